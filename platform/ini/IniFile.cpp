@@ -1,0 +1,549 @@
+#include "platform/ini/IniFile.h"
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/text/Encoding.h"
+#include "platform/text/NumberText.h"
+
+namespace pelvarn::ini {
+namespace {
+
+namespace fs = std::filesystem;
+
+// GetPrivateProfileString reads into a 2048-character buffer: 2047 characters and the terminator.
+constexpr std::size_t kMaxValueChars = 2047;
+constexpr std::string_view kNewLineEnd = "\r\n";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+struct Line {
+  std::string text;  // UTF-8, without its line end
+  std::string end;   // "\r\n", "\n", or empty for a last line without one
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Case folding for name comparison: ASCII letters and the Latin-1 capitals U+00C0-U+00DE (but the
+// multiplication sign U+00D7), which cover the names a Windows-1252 file can hold. In UTF-8 those
+// capitals are 0xC3 followed by 0x80-0x9E; their small letters follow them 0x20 higher.
+unsigned char FoldedByte(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (i > 0 && static_cast<unsigned char>(s[i - 1]) == 0xC3 && c >= 0x80 && c <= 0x9E && c != 0x97) {
+    return static_cast<unsigned char>(c + 32);
+  }
+  return c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  a = Trim(a);
+  b = Trim(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldedByte(a, i) != FoldedByte(b, i)) return false;
+  }
+  return true;
+}
+
+// What a line holds.
+struct Parsed {
+  enum class Kind { Other, Section, Key } kind = Kind::Other;
+  std::string_view name;   // trimmed
+  std::string_view value;  // trimmed; keys only
+};
+
+Parsed Parse(std::string_view line) {
+  const std::string_view text = Trim(line);
+  if (text.empty() || text.front() == ';') return {};
+  if (text.front() == '[') {
+    const std::size_t close = text.find(']');
+    if (close != std::string_view::npos) {
+      return {Parsed::Kind::Section, Trim(text.substr(1, close - 1)), {}};
+    }
+  }
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return {};
+  const std::string_view name = Trim(text.substr(0, equals));
+  if (name.empty()) return {};
+  return {Parsed::Kind::Key, name, Trim(text.substr(equals + 1))};
+}
+
+// Lines [header, end) of one section; the header is the "[name]" line.
+struct Span {
+  std::size_t header = 0;
+  std::size_t end = 0;
+};
+
+std::vector<Span> FindSections(const std::vector<Line>& lines, std::string_view section) {
+  std::vector<Span> spans;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Parsed p = Parse(lines[i].text);
+    if (p.kind != Parsed::Kind::Section) continue;
+    if (!spans.empty() && spans.back().end == 0) spans.back().end = i;
+    if (SameName(p.name, section)) spans.push_back({i, 0});
+  }
+  if (!spans.empty() && spans.back().end == 0) spans.back().end = lines.size();
+  return spans;
+}
+
+std::optional<Span> FirstSection(const std::vector<Line>& lines, std::string_view section) {
+  const std::vector<Span> spans = FindSections(lines, section);
+  if (spans.empty()) return std::nullopt;
+  return spans.front();
+}
+
+std::optional<std::size_t> FindKey(const std::vector<Line>& lines, Span span, std::string_view ident) {
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const Parsed p = Parse(lines[i].text);
+    if (p.kind == Parsed::Kind::Key && SameName(p.name, ident)) return i;
+  }
+  return std::nullopt;
+}
+
+// The first maxChars characters of a UTF-8 text.
+std::string_view CutChars(std::string_view s, std::size_t maxChars) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (chars == maxChars) return s.substr(0, i);
+      ++chars;
+    }
+  }
+  return s;
+}
+
+void ValidateSection(std::string_view section) {
+  if (section.find_first_of("]\r\n") != std::string_view::npos) {
+    throw std::invalid_argument("INI section name cannot be stored: " + std::string(section));
+  }
+}
+
+void ValidateIdent(std::string_view ident) {
+  const std::string_view name = Trim(ident);
+  if (name.empty() || name.front() == ';' || name.front() == '[' ||
+      name.find_first_of("=\r\n") != std::string_view::npos) {
+    throw std::invalid_argument("INI key name cannot be stored: " + std::string(ident));
+  }
+}
+
+std::string OneLine(std::string_view value) {
+  std::string out(value);
+  for (char& c : out) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return out;
+}
+
+// A line may only be followed by another when it has a line end.
+void EndLastLine(std::vector<Line>& lines, std::size_t before) {
+  if (before > 0 && lines[before - 1].end.empty()) lines[before - 1].end = kNewLineEnd;
+}
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+// Identity of the file on disk, to notice when it was changed or replaced behind our back.
+struct Stamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+
+  static Stamp Of(const struct stat& st) {
+    Stamp s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return s;
+  }
+  bool operator==(const Stamp&) const = default;
+};
+
+Stamp StampOfPath(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return Stamp::Of(st);
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports the result (a delayed write error shows here).
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+// The file a write replaces: a symbolic link is followed, so the link stays a link.
+fs::path WriteTarget(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_symlink(path, ec)) {
+    const fs::path target = fs::weakly_canonical(path, ec);
+    if (!ec) return target;
+  }
+  return path;
+}
+
+std::string TemporaryName(const fs::path& target) {
+  static std::atomic<unsigned> counter{0};
+  const auto ticks = static_cast<unsigned long long>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  return "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
+         std::to_string(counter++) + "_" + std::to_string(ticks % 1000000);
+}
+
+}  // namespace
+
+IniFileError::IniFileError(std::filesystem::path path, std::string reason)
+    : std::runtime_error("Não foi possível gravar o arquivo \"" + path.string() + "\": " + reason),
+      path_(std::move(path)),
+      reason_(std::move(reason)) {}
+
+struct TIniFile::State {
+  fs::path path;
+  std::vector<Line> lines;
+  Stamp stamp;
+  std::optional<std::string> readError;  // set when the file exists but could not be read
+  bool batching = false;  // inside WriteBatch: changes are held in `lines`
+  bool held = false;      // `lines` holds changes that are not on disk yet
+
+  // Reads the file again when it is not the one last read or written.
+  void Refresh() {
+    if (held) return;
+    if (StampOfPath(path) != stamp || readError) Load();
+  }
+
+  void Load() {
+    lines.clear();
+    readError.reset();
+    stamp = {};
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+      if (errno != ENOENT && errno != ENOTDIR) readError = SystemReason(errno);
+      return;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+      readError = SystemReason(errno);
+      return;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        readError = SystemReason(errno);
+        return;
+      }
+      if (n == 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    stamp = Stamp::Of(st);
+    Split(bytes);
+  }
+
+  void Split(std::string_view bytes) {
+    std::string text = text::DecodeWindowsText(bytes);
+    std::string_view rest = text;
+    if (rest.starts_with(kUtf8ByteOrderMark)) rest.remove_prefix(kUtf8ByteOrderMark.size());
+    while (!rest.empty()) {
+      const std::size_t newline = rest.find('\n');
+      if (newline == std::string_view::npos) {
+        lines.push_back({std::string(rest), ""});
+        break;
+      }
+      const bool crlf = newline > 0 && rest[newline - 1] == '\r';
+      const std::size_t textEnd = crlf ? newline - 1 : newline;
+      lines.push_back({std::string(rest.substr(0, textEnd)), crlf ? "\r\n" : "\n"});
+      rest.remove_prefix(newline + 1);
+    }
+  }
+
+  // Replaces the file on disk by the given lines.
+  void Commit(std::vector<Line> newLines) {
+    if (batching) {
+      lines = std::move(newLines);
+      held = true;
+      return;
+    }
+    std::string bytes;
+    for (const Line& line : newLines) {
+      bytes += text::Windows1252FromUtf8(line.text);
+      bytes += line.end;
+    }
+    WriteAtomically(bytes);
+    // Hold what a new reader of the file sees (a character with no Windows-1252 form is now '?').
+    lines.clear();
+    Split(bytes);
+  }
+
+  [[noreturn]] void Fail(int error) const { throw IniFileError(path, SystemReason(error)); }
+
+  void WriteAtomically(std::string_view bytes) {
+    const fs::path target = WriteTarget(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && ::access(target.c_str(), W_OK) != 0) Fail(errno);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+      temporary = folder / TemporaryName(target);
+      fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0 && (errno != EEXIST || attempt > 100)) Fail(errno);
+    }
+    FileDescriptor file(fd);
+    const auto abandon = [&](int error) {
+      file.Close();
+      ::unlink(temporary.c_str());
+      Fail(error);
+    };
+    if (exists) (void)::fchmod(fd, existing.st_mode & 07777);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        abandon(errno);
+      }
+      written += static_cast<std::size_t>(n);
+    }
+    if (file.Close() != 0) {
+      const int error = errno;
+      ::unlink(temporary.c_str());
+      Fail(error);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(temporary.c_str());
+      Fail(error);
+    }
+    stamp = StampOfPath(path);
+  }
+
+  // Every write starts from the file as it is on disk, and never replaces a file it could not read.
+  std::vector<Line> LinesForWriting() {
+    Refresh();
+    if (readError) throw IniFileError(path, *readError);
+    return lines;
+  }
+};
+
+TIniFile::TIniFile(std::filesystem::path fileName) : state_(std::make_unique<State>()) {
+  state_->path = std::move(fileName);
+  state_->Load();
+}
+
+TIniFile::~TIniFile() = default;
+TIniFile::TIniFile(TIniFile&&) noexcept = default;
+TIniFile& TIniFile::operator=(TIniFile&&) noexcept = default;
+
+const std::filesystem::path& TIniFile::FileName() const { return state_->path; }
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view ident,
+                                 std::string_view defaultValue) const {
+  state_->Refresh();
+  const std::vector<Line>& lines = state_->lines;
+  if (const std::optional<Span> span = FirstSection(lines, section)) {
+    if (const std::optional<std::size_t> key = FindKey(lines, *span, ident)) {
+      return std::string(CutChars(Parse(lines[*key].text).value, kMaxValueChars));
+    }
+  }
+  return std::string(CutChars(Trim(defaultValue), kMaxValueChars));
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ident,
+                                   std::int32_t defaultValue) const {
+  const std::string text = ReadString(section, ident, "");
+  std::string_view digits = text;
+  if (digits.starts_with('+')) {
+    digits.remove_prefix(1);
+    if (digits.starts_with('-')) return defaultValue;  // from_chars would take "+-5"
+  }
+  std::int32_t value = 0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) return defaultValue;
+  return value;
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view ident, bool defaultValue) const {
+  return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
+}
+
+double TIniFile::ReadFloat(std::string_view section, std::string_view ident,
+                           double defaultValue) const {
+  const std::string text = ReadString(section, ident, "");
+  return text::TryStrToFloat(text).value_or(defaultValue);
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+  ValidateSection(section);
+  ValidateIdent(ident);
+  std::vector<Line> lines = state_->LinesForWriting();
+  const std::string stored = OneLine(value);
+  if (const std::optional<Span> span = FirstSection(lines, section)) {
+    if (const std::optional<std::size_t> key = FindKey(lines, *span, ident)) {
+      std::string& text = lines[*key].text;
+      text.resize(text.find('=') + 1);
+      text += stored;
+    } else {
+      std::size_t at = span->end;
+      while (at > span->header + 1 && Trim(lines[at - 1].text).empty()) --at;
+      EndLastLine(lines, at);
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   Line{std::string(Trim(ident)) + "=" + stored, std::string(kNewLineEnd)});
+    }
+  } else {
+    EndLastLine(lines, lines.size());
+    lines.push_back({"[" + std::string(section) + "]", std::string(kNewLineEnd)});
+    lines.push_back({std::string(Trim(ident)) + "=" + stored, std::string(kNewLineEnd)});
+  }
+  state_->Commit(lines);
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view ident, std::int32_t value) {
+  WriteString(section, ident, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view ident, bool value) {
+  WriteString(section, ident, value ? "1" : "0");
+}
+
+void TIniFile::WriteFloat(std::string_view section, std::string_view ident, double value) {
+  WriteString(section, ident, text::FloatToStr(value));
+}
+
+bool TIniFile::SectionExists(std::string_view section) const { return !ReadSection(section).empty(); }
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view ident) const {
+  for (const std::string& name : ReadSection(section)) {
+    if (SameName(name, ident)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
+  state_->Refresh();
+  const std::vector<Line>& lines = state_->lines;
+  std::vector<std::string> names;
+  const std::optional<Span> span = FirstSection(lines, section);
+  if (!span) return names;
+  for (std::size_t i = span->header + 1; i < span->end; ++i) {
+    const Parsed p = Parse(lines[i].text);
+    if (p.kind != Parsed::Kind::Key) continue;
+    bool seen = false;
+    for (const std::string& name : names) seen = seen || SameName(name, p.name);
+    if (!seen) names.emplace_back(p.name);
+  }
+  return names;
+}
+
+std::vector<std::string> TIniFile::ReadSectionValues(std::string_view section) const {
+  std::vector<std::string> values;
+  for (const std::string& name : ReadSection(section)) {
+    values.push_back(name + "=" + ReadString(section, name, ""));
+  }
+  return values;
+}
+
+void TIniFile::EraseSection(std::string_view section) {
+  std::vector<Line> lines = state_->LinesForWriting();
+  const std::vector<Span> spans = FindSections(lines, section);
+  if (spans.empty()) return;
+  for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(span->header),
+                lines.begin() + static_cast<std::ptrdiff_t>(span->end));
+  }
+  state_->Commit(lines);
+}
+
+void TIniFile::DeleteKey(std::string_view section, std::string_view ident) {
+  std::vector<Line> lines = state_->LinesForWriting();
+  const std::optional<Span> span = FirstSection(lines, section);
+  if (!span) return;
+  bool removed = false;
+  for (std::size_t i = span->end; i-- > span->header + 1;) {
+    const Parsed p = Parse(lines[i].text);
+    if (p.kind == Parsed::Kind::Key && SameName(p.name, ident)) {
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+      removed = true;
+    }
+  }
+  if (removed) state_->Commit(lines);
+}
+
+void TIniFile::WriteBatch(const std::function<void()>& writes) {
+  if (state_->batching) {  // a batch inside a batch joins it
+    writes();
+    return;
+  }
+  state_->LinesForWriting();  // a file that cannot be read is refused before anything is held
+  state_->batching = true;
+  try {
+    writes();
+  } catch (...) {
+    state_->batching = false;
+    state_->held = false;
+    state_->Load();  // forget what was held: the file on disk is unchanged
+    throw;
+  }
+  state_->batching = false;
+  if (!state_->held) return;
+  state_->held = false;
+  std::vector<Line> lines = std::move(state_->lines);
+  try {
+    state_->Commit(std::move(lines));
+  } catch (...) {
+    state_->Load();
+    throw;
+  }
+}
+
+void TIniFile::UpdateFile() {
+  const fs::path target = WriteTarget(state_->path);
+  FileDescriptor file(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno == ENOENT) return;  // nothing was ever written
+    state_->Fail(errno);
+  }
+  if (::fsync(file.get()) != 0) state_->Fail(errno);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() >= 0 && ::fsync(directory.get()) != 0) state_->Fail(errno);
+}
+
+}  // namespace pelvarn::ini
