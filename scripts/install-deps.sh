@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   hershey-fonts-data
   fonts-dejavu-core
+  libreoffice-writer-nogui poppler-utils
 )
 
 missing=()

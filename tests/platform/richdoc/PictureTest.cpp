@@ -1,0 +1,256 @@
+#include "platform/richdoc/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/platform/richdoc/TestSupport.h"
+
+namespace pelvarn::richdoc {
+namespace {
+
+using test::BmpSpec;
+using test::DecodeJpeg;
+using test::MakeBmp;
+using test::OutputFolder;
+using test::WriteFile;
+
+// A 3 x 2 picture: red, green, blue on top; white, black, grey below.
+const std::vector<std::uint32_t> kColours = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080};
+const std::vector<std::uint8_t> kRgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
+
+BmpSpec Spec(int bitCount) {
+  BmpSpec spec;
+  spec.width = 3;
+  spec.height = 2;
+  spec.bitCount = bitCount;
+  return spec;
+}
+
+BmpSpec Rgb24(bool topDown) {
+  BmpSpec spec = Spec(24);
+  spec.topDown = topDown;
+  spec.pixels = kColours;
+  return spec;
+}
+
+BmpSpec Palette(int bitCount) {
+  BmpSpec spec = Spec(bitCount);
+  spec.palette = kColours;
+  spec.pixels = {0, 1, 2, 3, 4, 5};
+  return spec;
+}
+
+BmpSpec Rgb32(std::uint32_t alpha) {
+  BmpSpec spec = Spec(32);
+  for (std::uint32_t colour : kColours) spec.pixels.push_back(colour | alpha);
+  return spec;
+}
+
+TEST(RichdocBmp, ReadsTheKindsOfBitmapThePicturesComeIn) {
+  BmpSpec bitfields = Rgb32(0);
+  bitfields.compression = 3;
+  bitfields.masks[0] = 0x00FF0000;
+  bitfields.masks[1] = 0x0000FF00;
+  bitfields.masks[2] = 0x000000FF;
+
+  BmpSpec rgb565 = Spec(16);  // 5-6-5 masks after the header
+  rgb565.compression = 3;
+  rgb565.masks[0] = 0xF800;
+  rgb565.masks[1] = 0x07E0;
+  rgb565.masks[2] = 0x001F;
+  rgb565.pixels = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x8410};
+
+  BmpSpec rgb555 = Spec(16);
+  rgb555.pixels = {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0000, 0x4210};
+
+  BmpSpec twoColours = Spec(1);
+  twoColours.palette = {0x000000, 0xFFFFFF};
+  twoColours.pixels = {1, 0, 1, 0, 1, 0};
+
+  struct Case {
+    const char* what;
+    BmpSpec spec;
+    std::vector<std::uint8_t> rgb;
+  };
+  const std::vector<Case> cases = {
+      {"24 bits, rows bottom-up", Rgb24(false), kRgb},
+      {"24 bits, rows top-down", Rgb24(true), kRgb},
+      {"32 bits, fourth byte unused", Rgb32(0x7F000000), kRgb},
+      {"32 bits with masks", bitfields, kRgb},
+      {"8-bit colour table", Palette(8), kRgb},
+      {"4-bit colour table", Palette(4), kRgb},
+      {"16 bits 5-6-5", rgb565, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 132, 130, 132}},
+      {"16 bits 5-5-5", rgb555, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 132, 132, 132}},
+      {"1-bit", twoColours, {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const Image image = ReadBmp(MakeBmp(c.spec));
+    EXPECT_EQ(image.width, 3) << c.what;
+    EXPECT_EQ(image.height, 2) << c.what;
+    EXPECT_EQ(image.rgb, c.rgb) << c.what;
+  }
+}
+
+TEST(RichdocBmp, AnAlphaChannelIsBlendedOverWhiteUnlessItIsZeroEverywhere) {
+  BmpSpec spec = Spec(32);
+  spec.v4Header = true;
+  spec.compression = 3;
+  spec.masks[0] = 0x00FF0000;
+  spec.masks[1] = 0x0000FF00;
+  spec.masks[2] = 0x000000FF;
+  spec.masks[3] = 0xFF000000;
+  // opaque red, transparent black, half-transparent blue; then three opaque pixels
+  spec.pixels = {0xFFFF0000, 0x00000000, 0x800000FF, 0xFFFFFFFF, 0xFF000000, 0xFF808080};
+  EXPECT_EQ(ReadBmp(MakeBmp(spec)).rgb,
+            (std::vector<std::uint8_t>{255, 0, 0, 255, 255, 255, 127, 127, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}));
+
+  for (auto& pixel : spec.pixels) pixel &= 0x00FFFFFF;
+  spec.pixels[0] = 0x00FF0000;
+  EXPECT_EQ(ReadBmp(MakeBmp(spec)).rgb,
+            (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}));
+}
+
+TEST(RichdocBmp, PaddingMissingAfterTheLastRowIsAccepted) {
+  std::vector<std::uint8_t> bytes = MakeBmp(Rgb24(false));  // rows of 9 bytes padded to 12
+  bytes.resize(bytes.size() - 3);
+  EXPECT_EQ(ReadBmp(bytes).rgb, kRgb);
+}
+
+TEST(RichdocBmp, MalformedBitmapsThrow) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", {}});
+  cases.push_back({"no signature", {'P', 'K', 0, 0}});
+  auto withByte = [](std::size_t at, std::uint8_t value) {
+    std::vector<std::uint8_t> bytes = MakeBmp(Rgb24(false));
+    bytes[at] = value;
+    return bytes;
+  };
+  auto truncated = MakeBmp(Rgb24(false));
+  truncated.resize(truncated.size() - 6);
+  cases.push_back({"pixels cut short", truncated});
+  cases.push_back({"header cut short", std::vector<std::uint8_t>(truncated.begin(), truncated.begin() + 30)});
+  cases.push_back({"run-length compressed", withByte(30, 1)});
+  cases.push_back({"unknown bit count", withByte(28, 7)});
+  cases.push_back({"unknown header size", withByte(14, 20)});
+  cases.push_back({"negative width", withByte(21, 0xFF)});
+  cases.push_back({"pixel data past the end", withByte(12, 0x7F)});
+  cases.push_back({"too wide for a picture", withByte(20, 0x7F)});
+  BmpSpec holes = Spec(32);
+  holes.compression = 3;
+  holes.masks[0] = 0x00F0F000;  // not one run of bits
+  holes.masks[1] = 0x0000000F;
+  holes.masks[2] = 0x000000F0;
+  holes.pixels = kColours;
+  cases.push_back({"mask with a gap", MakeBmp(holes)});
+
+  for (const Case& c : cases) EXPECT_THROW(ReadBmp(c.bytes), PictureError) << c.what;
+}
+
+TEST(RichdocBmp, ColourIndexOutsideTheTableIsBlack) {
+  BmpSpec spec = Palette(8);
+  spec.palette.resize(2);
+  const Image image = ReadBmp(MakeBmp(spec));
+  EXPECT_EQ(std::vector<std::uint8_t>(image.rgb.begin() + 6, image.rgb.end()), std::vector<std::uint8_t>(12, 0));
+}
+
+TEST(RichdocJpeg, EncodedPictureDecodesBackToItsSizeAndColours) {
+  Image image;
+  image.width = 40;
+  image.height = 24;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const bool left = x < image.width / 2;
+      image.rgb.push_back(left ? 46 : 255);
+      image.rgb.push_back(left ? 48 : 255);
+      image.rgb.push_back(left ? 146 : 255);
+    }
+  }
+  const std::vector<std::uint8_t> jpeg = EncodeJpeg(image);
+  EXPECT_EQ(jpeg, EncodeJpeg(image));  // the same bytes every time
+  const Image back = DecodeJpeg(jpeg);
+  ASSERT_EQ(back.width, 40);
+  ASSERT_EQ(back.height, 24);
+  // Away from the edge between the halves the colours survive compression closely.
+  for (int y : {2, 20}) {
+    for (int x : {3, 36}) {
+      for (int k = 0; k < 3; ++k) {
+        const std::size_t at = static_cast<std::size_t>((y * 40 + x) * 3 + k);
+        EXPECT_LE(std::abs(back.rgb[at] - image.rgb[at]), 8) << x << ", " << y << ", channel " << k;
+      }
+    }
+  }
+  EXPECT_EQ(ReadJpegSize(jpeg).width, 40);
+  EXPECT_EQ(ReadJpegSize(jpeg).height, 24);
+
+  EXPECT_THROW(EncodeJpeg(Image{}), PictureError);
+  EXPECT_THROW(EncodeJpeg(Image{2, 2, std::vector<std::uint8_t>(5)}), PictureError);
+}
+
+TEST(RichdocJpeg, DataThatIsNoJpegThrows) {
+  const std::vector<std::vector<std::uint8_t>> cases = {{}, {0xFF}, {0xFF, 0xD8, 0xFF}, {'B', 'M', 1, 2, 3}};
+  for (const auto& bytes : cases) EXPECT_THROW(ReadJpegSize(bytes), PictureError) << bytes.size();
+}
+
+TEST(RichdocPicture, FilesBecomeJpegPictures) {
+  const auto folder = OutputFolder("picture-files");
+  WriteFile(folder / "f1.bmp", MakeBmp(Rgb24(false)));
+  const auto picture = Picture::FromBmpFile(folder / "f1.bmp");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->name, "f1.bmp");
+  EXPECT_EQ(picture->sourcePath, (folder / "f1.bmp").string());
+  EXPECT_EQ(picture->width, 3);
+  EXPECT_EQ(picture->height, 2);
+  EXPECT_EQ(DecodeJpeg(picture->jpeg).width, 3);
+
+  // The picture is taken when it is loaded: changing the file later changes nothing.
+  WriteFile(folder / "f1.bmp", MakeBmp(Palette(8)));
+  EXPECT_EQ(DecodeJpeg(picture->jpeg).height, 2);
+
+  WriteFile(folder / "copy.jpg", picture->jpeg);
+  const auto jpeg = Picture::FromJpegFile(folder / "copy.jpg");
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->name, "copy.jpg");
+  EXPECT_EQ(jpeg->jpeg, picture->jpeg);
+  EXPECT_EQ(jpeg->width, 3);
+  EXPECT_EQ(jpeg->height, 2);
+}
+
+TEST(RichdocPicture, MissingFilesGiveNothingAndBadFilesThrow) {
+  const auto folder = OutputFolder("picture-bad");
+  EXPECT_EQ(Picture::FromBmpFile(folder / "nothing.bmp"), nullptr);
+  EXPECT_EQ(Picture::FromJpegFile(folder / "nothing.jpg"), nullptr);
+  EXPECT_EQ(Picture::FromBmpFile(folder), nullptr);
+
+  WriteFile(folder / "text.bmp", std::string_view("not a picture"));
+  WriteFile(folder / "text.jpg", std::string_view("not a picture"));
+  EXPECT_THROW(Picture::FromBmpFile(folder / "text.bmp"), PictureError);
+  EXPECT_THROW(Picture::FromJpegFile(folder / "text.jpg"), PictureError);
+  try {
+    Picture::FromBmpFile(folder / "text.bmp");
+  } catch (const PictureError& error) {
+    EXPECT_NE(std::string(error.what()).find("text.bmp"), std::string::npos) << error.what();
+  }
+}
+
+TEST(RichdocPicture, BitmapsWithoutPixelsGiveEmptyPictures) {
+  const auto folder = OutputFolder("picture-empty");
+  for (auto [width, height] : {std::pair{0, 2}, std::pair{3, 0}}) {
+    BmpSpec spec = Spec(24);
+    spec.width = width;
+    spec.height = height;
+    WriteFile(folder / "empty.bmp", MakeBmp(spec));
+    const auto picture = Picture::FromBmpFile(folder / "empty.bmp");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->IsEmpty()) << width << " x " << height;
+    EXPECT_TRUE(picture->jpeg.empty());
+  }
+  EXPECT_TRUE(Picture::FromImage(Image{}, "im_rel")->IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelvarn::richdoc
