@@ -1,0 +1,107 @@
+#include "platform/sys/Library.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <utility>
+
+#include "platform/sys/FileLookup.h"
+
+namespace pelvarn::sys {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LoaderError() {
+  const char* text = ::dlerror();
+  return text != nullptr ? text : "unknown error";
+}
+
+}  // namespace
+
+Library::Library(const fs::path& absolutePath) { Load(absolutePath); }
+
+Library::~Library() { Close(); }
+
+Library::Library(Library&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)),
+      path_(std::move(other.path_)),
+      error_(std::move(other.error_)) {}
+
+Library& Library::operator=(Library&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = std::exchange(other.handle_, nullptr);
+    path_ = std::move(other.path_);
+    error_ = std::move(other.error_);
+  }
+  return *this;
+}
+
+bool Library::Load(const fs::path& absolutePath) {
+  Close();
+  error_.clear();
+  path_ = absolutePath;
+  if (!absolutePath.is_absolute()) {
+    error_ = "library path is not absolute: \"" + absolutePath.string() + "\"";
+    return false;
+  }
+  ::dlerror();
+  handle_ = ::dlopen(absolutePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr) {
+    error_ = "cannot load " + absolutePath.string() + ": " + LoaderError();
+    return false;
+  }
+  return true;
+}
+
+Library Library::FindLoaded(std::string_view fileName) {
+  struct Search {
+    std::string_view name;
+    std::string path;
+  } search{fileName, {}};
+  ::dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto* s = static_cast<Search*>(data);
+        if (info->dlpi_name == nullptr || info->dlpi_name[0] == '\0') return 0;
+        const fs::path loaded(info->dlpi_name);
+        if (!EqualNoCase(loaded.filename().string(), s->name)) return 0;
+        s->path = info->dlpi_name;
+        return 1;
+      },
+      &search);
+  Library library;
+  library.path_ = search.path;
+  if (search.path.empty()) {
+    library.error_ = "no loaded library named " + std::string(fileName);
+    return library;
+  }
+  ::dlerror();
+  library.handle_ = ::dlopen(search.path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (library.handle_ == nullptr) library.error_ = "cannot bind " + search.path + ": " + LoaderError();
+  return library;
+}
+
+void* Library::Symbol(const char* name) {
+  if (handle_ == nullptr) {
+    error_ = std::string("no library loaded to look up ") + name;
+    return nullptr;
+  }
+  ::dlerror();
+  void* address = ::dlsym(handle_, name);
+  if (address == nullptr) {
+    error_ = std::string("no symbol ") + name + " in " + path_.string() + ": " + LoaderError();
+    return nullptr;
+  }
+  return address;
+}
+
+void Library::Close() {
+  if (handle_ != nullptr) {
+    ::dlclose(handle_);
+    handle_ = nullptr;
+  }
+}
+
+}  // namespace pelvarn::sys

@@ -1,0 +1,120 @@
+#include "platform/sys/FileLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/platform/sys/SysTestSupport.h"
+
+namespace pelvarn::sys {
+namespace {
+
+using test::ScratchFolder;
+namespace fs = std::filesystem;
+
+// A program folder whose files differ from the names the program asks for in case only, with a
+// file beside it that no look-up may reach.
+class SysFileLookup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = scratch_.path() / "bin";
+    scratch_.Add("bin/imagens/fig5_zuz3.bmp");
+    scratch_.Add("bin/Config/KXN_3.ini");
+    scratch_.Add("bin/Fonts/Pelvarn.fnt");
+    scratch_.Add("bin/dup/AB.txt");
+    scratch_.Add("bin/dup/Ab.txt");
+    scratch_.Add("bin/dup/ab.txt");
+    scratch_.Add("bin/Ligações/Ação.txt");
+    scratch_.Add("bin/mixed/data");       // a file named like the folder below
+    scratch_.Add("bin/mixed/DATA/x.txt");  // a folder
+    scratch_.Add("outside.txt");
+  }
+  ScratchFolder scratch_;
+  fs::path program_;
+};
+
+TEST_F(SysFileLookup, FindsTheFileWhateverTheCase) {
+  struct Case {
+    std::string relative;
+    std::string expected;  // below the program folder, as on disk; empty: nothing found
+  };
+  const Case cases[] = {
+      {"imagens/fig5_zuz3.bmp", "imagens/fig5_zuz3.bmp"},
+      {"imagens/Fig5_ZUZ3.BMP", "imagens/fig5_zuz3.bmp"},
+      {"IMAGENS/fig5_zuz3.bmp", "imagens/fig5_zuz3.bmp"},
+      {"imagens\\FIG5_ZUZ3.bmp", "imagens/fig5_zuz3.bmp"},  // a Windows path from a file
+      {"Config/KXN_3.ini", "Config/KXN_3.ini"},
+      {"config/kxn_3.INI", "Config/KXN_3.ini"},
+      {"./Config//KXN_3.ini", "Config/KXN_3.ini"},
+      {"fonts", "Fonts"},  // a folder
+      {"LIGAÇÕES/aÇão.TXT", "Ligações/Ação.txt"},
+      {"dup/Ab.txt", "dup/Ab.txt"},  // the exact spelling wins
+      {"dup/aB.TXT", "dup/AB.txt"},  // else the first in byte order
+      {"mixed/data/X.TXT", "mixed/DATA/x.txt"},  // a folder is wanted: the file "data" is passed over
+      {"imagens/missing.bmp", ""},
+      {"nothere/fig5_zuz3.bmp", ""},
+      {"imagens/fig5_zuz3.bmp/x", ""},
+      {"imagens/fig5_zuz3.bm", ""},
+  };
+  for (const Case& c : cases) {
+    const auto found = FindFileNoCase(program_, c.relative);
+    if (c.expected.empty()) {
+      EXPECT_FALSE(found.has_value()) << c.relative << " gave " << found.value_or("");
+    } else {
+      EXPECT_EQ(found.value_or("(nothing)"), program_ / c.expected) << c.relative;
+    }
+  }
+}
+
+TEST_F(SysFileLookup, RefusesPathsThatLeaveTheFolder) {
+  ASSERT_TRUE(fs::exists(program_ / ".." / "outside.txt"));
+  const std::string refused[] = {
+      "../outside.txt",
+      "..\\outside.txt",
+      "imagens/../../outside.txt",
+      "imagens/../Config/KXN_3.ini",  // stays inside, still refused: ".." never passes
+      "/etc/passwd",
+      "\\etc\\passwd",
+      "C:\\Config\\KXN_3.ini",
+      "c:Config/KXN_3.ini",
+      "",
+      ".",
+      std::string("Config/KXN_3.ini\0x", 18),
+  };
+  for (const std::string& relative : refused) {
+    EXPECT_FALSE(FindFileNoCase(program_, relative).has_value()) << relative;
+    EXPECT_FALSE(ResolvePathNoCase(program_, relative).has_value()) << relative;
+  }
+}
+
+TEST_F(SysFileLookup, ResolvesThePathToWrite) {
+  struct Case {
+    std::string relative;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"config/kxn_3.INI", "Config/KXN_3.ini"},        // replaces the existing file
+      {"CONFIG/KXN_50.ini", "Config/KXN_50.ini"},      // a new file in the existing folder
+      {"Listas/novo/Perfil_1.txt", "Listas/novo/Perfil_1.txt"},  // nothing of it exists yet
+      {"imagens\\NOVO\\a.bmp", "imagens/NOVO/a.bmp"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ResolvePathNoCase(program_, c.relative).value_or("(nothing)"), program_ / c.expected) << c.relative;
+}
+
+TEST(SysEqualNoCase, ComparesAsciiAndLatin1LettersWithoutCase) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"KXN_3.ini", "kxn_3.INI", true},   {"Ação", "AÇÃO", true},     {"ÿ", "ÿ", true},
+      {"a", "b", false},                  {"Ação", "Acao", false},    {"a.txt", "a.txt ", false},
+      {"×", "÷", false},  // U+00D7 and U+00F7 are no letters
+  };
+  for (const Case& c : cases) EXPECT_EQ(EqualNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
+}  // namespace
+}  // namespace pelvarn::sys
