@@ -1,0 +1,200 @@
+// picturegen: rasterises the SVG sources of the program's pictures into the 24-bit BMP files
+// of the imagens folder.
+//
+//   picturegen --output <imagens folder> --manifest <file> <folder with .svg files>...
+//
+// Every "<name>.svg" of the given folders becomes "<output>/<name>.bmp": drawn at the size that
+// its width and height attributes give in pixels (one user unit is one pixel when the viewBox
+// has the same size), antialiased, on a white background. Two sources whose names differ only
+// in case are an error, since the program looks pictures up without regard to case.
+//
+// The manifest lists the pictures the last run made. A picture of the previous manifest that
+// no source makes any more is deleted, so a renamed or removed source leaves no stale file;
+// files of the folder that picturegen did not make are never touched.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QStringList>
+#include <QSvgRenderer>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+// Larger pictures are certainly a mistake in a source (a missing width, a wrong unit).
+constexpr int kLargestSide = 4000;
+
+struct Options {
+  QString output;
+  QString manifest;
+  QStringList sourceFolders;
+};
+
+void fail(const QString& message) { std::fprintf(stderr, "picturegen: %s\n", qPrintable(message)); }
+
+// Set when the SVG module warns about something it cannot draw: the picture would differ
+// from its source, so that source counts as faulty.
+bool svgWarned = false;
+
+// Passes Qt's messages on, except the note about a missing runtime folder, which means
+// nothing to a build tool.
+void forwardMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("QStandardPaths:")) return;
+  if (context.category && QByteArray(context.category).startsWith("qt.svg")) svgWarned = true;
+  std::fprintf(stderr, "picturegen: %s\n", qPrintable(message));
+}
+
+bool parseOptions(const QStringList& arguments, Options& options) {
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == "--output" || argument == "--manifest") {
+      if (i + 1 >= arguments.size()) {
+        fail(argument + " needs a value");
+        return false;
+      }
+      (argument == "--output" ? options.output : options.manifest) = arguments[++i];
+    } else if (argument.startsWith("--")) {
+      fail("unknown option " + argument);
+      return false;
+    } else {
+      options.sourceFolders << argument;
+    }
+  }
+  if (options.output.isEmpty() || options.manifest.isEmpty() || options.sourceFolders.isEmpty()) {
+    fail("usage: picturegen --output <folder> --manifest <file> <svg folder>...");
+    return false;
+  }
+  return true;
+}
+
+// Draws one SVG file into a 24-bit image; an empty image and a message when it cannot.
+QImage rasterise(const QString& svgPath, QString& error) {
+  svgWarned = false;
+  QSvgRenderer renderer(svgPath);
+  if (!renderer.isValid()) {
+    error = svgPath + ": not a valid SVG file";
+    return {};
+  }
+  const QSize size = renderer.defaultSize();
+  if (size.width() < 1 || size.height() < 1 || size.width() > kLargestSide || size.height() > kLargestSide) {
+    error =
+        QString("%1: size %2 x %3 pixels is out of range").arg(svgPath).arg(size.width()).arg(size.height());
+    return {};
+  }
+  QImage image(size, QImage::Format_RGB32);
+  if (svgWarned) {
+    error = svgPath + ": holds SVG that Qt cannot draw (see the message above)";
+    return {};
+  }
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  if (svgWarned) {
+    error = svgPath + ": holds SVG that Qt cannot draw (see the message above)";
+    return {};
+  }
+  return image.convertToFormat(QImage::Format_RGB888);
+}
+
+QStringList readManifest(const QString& path) {
+  QStringList names;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return names;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine().trimmed();
+    if (!line.isEmpty()) names << line;
+  }
+  return names;
+}
+
+bool writeManifest(const QString& path, const QStringList& names) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+  QTextStream out(&file);
+  for (const QString& name : names) out << name << '\n';
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(forwardMessage);
+  QGuiApplication application(argc, argv);  // fonts for the text of the sketches
+
+  Options options;
+  if (!parseOptions(application.arguments(), options)) return 2;
+
+  // Picture name -> source; names compared without case.
+  QHash<QString, QString> sourceOfName;
+  QStringList sources;
+  bool ok = true;
+  for (const QString& folder : options.sourceFolders) {
+    const QDir dir(folder);
+    if (!dir.exists()) {
+      fail("source folder " + folder + " does not exist");
+      return 1;
+    }
+    const QStringList files = dir.entryList({"*.svg"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+      const QString path = dir.filePath(file);
+      const QString key = QFileInfo(file).completeBaseName().toLower();
+      if (sourceOfName.contains(key)) {
+        fail(QString("%1 and %2 make the same picture (names ignore case)")
+                 .arg(sourceOfName.value(key), path));
+        ok = false;
+        continue;
+      }
+      sourceOfName.insert(key, path);
+      sources << path;
+    }
+  }
+  if (!ok) return 1;
+
+  if (!QDir().mkpath(options.output)) {
+    fail("cannot create " + options.output);
+    return 1;
+  }
+  const QDir outputDir(options.output);
+  QStringList made;
+  for (const QString& source : sources) {
+    QString error;
+    const QImage image = rasterise(source, error);
+    const QString name = QFileInfo(source).completeBaseName() + ".bmp";
+    if (image.isNull()) {
+      fail(error);
+      ok = false;
+      continue;
+    }
+    if (!image.save(outputDir.filePath(name), "BMP")) {
+      fail("cannot write " + outputDir.filePath(name));
+      ok = false;
+      continue;
+    }
+    made << name;
+  }
+
+  const QSet<QString> madeNow(made.begin(), made.end());
+  for (const QString& old : readManifest(options.manifest)) {
+    if (!madeNow.contains(old) && !old.contains('/')) QFile::remove(outputDir.filePath(old));
+  }
+  if (!writeManifest(options.manifest, made)) {
+    fail("cannot write " + options.manifest);
+    return 1;
+  }
+  if (!ok) return 1;
+  std::printf("picturegen: %lld pictures in %s\n", static_cast<long long>(made.size()),
+              qPrintable(options.output));
+  return 0;
+}
