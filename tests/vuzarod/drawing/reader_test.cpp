@@ -1,0 +1,289 @@
+// The DXF reader and block import: files of our own and of another program.
+#include "TestDrafting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pelvarn::test {
+namespace {
+
+std::vector<std::string> gMessages;
+void RecordMessage(const std::string& text, const std::string&, vxMessageIcon) { gMessages.push_back(text); }
+
+std::string InputDir() {
+  const std::string dir = std::string(PELVARN_TEST_OUTPUT_DIR) + "/dxf-input";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Writes a DXF text made of code/value pairs (one string each, in order) with the given line end.
+std::string WriteInput(const std::string& name, const std::vector<std::string>& lines, const char* end = "\n") {
+  const std::string path = InputDir() + "/" + name + ".dxf";
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : lines) out << line << end;
+  return path;
+}
+
+std::vector<std::string> Entities(std::vector<std::string> body) {
+  std::vector<std::string> lines = {"0", "SECTION", "2", "ENTITIES"};
+  lines.insert(lines.end(), body.begin(), body.end());
+  lines.insert(lines.end(), {"0", "ENDSEC", "0", "EOF"});
+  return lines;
+}
+
+template <class T>
+std::vector<T*> ObjectsOf(CvxDXFExport& model, const char* className, int from = 0) {
+  std::vector<T*> result;
+  for (int i = from; i < model.Count(); ++i) {
+    if (model.At(i) != nullptr && model.At(i)->IsKindOf(className)) result.push_back(static_cast<T*>(model.At(i)));
+  }
+  return result;
+}
+
+TEST(vxDbReader, RefusesWhatIsNoDxfFileWithTheMessage) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a comment first", {"999", "made by hand", "0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"}},
+      {"too few lines", {"0", "SECTION"}},
+      {"plain text", {"hello", "world", "again"}},
+  };
+  for (const Case& c : cases) {
+    gMessages.clear();
+    SetDrawingMessageHook(RecordMessage);
+    TestDrafting drafting;
+    const int before = drafting.model.Count();
+    EXPECT_EQ(ImportDXF(drafting, WriteInput("refused", c.lines), false, ""), 0) << c.what;
+    SetDrawingMessageHook(nullptr);
+    EXPECT_EQ(drafting.model.Count(), before) << c.what;
+    ASSERT_EQ(gMessages.size(), 1u) << c.what;
+    EXPECT_EQ(gMessages[0],
+              "O arquivo n\xC3\xA3o pode ser aberto. Verifique se o mesmo n\xC3\xA3o est\xC3\xA1 sendo bloqueado por outro "
+              "programa.");
+  }
+  TestDrafting drafting;
+  EXPECT_FALSE(ImportBlock(drafting, InputDir() + "/missing.dxf", true, ""));
+}
+
+TEST(vxDbReader, EntitiesComeInThroughTheDrawingOperations) {
+  const std::string path = WriteInput(
+      "entities",
+      Entities({"0", "LINE", "8", "PERFIL", "6", " ACAD_ISO04W100 ", "62", "3", "10", "1", "20", "2", "11", "3", "21", "4",
+                "0", "LWPOLYLINE", "8", "FAB-CHAPA", "90", "2", "70", "1", "43", "0.5", "10", "0", "20", "0", "42", "1",
+                "10", "10", "20", "0", "42", "1",
+                "0", "TEXT", "8", "T", "10", "5", "20", "6", "40", "2.5", "1", "  justified  ", "72", "1", "73", "2", "11",
+                "7", "21", "8",
+                "0", "TEXT", "10", "5", "20", "6", "40", "2.5", "1", "plain",
+                "0", "MTEXT", "10", "0", "20", "0", "40", "3", "71", "7", "1", "down", "11", "0", "21", "-1",
+                "0", "MTEXT", "10", "0", "20", "0", "40", "3", "71", "1", "1", "turned", "50", "30",
+                "0", "ARC", "10", "1", "20", "1", "40", "2", "50", "350", "51", "10",
+                "0", "SOLID", "10", "0", "20", "0", "11", "1", "21", "0", "12", "0", "22", "1", "13", "1", "23", "1"}),
+      "\r\n");
+  TestDrafting drafting;
+  const int first = drafting.model.Count();
+  ASSERT_EQ(ImportDXF(drafting, path, false, ""), 1);
+  auto lines = ObjectsOf<vxDbLine>(drafting.model, "vxDbLine", first);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]->layer, "PERFIL");
+  EXPECT_EQ(lines[0]->linetype, "ACAD_ISO04W100");
+  EXPECT_EQ(lines[0]->colour, 3);
+  EXPECT_EQ(lines[0]->end.y, 4.0);
+  auto polylines = ObjectsOf<vxDbPolyline>(drafting.model, "vxDbPolyline", first);
+  ASSERT_EQ(polylines.size(), 1u);
+  // A vertex with a bulge stands twice: first without, then with it.
+  ASSERT_EQ(polylines[0]->vertices.size(), 4u);
+  EXPECT_EQ(polylines[0]->vertices[0].bulge, 0.0);
+  EXPECT_EQ(polylines[0]->vertices[1].bulge, 1.0);
+  EXPECT_EQ(polylines[0]->constantWidth, 0.5);
+  EXPECT_TRUE(polylines[0]->IsClosed());
+  auto texts = ObjectsOf<vxDbText>(drafting.model, "vxDbText", first);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->contents, "justified");
+  EXPECT_EQ(texts[0]->secondAlignmentPoint.x, 7.0);
+  EXPECT_EQ(texts[0]->secondAlignmentPoint.y, 8.0);
+  EXPECT_EQ(texts[1]->secondAlignmentPoint.x, 15.0);  // the default second point, 10 to the right
+  auto mtexts = ObjectsOf<vxDbMText>(drafting.model, "vxDbMText", first);
+  ASSERT_EQ(mtexts.size(), 2u);
+  EXPECT_NEAR(mtexts[0]->rotation, 270.0, 1e-9);
+  EXPECT_EQ(mtexts[1]->rotation, 30.0);
+  auto arcs = ObjectsOf<vxDbArc>(drafting.model, "vxDbArc", first);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0]->startAngle, 350.0);
+  EXPECT_EQ(ObjectsOf<vxDbTrace>(drafting.model, "vxDbTrace", first).size(), 1u);
+  EXPECT_EQ(drafting.CurrentLayer(), "T");  // the layer the last code 8 named
+}
+
+TEST(vxDbReader, WhatLiesOutsideTheEntitiesAndNamedBlocksIsNotRead) {
+  const std::string path = WriteInput(
+      "outside",
+      {"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62", "3", "6", "DASHED",
+       "0", "LAYER", "2", "NOVA", "62", "5", "6", "CONTINUOUS", "0", "ENDTAB",
+       "0", "TABLE", "2", "LTYPE", "0", "LTYPE", "2", "TRACO", "3", "traco", "72", "65", "73", "2", "40", "1.0", "49", "0.5",
+       "74", "0", "49", "-0.5", "74", "0", "0", "LTYPE", "2", "CONTINUOUS", "40", "0", "49", "1", "74", "0", "0", "ENDTAB",
+       "0", "ENDSEC",
+       "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "*Model_Space", "0", "LINE", "10", "0", "20", "0", "11", "1", "21",
+       "1", "0", "ENDBLK", "0", "BLOCK", "2", "*Paper_Space", "0", "CIRCLE", "10", "0", "20", "0", "40", "1", "0", "ENDBLK",
+       "0", "ENDSEC",
+       "0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1", "20", "1", "0", "ENDSEC",
+       "0", "SECTION", "2", "OBJECTS", "0", "LINE", "10", "0", "20", "0", "11", "9", "21", "9", "0", "ENDSEC", "0", "EOF"});
+  TestDrafting drafting;
+  const int first = drafting.model.Count();
+  ASSERT_EQ(ImportDXF(drafting, path, false, ""), 1);
+  EXPECT_TRUE(ObjectsOf<vxDbLine>(drafting.model, "vxDbLine", first).empty());
+  EXPECT_TRUE(ObjectsOf<vxDbCircle>(drafting.model, "vxDbCircle", first).empty());
+  auto* zero = drafting.model.FindObject("vxDbLayerTableRecord", "0", true);
+  EXPECT_EQ(zero->colour, 7);
+  auto* added = drafting.model.FindObject("vxDbLayerTableRecord", "NOVA", true);
+  EXPECT_EQ(added->colour, 5);
+  auto* linetype = static_cast<vxDbLinetypeTableRecord*>(drafting.model.FindObject("vxDbLinetypeTableRecord", "TRACO", true));
+  EXPECT_EQ(linetype->elementCount, 2);
+  EXPECT_EQ(linetype->patternLength, 1.0);
+  EXPECT_EQ(linetype->stipplePattern, 0x007F);
+  auto* continuous =
+      static_cast<vxDbLinetypeTableRecord*>(drafting.model.FindObject("vxDbLinetypeTableRecord", "CONTINUOUS", true));
+  EXPECT_EQ(continuous->elementCount, 0);  // an existing linetype is not filled
+}
+
+TEST(vxDbReader, DimensionBlocksAreRenamedAndDimensionsBecomeInserts) {
+  const std::string path = WriteInput(
+      "Placa1",
+      {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "*D7", "70", "1", "0", "LINE", "10", "0", "20", "0", "11", "10",
+       "21", "0", "0", "ENDBLK", "0", "BLOCK", "2", "*U3", "0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1", "0",
+       "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "DIMENSION", "2", "*D7", "10", "0", "20", "0", "12",
+       "3", "22", "4", "32", "5", "0", "LINE", "10", "0", "20", "0", "11", "40", "21", "20", "0", "ENDSEC", "0", "EOF"});
+  TestDrafting drafting;
+  ASSERT_TRUE(ImportBlock(drafting, path, true, ""));
+  EXPECT_TRUE(drafting.model.BlockExists("PLACA1"));
+  EXPECT_TRUE(drafting.model.BlockExists("PLACA1-COTA-D7"));
+  EXPECT_FALSE(drafting.model.BlockExists("PLACA1-COTA-U3"));
+  auto references = ObjectsOf<vxDbBlockReference>(drafting.model, "vxDbBlockReference");
+  ASSERT_EQ(references.size(), 1u);
+  EXPECT_EQ(references[0]->name, "PLACA1-COTA-D7");
+  // The import block is centred: the insert at (3, 4, 5) and the line (0,0)-(40,20) move together
+  // so that their extents centre on the origin.
+  auto* record = static_cast<vxDbBlockTableRecord*>(drafting.model.FindObject("vxDbBlockTableRecord", "PLACA1", true));
+  EXPECT_DOUBLE_EQ(record->extentsMinimum.x + record->extentsMaximum.x, 0.0);
+  EXPECT_DOUBLE_EQ(record->extentsMinimum.y + record->extentsMaximum.y, 0.0);
+  // A block file is read once per drawing.
+  const int count = drafting.model.Count();
+  EXPECT_TRUE(ImportBlock(drafting, path, true, ""));
+  EXPECT_EQ(drafting.model.Count(), count);
+  DxfCheckResult check;
+  SaveForAudit(drafting.model, "reader_placa1_block", check);
+  EXPECT_TRUE(check.Ok()) << check.Summary();
+}
+
+TEST(vxDbReader, CodePageOfTheFileIsDetected) {
+  TestDrafting drafting;
+  const std::string ansi = WriteInput("ansi", Entities({"0", "TEXT", "10", "0", "20", "0", "40", "1", "1", "A\xE7\xE3o"}));
+  ASSERT_EQ(ImportDXF(drafting, ansi, false, ""), 1);
+  EXPECT_EQ(static_cast<vxDbText*>(drafting.model.Last())->contents, "A\xC3\xA7\xC3\xA3o");
+  const std::string utf8 = WriteInput("utf8", Entities({"0", "TEXT", "10", "0", "20", "0", "40", "1", "1", "A\xC3\xA7\xC3\xA3o"}));
+  ASSERT_EQ(ImportDXF(drafting, utf8, false, ""), 1);
+  EXPECT_EQ(static_cast<vxDbText*>(drafting.model.Last())->contents, "A\xC3\xA7\xC3\xA3o");
+}
+
+TEST(vxDbReader, OldStylePolylinesKeepTheirVertices) {
+  const std::string path = WriteInput(
+      "polyline2d",
+      Entities({"0", "POLYLINE", "66", "1", "70", "1", "0", "VERTEX", "10", "0", "20", "0", "70", "8", "0", "VERTEX", "10",
+                "5", "20", "7", "70", "8", "0", "SEQEND"}));
+  TestDrafting drafting;
+  ASSERT_EQ(ImportDXF(drafting, path, false, ""), 1);
+  auto polylines = ObjectsOf<vxDb2dPolyline>(drafting.model, "vxDb2dPolyline");
+  ASSERT_EQ(polylines.size(), 1u);
+  EXPECT_EQ(polylines[0]->vertexList.size(), 2u);
+  EXPECT_EQ(polylines[0]->extentsMaximum.x, 5.0);
+  EXPECT_EQ(polylines[0]->extentsMaximum.y, 7.0);
+  EXPECT_EQ(polylines[0]->flags, 1);
+  DxfCheckResult check;
+  SaveForAudit(drafting.model, "reader_polyline2d", check);
+  EXPECT_TRUE(check.Ok()) << check.Summary();
+}
+
+// Files that another program wrote, made with ezdxf at set-up.
+class vxDbForeignDxf : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    folder_ = std::string(PELVARN_TEST_OUTPUT_DIR) + "/dxf-foreign";
+    const std::string command = std::string(PELVARN_PYTHON) + " " + PELVARN_DRAWING_TEST_SCRIPTS +
+                                "/make_foreign_dxf.py " + folder_ + " > /dev/null 2>&1";
+    made_ = std::system(command.c_str()) == 0;
+  }
+  void SetUp() override {
+    if (!made_) GTEST_SKIP() << "ezdxf is not available to write the foreign files";
+  }
+  static std::string folder_;
+  static bool made_;
+};
+std::string vxDbForeignDxf::folder_;
+bool vxDbForeignDxf::made_ = false;
+
+TEST_F(vxDbForeignDxf, ImportAsBlockAndSaveAgainCleanly) {
+  for (const char* name : {"foreign_r2000", "foreign_r12", "foreign_utf8"}) {
+    TestDrafting drafting;
+    const std::string path = folder_ + "/" + name + ".dxf";
+    ASSERT_TRUE(ImportBlock(drafting, path, true, "")) << name;
+    std::string blockName = name;
+    for (char& c : blockName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(drafting.model.BlockExists(blockName)) << name;
+    drafting.InsertBlock(blockName, 1000, 500, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+    DxfCheckResult check;
+    SaveForAudit(drafting.model, std::string("reader_") + name + "_as_block", check);
+    EXPECT_TRUE(check.Ok()) << name << "\n" << check.Summary();
+
+    TestDrafting direct;
+    ASSERT_EQ(ImportDXF(direct, path, false, "DIRETO"), 1) << name;
+    SaveForAudit(direct.model, std::string("reader_") + name + "_direct", check);
+    EXPECT_TRUE(check.Ok()) << name << "\n" << check.Summary();
+  }
+}
+
+TEST_F(vxDbForeignDxf, ContentsOfTheR2000Drawing) {
+  TestDrafting drafting;
+  const int first = drafting.model.Count();
+  ASSERT_EQ(ImportDXF(drafting, folder_ + "/foreign_r2000.dxf", false, "F"), 1);
+  EXPECT_TRUE(drafting.model.BlockExists("FURO"));
+  EXPECT_TRUE(drafting.model.BlockExists("F-COTA-D1"));
+  EXPECT_NE(drafting.model.FindObject("vxDbLayerTableRecord", "PERFIL-EXT", false), nullptr);
+  auto references = ObjectsOf<vxDbBlockReference>(drafting.model, "vxDbBlockReference", first);
+  int holes = 0, dimensions = 0;
+  for (const vxDbBlockReference* r : references) {
+    holes += r->name == "FURO" && r->spaceKind == kSpaceEntity;
+    dimensions += r->name == "F-COTA-D1" && r->spaceKind == kSpaceEntity;
+  }
+  EXPECT_EQ(holes, 2);
+  EXPECT_EQ(dimensions, 1);
+  auto mtexts = ObjectsOf<vxDbMText>(drafting.model, "vxDbMText", first);
+  const vxDbMText* lines = nullptr;
+  for (const vxDbMText* m : mtexts) {
+    if (m->contents == "linha 1\\Plinha 2") lines = m;
+  }
+  ASSERT_NE(lines, nullptr);
+  EXPECT_NEAR(lines->rotation, 270.0, 1e-9);
+  EXPECT_EQ(lines->attachmentPoint, 7);
+}
+
+TEST_F(vxDbForeignDxf, TextsOfAUtf8FileStayUtf8AndAreWrittenInTheCodePage) {
+  TestDrafting drafting;
+  ASSERT_EQ(ImportDXF(drafting, folder_ + "/foreign_utf8.dxf", false, "U"), 1);
+  bool found = false;
+  for (int i = 0; i < drafting.model.Count(); ++i) {
+    auto* object = drafting.model.At(i);
+    if (object != nullptr && object->IsKindOf("vxDbText") &&
+        static_cast<vxDbText*>(object)->contents == "A\xC3\xA7\xC3\xA3o \xC3\xB8 25")
+      found = true;
+  }
+  EXPECT_TRUE(found);
+  DxfCheckResult check;
+  const std::string bytes = SaveForAudit(drafting.model, "reader_utf8_resaved", check);
+  EXPECT_NE(bytes.find("A\xE7\xE3o \xF8 25"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pelvarn::test

@@ -1,0 +1,423 @@
+// Drawing through the render context: colours, linetypes, grips, curves, texts, blocks, hatches
+// and canvas drawing, recorded by the recording renderer.
+#include "TestDrafting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace pelvarn::test {
+namespace {
+
+struct View {
+  TestDrafting drafting;
+  vxRecordingRenderer renderer;
+  CDXFHelper context;
+  View() {
+    context.renderer = &renderer;
+    context.Attach(&drafting.model);
+  }
+  void Draw(vxDbObject* object) {
+    renderer.Clear();
+    object->DrawGL(nullptr, &context);
+  }
+};
+
+bool Near(const vxPoint3& p, double x, double y) { return std::fabs(p.x - x) < 1e-9 && std::fabs(p.y - y) < 1e-9; }
+
+TEST(vxDbRender, ColourTable) {
+  vxRecordingRenderer r;
+  CorGL(r, 7);
+  EXPECT_NEAR(r.colour[0], 1.0f, 1e-6);
+  EXPECT_NEAR(r.colour[2], 1.0f, 1e-6);
+  CorGL(r, 300);  // the low byte: entry 44
+  EXPECT_NEAR(r.colour[0], 144 * 0.003921569f, 1e-6);
+  EXPECT_NEAR(r.colour[1], 112 * 0.003921569f, 1e-6);
+  EXPECT_EQ(r.colour[2], 0.0f);
+  EXPECT_EQ(CorCanvas(1), 0x0000FFu);
+  EXPECT_EQ(Colour7SubstituteForBackground(0xFFFFFF), 0);
+  EXPECT_EQ(Colour7SubstituteForBackground(0x000000), 0xFFFFFF);
+  EXPECT_EQ(Colour7SubstituteForBackground(0x000081), 0);
+}
+
+TEST(vxDbRender, ColoursResolveThroughTheLayers) {
+  struct Case {
+    const char* layer;
+    int colour;
+    int substitute;
+    float r, g, b;
+  };
+  const Case cases[] = {
+      {"SEM-REGISTRO", 256, 0, 1, 0, 1},  // a layer without record: magenta
+      {"PERFIL", 0, 0, 0, 0, 0},          // BYBLOCK is drawn with entry 0
+      {"PERFIL", 256, 0, 1, 0, 0},        // layer PERFIL is red
+      {"0", 256, 0, 0, 0, 0},             // layer 0 is colour 7: black on a light background
+      {"0", 7, 0xFFFFFF, 1, 1, 1},        // white on a dark one
+  };
+  for (const Case& c : cases) {
+    View view;
+    SetColour7Substitute(c.substitute);
+    view.drafting.SetLayer(c.layer);
+    view.drafting.AddLine(0, 0, 1, 1, c.colour, "BYLAYER");
+    view.Draw(view.drafting.model.Last());
+    ASSERT_FALSE(view.renderer.primitives.empty());
+    EXPECT_NEAR(view.renderer.primitives[0].colour[0], c.r, 1e-6) << c.layer << " " << c.colour;
+    EXPECT_NEAR(view.renderer.primitives[0].colour[1], c.g, 1e-6) << c.layer << " " << c.colour;
+    EXPECT_NEAR(view.renderer.primitives[0].colour[2], c.b, 1e-6) << c.layer << " " << c.colour;
+  }
+  SetColour7Substitute(0);
+}
+
+TEST(vxDbRender, LayerCacheAndTransformStack) {
+  TestDrafting drafting;
+  CDXFHelper context;
+  context.model = &drafting.model;  // shown without filling the cache
+  EXPECT_EQ(context.LayerLinetype("EIXO"), "CONTINUOUS");
+  EXPECT_EQ(context.LayerColour("EIXO"), 5);
+  EXPECT_EQ(context.LayerLinetype("EIXO"), "ACAD_ISO04W100");
+  CMath first = context.current;
+  context.PushMatrix();
+  context.current.PostTranslate(5, 0, 0);
+  context.PushMatrix();
+  context.current.PostScale(2, 2, 1);
+  context.PopMatrix();
+  context.PopMatrix();
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(context.current(i, j), first(i, j));
+}
+
+TEST(vxDbRender, LinetypesAndTheSelectionHighlight) {
+  struct Case {
+    const char* linetype;
+    uint8_t flags;
+    uint16_t pattern;
+    int grips;
+  };
+  const Case cases[] = {
+      {"ACAD_ISO01W100", 0, 0, 0},  // pattern computed from the record below
+      {"bylayer", 0, 0xFFFF, 0},    // not BYLAYER: looked up as the record "BYLAYER" (no dashes)
+      {"BYLAYER", 0, 0, 0},         // the layer's linetype (EIXO: ISO04)
+      {"byblock", 0, 0, 0},         // no parent: the layer's linetype
+      {"ACAD_ISO01W100", 2, 0x5555, 2},
+      {"ACAD_ISO01W100", 1, 0x5555, 0},
+  };
+  for (const Case& c : cases) {
+    View view;
+    view.drafting.SetLayer("EIXO");
+    view.drafting.AddLine(0, 0, 10, 0, 256, c.linetype);
+    auto* line = view.drafting.model.Last();
+    line->selectionFlags = c.flags;
+    view.context.zoom = 2.0;
+    view.Draw(line);
+    uint16_t expected = c.pattern;
+    if (expected == 0) {
+      const std::string name = std::string(c.linetype) == "ACAD_ISO01W100" ? "ACAD_ISO01W100" : "ACAD_ISO04W100";
+      expected = static_cast<vxDbLinetypeTableRecord*>(view.drafting.model.FindObject("vxDbLinetypeTableRecord", name, true))
+                     ->stipplePattern;
+    }
+    ASSERT_FALSE(view.renderer.primitives.empty());
+    EXPECT_EQ(view.renderer.primitives[0].stipplePattern, expected) << c.linetype;
+    EXPECT_TRUE(view.renderer.primitives[0].stippleEnabled);
+    const int loops = static_cast<int>(std::count_if(view.renderer.primitives.begin(), view.renderer.primitives.end(),
+                                                     [](const auto& p) { return p.kind == vxPrimitive::LineLoop; }));
+    EXPECT_EQ(loops, c.grips) << c.linetype;
+    if (c.grips > 0) {
+      // 8 pixels wide at a zoom of 2 pixels per unit: 4 units.
+      const auto& grip = view.renderer.primitives[1].vertices;
+      EXPECT_DOUBLE_EQ(grip[1].x - grip[0].x, 4.0);
+    }
+  }
+}
+
+TEST(vxDbRender, BulgeArcsAndWidePolylines) {
+  struct Case {
+    double bulge;
+    double midY;
+  };
+  for (const Case& c : {Case{1.0, -5.0}, Case{-1.0, 5.0}}) {
+    View view;
+    view.drafting.BeginPolyline(0, 256, 0, "BYLAYER");
+    view.drafting.AddVertex(0, 0, c.bulge);
+    view.drafting.AddVertex(10, 0, 0);
+    view.drafting.EndPolyline(0);
+    view.Draw(view.drafting.model.Last());
+    const auto& v = view.renderer.primitives[0].vertices;
+    ASSERT_EQ(v.size(), 37u);  // the two vertices and 35 points between them
+    EXPECT_TRUE(Near(v[0], 0, 0));
+    EXPECT_TRUE(Near(v[18], 5, c.midY)) << v[18].x << " " << v[18].y;
+    EXPECT_TRUE(Near(v[36], 10, 0));
+  }
+  View wide;
+  wide.drafting.BeginPolyline(0, 256, 0, "BYLAYER");
+  wide.drafting.AddVertex(0, 0, 0);
+  wide.drafting.AddVertex(10, 0, 0);
+  wide.drafting.EndPolyline(2);
+  wide.Draw(wide.drafting.model.Last());
+  const auto& strip = wide.renderer.primitives[0];
+  EXPECT_EQ(strip.kind, vxPrimitive::TriangleStrip);
+  ASSERT_EQ(strip.vertices.size(), 4u);
+  EXPECT_TRUE(Near(strip.vertices[0], 0, -1));
+  EXPECT_TRUE(Near(strip.vertices[1], 0, 1));
+  EXPECT_TRUE(Near(strip.vertices[2], 10, -1));
+  EXPECT_TRUE(Near(strip.vertices[3], 10, 1));
+  // The filled dot: two half rings that make a full ring of the width.
+  View dot;
+  dot.drafting.BeginPolyline(1, 256, 0, "BYLAYER");
+  dot.drafting.AddVertex(-5, 0, 1);
+  dot.drafting.AddVertex(5, 0, 1);
+  dot.drafting.EndPolyline(10);
+  dot.Draw(dot.drafting.model.Last());
+  const auto& ring = dot.renderer.primitives[0].vertices;
+  ASSERT_EQ(ring.size(), 2u * 37u * 2u);
+  double lowest = 0, highest = 0;
+  for (const vxPoint3& p : ring) {
+    const double r = std::hypot(p.x, p.y);
+    EXPECT_TRUE(std::fabs(r - 10) < 1e-9 || std::fabs(r) < 1e-9) << r;
+    lowest = std::min(lowest, p.y);
+    highest = std::max(highest, p.y);
+  }
+  EXPECT_NEAR(lowest, -10, 1e-9);
+  EXPECT_NEAR(highest, 10, 1e-9);
+}
+
+TEST(vxDbRender, CurvesAndFigures) {
+  View view;
+  view.drafting.AddArc(0, 0, 0, 10, 350, 10, 256);
+  view.Draw(view.drafting.model.Last());
+  const auto& arc = view.renderer.primitives[0].vertices;
+  ASSERT_EQ(arc.size(), 37u);
+  EXPECT_NEAR(arc[18].y, 0.0, 1e-9);  // through 0 degrees: 20 degrees in all
+  EXPECT_NEAR(arc[36].y, 10 * std::sin(10 * M_PI / 180), 1e-9);
+
+  view.drafting.AddSolid(0, 0, 1, 0, 0, 1, 0, 1, 256);
+  view.Draw(view.drafting.model.Last());
+  EXPECT_EQ(view.renderer.primitives[0].vertices.size(), 3u);
+
+  auto* point = new vxDbPoint(1, 1, 0);
+  view.drafting.model.AddObject(point);
+  view.Draw(point);
+  EXPECT_TRUE(view.renderer.calls.empty());
+
+  view.drafting.AddEllipse(0, 0, 10, 0, 0.5, M_PI / 2, M_PI, 256);
+  view.Draw(view.drafting.model.Last());
+  const auto& quarter = view.renderer.primitives[0].vertices;
+  EXPECT_TRUE(Near(quarter.front(), 0, 5));
+  EXPECT_TRUE(Near(quarter.back(), -10, 0));
+
+  view.drafting.AddCircle(0, 0, 2, 256);
+  view.Draw(view.drafting.model.Last());
+  EXPECT_EQ(view.renderer.primitives[0].vertices.size(), 37u);
+}
+
+TEST(vxDbRender, MultiLineTextLayout) {
+  View view;
+  view.drafting.AddMText(100, 200, "UM\\PDOIS", 10, 256, 5, 0, "STANDARD");
+  view.Draw(view.drafting.model.Last());
+  ASSERT_EQ(view.renderer.texts.size(), 2u);
+  EXPECT_DOUBLE_EQ(view.renderer.texts[0].y, 3.0);
+  EXPECT_DOUBLE_EQ(view.renderer.texts[1].y, -13.0);
+  EXPECT_EQ(view.renderer.texts[1].text, "DOIS");
+  EXPECT_EQ(view.renderer.texts[0].font, 0);
+
+  view.drafting.AddMText(0, 0, "UM", 10, 256, 1, 0, "STANDARD");
+  auto* top = static_cast<vxDbMText*>(view.drafting.model.Last());
+  EXPECT_EQ(top->boxMinimum.y, -10.0);
+  EXPECT_EQ(top->boxMaximum.y, 0.0);
+
+  view.drafting.AddMText(0, 0, "{\\Fromans|b0|i0|c0;PERFIL}", 10, 256, 7, 0, "STANDARD");
+  view.Draw(view.drafting.model.Last());
+  ASSERT_EQ(view.renderer.texts.size(), 1u);
+  EXPECT_EQ(view.renderer.texts[0].text, "PERFIL");
+  EXPECT_EQ(view.renderer.texts[0].font, 1);
+
+  view.drafting.AddMText(0, 0, "%%c25", 10, 256, 0, 0, "STANDARD");  // attachment 0 draws no line
+  view.Draw(view.drafting.model.Last());
+  EXPECT_TRUE(view.renderer.texts.empty());
+
+  view.drafting.AddText(0, 0, "%%c25", 10, 1, 0, 0, "ROMANS", 256, 0);
+  view.Draw(view.drafting.model.Last());
+  ASSERT_EQ(view.renderer.texts.size(), 1u);
+  EXPECT_EQ(view.renderer.texts[0].text, "\xF8" "25");  // the diameter sign in the fonts' code page
+  EXPECT_EQ(view.renderer.texts[0].font, 1);
+}
+
+TEST(vxDbRender, BlockReferencesDrawTheirContents) {
+  struct Case {
+    uint8_t flags;
+    bool dashed;
+    bool box;
+    int grips;
+  };
+  const Case cases[] = {{0, false, false, 0}, {3, true, true, 1}, {2, false, true, 1}};
+  for (const Case& c : cases) {
+    View view;
+    BeginBlock(view.drafting.model, "INNER", false, 0);
+    view.drafting.AddLine(0, 0, 1, 1, 256, "CONTINUOUS");
+    EndBlock(view.drafting.model, false);
+    BeginBlock(view.drafting.model, "OUTER", false, 0);
+    view.drafting.AddLine(0, 0, 2, 2, 256, "CONTINUOUS");
+    view.drafting.InsertBlock("INNER", 5, 5, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+    view.drafting.model.Last()->selectionFlags = 3;  // a nested reference draws neither box nor grip
+    EndBlock(view.drafting.model, false);
+    view.drafting.InsertBlock("OUTER", 10, 10, 0, 2, 2, 1, 0, "CONTINUOUS", false, false);
+    auto* reference = view.drafting.model.Last();
+    view.context.Attach(&view.drafting.model);
+    reference->selectionFlags = c.flags;
+    view.Draw(reference);
+    const auto& calls = view.renderer.calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "blend on"), c.box ? 1 : 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stipple 1 0x5555") > 0, c.dashed);
+    int loops = 0, lines = 0;
+    for (const auto& p : view.renderer.primitives) {
+      loops += p.kind == vxPrimitive::LineLoop;
+      lines += p.kind == vxPrimitive::Lines;
+    }
+    EXPECT_EQ(loops, c.grips);
+    EXPECT_EQ(lines, 2);  // the outer line and the nested block's line
+    EXPECT_EQ(view.renderer.matrixDepth, 0);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "translate 10.000 10.000 0.000"), calls.end());
+  }
+}
+
+TEST(vxDbRender, ByBlockLinetypesFollowTheReferenceAndMissingBlocksDrawNothing) {
+  View view;
+  BeginBlock(view.drafting.model, "TRACEJADO", false, 0);
+  view.drafting.AddLine(0, 0, 1, 1, 256, "ByBlock");
+  EndBlock(view.drafting.model, false);
+  view.drafting.InsertBlock("TRACEJADO", 0, 0, 0, 1, 1, 1, 0, "ACAD_ISO01W100", false, false);
+  view.context.Attach(&view.drafting.model);
+  view.Draw(view.drafting.model.Last());
+  ASSERT_EQ(view.renderer.primitives.size(), 1u);
+  const auto* iso01 =
+      static_cast<vxDbLinetypeTableRecord*>(view.drafting.model.FindObject("vxDbLinetypeTableRecord", "ACAD_ISO01W100", true));
+  EXPECT_EQ(view.renderer.primitives[0].stipplePattern, iso01->stipplePattern);
+
+  auto* orphan = new vxDbBlockReference();
+  orphan->name = "NAO-EXISTE";
+  view.drafting.model.AddObject(orphan);
+  view.Draw(orphan);
+  EXPECT_TRUE(view.renderer.primitives.empty());
+  EXPECT_EQ(view.renderer.matrixDepth, 0);
+}
+
+TEST(vxDbRender, ABlockThatHoldsItselfStops) {
+  View view;
+  BeginBlock(view.drafting.model, "LOOP", false, 0);
+  view.drafting.AddLine(0, 0, 1, 1, 256, "CONTINUOUS");
+  auto* self = new vxDbBlockReference();
+  self->name = "LOOP";
+  view.drafting.model.AddObject(self);
+  EndBlock(view.drafting.model, false);
+  view.drafting.InsertBlock("LOOP", 0, 0, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+  view.context.Attach(&view.drafting.model);
+  view.Draw(view.drafting.model.Last());
+  EXPECT_EQ(view.renderer.primitives.size(), static_cast<size_t>(CDXFHelper::kMaxBlockDepth));
+  EXPECT_EQ(view.renderer.matrixDepth, 0);
+}
+
+TEST(vxDbRender, HatchesOnScreen) {
+  struct Case {
+    const char* pattern;
+    bool rectangle;
+    bool newLoop;
+    bool stipple;
+    size_t fanVertices;
+  };
+  const Case cases[] = {
+      {"ANSI31", true, false, true, 4},
+      {"SOLID", true, false, false, 4},
+      {"ANSI31", false, false, true, 0},
+      {"ANSI31", true, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    View view;
+    auto* hatch = new vxDbHatch();
+    hatch->patternName = c.pattern;
+    if (c.rectangle) hatch->AddRectangle(0, 0, 10, 5);
+    else hatch->CurrentLoop()->AddArcEdge(0, 0, 5, 0, 360, true);
+    if (c.newLoop) hatch->AddLoop();
+    view.drafting.model.AddObject(hatch);
+    view.Draw(hatch);
+    const auto& calls = view.renderer.calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "polygon stipple on"), c.stipple ? 1 : 0) << c.pattern;
+    const size_t vertices = view.renderer.primitives.empty() ? 0 : view.renderer.primitives[0].vertices.size();
+    EXPECT_EQ(vertices, c.fanVertices) << c.pattern;
+    EXPECT_FALSE(view.renderer.polygonStipple);
+  }
+}
+
+TEST(vxDbRender, CanvasDrawing) {
+  View view;
+  view.context.current.PostScale(2, 2, 1);
+  view.drafting.AddLine(1.4, 1.6, 3.3, 0, 256, "ACAD_ISO01W100");
+  view.renderer.Clear();
+  view.drafting.model.Last()->DrawCanvas(nullptr, &view.context);
+  const std::vector<std::string> expected = {"stipple on", "moveto 2 3", "lineto 6 0"};
+  EXPECT_EQ(view.renderer.calls, expected);  // canvas lines are always solid: no pattern is set
+
+  view.drafting.AddSolid(0, 0, 1, 0, 0, 1, 1, 1, 256);
+  view.renderer.Clear();
+  view.drafting.model.Last()->DrawCanvas(nullptr, &view.context);
+  EXPECT_EQ(view.renderer.calls[1], "polygon 0,0 2,0 2,2 0,2");
+  EXPECT_EQ(view.renderer.calls.back(), "brush solid 16777215");
+}
+
+TEST(vxDbRender, TextsOnACanvas) {
+  struct Case {
+    double height;
+    int attachment;
+    const char* call;
+  };
+  const Case cases[] = {
+      {10, 7, "canvas text font 0 at 100.000 200.000 'UM'"},
+      {440, 7, "canvas text font 0 at 100.000 220.000 'UM'"},  // the one height laid out 20 lower
+      {10, 1, "canvas text font 0 at 100.000 190.000 'UM'"},
+  };
+  for (const Case& c : cases) {
+    View view;
+    view.drafting.AddMText(100, 200, "UM", c.height, 256, c.attachment, 0, "STANDARD");
+    view.renderer.Clear();
+    view.drafting.model.Last()->DrawCanvas(nullptr, &view.context);
+    ASSERT_FALSE(view.renderer.calls.empty());
+    EXPECT_EQ(view.renderer.calls.back(), c.call) << c.height;
+    EXPECT_TRUE(view.context.stack.empty());
+  }
+  View view;
+  view.drafting.AddText(5, 6, "%%c9", 2, 1, 0, 0, "STANDARD", 256, 0);
+  view.renderer.Clear();
+  view.drafting.model.Last()->DrawCanvas(nullptr, &view.context);
+  ASSERT_EQ(view.renderer.calls.size(), 1u);
+  EXPECT_EQ(view.renderer.calls[0], "canvas text font 0 at 5.000 6.000 '\xF8" "9'");
+}
+
+TEST(vxDbRender, TextsThroughTheStrokeFonts) {
+  const std::string path = std::string(PELVARN_TEST_OUTPUT_DIR) + "/render_font.cv_fonte";
+  {
+    std::ofstream font(path);
+    font << "X 2\nS 65\nL 0 0 1 1\nL 1 1 2 0\nM 3 0\n";
+  }
+  CCvCadFont font;
+  ASSERT_TRUE(font.Carrega(path));
+  vxRecordingRenderer renderer;
+  DrawStrokeTextGL(renderer, font, 10, 20, "AA", 5, 5);
+  ASSERT_EQ(renderer.primitives.size(), 2u);  // one strip per glyph: its two strokes join
+  EXPECT_EQ(renderer.primitives[0].vertices.size(), 3u);
+  EXPECT_DOUBLE_EQ(renderer.primitives[1].vertices[0].x - renderer.primitives[0].vertices[0].x, 6.0);
+  EXPECT_EQ(renderer.matrixDepth, 0);
+  EXPECT_NE(std::find(renderer.calls.begin(), renderer.calls.end(), "translate 10.000 20.000 0.000"), renderer.calls.end());
+
+  renderer.Clear();
+  CMath transform(4, 4);
+  transform.SetIdentity();
+  transform.PostScale(10, 10, 1);
+  DrawStrokeTextCanvas(renderer, font, "A", transform);
+  const std::vector<std::string> expected = {"moveto 0 0", "lineto 20 20", "moveto 20 20", "lineto 40 0"};
+  EXPECT_EQ(renderer.calls, expected);
+  EXPECT_EQ(transform(0, 3), 0.0f);  // the caller's transform is left as it was
+}
+
+}  // namespace
+}  // namespace pelvarn::test

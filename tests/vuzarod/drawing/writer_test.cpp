@@ -1,0 +1,306 @@
+// The model container and its DXF writer: number and text formatting, sections, handles,
+// extents, tables, repeated saves, failures.
+#include "TestDrafting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <filesystem>
+#include <limits>
+
+namespace pelvarn::test {
+namespace {
+
+std::vector<std::string> gMessages;
+void RecordMessage(const std::string& text, const std::string& caption, vxMessageIcon) {
+  gMessages.push_back(caption + "|" + text);
+}
+
+struct RealCase {
+  double value;
+  const char* text;
+};
+
+TEST(vxDbWriter, RealNumbersKeepOneDecimalAndAtMostNine) {
+  const RealCase cases[] = {
+      {1.0, "1.0"},
+      {0.625, "0.625"},
+      {12.0, "12.0"},
+      {0.05, "0.05"},
+      {-0.0, "-0.0"},
+      {1e20, "100000000000000000000.0"},
+      {1.0 / 3.0, "0.333333333"},
+      {-2.245064030267287, "-2.24506403"},
+      {2454155.48207772, "2454155.48207772"},
+      {0.0000000001, "0.0"},
+      {-0.0000000001, "-0.0"},
+      {123456.5, "123456.5"},
+  };
+  for (const RealCase& c : cases) EXPECT_EQ(FormatDxfReal(c.value), c.text) << c.value;
+}
+
+TEST(vxDbWriter, FastRealsMatchTheGeneralConversion) {
+  // Ties of the ninth decimal (binary fractions of 10 bits and more), carries into the integer
+  // part, subnormals, large values and a sweep over many magnitudes.
+  std::vector<double> values = {1.0 / 1024,  3.0 / 1024, 0.0009765625, 0.9999999995, 0.99999999949999, 7.9999999996,
+                                1e-300,      5e-324,     4.0e15 - 1,   4.0e15,       123456789.123456789,
+                                -1.0 / 2048, 0.5e-9,     1.5e-9,       2.5e-9};
+  uint64_t state = 88172645463325252ull;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;
+    const int exponent = static_cast<int>(state % 60) - 40;
+    values.push_back((state & 1 ? -1 : 1) * std::ldexp(mantissa, exponent));
+    values.push_back(std::round(mantissa * 1e6) / 1024.0);
+  }
+  for (double v : values) ASSERT_EQ(FormatDxfReal(v), FormatDxfRealReference(v)) << v;
+}
+
+TEST(vxDbWriter, GroupCodePrintersAlignAsTheFormatSays) {
+  CvxDXFExport model;
+  model.AddObject(new vxDbViewportTableRecord());
+  const std::string text = model.WriteToString();
+  // code 0 as two blanks and 0; code 9 and 70 right-aligned; integers in six columns.
+  EXPECT_EQ(text.substr(0, 20), "  0\r\nSECTION\r\n  2\r\nH");
+  EXPECT_NE(text.find("  9\r\n$ACADMAINTVER\r\n 70\r\n     0\r\n"), std::string::npos);
+  EXPECT_NE(text.find("  9\r\n$CECOLOR\r\n 62\r\n   256\r\n"), std::string::npos);
+  EXPECT_NE(text.find("  9\r\n$TREEDEPTH\r\n 70\r\n  3020\r\n"), std::string::npos);
+  EXPECT_NE(text.find("  9\r\n$DIMSCALE\r\n 40\r\n10.0\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 10), "  0\r\nEOF\r\n");
+  // An LWPOLYLINE vertex count uses nine columns.
+  model.AddObject(new vxDbPolyline());
+  static_cast<vxDbPolyline*>(model.Last())->AddVertex(1, 2, 0, 0, 0);
+  const std::string withPolyline = model.WriteToString();
+  EXPECT_NE(withPolyline.find(" 90\r\n        1\r\n"), std::string::npos);
+}
+
+TEST(vxDbWriter, HeaderHoldsTheVariablesInOrder) {
+  TestDrafting drafting;
+  const std::string text = drafting.model.WriteToString();
+  const std::vector<std::string> names = GroupValues(text, 9);
+  ASSERT_EQ(names.size(), 164u);
+  EXPECT_EQ(names.front(), "$ACADVER");
+  EXPECT_EQ(names[2], "$DWGCODEPAGE");
+  EXPECT_EQ(names[118], "$HANDSEED");
+  EXPECT_EQ(names.back(), "$MEASUREMENT");
+  EXPECT_NE(text.find("$ACADVER\r\n  1\r\nAC1014\r\n"), std::string::npos);
+  EXPECT_NE(text.find("$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n"), std::string::npos);
+  EXPECT_NE(text.find("$DIMAPOST\r\n  1\r\nction\r\n"), std::string::npos);
+  EXPECT_NE(text.find("$PEXTMIN\r\n 10\r\n100000000000000000000.0\r\n"), std::string::npos);
+}
+
+TEST(vxDbWriter, EmptyModelHasUnitExtentsAndSeedAboveTheHighestHandle) {
+  CvxDXFExport model;
+  model.AddObject(new vxDbViewportTableRecord());
+  auto* layer = new vxDbLayerTableRecord();
+  model.AddObject(layer);
+  const std::string text = model.WriteToString();
+  EXPECT_EQ(model.extentsMinimum.x, 0.0);
+  EXPECT_EQ(model.extentsMaximum.x, 1.0);
+  EXPECT_EQ(model.extentsMaximum.y, 1.0);
+  EXPECT_EQ(model.extentsMaximum.z, 0.0);
+  // highest handle 0x101 + 19 = 0x114
+  EXPECT_NE(text.find("$HANDSEED\r\n  5\r\n114\r\n"), std::string::npos);
+  EXPECT_EQ(layer->handle, 0x101u);
+}
+
+TEST(vxDbWriter, ExtentsCases) {
+  struct Case {
+    const char* what;
+    std::function<void(TestDrafting&)> build;
+    vxPoint3 minimum, maximum;
+  };
+  const Case cases[] = {
+      {"a line of no length at the origin", [](TestDrafting& d) { d.AddLine(0, 0, 0, 0, 256, "BYLAYER"); },
+       {-0.5, -0.5, 0}, {0.5, 0.5, 0}},
+      {"a point counts with a box of 0.002", [](TestDrafting& d) { d.model.AddObject(new vxDbPoint(3, 4, 0)); },
+       {2.999, 3.999, 0}, {3.001, 4.001, 0}},
+      {"an erased line still counts",
+       [](TestDrafting& d) {
+         d.AddLine(1, 2, 4, 8, 256, "BYLAYER");
+         d.model.Last()->erased = true;
+       },
+       {1, 2, 0}, {4, 8, 0}},
+      {"dimensions add nothing",
+       [](TestDrafting& d) {
+         auto* dim = new vxDbAlignedDimension();
+         dim->points[0] = {100, 100, 0};
+         dim->points[1] = {200, 200, 0};
+         d.model.AddObject(dim);
+       },
+       {0, 0, 0}, {1, 1, 0}},
+      {"block contents add nothing",
+       [](TestDrafting& d) {
+         BeginBlock(d.model, "B", false, 0);
+         d.AddLine(-50, -50, 50, 50, 256, "BYLAYER");
+         EndBlock(d.model, false);
+         d.AddCircle(10, 10, 2, 256);
+       },
+       {8, 8, 0}, {12, 12, 0}},
+  };
+  for (const Case& c : cases) {
+    TestDrafting drafting(false);
+    drafting.model.AddObject(new vxDbViewportTableRecord());
+    c.build(drafting);
+    drafting.model.UpdateExtents();
+    EXPECT_EQ(drafting.model.extentsMinimum.x, c.minimum.x) << c.what;
+    EXPECT_EQ(drafting.model.extentsMinimum.y, c.minimum.y) << c.what;
+    EXPECT_EQ(drafting.model.extentsMaximum.x, c.maximum.x) << c.what;
+    EXPECT_EQ(drafting.model.extentsMaximum.y, c.maximum.y) << c.what;
+    auto* viewport = static_cast<vxDbViewportTableRecord*>(drafting.model.FindObject("vxDbViewportTableRecord", "*ACTIVE", true));
+    EXPECT_EQ(viewport->extentsMaximum.x, c.maximum.x) << c.what;
+  }
+}
+
+TEST(vxDbWriter, ErasedObjectsLeaveEntitiesButStayInBlocks) {
+  TestDrafting drafting;
+  BeginBlock(drafting.model, "KEEP", false, 0);
+  drafting.SetLayer("ERASED-IN-BLOCK");
+  drafting.AddLine(0, 0, 1, 1, 256, "BYLAYER");
+  drafting.model.Last()->erased = true;
+  EndBlock(drafting.model, false);
+  drafting.SetLayer("ERASED-ENTITY");
+  drafting.AddLine(0, 0, 5, 5, 256, "BYLAYER");
+  drafting.model.Last()->erased = true;
+  DxfCheckResult check;
+  const std::string text = SaveForAudit(drafting.model, "writer_erased", check);
+  EXPECT_TRUE(check.Ok()) << check.Summary();
+  EXPECT_NE(text.find("ERASED-IN-BLOCK"), std::string::npos);
+  EXPECT_EQ(text.find("ERASED-ENTITY"), std::string::npos);
+}
+
+TEST(vxDbWriter, TwoSavesAreByteIdenticalAndKeepTheHandleCounter) {
+  TestDrafting drafting;
+  drafting.SetLayer("PERFIL");
+  drafting.AddLine(0, 0, 100, 50, 256, "BYLAYER");
+  drafting.AddMText(10, 10, "A\\PB", 25, 4, 7, 0, "STANDARD");
+  const uint32_t next = drafting.model.nextHandle;
+  DxfCheckResult first, second;
+  const std::string a = SaveForAudit(drafting.model, "writer_repeat", first);
+  EXPECT_EQ(drafting.model.nextHandle, next);
+  const std::string b = SaveForAudit(drafting.model, "writer_repeat", second);
+  EXPECT_TRUE(first.Ok()) << first.Summary();
+  EXPECT_EQ(a, b);
+  // The first table head takes the next handle, in every save.
+  const size_t table = a.find("  0\r\nTABLE\r\n  2\r\nVPORT\r\n  5\r\n");
+  ASSERT_NE(table, std::string::npos);
+  char expected[16];
+  std::snprintf(expected, sizeof expected, "%X\r\n", next);
+  EXPECT_EQ(a.substr(table + 29, std::strlen(expected)), expected);
+}
+
+TEST(vxDbWriter, HandlesStartAt100AndKeepCountingAfterClear) {
+  CvxDXFExport model;
+  auto* first = new vxDbPoint(0, 0, 0);
+  model.AddObject(first);
+  EXPECT_EQ(first->handle, 256u);
+  model.AddObject(new vxDbPoint(1, 1, 1));
+  model.Clear();
+  EXPECT_EQ(model.Count(), 0);
+  auto* again = new vxDbPoint(0, 0, 0);
+  model.AddObject(again);
+  EXPECT_EQ(again->handle, 258u);
+}
+
+TEST(vxDbWriter, TablesCountTheirRecordsAndViewAndUcsAreEmpty) {
+  TestDrafting drafting;
+  const std::string text = drafting.model.WriteToString();
+  EXPECT_NE(text.find("  2\r\nVIEW\r\n  5\r\n"), std::string::npos);
+  const size_t view = text.find("  2\r\nVIEW\r\n");
+  EXPECT_NE(text.find("100\r\nAcDbSymbolTable\r\n 70\r\n     0\r\n  0\r\nENDTAB", view), std::string::npos);
+  const size_t layer = text.find("  2\r\nLAYER\r\n");
+  EXPECT_NE(text.find(" 70\r\n    11\r\n", layer), std::string::npos);
+  EXPECT_TRUE(CheckDxfStructure(text).Ok());
+}
+
+TEST(vxDbWriter, FailedOpenShowsTheMessageOnceAndWritesNothing) {
+  gMessages.clear();
+  SetDrawingMessageHook(RecordMessage);
+  TestDrafting drafting;
+  const uint32_t next = drafting.model.nextHandle;
+  const std::string path = DxfOutputDir() + "/no-such-folder/x.dxf";
+  EXPECT_FALSE(drafting.model.SaveToFile(path));
+  EXPECT_FALSE(drafting.model.SaveToFile(""));
+  SetDrawingMessageHook(nullptr);
+  ASSERT_EQ(gMessages.size(), 2u);
+  EXPECT_EQ(gMessages[0],
+            "Erro|Erro ao abrir o arquivo DXF.\nVerifique se o arquivo n\xC3\xA3o est\xC3\xA1 aberto e que tenha "
+            "privil\xC3\xA9gios de grava\xC3\xA7\xC3\xA3o.");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(drafting.model.nextHandle, next);
+}
+
+TEST(vxDbWriter, AnObjectWithoutWriterStopsTheSaveAndLeavesNoFile) {
+  TestDrafting drafting;
+  drafting.model.AddObject(new vxDbObject());
+  const std::string path = DxfOutputDir() + "/../writer_bare_object.dxf";
+  const uint32_t next = drafting.model.nextHandle;
+  try {
+    drafting.model.SaveToFile(path);
+    FAIL() << "no exception";
+  } catch (const vxDbException& e) {
+    EXPECT_STREQ(e.what(), "vxDbObject n\xC3\xA3o pode ser gravado em arquivo.");
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(drafting.model.nextHandle, next);
+}
+
+TEST(vxDbWriter, RequiredObjectsAndTheirMessages) {
+  CvxDXFExport model;
+  EXPECT_EQ(model.FindObject("vxDbLayerTableRecord", "PERFIL", false), nullptr);
+  try {
+    model.FindObject("vxDbBlockTableRecord", "FURO", true);
+    FAIL();
+  } catch (const vxDbException& e) {
+    EXPECT_STREQ(e.what(), "O objeto FURO do tipo vxDbBlockTableRecord n\xC3\xA3o p\xC3\xB4" "de ser encontrado.");
+  }
+  try {
+    model.GetHandle("vxDbDictionary", "MAIN");
+    FAIL();
+  } catch (const vxDbException& e) {
+    EXPECT_STREQ(e.what(), "O objeto MAIN do tipo vxDbDictionary n\xC3\xA3o pode ser encontrado.");
+  }
+  // Without the "*ACTIVE" viewport the drawing can be neither fitted nor saved.
+  EXPECT_THROW(model.UpdateExtents(), vxDbException);
+  EXPECT_THROW(model.WriteToString(), vxDbException);
+}
+
+TEST(vxDbWriter, TextsAreWindows1252AndNeverBreakTheGroupStructure) {
+  struct Case {
+    const char* what;
+    std::string contents;
+    bool mtext;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"the diameter code stays a code", "%%c25", false, "%%c25"},
+      {"accents and the diameter sign", "A\xC3\xA7\xC3\xA3o \xC3\xB8 25", false, "A\xE7\xE3o \xF8 25"},
+      {"euro sign from the Windows block", "\xE2\x82\xAC 5", false, "\x80 5"},
+      {"a character the code page lacks", "\xE2\x88\x9A", false, "?"},
+      {"line break in a TEXT", "a\nb\r\nc", false, "a b  c"},
+      {"tab and other controls", std::string("x\ty\x01z"), false, "x y z"},
+      {"line break in an MTEXT", "linha 1\nlinha 2\r\nlinha 3\rfim", true, "linha 1\\Plinha 2\\Plinha 3\\Pfim"},
+  };
+  for (const Case& c : cases) {
+    TestDrafting drafting;
+    if (c.mtext) {
+      drafting.AddMText(0, 0, c.contents, 10, 256, 7, 0, "STANDARD");
+    } else {
+      drafting.AddText(0, 0, c.contents, 10, 1, 0, 0, "STANDARD", 256, 0);
+    }
+    DxfCheckResult check;
+    const std::string text = SaveForAudit(drafting.model, std::string("writer_text_") + (c.mtext ? "m" : "") +
+                                                              std::to_string(&c - cases),
+                                          check);
+    EXPECT_TRUE(check.Ok()) << c.what << "\n" << check.Summary();
+    const std::vector<std::string> ones = GroupValues(text, 1);
+    EXPECT_NE(std::find(ones.begin(), ones.end(), c.written), ones.end()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pelvarn::test

@@ -1,0 +1,71 @@
+// The render context through which every object draws itself, and the colour table of the 256
+// colour indexes.
+#pragma once
+
+#include "vuzarod/drawing/Renderer.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace pelvarn {
+
+class CvxDXFExport;
+class vxDbObject;
+class vxDbLayerTableRecord;
+class vxDbLinetypeTableRecord;
+class vxDbBlockBegin;
+
+// The colour table: red in the low byte, then green, then blue.
+uint32_t ColourTableEntry(int index);  // the entry of the index's low byte
+// Sets the renderer's colour to the entry of the index's low byte (alpha 1).
+void CorGL(vxRenderer& renderer, int index);
+// The entry of the index's low byte as a canvas colour (0x00BBGGRR).
+uint32_t CorCanvas(int index);
+// The index with which entity colour 7 is drawn on screen; the window sets it at each paint from
+// the background (0 on a light background, 0xFFFFFF, whose low byte selects white, on a dark one).
+void SetColour7Substitute(int index);
+int Colour7Substitute();
+// What the window sets for a background colour 0x00BBGGRR.
+int Colour7SubstituteForBackground(uint32_t background);
+
+class CDXFHelper {
+public:
+  CDXFHelper();
+  ~CDXFHelper();
+  CDXFHelper(const CDXFHelper&) = delete;
+  CDXFHelper& operator=(const CDXFHelper&) = delete;
+
+  // Shows a drawing: the model's object list, and the layer, linetype and block-marker lists
+  // filled from it.
+  void Attach(CvxDXFExport* shownModel);
+
+  // The colour of the layer record of that name (cache first, then the model); 6 when none.
+  int LayerColour(const std::string& layerName);
+  // The linetype of the first layer record of that name in the cache; "CONTINUOUS" otherwise.
+  std::string LayerLinetype(const std::string& layerName) const;
+
+  void PushMatrix();
+  void PopMatrix();
+
+  // The list position of a block's start: its BLOCK marker in the block list, else the first
+  // object named so; -1 when neither exists.
+  int BlockStartIndex(const std::string& blockName) const;
+
+  std::vector<vxDbLayerTableRecord*> layers;
+  std::vector<vxDbLinetypeTableRecord*> linetypes;
+  std::vector<vxDbBlockBegin*> blocks;
+  CvxDXFExport* model = nullptr;
+  CMath current;             // 4 x 4, identity after construction
+  std::vector<CMath> stack;  // newest last
+  vxRenderer* renderer = nullptr;
+  double zoom = 1.0;  // pixels per drawing unit
+  // Nesting of block contents being drawn; a block that references itself stops at the limit.
+  int blockDepth = 0;
+  static constexpr int kMaxBlockDepth = 32;
+
+private:
+  std::unordered_map<const vxDbObject*, int> markerIndex;
+};
+
+}  // namespace pelvarn

@@ -1,0 +1,467 @@
+#include "vuzarod/drawing/DXFReader.h"
+
+#include "vuzarod/drawing/Blocks.h"
+#include "vuzarod/drawing/DXFExport.h"
+#include "vuzarod/drawing/DXFText.h"
+#include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbTables.h"
+#include "vuzarod/drawing/DbText.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace pelvarn {
+
+namespace {
+
+constexpr const char* kCannotOpen =
+    "O arquivo n\xC3\xA3o pode ser aberto. Verifique se o mesmo n\xC3\xA3o est\xC3\xA1 sendo bloqueado por outro programa.";
+
+// The record types the reader acts on.
+enum class Rec { Other, EndSec, EndBlk, Block, Layer, Ltype, Line, Circle, Arc, Ellipse, Trace, Solid, LwPolyline, Text,
+                 MText, AttDef, Attrib, Insert, Dimension, Polyline, Vertex, SeqEnd };
+
+struct RecordName {
+  const char* name;
+  Rec kind;
+};
+
+constexpr RecordName kRecordNames[] = {
+    {"LINE", Rec::Line},           {"LWPOLYLINE", Rec::LwPolyline}, {"TEXT", Rec::Text},       {"MTEXT", Rec::MText},
+    {"ARC", Rec::Arc},             {"CIRCLE", Rec::Circle},         {"INSERT", Rec::Insert},   {"VERTEX", Rec::Vertex},
+    {"ENDSEC", Rec::EndSec},       {"ENDBLK", Rec::EndBlk},         {"BLOCK", Rec::Block},     {"LAYER", Rec::Layer},
+    {"LTYPE", Rec::Ltype},         {"ELLIPSE", Rec::Ellipse},       {"TRACE", Rec::Trace},     {"SOLID", Rec::Solid},
+    {"ATTDEF", Rec::AttDef},       {"ATTRIB", Rec::Attrib},         {"DIMENSION", Rec::Dimension},
+    {"POLYLINE", Rec::Polyline},   {"SEQEND", Rec::SeqEnd},
+};
+
+Rec RecordKind(std::string_view type) {
+  for (const RecordName& r : kRecordNames) {
+    if (type == r.name) return r.kind;
+  }
+  return Rec::Other;
+}
+
+// Values a record starts with besides code 6 "BYLAYER" and code 62 256.
+struct RecordDefault {
+  Rec type;
+  int code;
+  const char* value;
+};
+
+constexpr RecordDefault kRecordDefaults[] = {
+    {Rec::LwPolyline, 70, "0"}, {Rec::LwPolyline, 40, "0"}, {Rec::LwPolyline, 41, "0"}, {Rec::LwPolyline, 42, "0"},
+    {Rec::LwPolyline, 43, "0"}, {Rec::Text, 7, "STANDARD"},  {Rec::Text, 41, "1"},       {Rec::Text, 50, "0"},
+    {Rec::Text, 51, "0"},       {Rec::Text, 71, "0"},        {Rec::Text, 72, "0"},       {Rec::Text, 73, "0"},
+    {Rec::MText, 7, "STANDARD"}, {Rec::MText, 50, "0"},      {Rec::Insert, 41, "1"},     {Rec::Insert, 42, "1"},
+    {Rec::Insert, 43, "1"},     {Rec::Insert, 44, "0"},      {Rec::Insert, 45, "0"},     {Rec::Insert, 50, "0"},
+    {Rec::Insert, 66, "0"},     {Rec::Insert, 70, "1"},      {Rec::Insert, 71, "1"},     {Rec::AttDef, 7, "STANDARD"},
+    {Rec::AttDef, 41, "1"},     {Rec::AttDef, 50, "0"},      {Rec::AttDef, 51, "0"},     {Rec::AttDef, 71, "0"},
+    {Rec::AttDef, 72, "0"},     {Rec::AttDef, 73, "0"},      {Rec::AttDef, 74, "0"},     {Rec::Vertex, 40, "0"},
+    {Rec::Vertex, 41, "0"},     {Rec::Vertex, 42, "0"},      {Rec::Polyline, 70, "4"},   {Rec::Polyline, 75, "5"},
+};
+
+std::string Trim(std::string_view text) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+  while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+  return std::string(text.substr(first, last - first));
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool LoadFile(const std::string& path, std::string& content) {
+  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  struct stat info {};
+  if (::fstat(fileno(file), &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size) + 1);
+  char buffer[65536];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  return ok;
+}
+
+// Walks the lines of a file's text; a line ends at LF, a CR before it is dropped.
+class LineCursor {
+public:
+  explicit LineCursor(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    const char* start = text_.data() + pos_;
+    size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\n') ++end;
+    size_t stop = end;
+    if (stop > pos_ && text_[stop - 1] == '\r') --stop;
+    line = std::string_view(start, stop - pos_);
+    pos_ = end + 1;
+    return true;
+  }
+
+private:
+  std::string_view text_;
+  size_t pos_ = 0;
+};
+
+class Reader {
+public:
+  Reader(vxDraftingTarget& drafting, bool asBlock, const std::string& blockName)
+      : drafting_(drafting), model_(*drafting.Model()), asBlock_(asBlock), blockName_(blockName) {}
+
+  void Run(std::string_view content, bool fileIsUtf8) {
+    utf8_ = fileIsUtf8;
+    drafting_.SetLayer("0");
+    try {
+      Walk(content);
+    } catch (...) {
+      // Leave the drawing writable: close what this import opened before passing the error on.
+      if (polylineOpen_) drafting_.EndPolyline(0.0);
+      while (openBlocks_ > 0) {
+        EndBlock(model_, false);
+        --openBlocks_;
+      }
+      throw;
+    }
+    if (asBlock_ && importBlockOpened_) {
+      EndBlock(model_, true);
+      --openBlocks_;
+    }
+  }
+
+private:
+  void Walk(std::string_view content) {
+    LineCursor cursor(content);
+    std::string_view codeLine, value;
+    while (cursor.Next(codeLine) && cursor.Next(value)) {
+      const long code = ParseDxfInt(codeLine, -1);
+      if (code == 0) {
+        if (value == "SECTION") {
+          active_ = false;
+          inBlocks_ = false;
+          std::string_view nameCode, section;
+          if (!cursor.Next(nameCode) || !cursor.Next(section)) section = std::string_view();  // the name pair
+          if (section == "ENTITIES") {
+            active_ = true;
+            if (asBlock_) {
+              BeginBlock(model_, blockName_, false, 0);
+              ++openBlocks_;
+              importBlockOpened_ = true;
+            }
+          } else if (section == "BLOCKS") {
+            inBlocks_ = true;
+          }
+          continue;
+        }
+        FinishRecord();
+        for (int touched : touched_) values_[static_cast<size_t>(touched)] = std::string_view();
+        touched_.clear();
+        converted_.clear();
+        type_.assign(value);
+        kind_ = RecordKind(type_);
+        Store(6, "BYLAYER");
+        Store(62, "256");
+        colour_ = 256;
+        linetypeFilling_ = nullptr;
+        if (kind_ == Rec::EndSec) {
+          if (inBlocks_) {
+            active_ = false;
+            inBlocks_ = false;
+          } else if (active_) {
+            return;  // nothing after the ENTITIES section is read
+          }
+          continue;
+        }
+        for (const RecordDefault& d : kRecordDefaults) {
+          if (kind_ == d.type) Store(d.code, d.value);
+        }
+        continue;
+      }
+      if (code < 1 || code > 999) continue;
+      Store(static_cast<int>(code), value);
+      switch (code) {
+        case 8:
+          drafting_.SetLayer(std::string(values_[8]));
+          break;
+        case 20:
+          if (active_ && kind_ == Rec::LwPolyline) drafting_.AddVertex(Real(10), Real(20), 0.0);
+          break;
+        case 42:
+          if (active_ && kind_ == Rec::LwPolyline) drafting_.AddVertex(Real(10), Real(20), Real(42));
+          break;
+        case 40:
+          if (kind_ == Rec::Ltype) {
+            if (AddLinetype(model_, std::string(values_[2]))) {
+              linetypeFilling_ = static_cast<vxDbLinetypeTableRecord*>(model_.Last());
+              linetypeFilling_->patternLength = Real(40);
+              linetypeFilling_->description = std::string(values_[3]);
+            } else {
+              linetypeFilling_ = nullptr;
+            }
+          }
+          break;
+        case 62:
+          colour_ = static_cast<int>(ParseDxfInt(values_[62], 256));
+          break;
+        case 70:
+          if (active_ && kind_ == Rec::LwPolyline) {
+            drafting_.BeginPolyline(RequiredInt(70), colour_, 0.0, "BYLAYER");
+            polylineOpen_ = true;
+          }
+          break;
+        case 74:
+          if (kind_ == Rec::Ltype && linetypeFilling_ != nullptr) {
+            linetypeFilling_->AddElement(Real(49), static_cast<int32_t>(ParseDxfInt(values_[74], 0)));
+          }
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  // Values that are Windows-1252 text are converted into converted_, the others point into the
+  // file's text, which outlives the walk.
+  void Store(int code, std::string_view value) {
+    std::string_view& slot = values_[static_cast<size_t>(code)];
+    if (slot.empty()) touched_.push_back(code);
+    bool plain = true;
+    if (!utf8_) {
+      for (char c : value) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          plain = false;
+          break;
+        }
+      }
+    }
+    if (plain) {
+      slot = value;
+    } else {
+      converted_.push_back(DecodeDxfValue(value, false));
+      slot = converted_.back();
+    }
+  }
+
+  double Real(int code) const { return ParseDxfReal(values_[static_cast<size_t>(code)]); }
+  int Int(int code, int fallback) const {
+    return static_cast<int>(ParseDxfInt(values_[static_cast<size_t>(code)], fallback));
+  }
+  int RequiredInt(int code) const {
+    const std::string_view text = values_[static_cast<size_t>(code)];
+    const long value = ParseDxfInt(text, LONG_MIN);
+    if (value == LONG_MIN) throw vxDbException("'" + std::string(text) + "' is not a valid integer value");
+    return static_cast<int>(value);
+  }
+  std::string Text(int code) const { return std::string(values_[static_cast<size_t>(code)]); }
+  bool Empty(int code) const { return values_[static_cast<size_t>(code)].empty(); }
+
+  void OpenFileBlock(const std::string& name, int flags) {
+    // Block names are unique in a drawing: a block the drawing holds already is used as it is.
+    if (model_.BlockExists(name) || (asBlock_ && name == blockName_)) return;
+    BeginBlock(model_, name, true, flags);
+    ++openBlocks_;
+    active_ = true;
+  }
+
+  void FinishRecord() {
+    if (kind_ == Rec::EndBlk) {
+      if (active_) {
+        EndBlock(model_, false);
+        --openBlocks_;
+        active_ = false;
+      }
+      return;
+    }
+    if (kind_ == Rec::Block) {
+      const std::string name = Text(2);
+      if (name.empty()) throw vxDbException("Bloco sem nome no arquivo DXF.");
+      if (name[0] == '*') {
+        if (name.size() > 1 && name[1] == 'D') {
+          const std::string newName = blockName_ + "-COTA-" + name.substr(1, 100);
+          dimensionBlocks_[name] = newName;
+          OpenFileBlock(newName, 0);
+        }
+        return;
+      }
+      OpenFileBlock(name, Int(70, 0));
+      return;
+    }
+    if (active_) {
+      FinishEntity();
+    } else if (kind_ == Rec::Layer) {
+      const std::string name = Text(2);
+      if (name != "0") drafting_.AddLayer(name, colour_, Text(6));
+    }
+  }
+
+  void FinishEntity() {
+    const int colour = colour_;
+    switch (kind_) {
+      case Rec::Line:
+        drafting_.AddLine(Real(10), Real(20), Real(11), Real(21), colour, Trim(Text(6)));
+        break;
+      case Rec::Circle:
+        drafting_.AddCircle(Real(10), Real(20), Real(40), colour);
+        break;
+      case Rec::Arc:
+        drafting_.AddArc(Real(10), Real(20), 0.0, Real(40), Real(50), Real(51), colour);
+        break;
+      case Rec::Ellipse:
+        drafting_.AddEllipse(Real(10), Real(20), Real(11), Real(21), Real(40), Real(41), Real(42), colour);
+        break;
+      case Rec::Trace:
+      case Rec::Solid:
+        drafting_.AddSolid(Real(10), Real(20), Real(11), Real(21), Real(12), Real(22), Real(13), Real(23), colour);
+        break;
+      case Rec::LwPolyline:
+        if (polylineOpen_) {
+          drafting_.EndPolyline(Real(43));
+          polylineOpen_ = false;
+        }
+        break;
+      case Rec::Text: {
+        const int before = model_.Count();
+        drafting_.AddText(Real(10), Real(20), Trim(Text(1)), Real(40), Real(41), Int(72, 0), Int(73, 0), "STANDARD",
+                          Int(62, 256), Real(50));
+        // The second alignment point belongs to the text just added (an empty text adds none).
+        if (std::fabs(Real(72)) + std::fabs(Real(73)) > 0.001 && model_.Count() > before &&
+            model_.Last()->IsKindOf("vxDbText")) {
+          static_cast<vxDbText*>(model_.Last())->secondAlignmentPoint = {Real(11), Real(21), 0.0};
+        }
+        break;
+      }
+      case Rec::MText: {
+        double rotation = 0.0;
+        if (!Empty(11)) {
+          double x = Real(11);
+          const double y = Real(21);
+          const double length = std::hypot(x, y);
+          if (length > 0.0) x /= length;  // a direction vector need not be of unit length
+          const double angle = std::acos(std::fmax(-1.0, std::fmin(1.0, x)));
+          rotation = (y >= 0 ? angle : 2.0 * M_PI - angle) * 57.29577951308232;
+        } else if (!Empty(50)) {
+          rotation = Real(50);
+        }
+        drafting_.AddMText(Real(10), Real(20), Trim(Text(1)), Real(40), Int(62, 256), RequiredInt(71), rotation,
+                           Trim(Text(7)));
+        break;
+      }
+      case Rec::AttDef:
+      case Rec::Attrib: {
+        if (inBlocks_) break;
+        const double widthFactor = Empty(41) ? 1.0 : Real(41);
+        drafting_.AddText(Real(10), Real(20), Trim(Text(1)), Real(40), widthFactor, 0, Int(73, 0), "STANDARD",
+                          Int(62, 256), 0.0);
+        break;
+      }
+      case Rec::Insert:
+        drafting_.InsertBlock(Text(2), Real(10), Real(20), Real(30), 1, 1, 1, 0, "CONTINUOUS", false, false);
+        break;
+      case Rec::Dimension: {
+        const auto found = dimensionBlocks_.find(Text(2));
+        const std::string name = found == dimensionBlocks_.end() ? std::string() : found->second;
+        drafting_.InsertBlock(name, Real(12), Real(22), Real(32), 1, 1, 1, 0, "CONTINUOUS", false, false);
+        break;
+      }
+      case Rec::Polyline:
+        Add2dPolyline(drafting_, Int(70, 0), Int(75, 0), colour, Text(6));
+        polylineFilling_ = static_cast<vxDb2dPolyline*>(model_.Last());
+        break;
+      case Rec::Vertex:
+        Add2dVertex(drafting_, Real(10), Real(20), Real(30), Int(70, 0), 256);
+        if (polylineFilling_ != nullptr) {
+          polylineFilling_->vertexList.push_back(static_cast<vxDb2dVertex*>(model_.Last()));
+        }
+        break;
+      case Rec::SeqEnd:
+        drafting_.AddSequenceEnd();
+        if (polylineFilling_ != nullptr) {
+          const int index = model_.IndexOf(polylineFilling_);
+          double width = 0, height = 0;
+          vxPoint3 minimum, maximum;
+          if (index >= 0 &&
+              model_.GetExtentsByIndex(index + 1, model_.Count() - 1, width, height, nullptr, &minimum, &maximum)) {
+            polylineFilling_->extentsMinimum = minimum;
+            polylineFilling_->extentsMaximum = maximum;
+          }
+          polylineFilling_ = nullptr;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  vxDraftingTarget& drafting_;
+  CvxDXFExport& model_;
+  bool asBlock_;
+  std::string blockName_;
+  bool utf8_ = false;
+  std::array<std::string_view, 1000> values_;
+  std::deque<std::string> converted_;
+  std::vector<int> touched_;
+  std::string type_;
+  Rec kind_ = Rec::Other;
+  int colour_ = 256;
+  bool active_ = false;
+  bool inBlocks_ = false;
+  bool importBlockOpened_ = false;
+  bool polylineOpen_ = false;
+  int openBlocks_ = 0;
+  vxDbLinetypeTableRecord* linetypeFilling_ = nullptr;
+  vxDb2dPolyline* polylineFilling_ = nullptr;
+  std::map<std::string, std::string> dimensionBlocks_;
+};
+
+}  // namespace
+
+std::string BlockNameFromPath(const std::string& path) {
+  std::string name = path;
+  const size_t slash = name.find_last_of("/\\");
+  if (slash != std::string::npos) name = name.substr(slash + 1);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos) name.resize(dot);
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return name;
+}
+
+int ImportDXF(vxDraftingTarget& drafting, const std::string& path, bool asBlock, const std::string& blockName) {
+  std::string content;
+  bool valid = LoadFile(path, content);
+  if (valid) {
+    // A DXF file begins with a group 0 and a group 2.
+    LineCursor cursor(content);
+    std::string_view first, second, third;
+    valid = cursor.Next(first) && cursor.Next(second) && cursor.Next(third) && ParseDxfInt(first, -1) == 0 &&
+            ParseDxfInt(third, -1) == 2;
+  }
+  if (!valid) {
+    ShowDrawingMessage(kCannotOpen, "", vxMessageIcon::Error);
+    return 0;
+  }
+  Reader reader(drafting, asBlock, blockName);
+  reader.Run(content, IsValidUtf8(content));
+  return 1;
+}
+
+bool ImportBlock(vxDraftingTarget& drafting, const std::string& path, bool asBlock, const std::string& name) {
+  const std::string blockName = name.empty() ? BlockNameFromPath(path) : name;
+  if (asBlock && drafting.Model()->FindObject("vxDbBlockTableRecord", blockName, false) != nullptr) return true;
+  if (!FileExists(path)) return false;
+  return ImportDXF(drafting, path, asBlock, blockName) == 1;
+}
+
+}  // namespace pelvarn

@@ -1,0 +1,20 @@
+// Every class of the drawing model.
+#pragma once
+
+#include "vuzarod/drawing/Blocks.h"
+#include "vuzarod/drawing/DXFExport.h"
+#include "vuzarod/drawing/DXFHelper.h"
+#include "vuzarod/drawing/DXFReader.h"
+#include "vuzarod/drawing/DbBlocks.h"
+#include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbDimension.h"
+#include "vuzarod/drawing/DbHatch.h"
+#include "vuzarod/drawing/DbObject.h"
+#include "vuzarod/drawing/DbTables.h"
+#include "vuzarod/drawing/DbText.h"
+#include "vuzarod/drawing/DraftingTarget.h"
+#include "vuzarod/drawing/Geometry.h"
+#include "vuzarod/drawing/ModelEditing.h"
+#include "vuzarod/drawing/RecordingRenderer.h"
+#include "vuzarod/drawing/Renderer.h"
+#include "vuzarod/drawing/StrokeText.h"
