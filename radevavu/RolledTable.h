@@ -1,0 +1,22 @@
+#pragma once
+// The rolled-shape table: made at build time from the metric shape file (see
+// generator/ShapesCsv.h), compiled into the library. Without the shape file the table is empty and
+// RolledTableAvailable() is false.
+
+#include <span>
+
+namespace pelvarn::radevavu {
+
+struct RolledRow {
+  int family;               // family code (Families.h)
+  const char* designation;  // "W 310 x 38.7"
+  float dims[5];            // mm, in the family's layout; kLackingDimension where the shape lacks one
+  float areaMm2;            // catalogue area
+};
+
+std::span<const RolledRow> RolledRows();
+
+// False when the build found no shape file: only typed families can then be offered.
+bool RolledTableAvailable();
+
+}  // namespace pelvarn::radevavu
