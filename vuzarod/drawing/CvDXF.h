@@ -72,4 +72,11 @@ class CCvDXF : public CCvDXFBase {
   CvConfig config;
 };
 
+// The drawing each drawing sheet owns: the editable one, on which the command line's selection and
+// editing commands act. It adds nothing to CCvDXF.
+class CCvDXFEditor : public CCvDXF {
+ public:
+  using CCvDXF::CCvDXF;
+};
+
 }  // namespace pelvarn
