@@ -1,0 +1,189 @@
+#include "app/core/Configuracoes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <system_error>
+
+#include "platform/sys/Paths.h"
+
+namespace pelvarn {
+
+namespace {
+
+constexpr float kDistCentroFuroChapaPadrao = 1.5f;
+constexpr float kDistCentroFuroChapaFlexivel = 1.7f;
+
+bool IguaisSemCaixaAscii(std::string_view a, std::string_view b) {
+  auto minuscula = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return minuscula(x) == minuscula(y); });
+}
+
+// A path folded for a comparison without case: ASCII letters and the Latin-1 capitals (UTF-8).
+std::string DobrarCaixa(std::string_view texto) {
+  std::string r(texto);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const auto c = static_cast<unsigned char>(r[i]);
+    if (c >= 'A' && c <= 'Z') {
+      r[i] = static_cast<char>(c - 'A' + 'a');
+    } else if (c == 0xC3 && i + 1 < r.size()) {
+      const auto d = static_cast<unsigned char>(r[i + 1]);
+      if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return r;
+}
+
+std::string SecaoFurosHospedeiro(const FormatoConfiguracoes& formato) {
+  return "KXN" + std::to_string(formato.tipoLigacao) + "_CONFIGURACOES";
+}
+
+// Section of the two hole distances.
+std::string SecaoFuros(const FormatoConfiguracoes& formato) {
+  return formato.bibliotecaHospedeira ? SecaoFurosHospedeiro(formato)
+                                      : std::string(kSecaoConfiguracoes);
+}
+
+// A folder as the settings keep it: with its trailing separator.
+std::string TextoDaPasta(const std::filesystem::path& pasta) { return (pasta / "").string(); }
+
+std::int32_t UnidadeValida(std::int32_t codigo) { return (codigo >= 0 && codigo <= 2) ? codigo : 0; }
+
+// A key of section Recentes named by a decimal number exactly as it is written ("0", "12").
+bool NumeroDaChave(std::string_view chave, int& numero) {
+  if (chave.empty() || (chave.size() > 1 && chave.front() == '0')) return false;
+  const auto [fim, erro] = std::from_chars(chave.data(), chave.data() + chave.size(), numero);
+  return erro == std::errc() && fim == chave.data() + chave.size() && numero >= 0;
+}
+
+}  // namespace
+
+std::filesystem::path ArquivoConfiguracoes(const std::filesystem::path& programa) {
+  std::filesystem::path arquivo = programa;
+  arquivo.replace_extension(".ini");
+  return arquivo;
+}
+
+std::filesystem::path ArquivoConfiguracoes() {
+  const std::filesystem::path pasta = sys::WritableDir();
+  if (pasta.empty()) return ArquivoConfiguracoes(sys::ExecutablePath());
+  return pasta / (sys::ProgramName() + ".ini");
+}
+
+void LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_view nomeFormulario,
+                      const std::filesystem::path& pastaPrograma, const FormatoConfiguracoes& formato) {
+  const std::string_view s = kSecaoConfiguracoes;
+  const std::string furos = SecaoFuros(formato);
+  const bool hospedeira = formato.bibliotecaHospedeira;
+
+  zuz.casas = arquivo.ReadInteger(s, "casas", 3);
+  zuz.rv = static_cast<float>(arquivo.ReadFloat(s, "rv", 20.0));
+  zuz.rh = static_cast<float>(arquivo.ReadFloat(s, "rh", 20.0));
+
+  const float distCentroPadrao = IguaisSemCaixaAscii(nomeFormulario, kFormularioChapaFlexivel)
+                                     ? kDistCentroFuroChapaFlexivel
+                                     : kDistCentroFuroChapaPadrao;
+  zuz.distCentroFuroChapa = static_cast<float>(arquivo.ReadFloat(furos, "distCentroFuroChapa", distCentroPadrao));
+  zuz.distEntreFuros = static_cast<float>(arquivo.ReadFloat(furos, "distEntreFuros", 3.0));
+  zuz.ca = static_cast<float>(arquivo.ReadFloat(s, "ca", static_cast<double>(0.33f)));
+  zuz.ila = arquivo.ReadBool(s, "ila", false);
+
+  zuz.iea = true;
+
+  zuz.fontsize = arquivo.ReadInteger(s, "fontsize", 10);
+  if (!hospedeira) {
+    zuz.save_rel = arquivo.ReadBool(s, "save_rel", false);
+    zuz.view_rel = arquivo.ReadBool(s, "view_rel", true);
+    zuz.view_res = arquivo.ReadBool(s, "view_res", true);
+  }
+  zuz.save_val = arquivo.ReadBool(s, "save_val", true);
+  zuz.auto_completar = arquivo.ReadBool(s, "auto_completar", true);
+  zuz.auto_teste = arquivo.ReadBool(s, "auto_teste", true);
+
+  zuz.MSG_OK = arquivo.ReadString(s, "MSG_OK", "OK!");
+  zuz.MSG_ERRADO = arquivo.ReadString(s, "MSG_ERRADO", "NÃO PASSOU!");
+  zuz.fontname = arquivo.ReadString(s, "fontname", "Courier");
+  zuz.filepath = arquivo.ReadString(s, "filepath", TextoDaPasta(pastaPrograma));
+  if (!hospedeira) zuz.atualizacaoAutomatica = arquivo.ReadBool(s, "atualizacaoAutomatica", false);
+}
+
+void SalvarConfiguracoes(const EST_zuz& zuz, ini::TIniFile& arquivo, const FormatoConfiguracoes& formato) {
+  const std::string_view s = kSecaoConfiguracoes;
+  const std::string furos = SecaoFuros(formato);
+  const bool hospedeira = formato.bibliotecaHospedeira;
+
+  arquivo.WriteFloat(s, "rv", zuz.rv);
+  arquivo.WriteFloat(s, "rh", zuz.rh);
+  arquivo.WriteFloat(s, "ca", zuz.ca);
+  arquivo.WriteBool(s, "ila", zuz.ila);
+  arquivo.WriteBool(s, "iea", zuz.iea);
+  arquivo.WriteInteger(s, "casas", zuz.casas);
+  arquivo.WriteInteger(s, "fontsize", zuz.fontsize);
+  if (!hospedeira) arquivo.WriteBool(s, "save_rel", zuz.save_rel);
+  arquivo.WriteBool(s, "save_val", zuz.save_val);
+  arquivo.WriteBool(s, "auto_completar", zuz.auto_completar);
+  arquivo.WriteBool(s, "auto_teste", zuz.auto_teste);
+  arquivo.WriteString(s, "fontname", zuz.fontname);
+  arquivo.WriteString(s, "filepath", zuz.filepath);
+  arquivo.WriteString(s, "MSG_OK", zuz.MSG_OK);
+  arquivo.WriteString(s, "MSG_ERRADO", zuz.MSG_ERRADO);
+  if (!hospedeira) {
+    arquivo.WriteBool(s, "view_rel", zuz.view_rel);
+    arquivo.WriteBool(s, "view_res", zuz.view_res);
+  }
+  arquivo.WriteFloat(furos, "distCentroFuroChapa", zuz.distCentroFuroChapa);
+  arquivo.WriteFloat(furos, "distEntreFuros", zuz.distEntreFuros);
+  if (!hospedeira) arquivo.WriteBool(s, "atualizacaoAutomatica", zuz.atualizacaoAutomatica);
+}
+
+bool LerAtualizacaoAutomatica(const ini::TIniFile& arquivo) {
+  return arquivo.ReadBool(kSecaoConfiguracoes, "atualizacaoAutomatica", false);
+}
+
+void GarantirPastaArquivos(EST_zuz& zuz, const std::filesystem::path& pastaPrograma) {
+  std::error_code erro;
+  if (zuz.filepath.empty() || !std::filesystem::is_directory(zuz.filepath, erro)) {
+    zuz.filepath = TextoDaPasta(pastaPrograma);
+  }
+}
+
+void LerUnidades(EST_zuz& zuz, const ini::TIniFile& estado) {
+  zuz.comprimento = UnidadeValida(estado.ReadInteger(kSecaoConfiguracoes, "comprimento", 1));
+  zuz.forca = UnidadeValida(estado.ReadInteger(kSecaoConfiguracoes, "forca", 0));
+}
+
+void SalvarUnidades(const EST_zuz& zuz, ini::TIniFile& estado) {
+  estado.WriteInteger(kSecaoConfiguracoes, "comprimento", zuz.comprimento);
+  estado.WriteInteger(kSecaoConfiguracoes, "forca", zuz.forca);
+}
+
+void ArquivosRecentes(std::vector<std::string>& lista, int modo, ini::TIniFile& arquivo) {
+  const std::string_view s = kSecaoRecentes;
+  if (modo == kLerRecentes) {
+    lista.clear();
+    const std::int32_t quantos = arquivo.ReadInteger(s, "quantos", 0);
+    // The keys 0 .. quantos-1 in order; only those the file holds can give a path, so a
+    // corrupt count costs nothing.
+    std::map<int, std::string> chaves;
+    for (const std::string& chave : arquivo.ReadSection(s)) {
+      int numero = 0;
+      if (NumeroDaChave(chave, numero) && numero < quantos) chaves.emplace(numero, chave);
+    }
+    for (const auto& [numero, chave] : chaves) {
+      std::string caminho = arquivo.ReadString(s, chave, "");
+      if (caminho.empty()) continue;
+      const std::string dobrado = DobrarCaixa(caminho);
+      const bool repetido = std::any_of(lista.begin(), lista.end(),
+                                        [&](const std::string& p) { return DobrarCaixa(p) == dobrado; });
+      if (!repetido) lista.push_back(std::move(caminho));
+    }
+  } else if (modo == kGravarRecentes) {
+    arquivo.WriteInteger(s, "quantos", static_cast<std::int32_t>(lista.size()));
+    const std::size_t n = std::min<std::size_t>(lista.size(), kRecentesGravados);
+    for (std::size_t i = 0; i < n; ++i) arquivo.WriteString(s, std::to_string(i), lista[i]);
+  }
+}
+
+}  // namespace pelvarn

@@ -1,0 +1,71 @@
+#include "app/core/Controles.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "app/core/Numeros.h"
+#include "platform/vcl/Exceptions.h"
+
+namespace pelvarn {
+
+namespace {
+
+int OrdemTab(const vcl::TControl* controle) {
+  const auto* janela = dynamic_cast<const vcl::TWinControl*>(controle);
+  return janela != nullptr ? janela->TabOrder() : -1;
+}
+
+// The class library's integer conversion: leading blanks, [+-] and decimal digits within 32 bits.
+int TextoParaInteiro(std::string_view texto) {
+  std::string_view t = texto;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  const bool mais = !t.empty() && t.front() == '+';
+  if (mais) t.remove_prefix(1);
+  int valor = 0;
+  const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
+  if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || (mais && t.front() == '-')) {
+    throw vcl::EConvertError("'" + std::string(texto) + "' is not a valid integer value");
+  }
+  return valor;
+}
+
+}  // namespace
+
+void OrdenarPorTabOrder(std::vector<vcl::TControl*>& lista) {
+  std::stable_sort(lista.begin(), lista.end(), [](const vcl::TControl* a, const vcl::TControl* b) {
+    return std::abs(OrdemTab(a)) < std::abs(OrdemTab(b));
+  });
+}
+
+void RestaurarCorEntrada(const std::vector<vcl::TControl*>& lista, vcl::TControl* controle) {
+  if (controle != nullptr && std::find(lista.begin(), lista.end(), controle) != lista.end()) {
+    controle->SetColor(vcl::clWindow);
+  }
+}
+
+bool EditTemValor(const vcl::TControl* controle) { return StrParaReal(controle->Text()) != 0.0; }
+
+void LerValorEdit(const vcl::TControl* controle, float& valor) { valor = TextoParaReal(controle->Text()); }
+
+float ValorDoEdit(const vcl::TControl* controle) { return TextoParaReal(controle->Text()); }
+
+int InteiroDoCombo(vcl::TComboBox* combo) {
+  if (combo->ItemIndex() < 0) combo->SetItemIndex(0);
+  const int indice = combo->ItemIndex();
+  if (indice < 0) return TextoParaInteiro("");
+  return TextoParaInteiro(combo->Items().Strings(indice));
+}
+
+void HabilitarEdit(vcl::TControl* controle, bool habilitar) {
+  controle->SetEnabled(habilitar);
+  controle->SetColor(habilitar ? kCorEntradaHabilitada : kCorEntradaDesabilitada);
+}
+
+bool EhDaClasse(const vcl::TObject* objeto, std::string_view nomeClasse) {
+  return objeto != nullptr && vcl::SameText(objeto->ClassName(), nomeClasse);
+}
+
+}  // namespace pelvarn

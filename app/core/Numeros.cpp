@@ -1,0 +1,182 @@
+#include "app/core/Numeros.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace pelvarn {
+
+namespace {
+
+std::string Minusculas(std::string_view texto) {
+  std::string r(texto);
+  for (char& c : r) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return r;
+}
+
+bool Contem(std::string_view texto, std::string_view parte) {
+  return texto.find(parte) != std::string_view::npos;
+}
+
+// Number of units in one metre (or square, cubic, fourth-power metre); a text that names none
+// counts as 1.
+struct FatorComprimento {
+  std::string_view unidade;
+  double fator;
+};
+
+constexpr FatorComprimento kFatoresComprimento[] = {
+    {"mm", 1000.0},       {"cm", 100.0},      {"m", 1.0},
+    {"mm2", 1e6},         {"mm\u00b2", 1e6},  {"cm2", 1e4},  {"cm\u00b2", 1e4},
+    {"m2", 1.0},          {"m\u00b2", 1.0},
+    {"mm3", 1e9},         {"cm3", 1e6},       {"m3", 1.0},
+    {"mm4", 1e12},        {"cm4", 1e8},       {"m4", 1.0},
+};
+
+// Units of force in one tonne-force (1 tf = 10 kN).
+struct FatorForca {
+  std::string_view unidade;
+  double fator;
+};
+
+constexpr FatorForca kFatoresForca[] = {{"kgf", 1000.0}, {"kn", 10.0}, {"tf", 1.0}};
+
+// A text that names a force, exactly or inside a longer text ("kgf/m" is of the kind kgf).
+constexpr std::string_view kTiposForca[] = {"kgf", "kn", "tf"};
+
+double FatorDoComprimento(std::string_view unidade) {
+  for (const auto& f : kFatoresComprimento) {
+    if (unidade == f.unidade) return f.fator;
+  }
+  return 1.0;
+}
+
+double FatorDaForca(std::string_view unidade) {
+  for (const auto& f : kFatoresForca) {
+    if (unidade == f.unidade) return f.fator;
+  }
+  return 1.0;
+}
+
+bool TemTipoDeForca(std::string_view unidade) {
+  for (std::string_view tipo : kTiposForca) {
+    if (Contem(unidade, tipo)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+double StrParaReal(std::string_view texto) {
+  if (texto.empty()) return 0.0;
+  bool temDigito = false;
+  for (char c : texto) {
+    if (std::string_view("0123456789.-eE+").find(c) == std::string_view::npos) return 0.0;
+    if (c >= '0' && c <= '9') temDigito = true;
+  }
+  if (!temDigito) return 0.0;
+  return text::StrToFloat(texto);
+}
+
+float TextoParaReal(std::string_view texto) {
+  const double v = StrParaReal(texto);
+  // A typed number that rounds beyond single precision would enter the value block as infinity.
+  // From the largest float plus half its last place on, rounding gives infinity.
+  static const double kLimiteFloat = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+  if (std::fabs(v) >= kLimiteFloat) throw text::ConvertError(texto);
+  return static_cast<float>(v);
+}
+
+double ConverterUnidade(std::string_view deForca, std::string_view deComprimento,
+                        std::string_view paraForca, std::string_view paraComprimento, double valor) {
+  if (valor == 0.0) return 0.0;
+
+  std::string ff = Minusculas(deForca);
+  std::string fl = Minusculas(deComprimento);
+  std::string tf = Minusculas(paraForca);
+  std::string tl = Minusculas(paraComprimento);
+
+  // A stress in MPa is kN per square metre times 1000.
+  if (ff == "mpa" || fl == "mpa") {
+    valor *= 1000.0;
+    ff = "kn";
+    fl = "m2";
+  }
+  if (tf == "mpa" || tl == "mpa") {
+    valor *= 0.001;
+    tf = "kn";
+    tl = "m2";
+  }
+
+  // A moment: force factor times length factor, each held in single precision.
+  if (!fl.empty() && fl.front() == '.') {
+    fl = fl.substr(1, 2);
+    tl = tl.empty() ? std::string() : tl.substr(1, 2);
+    const float F = static_cast<float>(ConverterUnidade(ff, "", tf, "", 1.0));
+    const float L = static_cast<float>(ConverterUnidade("", fl, "", tl, 1.0));
+    return valor * F * L;
+  }
+
+  const double fatorDeForca = FatorDaForca(ff);
+  const double fatorParaForca = FatorDaForca(tf);
+  const double fatorDeComprimento = FatorDoComprimento(fl);
+  const double fatorParaComprimento = FatorDoComprimento(tl);
+
+  if (TemTipoDeForca(ff) && TemTipoDeForca(tf)) {
+    return valor * (fatorParaForca / fatorDeForca) * (fatorDeComprimento / fatorParaComprimento);
+  }
+  return valor * (fatorParaComprimento / fatorDeComprimento);
+}
+
+char32_t FiltrarTecla(char32_t tecla) {
+  if (tecla == U'\b') return tecla;
+  if ((tecla >= U'0' && tecla <= U'9') || tecla == U'.' || tecla == U'-') return tecla;
+  return 0;
+}
+
+std::string FormatarNumero(float valor, std::string_view formato) {
+  if (formato.empty()) formato = "0.0#";
+  if (valor == 0.0f) return "0";
+  const double x = valor;
+  if (std::fabs(x) < 0.00001) return text::FormatFloat(x, "#.##E-0");
+  return text::FormatFloat(x, formato);
+}
+
+bool DentroDaFaixa(float inferior, float superior, float valor) {
+  // Whole thousandths, truncated toward zero (kept as float: no overflow for any input).
+  auto milesimos = [](float v) { return std::trunc(v * 1000.0f); };
+  float a = milesimos(inferior);
+  float b = milesimos(superior);
+  const float x = milesimos(valor);
+  if (b < a) std::swap(a, b);
+  return a <= x && x < b;
+}
+
+float DesprezarResiduo(float valor) {
+  try {
+    if (std::isnan(valor)) return 0.0f;
+    if (valor == 0.0f) return 0.0f;
+    if (static_cast<double>(valor) >= -1e-15 && static_cast<double>(valor) <= 1e-15) return 0.0f;
+    return valor;
+  } catch (...) {
+    // A floating-point trap raised while testing the value.
+    return 0.0f;
+  }
+}
+
+bool Igual(float a, float b, float tolerancia) {
+  const float t = std::fabs(tolerancia);
+  return !(a - t > b || a + t < b);
+}
+
+bool IgualMilesimo(double a, double b) {
+  return Igual(static_cast<float>(a), static_cast<float>(b), 0.001f);
+}
+
+double Menor(double a, double b) { return a < b ? a : b; }
+
+double Maior(double a, double b) { return a > b ? a : b; }
+
+}  // namespace pelvarn

@@ -1,0 +1,84 @@
+#pragma once
+// The order of a web-cleat calculation: which checks run under which options, their headings and
+// the progress codes that Calcular stores in cell 109 of the value block before each group of
+// steps (a calculation fault names the code then stored: "Código do erro <type>-<code>").
+//
+// A route is a list of steps that Calcular follows one by one, after its data echo:
+//   Progresso  store `codigo` in cell 109;
+//   Titulo     write the heading `titulo` at level `nivel` (Um: "n." boxed; Dois: "n.m."; Mesmo:
+//              the current "n.m." again, not counted on);
+//   Calcular   compute `etapa` without writing anything (its result is written by a later
+//              Escrever of the same etapa);
+//   Escrever   compute `etapa` (unless a Calcular did) and write its result.
+// A Calcular or Escrever step may carry codes for the inner stages of its etapa
+// (`codigosInternos`, in the order of the stages, 0 for none); the calculation stores them itself
+// through the callback the form gives it (Calculo::Executar).
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "connections/web_cleat/Dados.h"
+
+namespace pelvarn::web_cleat {
+
+enum class Acao { Progresso, Titulo, Calcular, Escrever };
+
+enum class Nivel { Um, Dois, Mesmo };
+
+// What one step computes; the result type is named after each etapa (see Calculo.h).
+enum class Etapa {
+  Altura,                      // altura::Altura: cleat or angle height
+  SoldaAlma,                   // solda::Grupo: welds of the cleat or of one angle on the beam web
+  SoldaApoio,                  // solda::Apoio: welds of the single cleat on its support
+  FlexaoLocalAlma,             // solda::FlexaoLocal: local bending of the support web
+  TalaCisalhamentoMaximo,      // Tensao: Vtala of the welded single cleat
+  TalaTensaoNormalMaxima,      // Tensao: Ntala of the welded single cleat
+  RasgamentoAlmaTala,          // Tensao: fMB, welds of the single cleat in the beam web
+  ForcaParafusosTala,          // parafusos::ForcaTala: Fd of the single cleat
+  ForcasParafusosApoio,        // parafusos::ForcasApoio: Fdc, Fdn of the double cleats
+  CisalhamentoApoio,           // parafusos::Cisalhamento: support bolts, one plane
+  TracaoApoio,                 // parafusos::Tracao
+  InteracaoApoio,              // parafusos::Interacao
+  AtritoCalculoApoio,          // atrito::ForcaCalculo
+  AtritoCaracteristicaApoio,   // atrito::ForcaCaracteristica
+  AtritoTotalApoio,            // atrito::Total
+  ContatoFurosApoio,           // contato::Contato: angle, consecutive holes
+  ContatoBordaApoio,           // contato::Contato: angle, hole to edge
+  EsforcosPlaca,               // secao::Esforcos: Vt, N, Mt of the cleat or of one angle
+  PropriedadesPlaca,           // secao::Propriedades
+  SecaoBrutaCortante,          // Tensao
+  SecaoBrutaMomento,           // Tensao
+  SecaoLiquidaCortante,        // Tensao
+  SecaoLiquidaMomento,         // Tensao
+  BlocoPlaca,                  // rasgamento::Bloco: the cleat or one angle
+  TensaoAlmaCantoneiras,       // Tensao: Fmb, angle welds in the beam web
+  ForcaParafusosAlma,          // parafusos::ForcaAlma: the "Fdc = " line of the beam-web bolts
+  CisalhamentoAlma,            // parafusos::Cisalhamento: bolts in the beam web
+  AtritoCalculoAlma,           // atrito::ForcaCalculo
+  AtritoCaracteristicaAlma,    // atrito::ForcaCaracteristica
+  ContatoFurosAlma,            // contato::Contato: beam web, consecutive holes
+  ContatoBordaVerticalAlma,    // contato::Contato: beam web, hole to edge, vertical
+  ContatoBordaHorizontalAlma,  // contato::Contato: beam web, hole to edge, horizontal
+  BlocoAlmaViga,               // rasgamento::BlocoAlma: the beam web at its end
+};
+
+struct Passo {
+  Acao acao = Acao::Progresso;
+  int codigo = 0;                       // Progresso
+  Nivel nivel = Nivel::Um;              // Titulo
+  std::string_view titulo;              // Titulo
+  Etapa etapa = Etapa::Altura;          // Calcular, Escrever
+  std::array<int, 3> codigosInternos{};  // Calcular, Escrever
+
+  bool operator==(const Passo&) const = default;
+};
+
+// Single web cleat, from the progress code 0 of its start to its last check.
+std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& opcoes);
+
+// Double web cleats; the friction gate of the support bolts reads the bolt's fub (beam to column)
+// or its name (beam to beam).
+std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& opcoes, const DadosCantoneiras& dados);
+
+}  // namespace pelvarn::web_cleat

@@ -1,0 +1,27 @@
+#include "connections/web_cleat/Verificacao.h"
+
+namespace pelvarn::web_cleat {
+
+Veredito Comparar(float S, float R) {
+  Veredito v;
+  if (!(R > 0.0f)) return v;
+  v.passa = R >= S;
+  v.razao = S / R;
+  return v;
+}
+
+Veredito CompararFuracao(float S, float R) {
+  Veredito v = Comparar(S, R);
+  v.reverFuracao = !v.razao.has_value();
+  return v;
+}
+
+Veredito FuracaoInvalida() {
+  Veredito v;
+  v.reverFuracao = true;
+  return v;
+}
+
+Tensao VerificarTensao(float S, float R) { return Tensao{S, R, Comparar(S, R)}; }
+
+}  // namespace pelvarn::web_cleat

@@ -1,0 +1,421 @@
+#include "platform/vcl/Classes.h"
+
+#include <algorithm>
+
+#include "platform/vcl/Exceptions.h"
+#include "platform/vcl/Forms.h"
+
+namespace pelvarn::vcl {
+namespace {
+
+// Next code point of UTF-8 text; a byte that starts no valid sequence stands for itself.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80 || i + 1 >= s.size()) {
+    ++i;
+    return c;
+  }
+  unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+  if ((c & 0xE0) == 0xC0 && (c1 & 0xC0) == 0x80) {
+    i += 2;
+    return (char32_t(c & 0x1F) << 6) | (c1 & 0x3F);
+  }
+  ++i;
+  return c;
+}
+
+// Lower case of ASCII and Latin-1 capital letters.
+char32_t FoldCase(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  return c;
+}
+
+bool IsIdentifier(std::string_view name) {
+  if (name.empty()) return false;
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  if (!letter(name[0])) return false;
+  return std::all_of(name.begin() + 1, name.end(),
+                     [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+}
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    char32_t ca = FoldCase(NextCodePoint(a, i));
+    char32_t cb = FoldCase(NextCodePoint(b, j));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+}  // namespace
+
+bool SameText(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
+
+void TObject::Free(TObject* object) {
+  if (!object) return;
+  object->BeforeDestruction();
+  delete object;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TStrings
+
+TStrings& TStrings::operator=(const TStrings& other) {
+  Assign(other);
+  return *this;
+}
+
+void TStrings::CheckIndex(int index) const {
+  if (index < 0 || index >= Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+const std::string& TStrings::Strings(int index) const {
+  CheckIndex(index);
+  return lines_[static_cast<std::size_t>(index)];
+}
+
+void TStrings::Put(int index, std::string text) {
+  CheckIndex(index);
+  if (lines_[static_cast<std::size_t>(index)] == text) return;
+  lines_[static_cast<std::size_t>(index)] = std::move(text);
+  Changed();
+}
+
+int TStrings::Add(std::string text) {
+  lines_.push_back(std::move(text));
+  Changed();
+  return Count() - 1;
+}
+
+void TStrings::Insert(int index, std::string text) {
+  if (index < 0 || index > Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  lines_.insert(lines_.begin() + index, std::move(text));
+  Changed();
+}
+
+void TStrings::Delete(int index) {
+  CheckIndex(index);
+  lines_.erase(lines_.begin() + index);
+  Changed();
+}
+
+void TStrings::Clear() {
+  if (lines_.empty()) return;
+  lines_.clear();
+  Changed();
+}
+
+void TStrings::Exchange(int index1, int index2) {
+  CheckIndex(index1);
+  CheckIndex(index2);
+  std::swap(lines_[static_cast<std::size_t>(index1)], lines_[static_cast<std::size_t>(index2)]);
+  Changed();
+}
+
+void TStrings::Move(int from, int to) {
+  CheckIndex(from);
+  CheckIndex(to);
+  if (from == to) return;
+  std::string s = std::move(lines_[static_cast<std::size_t>(from)]);
+  lines_.erase(lines_.begin() + from);
+  lines_.insert(lines_.begin() + to, std::move(s));
+  Changed();
+}
+
+int TStrings::IndexOf(std::string_view text) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(lines_[static_cast<std::size_t>(i)], text)) return i;
+  return -1;
+}
+
+void TStrings::Assign(const TStrings& other) {
+  if (this == &other || lines_ == other.lines_) return;
+  lines_ = other.lines_;
+  Changed();
+}
+
+void TStrings::AddStrings(const TStrings& other) {
+  if (other.lines_.empty()) return;
+  std::vector<std::string> copy = other.lines_;
+  lines_.insert(lines_.end(), copy.begin(), copy.end());
+  Changed();
+}
+
+std::string TStrings::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+void TStrings::SetText(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.emplace_back(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (lines == lines_) return;
+  lines_ = std::move(lines);
+  Changed();
+}
+
+std::string TStrings::CommaText() const {
+  std::string text;
+  for (std::size_t n = 0; n < lines_.size(); ++n) {
+    const std::string& line = lines_[n];
+    if (n > 0) text += ',';
+    bool quote = line.empty() || std::any_of(line.begin(), line.end(), [](char c) {
+                   return static_cast<unsigned char>(c) <= ' ' || c == ',' || c == '"';
+                 });
+    if (!quote) {
+      text += line;
+      continue;
+    }
+    text += '"';
+    for (char c : line) {
+      if (c == '"') text += '"';
+      text += c;
+    }
+    text += '"';
+  }
+  return text;
+}
+
+void TStrings::SetCommaText(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t i = 0;
+  auto blank = [&](std::size_t k) { return static_cast<unsigned char>(text[k]) <= ' '; };
+  while (i < text.size() && blank(i)) ++i;
+  while (i < text.size()) {
+    std::string entry;
+    if (text[i] == '"') {
+      ++i;
+      while (i < text.size()) {
+        if (text[i] == '"') {
+          if (i + 1 < text.size() && text[i + 1] == '"') {
+            entry += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        entry += text[i++];
+      }
+    } else {
+      while (i < text.size() && text[i] != ',' && !blank(i)) entry += text[i++];
+    }
+    lines.push_back(std::move(entry));
+    while (i < text.size() && blank(i)) ++i;
+    if (i < text.size() && text[i] == ',') {
+      ++i;
+      while (i < text.size() && blank(i)) ++i;
+      if (i >= text.size()) lines.emplace_back();
+    }
+  }
+  if (lines == lines_) return;
+  lines_ = std::move(lines);
+  Changed();
+}
+
+std::string TStrings::Names(int index) const {
+  const std::string& line = Strings(index);
+  std::size_t eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(0, eq);
+}
+
+std::string TStrings::ValueFromIndex(int index) const {
+  const std::string& line = Strings(index);
+  std::size_t eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+}
+
+int TStrings::IndexOfName(std::string_view name) const {
+  for (int i = 0; i < Count(); ++i) {
+    const std::string& line = lines_[static_cast<std::size_t>(i)];
+    std::size_t eq = line.find('=');
+    if (eq != std::string::npos && SameText(std::string_view(line).substr(0, eq), name)) return i;
+  }
+  return -1;
+}
+
+std::string TStrings::Values(std::string_view name) const {
+  int i = IndexOfName(name);
+  return i < 0 ? std::string() : ValueFromIndex(i);
+}
+
+void TStrings::SetValue(std::string_view name, std::string_view value) {
+  int i = IndexOfName(name);
+  if (value.empty()) {
+    if (i >= 0) Delete(i);
+    return;
+  }
+  std::string line = std::string(name) + "=" + std::string(value);
+  if (i < 0) Add(std::move(line));
+  else Put(i, std::move(line));
+}
+
+void TStrings::BeginUpdate() { ++updateLevel_; }
+
+void TStrings::EndUpdate() {
+  if (updateLevel_ == 0) return;
+  if (--updateLevel_ == 0 && changedWhileUpdating_) {
+    changedWhileUpdating_ = false;
+    if (OnChange) OnChange();
+  }
+}
+
+void TStrings::Changed() {
+  if (updateLevel_ > 0) {
+    changedWhileUpdating_ = true;
+    return;
+  }
+  if (OnChange) OnChange();
+}
+
+void TStringList::Sort() {
+  std::vector<std::string> sorted = lines_;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
+  if (sorted == lines_) return;
+  lines_ = std::move(sorted);
+  Changed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TComponent
+
+TComponent::TComponent(TComponent* owner) : TComponent(owner, "TComponent") {}
+
+TComponent::TComponent(TComponent* owner, std::string className)
+    : TPersistent(std::move(className)) {
+  if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  destroying_ = true;
+  std::vector<TComponent*> notifies = std::move(freeNotifies_);
+  freeNotifies_.clear();
+  for (TComponent* c : notifies) {
+    auto& back = c->freeNotifies_;
+    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    c->Notification(this, opRemove);
+  }
+  DestroyComponents();
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) {
+    TComponent* c = components_.back();
+    components_.pop_back();
+    c->owner_ = nullptr;
+    TObject::Free(c);
+  }
+}
+
+void TComponent::SetName(const std::string& name) {
+  if (name == name_) return;
+  if (!name.empty() && !IsIdentifier(name))
+    throw EComponentError("'" + name + "' is not a valid component name");
+  if (!name.empty() && owner_) {
+    TComponent* other = owner_->FindComponent(name);
+    if (other && other != this)
+      throw EComponentError("A component named " + name + " already exists");
+  }
+  name_ = name;
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  return components_[static_cast<std::size_t>(index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!owner_) return -1;
+  auto& list = owner_->components_;
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (TComponent* c : components_)
+    if (SameText(c->name_, name)) return c;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  if (!component || component->owner_ == this) return;
+  if (!component->name_.empty() && FindComponent(component->name_))
+    throw EComponentError("A component named " + component->name_ + " already exists");
+  if (component->owner_) component->owner_->RemoveComponent(component);
+  components_.push_back(component);
+  component->owner_ = this;
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  auto it = std::find(components_.begin(), components_.end(), component);
+  if (it == components_.end()) return;
+  components_.erase(it);
+  component->owner_ = nullptr;
+  if (!destroying_) Notification(component, opRemove);
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (!component || component == this) return;
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) == freeNotifies_.end())
+    freeNotifies_.push_back(component);
+  auto& back = component->freeNotifies_;
+  if (std::find(back.begin(), back.end(), this) == back.end()) back.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  if (!component) return;
+  freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), component),
+                      freeNotifies_.end());
+  auto& back = component->freeNotifies_;
+  back.erase(std::remove(back.begin(), back.end(), this), back.end());
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  if (destroying_) return;
+  // Every owned component hears of the removal of one of its owner's components.
+  std::vector<TComponent*> owned = components_;
+  for (TComponent* c : owned)
+    if (c != component) c->Notification(component, operation);
+}
+
+void TComponent::Loaded() {}
+
+TForm* TComponent::ObserverForm() const {
+  for (TComponent* c = owner_; c; c = c->owner_)
+    if (auto* form = dynamic_cast<TForm*>(c)) return form;
+  return nullptr;
+}
+
+void TComponent::Changed(TProperty property) {
+  if (loading_ || destroying_) return;
+  TForm* form = ObserverForm();
+  if (!form || form->Loading() || form->Destroying()) return;
+  form->NotifyObservers([&](TFormObserver& o) { o.PropertyChanged(*this, property); });
+}
+
+}  // namespace pelvarn::vcl

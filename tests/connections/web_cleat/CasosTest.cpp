@@ -1,0 +1,330 @@
+// One realistic verification of each web-cleat form, from the value block (inputs as typed: mm,
+// MPa, kN) to the usage ratio of every check, against a hand calculation. Profiles are catalogue
+// shapes (AISC metric table); steels, bolts and electrodes come from the program's tables; the
+// settings are the defaults (rv = rh = 20 mm, distCentroFuroChapa 1.5, distEntreFuros 3.0).
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "connections/web_cleat/Calculo.h"
+#include "connections/web_cleat/Dados.h"
+#include "connections/web_cleat/Roteiro.h"
+#include "platform/sys/CalcFault.h"
+#include "tests/connections/web_cleat/Execucao.h"
+#include "tests/connections/web_cleat/TestesComuns.h"
+
+namespace pelvarn::web_cleat {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+constexpr AcoMPa kA36{250.0f, 400.0f};          // "ASTM A36"
+constexpr AcoMPa kA572Gr50{345.0f, 450.0f};     // "ASTM A572 GR 50"
+
+ValoresEntrada Valores(std::initializer_list<std::pair<int, float>> celulas) {
+  ValoresEntrada v;
+  for (const auto& [celula, valor] : celulas) v.DefinirReal(celula, valor);
+  return v;
+}
+
+// Every check written must carry the ratio of the hand calculation (four significant digits) and
+// pass; a check that is written and not listed fails the test.
+void ConferirRazoes(const teste::Execucao& execucao, const std::map<Etapa, double>& razoes,
+                    const std::vector<Etapa>& semRazao) {
+  for (const Etapa etapa : execucao.ordem) {
+    const Resultado& r = execucao.escritos.at(etapa);
+    EXPECT_TRUE(teste::Passa(r)) << "etapa " << static_cast<int>(etapa);
+    const auto razao = teste::Razao(r);
+    if (const auto esperada = razoes.find(etapa); esperada != razoes.end()) {
+      ASSERT_TRUE(razao) << "etapa " << static_cast<int>(etapa);
+      ExpectQuatroDigitos(*razao, esperada->second, "ratio");
+    } else {
+      EXPECT_NE(std::find(semRazao.begin(), semRazao.end(), etapa), semRazao.end())
+          << "etapa " << static_cast<int>(etapa) << " written but not checked";
+    }
+  }
+  for (const auto& [etapa, razao] : razoes) {
+    EXPECT_TRUE(execucao.escritos.count(etapa)) << "etapa " << static_cast<int>(etapa) << " missing";
+  }
+}
+
+// Type 3: W310X38.7 (d 310, bf 165, tf 9.65, tw 5.84 mm) on the web of a W460X52 (d 450, bf 152,
+// tf 10.8, tw 7.62 mm), both ASTM A572 GR 50 (fy 345, fu 450 MPa). Cleat 240 × 85 × 8 mm of
+// ASTM A36 (250, 400 MPa), welded to the support with bw2 = 8 mm, E70XX (fw 485 MPa), bolted to the
+// beam web with one line of four ASTM A325M bolts of 20 mm (fub 825 MPa), thread in the shear plane:
+// e1 = e2 = 30, s = 60, e = 15, L1 = 50 mm. Vsd = 100 kN, Nsd = 45 kN. Friction on, μ = 0.33.
+// No bottom cope: 450 − 10.8 − 20 = 419.2 > 310.
+// Internal units: Vsd = 10000 kgf, Nsd = 4500 kgf, lengths in cm, 1 MPa = 10 kgf/cm².
+//
+// Height: hmáx = 31 − 0.965 − 5 = 25.035 ≥ ht = 24: passes.
+// Support weld: x̄ = 7²/(2·7 + 24) = 1.28947;  M = (8.5 − 1.28947)·10000 = 72105.3
+//   A = 2·24·0.8/√2 = 27.1529;  Ws = 2·24²·0.8/(6·√2) = 108.612
+//   fn = 4500/27.1529 + 72105.3/108.612 = 829.610;  fv = 10000/27.1529 = 368.285
+//   fr = √(829.610² + 368.285²) = 907.682
+//   fd = min(√2·0.6·3450/1.10 = 2661.29, 0.6·4850/1.35 = 2155.56) = 2155.56;  ratio 0.4211
+// Bolts: Vb = 10000/4 = 2500;  Nb = 4500/4 = 1125;  e = 8.5 − 3 = 5.5;  M = 55000
+//   y = 24/2 − 3 = 9;  x = 0;  J = S1 = 2·(3² + 9²) = 180
+//   Fd = √((1125 + 55000·9/180)² + 2500²) = √(3875² + 2500²) = 4611.47
+//   Ab = π·2²/4 = 3.14159;  Rd = 0.4·3.14159·8250/1.35 = 7679.45;  ratio 0.6005
+// Friction: Tb = 14200 (20 mm);  Vk = 10000/(1.4·4) = 1785.71;  F = 1.4·Vk = 2500
+//   Rk = 1.13·0.33·14200·1 = 5295.18;  ratio 2500/5295.18 = 0.4721
+//   Fv = 1170 (fub > 4150);  Rkv = 1·3.14159·1170 = 3675.66;  ratio 1785.71/3675.66 = 0.4858
+// Bearing on the beam web (tw 0.584, fu 4500), dh = 2.15, 3.0·2·0.584·4500/1.35 = 11680:
+//   consecutive holes: lf = 6 − 2.15 = 3.85;  1.5·3.85·0.584·4500/1.35 = 11242;  ratio 0.4102
+//   vertical edge: lf = 3 − 1.075 = 1.925;  FcRd = 5621.0;  ratio 0.8204
+//   horizontal edge: lf = 8.5 − (3 + 1.075) = 4.425;  12921 > 11680, FcRd = 11680;  ratio 0.3948
+// Cleat sections (t 0.8, h 24, n 4, Vt = 10000, Mt = 10000·5.5 = 55000):
+//   Ag = 19.2;  Wg = 76.8;  An = (24 − 4·2.15)·0.8 = 12.32;  Σy² = 180
+//   In = 24³·0.8/12 − 4·0.8·2.15³/12 − 0.8·2.15·180 = 921.6 − 2.65017 − 309.6 = 609.350;  Wn = 50.7791
+//   gross shear: 10000/19.2 = 520.833 against 0.6·2500/1.10 = 1363.64;  ratio 0.3819
+//   gross bending: 4500/19.2 + 55000/76.8 = 950.521 against 2500/1.10 = 2272.73;  ratio 0.4182
+//   net shear: 10000/12.32 = 811.688 against 0.6·4000/1.35 = 1777.78;  ratio 0.4566
+//   net bending: 365.260 + 55000/50.7791 = 1448.38 against 4000/1.35 = 2962.96;  ratio 0.4888
+// Cleat block: Agv = (3·6 + 3)·0.8 = 16.8;  Agt = 3·0.8 = 2.4;  Anv = 16.8 − 3.5·2.15·0.8 = 10.78
+//   Ant = 2.4 − 1.075·0.8 = 1.54;  4000·1.54 = 6160 < 0.6·4000·10.78 = 25872: second case
+//   min((25872 + 2500·2.4)/1.35 = 23608.9, (25872 + 6160)/1.35 = 23727.4) = 23608.9;  ratio 0.4236
+// Beam web block (rv 2): Agt = (8.5 − 3 − 1.5)·0.584 = 2.336;  Ant = 2.336 − 1.075·0.584 = 1.7082
+//   Agv = (5 − 2 + 3·6)·0.584 = 12.264;  Anv = 12.264 − 3.5·2.15·0.584 = 7.8694
+//   FRdr1 = (0.6·4500·7.8694 + 4500·1.7082)/1.35 = 21432.8
+//   FRdr2 = (0.6·3450·12.264 + 4500·1.7082)/1.35 = 24498.8;  FRdr = 21432.8;  ratio 0.4666
+TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
+  const ValoresEntrada valores = Valores({
+      {5, 485.0f}, {6, 8.0f}, {20, 8.0f}, {3, 635.0f}, {4, 825.0f}, {7, 45.0f}, {8, 100.0f},
+      {10, 310.0f}, {11, 165.0f}, {12, 9.65f}, {13, 5.84f},
+      {14, 450.0f}, {15, 152.0f}, {16, 10.8f}, {17, 7.62f},
+      {18, 15.0f}, {21, 240.0f}, {22, 85.0f}, {23, 8.0f}, {61, 50.0f},
+      {27, 4.0f}, {28, 60.0f}, {29, 60.0f}, {30, 20.0f}, {31, 30.0f}, {32, 30.0f},
+  });
+  OpcoesTflig3 o;
+  o.vigaViga = true;
+  o.soldada = false;
+  o.duasLinhas = false;
+  o.recorte = false;
+  o.rosca = true;
+  o.atrito = true;
+  o.ca = 0.33f;
+  const AcosTflig3MPa acos{kA572Gr50, kA572Gr50, AcoMPa{}, kA36};
+  CalculoTflig3 calculo(LerDadosTflig3(valores, acos, o, "kN", 20.0f, 20.0f, "ASTM A325M"), o);
+
+  teste::Execucao execucao;
+  sys::calc::Scope scope;
+  teste::Executar(calculo, RoteiroTflig3(o), execucao);
+
+  const auto& altura = std::get<altura::Altura>(execucao.escritos.at(Etapa::Altura));
+  EXPECT_NEAR(altura.hmax, 25.035, 1e-4);
+  const auto& forca = std::get<parafusos::ForcaTala>(execucao.escritos.at(Etapa::ForcaParafusosTala));
+  ExpectQuatroDigitos(forca.Fd, 4611, "Fd");
+  ConferirRazoes(execucao,
+                 {
+                     {Etapa::SoldaApoio, 0.4211},
+                     {Etapa::CisalhamentoAlma, 0.6005},
+                     {Etapa::AtritoCalculoAlma, 0.4721},
+                     {Etapa::AtritoCaracteristicaAlma, 0.4858},
+                     {Etapa::ContatoFurosAlma, 0.4102},
+                     {Etapa::ContatoBordaVerticalAlma, 0.8204},
+                     {Etapa::ContatoBordaHorizontalAlma, 0.3948},
+                     {Etapa::SecaoBrutaCortante, 0.3819},
+                     {Etapa::SecaoBrutaMomento, 0.4182},
+                     {Etapa::SecaoLiquidaCortante, 0.4566},
+                     {Etapa::SecaoLiquidaMomento, 0.4888},
+                     {Etapa::BlocoPlaca, 0.4236},
+                     {Etapa::BlocoAlmaViga, 0.4666},
+                 },
+                 {Etapa::Altura, Etapa::ForcaParafusosTala, Etapa::EsforcosPlaca});
+  EXPECT_EQ(execucao.codigos.back(), 1401);
+}
+
+ValoresEntrada ValoresCantoneiras(FormaCantoneiras forma) {
+  // W310X38.7 beam; two L76X76X6.4 (76.2 × 6.35 mm); three ASTM A325 bolts of 19.05 mm in each
+  // leg; e1 = 32.2 mm (drilling gauge of a 76.2 mm leg), e2 = 1.5·db, s = 3·db; Vsd 100 kN, Nsd 45 kN.
+  ValoresEntrada v = Valores({
+      {5, 485.0f}, {6, 6.35f}, {3, 635.0f}, {4, 825.0f}, {7, 45.0f}, {8, 100.0f},
+      {10, 310.0f}, {13, 165.0f}, {11, 9.65f}, {12, 5.84f},
+      {17, 76.2f}, {16, 6.35f}, {18, 3.0f}, {19, 19.05f},
+      {20, 32.2f}, {21, 28.575f}, {22, 57.15f}, {23, 15.0f}, {61, 75.0f},
+  });
+  if (forma == FormaCantoneiras::VigaPilar) {
+    // Column W250X73: d 254, bf 254, tf 14.2, tw 8.64 mm.
+    v.DefinirReal(14, 254.0f);
+    v.DefinirReal(27, 254.0f);
+    v.DefinirReal(15, 14.2f);
+    v.DefinirReal(26, 8.64f);
+    v.DefinirReal(62, 90.0f);
+  } else {
+    // Supporting beam W310X52: d 318, bf 167, tf 13.2, tw 7.62 mm.
+    v.DefinirReal(26, 318.0f);
+    v.DefinirReal(28, 167.0f);
+    v.DefinirReal(27, 13.2f);
+    v.DefinirReal(44, 7.62f);
+  }
+  return v;
+}
+
+// Type 50: W310X38.7 (ASTM A572 GR 50) on the flange of a W250X73 column, two L76X76X6.4 of
+// ASTM A36 bolted to the column and to the beam web; three ASTM A325 bolts of 19.05 mm (fub 825 MPa)
+// in each leg, thread in the plane; e1 = 32.2, e2 = 28.575, s = 57.15, e = 15, L1 = 75 mm;
+// Vsd = 100 kN, Nsd = 45 kN; eccentricity of Vsd included; friction on, μ = 0.33.
+//
+// Height: hc = 2·2.8575 + 2·5.715 = 17.145 ≤ hmáx = 7.5 + 2.8575 + 11.43 = 21.7875: passes.
+// Support bolts: Vb = 10000/6 = 1666.67;  gs = 2·7.62 + 0.584 − 2·3.22 = 9.384
+//   M = 10000·9.384/4 = 23460;  S1 = 2·5.715² = 65.3225;  Fm = 23460/65.3225·2·5.715/2 = 2052.49
+//   Fdc = √(1666.67² + 2052.49²) = 2643.96;  Nb = 4500/6 = 750
+//   Ab = π·1.905²/4 = 2.85023;  yi = 2.8575, 8.5725, 14.2875;  Y = 25.7175
+//   x0 = (√(8.55069² + 2·7.62·2.85023·25.7175) − 8.55069)/7.62 = (34.4995 − 8.55069)/7.62 = 3.40536
+//   x0 ≥ e2: k = int((3.40536 − 2.8575)/5.715 + 1) = int(1.0959) = 1
+//   two bolts in tension: Y' = 11.43;  x = (√(5.70046² + 2·7.62·2.85023·11.43) − 5.70046)/7.62 = 2.27024
+//   I = 7.62·2.27024³/3 + 2.85023·((2.8575 − 2.27024)² + (8.5725 − 2.27024)²) = 143.910
+//   x̄ = (7.62 − 1.5)²/(2·6.12 + 17.145) = 1.27461;  Mt = 5000·(7.62 − 1.27461) = 31727.0
+//   Ft = 2.85023·(31727.0/143.910)·(2.8575 + 11.43 − 2.27024) = 7551.33;  Fdn = 750 + 7551.33 = 8301.33
+// Shear: Rd = 0.4·2.85023·8250/1.35 = 6967.23;  ratio 2643.96/6967.23 = 0.3795
+// Tension: Abe = 0.75·2.85023 = 2.13767;  FtRd = 2.13767·8250/1.35 = 13063.6;  ratio 0.6355
+// Interaction: Flim = 2.85023·8250/1.35 − 1.9·2643.96 = 17418.1 − 5023.52 = 12394.6 ≥ 8301.33: passes
+// Friction at the support (fub 8250 ≥ 7250): Tb = 12500;  Vk = 10000/(1.4·3) = 2380.95;  F = 3333.33
+//   Rk = 1.13·0.33·12500 = 4661.25;  ratio 0.7151
+//   Rkv = 2.85023·1170 = 3334.77;  ratio 2380.95/3334.77 = 0.7140
+//   Rt = 0.28·(12500 − 8301.33) = 1175.63;  Rc = 0.28·12500 = 3500
+//   Rtot = 2·2·1175.63 + 2·1·3500 = 11702.5 against P/1.4 = 7142.86;  ratio 0.6104
+// Bearing on the angle (t 0.635, fu 4000), dh = 2.055, 3.0·1.905·0.635·4000/1.35 = 10752.7:
+//   consecutive holes: lf = 5.715 − 2.055 = 3.66;  1.5·3.66·0.635·4000/1.35 = 10329.3;  ratio 0.2560
+//   edge: lf = 2.8575 − 1.0275 = 1.83;  FcRd = 5164.67;  ratio 0.5119
+// One angle: Vt = 5000, N = 2250, Mt = 10000·9.384/4 = 23460, h = 17.145
+//   Ag = 10.8871;  Wg = 17.145²·0.635/6 = 31.1098;  An = (17.145 − 3·2.055)·0.635 = 6.9723
+//   In = 266.689 − 1.37768 − 0.635·2.055·65.3225 = 180.070;  Wn = 2·180.070/17.145 = 21.0056
+//   gross shear: 5000/10.8871 = 459.260 against 1363.64;  ratio 0.3368
+//   gross bending: 2250/10.8871 + 23460/31.1098 = 960.770 against 2272.73;  ratio 0.4227
+//   net shear: 5000/6.9723 = 717.123 against 1777.78;  ratio 0.4034
+//   net bending: 2250/6.9723 + 23460/21.0056 = 1439.55 against 2962.96;  ratio 0.4858
+// Angle block: Vc = 5000;  Agv = (11.43 + 2.8575)·0.635 = 9.07256;  Agt = 3.22·0.635 = 2.0447
+//   Anv = 9.07256 − 2.5·2.055·0.635 = 5.81025;  Ant = 2.0447 − 1.0275·0.635 = 1.39224
+//   4000·1.39224 = 5568.95 < 0.6·4000·5.81025 = 13944.6: second case
+//   min((13944.6 + 2500·2.0447)/1.35 = 14115.8, (13944.6 + 5568.95)/1.35 = 14454.5);  ratio 0.3542
+// Beam-web bolts, two planes, force 2·Fdc = 5287.91: Rd2 = 13934.5;  ratio 0.3795
+//   friction with P = Nsd, Ns = 2: Vk = 4500/4.2 = 1071.43;  F = 1500;  Rk = 9322.5;  ratio 0.1609
+//   Rkv = 2·3334.77 = 6669.54;  ratio 0.1606
+// Bearing on the beam web (tw 0.584, fu 4500), force Fdc = 2643.96, 3.0·1.905·0.584·4500/1.35 = 11125.2:
+//   consecutive holes: lf 3.66;  1.5·3.66·0.584·4500/1.35 = 10687.2;  ratio 0.2474
+//   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 0.4948
+//   horizontal edge: lf = 7.62 − (3.22 + 1.0275) = 3.3725;  FcRd = 9847.7;  ratio 0.2685
+TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
+  OpcoesCantoneiras o;
+  o.forma = FormaCantoneiras::VigaPilar;
+  o.soldada = false;
+  o.excentricidade = true;
+  o.rosca = true;
+  o.atrito = true;
+  o.ca = 0.33f;
+  const AcosCantoneirasMPa acos{kA572Gr50, kA572Gr50, kA36};
+  const DadosCantoneiras dados = LerDadosCantoneiras(ValoresCantoneiras(o.forma), acos, o.forma,
+                                                     "kN", 20.0f, 20.0f, "ASTM A325");
+  CalculoCantoneiras calculo(dados, o);
+
+  teste::Execucao execucao;
+  sys::calc::Scope scope;
+  teste::Executar(calculo, RoteiroCantoneiras(o, dados), execucao);
+
+  const auto& f = std::get<parafusos::ForcasApoio>(execucao.escritos.at(Etapa::ForcasParafusosApoio));
+  ExpectQuatroDigitos(f.Fdc, 2644, "Fdc");
+  ExpectQuatroDigitos(f.Fdn, 8301, "Fdn");
+  EXPECT_EQ(f.k, 1.0f);
+  ExpectQuatroDigitos(f.I, 143.9, "I");
+  ExpectQuatroDigitos(
+      std::get<parafusos::ForcaAlma>(execucao.escritos.at(Etapa::ForcaParafusosAlma)).Fdc, 5288,
+      "2·Fdc");
+  ConferirRazoes(execucao,
+                 {
+                     {Etapa::CisalhamentoApoio, 0.3795},
+                     {Etapa::TracaoApoio, 0.6355},
+                     {Etapa::AtritoCalculoApoio, 0.7151},
+                     {Etapa::AtritoCaracteristicaApoio, 0.7140},
+                     {Etapa::AtritoTotalApoio, 0.6104},
+                     {Etapa::ContatoFurosApoio, 0.2560},
+                     {Etapa::ContatoBordaApoio, 0.5119},
+                     {Etapa::SecaoBrutaCortante, 0.3368},
+                     {Etapa::SecaoBrutaMomento, 0.4227},
+                     {Etapa::SecaoLiquidaCortante, 0.4034},
+                     {Etapa::SecaoLiquidaMomento, 0.4858},
+                     {Etapa::BlocoPlaca, 0.3542},
+                     {Etapa::CisalhamentoAlma, 0.3795},
+                     {Etapa::AtritoCalculoAlma, 0.1609},
+                     {Etapa::AtritoCaracteristicaAlma, 0.1606},
+                     {Etapa::ContatoFurosAlma, 0.2474},
+                     {Etapa::ContatoBordaVerticalAlma, 0.4948},
+                     {Etapa::ContatoBordaHorizontalAlma, 0.2685},
+                 },
+                 {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::InteracaoApoio,
+                  Etapa::ForcaParafusosAlma});
+  EXPECT_EQ(execucao.codigos.back(), 140);
+}
+
+// Type 51: W310X38.7 (ASTM A572 GR 50) on the web of a W310X52 (d 318, tf 13.2 mm). 318 − 13.2 − 20
+// = 284.8 is not above 310, so the beam has a bottom cope. The angles, bolts, spacing, forces and
+// options of the type-50 case, bolted to the beam web; rv = rh = 20 mm.
+//
+// Height: with the cope hmáx = 31 − 2·0.965 − 2·2 = 25.07 ≥ hc = 17.145 (L1 does not enter).
+// Support bolts as type 50 up to I = 143.910; the lever is the angle's own centroid:
+//   x̄ = (0.635²·6.985/2 + 7.62²·0.635/2)/(2·0.635·6.985 + 0.635²) = 19.8437/9.27418 = 2.13967
+//   Mt = 5000·(7.62 − 2.13967) = 27401.6;  Ft = 2.85023·(27401.6/143.910)·12.0173 = 6521.86
+//   Fdn = 750 + 6521.86 = 7271.86
+// Shear 0.3795 as type 50.  Tension: Abe = 2.355·1.905²/4 = 2.13659;  FtRd = 13056.9;  ratio 0.5569
+// Friction at the support (a bolt name without "A307"): 0.7151 and 0.7140 as type 50;
+//   Rt = 0.28·(12500 − 7271.86) = 1463.88;  Rtot = 4·1463.88 + 7000 = 12855.5;  ratio 7142.86/12855.5 = 0.5556
+// Bearing on the angles, angle sections and angle block as type 50.
+// Beam-web bolts: the force Fdc = 2643.96 itself;  ratio 2643.96/13934.5 = 0.1897;  friction 0.1609,
+//   0.1606;  bearing on the beam web 0.2474, 0.4948, 0.2685 as type 50.
+// Beam web block (rh 2): Agt = (7.62 − 3.22 − 1.5)·0.584 = 1.6936;  Ant = 1.6936 − 1.0275·0.584 = 1.09354
+//   Agv = (7.5 − 2 + 11.43)·0.584 = 9.88712;  Anv = 9.88712 − 2.5·2.055·0.584 = 6.88682
+//   FRdr1 = (0.6·4500·6.88682 + 4500·1.09354)/1.35 = 23515.3/1.35 = 17418.8
+//   FRdr2 = (0.6·3450·9.88712 + 4500·1.09354)/1.35 = 25387.3/1.35 = 18805.4;  ratio 10000/17418.8 = 0.5741
+TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
+  OpcoesCantoneiras o;
+  o.forma = FormaCantoneiras::VigaViga;
+  o.soldada = false;
+  o.recorte = true;
+  o.excentricidade = true;
+  o.rosca = true;
+  o.atrito = true;
+  o.ca = 0.33f;
+  const AcosCantoneirasMPa acos{kA572Gr50, kA572Gr50, kA36};
+  const DadosCantoneiras dados = LerDadosCantoneiras(ValoresCantoneiras(o.forma), acos, o.forma,
+                                                     "kN", 20.0f, 20.0f, "ASTM A325");
+  CalculoCantoneiras calculo(dados, o);
+
+  teste::Execucao execucao;
+  sys::calc::Scope scope;
+  teste::Executar(calculo, RoteiroCantoneiras(o, dados), execucao);
+
+  ExpectQuatroDigitos(std::get<altura::Altura>(execucao.escritos.at(Etapa::Altura)).hmax, 25.07,
+                      "hmáx");
+  ExpectQuatroDigitos(
+      std::get<parafusos::ForcasApoio>(execucao.escritos.at(Etapa::ForcasParafusosApoio)).Fdn, 7272,
+      "Fdn");
+  ConferirRazoes(execucao,
+                 {
+                     {Etapa::CisalhamentoApoio, 0.3795},
+                     {Etapa::TracaoApoio, 0.5569},
+                     {Etapa::AtritoCalculoApoio, 0.7151},
+                     {Etapa::AtritoCaracteristicaApoio, 0.7140},
+                     {Etapa::AtritoTotalApoio, 0.5556},
+                     {Etapa::ContatoFurosApoio, 0.2560},
+                     {Etapa::ContatoBordaApoio, 0.5119},
+                     {Etapa::SecaoBrutaCortante, 0.3368},
+                     {Etapa::SecaoBrutaMomento, 0.4227},
+                     {Etapa::SecaoLiquidaCortante, 0.4034},
+                     {Etapa::SecaoLiquidaMomento, 0.4858},
+                     {Etapa::BlocoPlaca, 0.3542},
+                     {Etapa::CisalhamentoAlma, 0.1897},
+                     {Etapa::AtritoCalculoAlma, 0.1609},
+                     {Etapa::AtritoCaracteristicaAlma, 0.1606},
+                     {Etapa::ContatoFurosAlma, 0.2474},
+                     {Etapa::ContatoBordaVerticalAlma, 0.4948},
+                     {Etapa::ContatoBordaHorizontalAlma, 0.2685},
+                     {Etapa::BlocoAlmaViga, 0.5741},
+                 },
+                 {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::InteracaoApoio});
+  EXPECT_EQ(execucao.codigos.back(), 1501);
+}
+
+}  // namespace
+}  // namespace pelvarn::web_cleat

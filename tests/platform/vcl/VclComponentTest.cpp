@@ -1,0 +1,346 @@
+// Components, controls and forms: ownership and creation order, names, tab order, alignment,
+// focus, the form's frame, colours and fonts that follow the parent, and what observers hear.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Vcl.h"
+#include "tests/platform/vcl/TestBitmap.h"
+
+namespace pelvarn::vcl {
+namespace {
+
+int destroyedEdits = 0;
+
+class CountedEdit : public TEdit {
+ public:
+  using TEdit::TEdit;
+  ~CountedEdit() override { ++destroyedEdits; }
+};
+
+std::vector<std::string> Names(const TComponent& owner) {
+  std::vector<std::string> names;
+  for (int i = 0; i < owner.ComponentCount(); ++i) names.push_back(owner.Components(i)->Name());
+  return names;
+}
+
+TEST(VclComponent, OwnerKeepsComponentsInCreationOrderAndFindsThemByName) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  auto* edit2 = new TEdit(&form);
+  edit2->SetName("Edit2");
+  auto* timer = new TTimer(&form);
+  timer->SetName("Timer1");
+  auto* edit1 = new TEdit(&form);
+  edit1->SetName("Edit1");
+  EXPECT_EQ(Names(form), (std::vector<std::string>{"Edit2", "Timer1", "Edit1"}));
+  EXPECT_EQ(edit1->ComponentIndex(), 2);
+  EXPECT_EQ(form.FindComponent("edit1"), edit1) << "names compare without regard to case";
+  EXPECT_EQ(form.Find<TEdit>("Timer1"), nullptr) << "Find gives only components of the class asked for";
+  EXPECT_EQ(form.FindComponent("Edit9"), nullptr);
+  EXPECT_EQ(edit1->ClassName(), "TEdit");
+  EXPECT_EQ(timer->ClassName(), "TTimer");
+  EXPECT_EQ(form.ClassName(), "TForm");
+
+  EXPECT_THROW(edit1->SetName("EDIT2"), EComponentError) << "a name the owner has already";
+  EXPECT_THROW(edit1->SetName("1Edit"), EComponentError) << "not an identifier";
+  EXPECT_EQ(edit1->Name(), "Edit1");
+
+  delete edit2;  // leaves its owner
+  EXPECT_EQ(Names(form), (std::vector<std::string>{"Timer1", "Edit1"}));
+}
+
+TEST(VclComponent, DestroyingOwnerOrContainerDestroysWhatItHolds) {
+  ScriptedServices services;
+  destroyedEdits = 0;
+  {
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    auto* inside = new CountedEdit(&form);
+    inside->SetParent(panel);
+    auto* outside = new CountedEdit(&form);
+    outside->SetParent(&form);
+    inside->SetFocus();
+    ASSERT_EQ(form.ActiveControl(), inside);
+
+    // A container destroys its children, whoever owns them, and the form forgets the focus.
+    delete panel;
+    EXPECT_EQ(destroyedEdits, 1);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    EXPECT_EQ(form.ComponentCount(), 1);
+    EXPECT_EQ(form.ControlCount(), 1);
+  }
+  EXPECT_EQ(destroyedEdits, 2);
+}
+
+TEST(VclComponent, FormDestroyRunsOnDestroyOnlyThroughFree) {
+  ScriptedServices services;
+  int destroyed = 0;
+  auto* form = new TForm(nullptr);
+  form->OnDestroy = [&](TObject*) { ++destroyed; };
+  TObject::Free(form);
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST(VclComponent, TabOrderIsThePlaceInTheParentsTabList) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  std::vector<TEdit*> edits;
+  for (int i = 0; i < 3; ++i) {
+    edits.push_back(new TEdit(&form));
+    edits.back()->SetParent(&form);
+  }
+  EXPECT_EQ(edits[0]->TabOrder(), 0);
+  EXPECT_EQ(edits[2]->TabOrder(), 2);
+  edits[2]->SetTabOrder(0);
+  EXPECT_EQ(edits[2]->TabOrder(), 0);
+  EXPECT_EQ(edits[0]->TabOrder(), 1);
+  EXPECT_EQ(edits[1]->TabOrder(), 2);
+  edits[2]->SetTabOrder(99);  // beyond the list: last
+  EXPECT_EQ(edits[2]->TabOrder(), 2);
+
+  // A tab order set before the control has a parent takes effect when it gets one.
+  auto* late = new TEdit(&form);
+  late->SetTabOrder(1);
+  late->SetParent(&form);
+  EXPECT_EQ(late->TabOrder(), 1);
+  EXPECT_EQ(form.TabList()[1], late);
+}
+
+TEST(VclComponent, AlignedControlsShareTheParentsClientArea) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  form.SetClientWidth(200);
+  form.SetClientHeight(100);
+  auto* top = new TPanel(&form);
+  top->SetHeight(30);
+  top->SetAlign(alTop);
+  top->SetParent(&form);
+  auto* bottom = new TStatusBar(&form);  // alBottom by itself, 19 high
+  bottom->SetParent(&form);
+  auto* left = new TPanel(&form);
+  left->SetWidth(50);
+  left->SetAlign(alLeft);
+  left->SetParent(&form);
+  auto* client = new TPanel(&form);
+  client->SetAlign(alClient);
+  client->SetParent(&form);
+  EXPECT_EQ(top->BoundsRect(), Bounds(0, 0, 200, 30));
+  EXPECT_EQ(bottom->BoundsRect(), Bounds(0, 81, 200, 19));
+  EXPECT_EQ(left->BoundsRect(), Bounds(0, 30, 50, 51));
+  EXPECT_EQ(client->BoundsRect(), Bounds(50, 30, 150, 51));
+
+  form.SetClientWidth(300);
+  EXPECT_EQ(client->BoundsRect(), Bounds(50, 30, 250, 51));
+  top->Hide();  // a hidden aligned control takes no room
+  EXPECT_EQ(client->BoundsRect(), Bounds(50, 0, 250, 81));
+
+  // Children of a panel align inside its bevel.
+  auto* inner = new TPanel(&form);
+  inner->SetAlign(alClient);
+  inner->SetParent(client);
+  EXPECT_EQ(inner->BoundsRect(), Bounds(1, 1, 248, 79));
+}
+
+TEST(VclComponent, FormFrameFollowsBorderAndMenu) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  form.SetClientWidth(914);
+  form.SetClientHeight(600);
+  EXPECT_EQ(form.Width(), 914 + 6);
+  EXPECT_EQ(form.Height(), 600 + 6 + 19);
+  auto* menu = new TMainMenu(&form);
+  form.SetMenu(menu);
+  EXPECT_EQ(form.Height(), 600 + 6 + 19 + 19);
+  EXPECT_EQ(form.ClientHeight(), 600);
+  delete menu;
+  EXPECT_EQ(form.Menu(), nullptr);
+  form.SetBorderStyle(TFormBorderStyle::bsNone);
+  EXPECT_EQ(form.Width(), 914);
+  form.SetBounds(0, 0, 500, 400);
+  EXPECT_EQ(form.ClientWidth(), 500);
+}
+
+TEST(VclComponent, ScreenCentredFormIsPlacedInTheWorkAreaWhenShown) {
+  ScriptedServices services;
+  services.SetWorkArea(TRect{0, 0, 1280, 800});
+  TForm form(nullptr);
+  form.SetClientWidth(914);
+  form.SetClientHeight(600);
+  form.SetPosition(poScreenCenter);
+  form.Show();
+  EXPECT_EQ(form.Left(), (1280 - 920) / 2);
+  EXPECT_EQ(form.Top(), (800 - 625) / 2);
+}
+
+TEST(VclComponent, ColourAndFontFollowTheParentUntilSetOwnValue) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
+  panel->SetParentColor(true);
+  auto* label = new TLabel(&form);
+  label->SetParent(panel);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(panel);
+  form.SetColor(clWhite);
+  form.Font().SetColor(clNavy);
+  EXPECT_EQ(panel->Color(), clWhite);
+  EXPECT_EQ(label->Color(), clWhite) << "label -> panel -> form";
+  EXPECT_EQ(edit->Color(), clWindow) << "an edit keeps its own colour";
+  EXPECT_EQ(label->Font().Color(), clNavy);
+  EXPECT_EQ(edit->Font().Color(), clNavy);
+
+  edit->Font().SetColor(clBlue);
+  EXPECT_FALSE(edit->ParentFont());
+  form.Font().SetColor(clRed);
+  EXPECT_EQ(edit->Font().Color(), clBlue);
+  EXPECT_EQ(label->Font().Color(), clRed);
+  label->SetColor(clYellow);
+  form.SetColor(clGray);
+  EXPECT_EQ(label->Color(), clYellow);
+  EXPECT_EQ(panel->Color(), clGray);
+}
+
+TEST(VclComponent, FocusOnlyForControlsThatCanTakeIt) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(panel);
+  auto* other = new TEdit(&form);
+  other->SetParent(&form);
+  auto* stray = new TEdit(nullptr);  // on no form
+  EXPECT_TRUE(edit->CanFocus());
+  EXPECT_FALSE(stray->CanFocus());
+  panel->SetEnabled(false);
+  EXPECT_FALSE(edit->CanFocus()) << "a disabled parent";
+  edit->SetFocus();
+  EXPECT_EQ(form.ActiveControl(), nullptr);
+  panel->SetEnabled(true);
+  edit->SetFocus();
+  EXPECT_TRUE(edit->Focused());
+  panel->Hide();  // the focused control can no longer have the focus
+  EXPECT_EQ(form.ActiveControl(), nullptr);
+  other->SetFocus();
+  form.SetActiveControl(stray);
+  EXPECT_EQ(form.ActiveControl(), other) << "a control of no form is refused";
+  delete stray;
+}
+
+class Recorder : public TFormObserver {
+ public:
+  std::vector<std::string> events;
+  void ComponentInserted(TComponent& c) override { events.push_back("inserted " + c.Name()); }
+  void ComponentRemoved(TComponent& c) override { events.push_back("removed " + c.Name()); }
+  void PropertyChanged(TComponent& c, TProperty p) override {
+    if (p == TProperty::Text) events.push_back("text " + c.Name());
+    if (p == TProperty::Checked) events.push_back("checked " + c.Name());
+    if (p == TProperty::Bounds) events.push_back("bounds " + c.Name());
+  }
+  void FocusChanged(TWinControl* c) override { events.push_back("focus " + (c ? c->Name() : std::string("none"))); }
+  void FormLoaded(TForm&) override { events.push_back("loaded"); }
+  void FormDestroying(TForm&) override { events.push_back("destroying"); }
+};
+
+TEST(VclComponent, ObserverHearsChangesOfTheFormAndItsControlsAndMenus) {
+  ScriptedServices services;
+  Recorder recorder;
+  {
+    TForm form(nullptr);
+    form.AddObserver(&recorder);
+    auto* edit = new TEdit(&form);
+    edit->SetName("Edit1");
+    edit->SetText("not on the form yet");  // nobody hears a control outside the form
+    edit->SetParent(&form);
+    edit->SetText("12");
+    edit->SetText("12");  // no change, no notification
+    edit->SetFocus();
+    auto* menu = new TMainMenu(&form);
+    auto* item = new TMenuItem(&form);
+    item->SetName("Salvar1");
+    menu->Items()->Add(item);
+    item->SetChecked(true);
+    delete edit;
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"inserted Edit1", "text Edit1", "focus Edit1",
+                                                          "inserted Salvar1", "checked Salvar1", "focus none",
+                                                          "removed Edit1"}));
+    recorder.events.clear();
+  }
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"destroying"}));
+}
+
+TEST(VclComponent, StringListTextCommaTextAndValues) {
+  TStringList list;
+  list.SetText("a\r\nb\nc");
+  EXPECT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.Text(), "a\nb\nc\n");
+  list.SetCommaText("um,\"dois tres\",\"a \"\"b\"\"\" quatro");
+  EXPECT_EQ(list.Lines(), (std::vector<std::string>{"um", "dois tres", "a \"b\"", "quatro"}));
+  EXPECT_EQ(list.CommaText(), "um,\"dois tres\",\"a \"\"b\"\"\",quatro");
+  EXPECT_EQ(list.IndexOf("DOIS TRES"), 1);
+  list.Clear();
+  list.SetValue("Fy", "250");
+  list.SetValue("fu", "400");
+  list.SetValue("FY", "345");
+  EXPECT_EQ(list.Values("fy"), "345");
+  EXPECT_EQ(list.Count(), 2);
+  list.SetValue("fu", "");
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_THROW(list.Strings(5), EListError);
+  EXPECT_TRUE(SameText("AÇO", "aço"));
+}
+
+TEST(VclComponent, ColoursReadAndWriteAsTheClassLibrary) {
+  EXPECT_EQ(ColorToString(clBlue), "clBlue");
+  EXPECT_EQ(ColorToString(clWindowText), "clWindowText");
+  EXPECT_EQ(ColorToString(10469248), "$009FBF80");
+  EXPECT_EQ(StringToColor("CLBLUE"), clBlue);
+  EXPECT_EQ(StringToColor("10469248"), 10469248);
+  EXPECT_EQ(StringToColor("$00FF0000"), clBlue);
+  EXPECT_EQ(StringToColor("clLtGray"), clSilver);
+  EXPECT_THROW(StringToColor("azul"), EConvertError);
+  EXPECT_EQ(ColorToRGB(clWindow), clWhite);
+  EXPECT_EQ(ColorToRGB(clRed), clRed);
+}
+
+TEST(VclComponent, StringGridKeepsCellsBeyondItsSize) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  auto* grid = new TStringGrid(&form);
+  grid->SetRowCount(3);
+  grid->SetCells(0, 2, "Tala");
+  grid->SetCells(0, 7, "beyond");
+  grid->SetRowCount(1);
+  grid->SetRowCount(4);
+  EXPECT_EQ(grid->Cells(0, 2), "Tala");
+  EXPECT_EQ(grid->Cells(0, 7), "beyond");
+  EXPECT_EQ(grid->Cells(3, 3), "");
+  EXPECT_THROW(grid->Cells(-1, 0), EListError);
+  EXPECT_THROW(grid->SetRow(4), EInvalidOperation);
+  grid->SetDefaultRowHeight(20);
+  EXPECT_EQ(grid->RowHeights(0), 20);
+}
+
+TEST(VclComponent, PictureReadsBitmapSizeAndPixels) {
+  std::filesystem::path dir = std::filesystem::path(PELVARN_TEST_OUTPUT_DIR) / "vcl_picture";
+  testing::WriteBitmap(dir / "p.bmp", 3, 2, {clWhite, clBlack, clNavy, clRed, clBlue, 10469248});
+  TPicture picture;
+  picture.LoadFromFile(dir / "p.bmp");
+  EXPECT_EQ(picture.Width(), 3);
+  EXPECT_EQ(picture.Height(), 2);
+  EXPECT_EQ(picture.Pixel(0, 0), clWhite);
+  EXPECT_EQ(picture.Pixel(2, 0), clNavy);
+  EXPECT_EQ(picture.Pixel(0, 1), clRed);
+  EXPECT_EQ(picture.Pixel(2, 1), 10469248);
+  EXPECT_EQ(picture.Pixel(3, 0), std::nullopt);
+  EXPECT_THROW(picture.LoadFromFile(dir / "missing.bmp"), EFOpenError);
+  EXPECT_EQ(picture.Width(), 3) << "a failed load leaves the picture as it was";
+}
+
+}  // namespace
+}  // namespace pelvarn::vcl
