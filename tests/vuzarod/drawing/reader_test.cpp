@@ -1,6 +1,8 @@
 // The DXF reader and block import: files of our own and of another program.
 #include "TestDrafting.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -206,11 +208,12 @@ TEST(vxDbReader, OldStylePolylinesKeepTheirVertices) {
   EXPECT_TRUE(check.Ok()) << check.Summary();
 }
 
-// Files that another program wrote, made with ezdxf at set-up.
+// Files that another program wrote, made with ezdxf at set-up. Each test process makes its own
+// copy: CTest runs the cases of this suite as parallel processes.
 class vxDbForeignDxf : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    folder_ = std::string(PELVARN_TEST_OUTPUT_DIR) + "/dxf-foreign";
+    folder_ = std::string(PELVARN_TEST_OUTPUT_DIR) + "/dxf-foreign/" + std::to_string(::getpid());
     const std::string command = std::string(PELVARN_PYTHON) + " " + PELVARN_DRAWING_TEST_SCRIPTS +
                                 "/make_foreign_dxf.py " + folder_ + " > /dev/null 2>&1";
     made_ = std::system(command.c_str()) == 0;
