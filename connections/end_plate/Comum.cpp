@@ -1,0 +1,116 @@
+#include "connections/end_plate/Comum.h"
+
+#include <string>
+
+#include "app/core/Numeros.h"
+#include "platform/sys/CalcMath.h"
+
+namespace pelvarn::end_plate {
+
+namespace calc = sys::calc;
+
+float ModuloElasticidade(Variante variante) {
+  return variante == Variante::BibliotecaHost ? kModuloElasticidadeHost : kModuloElasticidade;
+}
+
+float PeloInverso(float valor, double inversoGama) {
+  return static_cast<float>(valor * inversoGama);
+}
+
+float Raiz2() { return calc::sqrt(2.0f); }
+
+float TensaoInterna(float mpa) {
+  return static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", mpa));
+}
+
+float ComprimentoInterno(float mm) { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", mm)); }
+
+float ForcaInterna(float valor, const Unidades& unidades) {
+  return static_cast<float>(ConverterUnidade(unidades.forca, "", "kgf", "", valor));
+}
+
+float MomentoInterno(float valor, const Unidades& unidades) {
+  const std::string deComprimento = "." + std::string(unidades.comprimento);
+  return static_cast<float>(ConverterUnidade(unidades.forca, deComprimento, "kgf", ".cm", valor));
+}
+
+void Progresso::Marcar(std::int32_t codigo) {
+  codigo_ = codigo;
+  if (valores_ != nullptr) valores_->DefinirInteiro(ValoresEntrada::kCodigoProgresso, codigo);
+}
+
+Verificacao Verificar(float Sd, float Rd) {
+  Verificacao v;
+  v.Sd = Sd;
+  v.Rd = Rd;
+  v.passou = Rd >= Sd;
+  v.razao = Sd / Rd;
+  return v;
+}
+
+float Qs(float lambda, float lambdaP, float lambdaR, float fy, float E) {
+  if (lambda <= lambdaP) return 1.0f;
+  if (lambda <= lambdaR) return 1.42f - 0.76f * lambda * calc::sqrt(fy / E);
+  return 0.67f * E / (fy * (lambda * lambda));
+}
+
+FatorQs FatorQsMesaComprimida(float bf, float tf, float fy, float E) {
+  FatorQs q;
+  q.lambda = bf / (2.0f * tf);
+  q.lambdaP = 0.55f * calc::sqrt(E / fy);
+  q.lambdaR = 1.02f * calc::sqrt(E / fy);
+  q.Qs = Qs(q.lambda, q.lambdaP, q.lambdaR, fy, E);
+  return q;
+}
+
+float ForcaMesaTracionada(float MSd, float d, float tf, float NSd) {
+  return MSd / (d - tf) + NSd * 0.5f;
+}
+
+float LarguraContribuicaoParafuso(float c, float e, float s, float db) {
+  const float candidatas[] = {2.0f * c + db, e + c + db / 2.0f, s / 2.0f + e, db / 2.0f + c + s / 2.0f, s};
+  float p = candidatas[0];
+  for (float x : candidatas) {
+    if (x < p) p = x;
+  }
+  return p;
+}
+
+float RazaoSecaoLiquida(float db, float p) { return 1.0f - (db + 0.15f) / p; }
+
+float MomentoResistenteChapa(float p, float tch, float fy) {
+  return 0.1875f * p * (tch * tch) * fy;
+}
+
+float RazaoAlavanca(float T, float bLinha, float Mlinha, float delta) {
+  return (T * bLinha - Mlinha) / (delta * Mlinha);
+}
+
+float ForcaAlavanca(float T, float bLinha, float Mlinha, float a) {
+  return (T * bLinha - Mlinha) / a;
+}
+
+float EspessuraSemAlavanca(float T, float bLinha, float p, float fy) {
+  return 4.0f * calc::sqrt(T * bLinha / (3.0f * p * fy));
+}
+
+float TensaoCisalhamentoNominal(float lambda, float lambdaP, float lambdaR, float fy) {
+  switch (FaixaEsbeltezCisalhamento(lambda, lambdaP, lambdaR)) {
+    case 1:
+      return 0.6f * fy;
+    case 2:
+      return (lambdaP / lambda) * 0.6f * fy;
+    default: {
+      const float r = lambdaP / lambda;
+      return 1.28f * (r * r) * 0.6f * fy;
+    }
+  }
+}
+
+int FaixaEsbeltezCisalhamento(float lambda, float lambdaP, float lambdaR) {
+  if (lambda <= lambdaP) return 1;
+  if (lambda <= lambdaR) return 2;
+  return 3;
+}
+
+}  // namespace pelvarn::end_plate

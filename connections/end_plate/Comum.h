@@ -1,0 +1,142 @@
+#pragma once
+// What the three end-plate calculations share: the constants they use, the progress code, the
+// ending of a check (design value against resistance and usage ratio), and the formulas that the
+// forms compute alike (local buckling of the compressed flange, prying action, web shear
+// strength of the column).
+//
+// Units: kgf, cm, kgf/cm², kgf·cm. Every quantity is a single-precision value, and every formula
+// is evaluated in the order in which it is written, as the report's pass/fail boundaries depend
+// on it. Where a form applies a resistance factor as a multiplication by its reciprocal, the
+// Windows program held that reciprocal in extended precision; it is a double here.
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/core/ValoresEntrada.h"
+
+namespace pelvarn::end_plate {
+
+// Modulus of elasticity: the main program and the host-library build use different values.
+inline constexpr float kModuloElasticidade = 2000000.0f;      // kgf/cm²
+inline constexpr float kModuloElasticidadeHost = 2050000.0f;  // kgf/cm²
+
+// Resistance factors: yielding and instability; rupture, bolts and weld metal.
+inline constexpr float kGamaA1 = 1.10f;
+inline constexpr float kGamaA2 = 1.35f;
+inline constexpr double kInversoGamaA1 = 1.0 / 1.10;
+inline constexpr double kInversoGamaA2 = 1.0 / 1.35;
+
+// Which deliverable runs the calculation: the main program or the host library (CV_Pelvarn3D).
+enum class Variante { Programa, BibliotecaHost };
+
+float ModuloElasticidade(Variante variante);
+
+// A resistance divided by its factor as the rigid end-plate form writes it: the value times the
+// reciprocal of the factor, rounded to single precision when stored.
+float PeloInverso(float valor, double inversoGama);
+
+// √2, as the welds use it.
+float Raiz2();
+
+// --- Inputs ------------------------------------------------------------------------------------
+
+// Steel of one connection element as the steel dialog holds it: MPa, 1.0 until chosen.
+struct Aco {
+  float fy = 1.0f;
+  float fu = 1.0f;
+};
+
+// The display units of the settings (the texts TextoUnidade gives): force "kgf", "kN" or "tf";
+// length "mm", "cm" or "m". On the end-plate forms every length is typed in millimetres; only
+// forces and moments follow the settings.
+struct Unidades {
+  std::string_view forca = "kgf";
+  std::string_view comprimento = "cm";
+};
+
+// One value of the value block in the internal units, through ConverterUnidade.
+float TensaoInterna(float mpa);                                // MPa to kgf/cm²
+float ComprimentoInterno(float mm);                            // mm to cm
+float ForcaInterna(float valor, const Unidades& unidades);     // display force to kgf
+float MomentoInterno(float valor, const Unidades& unidades);   // display force·length to kgf·cm
+
+// The progress code of the running calculation: cell 109 of the value block, written as each
+// stage begins, so that the verification driver can name where a calculation fault stopped it.
+// Without a value block it only remembers the last code.
+class Progresso {
+ public:
+  Progresso() = default;
+  explicit Progresso(ValoresEntrada& valores) : valores_(&valores) {}
+
+  void Marcar(std::int32_t codigo);
+  std::int32_t Codigo() const { return codigo_; }
+
+ private:
+  ValoresEntrada* valores_ = nullptr;
+  std::int32_t codigo_ = 0;
+};
+
+// The ending of a resistance check: the design value Sd against the design resistance Rd.
+// The comparison picture passes when Rd ≥ Sd; the ratio line Sd / Rd fails when it is above 1.0.
+// A failing check so carries two fail marks. In single precision the two verdicts agree (a
+// correctly rounded Sd / Rd exceeds 1.0 exactly when Sd > Rd); both are kept, as the report
+// writes both.
+struct Verificacao {
+  float Sd = 0.0f;
+  float Rd = 0.0f;
+  float razao = 0.0f;
+  bool passou = false;  // Rd ≥ Sd
+
+  bool RazaoExcede() const { return razao > 1.0f; }
+  bool Falhou() const { return !passou || RazaoExcede(); }
+};
+
+Verificacao Verificar(float Sd, float Rd);
+
+// Local buckling of the compressed beam flange, an unstiffened element: slenderness, its limits
+// and the reduction factor Qs.
+struct FatorQs {
+  float lambda = 0.0f;   // bf / (2·tf)
+  float lambdaP = 0.0f;  // 0.55·√(E / fy)
+  float lambdaR = 0.0f;  // 1.02·√(E / fy)
+  float Qs = 1.0f;
+};
+
+// λ ≤ λp: 1.0; λp < λ ≤ λr: 1.42 − 0.76·λ·√(fy / E); λ > λr: 0.67·E / (fy·λ²).
+float Qs(float lambda, float lambdaP, float lambdaR, float fy, float E);
+FatorQs FatorQsMesaComprimida(float bf, float tf, float fy, float E);
+
+// Flange force of the beam at the connection: M / (d − tf) + 0.5·N.
+float ForcaMesaTracionada(float MSd, float d, float tf, float NSd);
+
+// --- Prying action of an end plate (the end-plate and rigid end-plate forms alike). ---------------
+// c: distance from the bolt centre to the face of the beam flange; e: horizontal distance from
+// the bolt centre to the plate edge; s: horizontal spacing of the bolts.
+
+// Width of plate that one bolt engages: the least of 2·c + db, e + c + db/2, s/2 + e,
+// db/2 + c + s/2 and s.
+float LarguraContribuicaoParafuso(float c, float e, float s, float db);
+
+// δ = 1 − (db + 0.15) / p: net-section ratio at the bolt line (hole 1.5 mm larger than the bolt).
+float RazaoSecaoLiquida(float db, float p);
+
+// M' = 0.1875·p·tch²·fy: bending moment the plate resists over the width p.
+float MomentoResistenteChapa(float p, float tch, float fy);
+
+// Prying ratio (T·b' − M') / (δ·M'): above 1.0 the plate cannot carry the prying action.
+float RazaoAlavanca(float T, float bLinha, float Mlinha, float delta);
+
+// Q = (T·b' − M') / a: prying force added to each tensioned bolt.
+float ForcaAlavanca(float T, float bLinha, float Mlinha, float a);
+
+// t' = 4·√(T·b' / (3·p·fy)): plate thickness without prying.
+float EspessuraSemAlavanca(float T, float bLinha, float p, float fy);
+
+// --- Shear strength of a column web by its slenderness. ---------------------------------------------
+// λ ≤ λp: 0.6·fy; λp < λ ≤ λr: (λp / λ)·0.6·fy; λ > λr: 1.28·(λp / λ)²·0.6·fy.
+float TensaoCisalhamentoNominal(float lambda, float lambdaP, float lambdaR, float fy);
+
+// Slenderness class of the shear strength above: 1 plastic, 2 inelastic, 3 elastic buckling.
+int FaixaEsbeltezCisalhamento(float lambda, float lambdaP, float lambdaR);
+
+}  // namespace pelvarn::end_plate

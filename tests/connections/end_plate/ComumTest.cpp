@@ -1,0 +1,134 @@
+#include "connections/end_plate/Comum.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/core/ValoresEntrada.h"
+
+namespace pelvarn::end_plate {
+namespace {
+
+TEST(EndPlateComum, CheckEndingKeepsBothVerdicts) {
+  struct Case {
+    const char* what;
+    float Sd, Rd;
+    bool passou, razaoExcede;
+  };
+  const float um = 1.0f;
+  const float depoisDeUm = std::nextafter(um, 2.0f);
+  const Case cases[] = {
+      {"a resistance equal to the design value passes both marks", 1234.5f, 1234.5f, true, false},
+      {"a design value one float above fails both", depoisDeUm * 1000.0f, 1000.0f, false, true},
+      {"a comfortable check", 500.0f, 1000.0f, true, false},
+      {"a negative design value passes", -300.0f, 1000.0f, true, false},
+  };
+  for (const Case& c : cases) {
+    const Verificacao v = Verificar(c.Sd, c.Rd);
+    EXPECT_EQ(v.passou, c.passou) << c.what;
+    EXPECT_EQ(v.RazaoExcede(), c.razaoExcede) << c.what;
+    EXPECT_EQ(v.Falhou(), !c.passou || c.razaoExcede) << c.what;
+    EXPECT_FLOAT_EQ(v.razao, c.Sd / c.Rd) << c.what;
+  }
+  // A design value one float above the resistance never rounds to a ratio of exactly 1.0.
+  for (float Rd : {1.0f, 1.9999999f, 3136.3635f, 16777215.0f}) {
+    const Verificacao v = Verificar(std::nextafter(Rd, 2.0f * Rd), Rd);
+    EXPECT_FALSE(v.passou) << Rd;
+    EXPECT_TRUE(v.RazaoExcede()) << Rd;
+  }
+}
+
+TEST(EndPlateComum, QsOfTheCompressedFlangeByBand) {
+  const float fy = 3450.0f;
+  const float E = kModuloElasticidade;
+  const FatorQs limites = FatorQsMesaComprimida(10.0f, 1.0f, fy, E);
+  // λp = 0.55·√(2e6/3450) = 13.2424, λr = 1.02·√(2e6/3450) = 24.5587.
+  EXPECT_NEAR(limites.lambdaP, 13.2424f, 1e-3f);
+  EXPECT_NEAR(limites.lambdaR, 24.5587f, 1e-3f);
+  EXPECT_FLOAT_EQ(limites.lambda, 5.0f);
+
+  const float lp = limites.lambdaP;
+  const float lr = limites.lambdaR;
+  EXPECT_EQ(Qs(lp, lp, lr, fy, E), 1.0f) << "λ = λp takes the first band";
+  // λ = λr takes the middle formula: 1.42 − 0.76·1.02 = 0.6448.
+  EXPECT_NEAR(Qs(lr, lp, lr, fy, E), 0.6448f, 1e-4f);
+  // Just above λr the slender formula: 0.67 / 1.02² = 0.6440.
+  EXPECT_NEAR(Qs(std::nextafter(lr, 100.0f), lp, lr, fy, E), 0.6440f, 1e-4f);
+  // The host library's modulus moves the limits with it.
+  const FatorQs host = FatorQsMesaComprimida(10.0f, 1.0f, fy, kModuloElasticidadeHost);
+  EXPECT_NEAR(host.lambdaP, 0.55f * std::sqrt(2050000.0f / fy), 1e-4f);
+}
+
+TEST(EndPlateComum, PlateWidthPerBoltIsTheLeastCandidate) {
+  struct Case {
+    const char* what;
+    float c, e, s, db, p;
+  };
+  const Case cases[] = {
+      // 2c + db = 8, e + c + db/2 = 7, s/2 + e = 9, db/2 + c + s/2 = 10, s = 12
+      {"edge and flange distance govern", 3.0f, 3.0f, 12.0f, 2.0f, 7.0f},
+      {"a hole spacing smaller than the other widths", 3.0f, 3.0f, 5.0f, 2.0f, 5.0f},
+      {"two bolt diameters beside the flange", 1.0f, 6.0f, 12.0f, 2.0f, 4.0f},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(LarguraContribuicaoParafuso(c.c, c.e, c.s, c.db), c.p) << c.what;
+}
+
+TEST(EndPlateComum, PryingQuantities) {
+  // p = 7, tch = 2.24, fy = 2500: M' = 0.1875·7·2.24²·2500 = 16464.
+  EXPECT_FLOAT_EQ(MomentoResistenteChapa(7.0f, 2.24f, 2500.0f), 16464.0f);
+  EXPECT_FLOAT_EQ(RazaoSecaoLiquida(2.0f, 7.0f), 1.0f - 2.15f / 7.0f);
+  // T·b' − M' = 0 gives no prying force and a zero ratio.
+  EXPECT_FLOAT_EQ(ForcaAlavanca(100.0f, 2.0f, 200.0f, 4.0f), 0.0f);
+  EXPECT_FLOAT_EQ(RazaoAlavanca(100.0f, 2.0f, 200.0f, 0.5f), 0.0f);
+  EXPECT_FLOAT_EQ(ForcaAlavanca(300.0f, 2.0f, 200.0f, 4.0f), 100.0f);
+  EXPECT_FLOAT_EQ(RazaoAlavanca(300.0f, 2.0f, 200.0f, 0.5f), 4.0f);
+  // t' = 4·√(T·b' / (3·p·fy)) = 4·√(600 / 3·1·100) = 4·√2.
+  EXPECT_FLOAT_EQ(EspessuraSemAlavanca(300.0f, 2.0f, 1.0f, 100.0f), 4.0f * std::sqrt(2.0f));
+}
+
+TEST(EndPlateComum, ShearStrengthOfTheWebByBand) {
+  const float fy = 3450.0f;
+  const float lp = 60.0f;
+  const float lr = 77.0f;
+  EXPECT_EQ(FaixaEsbeltezCisalhamento(lp, lp, lr), 1);
+  EXPECT_FLOAT_EQ(TensaoCisalhamentoNominal(lp, lp, lr, fy), 0.6f * fy) << "λ = λp: 0.6·fy";
+  EXPECT_EQ(FaixaEsbeltezCisalhamento(lr, lp, lr), 2);
+  EXPECT_NEAR(TensaoCisalhamentoNominal(lr, lp, lr, fy) / (0.6f * fy), lp / lr, 1e-6f) << "λ = λr: the linear band";
+  EXPECT_EQ(FaixaEsbeltezCisalhamento(std::nextafter(lr, 100.0f), lp, lr), 3);
+  // With the limits 1.08 and 1.4 of one √(kv·E/fy): 0.7714 at λr, 1.28·0.7714² = 0.7617 above it.
+  const float lp2 = 1.08f;
+  const float lr2 = 1.4f;
+  EXPECT_NEAR(TensaoCisalhamentoNominal(lr2, lp2, lr2, 1.0f) / 0.6f, 0.7714f, 1e-4f);
+  EXPECT_NEAR(TensaoCisalhamentoNominal(std::nextafter(lr2, 2.0f), lp2, lr2, 1.0f) / 0.6f, 0.7617f, 1e-4f);
+}
+
+TEST(EndPlateComum, InputsInInternalUnits) {
+  EXPECT_FLOAT_EQ(TensaoInterna(250.0f), 2500.0f);
+  EXPECT_FLOAT_EQ(ComprimentoInterno(22.4f), 2.24f);
+  const Unidades kn{"kN", "m"};
+  EXPECT_FLOAT_EQ(ForcaInterna(45.0f, kn), 4500.0f);
+  EXPECT_FLOAT_EQ(MomentoInterno(150.0f, kn), 1500000.0f);  // 150 kN·m = 1 500 000 kgf·cm
+  const Unidades tf{"tf", "cm"};
+  EXPECT_FLOAT_EQ(ForcaInterna(2.0f, tf), 2000.0f);
+  EXPECT_FLOAT_EQ(MomentoInterno(2.0f, tf), 2000.0f);
+}
+
+TEST(EndPlateComum, ProgressCodeGoesToCell109) {
+  ValoresEntrada valores;
+  Progresso progresso(valores);
+  progresso.Marcar(502);
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), 502);
+  EXPECT_EQ(progresso.Codigo(), 502);
+  Progresso semBloco;
+  semBloco.Marcar(7);
+  EXPECT_EQ(semBloco.Codigo(), 7);
+}
+
+TEST(EndPlateComum, ReciprocalFactorAsTheRigidFormAppliesIt) {
+  EXPECT_FLOAT_EQ(PeloInverso(3450.0f, kInversoGamaA1), static_cast<float>(3450.0 / 1.1));
+  EXPECT_EQ(ModuloElasticidade(Variante::Programa), 2000000.0f);
+  EXPECT_EQ(ModuloElasticidade(Variante::BibliotecaHost), 2050000.0f);
+}
+
+}  // namespace
+}  // namespace pelvarn::end_plate

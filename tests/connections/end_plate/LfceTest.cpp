@@ -1,0 +1,305 @@
+#include "connections/end_plate/Lfce.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "tests/connections/end_plate/EndPlateTestSupport.h"
+
+namespace pelvarn::end_plate::lfce {
+namespace {
+
+using test::EsperarFalha;
+using test::QuatroAlgarismos;
+
+// A realistic flexible connection as typed on the form (mm, kgf, MPa): beam W310X38.7
+// (d 310, bf 165, tf 9.65, tw 5.84) from the metric AISC shapes table, ASTM A572 Gr. 50
+// (345 / 450); plate ASTM A36 (250 / 400) 12.5 mm; six ISO 8.8 bolts of 20 mm (fu 800) with
+// e2 = 35 and g = 110.35 filling the clear web of 290.7 mm; E70 (485).
+ValoresEntrada BlocoRealista() {
+  ValoresEntrada v;
+  auto c = [&v](int n, float x) { v.DefinirReal(n, x); };
+  c(16, 310.0f);  // d
+  c(17, 165.0f);  // bf
+  c(18, 9.65f);   // tf
+  c(19, 5.84f);   // tw
+  c(10, 20.0f);   // db
+  c(3, 640.0f);
+  c(4, 800.0f);   // fub
+  c(5, 485.0f);   // fw
+  c(6, 5.0f);     // bww
+  c(20, 6.0f);    // bwf
+  c(27, 12.5f);   // tch
+  c(28, 60.0f);   // s
+  c(29, 110.35f); // g
+  c(30, 34.0f);   // e1
+  c(31, 35.0f);   // e2
+  c(32, 60.0f);   // e3 (no such distance with 6 bolts)
+  c(55, 60.0f);   // e4 (no such distance with 6 bolts)
+  c(7, 5000.0f);  // NSd
+  c(8, 15000.0f); // VSd
+  return v;
+}
+
+Acos AcosRealistas() {
+  Acos a;
+  a.viga = {345.0f, 450.0f};
+  a.pilar = {345.0f, 450.0f};
+  a.chapa = {250.0f, 400.0f};
+  return a;
+}
+
+Entradas EntradasRealistas(int n = 6) {
+  Opcoes o;
+  o.n = n;
+  return LerEntradas(BlocoRealista(), AcosRealistas(), o, Unidades{});
+}
+
+Resultado Rodar(const Entradas& e) {
+  ValoresEntrada valores;
+  return Calcular(e, valores);
+}
+
+TEST(EndPlateLfce, InputsComeFromTheirCellsInInternalUnits) {
+  ValoresEntrada v;
+  for (int n = 1; n <= 99; ++n) v.DefinirReal(n, static_cast<float>(n));
+  Acos acos;
+  acos.viga = {1.0f, 2.0f};
+  acos.chapa = {5.0f, 6.0f};
+  const Entradas e = LerEntradas(v, acos, Opcoes{10, true, Variante::Programa}, Unidades{"kN", "cm"});
+  struct Campo {
+    const char* nome;
+    float Entradas::*campo;
+    float esperado;
+  };
+  const Campo campos[] = {
+      {"d", &Entradas::d, 1.6f},      {"tf", &Entradas::tf, 1.8f},   {"tw", &Entradas::tw, 1.9f},
+      {"bf", &Entradas::bf, 1.7f},    {"db", &Entradas::db, 1.0f},   {"fyv", &Entradas::fyv, 10.0f},
+      {"fw", &Entradas::fw, 50.0f},   {"bww", &Entradas::bww, 0.6f}, {"bwf", &Entradas::bwf, 2.0f},
+      {"NSd", &Entradas::NSd, 700.0f}, {"VSd", &Entradas::VSd, 800.0f}, {"fub", &Entradas::fub, 40.0f},
+      {"fych", &Entradas::fych, 50.0f}, {"fuch", &Entradas::fuch, 60.0f}, {"tch", &Entradas::tch, 2.7f},
+      {"e3", &Entradas::e3, 3.2f},    {"e4", &Entradas::e4, 5.5f},   {"e2", &Entradas::e2, 3.1f},
+      {"g", &Entradas::g, 2.9f},      {"s", &Entradas::s, 2.8f},     {"hw", &Entradas::hw, 1.6f - 3.6f},
+  };
+  for (const Campo& c : campos) EXPECT_NEAR(e.*(c.campo), c.esperado, 1e-5f * std::fabs(c.esperado)) << c.nome;
+  EXPECT_EQ(e.n, 10);
+  EXPECT_TRUE(e.rosca);
+}
+
+// Hand calculation of the realistic case (double precision; kgf, cm):
+//   hw = 31.0 − 2·0.965 = 29.07; 6 bolts: L = 2·3.5 + 2·11.035 = 29.07; |L − hw| = 0 ≤ 0.2
+//   2. Vd = 15 000 / 6 = 2500; Ap = 2·(2·π)·0.25 = 3.14159; FvRd = 0.5·Ap·8000 / 1.35 = 9308.42;
+//      ratio 0.268574
+//   3. Ab = π·2·2·0.25 = 3.14159; Fbt = 5000 / 6 = 833.333; FtRd = 0.75·Ab·8000 / 1.35 = 13 962.6;
+//      ratio 0.0596831
+//   4. lf = g = 11.035; Rc1 = 1.5·11.035·1.25·4000 / 1.35 = 61 305.6 > Rc2 = 3·2·1.25·4000 / 1.35 = 22 222.2:
+//      Fc,Rd = Rc2; ratio 2500 / 22 222.2 = 0.112500
+//   5. lf = e2 = 3.5; Rc1 = 19 444.4 ≤ Rc2: Fc,Rd = Rc1; ratio 0.128571
+//   6. df = 2.2; Rv1 = 1.2·2500·29.07·1.25 / 1.1 = 99 102.3; Rv2 = 1.2·1.25·4000·(29.07 − 6.6) / 1.35 = 99 866.7;
+//      Rv1 < Rv2: Rd = Rv1; ratio 15 000 / 99 102.3 = 0.151359
+//   7. VwRd = 3450·0.6·29.07·0.584 / 1.1 = 31 947.4; ratio 0.469522
+//   8. Ft = 2500; FtRd = 4·1.25·29.07²·2500 / (6·6·1.1) = 266 750; ratio 0.00937206
+//   9. Lw = 33; a = 0.6/√2; Aw = 14.0007; Rbm = √2·0.6·3450·Aw / 1.1 = 37 260.0 > Rwm = 4850·0.6·Aw / 1.35 =
+//      30 179.3: Rd = Rwm; fr = √(15 000² + 5000²) = 15 811.4; ratio 0.523915
+//  10. a = 0.5/√2 = 0.353553; Aw = (29.07 − 4)·0.584·2 = 29.2818; σ = 170.755; τ = 512.264;
+//      σw = σ·0.584 / a = 282.053; τw = 846.159; fr = 891.930; fbm = 2661.29 > fwm = 2155.56: Rd = fwm;
+//      ratio 0.413782
+TEST(EndPlateLfce, RealisticCaseMatchesTheHandCalculation) {
+  ValoresEntrada valores = BlocoRealista();
+  const Resultado r = Calcular(EntradasRealistas(), valores);
+  ASSERT_TRUE(r.Retorno());
+  EXPECT_LT(r.alturaChapa.diferenca, 1e-5);
+  EXPECT_EQ(r.alturaChapa.e3, 0.0f);
+  EXPECT_EQ(r.alturaChapa.e4, 0.0f);
+  ASSERT_TRUE(r.corteParafusos && r.tracaoParafusos && r.pressaoEntreFuros && r.pressaoFuroBorda &&
+              r.cisalhamentoChapa && r.cisalhamentoAlmaViga && r.flexaoChapa && r.soldaMesas && r.soldaAlma);
+  QuatroAlgarismos(r.corteParafusos->FvRd, 9308.42);
+  QuatroAlgarismos(r.corteParafusos->v.razao, 0.268574);
+  EXPECT_NEAR(r.tracaoParafusos->FtRd, 13962.6, 0.1);
+  QuatroAlgarismos(r.tracaoParafusos->razao, 0.0596831);
+  EXPECT_FLOAT_EQ(r.pressaoEntreFuros->lf, 11.035f);
+  EXPECT_TRUE(r.pressaoEntreFuros->limitadaPeloDiametro);
+  QuatroAlgarismos(r.pressaoEntreFuros->v.razao, 0.1125);
+  EXPECT_FALSE(r.pressaoFuroBorda->limitadaPeloDiametro);
+  QuatroAlgarismos(r.pressaoFuroBorda->v.razao, 0.128571);
+  QuatroAlgarismos(r.cisalhamentoChapa->Rv1, 99102.3);
+  QuatroAlgarismos(r.cisalhamentoChapa->Rv2, 99866.7);
+  EXPECT_FALSE(r.cisalhamentoChapa->secaoLiquida);
+  QuatroAlgarismos(r.cisalhamentoChapa->v.razao, 0.151359);
+  QuatroAlgarismos(r.cisalhamentoAlmaViga->v.razao, 0.469522);
+  QuatroAlgarismos(r.flexaoChapa->FtRd, 266750.0);
+  QuatroAlgarismos(r.flexaoChapa->v.razao, 0.00937206);
+  QuatroAlgarismos(r.soldaMesas->fr, 15811.4);
+  EXPECT_TRUE(r.soldaMesas->metalSolda);
+  QuatroAlgarismos(r.soldaMesas->v.razao, 0.523915);
+  QuatroAlgarismos(r.soldaAlma->fr, 891.930);
+  EXPECT_TRUE(r.soldaAlma->metalSolda);
+  QuatroAlgarismos(r.soldaAlma->v.razao, 0.413782);
+  EXPECT_TRUE(Falhas(r).empty());
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kConcluido);
+}
+
+TEST(EndPlateLfce, PlateHeightByLayout) {
+  struct Case {
+    const char* what;
+    int n;
+    float hw, e2, e3, e4, g;
+    bool passou;
+    float e3depois, e4depois, gdepois;
+  };
+  const Case cases[] = {
+      // d 300, tf 10: hw = 28.0 cm.
+      {"4 bolts that fill the web", 4, 28.0f, 4.0f, 9.0f, 9.0f, 20.0f, true, 0.0f, 0.0f, 20.0f},
+      {"4 bolts 3 mm off", 4, 28.0f, 4.0f, 9.0f, 9.0f, 20.3f, false, 0.0f, 0.0f, 20.3f},
+      {"6 bolts", 6, 28.0f, 4.0f, 9.0f, 9.0f, 10.0f, true, 0.0f, 0.0f, 10.0f},
+      {"8 bolts", 8, 28.0f, 4.0f, 5.0f, 9.0f, 10.0f, true, 5.0f, 0.0f, 10.0f},
+      {"10 bolts: g is zero whatever the form shows", 10, 28.0f, 4.0f, 5.0f, 5.0f, 50.0f, true, 5.0f, 5.0f, 0.0f},
+      {"12 bolts", 12, 28.0f, 4.0f, 5.0f, 3.0f, 4.0f, true, 5.0f, 3.0f, 4.0f},
+      {"a difference under 2 mm passes", 4, 28.0f, 4.0f, 0, 0, 19.8125f, true, 0, 0, 19.8125f},
+  };
+  for (const Case& c : cases) {
+    const AlturaChapa a = VerificarAlturaChapa(c.n, c.hw, c.e2, c.e3, c.e4, c.g);
+    EXPECT_EQ(a.passou, c.passou) << c.what << " L = " << a.L;
+    EXPECT_EQ(a.e3, c.e3depois) << c.what;
+    EXPECT_EQ(a.e4, c.e4depois) << c.what;
+    EXPECT_EQ(a.g, c.gdepois) << c.what;
+  }
+  EXPECT_THROW(VerificarAlturaChapa(5, 28.0f, 4.0f, 0, 0, 20.0f), std::invalid_argument);
+
+  // A failed test ends the calculation: false, no check, the progress code of the inputs.
+  Entradas e = EntradasRealistas();
+  e.g += 0.3f;
+  ValoresEntrada valores;
+  const Resultado r = Calcular(e, valores);
+  EXPECT_FALSE(r.Retorno());
+  EXPECT_EQ(r.etapas, std::vector<Etapa>{Etapa::AlturaChapa});
+  EXPECT_EQ(Falhas(r), std::vector<Etapa>{Etapa::AlturaChapa});
+  EXPECT_FALSE(r.corteParafusos.has_value());
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kEntradas);
+}
+
+TEST(EndPlateLfce, HoleSpacingOfTheBearingCheck) {
+  struct Case {
+    const char* what;
+    int n;
+    float e3, e4, g, lf;
+  };
+  const Case cases[] = {
+      {"4 bolts", 4, 9.0f, 9.0f, 7.0f, 7.0f},
+      {"6 bolts", 6, 2.0f, 2.0f, 7.0f, 7.0f},
+      {"8 bolts, e3 smaller", 8, 6.0f, 0.0f, 7.0f, 6.0f},
+      {"8 bolts, e3 equal to g", 8, 7.0f, 0.0f, 7.0f, 7.0f},
+      {"10 bolts", 10, 6.0f, 5.0f, 0.0f, 5.0f},
+      {"12 bolts: e3 60, e4 50, g 70", 12, 6.0f, 5.0f, 7.0f, 5.0f},
+      {"12 bolts, g the smallest", 12, 6.0f, 5.0f, 4.0f, 4.0f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EspacamentoEntreFuros(c.n, c.e3, c.e4, c.g), c.lf) << c.what;
+
+  // Rc1 equal to Rc2 takes Rc1 (1.5·lf = 3·db).
+  Progresso p;
+  const PressaoContato igual = VerificarPressaoContato(4.0f, 2500.0f, 2.0f, 1.25f, 4000.0f, p, 22, 23);
+  EXPECT_EQ(igual.Rc1, igual.Rc2);
+  EXPECT_FALSE(igual.limitadaPeloDiametro);
+  EXPECT_EQ(p.Codigo(), 23);
+  // A resistance equal to the force passes both marks.
+  const PressaoContato justa = VerificarPressaoContato(4.0f, igual.v.Rd, 2.0f, 1.25f, 4000.0f, p, 31, 32);
+  EXPECT_TRUE(justa.v.passou);
+  EXPECT_FALSE(justa.v.RazaoExcede());
+}
+
+TEST(EndPlateLfce, BoltShearByThread) {
+  Progresso com;
+  const CorteParafusos c = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, true, com);
+  EXPECT_EQ(c.k, 0.4f);
+  EXPECT_EQ(com.Codigo(), 0) << "the thread in the shear plane writes no progress code";
+  Progresso sem;
+  const CorteParafusos s = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, false, sem);
+  EXPECT_EQ(s.k, 0.5f);
+  EXPECT_EQ(sem.Codigo(), progresso::kRoscaForaDoPlano);
+  EXPECT_NEAR(c.FvRd / s.FvRd, 0.8f, 1e-6f);
+}
+
+TEST(EndPlateLfce, PlateWebAndWeldChecks) {
+  Progresso p;
+  // 10 bolts: the net section loses 5 hole diameters.
+  const CisalhamentoChapa dez = VerificarCisalhamentoChapa(10000.0f, 10, 2.0f, 29.07f, 1.25f, 2500.0f, 4000.0f, p);
+  EXPECT_FLOAT_EQ(dez.Rv2, 1.2f * 1.25f * 4000.0f * (29.07f - 10.0f * 0.5f * 2.2f) / 1.35f);
+  EXPECT_TRUE(dez.secaoLiquida);
+  EXPECT_EQ(dez.v.Rd, dez.Rv2);
+
+  // NSd = 30 000 and VSd = 40 000: the flange welds take fr = 50 000, the plate Ft = 15 000.
+  const SoldaMesas mesas = VerificarSoldaMesas(30000.0f, 40000.0f, 16.5f, 0.6f, 3450.0f, 4850.0f, p);
+  EXPECT_FLOAT_EQ(mesas.fr, 50000.0f);
+  EXPECT_FLOAT_EQ(VerificarFlexaoChapa(30000.0f, 1.25f, 29.07f, 6.0f, 2500.0f, p).Ft, 15000.0f);
+  // A36 base metal with a strong electrode: the base metal governs.
+  const SoldaMesas base = VerificarSoldaMesas(30000.0f, 40000.0f, 16.5f, 0.6f, 2500.0f, 9000.0f, p);
+  EXPECT_FALSE(base.metalSolda);
+  EXPECT_EQ(base.v.Rd, base.Rbm);
+  const SoldaAlma alma = VerificarSoldaAlma(5000.0f, 15000.0f, 31.0f, 0.965f, 0.584f, 2.0f, 0.5f, 2500.0f, 9000.0f, p);
+  EXPECT_FALSE(alma.metalSolda);
+  EXPECT_EQ(alma.v.Rd, alma.fbm);
+}
+
+TEST(EndPlateLfce, HostLibraryHasNoBoltTensionCheck) {
+  Entradas e = EntradasRealistas();
+  e.variante = Variante::BibliotecaHost;
+  const Resultado r = Rodar(e);
+  EXPECT_FALSE(r.tracaoParafusos.has_value());
+  const std::vector<Etapa> ordem = {Etapa::CorteParafusos,    Etapa::PressaoEntreFuros,    Etapa::PressaoFuroBorda,
+                                    Etapa::CisalhamentoChapa, Etapa::CisalhamentoAlmaViga, Etapa::FlexaoChapa,
+                                    Etapa::SoldaMesas,        Etapa::SoldaAlma};
+  EXPECT_EQ(r.etapas, ordem);
+}
+
+TEST(EndPlateLfce, FailedChecksAreCountedAndTheRunGoesOn) {
+  Entradas e = EntradasRealistas();
+  e.VSd = 60000.0f;  // beyond the bolts in shear and the beam web
+  const Resultado r = Rodar(e);
+  EXPECT_TRUE(r.Retorno());
+  const std::vector<Etapa> falhas = Falhas(r);
+  EXPECT_EQ(falhas.front(), Etapa::CorteParafusos);
+  EXPECT_NE(std::find(falhas.begin(), falhas.end(), Etapa::CisalhamentoAlmaViga), falhas.end());
+  EXPECT_TRUE(r.soldaAlma.has_value()) << "every check runs whatever the earlier ones gave";
+}
+
+TEST(EndPlateLfce, DivisionByZeroFaultsWithTheProgressCode) {
+  struct Case {
+    const char* what;
+    std::function<void(Entradas&)> mudar;
+    int progresso;
+  };
+  const Case cases[] = {
+      // d − 2·tf = 2·db: no reference area for the web weld.
+      {"a web weld of no area",
+       [](Entradas& e) {
+         e.n = 4;
+         e.d = 6.0f;
+         e.tf = 1.0f;
+         e.hw = 4.0f;
+         e.e2 = 1.0f;
+         e.g = 2.0f;
+       },
+       progresso::kTensaoNormalSolda},
+      {"no spacing s for the plate bending", [](Entradas& e) { e.s = 0.0f; }, progresso::kFlexaoChapa},
+      {"no weld leg on the flanges", [](Entradas& e) { e.bwf = 0.0f; }, progresso::kComparacaoSoldaMesas},
+  };
+  for (const Case& c : cases) {
+    Entradas e = EntradasRealistas();
+    c.mudar(e);
+    ValoresEntrada valores;
+    if (!EsperarFalha([&] { Calcular(e, valores); }, c.what)) GTEST_SKIP() << "no floating-point traps in this run";
+    EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), c.progresso) << c.what;
+  }
+}
+
+TEST(EndPlateLfce, HeadingsCoverEveryStage) {
+  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::SoldaAlma) + 1);
+  EXPECT_EQ(TitulosDe(Etapa::AlturaChapa).titulo, "Teste da altura da chapa");
+  for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);
+}
+
+}  // namespace
+}  // namespace pelvarn::end_plate::lfce

@@ -1,0 +1,672 @@
+#include "connections/end_plate/Lig7.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "platform/sys/CalcFault.h"
+#include "tests/connections/end_plate/EndPlateTestSupport.h"
+
+namespace pelvarn::end_plate::lig7 {
+namespace {
+
+using test::EsperarFalha;
+using test::QuatroAlgarismos;
+
+// A realistic connection, as typed on the form (lengths in mm, forces in kgf, moments in
+// kgf·cm, stresses in MPa):
+// beam W410X60 (d 406, bf 178, tf 12.8, tw 7.75) and column W310X97 (d 307, bf 305, tf 15.4,
+// tw 9.91), from the metric AISC shapes table; both ASTM A572 Gr. 50 (fy 345, fu 450), ribs,
+// stiffeners and plate ASTM A36 (fy 250, fu 400); 8 ISO 8.8 bolts of 20 mm (fy 640, fu 800),
+// thread out of the shear plane; electrode E70 (fw 485).
+ValoresEntrada BlocoRealista() {
+  ValoresEntrada v;
+  auto c = [&v](int n, float x) { v.DefinirReal(n, x); };
+  c(7, 50000.0f);     // NSd1
+  c(8, 3000.0f);      // VSd1
+  c(10, 500000.0f);   // MSd1
+  c(11, 2000.0f);     // NSd2
+  c(12, 10000.0f);    // VSd2
+  c(13, 1500000.0f);  // MSd2
+  c(14, 52000.0f);    // NSd3
+  c(15, 2500.0f);     // VSd3
+  c(16, -400000.0f);  // MSd3
+  c(17, 20.0f);       // db
+  c(3, 640.0f);       // fyb
+  c(4, 800.0f);       // fub
+  c(43, 118.0f);      // s = bch − 2·e2
+  c(42, 30.0f);       // g
+  c(41, 30.0f);       // e1
+  c(40, 30.0f);       // e2
+  c(52, 76.25f);      // bn = bfc / 4
+  c(48, 7.75f);       // tn = tw
+  c(36, 15.0f);       // R
+  c(5, 485.0f);       // fw
+  c(23, 8.0f);        // bw1
+  c(20, 7.0f);        // bw2
+  c(22, 8.0f);        // bw3
+  c(21, 22.4f);       // bw4
+  c(53, 12.8f);       // bw5
+  c(6, 10.0f);        // bw6
+  c(25, 406.0f);      // d
+  c(28, 178.0f);      // bf
+  c(26, 12.8f);       // tf
+  c(27, 7.75f);       // tw
+  c(32, 307.0f);      // dc
+  c(31, 305.0f);      // bfc
+  c(29, 15.4f);       // tfc
+  c(30, 9.91f);       // twc
+  c(39, 178.0f);      // bch
+  c(18, 22.4f);       // tch
+  c(38, 140.0f);      // bs
+  c(9, 12.5f);        // ts
+  c(63, 10.0f);       // tsd
+  return v;
+}
+
+Acos AcosRealistas() {
+  Acos a;
+  a.viga = {345.0f, 450.0f};
+  a.pilar = {345.0f, 450.0f};
+  a.nervuras = {250.0f, 400.0f};
+  a.enrijecedores = {250.0f, 400.0f};
+  a.chapaTopo = {250.0f, 400.0f};
+  return a;
+}
+
+Opcoes OpcoesRealistas() {
+  Opcoes o;
+  o.n = 8;
+  o.nervuras = false;
+  o.enrijecedores = true;
+  o.rosca = false;
+  return o;
+}
+
+Entradas EntradasRealistas() {
+  return LerEntradas(BlocoRealista(), AcosRealistas(), OpcoesRealistas(), Unidades{"kgf", "cm"});
+}
+
+bool Contem(const std::vector<Etapa>& etapas, Etapa e) {
+  return std::find(etapas.begin(), etapas.end(), e) != etapas.end();
+}
+
+Resultado Rodar(const Entradas& e, bool respostaContraChapa = false, int* perguntas = nullptr) {
+  ValoresEntrada valores;
+  return Calcular(e, valores, [&] {
+    if (perguntas) ++*perguntas;
+    return respostaContraChapa;
+  });
+}
+
+TEST(EndPlateLig7, InputsComeFromTheirCellsInInternalUnits) {
+  ValoresEntrada v;
+  for (int n = 1; n <= 99; ++n) v.DefinirReal(n, static_cast<float>(n));
+  Acos acos;
+  acos.viga = {1.0f, 2.0f};
+  acos.pilar = {3.0f, 4.0f};
+  acos.nervuras = {5.0f, 6.0f};
+  acos.enrijecedores = {7.0f, 8.0f};
+  acos.chapaTopo = {9.0f, 10.0f};
+  const Entradas e = LerEntradas(v, acos, Opcoes{}, Unidades{"kN", "m"});
+
+  struct Campo {
+    const char* nome;
+    float Entradas::*campo;
+    float esperado;
+  };
+  // Lengths: mm to cm; stresses: MPa to kgf/cm²; forces: kN to kgf (×100); moments: kN·m to
+  // kgf·cm (×10 000).
+  const Campo campos[] = {
+      {"fyv", &Entradas::fyv, 10.0f},   {"fuv", &Entradas::fuv, 20.0f},   {"fyp", &Entradas::fyp, 30.0f},
+      {"fup", &Entradas::fup, 40.0f},   {"fyn", &Entradas::fyn, 50.0f},   {"fun", &Entradas::fun, 60.0f},
+      {"fye", &Entradas::fye, 70.0f},   {"fue", &Entradas::fue, 80.0f},   {"fych", &Entradas::fych, 90.0f},
+      {"fuch", &Entradas::fuch, 100.0f}, {"NSd1", &Entradas::NSd1, 700.0f}, {"VSd1", &Entradas::VSd1, 800.0f},
+      {"MSd1", &Entradas::MSd1, 100000.0f}, {"NSd2", &Entradas::NSd2, 1100.0f}, {"VSd2", &Entradas::VSd2, 1200.0f},
+      {"MSd2", &Entradas::MSd2, 130000.0f}, {"NSd3", &Entradas::NSd3, 1400.0f}, {"VSd3", &Entradas::VSd3, 1500.0f},
+      {"MSd3", &Entradas::MSd3, 160000.0f}, {"fw", &Entradas::fw, 50.0f},     {"bw1", &Entradas::bw1, 2.3f},
+      {"bw2", &Entradas::bw2, 2.0f},    {"bw3", &Entradas::bw3, 2.2f},    {"bw4", &Entradas::bw4, 2.1f},
+      {"bw5", &Entradas::bw5, 5.3f},    {"bw6", &Entradas::bw6, 0.6f},    {"db", &Entradas::db, 1.7f},
+      {"fub", &Entradas::fub, 40.0f},   {"fyb", &Entradas::fyb, 30.0f},   {"d", &Entradas::d, 2.5f},
+      {"bf", &Entradas::bf, 2.8f},      {"tf", &Entradas::tf, 2.6f},      {"tw", &Entradas::tw, 2.7f},
+      {"dc", &Entradas::dc, 3.2f},      {"bfc", &Entradas::bfc, 3.1f},    {"tfc", &Entradas::tfc, 2.9f},
+      {"twc", &Entradas::twc, 3.0f},    {"s", &Entradas::s, 4.3f},        {"g", &Entradas::g, 4.2f},
+      {"e1", &Entradas::e1, 4.1f},      {"e2", &Entradas::e2, 4.0f},      {"bch", &Entradas::bch, 3.9f},
+      {"tch", &Entradas::tch, 1.8f},    {"bn", &Entradas::bn, 5.2f},      {"tn", &Entradas::tn, 4.8f},
+      {"bs", &Entradas::bs, 3.8f},      {"ts", &Entradas::ts, 0.9f},      {"tsd", &Entradas::tsd, 6.3f},
+      {"R", &Entradas::R, 3.6f},        {"hb", &Entradas::hb, 2.5f - 2.0f * 2.6f},
+  };
+  for (const Campo& c : campos) EXPECT_NEAR(e.*(c.campo), c.esperado, 1e-5f * std::fabs(c.esperado)) << c.nome;
+  EXPECT_EQ(e.E, kModuloElasticidade);
+  Opcoes host;
+  host.variante = Variante::BibliotecaHost;
+  EXPECT_EQ(LerEntradas(v, acos, host, Unidades{}).E, kModuloElasticidadeHost);
+}
+
+// Hand calculation of the realistic case (double precision; kgf, cm):
+//   F = MSd2 / (d − tf) + NSd2/2 = 1 500 000 / (40.6 − 1.28) + 1000 = 39 148.5
+//   1. Af = 17.8·1.28 = 22.784; fndt = F / Af = 1718.25; Rd = 3450 / 1.10 = 3136.36
+//      ratio 0.547847
+//   2. λ = 17.8 / 2.56 = 6.953 ≤ λp = 0.55·√(2e6/3450) = 13.24: Qs = 1; fndc = |F| / Af = 1718.25
+//      ratio 0.547847; fnd,max = 1718.25
+//   3. A = 2·17.8·(1.0/√2) = 25.173; Rbase = √2·0.6·3450·A / 1.10 = 66 992.7;
+//      Rweld = 0.6·4850·A / 1.35 = 54 261.8; ratio F / Rweld = 0.721475
+//   4. hw = 40.6 − 2.56 − 3.0 = 35.04; fndalma = 35.04·1718.25 / 39.32 = 1531.21;
+//      Rd = 4500 / 1.35 = 3333.33; ratio 0.459364
+//   5. Aw = 35.04·0.775 = 27.156; fvdalma = 10 000 / Aw = 368.243; Rd = 0.6·4500 / 1.35 = 2000;
+//      ratio 0.184121
+//   6. a2 = 2·0.7/√2 = 0.98995; σw = 1531.21·0.775 / a2 = 1198.74; τw = 368.243·0.775 / a2 = 288.286;
+//      fr = 1232.92; Rbase = √2·0.6·3450 / 1.10 = 2661.29; Rweld = 0.6·4850 / 1.35 = 2155.56;
+//      ratio 0.571972
+//   End plate: pe = 3.0 − 0.5 − 1.0/√2 = 1.79289; Ca = 1.13 (fy 2500); Cb = √(17.8/17.8) = 1;
+//      αm = 1.13·(22.784/27.156)^(1/3)·(1.79289/2.0)^(1/4) = 1.03705; Md = αm·F·pe / 4 = 18 197.3;
+//      tmin = 4·√(Md / (3·17.8·2500)) = 1.4768 ≤ tch = 2.24: passes
+//   Prying: p = min(8, 7, 8.9, 10.9, 11.8) = 7; a = 4; b' = 2; δ = 1 − 2.15/7 = 0.692857;
+//      M' = 0.1875·7·2.24²·2500 = 16 464; T = F / 4 = 9787.13; α = (19 574.3 − 16 464)/(δ·M') = 0.272658;
+//      T·b' > M': t' = 4·√(19 574.3 / (3·7·2500)) = 2.44244; Q = 3110.26 / 4 = 777.566
+//   Plate shear: Rd = 0.6·2500·(2·17.8·2.24) / 1.10 = 108 742; ratio F / Rd = 0.360014
+//   Bearing: lc = 3.0 − 1.0 = 2.0; 1.5·lc·2.24·4000 / 1.35 = 19 911.1 < 3·2·2.24·4000 / 1.35;
+//      Fvp = 10 000 / 8 = 1250; ratio 0.0627790
+//   Bolts: Ftp = F / 4 + Q = 10 564.7; At = 0.75·π·2²/4 = 2.35619; FtRd = At·8000 / 1.35 = 13 962.6,
+//      ratio 0.756641; Ab = π = 3.14159; FvRd = 0.5·Ab·8000 / 1.35 = 9308.42, ratio 0.134287;
+//      FtRdv = 8000·Ab / 1.35 − 1.5·1250 = 16 741.8 ≥ Ftp
+//   Stiffeners (column steel): Br1 = (5·1.54 + 1.28)·0.991·3450 / 1.1 = 27 911.1;
+//      Br2 = 22·0.991³·√(2e6·3450) / (30.7 − 3.08) / 1.1 = 58 539.9; Tr2 = 6·1.54²·3450 / 1.1 = 44 629.2;
+//      Br = Tr = 27 911.1 < F: both flanges need them; Bd = Bt = 11 237.5
+//      crushing: Rc1 = 2·14·1.25·2500 / 1.1 = 79 545.5, Rc2 = 12.5·2·1.25·4000 / 1.35 = 92 592.6;
+//        ratio 0.141271
+//      buckling: Ae = 25·0.991² + 2·14·1.25 = 59.552; NcRd = Ae·2500 / 1.10 = 135 345; ratio 0.0830283
+//      tension: Rt = 79 545.5; ratio 0.141271
+//      dimensions: bsmax = (30.5 − 0.991)/2 = 14.7545 ≥ 14; tsmin = 0.64 ≤ 1.25
+//   Column web: Nmax = 52 000, Mmax = 500 000; hc = 27.62; A = 121.311; I = 21 728.0;
+//      fnmax = 27.62·(500 000 / I)·0.5 + 52 000 / A = 746.441; fyd = 3136.36; ratio 0.237996
+//      fnd = 0.775·746.441 / 0.991 = 583.745; ratio 0.186122
+//      Vmax = |F − 2500| = 36 648.5; Awc = 27.3714; fv = 1338.93; a / hc = 39.32 / 27.62 = 1.42361;
+//      kv = 5.34 + 4/1.42361² = 7.3137; λ = 27.87 ≤ λp = 1.08·√(kv·2e6/3450) = 70.32: τ = 0.6·3450;
+//      τRd = 1881.82; ratio 0.711511 (no diagonal stiffeners)
+//   Horizontal stiffener welds (force 11 237.5, no backing plate): Lf = 12.5, m = 7.0,
+//      Pd = 5618.73, Pe = 11 237.5·3.5 / 27.62 = 1424.01, Awf = 2·12.5·0.8/√2 = 14.1421,
+//      fr = 409.865; Rd = Rweld = 2155.56 (Rbase 2661.29); ratio 0.190144
+//      web: Lw = 27.62 − 3.0 = 24.62; Aww = 27.8544; fvw = 201.718; ratio 0.0935806
+TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
+  ValoresEntrada valores = BlocoRealista();
+  int perguntas = 0;
+  const Entradas e = EntradasRealistas();
+  const Resultado r = Calcular(e, valores, [&] {
+    ++perguntas;
+    return false;
+  });
+
+  EXPECT_EQ(perguntas, 1) << "tch 22.4 mm > tfc 15.4 mm asks about backing plates";
+  QuatroAlgarismos(r.F, 39148.5);
+  QuatroAlgarismos(r.mesaTracionada.v.razao, 0.547847);
+  EXPECT_EQ(r.mesaComprimida.q.Qs, 1.0f);
+  QuatroAlgarismos(r.mesaComprimida.v.razao, 0.547847);
+  QuatroAlgarismos(r.soldaMesas.Rbase, 66992.7);
+  QuatroAlgarismos(r.soldaMesas.Rweld, 54261.8);
+  QuatroAlgarismos(r.soldaMesas.v.razao, 0.721475);
+  QuatroAlgarismos(r.tensaoNormalAlmaViga.v.razao, 0.459364);
+  QuatroAlgarismos(r.cisalhamentoAlmaViga.v.razao, 0.184121);
+  QuatroAlgarismos(r.soldaAlmaViga.fr, 1232.92);
+  QuatroAlgarismos(r.soldaAlmaViga.v.razao, 0.571972);
+  QuatroAlgarismos(r.espessuraMinima.alfam, 1.03705);
+  QuatroAlgarismos(r.espessuraMinima.tmin, 1.4768);
+  EXPECT_TRUE(r.espessuraMinima.passou);
+  ASSERT_TRUE(r.alavanca.has_value());
+  EXPECT_TRUE(r.alavanca->existe);
+  QuatroAlgarismos(r.alavanca->alfa, 0.272658);
+  QuatroAlgarismos(r.alavanca->tLinha, 2.44244);
+  QuatroAlgarismos(r.Q, 777.566);
+  QuatroAlgarismos(r.cisalhamentoChapa.v.razao, 0.360014);
+  QuatroAlgarismos(r.pressaoContato.v.razao, 0.0627790);
+  QuatroAlgarismos(r.tracaoParafusos.Ftp, 10564.7);
+  QuatroAlgarismos(r.tracaoParafusos.v.razao, 0.756641);
+  QuatroAlgarismos(r.cisalhamentoParafusos.v.razao, 0.134287);
+  QuatroAlgarismos(r.interacaoParafusos.FtRdv, 16741.8);
+  EXPECT_TRUE(r.interacaoParafusos.passou);
+  QuatroAlgarismos(r.necessidadeComprimido.Br1, 27911.1);
+  QuatroAlgarismos(r.necessidadeComprimido.Br2, 58539.9);
+  QuatroAlgarismos(r.necessidadeTracionado.Tr2, 44629.2);
+  EXPECT_TRUE(r.enrijecedorComprimido);
+  EXPECT_TRUE(r.enrijecedorTracionado);
+  QuatroAlgarismos(r.Bd, 11237.5);
+  ASSERT_TRUE(r.esmagamentoLocal && r.flambagemEnrijecedor && r.tracaoEnrijecedor && r.dimensoesEnrijecedores);
+  QuatroAlgarismos(r.esmagamentoLocal->v.razao, 0.141271);
+  QuatroAlgarismos(r.flambagemEnrijecedor->v.razao, 0.0830283);
+  QuatroAlgarismos(r.tracaoEnrijecedor->v.razao, 0.141271);
+  QuatroAlgarismos(r.dimensoesEnrijecedores->bsmax, 14.7545);
+  QuatroAlgarismos(r.tensaoNormalAlmaPilar.I, 21728.0);
+  QuatroAlgarismos(r.tensaoNormalAlmaPilar.v.razao, 0.237996);
+  QuatroAlgarismos(r.tensaoEixoViga.v.razao, 0.186122);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.kv, 7.3137);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.v.razao, 0.711511);
+  EXPECT_FALSE(r.enrijecedoresDiagonais);
+  ASSERT_TRUE(r.soldaHorizontalMesas && r.soldaHorizontalAlma);
+  QuatroAlgarismos(r.soldaHorizontalMesas->Pe, 1424.01);
+  QuatroAlgarismos(r.soldaHorizontalMesas->v.razao, 0.190144);
+  QuatroAlgarismos(r.soldaHorizontalAlma->v.razao, 0.0935806);
+
+  EXPECT_TRUE(Falhas(r).empty());
+  EXPECT_EQ(r.codigoResultado, 22);
+  EXPECT_EQ(valores.Real(1), 22.0f);
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kSoldaHorizontalAlma);
+
+  const std::vector<Etapa> ordem = {
+      Etapa::MesaTracionada,        Etapa::MesaComprimida,        Etapa::SoldaMesas,
+      Etapa::TensaoNormalAlmaViga,  Etapa::CisalhamentoAlmaViga,  Etapa::SoldaAlmaViga,
+      Etapa::EspessuraMinimaChapa,  Etapa::EfeitoAlavanca,        Etapa::CisalhamentoChapa,
+      Etapa::PressaoContato,        Etapa::TracaoParafusos,       Etapa::CisalhamentoParafusos,
+      Etapa::InteracaoParafusos,    Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado,
+      Etapa::EsmagamentoLocal,      Etapa::FlambagemEnrijecedor,  Etapa::TracaoEnrijecedor,
+      Etapa::DimensoesEnrijecedores, Etapa::TensaoNormalAlmaPilar, Etapa::TensaoEixoViga,
+      Etapa::CisalhamentoAlmaPilar, Etapa::SoldaHorizontalMesas,  Etapa::SoldaHorizontalAlma,
+  };
+  EXPECT_EQ(r.etapas, ordem);
+}
+
+TEST(EndPlateLig7, BeamFlangeChecks) {
+  const float fy = 3450.0f;
+  const float E = kModuloElasticidade;
+  struct Case {
+    const char* what;
+    float F;
+    bool nervuras;
+    int n;
+    float A;     // flange area of the tension check
+    float fndc;  // compression flange stress
+  };
+  // bf 17.8, tf 1.28 (Af 22.784); ribs 7.625 × 0.775 (5.909 375 each).
+  const float Af = 17.8f * 1.28f;
+  const float nervura = 7.625f * 0.775f;
+  const Case cases[] = {
+      {"without ribs", 39000.0f, false, 8, Af, 39000.0f / Af},
+      {"ribs and 8 bolts add 5·bn·tn", 39000.0f, true, 8, Af + 5.0f * nervura, 39000.0f / (Af + 5.0f * nervura)},
+      {"ribs and 16 bolts add 9·bn·tn", 39000.0f, true, 16, Af + 9.0f * nervura, 39000.0f / (Af + 9.0f * nervura)},
+      {"a negative F without ribs: fndc takes |F|", -5000.0f, false, 8, Af, 5000.0f / Af},
+      {"a negative F with ribs: fndc stays negative", -5000.0f, true, 8, Af + 5.0f * nervura,
+       -5000.0f / (Af + 5.0f * nervura)},
+  };
+  for (const Case& c : cases) {
+    const MesaTracionada t = VerificarMesaTracionada(c.F, 17.8f, 1.28f, c.nervuras, c.n, 7.625f, 0.775f, fy);
+    const MesaComprimida m = VerificarMesaComprimida(c.F, 17.8f, 1.28f, c.nervuras, c.n, 7.625f, 0.775f, fy, E);
+    EXPECT_NEAR(t.A, c.A, 1e-4f) << c.what;
+    EXPECT_FLOAT_EQ(t.fndt, c.F / t.A) << c.what;
+    EXPECT_NEAR(m.fndc, c.fndc, 1e-3f) << c.what;
+    EXPECT_TRUE(t.v.passou && m.v.passou) << c.what;
+  }
+  // fnd,max differs from fndt only when F < 0 without ribs.
+  EXPECT_FLOAT_EQ(TensaoMaximaMesas(-200.0f, 200.0f), 200.0f);
+  EXPECT_FLOAT_EQ(TensaoMaximaMesas(300.0f, 300.0f), 300.0f);
+
+  // A slender flange: bf / 2tf = 30 > λr: Qs = 0.67·E / (fy·λ²).
+  const MesaComprimida esbelta = VerificarMesaComprimida(1000.0f, 30.0f, 0.5f, false, 8, 0, 0, fy, E);
+  EXPECT_NEAR(esbelta.q.Qs, 1340000.0f / (fy * 900.0f), 1e-6f);
+}
+
+TEST(EndPlateLig7, WeldResistanceIsTheSmallerOne) {
+  // A36 base metal with a strong electrode: the base metal governs; A572 Gr. 50 with E70: the
+  // weld metal (0.6·4850/1.35 = 2155.6 < √2·0.6·3450/1.10 = 2661.3).
+  const SoldaAlmaViga base = VerificarSoldaAlmaViga(1000.0f, 200.0f, 0.775f, 0.7f, 2500.0f, 9000.0f);
+  EXPECT_EQ(base.v.Rd, base.Rbase);
+  const SoldaAlmaViga solda = VerificarSoldaAlmaViga(1000.0f, 200.0f, 0.775f, 0.7f, 3450.0f, 4850.0f);
+  EXPECT_EQ(solda.v.Rd, solda.Rweld);
+  const SoldaMesas mesas = VerificarSoldaMesas(30000.0f, 17.8f, 1.0f, 2500.0f, 9000.0f);
+  EXPECT_EQ(mesas.v.Rd, mesas.Rbase);
+  EXPECT_LT(mesas.Rbase, mesas.Rweld);
+}
+
+TEST(EndPlateLig7, MinimumPlateThickness) {
+  const EspessuraMinimaChapa c =
+      VerificarEspessuraMinimaChapa(39148.5f, 8, 3.0f, 2.0f, 1.0f, 17.8f, 17.8f, 2.24f, 22.784f, 27.156f, 2500.0f);
+  // A plate exactly as thick as tmin passes; the next thinner one fails.
+  const EspessuraMinimaChapa igual =
+      VerificarEspessuraMinimaChapa(39148.5f, 8, 3.0f, 2.0f, 1.0f, 17.8f, 17.8f, c.tmin, 22.784f, 27.156f, 2500.0f);
+  EXPECT_TRUE(igual.passou);
+  const EspessuraMinimaChapa fina = VerificarEspessuraMinimaChapa(
+      39148.5f, 8, 3.0f, 2.0f, 1.0f, 17.8f, 17.8f, std::nextafter(c.tmin, 0.0f), 22.784f, 27.156f, 2500.0f);
+  EXPECT_FALSE(fina.passou);
+  // The plate factor follows the plate's yield stress.
+  EXPECT_FLOAT_EQ(c.Ca, 1.13f);
+  EXPECT_FLOAT_EQ(
+      VerificarEspessuraMinimaChapa(39148.5f, 8, 3.0f, 2.0f, 1.0f, 17.8f, 17.8f, 2.24f, 22.784f, 27.156f, 3450.0f).Ca,
+      1.09f);
+}
+
+TEST(EndPlateLig7, PryingBranches) {
+  struct Case {
+    const char* what;
+    float F, tch;
+    int n;
+    bool existe, falhou;
+  };
+  const Case cases[] = {
+      {"thick plate: T·b' ≤ M', α ≤ 0 and no prying force", 39148.5f, 4.0f, 8, false, false},
+      {"prying the plate can carry (α ≤ 1)", 39148.5f, 2.24f, 8, true, false},
+      {"prying the plate cannot carry (α > 1) fails the connection", 39148.5f, 1.25f, 8, true, true},
+  };
+  for (const Case& c : cases) {
+    const EfeitoAlavanca a = AvaliarEfeitoAlavanca(c.F, c.n, 3.0f, 2.0f, 3.0f, 3.0f, 11.8f, c.tch, 2500.0f);
+    EXPECT_EQ(a.existe, c.existe) << c.what;
+    EXPECT_EQ(a.Falhou(), c.falhou) << c.what;
+    if (!a.existe) {
+      EXPECT_LE(a.alfa, 0.0f) << c.what;
+      EXPECT_EQ(a.Q, 0.0f) << c.what;
+    } else {
+      EXPECT_GT(a.Q, 0.0f) << c.what;
+    }
+  }
+  // With 16 bolts T is half of its 8-bolt value for the same force.
+  const EfeitoAlavanca oito = AvaliarEfeitoAlavanca(39148.5f, 8, 3.0f, 2.0f, 3.0f, 3.0f, 11.8f, 2.24f, 2500.0f);
+  const EfeitoAlavanca dezesseis = AvaliarEfeitoAlavanca(39148.5f, 16, 3.0f, 2.0f, 3.0f, 3.0f, 11.8f, 2.24f, 2500.0f);
+  EXPECT_FLOAT_EQ(dezesseis.T, oito.T / 2.0f);
+}
+
+TEST(EndPlateLig7, RibsLeavePryingOutAndQZero) {
+  Entradas e = EntradasRealistas();
+  e.nervuras = true;
+  const Resultado r = Rodar(e);
+  EXPECT_FALSE(r.alavanca.has_value());
+  EXPECT_FALSE(Contem(r.etapas, Etapa::EfeitoAlavanca));
+  EXPECT_EQ(r.Q, 0.0f);
+  EXPECT_FLOAT_EQ(r.tracaoParafusos.Ftp, r.F / 4.0f);
+}
+
+TEST(EndPlateLig7, PlateAndBoltChecks) {
+  // Bearing: the lc term when the two are equal (e1 − db/2 = 2·db gives 1.5·lc = 3·db).
+  const PressaoContato igual = VerificarPressaoContato(10000.0f, 8, 5.0f, 2.0f, 2.24f, 4000.0f);
+  EXPECT_EQ(igual.Rlc, igual.Rdb);
+  EXPECT_EQ(igual.v.Rd, igual.Rlc);
+  // 16 bolts: half the force per bolt.
+  EXPECT_FLOAT_EQ(VerificarPressaoContato(10000.0f, 16, 3.0f, 2.0f, 2.24f, 4000.0f).Fvp, 625.0f);
+  EXPECT_FLOAT_EQ(VerificarTracaoParafusos(40000.0f, 16, 100.0f, 2.0f, 8000.0f).Ftp, 5100.0f);
+  EXPECT_FLOAT_EQ(VerificarTracaoParafusos(40000.0f, 8, 100.0f, 2.0f, 8000.0f).Ftp, 10100.0f);
+
+  // Thread in the shear plane: 0.4 against 0.5, and 1.9·Fvp against 1.5·Fvp in the interaction.
+  const CisalhamentoParafusos comRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, true);
+  const CisalhamentoParafusos semRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, false);
+  EXPECT_NEAR(comRosca.v.Rd / semRosca.v.Rd, 0.8f, 1e-6f);
+  const float Ab = semRosca.Ab;
+  EXPECT_FLOAT_EQ(VerificarInteracaoParafusos(0, 1000.0f, Ab, 8000.0f, true).kv, 1.9f);
+  EXPECT_FLOAT_EQ(VerificarInteracaoParafusos(0, 1000.0f, Ab, 8000.0f, false).kv, 1.5f);
+  // A shear beyond fub·Ab / 1.35 / kv leaves a negative tension resistance: fails for any Ftp.
+  const InteracaoParafusos negativa = VerificarInteracaoParafusos(1.0f, 15000.0f, Ab, 8000.0f, false);
+  EXPECT_LT(negativa.FtRdv, 0.0f);
+  EXPECT_FALSE(negativa.passou);
+  // The interaction uses the gross area and the tension with Q; equality passes.
+  const InteracaoParafusos justa = VerificarInteracaoParafusos(0, 1000.0f, Ab, 8000.0f, false);
+  EXPECT_TRUE(VerificarInteracaoParafusos(justa.FtRdv, 1000.0f, Ab, 8000.0f, false).passou);
+}
+
+TEST(EndPlateLig7, StiffenerNeedIsStrictlyAbove) {
+  const NecessidadeComprimido c = AvaliarNecessidadeComprimido(0.0f, 1.54f, 1.28f, 0.991f, 30.7f, 3450.0f,
+                                                               kModuloElasticidade);
+  EXPECT_FALSE(AvaliarNecessidadeComprimido(c.Br, 1.54f, 1.28f, 0.991f, 30.7f, 3450.0f, kModuloElasticidade).necessario);
+  EXPECT_TRUE(AvaliarNecessidadeComprimido(std::nextafter(c.Br, 1e9f), 1.54f, 1.28f, 0.991f, 30.7f, 3450.0f,
+                                           kModuloElasticidade)
+                  .necessario);
+  const NecessidadeTracionado t = AvaliarNecessidadeTracionado(0.0f, c.Br1, 1.54f, 3450.0f);
+  EXPECT_FALSE(AvaliarNecessidadeTracionado(t.Tr, c.Br1, 1.54f, 3450.0f).necessario);
+  EXPECT_EQ(t.Tr1, c.Br1);
+
+  // Resistances equal to the force pass.
+  const EsmagamentoLocal e0 = VerificarEsmagamentoLocal(0.0f, 14.0f, 1.25f, 1.5f, 2500.0f, 4000.0f);
+  EXPECT_TRUE(VerificarEsmagamentoLocal(-e0.v.Rd, 14.0f, 1.25f, 1.5f, 2500.0f, 4000.0f).v.passou)
+      << "a negative Bd is taken by its absolute value";
+  const TracaoEnrijecedor t0 = VerificarTracaoEnrijecedor(0.0f, 14.0f, 1.25f, 1.5f, 2500.0f, 4000.0f);
+  EXPECT_FALSE(VerificarTracaoEnrijecedor(t0.v.Rd, 14.0f, 1.25f, 1.5f, 2500.0f, 4000.0f).v.Falhou());
+
+  const DimensoesEnrijecedores d = VerificarDimensoesEnrijecedores(30.5f, 0.991f, 1.28f, 14.7545f, 0.64f);
+  EXPECT_TRUE(d.espessuraPassou) << "ts equal to tf/2";
+  EXPECT_FALSE(VerificarDimensoesEnrijecedores(30.5f, 0.991f, 1.28f, 15.0f, 0.6f).larguraPassou);
+  EXPECT_FALSE(VerificarDimensoesEnrijecedores(30.5f, 0.991f, 1.28f, 14.0f, 0.6f).espessuraPassou);
+}
+
+// The web yielding Br1, the web crippling Br2 and the flange bending Tr2 are resistances of the
+// column: the steel of "Pilar" sets them, the steel of "Enrijecedores" does not.
+TEST(EndPlateLig7, UnstiffenedColumnResistancesUseTheColumnSteel) {
+  const Entradas base = EntradasRealistas();
+  Entradas outroEnrijecedor = base;
+  outroEnrijecedor.fye = 3450.0f;
+  outroEnrijecedor.fue = 4500.0f;
+  Entradas outroPilar = base;
+  outroPilar.fyp = 2500.0f;
+
+  const Resultado r = Rodar(base);
+  const Resultado rEnrijecedor = Rodar(outroEnrijecedor);
+  const Resultado rPilar = Rodar(outroPilar);
+  EXPECT_EQ(rEnrijecedor.necessidadeComprimido.Br1, r.necessidadeComprimido.Br1);
+  EXPECT_EQ(rEnrijecedor.necessidadeComprimido.Br2, r.necessidadeComprimido.Br2);
+  EXPECT_EQ(rEnrijecedor.necessidadeTracionado.Tr2, r.necessidadeTracionado.Tr2);
+  // (5·1.54 + 1.28)·0.991·2500 / 1.1 with the column in A36.
+  QuatroAlgarismos(rPilar.necessidadeComprimido.Br1, 20225.4);
+  QuatroAlgarismos(rPilar.necessidadeTracionado.Tr2, 6.0 * 1.54 * 1.54 * 2500.0 / 1.1);
+  // The stiffeners' own resistances keep the stiffener steel.
+  EXPECT_GT(rEnrijecedor.esmagamentoLocal->Rc1, r.esmagamentoLocal->Rc1);
+}
+
+// The stiffener pair with its web strip, a short strut: squash load Ae·fy / 1.10 (half of what
+// 2.0·Ae·fy without a resistance factor would allow, and no more than the design squash load).
+TEST(EndPlateLig7, StiffenerBucklingResistanceIsTheDesignSquashLoad) {
+  const FlambagemEnrijecedor f = VerificarFlambagemEnrijecedor(200000.0f, 0.991f, 14.0f, 1.25f, 2500.0f);
+  QuatroAlgarismos(f.Ae, 59.552);
+  QuatroAlgarismos(f.v.Rd, 59.552 * 2500.0 / 1.10);
+  EXPECT_FALSE(f.v.passou) << "200 000 kgf exceeds Ae·fy/1.10 = 135 345 kgf (though not 2·Ae·fy = 297 760)";
+  EXPECT_TRUE(f.v.RazaoExcede());
+}
+
+// Column W310X21 (d 302, bf 101, tf 5.72, tw 5.08): a thin flange, so only the tensioned beam
+// flange needs stiffeners. The welds carry the tension excess Bt, not the compression one.
+TEST(EndPlateLig7, HorizontalStiffenerWeldsCarryTheExcessOfTheFlangesThatNeedThem) {
+  EXPECT_FLOAT_EQ(ForcaSoldaEnrijecedoresHorizontais(true, 500.0f, true, 800.0f), 800.0f);
+  EXPECT_FLOAT_EQ(ForcaSoldaEnrijecedoresHorizontais(true, 900.0f, true, 800.0f), 900.0f);
+  EXPECT_FLOAT_EQ(ForcaSoldaEnrijecedoresHorizontais(false, -196.0f, true, 243.0f), 243.0f);
+  EXPECT_FLOAT_EQ(ForcaSoldaEnrijecedoresHorizontais(true, 300.0f, false, -50.0f), 300.0f);
+
+  Entradas e = EntradasRealistas();
+  e.dc = 30.2f;
+  e.bfc = 10.1f;
+  e.tfc = 0.572f;
+  e.twc = 0.508f;
+  e.bs = 4.5f;
+  e.ts = 0.8f;
+  e.R = 1.0f;
+  e.tch = 0.5f;  // no backing plate question
+  e.NSd2 = 0.0f;
+  e.MSd2 = 6400.0f * (e.d - e.tf);  // F = 6400 kgf
+  const Resultado r = Rodar(e);
+  EXPECT_FALSE(r.enrijecedorComprimido);
+  EXPECT_TRUE(r.enrijecedorTracionado);
+  EXPECT_LT(r.Bd, 0.0f);
+  EXPECT_GT(r.Bt, 0.0f);
+  EXPECT_FALSE(r.esmagamentoLocal.has_value());
+  EXPECT_FALSE(r.flambagemEnrijecedor.has_value());
+  ASSERT_TRUE(r.tracaoEnrijecedor.has_value());
+  ASSERT_TRUE(r.soldaHorizontalMesas.has_value());
+  EXPECT_EQ(r.forcaSoldaHorizontal, r.Bt);
+  EXPECT_FLOAT_EQ(r.soldaHorizontalMesas->Pd, r.Bt / 2.0f);
+  EXPECT_NE(r.forcaSoldaHorizontal, std::fabs(r.Bd));
+}
+
+// A 15 mm plate: thick enough for tmin = 14.8 mm and for the bolts with the prying force, but
+// α = (T·b' − M') / (δ·M') = 2.4: the plate cannot carry the prying action, and that alone keeps
+// the connection from being "dimensionada com êxito".
+TEST(EndPlateLig7, PryingThePlateCannotCarryFailsTheConnection) {
+  Entradas e = EntradasRealistas();
+  e.tch = 1.5f;
+  const Resultado r = Rodar(e);
+  ASSERT_TRUE(r.alavanca.has_value());
+  EXPECT_TRUE(r.alavanca->existe);
+  EXPECT_GT(r.alavanca->alfa, 1.0f);
+  EXPECT_FALSE(r.alavanca->ChapaSuporta());
+  EXPECT_TRUE(r.espessuraMinima.passou);
+  EXPECT_EQ(Falhas(r), std::vector<Etapa>{Etapa::EfeitoAlavanca});
+  // The prying force still reaches the bolts.
+  EXPECT_FLOAT_EQ(r.tracaoParafusos.Ftp, r.F / 4.0f + r.alavanca->Q);
+}
+
+TEST(EndPlateLig7, OptionsDecideStagesAndResultCode) {
+  struct Case {
+    const char* what;
+    std::function<void(Entradas&)> mudar;
+    bool contraChapa;
+    int codigo;
+    std::vector<Etapa> presentes;
+    std::vector<Etapa> ausentes;
+    std::vector<Etapa> falhas;
+  };
+  const Case cases[] = {
+      {"stiffeners chosen and needed at both flanges", [](Entradas&) {}, false, 22,
+       {Etapa::EsmagamentoLocal, Etapa::FlambagemEnrijecedor, Etapa::TracaoEnrijecedor,
+        Etapa::DimensoesEnrijecedores, Etapa::SoldaHorizontalMesas, Etapa::SoldaHorizontalAlma},
+       {Etapa::ContraChapa, Etapa::EnrijecedorDiagonal},
+       {}},
+      {"stiffeners chosen and not needed: 2 and 4 all the same", [](Entradas& e) { e.MSd2 = 300000.0f; }, false,
+       22, {Etapa::DimensoesEnrijecedores},
+       {Etapa::EsmagamentoLocal, Etapa::FlambagemEnrijecedor, Etapa::TracaoEnrijecedor, Etapa::SoldaHorizontalMesas},
+       {}},
+      {"stiffeners needed and not chosen: two failures, no stiffener checks",
+       [](Entradas& e) { e.enrijecedores = false; }, false, 16, {},
+       {Etapa::EsmagamentoLocal, Etapa::TracaoEnrijecedor, Etapa::DimensoesEnrijecedores,
+        Etapa::SoldaHorizontalMesas},
+       {Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado}},
+      {"backing plates adopted add 1", [](Entradas&) {}, true, 23, {Etapa::ContraChapa}, {}, {}},
+      {"a failed column web shear adds 8 and the diagonal stiffeners",
+       [](Entradas& e) { e.VSd1 = -40000.0f; }, false, 30,
+       {Etapa::EnrijecedorDiagonal, Etapa::SoldaDiagonalMesas, Etapa::SoldaDiagonalAlma}, {},
+       {Etapa::CisalhamentoAlmaPilar}},
+  };
+  for (const Case& c : cases) {
+    Entradas e = EntradasRealistas();
+    c.mudar(e);
+    ValoresEntrada valores;
+    const Resultado r = Calcular(e, valores, [&] { return c.contraChapa; });
+    EXPECT_EQ(r.codigoResultado, c.codigo) << c.what;
+    EXPECT_EQ(valores.Real(1), static_cast<float>(c.codigo)) << c.what;
+    for (Etapa x : c.presentes) EXPECT_TRUE(Contem(r.etapas, x)) << c.what << " " << static_cast<int>(x);
+    for (Etapa x : c.ausentes) EXPECT_FALSE(Contem(r.etapas, x)) << c.what << " " << static_cast<int>(x);
+    EXPECT_EQ(Falhas(r), c.falhas) << c.what;
+  }
+}
+
+TEST(EndPlateLig7, BackingPlateQuestion) {
+  // Asked only when the plate is thicker than the column flange, and on every run.
+  Entradas e = EntradasRealistas();
+  int perguntas = 0;
+  e.tch = e.tfc;
+  Rodar(e, true, &perguntas);
+  EXPECT_EQ(perguntas, 0) << "tch equal to tfc asks nothing";
+  e.tch = std::nextafter(e.tfc, 10.0f);
+  Rodar(e, true, &perguntas);
+  Rodar(e, true, &perguntas);
+  EXPECT_EQ(perguntas, 2);
+
+  // Adopted: the stiffener welds take e = tch off the web weld and the lever arm.
+  const Entradas realista = EntradasRealistas();
+  const Resultado sem = Rodar(realista, false);
+  const Resultado com = Rodar(realista, true);
+  ASSERT_TRUE(sem.soldaHorizontalAlma && com.soldaHorizontalAlma);
+  EXPECT_EQ(sem.soldaHorizontalMesas->e, 0.0f);
+  EXPECT_FLOAT_EQ(com.soldaHorizontalMesas->e, realista.tch);
+  EXPECT_FLOAT_EQ(com.soldaHorizontalAlma->Lw, sem.soldaHorizontalAlma->Lw - realista.tch);
+  EXPECT_GT(com.soldaHorizontalMesas->Pe, sem.soldaHorizontalMesas->Pe);
+  EXPECT_TRUE(com.contraChapa);
+
+  // Without a question service nothing is adopted.
+  ValoresEntrada valores;
+  EXPECT_FALSE(Calcular(realista, valores, nullptr).contraChapa);
+}
+
+TEST(EndPlateLig7, ColumnWebChecks) {
+  // Signed maxima: NSd1 = −5000 and NSd3 = 100 give Nmax = 100.
+  const TensaoNormalAlmaPilar t =
+      VerificarTensaoNormalAlmaPilar(-5000.0f, -100.0f, 100.0f, -200.0f, 30.7f, 30.5f, 1.54f, 0.991f, 3450.0f);
+  EXPECT_EQ(t.Nmax, 100.0f);
+  EXPECT_EQ(t.Mmax, -100.0f);
+  // fnd = twb·fnmax / twc: a column web twice as thick halves it.
+  EXPECT_FLOAT_EQ(VerificarTensaoEixoViga(800.0f, 0.5f, 1.0f, 3450.0f).fnd, 400.0f);
+
+  struct Kv {
+    float aSobreH, kv;
+  };
+  const Kv kvs[] = {{1.0f, 9.34f}, {0.5f, 4.0f + 5.34f / 0.25f}, {2.0f, 6.34f}, {3.0f, 5.34f + 4.0f / 9.0f},
+                    {3.5f, 5.34f}};
+  for (const Kv& k : kvs) EXPECT_FLOAT_EQ(CoeficienteFlambagemCisalhamento(k.aSobreH), k.kv) << k.aSobreH;
+
+  // λmax: 11.7·√(E/fy) up to a/h = 1.5, 960 000 / √(fy·(fy + 1150)) above.
+  const float fy = 3450.0f;
+  const CisalhamentoAlmaPilar curto =
+      VerificarCisalhamentoAlmaPilar(1000.0f, 0, 0, 30.0f, 0.0f, 0.5f, 45.0f, 0.0f, fy, kModuloElasticidade);
+  EXPECT_FLOAT_EQ(curto.lambdaMax, 11.7f * std::sqrt(kModuloElasticidade / fy));
+  const CisalhamentoAlmaPilar longo =
+      VerificarCisalhamentoAlmaPilar(1000.0f, 0, 0, 30.0f, 0.0f, 0.5f, 45.5f, 0.0f, fy, kModuloElasticidade);
+  EXPECT_FLOAT_EQ(longo.lambdaMax, 960000.0f / std::sqrt(fy * (fy + 1150.0f)));
+
+  // A very slender web: the slenderness fails, the shear is still computed and may pass.
+  const CisalhamentoAlmaPilar esbelta =
+      VerificarCisalhamentoAlmaPilar(100.0f, 0, 0, 60.0f, 0.0f, 0.15f, 61.0f, 1.0f, fy, kModuloElasticidade);
+  EXPECT_TRUE(esbelta.esbeltezExcessiva);
+  EXPECT_EQ(esbelta.faixa, 3);
+  EXPECT_TRUE(esbelta.v.passou);
+  EXPECT_FALSE(esbelta.EnrijecedoresDiagonais());
+}
+
+TEST(EndPlateLig7, DiagonalStiffenerReductionFactor) {
+  // λ0 = 0.2 takes χ = 1, which the upper formula also gives there (β = 13, √(169 − 25) = 12).
+  EXPECT_EQ(FatorReducaoCompressao(0.2f, 13.0f), 1.0f);
+  EXPECT_NEAR(FatorReducaoCompressao(std::nextafter(0.2f, 1.0f), 13.0f), 1.0f, 1e-5f);
+  // λ0 = 1: β = (1 + 0.384·√0.96 + 1) / 2 = 1.188121, χ = β − √(β² − 1) = 0.546536.
+  const float beta = (1.0f + 0.384f * std::sqrt(0.96f) + 1.0f) / 2.0f;
+  EXPECT_NEAR(FatorReducaoCompressao(1.0f, beta), 0.546536f, 1e-5f);
+}
+
+TEST(EndPlateLig7, HostLibraryWritesTheStiffenerBlockOnlyWithStiffeners) {
+  Entradas e = EntradasRealistas();
+  e.VSd1 = -40000.0f;
+  e.enrijecedores = false;
+  e.variante = Variante::Programa;
+  const Resultado programa = Rodar(e);
+  EXPECT_TRUE(Contem(programa.etapas, Etapa::EnrijecedorDiagonal));
+  e.variante = Variante::BibliotecaHost;
+  const Resultado host = Rodar(e);
+  EXPECT_FALSE(Contem(host.etapas, Etapa::EnrijecedorDiagonal));
+  EXPECT_FALSE(Contem(host.etapas, Etapa::SoldaDiagonalMesas));
+  EXPECT_EQ(host.codigoResultado, 16 + 8) << "the result code is the same";
+}
+
+TEST(EndPlateLig7, HeadingsCoverEveryStage) {
+  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::SoldaDiagonalAlma) + 1);
+  EXPECT_EQ(TitulosDe(Etapa::TracaoParafusos).nivel1, "Verificação dos parafusos");
+  EXPECT_EQ(TitulosDe(Etapa::CisalhamentoAlmaPilar).nivel2, "Verificação da tensão cisalhante na alma do pilar");
+  for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);
+}
+
+// A zero reaching a division faults inside the calculation scope, with the progress code of the
+// stage where it happened left in cell 109.
+TEST(EndPlateLig7, DivisionByZeroFaultsWithTheProgressCode) {
+  struct Case {
+    const char* what;
+    std::function<void(Entradas&)> mudar;
+    int progresso;
+  };
+  const Case cases[] = {
+      {"d equal to tf", [](Entradas& e) { e.tf = e.d; }, progresso::kEntradas},
+      {"a plate of no width", [](Entradas& e) { e.bch = 0.0f; }, progresso::kSoldaAlma},
+      {"p equal to the hole: δ·M' = 0", [](Entradas& e) { e.s = 2.0f + 0.15f; }, progresso::kAlavanca},
+      {"a column of no web", [](Entradas& e) { e.twc = 0.0f; }, progresso::kTensaoEixoViga},
+  };
+  for (const Case& c : cases) {
+    Entradas e = EntradasRealistas();
+    c.mudar(e);
+    ValoresEntrada valores;
+    if (!EsperarFalha([&] { Calcular(e, valores, [] { return false; }); }, c.what)) {
+      GTEST_SKIP() << "no floating-point traps in this run";
+    }
+    EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), c.progresso) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pelvarn::end_plate::lig7

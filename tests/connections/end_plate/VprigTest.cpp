@@ -1,0 +1,333 @@
+#include "connections/end_plate/Vprig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "tests/connections/end_plate/EndPlateTestSupport.h"
+
+namespace pelvarn::end_plate::vprig {
+namespace {
+
+using test::EsperarFalha;
+using test::QuatroAlgarismos;
+
+// A realistic rigid connection as typed on the form (mm, kgf, kgf·cm, MPa): beam W360X44
+// (d 351, bf 171, tf 9.78, tw 6.86) on column W250X73 (d 254, bf 254, tf 14.2, tw 8.64), from
+// the metric AISC shapes table, both ASTM A572 Gr. 50 (345 / 450); plate ASTM A36 (250 / 400),
+// 19 mm; six ASTM A325 bolts of 22 mm (fu 825), thread out of the shear plane; E70 (485).
+ValoresEntrada BlocoRealista() {
+  ValoresEntrada v;
+  auto c = [&v](int n, float x) { v.DefinirReal(n, x); };
+  c(20, 22.0f);  // db
+  c(3, 635.0f);  // bolt fy (shown only)
+  c(4, 825.0f);  // fub
+  c(6, 8.0f);    // bsM
+  c(30, 5.0f);   // bsA
+  c(5, 485.0f);  // fw
+  c(21, 351.0f);
+  c(22, 171.0f);
+  c(23, 9.78f);
+  c(24, 6.86f);
+  c(25, 254.0f);
+  c(26, 254.0f);
+  c(27, 14.2f);
+  c(28, 8.64f);
+  c(10, 40.0f);  // e1
+  c(11, 40.0f);  // e2
+  c(12, 45.0f);  // e3
+  c(13, 45.0f);  // e4
+  c(14, 9.78f);  // e5 (shown only)
+  c(16, 90.0f);  // g
+  c(31, 10.0f);  // R
+  c(15, 19.0f);  // tch
+  c(7, 1500.0f);     // NSd
+  c(8, 8000.0f);     // VSd
+  c(19, 800000.0f);  // MSd
+  return v;
+}
+
+Acos AcosRealistas() {
+  Acos a;
+  a.viga = {345.0f, 450.0f};
+  a.pilar = {345.0f, 450.0f};
+  a.chapa = {250.0f, 400.0f};
+  return a;
+}
+
+Entradas EntradasRealistas() { return LerEntradas(BlocoRealista(), AcosRealistas(), Opcoes{}, Unidades{}); }
+
+Resultado Rodar(const Entradas& e) {
+  ValoresEntrada valores;
+  return Calcular(e, valores);
+}
+
+TEST(EndPlateVprig, InputsComeFromTheirCellsInInternalUnits) {
+  ValoresEntrada v;
+  for (int n = 1; n <= 99; ++n) v.DefinirReal(n, static_cast<float>(n));
+  Acos acos;
+  acos.viga = {1.0f, 2.0f};
+  acos.pilar = {3.0f, 4.0f};
+  acos.chapa = {5.0f, 6.0f};
+  const Entradas e = LerEntradas(v, acos, Opcoes{true, Variante::BibliotecaHost}, Unidades{"tf", "m"});
+  struct Campo {
+    const char* nome;
+    float Entradas::*campo;
+    float esperado;
+  };
+  const Campo campos[] = {
+      {"fyV", &Entradas::fyV, 10.0f}, {"fuV", &Entradas::fuV, 20.0f}, {"fyP", &Entradas::fyP, 30.0f},
+      {"fyC", &Entradas::fyC, 50.0f}, {"fuC", &Entradas::fuC, 60.0f}, {"fub", &Entradas::fub, 40.0f},
+      {"db", &Entradas::db, 2.0f},    {"fw", &Entradas::fw, 50.0f},   {"bsM", &Entradas::bsM, 0.6f},
+      {"bsA", &Entradas::bsA, 3.0f},  {"NSd", &Entradas::NSd, 7000.0f}, {"VSd", &Entradas::VSd, 8000.0f},
+      {"MSd", &Entradas::MSd, 1900000.0f}, {"e1", &Entradas::e1, 1.0f}, {"e2", &Entradas::e2, 1.1f},
+      {"e3", &Entradas::e3, 1.2f},    {"e4", &Entradas::e4, 1.3f},    {"g", &Entradas::g, 1.6f},
+      {"R", &Entradas::R, 3.1f},      {"tch", &Entradas::tch, 1.5f},  {"d", &Entradas::d, 2.1f},
+      {"bf", &Entradas::bf, 2.2f},    {"tf", &Entradas::tf, 2.3f},    {"tw", &Entradas::tw, 2.4f},
+      {"dP", &Entradas::dP, 2.5f},    {"bfP", &Entradas::bfP, 2.6f},  {"tfP", &Entradas::tfP, 2.7f},
+      {"twP", &Entradas::twP, 2.8f},
+  };
+  for (const Campo& c : campos) EXPECT_NEAR(e.*(c.campo), c.esperado, 1e-5f * std::fabs(c.esperado)) << c.nome;
+  EXPECT_TRUE(e.rosca);
+  EXPECT_EQ(e.E, kModuloElasticidadeHost);
+}
+
+// Hand calculation of the realistic case (double precision; kgf, cm):
+//   Ft = 800 000 / (35.1 − 0.978) + 750 = 24 195.3; Fc = 23 445.3 − 750 = 22 695.3
+//   Tension flange: Af = 17.1·0.978 = 16.7238; Fnt = 1446.76; fRt = 3450/1.10 = 3136.36; ratio 0.461285
+//   Compressed flange: λ = 8.742 ≤ λp 13.24: Qs = 1; Fnc = 1357.07; ratio 0.432687
+//   Fmax = Ft = 24 195.3; Fndmesa = Fnt = 1446.76
+//   Flange welds: A = 2·17.1·0.8/√2 = 19.3464; Rb1 = √2·0.6·3450·A/1.10 = 51 486.5;
+//     Rw1 = A·0.6·4850/1.35 = 41 702.3 = NRdm; ratio 0.580190
+//   Web: hw = 35.1 − 1.956 − 2.0 = 31.144; Fndalma = 31.144·1446.76/34.122 = 1320.49;
+//     fRa = 4500/1.35 = 3333.33, ratio 0.396148; Aw = 21.3648; Fvdalma = 374.448; fRv = 2000, ratio 0.187224
+//   Bending: I = (17.1·35.1³ − 33.144³·16.414)/12 = 11 819.9; Wxv = 673.50; Zxv = 759.046;
+//     Mpl = 759.046·3450/1.10 = 2 380 650 < Mel = 1.25·673.5·3450/1.10 = 2 640 430: MRd = Mpl; ratio 0.336043
+//   Web weld: aw = 0.707107; σw = 1281.08; τw = 363.271; fr = 1331.59; Rb2 = 2661.29; Rw2 = 2155.56;
+//     ratio 0.617746
+//   Prying: bp = 9 + 8 = 17; L = min(11.2, 9.6, 8.5, 10.6, 9.0) = 8.5; a' = 5.6; b' = 3.4;
+//     δ = 1 − 2.35/8.5 = 0.723529; M = 0.1875·8.5·1.9²·2500 = 14 383.6; P = Ft/4 = 6048.82;
+//     P·b' − M = 6182.4 > 0: ratio 6182.4/(M·δ) = 0.594064; Q = 6182.4/5.6 = 1104.00;
+//     tmin = 4·√(20 566/(3·8.5·2500)) = 2.27193
+//   Plate shear: Rv = 2·17·1.9·0.6·2500/1.10 = 88 090.9; ratio 8000/Rv = 0.0908153
+//   Bearing: Fvp = 8000/6 = 1333.33; lc = 4.0 − 1.1 = 2.9; Rc = 1.5·2.9·1.9·4000/1.35 = 24 488.9;
+//     ratio 0.0544465
+//   Bolts: Ftp = 6048.82 + 1104.00 = 7152.82; Ab = π·2.2²/4 = 3.80133; Abe = 2.85100;
+//     FRdt = Abe·8250/1.35 = 17 422.7, ratio 0.410545; FRdv = 0.5·Ab·8250/1.35 = 11 615.2, ratio 0.114792;
+//     Ftr = Ab·8250/1.35 − 1.5·1333.33 = 21 230.3 ≥ Ftp
+//   Column: Ap = 22.56·0.864 + 2·25.4·1.42 = 91.6278; Ip = (25.4·25.4³ − 22.56³·24.536)/12 = 11 209.1;
+//     fnMax = 11.28·800 000/Ip + 1500/Ap = 821.431; fRp = 3136.36, ratio 0.261905;
+//     fnd = (0.686/0.864)·821.431 = 652.201, ratio 0.207948;
+//     FBS = |Ft − 8000| = 16 195.3 > FBI = 14 695.3; Awp = 19.4918; fv = 830.875;
+//     λ = 26.111 ≤ λp = 1.08·√(5.34·2e6/3450) = 60.09: Vn = 0.6·3450 = 2070; Rdv = 1881.82; ratio 0.441528
+TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
+  ValoresEntrada valores = BlocoRealista();
+  const Resultado r = Calcular(EntradasRealistas(), valores);
+  QuatroAlgarismos(r.esforcos.Ft, 24195.3);
+  QuatroAlgarismos(r.esforcos.Fc, 22695.3);
+  QuatroAlgarismos(r.mesaTracionada.v.razao, 0.461285);
+  EXPECT_EQ(r.mesaComprimida.q.Qs, 1.0f);
+  QuatroAlgarismos(r.mesaComprimida.v.razao, 0.432687);
+  EXPECT_EQ(r.maximas.Fmax, r.esforcos.Ft);
+  EXPECT_EQ(r.maximas.Fndmesa, r.mesaTracionada.Fnt);
+  QuatroAlgarismos(r.soldaMesas.Rb1, 51486.5);
+  QuatroAlgarismos(r.soldaMesas.Rw1, 41702.3);
+  EXPECT_EQ(r.soldaMesas.NRdm, r.soldaMesas.Rw1);
+  QuatroAlgarismos(r.soldaMesas.v.razao, 0.580190);
+  QuatroAlgarismos(r.tensaoNormalAlma.Fndalma, 1320.49);
+  QuatroAlgarismos(r.tensaoNormalAlma.v.razao, 0.396148);
+  QuatroAlgarismos(r.cisalhamentoAlma.v.razao, 0.187224);
+  QuatroAlgarismos(r.flexaoViga.secao.I, 11819.9);
+  QuatroAlgarismos(r.flexaoViga.secao.Zxv, 759.046);
+  QuatroAlgarismos(r.flexaoViga.Mpl, 2380650.0);
+  QuatroAlgarismos(r.flexaoViga.Mel, 2640430.0);
+  EXPECT_EQ(r.flexaoViga.MRd, r.flexaoViga.Mpl);
+  QuatroAlgarismos(r.flexaoViga.v.razao, 0.336043);
+  QuatroAlgarismos(r.soldaAlma.fr, 1331.59);
+  QuatroAlgarismos(r.soldaAlma.v.razao, 0.617746);
+  QuatroAlgarismos(r.alavanca.L, 8.5);
+  QuatroAlgarismos(r.alavanca.delta, 0.723529);
+  QuatroAlgarismos(r.alavanca.M, 14383.6);
+  EXPECT_TRUE(r.alavanca.existe);
+  QuatroAlgarismos(r.alavanca.razao, 0.594064);
+  QuatroAlgarismos(r.alavanca.Q, 1104.00);
+  QuatroAlgarismos(r.alavanca.tmin, 2.27193);
+  QuatroAlgarismos(r.cisalhamentoChapa.v.razao, 0.0908153);
+  QuatroAlgarismos(r.pressaoContato.v.razao, 0.0544465);
+  QuatroAlgarismos(r.forcasParafusos.Ftp, 7152.82);
+  QuatroAlgarismos(r.tracaoParafusos.v.razao, 0.410545);
+  QuatroAlgarismos(r.cisalhamentoParafusos.v.razao, 0.114792);
+  QuatroAlgarismos(r.interacaoParafusos.Ftr, 21230.3);
+  EXPECT_TRUE(r.interacaoParafusos.passou);
+  QuatroAlgarismos(r.tensaoNormalAlmaPilar.Ip, 11209.1);
+  QuatroAlgarismos(r.tensaoNormalAlmaPilar.v.razao, 0.261905);
+  QuatroAlgarismos(r.tensaoEixoViga.v.razao, 0.207948);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.FBS, 16195.3);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.lambdaP, 60.0897);
+  EXPECT_EQ(r.cisalhamentoAlmaPilar.faixa, 1);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.v.razao, 0.441528);
+  EXPECT_TRUE(Falhas(r).empty());
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kResistenciaCisalhamento);
+  EXPECT_EQ(r.etapas.size(), static_cast<std::size_t>(Etapa::CisalhamentoAlmaPilar) + 1);
+}
+
+TEST(EndPlateVprig, FlangeForces) {
+  // MSd / (d − tf) = 10 000 kgf (100 kN) and NSd = 2000 kgf (20 kN): Ft = 11 000, Fc = 9000.
+  Progresso p;
+  const EsforcosMesas f = CalcularEsforcosMesas(10000.0f * 34.0f, 2000.0f, 35.0f, 1.0f, p);
+  EXPECT_FLOAT_EQ(f.Ft, 11000.0f);
+  EXPECT_FLOAT_EQ(f.Fc, 9000.0f);
+  EXPECT_EQ(CalcularForcaTensaoMaximas(f.Ft, f.Fc, 1.0f, 2.0f).Fmax, 11000.0f);
+  EXPECT_EQ(CalcularForcaTensaoMaximas(f.Ft, f.Fc, 1.0f, 2.0f).Fndmesa, 2.0f);
+  EXPECT_EQ(CalcularForcaTensaoMaximas(5.0f, 5.0f, 3.0f, 3.0f).Fmax, 5.0f);
+}
+
+TEST(EndPlateVprig, CopeEntersOnlyThroughTheWebHeight) {
+  Entradas e = EntradasRealistas();
+  const Resultado a = Rodar(e);
+  e.R = 2.5f;
+  const Resultado b = Rodar(e);
+  EXPECT_EQ(a.mesaTracionada.v.razao, b.mesaTracionada.v.razao);
+  EXPECT_EQ(a.soldaMesas.v.razao, b.soldaMesas.v.razao);
+  EXPECT_EQ(a.flexaoViga.v.razao, b.flexaoViga.v.razao);
+  EXPECT_EQ(a.alavanca.razao, b.alavanca.razao);
+  EXPECT_FLOAT_EQ(b.tensaoNormalAlma.hw, a.tensaoNormalAlma.hw - 3.0f);
+  EXPECT_LT(b.tensaoNormalAlma.Fndalma, a.tensaoNormalAlma.Fndalma);
+  EXPECT_GT(b.cisalhamentoAlma.Fvdalma, a.cisalhamentoAlma.Fvdalma);
+  EXPECT_NE(a.soldaAlma.fr, b.soldaAlma.fr);
+}
+
+TEST(EndPlateVprig, BendingResistanceIsTheSmallerMoment) {
+  Progresso p;
+  // A stocky section: Mpl 1.125·Wxv·fy, below the 1.25·Wxv·fy cap.
+  const FlexaoViga f = VerificarFlexaoViga(1000.0f, 35.1f, 17.1f, 0.978f, 0.686f, 3450.0f, p);
+  EXPECT_EQ(f.MRd, f.Mpl);
+  // A shape whose plastic modulus passes 1.25·W (a thick web): Mel governs.
+  const FlexaoViga alma = VerificarFlexaoViga(1000.0f, 20.0f, 2.0f, 1.0f, 2.0f, 3450.0f, p);
+  EXPECT_GT(alma.Mpl, alma.Mel);
+  EXPECT_EQ(alma.MRd, alma.Mel);
+}
+
+TEST(EndPlateVprig, PryingBranches) {
+  struct Case {
+    const char* what;
+    float Ft, e3, tch;
+    bool existe, falhou;
+  };
+  const Case cases[] = {
+      {"P·b' − M exactly 0 is no prying", 24195.3f, 1.1f, 0.0f, false, false},
+      {"a bolt row closer to the flange than db/2: b' < 0, no prying", 24195.3f, 1.0f, 1.9f, false, false},
+      {"prying the plate carries", 24195.3f, 4.5f, 1.9f, true, false},
+      {"prying the plate cannot carry", 24195.3f, 4.5f, 1.2f, true, true},
+  };
+  for (const Case& c : cases) {
+    Progresso p;
+    const EfeitoAlavanca a = AvaliarEfeitoAlavanca(c.Ft, 4.0f, c.e3, 4.5f, 9.0f, 2.2f, c.tch, 2500.0f, p);
+    EXPECT_EQ(a.existe, c.existe) << c.what;
+    EXPECT_EQ(a.Falhou(), c.falhou) << c.what;
+    if (!a.existe) {
+      EXPECT_EQ(a.Q, 0.0f) << c.what;
+      EXPECT_EQ(p.Codigo(), progresso::kMomentoChapa) << c.what;
+    } else {
+      EXPECT_GT(a.Q, 0.0f) << c.what;
+      EXPECT_EQ(p.Codigo(), progresso::kForcaAlavanca) << c.what;
+    }
+  }
+  // L takes the least of its five candidates; a gauge g below the others gives L = g.
+  Progresso p;
+  EXPECT_FLOAT_EQ(AvaliarEfeitoAlavanca(24195.3f, 4.0f, 4.5f, 4.5f, 5.0f, 2.2f, 1.9f, 2500.0f, p).L, 5.0f);
+
+  // A plate that cannot carry the prying fails the connection, and Q still reaches the bolts.
+  Entradas e = EntradasRealistas();
+  e.tch = 1.2f;
+  const Resultado r = Rodar(e);
+  EXPECT_EQ(Falhas(r), std::vector<Etapa>{Etapa::EfeitoAlavanca});
+  EXPECT_FLOAT_EQ(r.forcasParafusos.Ftp, r.esforcos.Ft / 4.0f + r.alavanca.Q);
+}
+
+TEST(EndPlateVprig, BearingUsesTheTopEdgeDistanceOnly) {
+  Progresso p;
+  const PressaoContato a = VerificarPressaoContato(8000.0f, 4.0f, 2.2f, 1.9f, 4000.0f, p);
+  EXPECT_FLOAT_EQ(a.lc, 2.9f);
+  EXPECT_FLOAT_EQ(a.Fvp, 8000.0f / 6.0f);
+  Entradas e = EntradasRealistas();
+  e.e1 = 6.0f;
+  EXPECT_EQ(Rodar(e).pressaoContato.Rc, Rodar(EntradasRealistas()).pressaoContato.Rc);
+}
+
+TEST(EndPlateVprig, BoltChecks) {
+  // Without prying the bolt tension is exactly Ft / 4.
+  EXPECT_EQ(CalcularForcasParafusos(24000.0f, 0.0f, 6000.0f).Ftp, 6000.0f);
+  EXPECT_EQ(CalcularForcasParafusos(24000.0f, 0.0f, 6000.0f).Fvp, 1000.0f);
+
+  Progresso p;
+  const float Ab = AreaBrutaParafuso(2.2f);
+  const CisalhamentoParafusos com = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, true, p);
+  const CisalhamentoParafusos sem = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, false, p);
+  EXPECT_NEAR(com.FRdv / sem.FRdv, 0.8f, 1e-6f);
+  const float base = PeloInverso(Ab * 8250.0f, kInversoGamaA2);
+  EXPECT_FLOAT_EQ(VerificarInteracaoParafusos(0, 1000.0f, Ab, 8250.0f, true).Ftr, base - 1900.0f);
+  EXPECT_FLOAT_EQ(VerificarInteracaoParafusos(0, 1000.0f, Ab, 8250.0f, false).Ftr, base - 1500.0f);
+  // An interaction whose Ftr equals Ftp passes.
+  const float Ftr = VerificarInteracaoParafusos(0, 1000.0f, Ab, 8250.0f, false).Ftr;
+  EXPECT_TRUE(VerificarInteracaoParafusos(Ftr, 1000.0f, Ab, 8250.0f, false).passou);
+  EXPECT_FALSE(VerificarInteracaoParafusos(std::nextafter(Ftr, 1e9f), 1000.0f, Ab, 8250.0f, false).passou);
+  // The resistances are the nominal values times the reciprocal of the factor.
+  const TracaoParafusos t = VerificarTracaoParafusos(1000.0f, 2.2f, 8250.0f);
+  EXPECT_EQ(t.FRdt, static_cast<float>(t.Abe * 8250.0f * (1.0 / 1.35)));
+}
+
+TEST(EndPlateVprig, ColumnWeb) {
+  Progresso p;
+  // FBS equal to FBI takes FBI (the same number); a shear larger than Ft stays positive.
+  const CisalhamentoAlmaPilar iguais = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 4000.0f, 25.4f, 1.42f, 0.864f,
+                                                                      3450.0f, kModuloElasticidade, p);
+  EXPECT_EQ(iguais.Fb, 1000.0f);
+  const CisalhamentoAlmaPilar grande = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 9000.0f, 25.4f, 1.42f,
+                                                                      0.864f, 3450.0f, kModuloElasticidade, p);
+  EXPECT_EQ(grande.FBS, 4000.0f);
+  EXPECT_EQ(grande.Fb, 6000.0f);
+  // A column web twice as thick as the beam web halves fnd.
+  EXPECT_FLOAT_EQ(VerificarTensaoEixoViga(800.0f, 0.5f, 1.0f, 3450.0f, p).fnd, 400.0f);
+  // Slender webs reach the other bands.
+  const CisalhamentoAlmaPilar esbelta = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 9000.0f, 60.0f, 1.0f, 0.3f,
+                                                                       3450.0f, kModuloElasticidade, p);
+  EXPECT_EQ(esbelta.faixa, 3);
+  EXPECT_NEAR(esbelta.Vn, 1.28f * std::pow(esbelta.lambdaP / esbelta.lambda, 2.0f) * 0.6f * 3450.0f, 1e-2f);
+  // The host library's modulus.
+  const CisalhamentoAlmaPilar host = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 9000.0f, 25.4f, 1.42f, 0.864f,
+                                                                    3450.0f, kModuloElasticidadeHost, p);
+  EXPECT_FLOAT_EQ(host.lambdaP, 1.08f * std::sqrt(5.34f * 2050000.0f / 3450.0f));
+}
+
+TEST(EndPlateVprig, DivisionByZeroFaultsWithTheProgressCode) {
+  struct Case {
+    const char* what;
+    std::function<void(Entradas&)> mudar;
+    int progresso;
+  };
+  const Case cases[] = {
+      {"d equal to tf", [](Entradas& e) { e.tf = e.d; }, progresso::kFt},
+      {"no web fillet", [](Entradas& e) { e.bsA = 0.0f; }, progresso::kTensoesSoldaAlma},
+      {"a gauge of zero: L = 0", [](Entradas& e) { e.g = 0.0f; }, progresso::kMomentoChapa},
+      {"a column web of no thickness", [](Entradas& e) { e.twP = 0.0f; }, progresso::kRelatorioTensaoNormal},
+  };
+  for (const Case& c : cases) {
+    Entradas e = EntradasRealistas();
+    c.mudar(e);
+    ValoresEntrada valores;
+    if (!EsperarFalha([&] { Calcular(e, valores); }, c.what)) GTEST_SKIP() << "no floating-point traps in this run";
+    EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), c.progresso) << c.what;
+  }
+}
+
+TEST(EndPlateVprig, HeadingsCoverEveryStage) {
+  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::CisalhamentoAlmaPilar) + 1);
+  // The bolt tension check sits under a second heading "Forças Atuantes nos Parafusos".
+  EXPECT_EQ(TitulosDe(Etapa::ForcasParafusos).nivel2, TitulosDe(Etapa::TracaoParafusos).nivel2);
+  for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);
+}
+
+}  // namespace
+}  // namespace pelvarn::end_plate::vprig
