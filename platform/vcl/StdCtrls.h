@@ -198,8 +198,8 @@ class TComboBox : public TWinControl {
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int maxLength);
 
-  // A person chose an item from the list: fires OnClick, then OnSelect (or OnChange when
-  // OnSelect is empty).
+  // A person chose another item from the list: fires OnClick, then OnSelect (or OnChange when
+  // OnSelect is empty). Choosing the item already chosen fires nothing.
   void UserSelect(int index);
   // A person typed in an editable combo box: the text changes and OnChange fires when it really
   // changed; the chosen item is the one with exactly that text, if any.

@@ -64,9 +64,12 @@ class VclFormResource : public ::testing::Test {
   void SetUp() override {
     services.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
     SetFormResourceFolders({kFixtures});
-    SetPictureFolder(kOutput / "imagens");
-    testing::WriteBitmap(kOutput / "imagens" / "fig1.bmp", 3, 2, {clWhite, clRed, clBlue, clBlack, clLime, clAqua});
-    testing::WriteBitmap(kOutput / "imagens" / "verifica.bmp", 2, 2, {clGreen, clGreen, clGreen, clGreen});
+    // Each test its own folder: CTest runs the tests side by side.
+    const std::filesystem::path pictures =
+        kOutput / ::testing::UnitTest::GetInstance()->current_test_info()->name() / "imagens";
+    SetPictureFolder(pictures);
+    testing::WriteBitmap(pictures / "fig1.bmp", 3, 2, {clWhite, clRed, clBlue, clBlack, clLime, clAqua});
+    testing::WriteBitmap(pictures / "verifica.bmp", 2, 2, {clGreen, clGreen, clGreen, clGreen});
   }
   void TearDown() override {
     SetFormResourceFolders({});

@@ -1,0 +1,121 @@
+#include "platform/qt/Convert.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace pelvarn::qtview {
+
+QColor ToQColor(vcl::TColor color) {
+  vcl::TColor rgb = vcl::ColorToRGB(color);
+  return QColor(vcl::GetRValue(rgb), vcl::GetGValue(rgb), vcl::GetBValue(rgb));
+}
+
+QFont ToQFont(const vcl::TFont& font) {
+  QFont f(Qs(font.Name()));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.Size()) * 96.0 / 72.0))));
+  f.setBold(font.Style().Contains(vcl::fsBold));
+  f.setItalic(font.Style().Contains(vcl::fsItalic));
+  f.setUnderline(font.Style().Contains(vcl::fsUnderline));
+  f.setStrikeOut(font.Style().Contains(vcl::fsStrikeOut));
+  return f;
+}
+
+QString WithoutAccelerator(const std::string& caption) {
+  const QString in = Qs(caption);
+  QString out;
+  for (int i = 0; i < in.size(); ++i) {
+    if (in[i] != '&') {
+      out += in[i];
+    } else if (i + 1 < in.size() && in[i + 1] == '&') {
+      out += '&';
+      ++i;
+    }
+  }
+  return out;
+}
+
+vcl::Word VirtualKey(const QKeyEvent& event) {
+  const int key = event.key();
+  const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    return keypad ? static_cast<vcl::Word>(vcl::VK_NUMPAD0 + (key - Qt::Key_0)) : static_cast<vcl::Word>(key);
+  }
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<vcl::Word>(key);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<vcl::Word>(vcl::VK_F1 + (key - Qt::Key_F1));
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vcl::VK_RETURN;
+    case Qt::Key_Escape: return vcl::VK_ESCAPE;
+    case Qt::Key_Backspace: return vcl::VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vcl::VK_TAB;
+    case Qt::Key_Space: return vcl::VK_SPACE;
+    case Qt::Key_Delete: return vcl::VK_DELETE;
+    case Qt::Key_Insert: return vcl::VK_INSERT;
+    case Qt::Key_Home: return vcl::VK_HOME;
+    case Qt::Key_End: return vcl::VK_END;
+    case Qt::Key_PageUp: return vcl::VK_PRIOR;
+    case Qt::Key_PageDown: return vcl::VK_NEXT;
+    case Qt::Key_Left: return vcl::VK_LEFT;
+    case Qt::Key_Right: return vcl::VK_RIGHT;
+    case Qt::Key_Up: return vcl::VK_UP;
+    case Qt::Key_Down: return vcl::VK_DOWN;
+    case Qt::Key_Shift: return vcl::VK_SHIFT;
+    case Qt::Key_Control: return vcl::VK_CONTROL;
+    case Qt::Key_Alt: return vcl::VK_MENU;
+    case Qt::Key_Period: return keypad ? vcl::VK_DECIMAL : vcl::VK_OEM_PERIOD;
+    case Qt::Key_Comma: return keypad ? vcl::VK_DECIMAL : vcl::VK_OEM_COMMA;
+    case Qt::Key_Minus: return keypad ? vcl::VK_SUBTRACT : vcl::VK_OEM_MINUS;
+    case Qt::Key_Plus: return keypad ? vcl::VK_ADD : vcl::VK_OEM_PLUS;
+    case Qt::Key_Equal: return vcl::VK_OEM_PLUS;
+    case Qt::Key_Asterisk: return vcl::VK_MULTIPLY;
+    case Qt::Key_Slash: return keypad ? vcl::VK_DIVIDE : 0;
+    default: return 0;
+  }
+}
+
+vcl::TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+  vcl::TShiftState s;
+  if (modifiers.testFlag(Qt::ShiftModifier)) s << vcl::ssShift;
+  if (modifiers.testFlag(Qt::AltModifier)) s << vcl::ssAlt;
+  if (modifiers.testFlag(Qt::ControlModifier)) s << vcl::ssCtrl;
+  if (buttons.testFlag(Qt::LeftButton)) s << vcl::ssLeft;
+  if (buttons.testFlag(Qt::RightButton)) s << vcl::ssRight;
+  if (buttons.testFlag(Qt::MiddleButton)) s << vcl::ssMiddle;
+  return s;
+}
+
+vcl::TMouseButton MouseButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton: return vcl::mbRight;
+    case Qt::MiddleButton: return vcl::mbMiddle;
+    default: return vcl::mbLeft;
+  }
+}
+
+Qt::CursorShape CursorShape(vcl::TCursor cursor) {
+  switch (cursor) {
+    case vcl::crNone: return Qt::BlankCursor;
+    case vcl::crCross: return Qt::CrossCursor;
+    case vcl::crIBeam: return Qt::IBeamCursor;
+    case vcl::crSizeNESW: return Qt::SizeBDiagCursor;
+    case vcl::crSizeNS:
+    case vcl::crVSplit: return Qt::SizeVerCursor;
+    case vcl::crSizeNWSE: return Qt::SizeFDiagCursor;
+    case vcl::crSizeWE:
+    case vcl::crHSplit: return Qt::SizeHorCursor;
+    case vcl::crUpArrow: return Qt::UpArrowCursor;
+    case vcl::crHourGlass: return Qt::WaitCursor;
+    case vcl::crDrag: return Qt::DragCopyCursor;
+    case vcl::crNoDrop:
+    case vcl::crNo: return Qt::ForbiddenCursor;
+    case vcl::crAppStart: return Qt::BusyCursor;
+    case vcl::crHelp: return Qt::WhatsThisCursor;
+    case vcl::crHandPoint: return Qt::PointingHandCursor;
+    case vcl::crSizeAll: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace pelvarn::qtview

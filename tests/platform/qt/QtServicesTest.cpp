@@ -1,0 +1,167 @@
+// The services on Qt: message boxes with the Portuguese buttons, the file filters, a modal run
+// of a form's window ended by a person's click, timers on QTimer, posted calls, the application's
+// end during a modal run.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/FormView.h"
+#include "platform/qt/QtServices.h"
+#include "platform/vcl/Vcl.h"
+#include "tests/platform/qt/QtTestApp.h"
+
+namespace pelvarn::qtview {
+namespace {
+
+using namespace pelvarn::vcl;
+
+class QtServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::App(); }
+  void TearDown() override { Application().ResetTerminated(); }
+};
+
+// Runs `act` on the message box once it is open.
+void WhenMessageBoxOpens(std::function<void(QMessageBox&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      ADD_FAILURE() << "no message box open";
+      return;
+    }
+    act(*box);
+  });
+}
+
+QStringList ButtonTexts(const QMessageBox& box) {
+  QStringList texts;
+  for (QAbstractButton* b : box.buttons()) texts << b->text();
+  texts.sort();
+  return texts;
+}
+
+QAbstractButton* ButtonOf(QMessageBox& box, const QString& text) {
+  for (QAbstractButton* b : box.buttons())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+TEST_F(QtServicesTest, QuestionsShowPortugueseButtonsAndGiveTheAnswer) {
+  QtServices services;
+  QStringList seen;
+  WhenMessageBoxOpens([&](QMessageBox& box) {
+    seen = ButtonTexts(box);
+    EXPECT_EQ(box.windowTitle(), "Pelvarn");
+    EXPECT_EQ(box.text(), "Deseja salvar o seu trabalho?");
+    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+    ButtonOf(box, "Não")->click();
+  });
+  EXPECT_EQ(Services().Ask(TMessageKind::Warning, "Pelvarn", "Deseja salvar o seu trabalho?", TQuestionButtons::YesNoCancel),
+            mrNo);
+  EXPECT_EQ(seen, (QStringList{"Cancelar", "Não", "Sim"}));
+
+  WhenMessageBoxOpens([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+  EXPECT_EQ(Services().Ask(TMessageKind::Warning, "Pelvarn", "Prosseguir?", TQuestionButtons::YesNo), mrNo)
+      << "Esc answers No where there is no Cancel";
+
+  WhenMessageBoxOpens([&](QMessageBox& box) {
+    seen = ButtonTexts(box);
+    ButtonOf(box, "OK")->click();
+  });
+  Services().ShowMessage(TMessageKind::Information, "Pelvarn", "Verificação finalizada com sucesso!");
+  EXPECT_EQ(seen, (QStringList{"OK"}));
+}
+
+TEST_F(QtServicesTest, FileFiltersAsQtWritesThem) {
+  EXPECT_EQ(QtServices::NameFilters("Arquivos KXN|*.kxn|Todos Arquivos|*.*"),
+            (QStringList{"Arquivos KXN (*.kxn)", "Todos Arquivos (*)"}));
+  EXPECT_EQ(QtServices::NameFilters("Figuras|*.bmp;*.jpg"), (QStringList{"Figuras (*.bmp *.jpg)"}));
+  EXPECT_TRUE(QtServices::NameFilters("").isEmpty());
+}
+
+TEST_F(QtServicesTest, ModalFormEndsWhenAPersonClicksItsButton) {
+  QtServices services;
+  TForm dialog(nullptr);
+  dialog.SetCaption("Tabela de aços");
+  dialog.SetClientWidth(200);
+  dialog.SetClientHeight(100);
+  auto* ok = new TButton(&dialog);
+  ok->SetName("BitBtn1");
+  ok->SetCaption("&OK");
+  ok->SetModalResult(mrOk);
+  ok->SetParent(&dialog);
+  bool closed = false;
+  dialog.OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+  QTimer::singleShot(0, [&] {
+    FormView* view = services.ViewOf(dialog);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(view->isModal());
+    EXPECT_EQ(view->windowTitle(), "Tabela de aços");
+    QTest::mouseClick(view->WidgetOf(*ok), Qt::LeftButton);
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(services.ViewOf(dialog)->isVisible());
+
+  // Closing the window is closing the form: a modal form ends with mrCancel.
+  QTimer::singleShot(0, [&] { services.ViewOf(dialog)->close(); });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+}
+
+TEST_F(QtServicesTest, RefusedCloseKeepsTheModalLoopRunning) {
+  QtServices services;
+  TForm dialog(nullptr);
+  int refusals = 0;
+  dialog.OnCloseQuery = [&](TObject*, bool& canClose) {
+    canClose = refusals > 0;
+    if (refusals++ == 0)
+      QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(dialog.Visible()) << "the first close was refused";
+        EXPECT_EQ(dialog.ModalResult(), mrNone);
+        dialog.SetModalResult(mrYes);
+      });
+  };
+  QTimer::singleShot(0, [&] { dialog.SetModalResult(mrOk); });
+  EXPECT_EQ(dialog.ShowModal(), mrYes);
+  EXPECT_EQ(refusals, 2);
+}
+
+TEST_F(QtServicesTest, TimersRunOnQtTimersAndPostedCallsRunLater) {
+  QtServices services;
+  TForm form(nullptr);
+  auto* timer = new TTimer(&form);
+  timer->SetInterval(10);
+  int ticks = 0;
+  timer->OnTimer = [&](TObject*) {
+    if (++ticks == 3) timer->SetEnabled(false);
+  };
+  QElapsedTimer clock;
+  clock.start();
+  while (ticks < 3 && clock.elapsed() < 5000) QTest::qWait(5);
+  EXPECT_EQ(ticks, 3);
+  QTest::qWait(50);
+  EXPECT_EQ(ticks, 3) << "a disabled timer fires no more";
+
+  bool ran = false;
+  Services().Post([&] { ran = true; });
+  EXPECT_FALSE(ran);
+  Services().ProcessMessages();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(QtServicesTest, EndingTheApplicationEndsAModalRun) {
+  QtServices services;
+  TForm dialog(nullptr);
+  QTimer::singleShot(0, [] { Application().Terminate(); });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+}
+
+}  // namespace
+}  // namespace pelvarn::qtview
