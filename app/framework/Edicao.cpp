@@ -1,0 +1,328 @@
+// What happens while the user works on a connection form: the colours of the inputs, the hand-over
+// of every change to the form's automatic completion, the key handling, the hints in the status
+// line, clearing the form, the steel, electrode, bolt and profile choices, the markers beside the
+// inputs, and the commands "Relatório", "Configurações", "Voltar" and "Sair".
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "app/core/Controles.h"
+#include "app/core/Numeros.h"
+#include "app/dialogs/F_about.h"
+#include "app/dialogs/F_aco.h"
+#include "app/dialogs/F_config.h"
+#include "app/dialogs/F_tab.h"
+#include "app/report/Tfrtf.h"
+#include "app/framework/Tfpai.h"
+#include "platform/sys/CalcFault.h"
+#include "platform/sys/Library.h"
+#include "platform/sys/Paths.h"
+#include "platform/vcl/FormResource.h"
+
+namespace pelvarn {
+
+namespace {
+
+constexpr const char* kFiguraMarcadorCad = "cad.bmp";
+constexpr const char* kFiguraFlecha = "flecha.bmp";
+// Place of a "cad.bmp" marker beside its input.
+constexpr int kMarcadorAbaixo = 3;
+constexpr int kMarcadorAfastamento = 28;
+
+constexpr const char* kAvisoSomenteLeitura = "Use o botão abaixo desta caixa de texto para editar seu valor.";
+constexpr const char* kErroTratarAlteracao = "Exception on 'tfpai' presskey";
+
+// The column-base forms, whose bolt button chooses anchor bolts.
+constexpr std::string_view kFormulariosChumbadores[] = {"Tfbflex", "Tfbeng", "Tfbrig"};
+
+// The number after "Edit" in an input's name, as the class library's integer conversion reads it.
+std::optional<int> NumeroNoNome(const std::string& nome) {
+  if (nome.size() <= 4) return std::nullopt;
+  const char* inicio = nome.data() + 4;
+  const char* fim = nome.data() + nome.size();
+  int numero = 0;
+  const auto [ultimo, erro] = std::from_chars(inicio, fim, numero);
+  if (erro != std::errc() || ultimo != fim) return std::nullopt;
+  return numero;
+}
+
+// A new picture control beside an input: on the input's container, owned by the form.
+vcl::TImage* NovaImagemAoLado(vcl::TForm& formulario, const vcl::TControl& entrada, std::string_view arquivo) {
+  auto* imagem = new vcl::TImage(&formulario);
+  imagem->SetParent(entrada.Parent() != nullptr ? entrada.Parent() : &formulario);
+  imagem->SetAutoSize(true);
+  imagem->SetTransparent(true);
+  CarregarImagem(imagem, imagem->Left(), imagem->Top(), arquivo);
+  return imagem;
+}
+
+}  // namespace
+
+void CarregarImagem(vcl::TImage* imagem, int left, int top, std::string_view arquivo) {
+  if (imagem == nullptr) return;
+  if (const std::optional<std::filesystem::path> figura = vcl::FindPicture(arquivo)) {
+    imagem->Picture().LoadFromFile(*figura);
+    imagem->SetTag(1);
+  } else {
+    imagem->SetTag(0);
+  }
+  imagem->SetLeft(left);
+  imagem->SetTop(top);
+}
+
+// ----- Changes, keys and hints
+
+void Tfpai::Edit8Change(vcl::TObject* Sender) {
+  auto* entrada = dynamic_cast<vcl::TWinControl*>(Sender);
+  if (entrada == nullptr) return;
+  if (!lendo_) {
+    const auto* edit = dynamic_cast<const vcl::TCustomEdit*>(entrada);
+    const bool digitado = entrada->Focused() || (edit != nullptr && edit->ReadOnly());
+    entrada->Font().SetColor(digitado ? vcl::clWindowText : vcl::clBlue);
+  }
+  modificado_ = carregado_;
+  TratarAlteracao(entrada, kTeclaAlteracao);
+}
+
+void Tfpai::TratarAlteracao(vcl::TControl* controle, int tecla) {
+  if (!carregado_ || !zuz_.auto_completar || static_cast<std::int8_t>(tecla) <= 0) return;
+  try {
+    const std::optional<int> n = controle != nullptr ? NumeroNoNome(controle->Name()) : std::nullopt;
+    if (!n) throw vcl::EConvertError("'" + (controle ? controle->Name() : std::string()) + "' names no input");
+    EditAlterado(*n, tecla);
+  } catch (const std::exception&) {
+    MostrarMensagem(vcl::TMessageKind::Plain, kErroTratarAlteracao);
+  }
+}
+
+void Tfpai::Edit21KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
+  auto* entrada = dynamic_cast<vcl::TControl*>(Sender);
+  if (const auto* edit = dynamic_cast<const vcl::TCustomEdit*>(entrada); edit != nullptr && edit->ReadOnly())
+    MostrarAviso(kAvisoSomenteLeitura, nullptr);
+  Key = FiltrarTecla(Key);
+  RestaurarCorEntrada(entradas_, entrada);
+}
+
+void Tfpai::Edit21KeyUp(vcl::TObject* /*Sender*/, vcl::Word& Key, vcl::TShiftState /*Shift*/) {
+  if (Key == vcl::VK_RETURN)
+    ValidarEdits(entradas_);
+  else if (Key == vcl::VK_ESCAPE)
+    Fechar();
+}
+
+void Tfpai::cEnter(vcl::TObject* Sender) {
+  if (Timer1->Enabled()) return;
+  const auto* controle = dynamic_cast<const vcl::TControl*>(Sender);
+  if (controle == nullptr) return;
+  lb_text->SetCaption(controle->Hint().empty() ? vcl::Application().Title() : controle->Hint());
+}
+
+void Tfpai::cbx_roscaClick(vcl::TObject* /*Sender*/) { zuz_.rosca_inclusa = cbx_rosca->Checked(); }
+
+// ----- Leaving the form or the program
+
+void Tfpai::bit_sairClick(vcl::TObject* /*Sender*/) { Fechar(); }
+
+void Tfpai::voltClick(vcl::TObject* /*Sender*/) {
+  std::error_code erro;
+  const bool entregando = !arquivoPendente_.empty() && std::filesystem::is_regular_file(arquivoPendente_, erro);
+  if (!entregando && !PerguntarSalvar()) return;
+  SalvarEstado();
+  vcl::Application().Terminate();
+}
+
+void Tfpai::bit_menClick(vcl::TObject* /*Sender*/) {
+  if (frtf_ != nullptr) frtf_->ShowModal();
+}
+
+// ----- Clearing
+
+void Tfpai::LimparEntradas() {
+  for (vcl::TControl* controle : entradas_) {
+    auto* edit = dynamic_cast<vcl::TCustomEdit*>(controle);
+    if (edit == nullptr) {
+      controle->SetText("");
+      continue;
+    }
+    vcl::TNotifyEvent alteracao = std::move(edit->OnChange);
+    edit->OnChange = nullptr;
+    edit->SetText("");
+    edit->OnChange = std::move(alteracao);
+  }
+}
+
+void Tfpai::LimparRotulos() {
+  for (vcl::TControl* rotulo : rotulosUnidade_) rotulo->SetCaption("");
+  AtualizarOpcoes(0);
+}
+
+void Tfpai::DesmarcarCaixas() {
+  for (int i = 0; i < ComponentCount(); ++i) {
+    if (auto* caixa = dynamic_cast<vcl::TCheckBox*>(Components(i))) caixa->SetChecked(false);
+  }
+}
+
+void Tfpai::bit_limpClick(vcl::TObject* /*Sender*/) {
+  LimparEntradas();
+  LimparRotulos();
+  DesmarcarCaixas();
+  ValidarEdits(entradas_);
+}
+
+// ----- Steels, electrodes and bolts
+
+void Tfpai::BitBtn1Click(vcl::TObject* /*Sender*/) { SelecionarAcos(); }
+
+void Tfpai::BitBtn2Click(vcl::TObject* Sender) {
+  auto* tabela = new Tftab(this);
+  tabela->tipoTabela = TipoTabela::Eletrodos;
+  tabela->editavel = false;
+  const auto* botao = dynamic_cast<const vcl::TComponent*>(Sender);
+  if (botao != nullptr && botao->Tag() == 1) {
+    tabela->fy = ValorDoEdit(Entrada(5));
+    if (tabela->ShowModal() == vcl::mrOk) {
+      Entrada(5)->SetText(FormatarValor(tabela->fy));
+      textoEletrodo = tabela->nomeEscolhido;
+      lbl_solda->SetCaption(textoEletrodo);
+    }
+  }
+  vcl::TObject::Free(tabela);
+}
+
+void Tfpai::BitBtn3Click(vcl::TObject* Sender) {
+  bool chumbadores = false;
+  for (std::string_view classe : kFormulariosChumbadores)
+    chumbadores = chumbadores || EhDaClasse(dynamic_cast<const vcl::TObject*>(Sender), classe);
+  auto* tabela = new Tftab(this);
+  tabela->tipoTabela = chumbadores ? TipoTabela::Chumbadores : TipoTabela::Parafusos;
+  tabela->editavel = true;
+  tabela->fy = ValorDoEdit(Entrada(3));
+  tabela->fu = ValorDoEdit(Entrada(4));
+  if (tabela->ShowModal() == vcl::mrOk) {
+    Entrada(3)->SetText(FormatarValor(tabela->fy));
+    Entrada(4)->SetText(FormatarValor(tabela->fu));
+    textoParafuso = tabela->nomeEscolhido;
+  }
+  vcl::TObject::Free(tabela);
+  Label36->SetCaption(textoParafuso);
+}
+
+void Tfpai::SelecionarParafuso(bool tabelaParafusos, vcl::TControl* entradaFy, vcl::TControl* entradaFu,
+                               vcl::TControl* rotulo) {
+  auto* tabela = new Tftab(this);
+  tabela->tipoTabela = tabelaParafusos ? TipoTabela::Parafusos : TipoTabela::Chumbadores;
+  tabela->editavel = true;
+  tabela->fy = ValorDoEdit(entradaFy);
+  tabela->fu = ValorDoEdit(entradaFu);
+  if (tabela->ShowModal() == vcl::mrOk) {
+    entradaFy->SetText(FormatarValor(tabela->fy));
+    entradaFu->SetText(FormatarValor(tabela->fu));
+    if (rotulo != nullptr) rotulo->SetCaption(tabela->nomeEscolhido);
+  }
+  vcl::TObject::Free(tabela);
+}
+
+// ----- The form's steel grid
+
+void Tfpai::MostrarAco(std::string_view nome) {
+  if (faco_ == nullptr) return;
+  if (EST_aco* mostrado = pelvarn::MostrarAco(*sg_aco, *faco_, nome)) acoAtual_ = mostrado;
+}
+
+void Tfpai::AjustarGradeAco() { pelvarn::AjustarGradeAco(*sg_aco); }
+
+void Tfpai::RecarregarElementos() {
+  if (faco_ != nullptr) pelvarn::RecarregarElementos(*sg_aco, *faco_);
+}
+
+// ----- Markers and arrows
+
+void Tfpai::CriarMarcadoresCad() {
+  for (vcl::TControl* entrada : entradas_) {
+    const auto* edit = dynamic_cast<const vcl::TCustomEdit*>(entrada);
+    if (edit == nullptr || !edit->ReadOnly()) continue;
+    vcl::TImage* marcador = NovaImagemAoLado(*this, *entrada, kFiguraMarcadorCad);
+    marcador->SetTop(entrada->Top() + kMarcadorAbaixo);
+    marcador->SetLeft(entrada->Left() + entrada->Width() + kMarcadorAfastamento);
+  }
+}
+
+void Tfpai::CriarFlecha(vcl::TControl* entrada, int folga) {
+  if (entrada == nullptr) return;
+  vcl::TImage* flecha = NovaImagemAoLado(*this, *entrada, kFiguraFlecha);
+  flecha->SetTop(static_cast<int>(std::trunc(entrada->Top() + entrada->Height() * 0.5 - flecha->Height() * 0.5)));
+  flecha->SetLeft(entrada->Left() - flecha->Width() - folga);
+  flechas_.push_back(flecha);
+}
+
+void Tfpai::RemoverFlechas() {
+  for (vcl::TImage* flecha : flechas_) vcl::TObject::Free(flecha);
+  flechas_.clear();
+}
+
+void Tfpai::DesenharImagem(int x, int y, vcl::TImage* destino, const vcl::TImage* origem) {
+  if (destino == nullptr || origem == nullptr) return;
+  destino->Canvas().Draw(x, y, origem->Picture());
+}
+
+// ----- Dialogs of the menu
+
+void Tfpai::bit_configClick(vcl::TObject* /*Sender*/) {
+  auto* dialogo = new Tfconfig(this);
+  dialogo->zuz = &zuz_;
+  dialogo->MostrarConfiguracoes();
+  dialogo->HabilitarFolgas(FolgasHabilitadas(valores_.Inteiro(ValoresEntrada::kTipoLigacao), flagTipo3_ != 0));
+  dialogo->CB_atualizacoes->SetChecked(zuz_.atualizacaoAutomatica);
+  dialogo->ShowModal();
+  vcl::TObject::Free(dialogo);
+
+  AtualizarUnidades();
+  AtualizarFormatoNumero();
+  if (zuz_.auto_completar && flechas_.empty())
+    CriarFlechas();
+  else if (!zuz_.auto_completar && !flechas_.empty())
+    RemoverFlechas();
+  SalvarEstado();
+}
+
+void Tfpai::SobreoPelvarn1Click(vcl::TObject* /*Sender*/) { MostrarSobre(this); }
+
+void Tfpai::SpeedButton1Click(vcl::TObject* /*Sender*/) { AbrirAjuda(sys::ProgramDir()); }
+
+void Tfpai::Verificaratualizaes1Click(vcl::TObject* /*Sender*/) {
+  // The update launcher belongs to the program's shell; the connection forms only ask for it.
+  if (auto& iniciar = IniciadorAtualizacao()) iniciar();
+}
+
+// ----- The profile library
+
+void Tfpai::BitBtn4Click(vcl::TObject* Sender) {
+  executePerfil_ = nullptr;
+  sys::Library biblioteca;
+  if (!biblioteca.Load(sys::ProgramDir() / "Zavizu" / "libradevavu.so")) {
+    MostrarMensagem(vcl::TMessageKind::Plain, "DLL não encontrada: RADEVAVU.DLL");
+    return;
+  }
+  executePerfil_ = biblioteca.Function<FuncaoExecutePerfil>("Execute");
+  if (executePerfil_ == nullptr) {
+    MostrarMensagem(vcl::TMessageKind::Plain, "Não foi possível carregar a função Execute da biblioteca RADEVAVU.DLL!");
+    return;
+  }
+  struct Desvincular {
+    FuncaoExecutePerfil*& funcao;
+    ~Desvincular() { funcao = nullptr; }
+  } desvincular{executePerfil_};
+  const auto* botao = dynamic_cast<const vcl::TComponent*>(Sender);
+  SelecionarPerfil(botao != nullptr ? botao->Tag() : 0);
+}
+
+int Tfpai::Execute(char* designacao, char* area, const char* unidade, float* dimensoes, const int* familias,
+                   const char* tabela) {
+  if (executePerfil_ == nullptr) return 0;
+  sys::calc::SuspendTraps fora;
+  return executePerfil_(designacao, area, unidade, dimensoes, familias, tabela);
+}
+
+}  // namespace pelvarn

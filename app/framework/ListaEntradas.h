@@ -1,0 +1,47 @@
+#pragma once
+// The numeric inputs of a connection form: every edit named Edit<n> (n from 1 to 99) whose value
+// goes to cell n of the value block, and the selection labels (Tag 333) that show the names of
+// the chosen profiles, bolts and electrodes. A form hides a base input it does not use by moving
+// it out of its client area: such an input is neither listed nor read.
+
+#include <string_view>
+#include <vector>
+
+#include "app/core/ValoresEntrada.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/Forms.h"
+
+namespace pelvarn {
+
+// Tag of the selection labels.
+inline constexpr int kTagRotuloUnidade = 333;
+
+// The input number n of a control named "Edit<n>" with a name shorter than 8 characters, read
+// from the fifth character on and truncated toward zero; 0 for any other control.
+int NumeroDoEdit(const vcl::TControl* controle);
+
+// Fills the list with the form's numeric inputs: every owned component of the class TEdit exactly
+// whose name holds "Edit" and a number other than 0 after its first four characters. One lying
+// outside the client area (the client width less than its left, or the client height less than
+// its top) is made invisible and disabled; any other is made visible and enabled and, when
+// NumeroDoEdit gives its number, listed. The list is sorted by tab order (ties keep their
+// creation order).
+void ColetarEdits(vcl::TForm& formulario, std::vector<vcl::TControl*>& lista);
+
+// Fills the list with the form's selection labels: every owned component of the class TLabel
+// exactly whose Tag is 333. One inside the client area is made visible and enabled and listed (in
+// creation order); one outside it is made invisible and disabled.
+void ColetarRotulosUnidade(vcl::TForm& formulario, std::vector<vcl::TControl*>& lista);
+
+// Cell NumeroDoEdit(control) of the block gets TextoParaReal of the text of every visible control
+// of the list; invisible ones leave their cells as they were. A text of allowed characters that is
+// still no number ('1.2.3') raises the conversion error, as TextoParaReal does.
+void LerEdits(const std::vector<vcl::TControl*>& lista, ValoresEntrada& valores);
+
+// Tests every visible, enabled control of the list against the sign rule of its Tag (positive:
+// the value must be positive; 0: it must not be negative; negative: any value). The first control
+// that is empty or breaks its rule gets the focus and the answer is false; no message is shown.
+// An empty list gives false.
+bool ValidarEdits(const std::vector<vcl::TControl*>& lista);
+
+}  // namespace pelvarn

@@ -1,0 +1,447 @@
+#pragma once
+// Tfpai: the base form of every connection form.
+//
+// It gives each connection form the common window (the general inputs, the buttons, the menu, the
+// tool bar, the status line and the steel grid, from the form resource Tfpai.form), owns what
+// every form needs (settings record, report and summary windows, steel dialog, input lists, value
+// block), keeps the state and project files, runs the verification and carries the input editing
+// behaviour. The connection types differ only through the fourteen virtual operations, which
+// each form implements.
+//
+// Every connection form is built in one sequence, which the main menu relies on:
+//
+//   Tflig3::Tflig3(vcl::TComponent* owner) : Tfpai(owner) {
+//     LoadFromResource("Tflig3");            // its creation handler sets cell 108
+//     SetClientWidth(957); SetClientHeight(616);
+//     Valores().DefinirInteiro(ValoresEntrada::kNumeroLigacao, 3);
+//     InicializarForm();
+//     ...                                    // the form's own pictures, lists, grid columns
+//     AbrirArquivoPendente(owner's Hint);    // the project handed over by the menu
+//     LiberarEntradas();                     // every form but the rigid end plate (type 6)
+//   }
+//
+// and then, instead of a modal loop inside the constructor, the menu runs it:
+//
+//   auto form = std::make_unique<Tflig3>(menu);
+//   form->Run();                             // shows it modally until it closes
+//   next = form->ArquivoPendente();          // a project of another type, or empty
+//
+// Tests build, drive and close a form without a loop (Close() runs FormClose all the same).
+//
+// The controls of Tfpai.form are bound to the public pointers below once the resource has been
+// read (Loaded), so the forms reach them by name as the class library's published fields.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/Configuracoes.h"
+#include "app/core/Controles.h"
+#include "app/core/Numeros.h"
+#include "app/core/Perfis.h"
+#include "app/core/PerfisControles.h"
+#include "app/core/TabelasEngenharia.h"
+#include "app/core/ValoresEntrada.h"
+#include "app/framework/ListaEntradas.h"
+#include "app/report/LinhasRelatorio.h"
+#include "platform/ini/IniFile.h"
+#include "platform/sys/CalcMath.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/FormResource.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Grids.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace pelvarn {
+
+class Tfrtf;
+class Tfres;
+class Tfaco;
+struct EST_aco;
+
+// Texts of the base form that other parts of the program compare with.
+inline constexpr const char* kTextoSelecionarAco = "Selecionar Aço";
+inline constexpr const char* kTextoSelecionarEletrodo = "Selecionar eletrodo";
+inline constexpr const char* kTextoSelecionarParafuso = "Selecionar parafuso";
+inline constexpr const char* kTextoSelecionarPerfil = "Selecionar perfil";
+
+// The maker's web address, written after "Pelvarn - " at the end of every report.
+inline constexpr const char* kEnderecoSite = "www.corvane.com.br";
+
+// Result codes of Tfpai::Verificar.
+inline constexpr int kVerificacaoConcluida = 1;
+inline constexpr int kVerificacaoSemAngulo = -1;
+inline constexpr int kVerificacaoFalha = -2;
+inline constexpr int kVerificacaoRecusada = -3;
+
+// The key codes Tfpai::TratarAlteracao hands to EditAlterado.
+inline constexpr int kTeclaAlteracao = 1;   // the input's text changed
+inline constexpr int kTeclaCompletar = 32;  // an option handler asks for the completion of an input
+
+// The entry point Execute of the profile library bin/Zavizu/libradevavu.so (see
+// Tfpai::BitBtn4Click).
+using FuncaoExecutePerfil = int(char* designacao, char* area, const char* unidade, float* dimensoes,
+                                const int* familias, const char* tabela);
+
+// Loads the picture imagens/<arquivo> (found without case) into the image: its Tag becomes 1 when
+// the file exists and was loaded, else 0 (the picture stays as it was). The image is placed at
+// left, top in either case.
+void CarregarImagem(vcl::TImage* imagem, int left, int top, std::string_view arquivo);
+
+// The math-error hook of the program: shows the math-error warning (caption "Atenção"); the
+// failing function gives 1.0 and the calculation goes on. While a verification runs, the form
+// also writes a line that names the function into its report and summary, and the verdict of
+// the run becomes the failed one.
+void TratarErroMatematico(const sys::calc::MathError& erro);
+// Installs TratarErroMatematico as the process's math-error hook (once; further calls do nothing).
+void InstalarTratarErroMatematico();
+
+// What "Verificar atualizações" of every connection form runs: the update launcher, installed by
+// the program at its start (empty: the menu item does nothing).
+std::function<void()>& IniciadorAtualizacao();
+
+class Tfpai : public vcl::TForm {
+ public:
+  ~Tfpai() override;
+
+  // Shows the form modally until it is closed and gives its modal result. A form that closed
+  // before it was shown (it handed a project of another type to the menu while opening its own)
+  // is not shown: mrCancel.
+  vcl::TModalResult Run();
+
+  // ----- The virtual operations, in slot order. Tfpai's are empty (Calcular and ValidarDados
+  // answer false, EditAlterado and SelecionarAcos 0).
+  virtual void AtualizarUnidades();
+  virtual void CriarFlechas();
+  virtual bool Calcular();
+  virtual void AposInicializar();
+  virtual void SelecionarPerfil(int tag);
+  virtual void CarregarDados(ini::TIniFile& arquivo);
+  virtual void SalvarDados(ini::TIniFile& arquivo);
+  virtual bool ValidarDados();
+  virtual void Reservado();
+  virtual int EditAlterado(int n, int tecla);
+  // Every form implements it as closing the form (Close()).
+  virtual void Fechar();
+  virtual int SelecionarAcos();
+  virtual void LiberarEntradas();
+  virtual void AtualizarOpcoes(int modo);
+
+  // ----- Lifecycle
+  // The common initialisation, also the re-initialisation from a project of the form's own type
+  // (project mode): settings, the state file, the form's CarregarDados, the windows and lists.
+  void InicializarForm();
+  // Opens the project handed over by the main menu (empty: none); then the caption.
+  void AbrirArquivoPendente(const std::string& caminho);
+  // The close handling (the form's OnClose): the save question unless a project of another type
+  // is being handed over, the state saved, the form's windows and lists released.
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+  // "Deseja salvar o seu trabalho?" when modified; false keeps the form open.
+  bool PerguntarSalvar();
+
+  // ----- State and project files
+  // Writes the settings file, then the state file (the project file in project mode, else the
+  // last-values file Config/KXN_<n>.ini of the writable folder) with the form's SalvarDados.
+  // A state file that cannot be written is reported (the last-values file once per form) and
+  // the answer is false; the action that saved goes on.
+  bool SalvarEstado();
+  // Saves the project to the current file (its extension made ".kxn"); false when it could not
+  // be written.
+  bool Salvar();
+  // Asks for a file name and saves; false when cancelled or when the user declines to replace a
+  // file.
+  bool SalvarComo();
+  // Opens the current file: re-initialises the form from a project of its own type, or hands a
+  // project of another type to the menu and closes.
+  void Abrir();
+  // The recent-file list of the settings file: kLerRecentes reads, kGravarRecentes writes.
+  void ArquivosRecentes(std::vector<std::string>& lista, int modo);
+  void AdicionarRecente(const std::string& caminho);
+  void AtualizarMenuRecentes();
+  // The caption (the connection's title and the project's path) and the state of "Salvar".
+  void AtualizarTitulo();
+  // The last-values file of the form's type in the writable folder; its folder is created when
+  // missing (ini::IniFileError when that is impossible).
+  std::filesystem::path ArquivoUltimosValores() const;
+
+  // ----- Verification driver
+  // mode 0 "Verificar", 1 "Visualizar" (the drawing), 2 "Salvar DXF": one of the result codes
+  // kVerificacao... above.
+  int Verificar(int modo);
+  // False when no input named "Edit<n>" is in the input list; otherwise true, after warning about
+  // an angle outside 60° to 120°.
+  bool TestarAngulo(int n);
+  // A value out of range: Yes keeps it (true); No marks the input with the blinking warning
+  // (false). Without an input the message is shown and the answer is false.
+  bool ConfirmarValor(const std::string& mensagem, vcl::TControl* controle);
+  // The message in red in the status line, blinking for eleven ticks; the input, when given,
+  // blinks with it and gets the focus.
+  void MostrarAviso(const std::string& mensagem, vcl::TControl* controle);
+  void HabilitarCampo(vcl::TControl* controle, bool habilitar);
+  // Edit5 (weld strength) and Edit6 (weld leg).
+  void HabilitarSolda(bool habilitar);
+
+  // ----- Input editing
+  void TratarAlteracao(vcl::TControl* controle, int tecla);
+  void SelecionarParafuso(bool tabelaParafusos, vcl::TControl* entradaFy, vcl::TControl* entradaFu,
+                          vcl::TControl* rotulo);
+  // The "cad.bmp" markers beside the read-only inputs.
+  void CriarMarcadoresCad();
+  // One "flecha.bmp" arrow left of the input, `folga` pixels away; kept in the arrow list.
+  void CriarFlecha(vcl::TControl* entrada, int folga);
+  // Removes and frees every arrow (automatic completion switched off).
+  void RemoverFlechas();
+  void DesenharImagem(int x, int y, vcl::TImage* destino, const vcl::TImage* origem);
+  void LimparEntradas();
+  void LimparRotulos();
+  void DesmarcarCaixas();
+
+  // ----- Detailing library
+  bool TestarVuzarodmento();
+  void ChamarVuzarodmento(const std::string& nome, ValoresEntrada& valores, bool visualizar);
+
+  // ----- Profile library (bound only while a profile button's click lasts)
+  // Execute of the profile library with the given fields; 0 when the library is not bound.
+  int Execute(char* designacao, char* area, const char* unidade, float* dimensoes, const int* familias,
+              const char* tabela);
+  // The profile text area: field 0 the designation (in and out), 1 the area text, 2 not used,
+  // 3 the unit text.
+  static constexpr int kTamanhoCampoPerfil = 100;
+  std::array<std::array<char, kTamanhoCampoPerfil>, 4> areaPerfil{};
+  // Out: the chosen profile's dimensions, the first five used.
+  std::array<float, 10> dimensoesPerfil{};
+  // In: the family codes allowed for the element, ended by 49.
+  static constexpr int kFimFamilias = 49;
+  std::array<std::int32_t, 49> familias{};
+
+  // ----- The report's check lines (they write into the form's report and summary windows and
+  // keep the all-passed flag)
+  std::string TextoUnidade(bool comForca, bool comComprimento, char32_t extra = 0) const;
+  std::string TituloDaLigacao(int modo) const;
+  std::string FormatarValor(float x) const;
+  std::string TextoValorUnidade(std::string_view deForca, std::string_view deComprimento, std::string_view paraForca,
+                                std::string_view paraComprimento, float x) const;
+  std::string NumeroItem2(bool novoNivel1, bool novoNivel2);
+  std::string NumeroItem3(bool novoNivel1, bool novoNivel2, bool novoNivel3);
+  void CabecalhoRelatorio();
+  void RelatorioVerificacao(std::string_view figura, float razao, std::string_view texto, bool comFigura);
+  void RelatorioFalha();
+  void RelatorioSucesso();
+
+  // ----- The form's steel grid sg_aco, kept with the steel dialog
+  void MostrarAco(std::string_view nome);
+  void AjustarGradeAco();
+  void RecarregarElementos();
+
+  // ----- Access to what the form owns
+  ValoresEntrada& Valores() { return valores_; }
+  const ValoresEntrada& Valores() const { return valores_; }
+  EST_zuz& Zuz() { return zuz_; }
+  const EST_zuz& Zuz() const { return zuz_; }
+  // Null outside the time between InicializarForm and the close.
+  Tfrtf* Relatorio() const { return frtf_; }
+  Tfres* Resumo() const { return fres_; }
+  Tfaco* DialogoAco() const { return faco_; }
+  // The steel record last shown in the grid.
+  EST_aco* AcoAtual() const { return acoAtual_; }
+  void DefinirAcoAtual(EST_aco* aco) { acoAtual_ = aco; }
+  const std::vector<vcl::TControl*>& ListaEntradas() const { return entradas_; }
+  const std::vector<vcl::TImage*>& ListaFlechas() const { return flechas_; }
+  const std::vector<vcl::TControl*>& ListaRotulosUnidade() const { return rotulosUnidade_; }
+  // Input Edit<n> of the form; null when it has none.
+  vcl::TEdit* Entrada(int n) const;
+
+  bool Carregado() const { return carregado_; }
+  bool Lendo() const { return lendo_; }
+  bool Modificado() const { return modificado_; }
+  void DefinirModificado(bool modificado) { modificado_ = modificado; }
+  bool ModoProjeto() const { return modoProjeto_; }
+  bool TodosPassaram() const { return todosPassaram_; }
+  void DefinirTodosPassaram(bool todos) { todosPassaram_ = todos; }
+  const std::string& ArquivoAtual() const { return arquivoAtual_; }
+  void DefinirArquivoAtual(const std::string& caminho) { arquivoAtual_ = caminho; }
+  const std::string& ArquivoPendente() const { return arquivoPendente_; }
+  // "0." and one '#' per decimal of the settings.
+  const std::string& FormatoNumero() const { return formatoNumero_; }
+  void AtualizarFormatoNumero();
+  std::uint8_t FlagTipo3() const { return flagTipo3_; }
+  void DefinirFlagTipo3(std::uint8_t flag) { flagTipo3_ = flag; }
+  vcl::TControl* ControleAviso() const { return controleAviso_; }
+
+  // The chosen material and profile texts, kept with the state.
+  std::string textoAco = kTextoSelecionarAco;
+  std::string textoEletrodo = kTextoSelecionarEletrodo;
+  std::string textoParafuso = kTextoSelecionarParafuso;
+  std::array<std::string, 3> textoPerfil{kTextoSelecionarPerfil, kTextoSelecionarPerfil,
+                                         kTextoSelecionarPerfil};
+  // The parameter table of the profile wizard: 40 records of 20 bytes.
+  std::array<std::array<std::uint8_t, 20>, 40> tiposPerfil{};
+
+  // ----- Handlers (bound by name from the form resources)
+  void bit_verificarClick(vcl::TObject* Sender);
+  void sb_dxfviewClick(vcl::TObject* Sender);
+  void sb_dxfClick(vcl::TObject* Sender);
+  void bit_menClick(vcl::TObject* Sender);
+  void bit_configClick(vcl::TObject* Sender);
+  void bit_sairClick(vcl::TObject* Sender);
+  void voltClick(vcl::TObject* Sender);
+  void Abrir1Click(vcl::TObject* Sender);
+  void Salvar1Click(vcl::TObject* Sender);
+  void Salvarcomo1Click(vcl::TObject* Sender);
+  void r0Click(vcl::TObject* Sender);
+  void bit_limpClick(vcl::TObject* Sender);
+  void SpeedButton1Click(vcl::TObject* Sender);
+  void SobreoPelvarn1Click(vcl::TObject* Sender);
+  void Verificaratualizaes1Click(vcl::TObject* Sender);
+  void BitBtn1Click(vcl::TObject* Sender);
+  void BitBtn2Click(vcl::TObject* Sender);
+  void BitBtn3Click(vcl::TObject* Sender);
+  void BitBtn4Click(vcl::TObject* Sender);
+  void Edit8Change(vcl::TObject* Sender);
+  void cEnter(vcl::TObject* Sender);
+  void Edit21KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void Edit21KeyUp(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void cbx_roscaClick(vcl::TObject* Sender);
+  void Timer1Timer(vcl::TObject* Sender);
+
+  // ----- Controls of Tfpai.form
+  vcl::TMainMenu* pai_menu = nullptr;
+  vcl::TMenuItem* Abrir1 = nullptr;
+  vcl::TMenuItem* Salvar1 = nullptr;
+  vcl::TMenuItem* Salvarcomo1 = nullptr;
+  vcl::TMenuItem* Arquivosrecentes1 = nullptr;
+  vcl::TMenuItem* r0 = nullptr;
+  vcl::TMenuItem* r1 = nullptr;
+  vcl::TMenuItem* r2 = nullptr;
+  vcl::TMenuItem* Voltar1 = nullptr;
+  vcl::TMenuItem* Verificar1 = nullptr;
+  vcl::TMenuItem* relatrio1 = nullptr;
+  vcl::TMenuItem* Configuraes1 = nullptr;
+  vcl::TMenuItem* Limparcampos1 = nullptr;
+  vcl::TMenuItem* AjudadoPelvarn1 = nullptr;
+  vcl::TMenuItem* SobreoPelvarn1 = nullptr;
+  vcl::TMenuItem* Verificaratualizaes1 = nullptr;
+  vcl::TToolButton* verifica = nullptr;
+  vcl::TToolButton* rel = nullptr;
+  vcl::TToolButton* fechar = nullptr;
+  vcl::TToolButton* cfg = nullptr;
+  vcl::TToolButton* volt = nullptr;
+  vcl::TToolButton* open = nullptr;
+  vcl::TToolButton* save = nullptr;
+  vcl::TToolButton* bit_ajuda = nullptr;
+  vcl::TSpeedButton* SpeedButton2 = nullptr;
+  vcl::TSpeedButton* sb_dxfview = nullptr;
+  vcl::TSpeedButton* sb_dxf = nullptr;
+  vcl::TBitBtn* bit_verificar = nullptr;
+  vcl::TBitBtn* bit_men = nullptr;
+  vcl::TBitBtn* bit_config = nullptr;
+  vcl::TBitBtn* bit_sair = nullptr;
+  vcl::TBitBtn* bit_limp = nullptr;
+  vcl::TBitBtn* BitBtn1 = nullptr;
+  vcl::TBitBtn* btn_aco1 = nullptr;
+  vcl::TBitBtn* btn_aco2 = nullptr;
+  vcl::TBitBtn* btn_aco3 = nullptr;
+  vcl::TBitBtn* BitBtn2 = nullptr;
+  vcl::TBitBtn* BitBtn3 = nullptr;
+  vcl::TBitBtn* BitBtn4 = nullptr;
+  vcl::TBitBtn* BitBtn5 = nullptr;
+  vcl::TBitBtn* BitBtn6 = nullptr;
+  vcl::TCheckBox* cbx_rosca = nullptr;
+  vcl::TCheckBox* cbx_recorte = nullptr;
+  vcl::TCheckBox* cbx_recortei = nullptr;
+  vcl::TRadioButton* cbx_parafusada = nullptr;
+  vcl::TRadioButton* cbx_soldada = nullptr;
+  vcl::TLabel* lbl_perfil1 = nullptr;
+  vcl::TLabel* lbl_perfil2 = nullptr;
+  vcl::TLabel* lbl_solda = nullptr;
+  vcl::TLabel* Label36 = nullptr;
+  vcl::TLabel* lbl_aco = nullptr;
+  vcl::TLabel* lbl_aco1 = nullptr;
+  vcl::TLabel* lbl_aco2 = nullptr;
+  vcl::TLabel* lbl_aco3 = nullptr;
+  vcl::TStringGrid* sg_aco = nullptr;
+  vcl::TLabel* lb_text = nullptr;
+  vcl::TTimer* Timer1 = nullptr;
+  vcl::TOpenDialog* odl = nullptr;
+  vcl::TSaveDialog* sdl = nullptr;
+
+ protected:
+  // The form resource of the concrete form class (which inherits Tfpai.form) is read by the
+  // concrete form's constructor with LoadFromResource.
+  explicit Tfpai(vcl::TComponent* owner);
+  void RegisterHandlers(vcl::THandlerTable& table) override;
+  // Binds the controls of Tfpai.form; a missing one is an error of the form's resource.
+  void Loaded() override;
+
+ private:
+  friend class VerificacaoEmCurso;
+  friend void TratarErroMatematico(const sys::calc::MathError& erro);
+
+  // What the report's check lines read and write of this form.
+  relatorio::ContextoRelatorio Contexto() const;
+  void LerEstado(ini::TIniFile& arquivo);
+  // The last-values file, for reading: nothing is created (an empty path when no folder can be
+  // written, which reads as an empty file).
+  std::filesystem::path CaminhoUltimosValores() const;
+  void GravarEstado(ini::TIniFile& arquivo);
+  std::string SecaoEntradas() const;
+  // Opens `caminho` as Abrir does; on a refusal the file shown before comes back.
+  void AbrirCaminho(const std::string& caminho);
+  // A state file that could not be written: reported once per form, the action goes on.
+  void RelatarFalhaGravacao(const std::exception& erro);
+  // A math error inside this form's calculation (see TratarErroMatematico).
+  void AnotarErroMatematico(const sys::calc::MathError& erro);
+  // Writes the names of the functions whose result the math-error hook replaced; the verdict is
+  // then the failed one.
+  void RelatarErrosMatematicos();
+  // The closing lines of the report.
+  void FecharRelatorio();
+  // A fault ended the verification: its message, and the report closed.
+  void FalhaVerificacao(const std::string& mensagem);
+  void CentralizarNaAreaDeTrabalho();
+  // Message boxes and questions, with the floating-point traps of a calculation suspended. The
+  // caption is the application's title unless another is given.
+  void MostrarMensagem(vcl::TMessageKind tipo, const std::string& texto, const std::string& titulo = {});
+  vcl::TModalResult PerguntarSimNao(vcl::TMessageKind tipo, const std::string& titulo, const std::string& texto);
+
+  // Field order of the class library's form.
+  vcl::TControl* controleAviso_ = nullptr;
+  bool lendo_ = false;
+  bool modificado_ = false;
+  std::string arquivoPendente_;
+  bool modoProjeto_ = false;
+  std::string arquivoAtual_;
+  std::string formatoNumero_;
+  ValoresEntrada valores_;
+  std::uint8_t flagTipo3_ = 0;
+  bool carregado_ = false;
+  EST_zuz zuz_;
+  Tfrtf* frtf_ = nullptr;
+  Tfres* fres_ = nullptr;
+  std::vector<vcl::TControl*> entradas_;
+  std::vector<vcl::TImage*> flechas_;
+  std::vector<vcl::TControl*> rotulosUnidade_;
+  Tfaco* faco_ = nullptr;
+  EST_aco* acoAtual_ = nullptr;
+  bool todosPassaram_ = false;
+
+  // Bookkeeping of this build.
+  std::optional<std::string> arquivoAntesDeAbrir_;
+  bool falhaGravacaoRelatada_ = false;
+  bool arquivoNovo_ = false;
+  bool fechado_ = false;
+  std::vector<std::string> errosMatematicos_;
+  FuncaoExecutePerfil* executePerfil_ = nullptr;
+};
+
+}  // namespace pelvarn

@@ -1,0 +1,384 @@
+// The verification driver of a connection form and what every form's validation and calculation
+// use to talk to the user: the out-of-range confirmation, the blinking warning in the status
+// line, the math-error hook, and the enabling of single inputs.
+
+#include <exception>
+#include <mutex>
+#include <string>
+
+#include "app/core/Controles.h"
+#include "app/report/Tfres.h"
+#include "app/report/Tfrtf.h"
+#include "app/framework/Tfpai.h"
+#include "app/framework/Vuzarodmento.h"
+#include "platform/sys/CalcFault.h"
+#include "platform/text/NumberText.h"
+
+namespace pelvarn {
+
+namespace {
+
+// Which connection types test their angle inputs (60° to 120°) before a verification, and
+// whether only while Edit62 is enabled.
+struct RegraAngulo {
+  int tipoLigacao;
+  bool somenteComEdit62Habilitado;
+  int entradas[2];  // 0: none
+};
+
+constexpr RegraAngulo kRegrasAngulo[] = {
+    {3, true, {62, 0}},   {7, true, {62, 0}},   {50, true, {62, 0}},
+    {6, false, {62, 0}},  {10, false, {62, 0}}, {13, false, {62, 68}},
+};
+
+constexpr float kAnguloMinimo = 60.0f;
+constexpr float kAnguloMaximo = 120.0f;
+
+// The blinking warning: 300 ms per tick, eleven ticks.
+constexpr int kUltimoTique = 10;
+
+const std::string kRecuoLinhaFinal(18, ' ');
+constexpr const char* kTextoFinalizada = "Verificação finalizada";
+constexpr const char* kTextoInterrompida = "Verificação foi finalizada, pois alguma condição não foi aceita!";
+constexpr const char* kTextoSucesso = "Verificação finalizada com sucesso!";
+constexpr const char* kVeredictoAprovado = "A ligação foi dimensionada com êxito!";
+constexpr const char* kVeredictoReprovado =
+    "Alguns componentes da ligação devem ser redimensionados, conforme itens acima.";
+constexpr const char* kPerguntaDetalhamento = "Algumas verificações não passaram!\n\nDeseja prosseguir?";
+
+// Text styles of the report and summary documents.
+constexpr int kEstiloNormal = 0;
+constexpr int kEstiloTitulo = 1;
+constexpr int kEstiloSubTitulo = 2;
+constexpr int kEstiloOk = 4;
+constexpr int kEstiloErrado = 5;
+constexpr int kEstiloFim = 7;
+// Paragraph styles.
+constexpr int kParagrafoNormal = 0;
+constexpr int kParagrafoCentrado = 1;
+
+std::string LinhaDeFecho() { return std::string("Pelvarn - ") + kEnderecoSite; }
+
+// The form whose verification is running, for the math-error hook.
+Tfpai* formularioVerificando = nullptr;
+
+std::string TextoNumero(double valor) {
+  try {
+    return text::FloatToStr(valor);
+  } catch (const text::NonFiniteNumber&) {
+    return "?";
+  }
+}
+
+}  // namespace
+
+// The calculation of one form is running (the math-error hook reports to it meanwhile).
+class VerificacaoEmCurso {
+ public:
+  explicit VerificacaoEmCurso(Tfpai& formulario) : anterior_(formularioVerificando) {
+    formularioVerificando = &formulario;
+    formulario.errosMatematicos_.clear();
+  }
+  ~VerificacaoEmCurso() { formularioVerificando = anterior_; }
+  VerificacaoEmCurso(const VerificacaoEmCurso&) = delete;
+  VerificacaoEmCurso& operator=(const VerificacaoEmCurso&) = delete;
+
+ private:
+  Tfpai* anterior_;
+};
+
+// ----- The math-error hook
+
+void TratarErroMatematico(const sys::calc::MathError& erro) {
+  vcl::Services().ShowMessage(vcl::TMessageKind::Warning, sys::calc::kMathErrorCaption,
+                              sys::calc::kMathErrorMessage);
+  if (formularioVerificando != nullptr) formularioVerificando->AnotarErroMatematico(erro);
+}
+
+void InstalarTratarErroMatematico() {
+  static std::once_flag instalado;
+  std::call_once(instalado, [] { sys::calc::SetMathErrorHook(&TratarErroMatematico); });
+}
+
+void Tfpai::AnotarErroMatematico(const sys::calc::MathError& erro) {
+  std::string chamada = std::string(erro.function) + "(" + TextoNumero(erro.arg1);
+  const std::string_view funcao = erro.function;
+  if (funcao.starts_with("pow") || funcao.starts_with("atan2") || funcao.starts_with("fmod"))
+    chamada += "; " + TextoNumero(erro.arg2);
+  chamada += ")";
+  errosMatematicos_.push_back(chamada);
+}
+
+// The result of a function replaced by 1.0 makes every check that used it meaningless: the
+// report names the function and the verdict is the failed one.
+void Tfpai::RelatarErrosMatematicos() {
+  for (const std::string& chamada : errosMatematicos_) {
+    const std::string linha = "Erro matemático em " + chamada +
+                              ": o resultado foi substituído por 1.0 e a verificação não é válida.";
+    frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
+    frtf_->AdicionarLinha(linha, kEstiloErrado, kParagrafoNormal, false);
+    fres_->AdicionarLinha("", kEstiloTitulo, kParagrafoNormal);
+    fres_->AdicionarLinha(linha, kEstiloErrado, kParagrafoNormal);
+  }
+  if (!errosMatematicos_.empty()) todosPassaram_ = false;
+  errosMatematicos_.clear();
+}
+
+// ----- The driver
+
+void Tfpai::bit_verificarClick(vcl::TObject* /*Sender*/) {
+  if (!ValidarEdits(entradas_)) return;
+  if (Verificar(0) > 0) modificado_ = true;
+}
+
+void Tfpai::FecharRelatorio() {
+  for (int i = 0; i < 3; ++i) frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
+  frtf_->AdicionarLinha(LinhaDeFecho(), kEstiloFim, kParagrafoNormal, false);
+  for (int i = 0; i < 2; ++i) frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
+}
+
+void Tfpai::FalhaVerificacao(const std::string& mensagem) {
+  MostrarMensagem(vcl::TMessageKind::Warning, mensagem, sys::calc::kFaultCaption);
+  if (frtf_ == nullptr) return;
+  for (int i = 0; i < 2; ++i) frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoCentrado, false);
+  FecharRelatorio();
+  frtf_->rv->Format();
+}
+
+int Tfpai::Verificar(int modo) {
+  SalvarEstado();
+  cbx_roscaClick(cbx_rosca);
+
+  const int tipo = valores_.Inteiro(ValoresEntrada::kTipoLigacao);
+  try {
+    LerEdits(entradas_, valores_);
+
+    for (const RegraAngulo& regra : kRegrasAngulo) {
+      if (regra.tipoLigacao != tipo) continue;
+      if (regra.somenteComEdit62Habilitado) {
+        const vcl::TEdit* edit62 = Entrada(62);
+        if (edit62 == nullptr || !edit62->Enabled()) break;
+      }
+      for (int n : regra.entradas) {
+        if (n != 0 && !TestarAngulo(n)) return kVerificacaoSemAngulo;
+      }
+      break;
+    }
+
+    if (zuz_.auto_teste) {
+      LerEdits(entradas_, valores_);
+      if (!ValidarDados()) return kVerificacaoRecusada;
+      LerEdits(entradas_, valores_);
+    }
+
+    valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, 0);
+    AtualizarFormatoNumero();
+
+    frtf_->rv->Clear();
+    frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
+    frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
+    fres_->rv->Clear();
+    fres_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal);
+
+    valores_.DefinirInteiro(ValoresEntrada::kContadorTitulo1, 0);
+    valores_.DefinirInteiro(ValoresEntrada::kContadorTitulo2, 0);
+    valores_.DefinirInteiro(ValoresEntrada::kContadorTitulo3, 0);
+    todosPassaram_ = true;
+
+    bool calculou = false;
+    {
+      VerificacaoEmCurso emCurso(*this);
+      sys::calc::Scope escopo;
+      calculou = Calcular();
+    }
+    RelatarErrosMatematicos();
+
+    if (calculou) {
+      frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
+      frtf_->AdicionarLinha(kRecuoLinhaFinal + kTextoFinalizada, kEstiloSubTitulo, kParagrafoNormal, false);
+      if (!zuz_.view_rel) {
+        // The message tells the verdict: success only when every check passed.
+        if (todosPassaram_)
+          MostrarMensagem(vcl::TMessageKind::Plain, kTextoSucesso);
+        else
+          MostrarMensagem(vcl::TMessageKind::Warning, kVeredictoReprovado);
+      }
+      fres_->AdicionarLinha("", kEstiloTitulo, kParagrafoNormal);
+      fres_->AdicionarLinha("", kEstiloTitulo, kParagrafoNormal);
+      if (todosPassaram_)
+        fres_->AdicionarLinha(kVeredictoAprovado, kEstiloOk, kParagrafoNormal);
+      else
+        fres_->AdicionarLinha(kVeredictoReprovado, kEstiloErrado, kParagrafoNormal);
+    } else {
+      frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
+      frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
+      frtf_->AdicionarLinha(kRecuoLinhaFinal + kTextoInterrompida, kEstiloSubTitulo, kParagrafoNormal, false);
+    }
+
+    FecharRelatorio();
+    frtf_->rv->Format();
+    fres_->rv->Format();
+
+    if (modo == 1 || modo == 2) {
+      if (todosPassaram_) {
+        ChamarVuzarodmento(Name(), valores_, modo == 1);
+        return kVerificacaoConcluida;
+      }
+      if (PerguntarSimNao(vcl::TMessageKind::Warning, vcl::Application().Title(), kPerguntaDetalhamento) ==
+          vcl::mrYes) {
+        ChamarVuzarodmento(Name(), valores_, modo == 1);
+      }
+    }
+
+    vcl::TModalResult r = vcl::mrOk;
+    if (zuz_.view_res) r = fres_->ShowModal();
+    if (zuz_.view_rel && r == vcl::mrOk) frtf_->ShowModal();
+    return kVerificacaoConcluida;
+  } catch (const sys::calc::Fault& falha) {
+    FalhaVerificacao(sys::calc::FaultMessage(falha.kind(), tipo, valores_.Inteiro(ValoresEntrada::kCodigoProgresso)));
+  } catch (...) {
+    FalhaVerificacao(sys::calc::FaultMessage(sys::calc::FaultKind::Other, tipo,
+                                             valores_.Inteiro(ValoresEntrada::kCodigoProgresso)));
+  }
+  return kVerificacaoFalha;
+}
+
+bool Tfpai::TestarAngulo(int n) {
+  const std::string nome = "Edit" + std::to_string(n);
+  vcl::TControl* controle = nullptr;
+  for (vcl::TControl* entrada : entradas_) {
+    if (entrada->Name() == nome) {
+      controle = entrada;
+      break;
+    }
+  }
+  if (controle == nullptr) return false;
+  const float valor = TextoParaReal(controle->Text());
+  if (!(valor >= 0.0f))
+    MostrarAviso("O valor do ângulo não pode ser negativo!", controle);
+  else if (valor < kAnguloMinimo)
+    MostrarAviso("O valor do ângulo não pode ser menor que 60°!", controle);
+  else if (valor > kAnguloMaximo)
+    MostrarAviso("O valor do ângulo não pode ser maior que 120°!", controle);
+  return true;
+}
+
+// ----- Talking to the user
+
+bool Tfpai::ConfirmarValor(const std::string& mensagem, vcl::TControl* controle) {
+  if (controle == nullptr) {
+    MostrarMensagem(vcl::TMessageKind::Plain, mensagem);
+    return false;
+  }
+  const vcl::TModalResult resposta =
+      PerguntarSimNao(vcl::TMessageKind::Warning, vcl::Application().Title(),
+                      mensagem + "\n\nDeseja prosseguir com o valor declarado?");
+  if (resposta == vcl::mrNo) {
+    MostrarAviso(mensagem, controle);
+    return false;
+  }
+  return true;
+}
+
+void Tfpai::MostrarAviso(const std::string& mensagem, vcl::TControl* controle) {
+  lb_text->SetCaption(mensagem);
+  lb_text->Font().SetColor(vcl::clRed);
+  controleAviso_ = controle;
+  Timer1->SetEnabled(true);
+  if (auto* janela = dynamic_cast<vcl::TWinControl*>(controle)) janela->SetFocus();
+}
+
+namespace {
+
+// The look of the warning control in one phase of the blink.
+void PintarControleAviso(vcl::TControl* controle, bool vermelho) {
+  if (controle == nullptr) return;
+  if (dynamic_cast<vcl::TCustomEdit*>(controle) != nullptr)
+    controle->SetColor(vermelho ? vcl::clRed : vcl::clWhite);
+  else
+    controle->Font().SetColor(vermelho ? vcl::clRed : vcl::clBlack);
+}
+
+}  // namespace
+
+void Tfpai::Timer1Timer(vcl::TObject* /*Sender*/) {
+  const bool vermelho = Timer1->Tag() == 0;
+  Timer1->SetTag(vermelho ? 1 : 0);
+  lb_text->Font().SetColor(vermelho ? vcl::clRed : vcl::clNavy);
+  PintarControleAviso(controleAviso_, vermelho);
+
+  const int tiques = valores_.Inteiro(ValoresEntrada::kContadorAviso) + 1;
+  valores_.DefinirInteiro(ValoresEntrada::kContadorAviso, tiques);
+  if (tiques > kUltimoTique) {
+    Timer1->SetEnabled(false);
+    valores_.DefinirInteiro(ValoresEntrada::kContadorAviso, 0);
+    lb_text->Font().SetColor(vcl::clNavy);
+    PintarControleAviso(controleAviso_, false);
+    controleAviso_ = nullptr;
+  }
+}
+
+void Tfpai::HabilitarCampo(vcl::TControl* controle, bool habilitar) { HabilitarEdit(controle, habilitar); }
+
+void Tfpai::HabilitarSolda(bool habilitar) {
+  HabilitarCampo(Entrada(5), habilitar);
+  HabilitarCampo(Entrada(6), habilitar);
+}
+
+void Tfpai::MostrarMensagem(vcl::TMessageKind tipo, const std::string& texto, const std::string& titulo) {
+  sys::calc::SuspendTraps fora;
+  vcl::Services().ShowMessage(tipo, titulo.empty() ? vcl::Application().Title() : titulo, texto);
+}
+
+vcl::TModalResult Tfpai::PerguntarSimNao(vcl::TMessageKind tipo, const std::string& titulo, const std::string& texto) {
+  sys::calc::SuspendTraps fora;
+  return vcl::Services().Ask(tipo, titulo, texto, vcl::TQuestionButtons::YesNo);
+}
+
+// ----- The detailing library
+
+bool Tfpai::TestarVuzarodmento() {
+  sb_dxfview->SetEnabled(false);
+  sb_dxfview->SetVisible(false);
+  sb_dxf->SetEnabled(false);
+  sb_dxf->SetVisible(false);
+  const std::optional<int> resposta = PingVuzarodmento(valores_.Inteiro(ValoresEntrada::kTipoLigacao));
+  if (!resposta) return false;
+  if (*resposta != 0) {
+    sb_dxfview->SetEnabled(true);
+    sb_dxfview->SetVisible(true);
+  }
+  return true;
+}
+
+void Tfpai::sb_dxfviewClick(vcl::TObject* /*Sender*/) {
+  if (Verificar(1) > 0) modificado_ = true;
+}
+
+void Tfpai::sb_dxfClick(vcl::TObject* /*Sender*/) { Verificar(2); }
+
+void Tfpai::ChamarVuzarodmento(const std::string& /*nome*/, ValoresEntrada& valores, bool visualizar) {
+  const std::string nomeAntes = sdl->FileName();
+  const std::string pastaAntes = sdl->InitialDir();
+  bool dialogoPreparado = false;
+  ChamarGoKXN(*this, valores, [&]() -> std::optional<std::string> {
+    if (visualizar) return std::string("TEMP");
+    std::filesystem::path dxf(arquivoAtual_);
+    dxf.replace_extension(".dxf");
+    sdl->SetFileName(dxf.string());
+    sdl->SetDefaultExt("dxf");
+    sdl->SetFilter("Arquivos DXF|*.dxf|Todos Arquivos|*.*");
+    sdl->SetFilterIndex(1);
+    dialogoPreparado = true;
+    if (!sdl->Execute()) return std::nullopt;
+    return sdl->FileName();
+  });
+  if (dialogoPreparado) {
+    sdl->SetFilter("Arquivos KXN|*.kxn|Todos Arquivos|*.*");
+    sdl->SetDefaultExt("");
+    sdl->SetFileName(nomeAntes);
+    sdl->SetInitialDir(pastaAntes);
+  }
+}
+
+}  // namespace pelvarn

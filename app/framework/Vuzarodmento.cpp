@@ -1,0 +1,28 @@
+#include "app/framework/Vuzarodmento.h"
+
+#include "platform/sys/Library.h"
+#include "platform/sys/Paths.h"
+
+namespace pelvarn {
+
+std::filesystem::path CaminhoVuzarodmento() { return sys::ProgramDir() / "libvuzarod.so"; }
+
+std::optional<int> PingVuzarodmento(int tipoLigacao) {
+  sys::Library biblioteca;
+  if (!biblioteca.Load(CaminhoVuzarodmento())) return std::nullopt;
+  int resposta = 0;
+  if (auto* ping = biblioteca.Function<FuncaoPing>("Ping")) resposta = ping(tipoLigacao);
+  return resposta;
+}
+
+bool ChamarGoKXN(vcl::TComponent& formulario, ValoresEntrada& valores,
+                 const std::function<std::optional<std::string>()>& escolherArquivo) {
+  sys::Library biblioteca;
+  if (!biblioteca.Load(CaminhoVuzarodmento())) return false;
+  auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
+  if (goKxn == nullptr) return false;
+  if (const std::optional<std::string> arquivo = escolherArquivo()) goKxn(arquivo->c_str(), &formulario, &valores);
+  return true;
+}
+
+}  // namespace pelvarn

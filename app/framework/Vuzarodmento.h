@@ -1,0 +1,39 @@
+#pragma once
+// The main program's side of the detailing library bin/libvuzarod.so. The library is loaded by
+// its absolute path in the program folder for each use and closed right after; nothing of it
+// stays loaded between two calls.
+//
+// Exports used (C linkage):
+//   int  Ping(int connectionType);           non-zero when the type can be detailed
+//   void GoKXN(const char* file, vcl::TComponent* form, ValoresEntrada* values);
+//        file is "TEMP" or the DXF path (the library does not use it); the library reads the
+//        form's controls by name and the value block (112 four-byte cells) through the pointer,
+//        shows its drawing window modally and returns when the user closes it.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/core/ValoresEntrada.h"
+#include "platform/vcl/Classes.h"
+
+namespace pelvarn {
+
+using FuncaoPing = int(int);
+using FuncaoGoKXN = void(const char*, vcl::TComponent*, ValoresEntrada*);
+
+// The detailing library in the program folder.
+std::filesystem::path CaminhoVuzarodmento();
+
+// Ping's answer for a connection type; nothing when the library cannot be loaded. A library
+// without Ping answers 0.
+std::optional<int> PingVuzarodmento(int tipoLigacao);
+
+// Loads the library and, when it exports GoKXN, asks `escolherArquivo` for the file text and calls
+// GoKXN with it, the form and its value block; no file text (the user cancelled) calls nothing.
+// False when the library cannot be loaded or has no GoKXN: the chooser is then not asked.
+bool ChamarGoKXN(vcl::TComponent& formulario, ValoresEntrada& valores,
+                 const std::function<std::optional<std::string>()>& escolherArquivo);
+
+}  // namespace pelvarn

@@ -1,0 +1,165 @@
+#include "app/report/EscritaDocumento.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#include "platform/sys/FileLookup.h"
+
+namespace pelvarn {
+
+namespace fs = std::filesystem;
+
+richdoc::Table NovaTabela(int linhas, int colunas, int larguraIdeal) {
+  richdoc::Table tabela(linhas, colunas);
+  tabela.cellPadding = 3;
+  tabela.cellSpacing = 0;
+  tabela.borderWidth = 0;
+  tabela.borderColor = richdoc::Color{0, 0, 0};
+  tabela.cellBorderWidth = 1;
+  tabela.cellBorderColor = richdoc::Color{0, 0, 0};
+  if (larguraIdeal != 0) tabela.bestWidth = larguraIdeal;
+  for (int r = 0; r < tabela.RowCount(); ++r) {
+    for (int c = 0; c < tabela.ColumnCount(); ++c) {
+      richdoc::CellBorders& bordas = tabela.Cell(r, c).borders;
+      bordas.right = c == tabela.ColumnCount() - 1;
+      bordas.bottom = r == tabela.RowCount() - 1;
+    }
+  }
+  tabela.Cell(0, 0).borders.right = true;
+  return tabela;
+}
+
+void AplicarEstiloCaixa(richdoc::Table& tabela) {
+  tabela.cellBorderColor = kCorCaixaRgb;
+  tabela.cellSpacing = 2;
+  tabela.borderColor = kCorCaixaRgb;
+  for (int r = 0; r < tabela.RowCount(); ++r) {
+    for (int c = 0; c < tabela.ColumnCount(); ++c) tabela.Cell(r, c).borders = richdoc::CellBorders{};
+  }
+}
+
+void EscreverCelulaTabela(richdoc::Table& tabela, const std::string& texto, int linha, int coluna, int estiloTexto,
+                          int estiloParagrafo, int larguraIdeal) {
+  tabela.SetCellText(linha, coluna, "  " + texto, estiloTexto, estiloParagrafo);
+  if (larguraIdeal != 0) tabela.Cell(linha, coluna).bestWidth = larguraIdeal;
+}
+
+std::optional<fs::path> LocalizarArquivo(const fs::path& caminho) {
+  std::error_code erro;
+  if (fs::is_regular_file(caminho, erro)) return caminho;
+  const std::string texto = caminho.string();
+  if (texto.empty()) return std::nullopt;
+  // The deepest folder that exists as written; the rest is looked up without case.
+  for (std::size_t i = texto.size(); i-- > 0;) {
+    if (texto[i] != '/' && texto[i] != '\\') continue;
+    const fs::path pasta = i == 0 ? fs::path("/") : fs::path(texto.substr(0, i));
+    if (!fs::is_directory(pasta, erro)) continue;
+    const auto achado = sys::FindFileNoCase(pasta, texto.substr(i + 1));
+    if (achado && fs::is_regular_file(*achado, erro)) return achado;
+    return std::nullopt;
+  }
+  const auto achado = sys::FindFileNoCase(fs::current_path(erro), texto);
+  if (achado && fs::is_regular_file(*achado, erro)) return achado;
+  return std::nullopt;
+}
+
+TipoFigura TipoPelaExtensao(const fs::path& caminho) {
+  const std::string texto = caminho.string();
+  const std::size_t barra = texto.find_last_of("/\\");
+  const std::string nome = barra == std::string::npos ? texto : texto.substr(barra + 1);
+  const std::size_t ponto = nome.rfind('.');
+  if (ponto == std::string::npos) return TipoFigura::Nenhum;
+  std::string extensao = nome.substr(ponto + 1);
+  for (char& c : extensao) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (extensao == "bmp") return TipoFigura::Bitmap;
+  if (extensao == "jpg") return TipoFigura::Jpeg;
+  return TipoFigura::Nenhum;
+}
+
+namespace {
+
+// What tells a file's versions apart: its modification time and size.
+struct Versao {
+  std::int64_t segundos = 0;
+  std::int64_t nanossegundos = 0;
+  std::int64_t tamanho = 0;
+  friend bool operator==(const Versao&, const Versao&) = default;
+};
+
+// The version of a regular file, from one stat call; nothing for anything else.
+std::optional<Versao> VersaoDoArquivo(const fs::path& arquivo) {
+  struct stat dados {};
+  if (::stat(arquivo.c_str(), &dados) != 0 || !S_ISREG(dados.st_mode)) return std::nullopt;
+  return Versao{static_cast<std::int64_t>(dados.st_mtim.tv_sec), static_cast<std::int64_t>(dados.st_mtim.tv_nsec),
+                static_cast<std::int64_t>(dados.st_size)};
+}
+
+// The formula pictures of a report repeat from check to check: each file is read and made into
+// a JPEG picture once, and again only when the file changes (another time or size).
+class CacheFiguras {
+ public:
+  std::shared_ptr<const richdoc::Picture> Procurar(const fs::path& arquivo, const Versao& versao) {
+    std::lock_guard trava(mutex_);
+    const auto achado = entradas_.find(arquivo.native());
+    if (achado == entradas_.end() || !(achado->second.versao == versao)) return nullptr;
+    return achado->second.figura;
+  }
+
+  void Guardar(const fs::path& arquivo, const Versao& versao, std::shared_ptr<const richdoc::Picture> figura) {
+    std::lock_guard trava(mutex_);
+    if (entradas_.size() >= kMaximo) entradas_.clear();
+    entradas_[arquivo.native()] = Entrada{versao, std::move(figura)};
+  }
+
+ private:
+  static constexpr std::size_t kMaximo = 1024;
+  struct Entrada {
+    Versao versao;
+    std::shared_ptr<const richdoc::Picture> figura;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Entrada> entradas_;
+};
+
+CacheFiguras& Cache() {
+  static CacheFiguras cache;
+  return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const richdoc::Picture> CarregarFigura(const fs::path& caminho, bool guardar) {
+  const TipoFigura tipo = TipoPelaExtensao(caminho);
+  if (tipo == TipoFigura::Nenhum) return nullptr;
+  // The path as written first (the usual case), then looked up without case.
+  fs::path arquivo = caminho;
+  std::optional<Versao> versao = VersaoDoArquivo(arquivo);
+  if (!versao) {
+    const std::optional<fs::path> achado = LocalizarArquivo(caminho);
+    if (!achado) return nullptr;
+    arquivo = *achado;
+    versao = VersaoDoArquivo(arquivo);
+  }
+  if (guardar && versao) {
+    if (auto figura = Cache().Procurar(arquivo, *versao)) return figura;
+  }
+  std::shared_ptr<const richdoc::Picture> figura =
+      tipo == TipoFigura::Bitmap ? richdoc::Picture::FromBmpFile(arquivo) : richdoc::Picture::FromJpegFile(arquivo);
+  if (guardar && versao && figura) Cache().Guardar(arquivo, *versao, figura);
+  return figura;
+}
+
+void AdicionarFiguraDocumento(richdoc::Document& documento, const fs::path& caminho,
+                              richdoc::VerticalAlign alinhamento, bool guardar) {
+  std::shared_ptr<const richdoc::Picture> figura = CarregarFigura(caminho, guardar);
+  if (!figura) return;
+  documento.AddParagraph("    ", 0, 0);
+  documento.AddPicture(std::move(figura), 0, alinhamento);
+}
+
+}  // namespace pelvarn

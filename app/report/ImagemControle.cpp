@@ -1,0 +1,146 @@
+#include "app/report/ImagemControle.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace pelvarn {
+
+namespace {
+
+std::vector<std::uint8_t> LerArquivo(const std::filesystem::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+}
+
+bool EhBmp(const std::filesystem::path& arquivo) {
+  std::string extensao = arquivo.extension().string();
+  std::transform(extensao.begin(), extensao.end(), extensao.begin(),
+                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+  return extensao == ".bmp";
+}
+
+// The bitmap of a file, or an empty image when it is no readable BMP.
+richdoc::Image BitmapDoArquivo(const std::filesystem::path& arquivo) {
+  if (arquivo.empty() || !EhBmp(arquivo)) return {};
+  try {
+    const std::vector<std::uint8_t> bytes = LerArquivo(arquivo);
+    return richdoc::ReadBmp(bytes);
+  } catch (const richdoc::PictureError&) {
+    return {};
+  }
+}
+
+void Desenhar(richdoc::Image& destino, const richdoc::Image& origem, int x, int y) {
+  for (int linha = 0; linha < origem.height; ++linha) {
+    const int yd = y + linha;
+    if (yd < 0 || yd >= destino.height) continue;
+    for (int coluna = 0; coluna < origem.width; ++coluna) {
+      const int xd = x + coluna;
+      if (xd < 0 || xd >= destino.width) continue;
+      const std::size_t de = (static_cast<std::size_t>(linha) * origem.width + coluna) * 3;
+      const std::size_t para = (static_cast<std::size_t>(yd) * destino.width + xd) * 3;
+      std::copy_n(origem.rgb.begin() + static_cast<std::ptrdiff_t>(de), 3,
+                  destino.rgb.begin() + static_cast<std::ptrdiff_t>(para));
+    }
+  }
+}
+
+void Preencher(richdoc::Image& destino, const vcl::TRect& retangulo, vcl::TColor cor) {
+  if (vcl::IsSystemColor(cor) || cor == vcl::clNone || cor == vcl::clDefault) return;
+  const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(vcl::GetRValue(cor)),
+                               static_cast<std::uint8_t>(vcl::GetGValue(cor)),
+                               static_cast<std::uint8_t>(vcl::GetBValue(cor))};
+  const int x0 = std::max(retangulo.Left, 0);
+  const int x1 = std::min(retangulo.Right, destino.width);
+  const int y0 = std::max(retangulo.Top, 0);
+  const int y1 = std::min(retangulo.Bottom, destino.height);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      std::copy_n(rgb, 3, destino.rgb.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y) * destino.width + x) * 3));
+    }
+  }
+}
+
+void EscreverInteiro(std::vector<std::uint8_t>& saida, std::uint32_t valor, int bytes) {
+  for (int k = 0; k < bytes; ++k) saida.push_back(static_cast<std::uint8_t>((valor >> (8 * k)) & 0xFF));
+}
+
+}  // namespace
+
+richdoc::Image PixelsDaImagem(const vcl::TImage& imagem) {
+  const vcl::TPicture& figura = imagem.Picture();
+  const auto& operacoes = imagem.Canvas().Operations();
+  int largura = 0;
+  int altura = 0;
+  if (!figura.Empty()) {
+    largura = figura.Width();
+    altura = figura.Height();
+  } else if (!operacoes.empty()) {
+    largura = imagem.Width();
+    altura = imagem.Height();
+  }
+  if (largura <= 0 || altura <= 0) return {};
+
+  richdoc::Image pixels;
+  pixels.width = largura;
+  pixels.height = altura;
+  pixels.rgb.assign(static_cast<std::size_t>(largura) * altura * 3, 255);
+  if (!figura.Empty()) Desenhar(pixels, BitmapDoArquivo(figura.FileName()), 0, 0);
+  for (const vcl::TCanvasOperation& operacao : operacoes) {
+    switch (operacao.kind) {
+      case vcl::TCanvasOperation::Kind::Picture:
+        Desenhar(pixels, BitmapDoArquivo(operacao.pictureFile), operacao.x, operacao.y);
+        break;
+      case vcl::TCanvasOperation::Kind::FillRect:
+        Preencher(pixels, operacao.rect, operacao.brushColor);
+        break;
+      case vcl::TCanvasOperation::Kind::Text:
+        break;
+    }
+  }
+  return pixels;
+}
+
+bool SalvarBmp(const richdoc::Image& pixels, const std::filesystem::path& arquivo) {
+  if (pixels.width <= 0 || pixels.height <= 0) return false;
+  const std::uint32_t linha = (static_cast<std::uint32_t>(pixels.width) * 3 + 3) & ~3u;
+  const std::uint32_t dados = linha * static_cast<std::uint32_t>(pixels.height);
+  std::vector<std::uint8_t> saida;
+  saida.reserve(54 + dados);
+  saida.push_back('B');
+  saida.push_back('M');
+  EscreverInteiro(saida, 54 + dados, 4);
+  EscreverInteiro(saida, 0, 4);
+  EscreverInteiro(saida, 54, 4);
+  EscreverInteiro(saida, 40, 4);
+  EscreverInteiro(saida, static_cast<std::uint32_t>(pixels.width), 4);
+  EscreverInteiro(saida, static_cast<std::uint32_t>(pixels.height), 4);
+  EscreverInteiro(saida, 1, 2);
+  EscreverInteiro(saida, 24, 2);
+  EscreverInteiro(saida, 0, 4);
+  EscreverInteiro(saida, dados, 4);
+  EscreverInteiro(saida, 3780, 4);  // 96 pixels per inch
+  EscreverInteiro(saida, 3780, 4);
+  EscreverInteiro(saida, 0, 4);
+  EscreverInteiro(saida, 0, 4);
+  // Rows bottom-up, blue-green-red, each padded to four bytes.
+  for (int y = pixels.height - 1; y >= 0; --y) {
+    const std::size_t inicio = static_cast<std::size_t>(y) * pixels.width * 3;
+    for (int x = 0; x < pixels.width; ++x) {
+      const std::size_t p = inicio + static_cast<std::size_t>(x) * 3;
+      saida.push_back(pixels.rgb[p + 2]);
+      saida.push_back(pixels.rgb[p + 1]);
+      saida.push_back(pixels.rgb[p]);
+    }
+    for (std::uint32_t k = static_cast<std::uint32_t>(pixels.width) * 3; k < linha; ++k) saida.push_back(0);
+  }
+  std::ofstream arquivoSaida(arquivo, std::ios::binary | std::ios::trunc);
+  if (!arquivoSaida) return false;
+  arquivoSaida.write(reinterpret_cast<const char*>(saida.data()), static_cast<std::streamsize>(saida.size()));
+  arquivoSaida.close();
+  return !arquivoSaida.fail();
+}
+
+}  // namespace pelvarn

@@ -1,0 +1,22 @@
+#pragma once
+// The pixels of a picture control, for the report: its bitmap with what was drawn on its canvas.
+
+#include <filesystem>
+
+#include "platform/richdoc/Picture.h"
+#include "platform/vcl/ExtCtrls.h"
+
+namespace pelvarn {
+
+// The control's picture as pixels: as large as its picture, or as the control when it has no
+// picture but a drawing. White under everything; the bitmap (BMP) of the picture, then the
+// canvas operations in order: pictures (BMP files) drawn at their place, rectangles filled with
+// their colour, both cut at the edges. Texts on the canvas are not drawn (the model has no
+// fonts). An image without picture and drawing gives an empty image.
+richdoc::Image PixelsDaImagem(const vcl::TImage& imagem);
+
+// Writes the pixels as a 24-bit Windows bitmap, replacing the file; false when it cannot be
+// written whole or the image is empty.
+bool SalvarBmp(const richdoc::Image& pixels, const std::filesystem::path& arquivo);
+
+}  // namespace pelvarn

@@ -1,0 +1,284 @@
+#include "app/report/LinhasRelatorio.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "app/core/Numeros.h"
+#include "app/report/Tfres.h"
+#include "app/report/Tfrtf.h"
+#include "platform/text/NumberText.h"
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/Forms.h"
+
+namespace pelvarn::relatorio {
+
+namespace {
+
+struct TituloTipo {
+  int tipo;
+  std::string_view texto;  // after " :: " (the host library puts one blank in front instead)
+};
+
+constexpr std::array<TituloTipo, 21> kTitulos{{
+    {2, "Ligação Reticulada Tubular"},
+    {3, "Ligação Viga-Pilar ou Viga-Viga com Simples Tala de Alma"},
+    {6, "Ligação Viga-Pilar Rígida com Chapa de Topo"},
+    {7, "Ligação Viga-Pilar com Chapa de Topo"},
+    {9, "Ligações Mistas"},
+    {10, "Ligação flexível com chapa de extremidade"},
+    {11, "Ligação de Nós de Treliça Soldada"},
+    {12, "Ligação Viga-Pilar Rígida com perfis T e cantoneiras"},
+    {13, "Ligação Viga-Pilar Soldada"},
+    {21, "Base de Pilar Flexível-Articulada"},
+    {22, "Base de Pilar Rígida com Chapas de Enrijecimento"},
+    {23, "Base de Pilar Engastada"},
+    {31, "Emenda Viga-Viga de Zavizu I"},
+    {32, "Emenda Viga-Viga de Zavizu U"},
+    {33, "Emenda de Cantoneiras"},
+    {34, "Emenda Tubo-Chapa"},
+    {35, "Emenda Viga-Viga com Chapa de Topo"},
+    {36, "Emendas a Tração"},
+    {41, "Ligação Parafusada em Nós de Treliça"},
+    {50, "Ligação Viga-Pilar com Dupla Tala de Alma"},
+    {51, "Ligação Viga-Viga com Dupla Tala de Alma"},
+}};
+// The host library names the tubular lattice differently.
+constexpr std::string_view kTituloTubularHospedeiro = "Ligação de nós de Treliça Tubular";
+
+constexpr std::array<std::string_view, 3> kUnidadesForca{"kgf", "kN", "tf"};
+constexpr std::array<std::string_view, 3> kUnidadesComprimento{"mm", "cm", "m"};
+
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+std::string_view Unidade(const std::array<std::string_view, 3>& unidades, std::int32_t codigo) {
+  return codigo >= 0 && codigo < 3 ? unidades[static_cast<std::size_t>(codigo)] : std::string_view{};
+}
+
+std::int32_t Contador(const ContextoRelatorio& ctx, int celula) { return ctx.valores->Inteiro(celula); }
+void DefinirContador(const ContextoRelatorio& ctx, int celula, std::int32_t valor) {
+  ctx.valores->DefinirInteiro(celula, valor);
+}
+
+std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) { return ctx.pastaImagens / nome; }
+
+// The usage in percent, as the summary shows and colours it.
+float Porcentagem(float razao) { return razao * 100.0f; }
+
+}  // namespace
+
+std::string TextoUnidade(const ContextoRelatorio& ctx, bool comForca, bool comComprimento, char32_t extra) {
+  std::string texto;
+  if (comForca) texto += Unidade(kUnidadesForca, ctx.zuz->forca);
+  if (comForca && comComprimento) texto += "/";
+  if (comComprimento) texto += Unidade(kUnidadesComprimento, ctx.zuz->comprimento);
+  if (extra != 0) texto += Utf8(extra);
+  return texto;
+}
+
+std::string TituloDaLigacao(const ContextoRelatorio& ctx, int modo) {
+  if (modo != 1) return " ";
+  const std::int32_t tipo = ctx.valores->Inteiro(ValoresEntrada::kTipoLigacao);
+  for (const TituloTipo& titulo : kTitulos) {
+    if (titulo.tipo != tipo) continue;
+    if (ctx.bibliotecaHospedeira) {
+      return " " + std::string(tipo == 2 ? kTituloTubularHospedeiro : titulo.texto);
+    }
+    return vcl::Application().Title() + " :: " + std::string(titulo.texto);
+  }
+  return " ";
+}
+
+std::string FormatarValor(const ContextoRelatorio& ctx, float x) {
+  try {
+    if (Igual(x, 0.0f, 0.001f)) return "0";
+  } catch (...) {
+    return "0";
+  }
+  const std::string texto = text::FormatFloat(x, *ctx.formatoNumero);
+  const std::optional<double> lido = text::TryStrToFloat(texto);
+  if (lido && *lido == 0.0) return text::FormatFloat(x, "#.##E-0");
+  return texto;
+}
+
+std::string TextoValorUnidade(const ContextoRelatorio& ctx, std::string_view deForca, std::string_view deComprimento,
+                              std::string_view paraForca, std::string_view paraComprimento, float x) {
+  x = DesprezarResiduo(x);
+  const float v = static_cast<float>(ConverterUnidade(deForca, deComprimento, paraForca, paraComprimento, x));
+  const std::string n = FormatarValor(ctx, v);
+  const std::string tf(paraForca);
+  const std::string tl(paraComprimento);
+  if (!tl.empty() && tl.front() == '.') return n + " " + tf + tl + " ";
+  if (!tf.empty() && !tl.empty()) return n + " " + tf + "/" + tl + " ";
+  if (!tf.empty()) return n + " " + tf + " ";
+  return n + " " + tl + " ";
+}
+
+std::string NumeroItem2(const ContextoRelatorio& ctx, bool novoNivel1, bool novoNivel2) {
+  constexpr int c1 = ValoresEntrada::kContadorTitulo1;
+  constexpr int c2 = ValoresEntrada::kContadorTitulo2;
+  if (novoNivel1) {
+    DefinirContador(ctx, c2, 0);
+    DefinirContador(ctx, c1, Contador(ctx, c1) + 1);
+    return std::to_string(Contador(ctx, c1)) + ".";
+  }
+  if (novoNivel2) DefinirContador(ctx, c2, Contador(ctx, c2) + 1);
+  return std::to_string(Contador(ctx, c1)) + "." + std::to_string(Contador(ctx, c2)) + ".";
+}
+
+std::string NumeroItem3(const ContextoRelatorio& ctx, bool novoNivel1, bool novoNivel2, bool novoNivel3) {
+  constexpr int c1 = ValoresEntrada::kContadorTitulo1;
+  constexpr int c2 = ValoresEntrada::kContadorTitulo2;
+  constexpr int c3 = ValoresEntrada::kContadorTitulo3;
+  if (novoNivel1) {
+    DefinirContador(ctx, c2, 0);
+    DefinirContador(ctx, c3, 0);
+    DefinirContador(ctx, c1, Contador(ctx, c1) + 1);
+    return std::to_string(Contador(ctx, c1)) + ".";
+  }
+  if (novoNivel2) {
+    DefinirContador(ctx, c3, 0);
+    DefinirContador(ctx, c2, Contador(ctx, c2) + 1);
+    return std::to_string(Contador(ctx, c1)) + "." + std::to_string(Contador(ctx, c2)) + ".";
+  }
+  if (novoNivel3) DefinirContador(ctx, c3, Contador(ctx, c3) + 1);
+  return std::to_string(Contador(ctx, c1)) + "." + std::to_string(Contador(ctx, c2)) + "." +
+         std::to_string(Contador(ctx, c3)) + ".";
+}
+
+void CabecalhoRelatorio(const ContextoRelatorio& ctx) {
+  ctx.frtf->Cabecalho(ctx.zuz->tra, ctx.zuz->cli, ctx.zuz->obr, ctx.zuz->res, "", "");
+}
+
+void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura, float razao, std::string_view texto,
+                          bool comFigura) {
+  const bool falhou = razao > 1.0f;
+  if (ctx.maiorRazao && *ctx.maiorRazao != -1.0f) *ctx.maiorRazao = std::max(*ctx.maiorRazao, std::fabs(razao));
+
+  qtdoc::TRichView& relatorio = *ctx.frtf->rv;
+  if (comFigura) {
+    ctx.frtf->AdicionarFigura(Figura(ctx, figura));
+    relatorio.Add(" = " + FormatarValor(ctx, razao) + " ", 0);
+    if (falhou) {
+      relatorio.Add("> 1.0", 0);
+      RelatorioFalha(ctx);
+      relatorio.Add("    " + std::string(texto), 0);
+      relatorio.AddNL("", 0, 0);
+    } else {
+      relatorio.Add("<", 6);
+      relatorio.Add(" 1.0", 0);
+      RelatorioSucesso(ctx);
+    }
+  }
+
+  // The summary entry.
+  std::string uso;
+  std::string_view marca;
+  if (comFigura) {
+    uso = "  " + FormatarValor(ctx, Porcentagem(razao)) + " %";
+    marca = falhou ? kFiguraErrado : kFiguraCerto;
+    if (falhou) *ctx.todosPassaram = false;
+  } else {
+    marca = vcl::SameText(texto, "NAO") ? kFiguraErrado : kFiguraCerto;
+  }
+  Tfres& resumo = *ctx.fres;
+  std::string& titulo = ctx.frtf->tituloSecao;
+  std::string& subTitulo = ctx.frtf->subTitulo;
+  const std::int32_t nivel2 = Contador(ctx, ValoresEntrada::kContadorTitulo2);
+  const int estiloUso = Tfres::EstiloPorcentagem(Porcentagem(razao));
+  const auto acrescentarUso = [&] {
+    if (!uso.empty()) resumo.rv->Add(uso, estiloUso);
+  };
+  if (!titulo.empty() && nivel2 == 0) {
+    resumo.AdicionarLinha("", 1, 0);
+    resumo.AdicionarFigura(Figura(ctx, marca));
+    resumo.rv->Add(titulo, 2);
+    acrescentarUso();
+    titulo.clear();
+  } else if (nivel2 > 0 && !subTitulo.empty()) {
+    if (!titulo.empty()) {
+      resumo.AdicionarLinha("", 1, 0);
+      resumo.AdicionarFigura(Figura(ctx, marca));
+      resumo.rv->Add(titulo, 2);
+      titulo.clear();
+    }
+    resumo.AdicionarFigura(Figura(ctx, marca));
+    resumo.rv->Add(subTitulo, 2);
+    acrescentarUso();
+    subTitulo.clear();
+  } else if (subTitulo.empty() && titulo.empty()) {
+    acrescentarUso();
+  }
+}
+
+void RelatorioFalha(const ContextoRelatorio& ctx) {
+  ctx.frtf->rv->Add("    " + ctx.zuz->MSG_ERRADO, 5);
+  *ctx.todosPassaram = false;
+  if (ctx.maiorRazao) *ctx.maiorRazao = -1.0f;
+
+  Tfres& resumo = *ctx.fres;
+  std::string& titulo = ctx.frtf->tituloSecao;
+  std::string& subTitulo = ctx.frtf->subTitulo;
+  const std::int32_t nivel2 = Contador(ctx, ValoresEntrada::kContadorTitulo2);
+  const std::filesystem::path errado = Figura(ctx, kFiguraErrado);
+  if (!titulo.empty() && nivel2 == 0) {
+    resumo.AdicionarLinha("", 1, 0);
+    resumo.AdicionarFigura(errado);
+    resumo.rv->Add(titulo, 2);
+    resumo.rv->Add("    " + ctx.zuz->MSG_ERRADO, 5);
+    titulo.clear();
+  } else if (nivel2 > 0 && !subTitulo.empty()) {
+    if (!titulo.empty()) {
+      resumo.AdicionarLinha("", 1, 0);
+      resumo.AdicionarFigura(errado);
+      resumo.rv->Add(titulo, 2);
+      titulo.clear();
+    }
+    resumo.AdicionarFigura(errado);
+    resumo.rv->Add(subTitulo, 2);
+    resumo.rv->Add("    " + ctx.zuz->MSG_ERRADO, 5);
+    subTitulo.clear();
+  }
+}
+
+void RelatorioSucesso(const ContextoRelatorio& ctx) {
+  ctx.frtf->rv->Add("    " + ctx.zuz->MSG_OK, 4);
+
+  Tfres& resumo = *ctx.fres;
+  std::string& titulo = ctx.frtf->tituloSecao;
+  std::string& subTitulo = ctx.frtf->subTitulo;
+  const std::int32_t nivel2 = Contador(ctx, ValoresEntrada::kContadorTitulo2);
+  const std::filesystem::path certo = Figura(ctx, kFiguraCerto);
+  if (!titulo.empty()) {
+    resumo.AdicionarLinha("", 1, 0);
+    resumo.AdicionarFigura(certo);
+    resumo.rv->Add(titulo, 2);
+    titulo.clear();
+  }
+  if (nivel2 > 0 && !subTitulo.empty()) {
+    resumo.AdicionarFigura(certo);
+    resumo.rv->Add(subTitulo, 2);
+    subTitulo.clear();
+  }
+}
+
+}  // namespace pelvarn::relatorio

@@ -1,0 +1,90 @@
+#pragma once
+// Tfres: the verification summary of a connection form.
+//
+// One short coloured line per check under the heading it belongs to, with a pass or fail mark
+// and the usage in percent, after the data tables of the form's Calcular and before the final
+// verdict; a legend of the six usage bands at the left edge. "&Voltar" closes it with mrAbort,
+// "&Continuar" (the default button) with mrOk; only mrOk lets the report follow. Its controls
+// come from the form resource Tfres.form.
+//
+// Text styles (its own, Tahoma 8): 0 plain, 1 bold (spacer lines), 2 bold (titles, labels),
+// 4 bold navy (verdict passed), 5 bold red (verdict failed, fail text), 11 to 16 the usage
+// bands (aqua, blue, green, olive, orange, red). Paragraph styles as the report's.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/report/EscritaDocumento.h"
+#include "platform/qtdoc/RichView.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+
+namespace pelvarn {
+
+class Tfres : public vcl::TForm {
+ public:
+  // The legend pictures are looked for in `pastaPrograma`/imagens.
+  explicit Tfres(vcl::TComponent* Owner, std::filesystem::path pastaPrograma = {});
+
+  // ----- controls
+  qtdoc::TRichView* rv = nullptr;
+  qtdoc::TRVStyle* RVStyle1 = nullptr;
+  vcl::TPanel* p_baixo = nullptr;
+  vcl::TBitBtn* bit_voltar = nullptr;
+  vcl::TBitBtn* bit_continuar = nullptr;
+  vcl::TPanel* pleft = nullptr;
+  vcl::TImage* im = nullptr;
+  vcl::TImage* imp[6] = {};  // imp1 .. imp6
+
+  // ----- writing state
+  int linhaTabela = 0;
+  int larguraTabela = 420;
+  int larguraValor = 180;
+  void DefinirContadores(const ValoresEntrada* bloco) { nivel2.Definir(bloco); }
+  ContadorNivel2 nivel2;
+
+  // ----- writing operations
+  void AdicionarLinha(std::string texto, int estiloTexto, int estiloParagrafo);
+  void AdicionarFigura(const std::filesystem::path& arquivo);
+  void IniciarTabela(int linhas, int colunas, int larguraIdeal);
+  void EscreverCelula(std::string texto, int linha, int coluna, int estiloTexto, int estiloParagrafo,
+                      int larguraIdeal);
+  void AdicionarLinhaTabela(std::string rotulo, std::string valor);
+  void AdicionarTituloTabela(std::string titulo);
+  void InserirTabela();
+
+  // The colour and the text style of a usage band; the usage in percent is taken to its floor
+  // and compared with 20, 40, 60, 80 and 100, each bound in the lower band.
+  static vcl::TColor CorPorcentagem(float porcentagem);
+  static int EstiloPorcentagem(float porcentagem);
+
+  const std::optional<richdoc::Table>& TabelaAtual() const { return tabelaAtual_; }
+
+  // ----- handlers
+  void FormShow(vcl::TObject* Sender);
+  void FormResize(vcl::TObject* Sender);
+  void imPaint(vcl::TObject* Sender);
+  void pleftResize(vcl::TObject* Sender);
+
+ protected:
+  void RegisterHandlers(vcl::THandlerTable& table) override;
+
+ private:
+  richdoc::Table& Tabela();
+  void ProcurarControles();
+
+  std::filesystem::path pastaPrograma_;
+  std::optional<richdoc::Table> tabelaAtual_;
+};
+
+// The top and bottom of the six legend bands in a panel of that height.
+struct FaixaLegenda {
+  int topo = 0;
+  int base = 0;
+};
+std::array<FaixaLegenda, 6> FaixasLegenda(int altura);
+
+}  // namespace pelvarn

@@ -1,0 +1,432 @@
+#include "app/report/Tfrtf.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/report/ImagemControle.h"
+#include "platform/richdoc/RtfWriter.h"
+#include "platform/sys/Paths.h"
+#include "platform/vcl/FormResource.h"
+
+namespace pelvarn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLarguraCaixa = 600;        // best width of boxed lines and of the header table
+constexpr int kLarguraRotuloCaixa = 140;  // best width of the boxed line's cell and header labels
+constexpr int kNumerosAlternativos = 100;
+
+// Creates the file only when no file (nor link) of that name exists, so that an existing report
+// is never replaced. 0 when created, else the errno of the failure.
+int CriarArquivoNovo(const fs::path& arquivo) {
+  std::FILE* criado = std::fopen(arquivo.c_str(), "wx");
+  if (!criado) return errno != 0 ? errno : EIO;
+  std::fclose(criado);
+  return 0;
+}
+
+}  // namespace
+
+Tfrtf::Tfrtf(vcl::TComponent* Owner, fs::path pastaPrograma)
+    : vcl::TForm(Owner, "Tfrtf"), pastaPrograma_(pastaPrograma.empty() ? sys::ProgramDir() : std::move(pastaPrograma)) {
+  qtdoc::RegisterRichViewClasses();
+  LoadFromResource("Tfrtf");
+}
+
+void Tfrtf::RegisterHandlers(vcl::THandlerTable& t) {
+  vcl::TForm::RegisterHandlers(t);
+  t.Add("FormCreate", this, &Tfrtf::FormCreate);
+  t.Add("FormShow", this, &Tfrtf::FormShow);
+  t.Add("FormResize", this, &Tfrtf::FormResize);
+  t.Add("FormKeyDown", this, &Tfrtf::FormKeyDown);
+  t.Add("bit_salvarClick", this, &Tfrtf::bit_salvarClick);
+  t.Add("bit_imprimirClick", this, &Tfrtf::bit_imprimirClick);
+  t.Add("bit_preClick", this, &Tfrtf::bit_preClick);
+  t.Add("bit_voltarClick", this, &Tfrtf::bit_voltarClick);
+  t.Add("bit_relClick", this, &Tfrtf::bit_relClick);
+  t.Add("SpeedButton5Click", this, &Tfrtf::SpeedButton5Click);
+  t.Add("bit_menoszClick", this, &Tfrtf::bit_menoszClick);
+  t.Add("BitBtn3Click", this, &Tfrtf::BitBtn3Click);
+  t.Add("BitBtn1Click", this, &Tfrtf::BitBtn1Click);
+  t.Add("cb_zChange", this, &Tfrtf::cb_zChange);
+  t.Add("rvResize", this, &Tfrtf::rvResize);
+  t.Add("cb_ihClick", this, &Tfrtf::cb_ihClick);
+}
+
+void Tfrtf::ProcurarControles() {
+  rv = Find<qtdoc::TRichView>("rv");
+  rvpv = Find<qtdoc::TRVPrintPreview>("rvpv");
+  rvp = Find<qtdoc::TRVPrint>("rvp");
+  RVStyle1 = Find<qtdoc::TRVStyle>("RVStyle1");
+  sd = Find<vcl::TSaveDialog>("sd");
+  Panel1 = Find<vcl::TPanel>("Panel1");
+  Panel2 = Find<vcl::TPanel>("Panel2");
+  Panel3 = Find<vcl::TPanel>("Panel3");
+  SpeedButton1 = Find<vcl::TSpeedButton>("SpeedButton1");
+  SpeedButton2 = Find<vcl::TSpeedButton>("SpeedButton2");
+  SpeedButton3 = Find<vcl::TSpeedButton>("SpeedButton3");
+  SpeedButton4 = Find<vcl::TSpeedButton>("SpeedButton4");
+  SpeedButton5 = Find<vcl::TSpeedButton>("SpeedButton5");
+  bit_menosz = Find<vcl::TBitBtn>("bit_menosz");
+  BitBtn1 = Find<vcl::TBitBtn>("BitBtn1");
+  BitBtn2 = Find<vcl::TBitBtn>("BitBtn2");
+  BitBtn3 = Find<vcl::TBitBtn>("BitBtn3");
+  cb_z = Find<vcl::TComboBox>("cb_z");
+  lbl_np = Find<vcl::TLabel>("lbl_np");
+  if (!rv || !rvpv || !rvp || !RVStyle1 || !sd || !Panel1 || !Panel2 || !Panel3 || !SpeedButton1 || !SpeedButton2 ||
+      !SpeedButton3 || !SpeedButton4 || !SpeedButton5 || !bit_menosz || !BitBtn1 || !BitBtn2 || !BitBtn3 || !cb_z ||
+      !lbl_np) {
+    throw std::logic_error("the form resource Tfrtf lacks one of the report window's controls");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagrafo, bool caixa) {
+  if (!texto.empty() && texto.front() == ' ') texto.erase(0, 1);
+  if (caixa) {
+    // A boxed line is a boxed table of one cell on the box colour; its text is always style 1.
+    IniciarTabela(1, 1, kLarguraCaixa);
+    EstiloTabelaCaixa();
+    Tabela().Cell(0, 0).color = kCorCaixaRgb;
+    EscreverCelula(texto, 0, 0, 1, estiloParagrafo, kLarguraRotuloCaixa);
+    InserirTabela();
+  } else {
+    rv->AddNL(texto, estiloTexto, estiloParagrafo);
+  }
+  if (estiloTexto == 2 && !texto.empty()) {
+    if (nivel2.Valor() == 0) {
+      tituloSecao = texto;
+      subTitulo.clear();
+    } else {
+      subTitulo = texto;
+    }
+  }
+}
+
+void Tfrtf::AdicionarFigura(const fs::path& arquivo) {
+  AdicionarFiguraDocumento(rv->Document(), arquivo, richdoc::VerticalAlign::Middle);
+}
+
+void Tfrtf::AdicionarFiguraAlinhada(const fs::path& arquivo, int /*alinhamento*/) { AdicionarFigura(arquivo); }
+
+void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
+  const richdoc::Image pixels = PixelsDaImagem(imagem);
+  if (pixels.width <= 0 || pixels.height <= 0) return;
+  rv->Document().AddPicture(richdoc::Picture::FromImage(pixels, imagem.Name()), 0, richdoc::VerticalAlign::Middle);
+}
+
+void Tfrtf::AdicionarImagemTemp(const fs::path& pasta, const vcl::TImage& imagem) {
+  const fs::path arquivo = pasta / "temp.bmp";
+  // Nothing to save, or the file could not be written: no picture, rather than an old one.
+  if (!SalvarBmp(PixelsDaImagem(imagem), arquivo)) return;
+  AdicionarFiguraDocumento(rv->Document(), arquivo, richdoc::VerticalAlign::Middle, false);
+}
+
+richdoc::Table& Tfrtf::Tabela() {
+  if (!tabelaAtual_) throw std::logic_error("report table written before IniciarTabela");
+  return *tabelaAtual_;
+}
+
+void Tfrtf::IniciarTabela(int linhas, int colunas, int larguraIdeal) {
+  tabelaAtual_ = NovaTabela(linhas, colunas, larguraIdeal);
+  linhaTabela = 0;
+}
+
+void Tfrtf::EscreverCelula(std::string texto, int linha, int coluna, int estiloTexto, int estiloParagrafo,
+                           int larguraIdeal) {
+  EscreverCelulaTabela(Tabela(), texto, linha, coluna, estiloTexto, estiloParagrafo, larguraIdeal);
+}
+
+void Tfrtf::AdicionarLinhaTabela(std::string rotulo, std::string valor) {
+  if (!rotulo.empty()) {
+    EscreverCelula(rotulo, linhaTabela, 0, 2, 3, 0);
+    EscreverCelula(valor, linhaTabela, 1, 0, 3, larguraValor);
+  }
+  ++linhaTabela;
+}
+
+void Tfrtf::AdicionarTituloTabela(std::string titulo) {
+  if (!titulo.empty()) {
+    Tabela().Cell(0, 0).color = kCorCaixaRgb;
+    EscreverCelula(titulo, 0, 0, 1, 1, 0);
+    Tabela().MergeCells(0, 0, 2);
+  }
+  ++linhaTabela;
+}
+
+void Tfrtf::EstiloTabelaCaixa() { AplicarEstiloCaixa(Tabela()); }
+
+void Tfrtf::InserirTabela() {
+  rv->Document().AddTable(std::move(Tabela()));
+  tabelaAtual_.reset();
+}
+
+void Tfrtf::LargurasPadrao() {
+  larguraTabela = 420;
+  larguraValor = 180;
+}
+
+void Tfrtf::Cabecalho(std::string titulo, std::string cliente, std::string obra, std::string responsavel,
+                      std::string /*programa*/, std::string /*logo*/) {
+  for (std::string* texto : {&titulo, &cliente, &obra, &responsavel}) {
+    if (texto->empty()) *texto = kNaoDefinido;
+  }
+  AdicionarLinha(titulo, 17, 3, false);
+  IniciarTabela(3, 2, kLarguraCaixa);
+  EstiloTabelaCaixa();
+  EscreverCelula("Cliente: ", 0, 0, 2, 6, kLarguraRotuloCaixa);
+  EscreverCelula(cliente, 0, 1, 0, 3, 0);
+  EscreverCelula("Obra: ", 1, 0, 2, 6, 0);
+  EscreverCelula(obra, 1, 1, 0, 3, 0);
+  EscreverCelula("Responsável: ", 2, 0, 2, 6, 0);
+  EscreverCelula(responsavel, 2, 1, 0, 3, 0);
+  InserirTabela();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+bool Tfrtf::SalvarRelatorio(const std::string& arquivo) {
+  fs::path alvo(arquivo);
+  alvo.replace_extension(".rtf");
+  // An existing file is never replaced nor deleted: the first free name of <name>.rtf,
+  // <name>1.rtf .. <name>100.rtf is taken (and created at once, so that nobody takes it meanwhile).
+  fs::path semExtensao = alvo;
+  semExtensao.replace_extension();
+  bool criado = false;
+  for (int n = 0; n <= kNumerosAlternativos; ++n) {
+    const fs::path candidato = n == 0 ? alvo : fs::path(semExtensao.string() + std::to_string(n) + ".rtf");
+    const int erro = CriarArquivoNovo(candidato);
+    if (erro == 0) {
+      alvo = candidato;
+      criado = true;
+      break;
+    }
+    if (erro != EEXIST) return false;  // the folder cannot take the file at all
+  }
+  if (!criado) {
+    vcl::ShowMessage("Não foi possível exibir retatório utilizando o editor padrão do sistema!");
+    return false;
+  }
+  if (!richdoc::SaveRtf(rv->Document(), rv->Styles(), alvo)) return false;
+  CentralizarFiguras(alvo);
+  return true;
+}
+
+void Tfrtf::CentralizarFiguras(const fs::path& arquivo) {
+  std::error_code erro;
+  if (!fs::is_regular_file(arquivo, erro)) return;
+  std::string texto;
+  {
+    std::ifstream entrada(arquivo, std::ios::binary | std::ios::ate);
+    if (!entrada) return;
+    texto.resize(static_cast<std::size_t>(std::max<std::streamoff>(entrada.tellg(), 0)));
+    entrada.seekg(0);
+    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
+    texto.resize(static_cast<std::size_t>(std::max<std::streamsize>(entrada.gcount(), 0)));
+  }
+  static constexpr std::string_view kBitmap = "{\\pict\\dibitmap0\\";
+  static constexpr std::string_view kMetafile = "{\\pict\\wmetafile1\\";
+  static constexpr std::string_view kCentro = "\\facenter";
+  // Pictures written as JPEG are centred by the writer already: most files have nothing to do.
+  if (texto.find(kBitmap) == std::string::npos && texto.find(kMetafile) == std::string::npos) return;
+  std::string saida;
+  saida.reserve(texto.size() + 64);
+  bool mudou = false;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fim = texto.find('\n', inicio);
+    fim = fim == std::string::npos ? texto.size() : fim + 1;
+    std::string linha = texto.substr(inicio, fim - inicio);
+    std::size_t grupo = linha.find(kBitmap);
+    if (grupo == std::string::npos) grupo = linha.find(kMetafile);
+    if (grupo != std::string::npos) {
+      linha.insert(grupo, kCentro);
+      mudou = true;
+    }
+    saida += linha;
+    inicio = fim;
+  }
+  if (!mudou) return;
+  std::ofstream arquivoSaida(arquivo, std::ios::binary | std::ios::trunc);
+  arquivoSaida.write(saida.data(), static_cast<std::streamsize>(saida.size()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window
+
+void Tfrtf::FormCreate(vcl::TObject* /*Sender*/) {
+  ProcurarControles();
+  arquivoEstilos_ = pastaPrograma_ / "Fonts" / "Pelvarn.fnt";
+  const std::optional<fs::path> arquivo = LocalizarArquivo(arquivoEstilos_);
+  std::optional<richdoc::StyleSheet> estilos;
+  if (arquivo) {
+    estilos = richdoc::ReadStyleFile(*arquivo);
+  } else {
+    vcl::ShowMessage(arquivoEstilos_.string() + "\n\nNão encontrado!");
+  }
+  // Without the file the report is shown in the styles the program ships.
+  RVStyle1->SetStyles(estilos ? std::move(*estilos) : richdoc::ReportStyles());
+  rv->SetStyle(RVStyle1);
+  rv->SetLeftMargin(20);
+  rvp->SetMargins(20, 20, 20, 20);
+  rvp->SetPreviewCorrection(true);
+  rvpv->OnZoomChanged = [this](vcl::TObject* s) { rvpvZoomChanged(s); };
+  rvpv->OnMouseWheelDown = [this](vcl::TObject* s) { rvpvMouseWheelDown(s); };
+  rvpv->OnMouseWheelUp = [this](vcl::TObject* s) { rvpvMouseWheelUp(s); };
+
+  if (const std::optional<vcl::TRect> area = vcl::ScreenWorkArea()) {
+    if (area->Height() < Height()) SetHeight(area->Height() - 60);
+    if (area->Width() < Width()) SetWidth(area->Width() - 60);
+    SetLeft((area->Width() - Width()) / 2);
+    SetTop((area->Height() - Height()) / 2);
+  }
+  rvResize(rv);
+}
+
+void Tfrtf::FormShow(vcl::TObject* Sender) {
+  // The window opens maximised.
+  if (const std::optional<vcl::TRect> area = vcl::ScreenWorkArea()) {
+    SetBounds(area->Left, area->Top, area->Width(), area->Height());
+  }
+  bit_relClick(Sender);
+  rv->Format();
+  const bool temLinhas = rv->ItemCount() > 0;
+  SpeedButton1->SetEnabled(temLinhas);
+  SpeedButton2->SetEnabled(temLinhas);
+  SpeedButton3->SetEnabled(temLinhas);
+}
+
+void Tfrtf::FormResize(vcl::TObject* /*Sender*/) {
+  if (ClientWidth() < kLarguraMinima) SetClientWidth(kLarguraMinima);
+}
+
+void Tfrtf::rvResize(vcl::TObject* /*Sender*/) {
+  rv->SetRightMargin(rv->Width() - rv->LeftMargin() - kLarguraTexto);
+}
+
+void Tfrtf::FormKeyDown(vcl::TObject* /*Sender*/, vcl::Word& Key, vcl::TShiftState /*Shift*/) {
+  if (Key != vcl::VK_ESCAPE) return;
+  if (Panel1->Visible()) {
+    SpeedButton5Click(this);
+  } else {
+    Close();
+  }
+}
+
+void Tfrtf::bit_salvarClick(vcl::TObject* /*Sender*/) {
+  if (sd->Execute()) SalvarRelatorio(sd->FileName());
+}
+
+void Tfrtf::bit_imprimirClick(vcl::TObject* /*Sender*/) {
+  rv->SetRightMargin(rv->LeftMargin());
+  rvp->AssignSource(rv);
+  rvp->FormatPages();
+  if (rvp->PagesCount() == 0) {
+    vcl::ShowMessage("Não há dados para imprimir!");
+  } else {
+    rvp->Print("Pelvarn", 1, false);
+  }
+  rvResize(rv);
+}
+
+void Tfrtf::bit_preClick(vcl::TObject* /*Sender*/) {
+  rv->SetRightMargin(0);
+  SetCursor(vcl::crHourGlass);
+  Panel2->SetLeft(Width() / 2 - Panel2->Width() / 2);
+  Panel2->SetTop(Height() / 2 - Panel2->Height() / 2);
+  Panel2->Show();
+  Panel2->Repaint();
+
+  cb_z->SetItemIndex(6);
+
+  rvp->Clear();
+  rvp->AssignSource(rv);
+  rvp->FormatPages();
+  rvpv->SetRVPrint(rvp);
+  rvpv->SetAlign(vcl::alClient);
+  rvpv->Show();
+  rv->Hide();
+
+  SetCursor(vcl::crDefault);
+  Panel1->Show();
+  Panel2->Hide();
+  Panel3->Hide();
+  MostrarPagina(0);
+}
+
+void Tfrtf::bit_voltarClick(vcl::TObject* /*Sender*/) { Close(); }
+
+void Tfrtf::bit_relClick(vcl::TObject* /*Sender*/) {
+  rvpv->Hide();
+  rv->Show();
+  rv->SetAlign(vcl::alClient);
+  rvpv->SetRVPrint(nullptr);
+}
+
+void Tfrtf::SpeedButton5Click(vcl::TObject* /*Sender*/) {
+  rv->Show();
+  rv->SetAlign(vcl::alClient);
+  rvpv->Hide();
+  rvpv->SetRVPrint(nullptr);
+  rvp->Clear();
+  SetCursor(vcl::crDefault);
+  Panel3->Show();
+  Panel1->Hide();
+  Panel2->Hide();
+}
+
+void Tfrtf::MostrarPagina(int passo) {
+  if (passo == 2) {
+    rvpv->Prev();
+  } else if (passo == 1) {
+    rvpv->Next();
+  }
+  lbl_np->SetCaption("Página " + std::to_string(rvpv->PageNo()) + " de " + std::to_string(rvp->PagesCount()));
+}
+
+void Tfrtf::BitBtn1Click(vcl::TObject* Sender) {
+  const auto* botao = dynamic_cast<const vcl::TComponent*>(Sender);
+  MostrarPagina(botao ? botao->Tag() : 0);
+}
+
+void Tfrtf::cb_zChange(vcl::TObject* /*Sender*/) {
+  const std::string& texto = cb_z->Text();
+  int zoom = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), zoom);
+  if (erro != std::errc() || fim != texto.data() + texto.size()) return;
+  if (zoom != rvpv->ZoomPercent()) rvpv->SetZoomPercent(zoom);
+}
+
+void Tfrtf::bit_menoszClick(vcl::TObject* Sender) {
+  if (cb_z->ItemIndex() > 0) cb_z->SetItemIndex(cb_z->ItemIndex() - 1);
+  cb_zChange(Sender);
+}
+
+void Tfrtf::BitBtn3Click(vcl::TObject* Sender) {
+  if (cb_z->ItemIndex() < cb_z->Items().Count() - 1) cb_z->SetItemIndex(cb_z->ItemIndex() + 1);
+  cb_zChange(Sender);
+}
+
+void Tfrtf::rvpvZoomChanged(vcl::TObject* /*Sender*/) {
+  const std::string zoom = std::to_string(rvpv->ZoomPercent());
+  int item = cb_z->Items().IndexOf(zoom);
+  if (item < 0) item = cb_z->Items().Add(zoom);
+  cb_z->SetItemIndex(item);
+}
+
+void Tfrtf::rvpvMouseWheelDown(vcl::TObject* /*Sender*/) { MostrarPagina(2); }
+
+void Tfrtf::rvpvMouseWheelUp(vcl::TObject* /*Sender*/) { MostrarPagina(1); }
+
+void Tfrtf::cb_ihClick(vcl::TObject* /*Sender*/) {}
+
+}  // namespace pelvarn

@@ -1,0 +1,136 @@
+#pragma once
+// Tfrtf: the calculation report window of a connection form.
+//
+// The form's Calcular writes the report into it through the operations below (headings, lines,
+// boxed lines, formula pictures, data tables, the header); the check-line helpers
+// (LinhasRelatorio.h) and the verification driver write through the same operations or
+// directly into the document view `rv` (AddNL, Add). The window shows the report, saves it as
+// RTF, prints it and shows a print preview with zoom and page buttons. Its controls come from
+// the form resource Tfrtf.form.
+//
+// Styles: text and paragraph styles from the style file Fonts/Pelvarn.fnt of the program folder
+// (section StyleAzul). Text styles: 0 plain, 1 bold (boxed lines, table title rows), 2 bold
+// (headings, table labels, header labels), 3 bold underlined, 4 bold navy (pass text), 5 bold
+// red (fail text), 6 underlined, 7 grey (closing line), 8 bold, 9 plain, 17 the header's title.
+// Paragraph styles: 0 first-line indent 30, 1 centred, 2 indent 3, 3 no indent, 4 indent 5,
+// 5 centred, 6 right-aligned.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/report/EscritaDocumento.h"
+#include "platform/qtdoc/RichView.h"
+#include "platform/richdoc/Document.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace pelvarn {
+
+class Tfrtf : public vcl::TForm {
+ public:
+  // The style file is looked for in `pastaPrograma`/Fonts (the library's own folder in the
+  // host-library build).
+  explicit Tfrtf(vcl::TComponent* Owner, std::filesystem::path pastaPrograma = {});
+
+  // ----- controls
+  qtdoc::TRichView* rv = nullptr;
+  qtdoc::TRVPrintPreview* rvpv = nullptr;
+  qtdoc::TRVPrint* rvp = nullptr;
+  qtdoc::TRVStyle* RVStyle1 = nullptr;
+  vcl::TSaveDialog* sd = nullptr;
+  vcl::TPanel* Panel1 = nullptr;  // preview tool bar
+  vcl::TPanel* Panel2 = nullptr;  // busy notice
+  vcl::TPanel* Panel3 = nullptr;  // tool bar
+  vcl::TSpeedButton* SpeedButton1 = nullptr;
+  vcl::TSpeedButton* SpeedButton2 = nullptr;
+  vcl::TSpeedButton* SpeedButton3 = nullptr;
+  vcl::TSpeedButton* SpeedButton4 = nullptr;
+  vcl::TSpeedButton* SpeedButton5 = nullptr;
+  vcl::TBitBtn* bit_menosz = nullptr;
+  vcl::TBitBtn* BitBtn1 = nullptr;
+  vcl::TBitBtn* BitBtn2 = nullptr;
+  vcl::TBitBtn* BitBtn3 = nullptr;
+  vcl::TComboBox* cb_z = nullptr;
+  vcl::TLabel* lbl_np = nullptr;
+
+  // ----- writing state
+  int linhaTabela = 0;      // the next row AdicionarLinhaTabela writes
+  int larguraTabela = 420;  // default width of data tables (for the callers)
+  int larguraValor = 180;   // best width of every value cell
+  // The last heading (text style 2) written while the level-2 counter was 0, and while it was
+  // not; the check-line helpers copy them into the summary and empty them.
+  std::string tituloSecao;
+  std::string subTitulo;
+  // The owning form's level-2 heading counter (cell 106 of its value block).
+  void DefinirContadores(const ValoresEntrada* bloco) { nivel2.Definir(bloco); }
+  ContadorNivel2 nivel2;
+
+  // ----- writing operations
+  void AdicionarLinha(std::string texto, int estiloTexto, int estiloParagrafo, bool caixa);
+  void AdicionarFigura(const std::filesystem::path& arquivo);
+  void AdicionarFiguraAlinhada(const std::filesystem::path& arquivo, int alinhamento);
+  void AdicionarImagem(const vcl::TImage& imagem);
+  void AdicionarImagemTemp(const std::filesystem::path& pasta, const vcl::TImage& imagem);
+  void IniciarTabela(int linhas, int colunas, int larguraIdeal);
+  void EscreverCelula(std::string texto, int linha, int coluna, int estiloTexto, int estiloParagrafo,
+                      int larguraIdeal);
+  void AdicionarLinhaTabela(std::string rotulo, std::string valor);
+  void AdicionarTituloTabela(std::string titulo);
+  void EstiloTabelaCaixa();
+  void InserirTabela();
+  void LargurasPadrao();
+  void Cabecalho(std::string titulo, std::string cliente, std::string obra, std::string responsavel,
+                 std::string programa, std::string logo);
+  bool SalvarRelatorio(const std::string& arquivo);
+  void CentralizarFiguras(const std::filesystem::path& arquivo);
+  void MostrarPagina(int passo);
+
+  // The table being built (from IniciarTabela to InserirTabela); nothing outside.
+  const std::optional<richdoc::Table>& TabelaAtual() const { return tabelaAtual_; }
+  const std::filesystem::path& ArquivoEstilos() const { return arquivoEstilos_; }
+
+  // ----- handlers
+  void FormCreate(vcl::TObject* Sender);
+  void FormShow(vcl::TObject* Sender);
+  void FormResize(vcl::TObject* Sender);
+  void FormKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void bit_salvarClick(vcl::TObject* Sender);
+  void bit_imprimirClick(vcl::TObject* Sender);
+  void bit_preClick(vcl::TObject* Sender);
+  void bit_voltarClick(vcl::TObject* Sender);
+  void bit_relClick(vcl::TObject* Sender);
+  void SpeedButton5Click(vcl::TObject* Sender);
+  void bit_menoszClick(vcl::TObject* Sender);
+  void BitBtn3Click(vcl::TObject* Sender);
+  void BitBtn1Click(vcl::TObject* Sender);
+  void cb_zChange(vcl::TObject* Sender);
+  void rvpvZoomChanged(vcl::TObject* Sender);
+  void rvpvMouseWheelDown(vcl::TObject* Sender);
+  void rvpvMouseWheelUp(vcl::TObject* Sender);
+  void rvResize(vcl::TObject* Sender);
+  void cb_ihClick(vcl::TObject* Sender);
+
+  // The report keeps a text width of this many pixels on screen.
+  static constexpr int kLarguraTexto = 630;
+  static constexpr int kLarguraMinima = 500;
+
+ protected:
+  void RegisterHandlers(vcl::THandlerTable& table) override;
+
+ private:
+  richdoc::Table& Tabela();
+  void ProcurarControles();
+
+  std::filesystem::path pastaPrograma_;
+  std::filesystem::path arquivoEstilos_;
+  std::optional<richdoc::Table> tabelaAtual_;
+};
+
+// The title texts of Cabecalho that stand for an empty text.
+inline constexpr const char* kNaoDefinido = "Não Definido";
+
+}  // namespace pelvarn

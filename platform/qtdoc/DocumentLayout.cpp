@@ -1,0 +1,362 @@
+#include "platform/qtdoc/DocumentLayout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelvarn::qtdoc {
+
+namespace {
+
+using richdoc::Alignment;
+using richdoc::Block;
+using richdoc::Box;
+using richdoc::Item;
+using richdoc::Paragraph;
+using richdoc::PictureItem;
+using richdoc::Rule;
+using richdoc::Table;
+using richdoc::TextItem;
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kA4WidthMm = 210.0;
+constexpr double kA4HeightMm = 297.0;
+
+double MmToPixels(double mm) { return mm / kMillimetresPerInch * kScreenDpi; }
+
+QColor ToQColor(richdoc::Color c) { return QColor(c.r, c.g, c.b); }
+
+// Text from the document: a line break inside a paragraph stays inside it.
+QString ParagraphText(const std::string& utf8) {
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+  text.replace(QChar('\n'), QChar::LineSeparator);
+  text.remove(QChar('\r'));
+  return text;
+}
+
+class Builder {
+ public:
+  Builder(QTextDocument& document, const richdoc::StyleSheet& styles, const LayoutOptions& options)
+      : doc_(document), styles_(styles), options_(options), cursor_(&document) {}
+
+  void Build(const richdoc::Document& document) {
+    for (const Block& block : document.Blocks()) {
+      std::visit([this](const auto& b) { Write(b); }, block);
+    }
+  }
+
+ private:
+  double AvailableWidth() const {
+    if (options_.textWidth <= 0) return 600;
+    return std::max(options_.textWidth - options_.leftMargin - options_.rightMargin, 1.0);
+  }
+
+  QTextCharFormat CharFormat(int number) const {
+    const richdoc::TextStyle& style = styles_.Text(number);
+    QTextCharFormat format;
+    QFont font(QString::fromStdString(style.fontName));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.size * kScreenDpi / 72.0))));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    format.setFont(font);
+    format.setForeground(ToQColor(style.color));
+    if (style.background) format.setBackground(ToQColor(*style.background));
+    return format;
+  }
+
+  QTextBlockFormat BlockFormat(int number) const {
+    const richdoc::ParagraphStyle& style = styles_.Paragraph(number);
+    QTextBlockFormat format;
+    switch (style.alignment) {
+      case Alignment::Left: format.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); break;
+      case Alignment::Center: format.setAlignment(Qt::AlignHCenter); break;
+      case Alignment::Right: format.setAlignment(Qt::AlignRight | Qt::AlignAbsolute); break;
+      case Alignment::Justify: format.setAlignment(Qt::AlignJustify); break;
+    }
+    format.setTextIndent(style.firstIndent);
+    format.setLeftMargin(style.leftIndent);
+    format.setRightMargin(style.rightIndent);
+    format.setTopMargin(style.spaceBefore);
+    format.setBottomMargin(style.spaceAfter);
+    return format;
+  }
+
+  static int FirstTextStyle(const Paragraph& paragraph) {
+    for (const Item& item : paragraph.items) {
+      if (const auto* text = std::get_if<TextItem>(&item)) return text->style;
+    }
+    return 0;
+  }
+
+  // Moves to a fresh block for the next paragraph: the empty block the cursor stands on, or a
+  // new one.
+  void StartBlock(QTextCursor& cursor, bool& atEmptyBlock, const QTextBlockFormat& block, const QTextCharFormat& chars) {
+    if (atEmptyBlock) {
+      cursor.setBlockFormat(block);
+      // The first block of a table cell carries the cell's own format (colour, borders, span):
+      // the text format joins it rather than replacing it.
+      if (cursor.currentTable()) {
+        cursor.mergeBlockCharFormat(chars);
+      } else {
+        cursor.setBlockCharFormat(chars);
+      }
+    } else {
+      cursor.insertBlock(block, chars);
+    }
+    atEmptyBlock = false;
+  }
+
+  void WriteItems(QTextCursor& cursor, const Paragraph& paragraph) {
+    for (const Item& item : paragraph.items) {
+      if (const auto* text = std::get_if<TextItem>(&item)) {
+        if (!text->text.empty()) cursor.insertText(ParagraphText(text->text), CharFormat(text->style));
+      } else {
+        const PictureItem& picture = std::get<PictureItem>(item);
+        if (!picture.picture || picture.picture->IsEmpty()) continue;
+        const QImage image = QImage::fromData(picture.picture->jpeg.data(),
+                                              static_cast<int>(picture.picture->jpeg.size()), "JPEG");
+        if (image.isNull()) continue;
+        const QString name = QStringLiteral("richdoc-picture-%1").arg(++pictures_);
+        doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        format.setName(name);
+        format.setWidth(picture.picture->width);
+        format.setHeight(picture.picture->height);
+        format.setVerticalAlignment(picture.align == richdoc::VerticalAlign::Middle ? QTextCharFormat::AlignMiddle
+                                                                                     : QTextCharFormat::AlignBaseline);
+        cursor.insertImage(format);
+      }
+    }
+  }
+
+  void WriteParagraph(QTextCursor& cursor, bool& atEmptyBlock, const Paragraph& paragraph) {
+    StartBlock(cursor, atEmptyBlock, BlockFormat(paragraph.style), CharFormat(FirstTextStyle(paragraph)));
+    WriteItems(cursor, paragraph);
+  }
+
+  void Write(const Paragraph& paragraph) { WriteParagraph(cursor_, atEmptyBlock_, paragraph); }
+
+  void Write(const Rule& rule) {
+    QTextBlockFormat format;
+    format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    format.setTopMargin(rule.width);
+    QTextCharFormat chars;
+    QFont font;
+    font.setPixelSize(2);
+    chars.setFont(font);
+    StartBlock(cursor_, atEmptyBlock_, format, chars);
+  }
+
+  void Write(const Box& box) {
+    QTextFrameFormat format;
+    format.setBorder(box.look.borderWidth);
+    format.setBorderBrush(ToQColor(box.look.borderColor));
+    format.setBorderStyle(box.look.borderWidth > 0 ? QTextFrameFormat::BorderStyle_Solid
+                                                   : QTextFrameFormat::BorderStyle_None);
+    if (box.look.background) format.setBackground(ToQColor(*box.look.background));
+    format.setPadding(box.look.padding);
+    format.setWidth(QTextLength(QTextLength::FixedLength, box.look.width > 0 ? box.look.width : AvailableWidth()));
+    QTextFrame* frame = cursor_.insertFrame(format);
+    QTextCursor inner = frame->firstCursorPosition();
+    bool empty = true;
+    for (const Paragraph& paragraph : box.paragraphs) WriteParagraph(inner, empty, paragraph);
+    cursor_.movePosition(QTextCursor::End);
+    atEmptyBlock_ = true;
+  }
+
+  static QTextFrameFormat::BorderStyle Side(bool drawn) {
+    return drawn ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
+  }
+
+  void Write(const Table& table) {
+    const double available = AvailableWidth();
+    const std::vector<int> widths = table.ColumnWidths(static_cast<int>(available));
+    QTextTableFormat format;
+    QList<QTextLength> constraints;
+    for (int width : widths) constraints.append(QTextLength(QTextLength::FixedLength, width));
+    format.setColumnWidthConstraints(constraints);
+    format.setCellPadding(table.cellPadding);
+    format.setAlignment(Qt::AlignLeft);
+    format.setMargin(0);
+    const bool spaced = table.cellSpacing > 0;
+    if (spaced) {
+      // Each cell draws its own frame, apart from its neighbours.
+      format.setBorderCollapse(false);
+      format.setCellSpacing(table.cellSpacing);
+      format.setBorder(table.cellBorderWidth);
+      format.setBorderBrush(ToQColor(table.cellBorderColor));
+      format.setBorderStyle(Side(table.cellBorderWidth > 0));
+    } else {
+      // Neighbouring cells share their sides: each cell tells which of its sides are drawn.
+      format.setBorderCollapse(true);
+      format.setCellSpacing(0);
+      format.setBorder(table.borderWidth);
+      format.setBorderBrush(ToQColor(table.borderColor));
+      format.setBorderStyle(Side(table.borderWidth > 0));
+    }
+    QTextTable* qtable = cursor_.insertTable(table.RowCount(), table.ColumnCount(), format);
+    for (int r = 0; r < table.RowCount(); ++r) {
+      for (int c = 0; c < table.ColumnCount(); ++c) {
+        const richdoc::TableCell& cell = table.Cell(r, c);
+        if (cell.covered) continue;
+        QTextTableCell qcell = qtable->cellAt(r, c);
+        QTextTableCellFormat cellFormat = qcell.format().toTableCellFormat();
+        if (cell.color) cellFormat.setBackground(ToQColor(*cell.color));
+        if (!spaced) {
+          const richdoc::CellBorders drawn = table.DrawnBorders(r, c);
+          const QBrush brush(ToQColor(table.cellBorderColor));
+          const double w = table.cellBorderWidth;
+          cellFormat.setLeftBorder(drawn.left ? w : 0);
+          cellFormat.setTopBorder(drawn.top ? w : 0);
+          cellFormat.setRightBorder(drawn.right ? w : 0);
+          cellFormat.setBottomBorder(drawn.bottom ? w : 0);
+          cellFormat.setLeftBorderStyle(Side(drawn.left));
+          cellFormat.setTopBorderStyle(Side(drawn.top));
+          cellFormat.setRightBorderStyle(Side(drawn.right));
+          cellFormat.setBottomBorderStyle(Side(drawn.bottom));
+          cellFormat.setLeftBorderBrush(brush);
+          cellFormat.setTopBorderBrush(brush);
+          cellFormat.setRightBorderBrush(brush);
+          cellFormat.setBottomBorderBrush(brush);
+        }
+        qcell.setFormat(cellFormat);
+        QTextCursor inner = qcell.firstCursorPosition();
+        bool empty = true;
+        for (const Paragraph& paragraph : cell.paragraphs) WriteParagraph(inner, empty, paragraph);
+      }
+    }
+    // Merged runs last: a cell's format written afterwards would lose its span.
+    for (int r = 0; r < table.RowCount(); ++r) {
+      for (int c = 0; c < table.ColumnCount(); ++c) {
+        const richdoc::TableCell& cell = table.Cell(r, c);
+        if (!cell.covered && cell.colSpan > 1) qtable->mergeCells(r, c, 1, cell.colSpan);
+      }
+    }
+    cursor_.movePosition(QTextCursor::End);
+    atEmptyBlock_ = true;
+  }
+
+  QTextDocument& doc_;
+  const richdoc::StyleSheet& styles_;
+  LayoutOptions options_;
+  QTextCursor cursor_;
+  bool atEmptyBlock_ = true;
+  int pictures_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> BuildTextDocument(const richdoc::Document& document, const richdoc::StyleSheet& styles,
+                                                 const LayoutOptions& options) {
+  auto text = std::make_unique<QTextDocument>();
+  text->setUndoRedoEnabled(false);
+  text->setDocumentMargin(0);
+  QFont base(QStringLiteral("Tahoma"));
+  base.setPixelSize(11);
+  text->setDefaultFont(base);
+  QTextFrameFormat root = text->rootFrame()->frameFormat();
+  root.setLeftMargin(options.leftMargin);
+  root.setRightMargin(options.rightMargin);
+  text->rootFrame()->setFrameFormat(root);
+  if (options.pageHeight > 0 && options.textWidth > 0) {
+    text->setPageSize(QSizeF(options.textWidth, options.pageHeight));
+  } else if (options.textWidth > 0) {
+    text->setTextWidth(options.textWidth);
+  }
+  Builder(*text, styles, options).Build(document);
+  return text;
+}
+
+PageGeometry PageOf(const TPrintJob& job) {
+  PageGeometry page;
+  page.paper = QSizeF(MmToPixels(kA4WidthMm), MmToPixels(kA4HeightMm));
+  page.marginLeft = MmToPixels(job.marginLeftMm);
+  page.marginTop = MmToPixels(job.marginTopMm);
+  page.text = QSizeF(std::max(page.paper.width() - page.marginLeft - MmToPixels(job.marginRightMm), 50.0),
+                     std::max(page.paper.height() - page.marginTop - MmToPixels(job.marginBottomMm), 50.0));
+  return page;
+}
+
+std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job) {
+  static const richdoc::Document kEmpty;
+  static const richdoc::StyleSheet kPlain;
+  const PageGeometry page = PageOf(job);
+  LayoutOptions options;
+  options.textWidth = page.text.width();
+  options.pageHeight = page.text.height();
+  options.leftMargin = std::max(job.leftMarginPx, 0);
+  options.rightMargin = std::max(job.rightMarginPx, 0);
+  return BuildTextDocument(job.document ? *job.document : kEmpty, job.styles ? *job.styles : kPlain, options);
+}
+
+int CountPages(const TPrintJob& job) {
+  if (!job.document || job.document->IsEmpty()) return 0;
+  return PaginatedDocument(job)->pageCount();
+}
+
+bool PaintPages(const TPrintJob& job, QPrinter& printer) {
+  if (!job.document || job.document->IsEmpty()) return false;
+  const std::unique_ptr<QTextDocument> text = PaginatedDocument(job);
+  const PageGeometry page = PageOf(job);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const double scale = printer.resolution() / kScreenDpi;
+  const int pages = text->pageCount();
+  for (int p = 0; p < pages; ++p) {
+    if (p > 0 && !printer.newPage()) {
+      painter.end();
+      return false;
+    }
+    painter.save();
+    painter.scale(scale, scale);
+    painter.translate(page.marginLeft, page.marginTop);
+    const QRectF visible(0, p * page.text.height(), page.text.width(), page.text.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), page.text));
+    painter.translate(0, -visible.top());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = visible;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    text->documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+bool PrintToPdf(const TPrintJob& job, const QString& fileName, const QString& title) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(fileName);
+  printer.setDocName(title);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(true);
+  return PaintPages(job, printer);
+}
+
+QImage RenderDocument(const richdoc::Document& document, const richdoc::StyleSheet& styles, int width) {
+  LayoutOptions options;
+  options.textWidth = std::max(width, 1);
+  const std::unique_ptr<QTextDocument> text = BuildTextDocument(document, styles, options);
+  const QSizeF size = text->documentLayout()->documentSize();
+  QImage image(std::max(width, 1), std::max(1, static_cast<int>(std::ceil(size.height()))), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  text->documentLayout()->draw(&painter, context);
+  painter.end();
+  return image;
+}
+
+}  // namespace pelvarn::qtdoc

@@ -1,0 +1,136 @@
+#include "platform/qtdoc/DocumentWidgets.h"
+
+#include <QEvent>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QPrintPreviewWidget>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qtdoc/DocumentLayout.h"
+
+namespace pelvarn::qtdoc {
+
+// ---------------------------------------------------------------------------------------------
+// RichViewWidget
+
+RichViewWidget::RichViewWidget(TRichView& control, QWidget* parent) : QTextEdit(parent), control_(&control) {
+  setReadOnly(true);
+  setUndoRedoEnabled(false);
+  setLineWrapMode(QTextEdit::FixedPixelWidth);
+  setFrameShape(QFrame::NoFrame);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, Qt::white);
+  colours.setColor(QPalette::Text, Qt::black);
+  setPalette(colours);
+  Refresh();
+}
+
+RichViewWidget::~RichViewWidget() {
+  // The editor lets go of the document before the document goes.
+  setDocument(nullptr);
+}
+
+void RichViewWidget::ApplyMargins() {
+  if (!control_ || !text_) return;
+  // The text is as wide as the control less its right margin; the left margin lies inside it.
+  const int width = std::max(control_->Width() - control_->RightMargin(), control_->LeftMargin() + 50);
+  QTextFrameFormat root = text_->rootFrame()->frameFormat();
+  if (root.leftMargin() != control_->LeftMargin() || root.rightMargin() != 0) {
+    root.setLeftMargin(control_->LeftMargin());
+    root.setRightMargin(0);
+    text_->rootFrame()->setFrameFormat(root);
+  }
+  if (lineWrapColumnOrWidth() != width) setLineWrapColumnOrWidth(width);
+}
+
+void RichViewWidget::Refresh() {
+  if (!control_) return;
+  if (!built_ || control_->Revision() != shownRevision_ || &control_->Styles() != shownStyles_) {
+    LayoutOptions options;
+    options.textWidth = std::max(control_->Width() - control_->RightMargin(), control_->LeftMargin() + 50);
+    options.leftMargin = control_->LeftMargin();
+    std::unique_ptr<QTextDocument> text = BuildTextDocument(control_->Document(), control_->Styles(), options);
+    setDocument(text.get());
+    text_ = std::move(text);
+    shownRevision_ = control_->Revision();
+    shownStyles_ = &control_->Styles();
+    built_ = true;
+  }
+  ApplyMargins();
+}
+
+// ---------------------------------------------------------------------------------------------
+// PreviewWidget
+
+PreviewWidget::PreviewWidget(TRVPrintPreview& control, QWidget* parent)
+    : QWidget(parent), control_(&control), printer_(QPrinter::HighResolution) {
+  printer_.setPageSize(QPageSize(QPageSize::A4));
+  printer_.setFullPage(true);
+  preview_ = new QPrintPreviewWidget(&printer_, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(preview_);
+  connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { Paint(printer); });
+  for (QGraphicsView* view : preview_->findChildren<QGraphicsView*>()) view->viewport()->installEventFilter(this);
+  Refresh();
+}
+
+PreviewWidget::~PreviewWidget() = default;
+
+void PreviewWidget::Paint(QPrinter* printer) {
+  if (!control_ || !control_->RVPrint()) return;
+  PaintPages(control_->RVPrint()->Job(), *printer);
+}
+
+void PreviewWidget::Refresh() {
+  wholePage_ = false;
+  preview_->updatePreview();
+  RefreshPosition();
+}
+
+void PreviewWidget::RefreshPosition() {
+  if (!control_) return;
+  const double factor = control_->ZoomPercent() / 100.0;
+  if (preview_->zoomMode() != QPrintPreviewWidget::CustomZoom || std::abs(preview_->zoomFactor() - factor) > 1e-6) {
+    preview_->setZoomFactor(factor);
+  }
+  if (control_->PageNo() > 0 && preview_->currentPage() != control_->PageNo()) {
+    preview_->setCurrentPage(control_->PageNo());
+  }
+}
+
+void PreviewWidget::SwitchZoom() {
+  if (!control_) return;
+  if (!wholePage_) {
+    zoomBeforeWholePage_ = control_->ZoomPercent();
+    preview_->fitInView();
+    const int percent = std::max(1, static_cast<int>(std::lround(preview_->zoomFactor() * 100.0)));
+    wholePage_ = true;
+    control_->SetZoomPercent(percent);
+  } else {
+    wholePage_ = false;
+    control_->SetZoomPercent(zoomBeforeWholePage_);
+  }
+}
+
+bool PreviewWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (control_ && event->type() == QEvent::Wheel) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->angleDelta().y() != 0) control_->DispatchMouseWheel(wheel->angleDelta().y() < 0);
+    return true;
+  }
+  if (control_ && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    SwitchZoom();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace pelvarn::qtdoc

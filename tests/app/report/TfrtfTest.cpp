@@ -1,0 +1,497 @@
+// The report window: its writing operations, its tables and header, the pictures it takes,
+// saving as RTF, printing and the print preview.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/richdoc/TextDump.h"
+#include "platform/vcl/Input.h"
+#include "tests/app/report/RelatorioFixture.h"
+
+namespace pelvarn::teste {
+namespace {
+
+namespace fs = std::filesystem;
+using richdoc::DumpText;
+
+std::string Ler(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  std::stringstream texto;
+  texto << entrada.rdbuf();
+  return texto.str();
+}
+
+class ReportTfrtf : public RelatorioTeste {
+ protected:
+  void SetUp() override {
+    RelatorioTeste::SetUp();
+    CriarJanelas();
+  }
+  const richdoc::Document& Doc() const { return frtf->rv->Document(); }
+};
+
+TEST_F(ReportTfrtf, AdicionarLinhaDropsOneLeadingBlankAndKeepsStyles) {
+  struct Caso {
+    std::string texto;
+    int estiloTexto;
+    int estiloParagrafo;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {" texto", 0, 0, "p0 {0:texto}\n"},
+      {"  dois brancos", 0, 4, "p4 {0: dois brancos}\n"},
+      {"", 0, 0, "p0 {0:}\n"},
+      {"sem branco", 5, 3, "p3 {5:sem branco}\n"},
+      {" ", 2, 0, "p0 {2:}\n"},
+  };
+  for (const Caso& c : casos) {
+    frtf->rv->Clear();
+    frtf->AdicionarLinha(c.texto, c.estiloTexto, c.estiloParagrafo, false);
+    EXPECT_EQ(DumpComEstilos(Doc()), c.esperado) << "'" << c.texto << "'";
+  }
+}
+
+TEST_F(ReportTfrtf, BoxedLineIsABoxedOneCellTableInTextStyleOne) {
+  frtf->AdicionarLinha(" 2.Verificação da altura da tala", 2, 0, true);
+  ASSERT_EQ(Doc().Blocks().size(), 1u);
+  const auto* tabela = std::get_if<richdoc::Table>(&Doc().Blocks()[0]);
+  ASSERT_NE(tabela, nullptr);
+  EXPECT_EQ(tabela->RowCount(), 1);
+  EXPECT_EQ(tabela->ColumnCount(), 1);
+  EXPECT_EQ(tabela->bestWidth, 600);
+  EXPECT_EQ(tabela->cellSpacing, 2);
+  EXPECT_EQ(tabela->cellBorderColor, kCorCaixaRgb);
+  const richdoc::TableCell& celula = tabela->Cell(0, 0);
+  EXPECT_EQ(celula.color, kCorCaixaRgb);
+  EXPECT_EQ(celula.bestWidth, 140);
+  EXPECT_EQ(DumpComEstilos(Doc()), "[row] | p0 {1:  2.Verificação da altura da tala}\n");
+  // A style-2 boxed heading is still the pending section title (without the dropped blank).
+  EXPECT_EQ(frtf->tituloSecao, "2.Verificação da altura da tala");
+  EXPECT_FALSE(frtf->TabelaAtual().has_value());
+}
+
+TEST_F(ReportTfrtf, StyleTwoHeadingsSetTheSectionTitleOrTheSubTitle) {
+  struct Caso {
+    int nivel2;
+    std::string texto;
+    int estilo;
+    std::string tituloAntes, subAntes;
+    std::string tituloDepois, subDepois;
+  };
+  const Caso casos[] = {
+      {0, "3.Verificação dos Parafusos", 2, "velho", "sub velho", "3.Verificação dos Parafusos", ""},
+      {3, "3.3.Verificação da tração", 2, "3.Verificação dos Parafusos", "", "3.Verificação dos Parafusos",
+       "3.3.Verificação da tração"},
+      {0, "", 2, "titulo", "sub", "titulo", "sub"},
+      {0, "texto comum", 0, "titulo", "sub", "titulo", "sub"},
+      {1, "texto negrito", 8, "titulo", "sub", "titulo", "sub"},
+  };
+  for (const Caso& c : casos) {
+    valores.DefinirInteiro(ValoresEntrada::kContadorTitulo2, c.nivel2);
+    frtf->tituloSecao = c.tituloAntes;
+    frtf->subTitulo = c.subAntes;
+    frtf->AdicionarLinha(c.texto, c.estilo, 0, false);
+    EXPECT_EQ(frtf->tituloSecao, c.tituloDepois) << c.texto;
+    EXPECT_EQ(frtf->subTitulo, c.subDepois) << c.texto;
+  }
+}
+
+TEST_F(ReportTfrtf, TableWithTitleRowsAndLabelValueRows) {
+  frtf->IniciarTabela(4, 2, 550);
+  frtf->AdicionarTituloTabela("Solicitações de cálculo");
+  frtf->AdicionarLinhaTabela("Esforço normal atuante na viga(Nsd)", "12 kN ");
+  frtf->AdicionarLinhaTabela("", "ignorado");  // an empty label leaves the row blank
+  frtf->larguraValor = 280;
+  frtf->AdicionarLinhaTabela("Esforço cortante atuante na viga(Vsd)", "30 kN ");
+  EXPECT_EQ(frtf->linhaTabela, 4);
+  frtf->InserirTabela();
+
+  EXPECT_EQ(DumpComEstilos(Doc()),
+            "[row] | p1 {1:  Solicitações de cálculo}\n"
+            "[row] | p3 {2:  Esforço normal atuante na viga(Nsd)} | p3 {0:  12 kN }\n"
+            "[row] | |\n"
+            "[row] | p3 {2:  Esforço cortante atuante na viga(Vsd)} | p3 {0:  30 kN }\n");
+  const auto& tabela = std::get<richdoc::Table>(Doc().Blocks()[0]);
+  EXPECT_EQ(tabela.bestWidth, 550);
+  EXPECT_EQ(tabela.Cell(0, 0).color, kCorCaixaRgb);
+  EXPECT_EQ(tabela.Cell(0, 0).colSpan, 2);
+  EXPECT_EQ(tabela.Cell(1, 1).bestWidth, 180);
+  EXPECT_EQ(tabela.Cell(3, 1).bestWidth, 280);
+  EXPECT_EQ(tabela.cellPadding, 3);
+  // The plain look draws the outer frame and one line after the first cell of the first row.
+  const richdoc::CellBorders nada{false, false, false, false};
+  EXPECT_EQ(tabela.DrawnBorders(1, 0), (richdoc::CellBorders{true, false, false, false}));
+  EXPECT_EQ(tabela.DrawnBorders(3, 1), (richdoc::CellBorders{false, false, true, true}));
+  EXPECT_NE(tabela.DrawnBorders(2, 1), nada);
+}
+
+TEST_F(ReportTfrtf, PlainTableBordersDrawFrameAndOneLineAfterTheFirstCell) {
+  frtf->IniciarTabela(3, 3, 0);
+  frtf->InserirTabela();
+  const auto& t = std::get<richdoc::Table>(Doc().Blocks()[0]);
+  struct Caso {
+    int linha, coluna;
+    richdoc::CellBorders bordas;
+  };
+  const Caso casos[] = {
+      {0, 0, {true, true, true, false}},   {0, 1, {true, true, false, false}}, {0, 2, {false, true, true, false}},
+      {1, 0, {true, false, false, false}}, {1, 1, {false, false, false, false}}, {1, 2, {false, false, true, false}},
+      {2, 0, {true, false, false, true}},  {2, 1, {false, false, false, true}}, {2, 2, {false, false, true, true}},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(t.DrawnBorders(c.linha, c.coluna), c.bordas) << c.linha << "," << c.coluna;
+  }
+  EXPECT_EQ(t.bestWidth, 0);
+}
+
+TEST_F(ReportTfrtf, WritingOutsideTheTableOrWithoutOneIsAnError) {
+  frtf->IniciarTabela(2, 2, 550);
+  frtf->AdicionarTituloTabela("Tala");
+  frtf->AdicionarLinhaTabela("Altura da tala(ht)", "200 mm");
+  EXPECT_THROW(frtf->AdicionarLinhaTabela("Largura da tala(Lt)", "80 mm"), std::out_of_range);
+  frtf->InserirTabela();
+  EXPECT_THROW(frtf->EscreverCelula("x", 0, 0, 0, 0, 0), std::logic_error);
+}
+
+TEST_F(ReportTfrtf, CabecalhoWritesNaoDefinidoForEveryEmptyText) {
+  frtf->Cabecalho("", "", "", "", "Pelvarn", "logo.bmp");
+  EXPECT_EQ(DumpComEstilos(Doc()),
+            "p3 {17:Não Definido}\n"
+            "[row] | p6 {2:  Cliente: } | p3 {0:  Não Definido}\n"
+            "[row] | p6 {2:  Obra: } | p3 {0:  Não Definido}\n"
+            "[row] | p6 {2:  Responsável: } | p3 {0:  Não Definido}\n");
+  const auto& tabela = std::get<richdoc::Table>(Doc().Blocks()[1]);
+  EXPECT_EQ(tabela.bestWidth, 600);
+  EXPECT_EQ(tabela.Cell(0, 0).bestWidth, 140);
+  EXPECT_EQ(tabela.cellSpacing, 2);
+
+  frtf->rv->Clear();
+  frtf->Cabecalho("Galpão", "Cliente A", "", "Eng. B", "", "");
+  EXPECT_EQ(DumpText(Doc()),
+            "Galpão\n  Cliente:  |   Cliente A\n  Obra:  |   Não Definido\n  Responsável:  |   Eng. B\n");
+}
+
+TEST_F(ReportTfrtf, PicturesAreFoundWithoutCaseAndTakenByTheirExtension) {
+  EscreverBmpDeTeste(Saida() / "Fig5_ZUZ3.BMP", 30, 20);
+  fs::create_directories(Saida() / "bmp_pasta");
+  EscreverBmpDeTeste(Saida() / "bmp_pasta" / "quadro.bmp", 30, 20);
+  EscreverBmpDeTeste(Saida() / "falso.bmp.txt", 30, 20);
+  EscreverBmpDeTeste(Saida() / "vazio.bmp", 1, 1);
+  {
+    // A bitmap with width 0: only the line of four blanks.
+    std::ofstream(Saida() / "largura0.bmp", std::ios::binary).write("BM", 2);
+  }
+  struct Caso {
+    fs::path caminho;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {Saida() / "fig5_zuz3.bmp", "p0 {0:    }\np0 {pic Fig5_ZUZ3.BMP middle}\n"},
+      {Saida() / "FIG5_zuz3.bmp", "p0 {0:    }\np0 {pic Fig5_ZUZ3.BMP middle}\n"},
+      // A folder holding "bmp" in its name no longer hides the bitmap in it.
+      {Saida() / "bmp_pasta" / "quadro.bmp", "p0 {0:    }\np0 {pic quadro.bmp middle}\n"},
+      {Saida() / "falso.bmp.txt", ""},
+      {Saida() / "nao_existe.bmp", ""},
+      {Saida() / "sem_extensao", ""},
+  };
+  for (const Caso& c : casos) {
+    frtf->rv->Clear();
+    frtf->AdicionarFigura(c.caminho);
+    EXPECT_EQ(DumpComEstilos(Doc()), c.esperado) << c.caminho;
+  }
+  // A file that exists but is no bitmap is the picture library's error.
+  std::ofstream(Saida() / "quebrado.bmp", std::ios::binary) << "nada de bitmap";
+  EXPECT_THROW(frtf->AdicionarFigura(Saida() / "quebrado.bmp"), richdoc::PictureError);
+  // The alignment of AdicionarFiguraAlinhada changes nothing.
+  frtf->rv->Clear();
+  frtf->AdicionarFiguraAlinhada(Saida() / "fig5_zuz3.bmp", 4);
+  EXPECT_EQ(DumpComEstilos(Doc()), "p0 {0:    }\np0 {pic Fig5_ZUZ3.BMP middle}\n");
+}
+
+TEST_F(ReportTfrtf, APictureFileIsReadAgainWhenItChanges) {
+  const fs::path arquivo = Saida() / "formula.bmp";
+  EscreverBmpDeTeste(arquivo, 30, 20);
+  frtf->AdicionarFigura(arquivo);
+  frtf->AdicionarFigura(arquivo);
+  EscreverBmpDeTeste(arquivo, 50, 20);
+  frtf->AdicionarFigura(arquivo);
+  std::vector<std::shared_ptr<const richdoc::Picture>> figuras;
+  for (const richdoc::Block& bloco : Doc().Blocks()) {
+    for (const richdoc::Item& item : std::get<richdoc::Paragraph>(bloco).items) {
+      if (const auto* figura = std::get_if<richdoc::PictureItem>(&item)) figuras.push_back(figura->picture);
+    }
+  }
+  ASSERT_EQ(figuras.size(), 3u);
+  EXPECT_EQ(figuras[0], figuras[1]) << "an unchanged file gives the picture made before";
+  EXPECT_EQ(figuras[0]->width, 30);
+  EXPECT_EQ(figuras[2]->width, 50) << "a changed file is read again";
+}
+
+TEST_F(ReportTfrtf, JpegFilesAreTakenAsTheyStand) {
+  // A JPEG made from a bitmap picture of the document: the .jpg file is added unchanged.
+  EscreverBmpDeTeste(Saida() / "fonte.bmp", 40, 20);
+  const auto figura = richdoc::Picture::FromBmpFile(Saida() / "fonte.bmp");
+  ASSERT_TRUE(figura);
+  std::ofstream(Saida() / "foto.JPG", std::ios::binary)
+      .write(reinterpret_cast<const char*>(figura->jpeg.data()), static_cast<std::streamsize>(figura->jpeg.size()));
+  frtf->AdicionarFigura(Saida() / "foto.JPG");
+  ASSERT_EQ(Doc().Blocks().size(), 2u);
+  const auto& item = std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks()[1]).items[0]);
+  EXPECT_EQ(item.picture->jpeg, figura->jpeg);
+  EXPECT_EQ(item.picture->width, 40);
+}
+
+TEST_F(ReportTfrtf, ImagesOfPictureControlsComposeTheirDrawing) {
+  vcl::TImage vazia(nullptr);
+  frtf->AdicionarImagem(vazia);
+  EXPECT_TRUE(Doc().IsEmpty()) << "an empty picture adds nothing";
+
+  // The composed sketch: a bitmap drawn on a canvas of the control's size, and an overlay.
+  vcl::TImage composta(nullptr);
+  composta.SetName("im_rel");
+  composta.SetBounds(0, 0, 50, 40);
+  EscreverBmpDeTeste(Saida() / "base.bmp", 50, 40);
+  EscreverBmpDeTeste(Saida() / "linha.bmp", 10, 10);
+  vcl::TPicture base;
+  base.LoadFromFile(Saida() / "base.bmp");
+  vcl::TPicture linha;
+  linha.LoadFromFile(Saida() / "linha.bmp");
+  composta.Canvas().Draw(0, 0, base);
+  composta.Canvas().Draw(45, 35, linha);  // cut at the edges
+  frtf->AdicionarImagem(composta);
+  EXPECT_EQ(DumpComEstilos(Doc()), "p0 {pic im_rel middle}\n");
+
+  // Through a temporary file: <folder>temp.bmp replaced, then added as a figure.
+  std::ofstream(Saida() / "temp.bmp") << "velho";
+  frtf->AdicionarImagemTemp(Saida(), composta);
+  EXPECT_EQ(DumpComEstilos(Doc()), "p0 {pic im_rel middle}\np0 {0:    }\np0 {pic temp.bmp middle}\n");
+  const auto lida = richdoc::Picture::FromBmpFile(Saida() / "temp.bmp");
+  ASSERT_TRUE(lida);
+  EXPECT_EQ(lida->width, 50);
+  EXPECT_EQ(lida->height, 40);
+}
+
+TEST_F(ReportTfrtf, SalvarRelatorioTakesTheFirstFreeNameAndNeverDeletesAFile) {
+  frtf->AdicionarLinha("Relatório de teste", 0, 0, false);
+  const fs::path pedido = Saida() / "a.txt";
+  struct Caso {
+    std::vector<std::string> existentes;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {{}, "a.rtf"},
+      {{"a.rtf"}, "a1.rtf"},
+      {{"a.rtf", "a1.rtf"}, "a2.rtf"},
+      {{"a.rtf", "a2.rtf"}, "a1.rtf"},
+  };
+  for (const Caso& c : casos) {
+    fs::remove_all(Saida());
+    fs::create_directories(Saida());
+    for (const std::string& nome : c.existentes) std::ofstream(Saida() / nome) << "guardado " << nome;
+    ASSERT_TRUE(frtf->SalvarRelatorio(pedido.string())) << c.esperado;
+    EXPECT_NE(Ler(Saida() / c.esperado).find("Relat\\'f3rio de teste"), std::string::npos) << c.esperado;
+    for (const std::string& nome : c.existentes) EXPECT_EQ(Ler(Saida() / nome), "guardado " + nome);
+  }
+  // A link to another file counts as taken and is not followed.
+  fs::remove_all(Saida());
+  fs::create_directories(Saida());
+  std::ofstream(Saida() / "alvo.txt") << "intocado";
+  fs::create_symlink(Saida() / "alvo.txt", Saida() / "b.rtf");
+  ASSERT_TRUE(frtf->SalvarRelatorio((Saida() / "b").string()));
+  EXPECT_EQ(Ler(Saida() / "alvo.txt"), "intocado");
+  EXPECT_TRUE(fs::exists(Saida() / "b1.rtf"));
+  EXPECT_TRUE(servicos->Log().empty());
+}
+
+TEST_F(ReportTfrtf, SalvarRelatorioGivesUpAfterAHundredNumberedNames) {
+  frtf->AdicionarLinha("x", 0, 0, false);
+  std::ofstream(Saida() / "c.rtf") << "0";
+  for (int n = 1; n <= 100; ++n) std::ofstream(Saida() / ("c" + std::to_string(n) + ".rtf")) << n;
+  EXPECT_FALSE(frtf->SalvarRelatorio((Saida() / "c.rtf").string()));
+  ASSERT_EQ(servicos->LogTexts().size(), 1u);
+  EXPECT_EQ(servicos->LogTexts()[0], "Não foi possível exibir retatório utilizando o editor padrão do sistema!");
+  EXPECT_FALSE(fs::exists(Saida() / "c101.rtf"));
+  EXPECT_EQ(Ler(Saida() / "c.rtf"), "0");
+  // A folder that does not exist takes no file.
+  EXPECT_FALSE(frtf->SalvarRelatorio((Saida() / "nao_existe" / "d.rtf").string()));
+}
+
+TEST_F(ReportTfrtf, CentralizarFigurasMarksOldPictureGroupsOnly) {
+  const fs::path arquivo = Saida() / "velho.rtf";
+  std::ofstream(arquivo, std::ios::binary) << "{\\rtf1\r\n"
+                                              "x{\\pict\\dibitmap0\\picw10 00}\r\n"
+                                              "{\\pict\\wmetafile1\\picw2 00}{\\pict\\wmetafile1\\picw3 00}\r\n"
+                                              "{\\pict\\jpegblip ff}\r\n"
+                                              "}";
+  frtf->CentralizarFiguras(arquivo);
+  EXPECT_EQ(Ler(arquivo), "{\\rtf1\r\n"
+                          "x\\facenter{\\pict\\dibitmap0\\picw10 00}\r\n"
+                          "\\facenter{\\pict\\wmetafile1\\picw2 00}{\\pict\\wmetafile1\\picw3 00}\r\n"
+                          "{\\pict\\jpegblip ff}\r\n"
+                          "}");
+  frtf->CentralizarFiguras(Saida() / "nao_existe.rtf");
+  EXPECT_FALSE(fs::exists(Saida() / "nao_existe.rtf"));
+}
+
+TEST_F(ReportTfrtf, SaveButtonAsksForTheFileAndSaves) {
+  frtf->AdicionarLinha("linha", 0, 0, false);
+  servicos->QueueFile((Saida() / "escolhido.doc").string());
+  frtf->bit_salvarClick(frtf->SpeedButton1);
+  ASSERT_EQ(servicos->FileDialogs().size(), 1u);
+  EXPECT_EQ(servicos->FileDialogs()[0].title, "KXN:: Salvar como");
+  EXPECT_EQ(servicos->FileDialogs()[0].filter, "Arquivos RTF|*.rtf");
+  EXPECT_TRUE(servicos->FileDialogs()[0].save);
+  EXPECT_TRUE(fs::exists(Saida() / "escolhido.rtf"));
+  servicos->QueueFileCancel();
+  frtf->bit_salvarClick(frtf->SpeedButton1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Saida()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ReportTfrtf, MissingStyleFileIsReportedAndTheShippedStylesAreUsed) {
+  fs::remove_all(Programa() / "Fonts");
+  Tfrtf janela(nullptr, Programa());
+  ASSERT_EQ(servicos->LogTexts().size(), 1u);
+  EXPECT_EQ(servicos->LogTexts()[0], (Programa() / "Fonts" / "Pelvarn.fnt").string() + "\n\nNão encontrado!");
+  EXPECT_EQ(janela.rv->Styles(), richdoc::ReportStyles());
+  // The file is found without regard to case, and its styles are the window's.
+  servicos->ClearLog();
+  fs::create_directories(Programa() / "fonts");
+  std::ofstream(Programa() / "fonts" / "PELVARN.FNT") << "[StyleAzul]\nTextStyles=1\nText0.Font=Verdana\nText0.Size=9\n";
+  Tfrtf outra(nullptr, Programa());
+  EXPECT_TRUE(servicos->LogTexts().empty());
+  ASSERT_EQ(outra.rv->Styles().textStyles.size(), 1u);
+  EXPECT_EQ(outra.rv->Styles().Text(0).fontName, "Verdana");
+}
+
+TEST_F(ReportTfrtf, ScreenMarginKeepsTheTextWidthAndTheWindowKeepsItsWidth) {
+  struct Caso {
+    int larguraRv;
+    int margemDireita;
+  };
+  for (const Caso& c : {Caso{900, 250}, Caso{650, 0}, Caso{1280, 630}}) {
+    frtf->rv->SetAlign(vcl::alNone);
+    frtf->rv->SetWidth(c.larguraRv);
+    EXPECT_EQ(frtf->rv->RightMargin(), c.margemDireita) << c.larguraRv;
+  }
+  frtf->SetClientWidth(300);
+  EXPECT_EQ(frtf->ClientWidth(), 500);
+  frtf->SetClientWidth(900);
+  EXPECT_EQ(frtf->ClientWidth(), 900);
+}
+
+TEST_F(ReportTfrtf, ShowingEnablesTheButtonsOnlyWithLines) {
+  servicos->QueueModal("Tfrtf", [](vcl::TForm& janela) {
+    auto& r = static_cast<Tfrtf&>(janela);
+    EXPECT_FALSE(r.SpeedButton1->Enabled());
+    EXPECT_FALSE(r.SpeedButton2->Enabled());
+    EXPECT_FALSE(r.SpeedButton3->Enabled());
+    EXPECT_TRUE(r.rv->Visible());
+    EXPECT_FALSE(r.rvpv->Visible());
+    r.Close();
+  });
+  frtf->ShowModal();
+  frtf->AdicionarLinha("", 0, 0, false);
+  servicos->QueueModal("Tfrtf", [](vcl::TForm& janela) {
+    auto& r = static_cast<Tfrtf&>(janela);
+    EXPECT_TRUE(r.SpeedButton1->Enabled());
+    EXPECT_TRUE(r.SpeedButton2->Enabled());
+    EXPECT_TRUE(r.SpeedButton3->Enabled());
+    r.SpeedButton4->Click();  // "back" closes the window
+  });
+  EXPECT_EQ(frtf->ShowModal(), vcl::mrCancel);
+  servicos->ExpectAllConsumed();
+}
+
+TEST_F(ReportTfrtf, PrintingAnEmptyReportSaysSoAndAFullOnePrintsOnce) {
+  frtf->bit_imprimirClick(frtf->SpeedButton2);
+  EXPECT_EQ(servicos->LogTexts(), std::vector<std::string>{"Não há dados para imprimir!"});
+  EXPECT_TRUE(impressora->Printed().empty());
+
+  servicos->ClearLog();
+  frtf->rv->SetAlign(vcl::alNone);
+  frtf->rv->SetWidth(1000);
+  frtf->AdicionarLinha("linha", 0, 0, false);
+  impressora->SetPagesPerDocument(3);
+  frtf->bit_imprimirClick(frtf->SpeedButton2);
+  EXPECT_TRUE(servicos->LogTexts().empty());
+  ASSERT_EQ(impressora->Printed().size(), 1u);
+  const auto& impresso = impressora->Printed()[0];
+  EXPECT_EQ(impresso.title, "Pelvarn");
+  EXPECT_EQ(impresso.copies, 1);
+  EXPECT_FALSE(impresso.collate);
+  EXPECT_EQ(impresso.pages, 3);
+  // Printed with equal margins; the screen margin is set back afterwards.
+  EXPECT_EQ(impresso.leftMarginPx, 20);
+  EXPECT_EQ(impresso.rightMarginPx, 20);
+  EXPECT_EQ(frtf->rv->RightMargin(), 1000 - 20 - 630);
+}
+
+TEST_F(ReportTfrtf, PreviewShowsPagesAndZoomsThroughTheZoomList) {
+  frtf->AdicionarLinha("linha", 0, 0, false);
+  impressora->SetPagesPerDocument(3);
+  frtf->bit_preClick(frtf->SpeedButton3);
+  EXPECT_TRUE(frtf->rvpv->Visible());
+  EXPECT_FALSE(frtf->rv->Visible());
+  EXPECT_TRUE(frtf->Panel1->Visible());
+  EXPECT_FALSE(frtf->Panel2->Visible());
+  EXPECT_FALSE(frtf->Panel3->Visible());
+  EXPECT_EQ(frtf->rvpv->RVPrint(), frtf->rvp);
+  EXPECT_EQ(frtf->cb_z->ItemIndex(), 6);
+  EXPECT_EQ(frtf->rv->RightMargin(), 0);
+  EXPECT_EQ(frtf->lbl_np->Caption(), "Página 1 de 3");
+
+  // Page buttons and the mouse wheel (down: previous page, up: next page).
+  struct Passo {
+    std::function<void()> acao;
+    std::string rotulo;
+  };
+  const Passo passos[] = {
+      {[&] { frtf->BitBtn2->Click(); }, "Página 2 de 3"},
+      {[&] { frtf->BitBtn2->Click(); }, "Página 3 de 3"},
+      {[&] { frtf->BitBtn2->Click(); }, "Página 3 de 3"},
+      {[&] { frtf->rvpv->DispatchMouseWheel(true); }, "Página 2 de 3"},
+      {[&] { frtf->rvpv->DispatchMouseWheel(false); }, "Página 3 de 3"},
+      {[&] { frtf->BitBtn1->Click(); }, "Página 2 de 3"},
+      {[&] { frtf->BitBtn1->Click(); }, "Página 1 de 3"},
+      {[&] { frtf->BitBtn1->Click(); }, "Página 1 de 3"},
+  };
+  for (const Passo& p : passos) {
+    p.acao();
+    EXPECT_EQ(frtf->lbl_np->Caption(), p.rotulo);
+  }
+
+  // Zoom buttons move through the list; the ends stay put.
+  frtf->BitBtn3->Click();
+  EXPECT_EQ(frtf->rvpv->ZoomPercent(), 110);
+  for (int k = 0; k < 10; ++k) frtf->bit_menosz->Click();
+  EXPECT_EQ(frtf->cb_z->ItemIndex(), 0);
+  EXPECT_EQ(frtf->rvpv->ZoomPercent(), 10);
+  frtf->cb_z->UserSelect(13);
+  EXPECT_EQ(frtf->rvpv->ZoomPercent(), 200);
+  frtf->BitBtn3->Click();
+  EXPECT_EQ(frtf->cb_z->ItemIndex(), 13);
+
+  // A zoom reached in the preview itself (a click there) joins the list.
+  frtf->rvpv->SetZoomPercent(65);
+  EXPECT_EQ(frtf->cb_z->Items().Count(), 15);
+  EXPECT_EQ(frtf->cb_z->Items()[14], "65");
+  EXPECT_EQ(frtf->cb_z->ItemIndex(), 14);
+  frtf->rvpv->SetZoomPercent(50);
+  EXPECT_EQ(frtf->cb_z->ItemIndex(), 2);
+  EXPECT_EQ(frtf->cb_z->Items().Count(), 15);
+
+  // Esc leaves the preview; a second Esc closes the window.
+  vcl::Word tecla = vcl::VK_ESCAPE;
+  frtf->FormKeyDown(frtf, tecla, {});
+  EXPECT_TRUE(frtf->rv->Visible());
+  EXPECT_FALSE(frtf->rvpv->Visible());
+  EXPECT_EQ(frtf->rvpv->RVPrint(), nullptr);
+  EXPECT_EQ(frtf->rvp->PagesCount(), 0);
+  EXPECT_TRUE(frtf->Panel3->Visible());
+  EXPECT_FALSE(frtf->Panel1->Visible());
+}
+
+}  // namespace
+}  // namespace pelvarn::teste

@@ -1,0 +1,328 @@
+// Report documents in Qt, off screen: the QTextDocument made of a document, the picture it
+// renders, the widgets of the rich-text controls, pages, PDF printing through QPrinter and the
+// print preview.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPrintPreviewWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/qtdoc/DocumentLayout.h"
+#include "platform/qtdoc/DocumentWidgets.h"
+#include "platform/qtdoc/QtDocumentPrinter.h"
+#include "platform/qtdoc/RichView.h"
+#include "platform/richdoc/Styles.h"
+#include "platform/vcl/Forms.h"
+
+namespace pelvarn::qtdoc {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr richdoc::Color kBoxBlue = richdoc::ColorFromTColor(9580590);
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "qtdoc_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = new QApplication(argc, argv);
+  (void)application;
+}
+
+std::shared_ptr<const richdoc::Picture> Picture(int width, int height, std::string name) {
+  richdoc::Image image;
+  image.width = width;
+  image.height = height;
+  image.rgb.assign(static_cast<std::size_t>(width) * height * 3, 255);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (x < 3 || y < 3 || x >= width - 3 || y >= height - 3) {
+        std::fill_n(image.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 3, 3, 0);
+      }
+    }
+  }
+  return richdoc::Picture::FromImage(image, std::move(name));
+}
+
+// A report-like document: a title, a boxed heading (a boxed 1x1 table on dark blue), a data
+// table with a merged title row, a picture line with text after it, a rule.
+richdoc::Document SampleDocument(int repeat = 1) {
+  richdoc::Document document;
+  for (int n = 0; n < repeat; ++n) {
+    document.AddParagraph("Relatório de cálculo " + std::to_string(n + 1), 17, 3);
+    richdoc::Table boxed(1, 1);
+    boxed.bestWidth = 600;
+    boxed.cellSpacing = 2;
+    boxed.cellPadding = 3;
+    boxed.cellBorderColor = kBoxBlue;
+    boxed.Cell(0, 0).color = kBoxBlue;
+    boxed.SetCellText(0, 0, "  2.Verificação da altura da tala", 1, 0);
+    document.AddTable(boxed);
+    richdoc::Table data(3, 2);
+    data.bestWidth = 550;
+    data.cellPadding = 3;
+    data.SetCellText(0, 0, "  Solicitações de cálculo", 1, 1);
+    data.Cell(0, 0).color = kBoxBlue;
+    data.MergeCells(0, 0, 2);
+    data.SetCellText(1, 0, "  Esforço normal atuante na viga(Nsd)", 2, 3);
+    data.SetCellText(1, 1, "  12 kN ", 0, 3);
+    data.Cell(1, 1).bestWidth = 180;
+    data.SetCellText(2, 0, "  Esforço cortante atuante na viga(Vsd)", 2, 3);
+    data.SetCellText(2, 1, "  45 kN ", 0, 3);
+    for (int r = 0; r < 3; ++r) {
+      data.Cell(r, 0).borders.right = false;
+      if (r < 2) data.Cell(r, 0).borders.bottom = data.Cell(r, 1).borders.bottom = false;
+    }
+    document.AddTable(data);
+    document.AddParagraph("    ", 0, 0);
+    document.AddPicture(Picture(80, 30, "fig8_zuz3.bmp"), 0, richdoc::VerticalAlign::Middle);
+    document.AppendText(" = 0.75 ", 0);
+    document.AppendText("<", 6);
+    document.AppendText(" 1.0", 0);
+    document.AppendText("    OK!", 4);
+    document.AddRule(2, richdoc::Color{0, 0, 0});
+    document.AddParagraph("Alguns componentes da ligação devem ser redimensionados", 5, 0);
+  }
+  return document;
+}
+
+int DarkPixels(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) ++dark;
+    }
+  }
+  return dark;
+}
+
+bool HasColour(const QImage& image, QColor colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) < 8 && std::abs(c.green() - colour.green()) < 8 &&
+          std::abs(c.blue() - colour.blue()) < 8) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::string RunCommand(const std::string& command, bool* ok = nullptr) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string out;
+  if (!pipe) {
+    if (ok) *ok = false;
+    return out;
+  }
+  std::array<char, 4096> buffer{};
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
+  const int status = pclose(pipe.release());
+  if (ok) *ok = status == 0;
+  return out;
+}
+
+bool Installed(const std::string& program) {
+  bool ok = false;
+  RunCommand("command -v " + program + " >/dev/null 2>&1", &ok);
+  return ok;
+}
+
+class QtdocLayout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    folder_ = fs::path(PELVARN_TEST_OUTPUT_DIR) / "qtdoc" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  fs::path folder_;
+  richdoc::StyleSheet styles_ = richdoc::ReportStyles();
+};
+
+TEST_F(QtdocLayout, DocumentBecomesBlocksTablesAndImages) {
+  const richdoc::Document document = SampleDocument();
+  LayoutOptions options;
+  options.textWidth = 650;
+  options.leftMargin = 20;
+  const auto text = BuildTextDocument(document, styles_, options);
+  const QString plain = text->toPlainText();
+  for (const char* line : {"Relatório de cálculo 1", "2.Verificação da altura da tala", "Solicitações de cálculo",
+                           "Esforço cortante atuante na viga(Vsd)", " = 0.75 < 1.0    OK!"}) {
+    EXPECT_TRUE(plain.contains(QString::fromUtf8(line))) << line << "\n" << plain.toStdString();
+  }
+  QList<QTextTable*> tables;
+  for (QTextFrame* frame : text->rootFrame()->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.append(table);
+  }
+  ASSERT_EQ(tables.size(), 2);
+  EXPECT_EQ(tables[1]->rows(), 3);
+  EXPECT_EQ(tables[1]->columns(), 2);
+  EXPECT_EQ(tables[1]->cellAt(0, 0).columnSpan(), 2) << "the title row is merged";
+  EXPECT_EQ(tables[0]->cellAt(0, 0).format().toTableCellFormat().background().color(), QColor(46, 48, 146));
+  // Fonts: 8 points are 11 pixels; style 17 is the header's larger bold title.
+  const QTextBlock first = text->begin();
+  EXPECT_EQ(first.charFormat().font().pixelSize(), 16);
+  EXPECT_TRUE(first.charFormat().font().bold());
+  EXPECT_EQ(text->rootFrame()->frameFormat().leftMargin(), 20);
+  // The picture is a resource of the document, middle-aligned on its line.
+  bool picture = false;
+  for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      picture = true;
+      const QTextImageFormat image = format.toImageFormat();
+      EXPECT_EQ(image.width(), 80);
+      EXPECT_EQ(image.verticalAlignment(), QTextCharFormat::AlignMiddle);
+      EXPECT_FALSE(text->resource(QTextDocument::ImageResource, QUrl(image.name())).isNull());
+    }
+  }
+  EXPECT_TRUE(picture);
+}
+
+TEST_F(QtdocLayout, RenderedDocumentIsNotBlank) {
+  const QImage image = RenderDocument(SampleDocument(), styles_, 650);
+  ASSERT_FALSE(image.isNull());
+  image.save(QString::fromStdString((folder_ / "documento.png").string()));  // to look at
+  EXPECT_GT(image.height(), 100);
+  EXPECT_GT(DarkPixels(image), 500) << "text and picture frames are drawn";
+  EXPECT_TRUE(HasColour(image, QColor(46, 48, 146))) << "the dark blue of boxed lines";
+  EXPECT_TRUE(RenderDocument(richdoc::Document{}, styles_, 650).height() >= 1);
+}
+
+TEST_F(QtdocLayout, RichViewWidgetShowsTheControlsDocument) {
+  vcl::TForm form(nullptr);
+  auto* style = new TRVStyle(&form);
+  style->SetStyles(styles_);
+  auto* view = new TRichView(&form);
+  view->SetStyle(style);
+  view->SetBounds(0, 0, 700, 500);
+  view->SetLeftMargin(20);
+  view->SetRightMargin(700 - 20 - 630);
+  RichViewWidget widget(*view);
+  widget.resize(700, 500);
+  widget.Refresh();
+  EXPECT_EQ(widget.lineWrapColumnOrWidth(), 650);
+  const QImage empty = widget.grab().toImage();
+  EXPECT_EQ(DarkPixels(empty), 0) << "nothing written yet";
+
+  view->Document() = SampleDocument();
+  widget.Refresh();
+  EXPECT_EQ(DarkPixels(widget.grab().toImage()), 0) << "the view shows the document once it is formatted";
+  view->Format();
+  widget.Refresh();
+  const QImage shown = widget.grab().toImage();
+  EXPECT_GT(DarkPixels(shown), 500);
+  EXPECT_TRUE(widget.toPlainText().contains(QStringLiteral("Solicitações de cálculo")));
+}
+
+TEST_F(QtdocLayout, LongDocumentsMakeSeveralPages) {
+  TPrintJob job;
+  const richdoc::Document empty;
+  job.document = &empty;
+  job.styles = &styles_;
+  EXPECT_EQ(CountPages(job), 0);
+  const richdoc::Document one = SampleDocument(1);
+  job.document = &one;
+  EXPECT_EQ(CountPages(job), 1);
+  const richdoc::Document many = SampleDocument(40);
+  job.document = &many;
+  const int pages = CountPages(job);
+  EXPECT_GT(pages, 3);
+  // Wider page margins leave less room: at least as many pages.
+  job.marginTopMm = 60;
+  job.marginBottomMm = 60;
+  EXPECT_GT(CountPages(job), pages);
+}
+
+TEST_F(QtdocLayout, PrintingToPdfThroughQPrinter) {
+  const richdoc::Document document = SampleDocument(15);
+  TPrintJob job;
+  job.document = &document;
+  job.styles = &styles_;
+  job.leftMarginPx = 20;
+  job.rightMarginPx = 20;
+  const int pages = CountPages(job);
+  ASSERT_GT(pages, 1);
+  const fs::path pdf = folder_ / "relatorio.pdf";
+  ASSERT_TRUE(PrintToPdf(job, QString::fromStdString(pdf.string()), QStringLiteral("Pelvarn")));
+  std::ifstream file(pdf, std::ios::binary);
+  std::string head(5, '\0');
+  file.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+
+  // The same through the document printer service, with the print-job title.
+  QtDocumentPrinter printer(false);
+  const fs::path viaService = folder_ / "servico.pdf";
+  printer.SetOutputFile(QString::fromStdString(viaService.string()));
+  EXPECT_EQ(printer.Paginate(job), pages);
+  EXPECT_TRUE(printer.Print(job, "Pelvarn", 1, false));
+  EXPECT_TRUE(fs::exists(viaService));
+  const richdoc::Document empty;
+  job.document = &empty;
+  EXPECT_FALSE(printer.Print(job, "Pelvarn", 1, false));
+
+  if (!Installed("pdftotext") || !Installed("pdfinfo")) GTEST_SKIP() << "poppler-utils not installed";
+  bool ok = false;
+  const std::string info = RunCommand("pdfinfo '" + pdf.string() + "'", &ok);
+  ASSERT_TRUE(ok);
+  const std::size_t pagesAt = info.find("Pages:");
+  ASSERT_NE(pagesAt, std::string::npos) << info;
+  EXPECT_EQ(std::atoi(info.c_str() + pagesAt + 6), pages) << info;
+  EXPECT_NE(info.find("Pelvarn"), std::string::npos) << "the job title";
+  std::string text = RunCommand("pdftotext -enc UTF-8 '" + pdf.string() + "' -", &ok);
+  ASSERT_TRUE(ok);
+  // The font joins "fi" into one glyph; its text is the ligature character.
+  for (std::size_t at = text.find("\xEF\xAC\x81"); at != std::string::npos; at = text.find("\xEF\xAC\x81", at)) {
+    text.replace(at, 3, "fi");
+  }
+  for (const char* line : {"Relatório de cálculo 1", "Relatório de cálculo 15", "2.Verificação da altura da tala",
+                           "Esforço normal atuante na viga(Nsd)", "OK!", "Alguns componentes da ligação"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+}
+
+TEST_F(QtdocLayout, PreviewWidgetShowsThePagesOfItsEngine) {
+  QtDocumentPrinter printer;  // installed: the engine lays out pages with Qt
+  vcl::TForm form(nullptr);
+  auto* style = new TRVStyle(&form);
+  style->SetStyles(styles_);
+  auto* view = new TRichView(&form);
+  view->SetStyle(style);
+  view->Document() = SampleDocument(30);
+  auto* engine = new TRVPrint(&form);
+  auto* preview = new TRVPrintPreview(&form);
+  engine->AssignSource(view);
+  const int pages = engine->FormatPages();
+  ASSERT_GT(pages, 1);
+  preview->SetRVPrint(engine);
+
+  PreviewWidget widget(*preview);
+  widget.resize(800, 600);
+  widget.show();
+  widget.Refresh();
+  QApplication::processEvents();
+  EXPECT_EQ(widget.Preview()->pageCount(), pages);
+  preview->Next();
+  widget.RefreshPosition();
+  EXPECT_EQ(widget.Preview()->currentPage(), 2);
+  preview->SetZoomPercent(150);
+  widget.RefreshPosition();
+  EXPECT_NEAR(widget.Preview()->zoomFactor(), 1.5, 1e-9);
+  EXPECT_GT(DarkPixels(widget.grab().toImage()), 100);
+}
+
+}  // namespace
+}  // namespace pelvarn::qtdoc
