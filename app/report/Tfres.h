@@ -46,13 +46,19 @@ class Tfres : public vcl::TForm {
   void DefinirContadores(const ValoresEntrada* bloco) { nivel2.Definir(bloco); }
   ContadorNivel2 nivel2;
 
-  // ----- writing operations
+  // ----- writing operations (as the report window's, with these differences)
+  // A line as it is; a non-empty style-2 line while the level-2 counter is 0 is a section title:
+  // paragraph style 2, between two rules.
   void AdicionarLinha(std::string texto, int estiloTexto, int estiloParagrafo);
+  // The picture stands on the text baseline.
   void AdicionarFigura(const std::filesystem::path& arquivo);
+  // Also sets larguraTabela and larguraValor to 420 and 180.
   void IniciarTabela(int linhas, int colunas, int larguraIdeal);
   void EscreverCelula(std::string texto, int linha, int coluna, int estiloTexto, int estiloParagrafo,
                       int larguraIdeal);
+  // As the report's; a row with a label merges row 0 across again.
   void AdicionarLinhaTabela(std::string rotulo, std::string valor);
+  // The title across row 0 in style 2, centred, without colour.
   void AdicionarTituloTabela(std::string titulo);
   void InserirTabela();
 

@@ -70,23 +70,45 @@ class Tfrtf : public vcl::TForm {
   ContadorNivel2 nivel2;
 
   // ----- writing operations
+  // A line: one leading blank is dropped; boxed, it is a boxed one-cell table on the box colour
+  // in text style 1; a non-empty style-2 line becomes the pending section title (level-2
+  // counter 0) or sub-title.
   void AdicionarLinha(std::string texto, int estiloTexto, int estiloParagrafo, bool caixa);
+  // A line of four blanks and the picture (.bmp or .jpg, found without case), vertically centred
+  // on its line; nothing when the file does not exist.
   void AdicionarFigura(const std::filesystem::path& arquivo);
+  // AdicionarFigura; the alignment has no effect.
   void AdicionarFiguraAlinhada(const std::filesystem::path& arquivo, int alinhamento);
+  // The control's picture and drawing as a picture of its own line; nothing for an empty one.
   void AdicionarImagem(const vcl::TImage& imagem);
+  // The control's picture saved as `pasta`/temp.bmp and added with AdicionarFigura.
   void AdicionarImagemTemp(const std::filesystem::path& pasta, const vcl::TImage& imagem);
+  // A new current table with the plain look; linhaTabela back to 0; a best width unless 0.
   void IniciarTabela(int linhas, int colunas, int larguraIdeal);
+  // Two blanks and the text as the cell's only paragraph; a best width unless 0. A cell outside
+  // the table throws std::out_of_range, a write without a table std::logic_error.
   void EscreverCelula(std::string texto, int linha, int coluna, int estiloTexto, int estiloParagrafo,
                       int larguraIdeal);
+  // Label (style 2) and value (style 0, best width larguraValor) in row linhaTabela, which grows
+  // by one in any case; an empty label leaves the row blank.
   void AdicionarLinhaTabela(std::string rotulo, std::string valor);
+  // The title on the box colour across row 0 (style 1, centred); linhaTabela grows by one.
   void AdicionarTituloTabela(std::string titulo);
   void EstiloTabelaCaixa();
+  // Appends the current table to the report; there is no current table afterwards.
   void InserirTabela();
   void LargurasPadrao();
+  // The title line (style 17) and the boxed table of client, work and person responsible, each
+  // "Não Definido" when empty. The program name and the logo are not used.
   void Cabecalho(std::string titulo, std::string cliente, std::string obra, std::string responsavel,
                  std::string programa, std::string logo);
+  // Saves the report as RTF under the name with the extension ".rtf", or, when a file of that
+  // name exists, under the first of <name>1.rtf .. <name>100.rtf that does not; an existing file
+  // is never replaced. False when no name is free (with a message) or the file cannot be written.
   bool SalvarRelatorio(const std::string& arquivo);
+  // Centres the pictures of a saved RTF file written with bitmap or metafile pictures.
   void CentralizarFiguras(const std::filesystem::path& arquivo);
+  // Step 1 the next page, 2 the previous one; then the page label.
   void MostrarPagina(int passo);
 
   // The table being built (from IniciarTabela to InserirTabela); nothing outside.

@@ -20,6 +20,7 @@
 #include "app/report/LinhasRelatorio.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
+#include "platform/richdoc/RtfWriter.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/ScriptedServices.h"
 
@@ -152,6 +153,16 @@ int main(int argc, char** argv) {
   std::printf("write + save: median %.2f ms, min %.2f ms, p90 %.2f ms, max %.2f ms\n", percentil(0.5), tempos.front(),
               percentil(0.9), tempos.back());
   std::printf("of which writing the documents: median %.2f ms\n", temposEscrita[temposEscrita.size() / 2]);
+  // The RTF text of the last report alone, without the file.
+  std::vector<double> temposRtf;
+  for (int execucao = 0; execucao < execucoes; ++execucao) {
+    const auto inicio = std::chrono::steady_clock::now();
+    const std::string rtf = richdoc::WriteRtf(frtf->rv->Document(), frtf->rv->Styles());
+    temposRtf.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+    if (rtf.empty()) return 1;
+  }
+  std::sort(temposRtf.begin(), temposRtf.end());
+  std::printf("the RTF text alone (richdoc::WriteRtf): median %.2f ms\n", temposRtf[temposRtf.size() / 2]);
   vcl::SetFormResourceFolders({});
   return 0;
 }

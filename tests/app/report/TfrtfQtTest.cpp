@@ -43,7 +43,8 @@ class ReportQt : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplication();
-    programa_ = fs::path(PELVARN_TEST_OUTPUT_DIR) / "app_report_qt";
+    programa_ = fs::path(PELVARN_TEST_OUTPUT_DIR) / "app_report_qt" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(programa_);
     fs::create_directories(programa_ / "Fonts");
     fs::copy_file(fs::path(PELVARN_SOURCE_DIR) / "resources" / "fonts" / "Pelvarn.fnt", programa_ / "Fonts" / "Pelvarn.fnt");

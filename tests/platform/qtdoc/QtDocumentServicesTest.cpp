@@ -54,7 +54,8 @@ class QtdocServices : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplication();
-    folder_ = fs::path(PELVARN_TEST_OUTPUT_DIR) / "qtdoc_services";
+    folder_ = fs::path(PELVARN_TEST_OUTPUT_DIR) / "qtdoc_services" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(folder_);
     std::ofstream(folder_ / "TDocWindow.form") << "form TDocWindow\n"
                                                    "  ClientWidth = 700\n"
