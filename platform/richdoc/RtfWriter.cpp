@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <unordered_map>
 
 #include "platform/richdoc/Utf8.h"
 #include "platform/text/Encoding.h"
@@ -169,11 +170,23 @@ class RtfBuilder {
     std::string& out = body_;
     out += "{\\pict\\jpegblip\\picw" + Number(picture.width) + "\\pich" + Number(picture.height) + "\\picwgoal" +
            Twips(picture.width) + "\\pichgoal" + Twips(picture.height);
-    for (std::size_t i = 0; i < picture.jpeg.size(); ++i) {
-      if (i % (kHexPerLine / 2) == 0) out += kLineEnd;
-      AppendHexByte(out, picture.jpeg[i]);
-    }
+    out += PictureHex(picture);
     out += "}";
+  }
+
+  // The JPEG bytes as hexadecimal lines. A report shows the same few pictures (marks, formulas)
+  // hundreds of times, so each picture is encoded once per document.
+  const std::string& PictureHex(const Picture& picture) {
+    auto [entry, added] = pictureHex_.try_emplace(&picture);
+    if (added) {
+      std::string& hex = entry->second;
+      hex.reserve(picture.jpeg.size() * 2 + picture.jpeg.size() / (kHexPerLine / 2) * 2 + 2);
+      for (std::size_t i = 0; i < picture.jpeg.size(); ++i) {
+        if (i % (kHexPerLine / 2) == 0) hex += kLineEnd;
+        AppendHexByte(hex, picture.jpeg[i]);
+      }
+    }
+    return entry->second;
   }
 
   void Write(const Paragraph& paragraph) { WriteParagraph(paragraph, false, nullptr, "\\par"); }
@@ -241,6 +254,7 @@ class RtfBuilder {
   std::vector<std::string> fonts_;
   std::vector<Color> colours_;
   std::string body_;
+  std::unordered_map<const Picture*, std::string> pictureHex_;
 };
 
 }  // namespace
