@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/sys/Paths.h"
+#include "platform/text/AsciiCase.h"
 
 namespace pelvarn {
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr float kDistCentroFuroChapaPadrao = 1.5f;
 constexpr float kDistCentroFuroChapaFlexivel = 1.7f;
-
-bool IguaisSemCaixaAscii(std::string_view a, std::string_view b) {
-  auto minuscula = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return minuscula(x) == minuscula(y); });
-}
 
 // A path folded for a comparison without case: ASCII letters and the Latin-1 capitals (UTF-8).
 std::string DobrarCaixa(std::string_view texto) {
@@ -82,7 +77,7 @@ void LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_vi
   zuz.rv = static_cast<float>(arquivo.ReadFloat(s, "rv", 20.0));
   zuz.rh = static_cast<float>(arquivo.ReadFloat(s, "rh", 20.0));
 
-  const float distCentroPadrao = IguaisSemCaixaAscii(nomeFormulario, kFormularioChapaFlexivel)
+  const float distCentroPadrao = text::EqualsIgnoringAsciiCase(nomeFormulario, kFormularioChapaFlexivel)
                                      ? kDistCentroFuroChapaFlexivel
                                      : kDistCentroFuroChapaPadrao;
   zuz.distCentroFuroChapa = static_cast<float>(arquivo.ReadFloat(furos, "distCentroFuroChapa", distCentroPadrao));

@@ -4,17 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/text/AsciiCase.h"
+
 namespace pelvarn {
 
 namespace {
-
-std::string Minusculas(std::string_view texto) {
-  std::string r(texto);
-  for (char& c : r) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return r;
-}
 
 bool Contem(std::string_view texto, std::string_view parte) {
   return texto.find(parte) != std::string_view::npos;
@@ -93,10 +87,10 @@ double ConverterUnidade(std::string_view deForca, std::string_view deComprimento
                         std::string_view paraForca, std::string_view paraComprimento, double valor) {
   if (valor == 0.0) return 0.0;
 
-  std::string ff = Minusculas(deForca);
-  std::string fl = Minusculas(deComprimento);
-  std::string tf = Minusculas(paraForca);
-  std::string tl = Minusculas(paraComprimento);
+  std::string ff = text::AsciiLowerCase(deForca);
+  std::string fl = text::AsciiLowerCase(deComprimento);
+  std::string tf = text::AsciiLowerCase(paraForca);
+  std::string tl = text::AsciiLowerCase(paraComprimento);
 
   // A stress in MPa is kN per square metre times 1000.
   if (ff == "mpa" || fl == "mpa") {

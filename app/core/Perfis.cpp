@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/text/AsciiCase.h"
+
 namespace pelvarn {
 
 namespace {
@@ -100,12 +102,6 @@ constexpr RegraDicas kDicas[] = {
     {Codigos({12}), {"Diâmetro", "", "", "Espessura", ""}},
 };
 
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  auto minuscula = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return minuscula(x) == minuscula(y); });
-}
-
 // The program's shape code for a code of either numbering (255 when unknown).
 int CodigoPrograma(int codigo, NumeracaoSecao numeracao) {
   if (numeracao == NumeracaoSecao::Programa) return codigo;
@@ -148,7 +144,7 @@ int TipoSecao(std::string_view designacao, NumeracaoSecao numeracao) {
   const std::string_view palavra = designacao.substr(0, designacao.find(' '));
   for (const auto& s : kSecoes) {
     const int codigo = numeracao == NumeracaoSecao::Programa ? s.programa : s.hospedeiro;
-    if (codigo >= 0 && IguaisSemCaixa(palavra, s.palavra)) return codigo;
+    if (codigo >= 0 && text::EqualsIgnoringAsciiCase(palavra, s.palavra)) return codigo;
   }
   return kSecaoDesconhecida;
 }

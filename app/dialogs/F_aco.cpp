@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/core/Numeros.h"
+#include "platform/text/Encoding.h"
 #include "platform/text/NumberText.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormResource.h"
@@ -44,13 +45,6 @@ float ResistenciaDaGrade(const std::string& texto) {
   } catch (const text::ConvertError&) {
     return 0.0f;
   }
-}
-
-int NumeroCaracteres(std::string_view texto) {
-  int n = 0;
-  for (unsigned char c : texto)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 }  // namespace
@@ -284,7 +278,7 @@ void Tfaco::bit_voltarClick(vcl::TObject*) { SetModalResult(vcl::mrCancel); }
 // ----- the connection form's own grid
 
 EST_aco* MostrarAco(vcl::TStringGrid& grade, Tfaco& aco, std::string_view nome) {
-  if (NumeroCaracteres(nome) <= 1) {
+  if (text::Utf8Length(nome) <= 1) {
     grade.ClearCells();
     return nullptr;
   }

@@ -117,18 +117,6 @@ std::optional<std::size_t> FindKey(const std::vector<Line>& lines, Span span, st
   return std::nullopt;
 }
 
-// The first maxChars characters of a UTF-8 text.
-std::string_view CutChars(std::string_view s, std::size_t maxChars) {
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (chars == maxChars) return s.substr(0, i);
-      ++chars;
-    }
-  }
-  return s;
-}
-
 void ValidateSection(std::string_view section) {
   if (section.find_first_of("]\r\n") != std::string_view::npos) {
     throw std::invalid_argument("INI section name cannot be stored: " + std::string(section));
@@ -380,10 +368,10 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view iden
   const std::vector<Line>& lines = state_->lines;
   if (const std::optional<Span> span = FirstSection(lines, section)) {
     if (const std::optional<std::size_t> key = FindKey(lines, *span, ident)) {
-      return std::string(CutChars(Parse(lines[*key].text).value, kMaxValueChars));
+      return std::string(text::Utf8Prefix(Parse(lines[*key].text).value, kMaxValueChars));
     }
   }
-  return std::string(CutChars(Trim(defaultValue), kMaxValueChars));
+  return std::string(text::Utf8Prefix(Trim(defaultValue), kMaxValueChars));
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ident,

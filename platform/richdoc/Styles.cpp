@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ini/IniFile.h"
+#include "platform/text/AsciiCase.h"
 
 namespace pelvarn::richdoc {
 
@@ -102,18 +103,9 @@ std::vector<ParagraphStyle> BuiltInParagraphs() {
   return styles;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 Alignment ParseAlignment(std::string_view text) {
   for (const AlignmentName& entry : kAlignmentNames) {
-    if (EqualsIgnoringCase(text, entry.name)) return entry.alignment;
+    if (text::EqualsIgnoringAsciiCase(text, entry.name)) return entry.alignment;
   }
   return Alignment::Left;
 }

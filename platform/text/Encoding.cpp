@@ -15,8 +15,6 @@ constexpr std::array<char32_t, 32> kHighBlock = {
     U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', U'\u009D', U'\u017E', U'\u0178',
 };
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
 char32_t CharOfByte(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kHighBlock[byte - 0x80];
   return byte;
@@ -30,6 +28,8 @@ unsigned char ByteOfChar(char32_t c) {
   }
   return '?';
 }
+
+}  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -49,9 +49,7 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Decodes the UTF-8 sequence at text[pos]; advances pos past it. An ill-formed sequence gives
-// kInvalid and advances by one byte.
-char32_t NextUtf8(std::string_view text, std::size_t& pos) {
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
   if (lead < 0x80) {
@@ -74,32 +72,49 @@ char32_t NextUtf8(std::string_view text, std::size_t& pos) {
   }
   if (form == nullptr) {
     ++pos;
-    return kInvalid;
+    return std::nullopt;
   }
   const std::size_t length = form->length;
   const char32_t minimum = form->minimum;
   char32_t c = lead & form->mask;
   if (pos + length > text.size()) {
     ++pos;
-    return kInvalid;
+    return std::nullopt;
   }
   for (std::size_t i = 1; i < length; ++i) {
     const unsigned char next = byte(pos + i);
     if ((next & 0xC0) != 0x80) {
       ++pos;
-      return kInvalid;
+      return std::nullopt;
     }
     c = (c << 6) | (next & 0x3F);
   }
   if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
     ++pos;
-    return kInvalid;
+    return std::nullopt;
   }
   pos += length;
   return c;
 }
 
-}  // namespace
+std::size_t Utf8Length(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxChars) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+      if (count == maxChars) return utf8.substr(0, i);
+      ++count;
+    }
+  }
+  return utf8;
+}
 
 std::string Utf8FromWindows1252(std::string_view windows1252) {
   std::string out;
@@ -113,8 +128,8 @@ std::string Windows1252FromUtf8(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t c = NextUtf8(utf8, pos);
-    out += static_cast<char>(c == kInvalid ? '?' : ByteOfChar(c));
+    const std::optional<char32_t> c = NextUtf8(utf8, pos);
+    out += static_cast<char>(c ? ByteOfChar(*c) : '?');
   }
   return out;
 }
@@ -122,7 +137,7 @@ std::string Windows1252FromUtf8(std::string_view utf8) {
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    if (NextUtf8(bytes, pos) == kInvalid) return false;
+    if (!NextUtf8(bytes, pos)) return false;
   }
   return true;
 }

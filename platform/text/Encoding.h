@@ -5,6 +5,8 @@
 // Inside this program every text is UTF-8. These functions convert between the two; none of them
 // depends on the process locale.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,20 @@ bool IsValidUtf8(std::string_view bytes);
 // valid UTF-8 are taken as UTF-8 unchanged (a byte-order mark included), any others are decoded as
 // Windows-1252.
 std::string DecodeWindowsText(std::string_view bytes);
+
+// The character whose UTF-8 sequence starts at text[at], moving `at` past it. Where the bytes at
+// `at` start no well-formed sequence (a stray continuation byte, an overlong form, a surrogate, a
+// value above U+10FFFF, a cut sequence) it gives nothing and moves `at` one byte on.
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& at);
+
+// Appends the UTF-8 bytes of the character to `out`.
+void AppendUtf8(std::string& out, char32_t c);
+
+// The number of characters of UTF-8 text: the bytes that are not continuation bytes.
+std::size_t Utf8Length(std::string_view utf8);
+
+// The first maxChars characters of UTF-8 text (all of it when it has no more), counted as
+// Utf8Length counts them.
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxChars);
 
 }  // namespace pelvarn::text

@@ -1,5 +1,7 @@
 #include "platform/vcl/Utf8.h"
 
+#include "platform/text/Encoding.h"
+
 namespace pelvarn::vcl::utf8 {
 namespace {
 
@@ -27,23 +29,7 @@ std::size_t Offset(std::string_view text, int index) {
   return i;
 }
 
-void Append(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (c >> 18));
-    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+void Append(std::string& text, char32_t c) { text::AppendUtf8(text, c); }
 
 std::string Encode(char32_t c) {
   std::string s;

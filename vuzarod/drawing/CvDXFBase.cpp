@@ -10,6 +10,7 @@
 #include "vuzarod/drawing/CvDXFModo.h"
 #include "vuzarod/drawing/DXFReader.h"
 #include "vuzarod/drawing/DbTables.h"
+#include "vuzarod/drawing/DraftingObjects.h"
 #include "vuzarod/drawing/ModelEditing.h"
 
 namespace pelvarn {
@@ -189,15 +190,7 @@ void CCvDXFBase::Seed() {
 void CCvDXFBase::SetLayer(const std::string& layerName) { currentLayer = layerName.empty() ? "0" : layerName; }
 
 void CCvDXFBase::AddLayer(const std::string& layerName, int colour, const std::string& linetypeName) {
-  vxDbObject* layer = model->FindObject("vxDbLayerTableRecord", layerName, false);
-  if (layer == nullptr) {
-    auto record = std::make_unique<vxDbLayerTableRecord>();
-    layer = record.get();
-    model->AddObject(std::move(record));
-  }
-  layer->name = layerName;
-  layer->colour = colour;
-  layer->linetype = linetypeName;
+  SetLayerRecord(*model, layerName, colour, linetypeName);
 }
 
 vxDbObject* CCvDXFBase::LastObject() const { return model->Last(); }

@@ -4,6 +4,7 @@
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbHatch.h"
 #include "vuzarod/drawing/DbTables.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -218,11 +219,7 @@ bool FiniteBox(const vxPoint3& a, const vxPoint3& b) {
 std::string HexHandle(uint32_t value) {
   char buffer[16];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
-  std::string text(buffer, result.ptr);
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
+  return text::AsciiUpperCase(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbTables.h"
 #include "vuzarod/drawing/DbText.h"
+#include "platform/text/AsciiCase.h"
 
 #include <array>
 #include <climits>
@@ -432,10 +433,7 @@ std::string BlockNameFromPath(const std::string& path) {
   if (slash != std::string::npos) name = name.substr(slash + 1);
   const size_t dot = name.find_last_of('.');
   if (dot != std::string::npos) name.resize(dot);
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return name;
+  return text::AsciiUpperCase(name);
 }
 
 int ImportDXF(vxDraftingTarget& drafting, const std::string& path, bool asBlock, const std::string& blockName) {

@@ -153,9 +153,7 @@ bool vxDbBlockReference::Scale(double baseX, double baseY, double, double factor
 }
 
 bool vxDbBlockReference::List(std::vector<std::string>& lines) {
-  lines.push_back(ListTitle("BLOCK REFERENCE"));
-  lines.push_back("\tLayer: " + layer);
-  lines.push_back("\tLinetype: " + linetype);
+  ListHead(lines, "BLOCK REFERENCE");
   lines.push_back("\tBloco: " + name);
   lines.push_back("\tPonto: (" + FormatFixed3(insertionPoint.x) + ", " + FormatFixed3(insertionPoint.y) + ")");
   lines.push_back("\tEscala: (" + FormatFixed3(scale.x) + ", " + FormatFixed3(scale.y) + ")");

@@ -28,6 +28,40 @@ double UnwrapAbove(double a0, double a1) {
   while (a1 < a0) a1 += kTwoPi;
   return a1;
 }
+
+// A polyline drawn with a width: each bulged vertex draws its arc at full width, each straight
+// edge longer than 0.001 goes to `band` with its two ends and its unit direction. The walk ends
+// at an open polyline's last vertex, and at a closed one's bulged last vertex lying on its first.
+template <typename Band>
+void DrawWide(vxDbPolyline& polyline, vxDbObject* parent, CDXFHelper* context, bool canvas, Band band) {
+  using Vertex = vxDbPolyline::vxPOLYVertex;
+  const std::vector<Vertex>& vertices = polyline.vertices;
+  const size_t n = vertices.size();
+  for (size_t k = 0; k < n; ++k) {
+    const Vertex& v = vertices[k];
+    const bool hasNext = k + 1 < n;
+    if (std::fabs(v.bulge) > 0.01) {
+      const Vertex* endVertex = nullptr;
+      if (hasNext) {
+        endVertex = &vertices[k + 1];
+      } else if (polyline.IsClosed() && std::hypot(vertices[0].x - v.x, vertices[0].y - v.y) > 0.001) {
+        endVertex = &vertices[0];
+      } else {
+        break;
+      }
+      polyline.DrawBulgeArc(v, *endVertex, v.bulge, true, parent, context, canvas);
+    } else if (hasNext || polyline.IsClosed()) {
+      const Vertex& e = hasNext ? vertices[k + 1] : vertices[0];
+      const double dx = e.x - v.x;
+      const double dy = e.y - v.y;
+      const double L = std::sqrt(dx * dx + dy * dy);
+      if (L > 0.001) band(v, e, dx / L, dy / L);
+      if (!hasNext) break;
+    } else {
+      break;
+    }
+  }
+}
 }  // namespace
 
 // ---------------------------------------------------------------- LWPOLYLINE
@@ -151,37 +185,15 @@ void vxDbPolyline::DrawGL(vxDbObject* parent, CDXFHelper* context) {
   const size_t n = vertices.size();
   if (w != 0.0) {
     r.Begin(vxPrimitive::TriangleStrip);
-    for (size_t k = 0; k < n; ++k) {
-      const vxPOLYVertex& v = vertices[k];
-      const bool hasNext = k + 1 < n;
-      if (std::fabs(v.bulge) > 0.01) {
-        const vxPOLYVertex* endVertex = nullptr;
-        if (hasNext) {
-          endVertex = &vertices[k + 1];
-        } else if (IsClosed() && std::hypot(vertices[0].x - v.x, vertices[0].y - v.y) > 0.001) {
-          endVertex = &vertices[0];
-        } else {
-          break;
-        }
-        DrawBulgeArc(v, *endVertex, v.bulge, true, parent, context, false);
-      } else if (hasNext || IsClosed()) {
-        const vxPOLYVertex& e = hasNext ? vertices[k + 1] : vertices[0];
-        const double dx = e.x - v.x;
-        const double dy = e.y - v.y;
-        const double L = std::sqrt(dx * dx + dy * dy);
-        if (L > 0.001) {
-          const double c = (dy / L) * 0.5;
-          const double b = (dx / L) * 0.5;
-          r.Vertex(v.x + c * w, v.y - b * w, 0);
-          r.Vertex(v.x - c * w, v.y + b * w, 0);
-          r.Vertex(e.x + c * w, e.y - b * w, 0);
-          r.Vertex(e.x - c * w, e.y + b * w, 0);
-        }
-        if (!hasNext) break;
-      } else {
-        break;
-      }
-    }
+    DrawWide(*this, parent, context, false,
+             [&](const vxPOLYVertex& v, const vxPOLYVertex& e, double ux, double uy) {
+               const double c = uy * 0.5;
+               const double b = ux * 0.5;
+               r.Vertex(v.x + c * w, v.y - b * w, 0);
+               r.Vertex(v.x - c * w, v.y + b * w, 0);
+               r.Vertex(e.x + c * w, e.y - b * w, 0);
+               r.Vertex(e.x - c * w, e.y + b * w, 0);
+             });
   } else {
     r.Begin(vxPrimitive::LineStrip);
     for (size_t k = 0; k < n; ++k) {
@@ -208,38 +220,16 @@ void vxDbPolyline::DrawCanvas(vxDbObject* parent, CDXFHelper* context) {
   const double w = constantWidth;
   const size_t n = vertices.size();
   if (w != 0.0) {
-    for (size_t k = 0; k < n; ++k) {
-      const vxPOLYVertex& v = vertices[k];
-      const bool hasNext = k + 1 < n;
-      if (std::fabs(v.bulge) > 0.01) {
-        const vxPOLYVertex* endVertex = nullptr;
-        if (hasNext) {
-          endVertex = &vertices[k + 1];
-        } else if (IsClosed() && std::hypot(vertices[0].x - v.x, vertices[0].y - v.y) > 0.001) {
-          endVertex = &vertices[0];
-        } else {
-          break;
-        }
-        DrawBulgeArc(v, *endVertex, v.bulge, true, parent, context, true);
-      } else if (hasNext || IsClosed()) {
-        const vxPOLYVertex& e = hasNext ? vertices[k + 1] : vertices[0];
-        const double dx = e.x - v.x;
-        const double dy = e.y - v.y;
-        const double L = std::sqrt(dx * dx + dy * dy);
-        if (L > 0.001) {
-          const double hx = (dy / L) * w / 2;
-          const double hy = (dx / L) * w / 2;
-          vxPixel corners[4] = {ToPixel(context, v.x + hx, v.y - hy), ToPixel(context, v.x - hx, v.y + hy),
-                                ToPixel(context, e.x - hx, e.y + hy), ToPixel(context, e.x + hx, e.y - hy)};
-          r.CanvasBrush(vxBrushStyle::Solid, 0x000000);
-          r.CanvasPolygon(corners, 4);
-          r.CanvasBrush(vxBrushStyle::Solid, 0xFFFFFF);
-        }
-        if (!hasNext) break;
-      } else {
-        break;
-      }
-    }
+    DrawWide(*this, parent, context, true,
+             [&](const vxPOLYVertex& v, const vxPOLYVertex& e, double ux, double uy) {
+               const double hx = uy * w / 2;
+               const double hy = ux * w / 2;
+               vxPixel corners[4] = {ToPixel(context, v.x + hx, v.y - hy), ToPixel(context, v.x - hx, v.y + hy),
+                                     ToPixel(context, e.x - hx, e.y + hy), ToPixel(context, e.x + hx, e.y - hy)};
+               r.CanvasBrush(vxBrushStyle::Solid, 0x000000);
+               r.CanvasPolygon(corners, 4);
+               r.CanvasBrush(vxBrushStyle::Solid, 0xFFFFFF);
+             });
   } else if (n > 0) {
     const vxPixel first = ToPixel(context, vertices[0].x, vertices[0].y);
     r.CanvasMoveTo(first.x, first.y);
@@ -309,9 +299,7 @@ bool vxDbPolyline::Move(double dx, double dy, double) {
 }
 
 bool vxDbPolyline::List(std::vector<std::string>& lines) {
-  lines.push_back(ListTitle("LWPOLYLINE"));
-  lines.push_back("\tLayer: " + layer);
-  lines.push_back("\tLinetype: " + linetype);
+  ListHead(lines, "LWPOLYLINE");
   if (!name.empty()) lines.push_back("\tBloco: " + name);
   if (constantWidth != 0.0) lines.push_back("\tWidth: " + FormatFixed3(constantWidth));
   for (const vxPOLYVertex& v : vertices) {
@@ -482,9 +470,7 @@ bool vxDbCircle::Move(double dx, double dy, double dz) {
 }
 
 bool vxDbCircle::List(std::vector<std::string>& lines) {
-  lines.push_back(ListTitle("C\xC3\x8DRCULO"));
-  lines.push_back("\tLayer: " + layer);
-  lines.push_back("\tLinetype: " + linetype);
+  ListHead(lines, "C\xC3\x8DRCULO");
   lines.push_back("\tCentro: (" + FormatFixed3(centre.x) + ", " + FormatFixed3(centre.y) + ")");
   lines.push_back("\tRaio: " + FormatFixed3(radius));
   lines.emplace_back();
@@ -547,9 +533,7 @@ bool vxDbArc::GetExtents(vxPoint3& minimum, vxPoint3& maximum) {
 }
 
 bool vxDbArc::List(std::vector<std::string>& lines) {
-  lines.push_back(ListTitle("ARCO"));
-  lines.push_back("\tLayer: " + layer);
-  lines.push_back("\tLinetype: " + linetype);
+  ListHead(lines, "ARCO");
   lines.push_back("\tCentro: (" + FormatFixed3(centre.x) + ", " + FormatFixed3(centre.y) + ")");
   lines.push_back("\tRaio: " + FormatFixed3(arcRadius));
   lines.push_back("\t\xC3\x82ngulos inicial e final: " + FormatFixed3(startAngle) + " - " + FormatFixed3(endAngle));

@@ -5,6 +5,7 @@
 #include "vuzarod/drawing/DbBlocks.h"
 #include "vuzarod/drawing/DbTables.h"
 #include "vuzarod/drawing/Geometry.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,23 +25,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
 }  // namespace
 
 void SetDrawingMessageHook(vxMessageHook hook) { gMessageHook = hook; }
@@ -68,7 +52,13 @@ std::string vxDbObject::ListTitle(const char* kind) const {
   char hex[16];
   auto result = std::to_chars(hex, hex + sizeof hex, handle, 16);
   std::string digits(hex, result.ptr);
-  return std::string(kind) + "\tHandle: " + UpperCase(digits);
+  return std::string(kind) + "\tHandle: " + text::AsciiUpperCase(digits);
+}
+
+void vxDbObject::ListHead(std::vector<std::string>& lines, const char* kind) const {
+  lines.push_back(ListTitle(kind));
+  lines.push_back("\tLayer: " + layer);
+  lines.push_back("\tLinetype: " + linetype);
 }
 
 void vxDbObject::WriteEntityHead(CvxDXFExport* model, const char* type, bool withLayer, bool withLinetype) {
@@ -97,12 +87,12 @@ void vxDbObject::ApplyLinetype(const std::string& linetypeName, vxDbObject* pare
   std::string resolved;
   if (linetypeName == "BYLAYER") {
     resolved = context->LayerLinetype(layer);
-  } else if (EqualsIgnoringCase(linetypeName, "BYBLOCK")) {
+  } else if (text::EqualsIgnoringAsciiCase(linetypeName, "BYBLOCK")) {
     resolved = parent != nullptr ? parent->linetype : context->LayerLinetype(layer);
   } else {
     resolved = linetypeName;
   }
-  resolved = UpperCase(resolved);
+  resolved = text::AsciiUpperCase(resolved);
   vxRenderer* renderer = context->renderer;
   if (renderer != nullptr) renderer->EnableLineStipple(true);
   if (selectionFlags != 0 && !canvas) {
@@ -280,9 +270,7 @@ bool vxDbLine::Move(double dx, double dy, double dz) {
 }
 
 bool vxDbLine::List(std::vector<std::string>& lines) {
-  lines.push_back(ListTitle("LINHA"));
-  lines.push_back("\tLayer: " + layer);
-  lines.push_back("\tLinetype: " + linetype);
+  ListHead(lines, "LINHA");
   lines.push_back("\tPontos: (" + FormatFixed3(start.x) + ", " + FormatFixed3(start.y) + ")-(" + FormatFixed3(end.x) + ", " +
                   FormatFixed3(end.y) + ")");
   lines.emplace_back();

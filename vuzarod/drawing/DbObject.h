@@ -83,6 +83,8 @@ public:
 
   // The listing title line: kind word, tab, "Handle: " and the handle in upper-case hexadecimal.
   std::string ListTitle(const char* kind) const;
+  // The first lines of most listings: the title line, then the layer and the linetype lines.
+  void ListHead(std::vector<std::string>& lines, const char* kind) const;
 
   std::string name;
   std::string layer = "0";

@@ -3,6 +3,7 @@
 #include "vuzarod/drawing/DXFExport.h"
 #include "vuzarod/drawing/DXFHelper.h"
 #include "vuzarod/drawing/StrokeFont.h"
+#include "platform/text/Encoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,26 +11,6 @@
 namespace pelvarn {
 
 namespace {
-
-size_t CountCharacters(const std::string& utf8) {
-  size_t count = 0;
-  for (char c : utf8) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
-// The first `limit` characters of a UTF-8 text.
-std::string LimitCharacters(const std::string& utf8, size_t limit) {
-  size_t count = 0;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
-      if (count == limit) return utf8.substr(0, i);
-      ++count;
-    }
-  }
-  return utf8;
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -121,7 +102,7 @@ void vxDbText::DrawCanvas(vxDbObject*, CDXFHelper* context) {
 
 bool vxDbText::GetExtents(vxPoint3& minimum, vxPoint3& maximum) {
   minimum = insertionPoint;
-  maximum = {insertionPoint.x + height * 0.8 * widthFactor * static_cast<double>(CountCharacters(contents)),
+  maximum = {insertionPoint.x + height * 0.8 * widthFactor * static_cast<double>(text::Utf8Length(contents)),
              insertionPoint.y + height, insertionPoint.z};
   return true;
 }
@@ -141,9 +122,7 @@ bool vxDbText::Move(double dx, double dy, double dz) {
 }
 
 bool vxDbText::List(std::vector<std::string>& lines) {
-  lines.push_back(ListTitle("TEXTO"));
-  lines.push_back("\tLayer: " + layer);
-  lines.push_back("\tLinetype: " + linetype);
+  ListHead(lines, "TEXTO");
   lines.push_back("\tTexto: " + contents);
   lines.push_back("\tPontos: (" + FormatFixed3(insertionPoint.x) + ", " + FormatFixed3(insertionPoint.y) + ")-(" +
                   FormatFixed3(secondAlignmentPoint.x) + ", " + FormatFixed3(secondAlignmentPoint.y) + ")");
@@ -264,7 +243,7 @@ void vxDbMText::DrawGL(vxDbObject* parent, CDXFHelper* context) {
   const double total = height * 1.6 * (lineCount - 1.0) + height;
   double y = FirstLineY(attachmentPoint, height, total);
   const int a = attachmentPoint;
-  for (const std::string& line : SplitLines(LimitCharacters(converted, 1023))) {
+  for (const std::string& line : SplitLines(std::string(text::Utf8Prefix(converted, 1023)))) {
     r.PushMatrix();
     if (a >= 1 && a <= 9) {
       double x = 0.0;
@@ -292,7 +271,7 @@ void vxDbMText::DrawCanvas(vxDbObject* parent, CDXFHelper* context) {
   double y = FirstLineY(attachmentPoint, height, total);
   if (height == 440.0) y = 20.0;
   const int a = attachmentPoint;
-  for (const std::string& line : SplitLines(LimitCharacters(converted, 1023))) {
+  for (const std::string& line : SplitLines(std::string(text::Utf8Prefix(converted, 1023)))) {
     if (a >= 1 && a <= 9) {
       const double w = TextWidth(line);
       double x = 0.0;
@@ -327,9 +306,7 @@ bool vxDbMText::Move(double dx, double dy, double dz) {
 }
 
 bool vxDbMText::List(std::vector<std::string>& lines) {
-  lines.push_back(ListTitle("TEXTO MULTILINHA"));
-  lines.push_back("\tLayer: " + layer);
-  lines.push_back("\tLinetype: " + linetype);
+  ListHead(lines, "TEXTO MULTILINHA");
   lines.push_back("\tTexto: " + contents);
   lines.push_back("\tRota\xC3\xA7\xC3\xA3o: " + FormatFixed3(rotation));
   lines.push_back("\tPonto: (" + FormatFixed3(insertionPoint.x) + ", " + FormatFixed3(insertionPoint.y) + ")");

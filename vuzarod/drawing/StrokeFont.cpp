@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <charconv>
+#include <optional>
 
 #include "vuzarod/drawing/CMath.h"
+#include "platform/text/Encoding.h"
 
 namespace pelvarn {
 
@@ -78,36 +80,10 @@ unsigned char CodigoCp1252(char32_t c) {
 
 // Decodes the text as UTF-8; false when it is not valid UTF-8.
 bool DecodeUtf8(std::string_view text, std::u32string& out) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t c = 0;
-    if (b < 0x80) {
-      c = b;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      extra = 1;
-      c = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      extra = 2;
-      c = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      extra = 3;
-      c = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + static_cast<size_t>(extra) >= text.size() && extra > 0) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto cont = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((cont & 0xC0) != 0x80) return false;
-      c = (c << 6) | (cont & 0x3F);
-    }
-    if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) ||
-        (c >= 0xD800 && c <= 0xDFFF))
-      return false;
-    out.push_back(c);
-    i += static_cast<size_t>(extra) + 1;
+  for (size_t i = 0; i < text.size();) {
+    const std::optional<char32_t> c = text::NextUtf8(text, i);
+    if (!c) return false;
+    out.push_back(*c);
   }
   return true;
 }

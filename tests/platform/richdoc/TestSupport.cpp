@@ -169,24 +169,6 @@ Image DecodeJpeg(const std::vector<std::uint8_t>& jpeg) {
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -224,7 +206,7 @@ RtfContent ReadRtf(std::string_view rtf) {
       code = 0x10000 + ((highSurrogate - 0xD800) << 10) + (code - 0xDC00);
     }
     highSurrogate = 0;
-    AppendUtf8(paragraph, code);
+    text::AppendUtf8(paragraph, code);
   };
   auto addByte = [&](unsigned char byte) {
     if (skipFallback > 0) {

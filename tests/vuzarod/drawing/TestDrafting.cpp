@@ -1,5 +1,7 @@
 #include "TestDrafting.h"
 
+#include "vuzarod/drawing/DraftingObjects.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -122,124 +124,51 @@ TestDrafting::TestDrafting(bool seed) {
 }
 
 void TestDrafting::AddLayer(const std::string& layerName, int colour, const std::string& linetypeName) {
-  vxDbObject* record = model.FindObject("vxDbLayerTableRecord", layerName, false);
-  if (record == nullptr) {
-    record = new vxDbLayerTableRecord();
-    model.AddObject(record);
-  }
-  record->name = layerName;
-  record->colour = colour;
-  record->linetype = linetypeName;
+  SetLayerRecord(model, layerName, colour, linetypeName);
 }
 
 void TestDrafting::AddLine(double x1, double y1, double x2, double y2, int colour, const std::string& linetypeName) {
-  auto* line = new vxDbLine(x1, y1, 0, x2, y2, 0);
-  line->layer = currentLayer;
-  line->colour = colour;
-  line->linetype = linetypeName;
-  model.AddObject(line);
+  model.AddObject(NewLine(currentLayer, x1, y1, x2, y2, colour, linetypeName));
 }
 
 void TestDrafting::AddCircle(double x, double y, double radius, int colour) {
-  auto* circle = new vxDbCircle();
-  circle->layer = currentLayer;
-  circle->centre = {x, y, 0};
-  circle->radius = radius;
-  circle->colour = colour;
-  model.AddObject(circle);
+  model.AddObject(NewCircle(currentLayer, x, y, radius, colour));
 }
 
 void TestDrafting::AddArc(double x, double y, double z, double radius, double startAngle, double endAngle, int colour) {
-  auto* arc = new vxDbArc();
-  arc->layer = currentLayer;
-  arc->centre = {x, y, z};
-  arc->arcRadius = radius;
-  arc->startAngle = startAngle;
-  arc->endAngle = endAngle;
-  arc->colour = colour;
-  model.AddObject(arc);
+  model.AddObject(NewArc(currentLayer, x, y, z, radius, startAngle, endAngle, colour));
 }
 
 void TestDrafting::AddEllipse(double cx, double cy, double ax, double ay, double ratio, double startParameter,
                               double endParameter, int colour) {
-  auto* ellipse = new vxDbEllipse();
-  ellipse->layer = currentLayer;
-  ellipse->centre = {cx, cy, 0};
-  ellipse->majorAxis = {ax, ay, 0};
-  ellipse->ratio = ratio;
-  ellipse->startParameter = startParameter;
-  ellipse->endParameter = endParameter;
-  ellipse->colour = colour;
-  model.AddObject(ellipse);
+  model.AddObject(NewEllipse(currentLayer, cx, cy, ax, ay, ratio, startParameter, endParameter, colour));
 }
 
 void TestDrafting::AddSolid(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                             int colour) {
-  auto* trace = new vxDbTrace();
-  trace->layer = currentLayer;
-  trace->corners[0] = {x1, y1, 0};
-  trace->corners[1] = {x2, y2, 0};
-  trace->corners[2] = {x3, y3, 0};
-  trace->corners[3] = {x4, y4, 0};
-  trace->colour = colour;
-  model.AddObject(trace);
+  model.AddObject(NewTrace(currentLayer, colour, {{x1, y1, 0}, {x2, y2, 0}, {x3, y3, 0}, {x4, y4, 0}}));
 }
 
 void TestDrafting::AddText(double x, double y, const std::string& text, double height, double widthFactor,
                            int horizontalAlignment, int verticalAlignment, const std::string& styleName, int colour,
                            double rotation) {
   if (text.empty()) return;
-  auto* t = new vxDbText();
-  t->layer = currentLayer;
-  t->insertionPoint = {x, y, 0};
-  t->secondAlignmentPoint = {x + 10, y, 0};
-  t->contents = text;
-  t->height = height;
-  t->widthFactor = widthFactor;
-  t->horizontalJustification = horizontalAlignment;
-  t->verticalJustification = verticalAlignment;
-  t->styleName = styleName;
-  t->colour = colour;
-  t->rotation = rotation;
-  model.AddObject(t);
+  model.AddObject(NewText(currentLayer, x, y, text, height, widthFactor, horizontalAlignment, verticalAlignment,
+                          styleName, colour, rotation));
 }
 
 void TestDrafting::AddMText(double x, double y, const std::string& text, double height, int colour, int attachment,
                             double rotation, const std::string& styleName) {
-  auto* t = new vxDbMText();
-  t->layer = currentLayer;
-  t->linetype = "BYLAYER";
-  t->insertionPoint = {x, y, 0};
-  t->contents = text;
-  t->height = height;
-  t->colour = colour;
-  t->attachmentPoint = attachment;
-  t->rotation = rotation;
-  t->styleName = styleName;
-  t->Update();
-  model.AddObject(t);
+  model.AddObject(NewMText(currentLayer, x, y, text, height, colour, attachment, rotation, styleName));
 }
 
 void TestDrafting::AddAttributeDefinition(double x, double y, double z, double height, const std::string& prompt,
                                           const std::string& tag, int flags) {
-  auto* a = new vxDbAttributeDefinition();
-  a->layer = currentLayer;
-  a->insertionPoint = {x, y, z};
-  a->height = height;
-  a->prompt = prompt;
-  a->tag = tag;
-  a->flags = flags;
-  model.AddObject(a);
+  model.AddObject(NewAttributeDefinition(currentLayer, x, y, z, height, prompt, tag, flags));
 }
 
 void TestDrafting::BeginPolyline(int closed, int colour, double width, const std::string& linetypeName) {
-  auto* p = new vxDbPolyline();
-  p->layer = currentLayer;
-  p->flags = closed;
-  p->colour = colour;
-  p->constantWidth = width;
-  p->linetype = linetypeName;
-  model.AddObject(p);
+  model.AddObject(NewPolyline(currentLayer, closed, colour, width, linetypeName));
   polylineOpen = true;
 }
 
@@ -257,21 +186,8 @@ void TestDrafting::InsertBlock(const std::string& blockName, double x, double y,
                                double scaleZ, double rotation, const std::string& linetypeName, bool attributesFollow,
                                bool shortForm) {
   auto* record = static_cast<vxDbBlockTableRecord*>(model.FindObject("vxDbBlockTableRecord", blockName, true));
-  auto* reference = new vxDbBlockReference();
-  reference->name = blockName;
-  reference->insertionPoint = {x, y, z};
-  reference->scale = {scaleX, scaleY, scaleZ};
-  reference->rotation = rotation;
-  reference->linetype = linetypeName;
-  reference->attributesFollow = attributesFollow;
-  reference->shortForm = shortForm;
-  const vxPoint3& lo = record->extentsMinimum;
-  const vxPoint3& hi = record->extentsMaximum;
-  if (std::hypot(lo.x, lo.y) + std::hypot(hi.x, hi.y) >= 0.1) {
-    reference->blockExtentsMinimum = lo;
-    reference->blockExtentsMaximum = hi;
-  }
-  model.AddObject(reference);
+  model.AddObject(NewBlockReference(*record, blockName, x, y, z, scaleX, scaleY, scaleZ, rotation, linetypeName,
+                                    attributesFollow, shortForm));
 }
 
 void TestDrafting::AddSequenceEnd() { model.AddObject(new vxDbSequenceEnd()); }
