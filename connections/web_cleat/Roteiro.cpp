@@ -15,6 +15,13 @@ class Rota {
     passos_.push_back(p);
     return *this;
   }
+  // An empty line of the report.
+  Rota& Linha() {
+    Passo p;
+    p.acao = Acao::Linha;
+    passos_.push_back(p);
+    return *this;
+  }
   Rota& Titulo(Nivel nivel, std::string_view titulo) {
     Passo p;
     p.acao = Acao::Titulo;
@@ -50,11 +57,13 @@ class Rota {
 // The slip-critical checks of one bolt group: the design force, and the characteristic force for
 // surfaces of class A.
 void VerificacoesAtrito(Rota& r, float ca, Etapa calculo, Etapa caracteristica) {
-  r.Titulo1("Verificação da ligação por atrito")
+  r.Linha()
+      .Titulo1("Verificação da ligação por atrito")
       .Titulo2("Verificação para força cortante de cálculo")
+      .Linha()
       .Escrever(calculo);
   if (atrito::ClasseA(ca)) {
-    r.Titulo2("Verificação para força cortante característica").Escrever(caracteristica);
+    r.Linha().Titulo2("Verificação para força cortante característica").Linha().Escrever(caracteristica);
   }
 }
 
@@ -64,16 +73,18 @@ std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o) {
   const bool parafusada = !o.soldada;
   Rota r;
   r.Progresso(0);
-  r.Progresso(1).Titulo1("Verificação da altura da tala").Escrever(Etapa::Altura);
+  r.Progresso(1).Linha().Titulo1("Verificação da altura da tala").Linha().Escrever(Etapa::Altura);
   r.Progresso(2);
 
   if (o.soldada) {
     r.Progresso(202)
+        .Linha()
         .Titulo1("Verificação das soldas da tala na alma da viga")
+        .Linha()
         .Escrever(Etapa::SoldaAlma, {203, 204, 205});
   }
 
-  r.Progresso(3);
+  r.Progresso(3).Linha();
   if (o.bibliotecaHospedeira) {
     r.Titulo1("Verificação da solda da tala chegando na viga");
   } else if (o.vigaViga) {
@@ -81,70 +92,101 @@ std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o) {
   } else {
     r.Titulo1("Verificação da solda da tala chegando no pilar");
   }
-  r.Escrever(Etapa::SoldaApoio);
+  r.Linha().Escrever(Etapa::SoldaApoio);
   const bool flexaoLocal = o.bibliotecaHospedeira ? !o.mesaPilar : !o.vigaViga;
   if (flexaoLocal) {
-    r.Titulo1("Verificação da flexão local da alma do apoio").Escrever(Etapa::FlexaoLocalAlma);
+    r.Linha()
+        .Titulo1("Verificação da flexão local da alma do apoio")
+        .Linha()
+        .Escrever(Etapa::FlexaoLocalAlma);
   }
 
   r.Progresso(401);
   if (o.soldada) {
-    r.Titulo1("Verificação da tala")
+    r.Linha()
+        .Titulo1("Verificação da tala")
         .Titulo2("Verificação do cisalhamento máximo")
+        .Linha()
         .Progresso(402)
         .Escrever(Etapa::TalaCisalhamentoMaximo);
     r.Progresso(403)
         .Calcular(Etapa::TalaTensaoNormalMaxima)
+        .Linha()
         .Titulo2("Verificação da tensão normal máxima")
+        .Linha()
         .Escrever(Etapa::TalaTensaoNormalMaxima);
   }
   r.Progresso(5);
   if (o.soldada) {
-    r.Titulo1("Verificação do rasgamento na alma da viga").Escrever(Etapa::RasgamentoAlmaTala);
+    r.Linha()
+        .Titulo1("Verificação do rasgamento na alma da viga")
+        .Linha()
+        .Escrever(Etapa::RasgamentoAlmaTala);
   }
 
   r.Progresso(6);
   if (parafusada) {
     r.Calcular(Etapa::ForcaParafusosTala)
+        .Linha()
         .Titulo1("Verificação dos Parafusos")
+        .Linha()
         .Escrever(Etapa::ForcaParafusosTala)
+        .Linha()
         .Titulo2("Verificação do cisalhamento ( ligação por contato )")
+        .Linha()
         .Escrever(Etapa::CisalhamentoAlma);
     if (o.atrito) {
       VerificacoesAtrito(r, o.ca, Etapa::AtritoCalculoAlma, Etapa::AtritoCaracteristicaAlma);
     }
 
     r.Progresso(701)
+        .Linha()
         .Titulo1("Verificação da pressão de contato na chapa ( alma da viga )")
         .Titulo2("Verificação do rasgamento entre furos consecutivos")
+        .Linha()
         .Escrever(Etapa::ContatoFurosAlma);
     r.Progresso(702)
+        .Linha()
         .Titulo2("Verificação do rasgamento entre furo e borda ( direção vertical )")
+        .Linha()
         .Escrever(Etapa::ContatoBordaVerticalAlma);
     r.Progresso(703)
+        .Linha()
         .Titulo2("Verificação do rasgamento entre furo e borda ( direção horizontal )")
+        .Linha()
         .Escrever(Etapa::ContatoBordaHorizontalAlma);
 
     r.Progresso(801)
+        .Linha()
         .Titulo1("Verificação da tala")
+        .Linha()
         .Escrever(Etapa::EsforcosPlaca)
+        .Linha()
         .Titulo2("Verificação da seção bruta")
         .TituloMesmo("1.Verificação da tensão provocada pela força cortante")
+        .Linha()
         .Progresso(802)
         .Calcular(Etapa::PropriedadesPlaca)
         .Progresso(80301)
         .Escrever(Etapa::SecaoBrutaCortante);
     r.Progresso(80302)
+        .Linha()
         .TituloMesmo("2.Verificação da tensão provocada pelo momento fletor")
+        .Linha()
         .Escrever(Etapa::SecaoBrutaMomento);
     r.Progresso(80401)
+        .Linha()
         .Titulo2("Verificação da seção líquida")
         .TituloMesmo("1.Verificação da tensão provocada pela força cortante na seção líquida")
+        .Linha()
         .Escrever(Etapa::SecaoLiquidaCortante);
     r.Progresso(80402)
+        .Linha()
         .TituloMesmo("2.Verificação da tensão provocada pelo momento fletor na seção líquida")
+        .Linha()
         .Escrever(Etapa::SecaoLiquidaMomento);
 
+    // The block shear heading stands without empty lines around it.
     r.Progresso(9)
         .Titulo1("Verificação do colapso por rasgamento nas talas")
         .Escrever(Etapa::BlocoPlaca);
@@ -156,6 +198,7 @@ std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o) {
     if (!o.recorte) r.Progresso(1302);
     if (parafusada) {
       r.Progresso(1401)
+          .Linha()
           .Titulo1("Verificação do colapso por rasgamento da alma da viga")
           .Escrever(Etapa::BlocoAlmaViga);
     }
@@ -168,24 +211,34 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
   const bool pilar = o.forma == FormaCantoneiras::VigaPilar;
   const bool parafusada = !o.soldada;
   Rota r;
-  r.Progresso(1).Titulo1("Verificação da altura das cantoneiras").Escrever(Etapa::Altura);
+  // The data echo ends with an empty line: none before the first heading.
+  r.Progresso(1).Titulo1("Verificação da altura das cantoneiras").Linha().Escrever(Etapa::Altura);
 
   if (o.soldada) {
     if (pilar) r.Progresso(21).Progresso(22);
-    r.Titulo1("Verificação das soldas nas cantoneiras").Escrever(Etapa::SoldaAlma, {23, 24, 0});
+    r.Linha()
+        .Titulo1("Verificação das soldas nas cantoneiras")
+        .Linha()
+        .Escrever(Etapa::SoldaAlma, {23, 24, 0});
   }
 
   // Bolts in the outstanding legs, at the support.
   r.Progresso(31).Calcular(Etapa::ForcasParafusosApoio, {321, 322, 323});
-  r.Titulo1(pilar ? "Verificação dos Parafusos" : "Verificação dos Parafusos no apoio")
-      .Escrever(Etapa::ForcasParafusosApoio);
+  r.Linha()
+      .Titulo1(pilar ? "Verificação dos Parafusos" : "Verificação dos Parafusos no apoio")
+      .Linha()
+      .Escrever(Etapa::ForcasParafusosApoio)
+      .Linha();
   r.Progresso(324)
       .Titulo2("Verificação do cisalhamento ( ligação por contato )")
+      .Linha()
       .Escrever(Etapa::CisalhamentoApoio);
-  r.Progresso(325).Titulo2("Verificação da tração").Escrever(Etapa::TracaoApoio);
+  r.Progresso(325).Linha().Titulo2("Verificação da tração").Linha().Escrever(Etapa::TracaoApoio);
   r.Progresso(326)
+      .Linha()
       .Titulo2(pilar ? "Verificação da interação Tração mais Cisalhamento"
                      : "Verificação da interação Tração + Cisalhamento")
+      .Linha()
       .Escrever(Etapa::InteracaoApoio);
 
   const bool altaResistencia =
@@ -194,22 +247,28 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
     r.Progresso(327);
     if (o.atrito) {
       VerificacoesAtrito(r, o.ca, Etapa::AtritoCalculoApoio, Etapa::AtritoCaracteristicaApoio);
+      // No empty line before this heading; its check opens with one of its own.
       r.Titulo1("Verificação da resistência total da conexão ao deslizamento")
           .Escrever(Etapa::AtritoTotalApoio);
     }
   }
 
-  r.Titulo1("Verificação da pressão de contato na chapa")
+  r.Linha()
+      .Titulo1("Verificação da pressão de contato na chapa")
       .Titulo2("Verificação do rasgamento entre furos consecutivos")
+      .Linha()
       .Progresso(41)
       .Escrever(Etapa::ContatoFurosApoio);
-  r.Titulo2("Verificação do rasgamento entre furo e borda")
+  r.Linha()
+      .Titulo2("Verificação do rasgamento entre furo e borda")
+      .Linha()
       .Progresso(42)
       .Escrever(Etapa::ContatoBordaApoio);
 
   // One angle, gross and net sections.
   r.Titulo1("Verificação das cantoneiras")
       .Titulo2("Verificação da tensão provocada pela força cortante na seção bruta")
+      .Linha()
       .Progresso(51)
       .Calcular(Etapa::EsforcosPlaca)
       .Progresso(52)
@@ -218,13 +277,18 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
       .Escrever(Etapa::SecaoBrutaCortante);
   r.Progresso(532)
       .Titulo2("Verificação da tensão provocada pelo momento fletor na seção bruta")
+      .Linha()
       .Escrever(Etapa::SecaoBrutaMomento);
   r.Progresso(541)
+      .Linha()
       .Titulo2(pilar ? "Verificação da tensão provocada pela força cortante na seção líquida"
                      : "Verificação da tensão provocada pela força cortante")
+      .Linha()
       .Escrever(Etapa::SecaoLiquidaCortante);
   r.Progresso(542)
+      .Linha()
       .Titulo2("Verificação da tensão provocada pelo momento fletor na seção líquida")
+      .Linha()
       .Escrever(Etapa::SecaoLiquidaMomento);
 
   r.Progresso(6)
@@ -232,34 +296,45 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
       .Escrever(Etapa::BlocoPlaca);
   if (o.soldada) {
     r.Progresso(7)
+        .Linha()
         .Titulo1("Verificação do rasgamento da alma da viga")
+        .Linha()
         .Escrever(Etapa::TensaoAlmaCantoneiras);
   }
 
   // Bolts through the beam web and both angles.
   if (parafusada) {
-    r.Progresso(8);
+    r.Progresso(8).Linha();
     if (pilar) {
       r.Titulo1("Verificação dos Parafusos na ligação entre a alma da viga e as cantoneiras")
+          .Linha()
           .Escrever(Etapa::ForcaParafusosAlma)
+          .Linha()
           .Titulo2("Verificação do cisalhamento ( ligação por contato )");
     } else {
       r.Titulo1("Verificação dos parafusos na ligação entre a alma da viga e as cantoneiras")
-          .Titulo2("Verificação do cisalhamento");
+          .Titulo2("Verificação do cisalhamento")
+          .Linha();
     }
     r.Progresso(9).Escrever(Etapa::CisalhamentoAlma);
     if (o.atrito) {
       VerificacoesAtrito(r, o.ca, Etapa::AtritoCalculoAlma, Etapa::AtritoCaracteristicaAlma);
     }
     r.Progresso(101)
+        .Linha()
         .Titulo1("Verificação da pressão de contato na chapa ( alma da viga )")
         .Titulo2("Verificação do rasgamento entre furos consecutivos")
+        .Linha()
         .Escrever(Etapa::ContatoFurosAlma);
     r.Progresso(102)
+        .Linha()
         .Titulo2("Verificação do rasgamento entre furo e borda ( direção vertical )")
+        .Linha()
         .Escrever(Etapa::ContatoBordaVerticalAlma);
     r.Progresso(103)
+        .Linha()
         .Titulo2("Verificação do rasgamento entre furo e borda ( direção horizontal )")
+        .Linha()
         .Escrever(Etapa::ContatoBordaHorizontalAlma);
   }
 
@@ -269,6 +344,7 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
     r.Progresso(110).Progresso(120).Progresso(130);
     if (parafusada) {
       r.Progresso(1501)
+          .Linha()
           .Titulo1("Verificação do colapso por rasgamento da alma da viga")
           .Escrever(Etapa::BlocoAlmaViga);
     }

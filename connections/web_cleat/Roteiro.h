@@ -5,6 +5,8 @@
 //
 // A route is a list of steps that Calcular follows one by one, after its data echo:
 //   Progresso  store `codigo` in cell 109;
+//   Linha      write an empty line into the report (a new empty paragraph): the spacing around
+//              the headings belongs to the route, each check's inner spacing to its writer;
 //   Titulo     write the heading `titulo` at level `nivel` (Um: "n." boxed; Dois: "n.m."; Mesmo:
 //              the current "n.m." again, not counted on);
 //   Calcular   compute `etapa` without writing anything (its result is written by a later
@@ -22,7 +24,7 @@
 
 namespace pelvarn::web_cleat {
 
-enum class Acao { Progresso, Titulo, Calcular, Escrever };
+enum class Acao { Progresso, Linha, Titulo, Calcular, Escrever };
 
 enum class Nivel { Um, Dois, Mesmo };
 

@@ -25,6 +25,7 @@ inline void Executar(Calculo& calculo, const std::vector<Passo>& roteiro, Execuc
       case Acao::Progresso:
         guardar(passo.codigo);
         break;
+      case Acao::Linha:
       case Acao::Titulo:
         break;
       case Acao::Calcular:

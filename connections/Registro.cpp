@@ -1,0 +1,44 @@
+#include "connections/Registro.h"
+
+#include "connections/end_plate/Registro.h"
+#include "connections/web_cleat/Tflig3.h"
+#include "connections/web_cleat/Tflig5.h"
+#include "connections/web_cleat/Tflig5vv.h"
+
+namespace pelvarn {
+
+namespace {
+
+using RegistrarFamilia = void (*)(RegistroFormularios&);
+
+// Web cleats: the single web cleat and the double web cleats beam to column and beam to beam.
+void RegistrarTalaAlma(RegistroFormularios& registro) {
+  registro.Registrar(web_cleat::Tflig3::kTipoLigacao, FabricaDe<web_cleat::Tflig3>());
+  registro.Registrar(web_cleat::Tflig5::kTipoLigacao, FabricaDe<web_cleat::Tflig5>());
+  registro.Registrar(web_cleat::Tflig5vv::kTipoLigacao, FabricaDe<web_cleat::Tflig5vv>());
+}
+
+// End plates: the family's own table of forms by connection type.
+void RegistrarChapaTopo(RegistroFormularios& registro) {
+  for (const end_plate::FormularioLigacao& formulario : end_plate::FormulariosChapaTopo()) {
+    registro.Registrar(formulario.tipoLigacao, [criar = formulario.criar](vcl::TComponent* dono) {
+      return pelvarn::FormularioLigacao(criar(dono).release());
+    });
+  }
+}
+
+// The registration of each family with forms. A family with forms adds its line here (with its
+// header above, and its library in connections/registry.cmake). The connection types of families
+// not listed stay on the main menu and say that they are not available yet.
+constexpr RegistrarFamilia kFamilias[] = {
+    RegistrarTalaAlma,   // web_cleat: 3, 50, 51
+    RegistrarChapaTopo,  // end_plate: 6, 7, 10
+};
+
+}  // namespace
+
+void RegistrarLigacoes(RegistroFormularios& registro) {
+  for (RegistrarFamilia registrar : kFamilias) registrar(registro);
+}
+
+}  // namespace pelvarn

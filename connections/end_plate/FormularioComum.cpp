@@ -1,0 +1,55 @@
+#include "connections/end_plate/FormularioComum.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/core/Numeros.h"
+#include "app/core/PerfisControles.h"
+#include "platform/text/NumberText.h"
+
+namespace pelvarn::end_plate {
+
+bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas) {
+  const std::string forca = formulario.TextoUnidade(true, false);
+  for (int n : entradas) {
+    vcl::TEdit* entrada = formulario.Entrada(n);
+    if (entrada == nullptr || !entrada->Enabled()) continue;
+    const double valor = ConverterUnidade(forca, "", "kgf", "", std::fabs(formulario.Valores().Real(n)));
+    if (!(valor < kSolicitacaoMinima)) continue;
+    return formulario.ConfirmarValor(std::string(kMensagemSolicitacaoMinima), entrada);
+  }
+  return true;
+}
+
+bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, const std::array<vcl::TControl*, 4>& dimensoes) {
+  auto& designacao = formulario.areaPerfil[0];
+  auto& unidade = formulario.areaPerfil[3];
+  designacao.fill('\0');
+  const std::string& texto = rotulo.Caption();
+  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
+  unidade.fill('\0');
+  unidade[0] = 'c';
+  unidade[1] = 'm';
+  formulario.familias.fill(Tfpai::kFimFamilias);
+  std::copy(kFamiliasPerfilI.begin(), kFamiliasPerfilI.end(), formulario.familias.begin());
+
+  if (formulario.Execute(designacao.data(), formulario.areaPerfil[1].data(), unidade.data(),
+                         formulario.dimensoesPerfil.data(), formulario.familias.data(), "PADRAO") == 0) {
+    return false;
+  }
+  designacao.back() = '\0';
+  rotulo.SetCaption(designacao.data());
+  for (std::size_t i = 0; i < dimensoes.size(); ++i) MostrarValor(formulario.dimensoesPerfil[i], dimensoes[i]);
+  return true;
+}
+
+float ValorOuZero(const vcl::TControl* entrada) {
+  if (entrada == nullptr) return 0.0f;
+  try {
+    return TextoParaReal(entrada->Text());
+  } catch (const text::ConvertError&) {
+    return 0.0f;
+  }
+}
+
+}  // namespace pelvarn::end_plate

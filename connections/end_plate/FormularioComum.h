@@ -1,0 +1,43 @@
+#pragma once
+// What the three end-plate forms share besides the report lines: the question on the minimum
+// design force, the profile choice through the profile library and the reading of an input.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/framework/Tfpai.h"
+
+namespace pelvarn::end_plate {
+
+// The beam and the column in the steel dialog of every end-plate form.
+inline constexpr std::string_view kElementoViga = "Viga";
+inline constexpr std::string_view kElementoPilar = "Pilar";
+
+// The connections must be checked for at least 45 kN: 4500 kgf, compared in kgf.
+inline constexpr float kSolicitacaoMinima = 4500.0f;
+inline constexpr std::string_view kMensagemSolicitacaoMinima =
+    "As ligações devem ser verificadas a uma solicitação mínima de 45 KN, segundo a NBR 8800:2008.";
+
+// Asks about the first enabled force input, in the order given, whose magnitude is below the
+// minimum design force (the value block's cell, converted from the display force unit to kgf).
+// No refuses the verification (false); Yes accepts the value and asks about no other force of
+// the list. True when nothing was asked.
+bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas);
+
+// The I profiles a beam and a column of the end-plate connections may be: the family codes the
+// profile library offers, ended by 49.
+inline constexpr std::array<int, 6> kFamiliasPerfilI = {38, 40, 41, 42, 43, 49};
+
+// One profile choice through the profile library: the designation of the label goes in, the
+// unit text is "cm" and the family list that of the I profiles. When the user chooses a profile,
+// the label shows its designation and the first four returned dimensions go into the four inputs
+// (Tfpai's MostrarValor); true then. The area text of the choice stays in the form's profile text
+// area (field 1).
+bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, const std::array<vcl::TControl*, 4>& dimensoes);
+
+// The number of an input's text; 0 for a text that is no number.
+float ValorOuZero(const vcl::TControl* entrada);
+
+}  // namespace pelvarn::end_plate

@@ -1,0 +1,9 @@
+# The registration of every family's connection forms with the main program (included from
+# connections/CMakeLists.txt). A family with forms adds its library to the list below and its
+# registration to Registro.cpp.
+add_library(pelvarn_connections_registry STATIC ${CMAKE_CURRENT_LIST_DIR}/Registro.cpp)
+target_include_directories(pelvarn_connections_registry PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
+  pelvarn_web_cleat
+  pelvarn_end_plate
+)

@@ -1,0 +1,504 @@
+// The end-plate form (type 7): its options, automatic completion, input test, own keys, profile
+// choice and what its calculation leaves for the drawing (the result code), with the report
+// facts that follow the options.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/F_aco.h"
+#include "app/framework/ListaEntradas.h"
+#include "connections/end_plate/F_zuz7.h"
+#include "platform/ini/IniFile.h"
+#include "platform/sys/CalcFault.h"
+#include "platform/sys/Paths.h"
+#include "tests/connections/end_plate/FormularioTeste.h"
+
+namespace pelvarn::end_plate {
+namespace {
+
+using test::Contar;
+using test::FormularioTeste;
+using test::Procurar;
+
+const std::string kContraChapa = "contra-chapas";
+const std::string kProjetoNervuras = "lig7_8_parafusos_nervuras_enrijecedores_contrachapa.kxn";
+const std::string kProjetoSemNervuras = "lig7_16_parafusos_sem_nervuras_sem_enrijecedores.kxn";
+const std::string kProjetoDiagonais = "lig7_8_parafusos_sem_nervuras_enrijecedores_diagonais.kxn";
+
+class EndPlateLig7Form : public FormularioTeste {
+ protected:
+  static void Escrever(Tfpai& f, int n, const std::string& texto) { f.Entrada(n)->SetText(texto); }
+  static std::string Texto(Tfpai& f, int n) { return f.Entrada(n)->Text(); }
+  static std::vector<std::string> Grade(const Tflig7& f) {
+    std::vector<std::string> linhas;
+    for (int r = 0; r < f.sg_aco->RowCount(); ++r) linhas.push_back(f.sg_aco->Cells(0, r));
+    return linhas;
+  }
+};
+
+// A form opened without a last-values file: 8 bolts, ribs and stiffeners, the three captions, the
+// cope and the angle filled, the picture of 8 bolts.
+TEST_F(EndPlateLig7Form, AbreSemValoresGuardados) {
+  // Without save_val the base form keeps the form's own captions (with it, the base form's own
+  // bolt text "Selecionar parafuso" of the state file would follow).
+  EscreverConfiguracoes({"save_val=0"});
+  auto f = Abrir<Tflig7>();
+  EXPECT_EQ(f->Valores().Inteiro(ValoresEntrada::kTipoLigacao), 7);
+  EXPECT_EQ(f->Valores().Inteiro(ValoresEntrada::kNumeroLigacao), 7);
+  EXPECT_EQ(f->Caption(), "Pelvarn :: Ligação Viga-Pilar com Chapa de Topo");
+  EXPECT_EQ(f->cbx_np->ItemIndex(), 0);
+  EXPECT_TRUE(f->cbx_enr->Checked());
+  EXPECT_TRUE(f->cbx_enri->Checked());
+  EXPECT_EQ(f->Label70->Caption(), "Selecionar perfil");
+  EXPECT_EQ(f->Label71->Caption(), "Selecionar perfil");
+  EXPECT_EQ(f->Label36->Caption(), "Selecionar Parafuso");
+  EXPECT_EQ(Texto(*f, 36), "15");
+  EXPECT_EQ(Texto(*f, 62), "90");
+  EXPECT_TRUE(f->im_1->Visible());
+  EXPECT_FALSE(f->im_2->Visible());
+  EXPECT_FALSE(f->im_3->Visible());
+  EXPECT_EQ(f->Label48->Caption(), "Efeito Alavanca não será avaliado");
+  // The base inputs the form does not use are hidden; its own take part in the value block.
+  EXPECT_FALSE(f->Entrada(1)->Visible());
+  EXPECT_FALSE(f->Entrada(44)->Visible());
+  for (int n : {9, 17, 18, 38, 62, 63}) EXPECT_TRUE(f->Entrada(n)->Visible()) << "Edit" << n;
+}
+
+// The number of bolts swaps the picture; the ribs decide the prying note, the rib inputs, the
+// angle lock and the steel grid; the stiffeners their three inputs.
+TEST_F(EndPlateLig7Form, OpcoesSeguemAsCaixas) {
+  auto f = Abrir<Tflig7>();
+  f->cbx_np->UserSelect(1);
+  EXPECT_TRUE(f->im_3->Visible());
+  EXPECT_FALSE(f->im_1->Visible());
+  EXPECT_FALSE(f->im_2->Visible());
+
+  EXPECT_EQ(Grade(*f), (std::vector<std::string>{"Pilar", "Viga", "Nervuras", "Enrijecedores", "Chapa de topo"}));
+  EXPECT_TRUE(f->Edit62->ReadOnly());
+  f->cbx_enr->SetChecked(false);
+  EXPECT_EQ(f->Label48->Caption(), "Efeito Alavanca será avaliado");
+  for (int n : {52, 48, 21, 53}) EXPECT_FALSE(f->Entrada(n)->Enabled()) << "Edit" << n;
+  EXPECT_FALSE(f->Edit62->ReadOnly());
+  EXPECT_EQ(Texto(*f, 62), "90");
+  EXPECT_EQ(Grade(*f), (std::vector<std::string>{"Pilar", "Viga", "Enrijecedores", "Chapa de topo", ""}));
+
+  Escrever(*f, 62, "75");
+  f->cbx_enr->SetChecked(true);
+  EXPECT_EQ(Texto(*f, 62), "90");
+  EXPECT_TRUE(f->Edit62->ReadOnly());
+
+  f->cbx_enri->SetChecked(false);
+  for (int n : {38, 9, 63}) EXPECT_FALSE(f->Entrada(n)->Enabled()) << "Edit" << n;
+  f->cbx_enri->SetChecked(true);
+  for (int n : {38, 9, 63}) EXPECT_TRUE(f->Entrada(n)->Enabled()) << "Edit" << n;
+}
+
+struct CasoCompletar {
+  std::string oque;
+  std::vector<std::pair<int, std::string>> antes;  // written with automatic completion off
+  int itemParafusos;
+  std::pair<int, std::string> digitado;             // then this input changes
+  std::vector<std::pair<int, std::string>> depois;  // expected texts
+};
+
+TEST_F(EndPlateLig7Form, CompletarAutomaticamente) {
+  const CasoCompletar casos[] = {
+      {"16 bolts: four bolt columns share the plate width", {{39, "300"}}, 1, {40, "30"}, {{43, "80.0"}}},
+      {"8 bolts: two bolt columns", {{39, "300"}}, 0, {40, "30"}, {{43, "240.0"}}},
+      {"the bolt diameter sets e1, which e2 and g copy, and e2 sets s",
+       {{39, "178"}, {27, "7.75"}},
+       0,
+       {17, "20"},
+       {{41, "30.0"}, {40, "30.0"}, {42, "30.0"}, {43, "118.0"}, {48, "7.75"}}},
+      {"the plate thickness sets the flange and web welds, the stiffener and through it bw3; the rib weld takes "
+       "the larger thickness",
+       {{26, "12.8"}, {27, "7.75"}, {48, "7.75"}},
+       0,
+       {18, "22.4"},
+       {{6, "12.8"}, {9, "6.4"}, {22, "6.4"}, {20, "7.75"}, {21, "22.4"}}},
+      {"the column web and flange set bw1, tsd, bs and bn",
+       {{31, "300"}},
+       0,
+       {30, "10"},
+       {{23, "10.0"}, {63, "10.0"}, {38, "145.0"}}},
+      {"the column flange width sets bn", {{30, "10"}}, 0, {31, "300"}, {{52, "75.0"}, {38, "145.0"}}},
+      {"the beam flange width is the plate width", {}, 0, {28, "178"}, {{39, "178"}}},
+      {"the rib thickness: the larger of the plate and rib, and of the flange and rib",
+       {{18, "9.5"}, {26, "12.8"}},
+       0,
+       {48, "10"},
+       {{21, "10.0"}, {53, "12.8"}}},
+  };
+  for (const CasoCompletar& caso : casos) {
+    auto f = Abrir<Tflig7>();
+    f->Zuz().auto_completar = false;
+    f->cbx_np->SetItemIndex(caso.itemParafusos);
+    for (const auto& [n, texto] : caso.antes) Escrever(*f, n, texto);
+    f->Zuz().auto_completar = true;
+    Escrever(*f, caso.digitado.first, caso.digitado.second);
+    for (const auto& [n, texto] : caso.depois) EXPECT_EQ(Texto(*f, n), texto) << caso.oque << ": Edit" << n;
+  }
+}
+
+TEST_F(EndPlateLig7Form, SemCompletarNadaMuda) {
+  EscreverConfiguracoes({"auto_completar=0"});
+  auto f = Abrir<Tflig7>();
+  Escrever(*f, 41, "");
+  Escrever(*f, 17, "20");
+  EXPECT_EQ(Texto(*f, 41), "");
+}
+
+// Results are written in the completion's number format "0.0#" (80 reads "80.0"); copied inputs
+// keep their text.
+
+// ----- The input test
+
+struct CasoValidacao {
+  std::string oque;
+  std::vector<std::pair<int, std::string>> entradas;
+  std::vector<int> desabilitadas;
+  std::vector<vcl::TModalResult> respostas;
+  bool resultado;
+  std::vector<std::string> perguntas;  // a part of each question asked, in order
+};
+
+// A connection that passes every rule (kN; lengths in mm).
+const std::pair<int, std::string> kEntradasValidas[] = {
+    {7, "500"}, {8, "60"},   {10, "5000"}, {11, "50"},  {12, "150"}, {13, "15000"}, {14, "520"}, {15, "50"},
+    {16, "4000"}, {17, "20"}, {18, "22.4"}, {6, "12.8"}, {26, "12.8"}, {23, "9.91"}, {30, "9.91"}, {20, "7.75"},
+    {27, "7.75"}, {22, "6.4"}, {9, "6.4"},  {41, "30"},  {40, "30"},   {43, "118"},
+};
+
+TEST_F(EndPlateLig7Form, ValidarDados) {
+  const std::string forca = "solicitação mínima de 45 KN";
+  const std::string perna = "A perna da solda deve ser menor ou igual";
+  const CasoValidacao casos[] = {
+      {"everything within the rules", {}, {}, {}, true, {}},
+      {"a force of 4499.9 kgf asks once; after Yes no other small force is asked about",
+       {{7, "44.999"}, {12, "10"}},
+       {},
+       {vcl::mrYes},
+       true,
+       {forca}},
+      {"No to a small force refuses", {{11, "20"}}, {}, {vcl::mrNo}, false, {forca}},
+      {"the moments are never tested", {{10, "1"}, {13, "1"}, {16, "1"}}, {}, {}, true, {}},
+      {"a disabled force input is never asked about", {{8, "1"}}, {8}, {}, true, {}},
+      {"a weld leg equal to the thickness passes", {{6, "12.8"}, {26, "12.8"}}, {}, {}, true, {}},
+      {"a weld leg 0.01 mm larger asks", {{20, "7.76"}}, {}, {vcl::mrNo}, false, {perna}},
+      {"every leg is asked about in turn", {{6, "13"}, {23, "10"}, {22, "7"}}, {}, {vcl::mrYes, vcl::mrYes, vcl::mrYes},
+       true, {perna, perna, perna}},
+      {"e1 below the minimum edge distance of the bolt (27 mm for 20 mm)", {{41, "26.9"}}, {}, {vcl::mrNo}, false,
+       {"O valor de e1 esta abaixo do recomendado pela NBR 8800:2008."}},
+      {"e2 below the minimum edge distance", {{40, "20"}}, {}, {vcl::mrYes}, true,
+       {"O valor de e2 esta abaixo do recomendado pela NBR 8800:2008."}},
+      {"12 tch of exactly 150 mm caps e1, and e1 at the cap passes", {{18, "12.5"}, {41, "150"}, {40, "150"}}, {}, {},
+       true, {}},
+      {"e1 above the cap asks", {{18, "12.5"}, {41, "150.01"}}, {}, {vcl::mrNo}, false,
+       {"O valor de e1 esta acima de 12*tch ou 150 mm."}},
+      {"e2 above 12 tch asks", {{18, "8"}, {40, "97"}}, {}, {vcl::mrNo}, false,
+       {"O valor de e2 esta acima de 12*tch ou 150 mm."}},
+      {"s above 24 tch asks", {{18, "4"}, {41, "30"}, {40, "30"}, {43, "97"}}, {}, {vcl::mrNo}, false,
+       {"O valor de s esta acima de 24*tch ou 300 mm."}},
+  };
+  for (const CasoValidacao& caso : casos) {
+    auto f = Abrir<Tflig7>();
+    f->Zuz().auto_completar = false;
+    f->Zuz().forca = 1;  // kN
+    for (const auto& [n, texto] : kEntradasValidas) Escrever(*f, n, texto);
+    for (const auto& [n, texto] : caso.entradas) Escrever(*f, n, texto);
+    for (int n : caso.desabilitadas) f->HabilitarCampo(f->Entrada(n), false);
+    for (vcl::TModalResult r : caso.respostas) servicos.QueueAnswer(r);
+    servicos.ClearLog();
+    LerEdits(f->ListaEntradas(), f->Valores());
+    EXPECT_EQ(f->ValidarDados(), caso.resultado) << caso.oque;
+    const std::vector<std::string> perguntas = servicos.LogTexts();
+    ASSERT_EQ(perguntas.size(), caso.perguntas.size()) << caso.oque;
+    for (std::size_t i = 0; i < perguntas.size(); ++i)
+      EXPECT_NE(perguntas[i].find(caso.perguntas[i]), std::string::npos) << caso.oque << ": " << perguntas[i];
+    servicos.ExpectAllConsumed();
+  }
+}
+
+// ----- The form's own keys
+
+TEST_F(EndPlateLig7Form, ChavesDoProjeto) {
+  auto f = Abrir<Tflig7>(Projeto(kProjetoSemNervuras));
+  EXPECT_EQ(f->Label70->Caption(), "W 530 x 92");
+  EXPECT_EQ(f->Label71->Caption(), "W 360 x 147");
+  EXPECT_EQ(f->Label36->Caption(), "ASTM A325");
+  EXPECT_EQ(f->cbx_np->ItemIndex(), 1);
+  EXPECT_FALSE(f->cbx_enr->Checked());
+  EXPECT_FALSE(f->cbx_enri->Checked());
+  EXPECT_EQ(f->Label32->Caption(), "d");
+  EXPECT_EQ(f->Label35->Caption(), "bf");
+  EXPECT_EQ(f->Entrada(28)->Hint(), "Largura da mesa");
+
+  // Saved with the project and read back.
+  f->cbx_np->SetItemIndex(0);
+  f->cbx_enri->SetChecked(true);
+  f->Label70->SetCaption("W 410 x 60");
+  const std::filesystem::path copia = pasta.parent_path() / "copia.kxn";
+  f->DefinirArquivoAtual(copia.string());
+  ASSERT_TRUE(f->Salvar());
+  const ini::TIniFile salvo(copia);
+  EXPECT_EQ(salvo.ReadString("KXN7", "p_viga", ""), "W 410 x 60");
+  EXPECT_EQ(salvo.ReadString("KXN7", "p_pilar", ""), "W 360 x 147");
+  EXPECT_EQ(salvo.ReadString("KXN7", "parafuso", ""), "ASTM A325");
+  EXPECT_EQ(salvo.ReadInteger("KXN7", "np", -1), 0);
+  EXPECT_FALSE(salvo.ReadBool("KXN7", "enr", true));
+  EXPECT_TRUE(salvo.ReadBool("KXN7", "cbx_enri", false));
+
+  f.reset();
+  auto outro = Abrir<Tflig7>(copia);
+  EXPECT_EQ(outro->Label70->Caption(), "W 410 x 60");
+  EXPECT_EQ(outro->cbx_np->ItemIndex(), 0);
+  EXPECT_TRUE(outro->cbx_enri->Checked());
+  EXPECT_EQ(Grade(*outro), (std::vector<std::string>{"Pilar", "Viga", "Enrijecedores", "Chapa de topo", ""}));
+}
+
+// ----- The profile library
+
+TEST_F(EndPlateLig7Form, EscolherPerfis) {
+  const std::filesystem::path zavizu = std::filesystem::path(PELVARN_PROGRAM_DIR) / "Zavizu";
+  if (!std::filesystem::exists(zavizu / "libradevavu.so")) GTEST_SKIP() << "the profile library is not built";
+  std::filesystem::create_directory_symlink(zavizu, pasta / "Zavizu");
+  auto f = Abrir<Tflig7>();
+
+  setenv("RADEVAVU_AUTOCHOOSE", "W 410 x 60", 1);
+  f->BitBtn5->Click();
+  setenv("RADEVAVU_AUTOCHOOSE", "W 310 x 97", 1);
+  f->BitBtn4->Click();
+  // A cancelled choice changes nothing.
+  setenv("RADEVAVU_AUTOCHOOSE", "", 1);
+  f->BitBtn4->Click();
+  unsetenv("RADEVAVU_AUTOCHOOSE");
+
+  EXPECT_EQ(f->Label70->Caption(), "W 410 x 60");
+  EXPECT_EQ(f->Label71->Caption(), "W 310 x 97");
+  const std::pair<int, std::string> dimensoes[] = {{25, "406"}, {28, "178"}, {26, "12.8"}, {27, "7.75"},
+                                                   {32, "307"}, {31, "305"}, {29, "15.4"}, {30, "9.91"}};
+  for (const auto& [n, texto] : dimensoes) EXPECT_EQ(Texto(*f, n), texto) << "Edit" << n;
+  EXPECT_TRUE(f->Entrada(25)->ReadOnly());
+  // The dimensions fill what derives from them: the plate width, half the flange as the stiffener
+  // thickness and with it bw3, the column web's welds.
+  EXPECT_EQ(Texto(*f, 39), "178");
+  EXPECT_EQ(Texto(*f, 9), "6.4");
+  EXPECT_EQ(Texto(*f, 22), "6.4");
+  EXPECT_EQ(Texto(*f, 23), "9.91");
+  EXPECT_EQ(Texto(*f, 63), "9.91");
+  EXPECT_EQ(f->Label46->Caption(), "d");
+  EXPECT_EQ(f->Label64->Caption(), "tw");
+}
+
+// ----- The calculation: result code, prying flag, backing-plate question
+
+struct CasoCodigo {
+  std::string oque;
+  std::string projeto;
+  std::vector<std::pair<int, std::string>> entradas;
+  int enrijecedores;  // -1: as in the project
+  std::vector<vcl::TModalResult> respostas;
+  int codigo;
+};
+
+TEST_F(EndPlateLig7Form, CodigoDeResultado) {
+  const CasoCodigo casos[] = {
+      {"stiffeners chosen: 16 + 4 + 2", kProjetoNervuras, {}, -1, {vcl::mrNo}, 22},
+      {"backing plates adopted add 1", kProjetoNervuras, {}, -1, {vcl::mrYes}, 23},
+      {"no stiffeners chosen: 16 alone, although the column needs them", kProjetoNervuras, {}, 0, {vcl::mrNo}, 16},
+      {"stiffeners chosen and none needed: still 22", kProjetoNervuras, {{13, "5000"}}, -1, {vcl::mrNo}, 22},
+      {"a plate as thick as the column flange asks nothing", kProjetoNervuras, {{18, "15.4"}}, -1, {}, 22},
+      {"the column web fails in shear: 8 more", kProjetoDiagonais, {}, -1, {}, 30},
+      {"no stiffeners, no backing plates, the web passes", kProjetoSemNervuras, {}, -1, {vcl::mrNo}, 16},
+  };
+  for (const CasoCodigo& caso : casos) {
+    auto f = Abrir<Tflig7>(Projeto(caso.projeto));
+    f->Zuz().auto_completar = false;
+    for (const auto& [n, texto] : caso.entradas) Escrever(*f, n, texto);
+    if (caso.enrijecedores >= 0) f->cbx_enri->SetChecked(caso.enrijecedores == 1);
+    for (vcl::TModalResult r : caso.respostas) servicos.QueueAnswer(r, kContraChapa);
+    ASSERT_EQ(Verificar(*f), 1) << caso.oque;
+    EXPECT_EQ(Texto(*f, 1), std::to_string(caso.codigo)) << caso.oque;
+    EXPECT_EQ(f->Valores().Real(1), static_cast<float>(caso.codigo)) << caso.oque;
+    servicos.ExpectAllConsumed();
+  }
+}
+
+TEST_F(EndPlateLig7Form, PerguntaDaContraChapaACadaVerificacao) {
+  auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
+  servicos.QueueAnswer(vcl::mrYes, kContraChapa);
+  servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+  ASSERT_EQ(Verificar(*f), 1);
+  EXPECT_EQ(Contar(test::LinhasRelatorio(*f), "Contra-Chapa adotada com espessura igual a da chapa de topo"), 1);
+  ASSERT_EQ(Verificar(*f), 1);
+  EXPECT_EQ(Contar(test::LinhasRelatorio(*f), "Contra-Chapa adotada"), 0);
+  const auto& registro = servicos.Log();
+  ASSERT_FALSE(registro.empty());
+  const auto& pergunta = registro[registro.size() - 2];
+  EXPECT_TRUE(pergunta.question);
+  EXPECT_EQ(pergunta.title, "Pelvarn");
+  EXPECT_EQ(pergunta.kind, vcl::TMessageKind::Question);
+  EXPECT_EQ(pergunta.text, std::string(lig7::kPerguntaContraChapa));
+}
+
+// The prying flag of the settings follows the ribs and is written to the settings file.
+TEST_F(EndPlateLig7Form, AlavancaSoSemNervuras) {
+  auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
+  servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+  ASSERT_EQ(Verificar(*f), 1);
+  EXPECT_FALSE(f->Zuz().iea);
+  std::vector<std::string> linhas = test::LinhasRelatorio(*f);
+  EXPECT_EQ(Procurar(linhas, "[picture alfa1.bmp]"), -1);
+
+  f->cbx_enr->SetChecked(false);
+  servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+  ASSERT_EQ(Verificar(*f), 1);
+  EXPECT_TRUE(f->Zuz().iea);
+  linhas = test::LinhasRelatorio(*f);
+  EXPECT_NE(Procurar(linhas, "[picture alfa1.bmp]"), -1);
+  f->SalvarEstado();
+  const ini::TIniFile configuracoes(pasta / (sys::ProgramName() + ".ini"));
+  EXPECT_TRUE(configuracoes.ReadBool("CONFIGURACOES", "iea", false));
+}
+
+// What the report's input section and the stiffener sections show, by the options.
+TEST_F(EndPlateLig7Form, SecoesDoRelatorioSeguemAsOpcoes) {
+  {
+    SCOPED_TRACE("no ribs: seven rows of welds, sixteen rows in the summary");
+    auto f = Abrir<Tflig7>(Projeto(kProjetoSemNervuras));
+    servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+    ASSERT_EQ(Verificar(*f), 1);
+    const auto relatorio = test::LinhasRelatorio(*f);
+    const int solda = Procurar(relatorio, "  Solda");
+    ASSERT_NE(solda, -1);
+    EXPECT_EQ(test::ProcurarVazia(relatorio, solda) - solda, 7);
+    EXPECT_EQ(Procurar(relatorio, "Nervura-Chapa de topo(bw4)"), -1);
+    const auto resumo = test::LinhasResumo(*f);
+    const int dados = Procurar(resumo, "Dados de entrada");
+    EXPECT_EQ(test::ProcurarVazia(resumo, dados) - dados, 16);
+    EXPECT_EQ(Procurar(resumo, "Nervuras |"), -1);
+    // The steel rows name the plate's and the stiffeners' steels without ribs too.
+    const int chapa = Procurar(relatorio, "  Chapa de topo");
+    EXPECT_NE(Procurar(relatorio, "  Aço |   ASTM A36", chapa), -1);
+    // Needed stiffeners without the option: two failures, each with its summary paragraph, and
+    // neither stiffener checks nor their dimensions.
+    EXPECT_EQ(Contar(relatorio, "Há necessidade de enrijecedor  para a mesa comprimida.    NÃO PASSOU!"), 1);
+    EXPECT_EQ(Contar(relatorio, "Há necessidade de enrijecedor  para a mesa tracionada.    NÃO PASSOU!"), 1);
+    EXPECT_EQ(Contar(resumo, "        Há necessidade de enrijecedor  para a mesa comprimida."), 1);
+    EXPECT_EQ(Contar(resumo, "        Há necessidade de enrijecedor  para a mesa tracionada."), 1);
+    EXPECT_EQ(Procurar(relatorio, "Verificação do esmagamento local"), -1);
+    EXPECT_EQ(Procurar(relatorio, "Verificação das dimensões dos enrijecedores"), -1);
+    EXPECT_EQ(Procurar(relatorio, "Verificação da solda dos enrijecedores horizontais"), -1);
+    EXPECT_NE(Procurar(relatorio, "Incluir rosca no plano de corte |   SIM"), -1);
+  }
+  {
+    SCOPED_TRACE("stiffeners chosen and none needed: both not-needed texts and the dimensions");
+    auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
+    f->Zuz().auto_completar = false;
+    Escrever(*f, 13, "5000");
+    servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+    ASSERT_EQ(Verificar(*f), 1);
+    const auto relatorio = test::LinhasRelatorio(*f);
+    EXPECT_NE(Procurar(relatorio, "[picture fig58_zuz7.bmp]    Não há necessidade de enrijecedor  para a mesa comprimida."),
+              -1);
+    EXPECT_NE(Procurar(relatorio, "[picture fig60_zuz7.bmp]    Não há necessidade de enrijecedor  para a mesa tracionada."),
+              -1);
+    EXPECT_EQ(Procurar(relatorio, "Verificação do esmagamento local"), -1);
+    EXPECT_EQ(Procurar(relatorio, "Verificação da tração"), -1);
+    EXPECT_NE(Procurar(relatorio, "Verificação das dimensões dos enrijecedores"), -1);
+    EXPECT_EQ(Procurar(relatorio, "Verificação da solda dos enrijecedores horizontais"), -1);
+    EXPECT_EQ(Procurar(relatorio, "Verificação dos enrijecedores diagonais"), -1);
+    EXPECT_NE(Procurar(relatorio, "Incluir rosca no plano de corte |   NÃO"), -1);
+  }
+}
+
+// Stiffeners too thin for the compressed flange: the crushing check fails with a paragraph of its
+// own in the summary, and the thickness falls below half the beam flange.
+TEST_F(EndPlateLig7Form, EnrijecedoresFinos) {
+  auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
+  f->Zuz().auto_completar = false;
+  Escrever(*f, 9, "1.5");
+  Escrever(*f, 22, "1.5");
+  servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+  ASSERT_EQ(Verificar(*f), 1);
+  const auto relatorio = test::LinhasRelatorio(*f);
+  EXPECT_NE(Procurar(relatorio, "[picture fig69_zuz7.bmp]    Rever as dimensões dos enrijecedores.    NÃO PASSOU!"), -1);
+  EXPECT_NE(Procurar(relatorio, "[picture fig64_zuz7.bmp]    NÃO PASSOU!"), -1);
+  const auto resumo = test::LinhasResumo(*f);
+  const int esmagamento = Procurar(resumo, "Verificação do esmagamento local    NÃO PASSOU!");
+  ASSERT_NE(esmagamento, -1);
+  EXPECT_EQ(resumo[static_cast<std::size_t>(esmagamento + 1)],
+            "        Os enrijecedores da mesa comprimida não resistem ao esmagamento local.");
+}
+
+// The steel dialog lists the elements of the connection (ribs only with ribs); the form's grid
+// follows it when the dialog closes.
+TEST_F(EndPlateLig7Form, DialogoDeAcos) {
+  for (bool nervuras : {true, false}) {
+    auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
+    f->cbx_enr->SetChecked(nervuras);
+    servicos.QueueModal("Tfaco", [nervuras](vcl::TForm& janela) {
+      auto& dialogo = dynamic_cast<Tfaco&>(janela);
+      const std::vector<std::string> esperadas =
+          nervuras ? std::vector<std::string>{"Pilar", "Viga", "Nervuras", "Enrijecedores", "Chapa de topo"}
+                   : std::vector<std::string>{"Pilar", "Viga", "Enrijecedores", "Chapa de topo"};
+      EXPECT_EQ(dialogo.sg_aco->RowCount(), static_cast<int>(esperadas.size()));
+      for (std::size_t i = 0; i < esperadas.size(); ++i)
+        EXPECT_EQ(dialogo.sg_aco->Cells(0, static_cast<int>(i)), esperadas[i]);
+      dialogo.ProcurarElemento("Chapa de topo")->tipo = "ASTM A572 GR 50";
+      dialogo.SetModalResult(vcl::mrOk);
+    });
+    f->BitBtn1->Click();
+    const int linha = nervuras ? 4 : 3;
+    EXPECT_EQ(f->sg_aco->Cells(0, linha), "Chapa de topo");
+    EXPECT_EQ(f->sg_aco->Cells(1, linha), "ASTM A572 GR 50");
+    f.reset();
+  }
+}
+
+// A beam and a column of different shapes: each table shows its own symbols and hints.
+TEST_F(EndPlateLig7Form, SimbolosDeCadaPerfil) {
+  auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
+  f->Zuz().auto_completar = false;
+  // A square hollow section of 254 x 254 x 12.7 (design thickness 11.8 mm) as the column.
+  f->Label71->SetCaption("BOX 254 x 254 x 12.7");
+  f->AtualizaDarozo();
+  for (const auto& [n, texto] : {std::pair<int, std::string>{32, "254"}, {31, "254"}, {29, "11.8"}, {30, "11.8"}})
+    Escrever(*f, n, texto);
+  servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+  ASSERT_EQ(Verificar(*f), 1);
+  const auto relatorio = test::LinhasRelatorio(*f);
+  const int pilar = Procurar(relatorio, "  Pilar");
+  const int viga = Procurar(relatorio, "  Viga");
+  ASSERT_NE(pilar, -1);
+  ASSERT_NE(viga, -1);
+  EXPECT_EQ(relatorio[static_cast<std::size_t>(pilar + 3)], "  b(Largura da mesa) |   254 mm ");
+  EXPECT_EQ(relatorio[static_cast<std::size_t>(pilar + 5)], "  t(Espessura) |   11.8 mm ");
+  EXPECT_EQ(relatorio[static_cast<std::size_t>(viga + 3)], "  bf(Largura da mesa) |   178 mm ");
+  EXPECT_EQ(relatorio[static_cast<std::size_t>(viga + 5)], "  tw(Espessura da alma) |   7.75 mm ");
+}
+
+// A beam as deep as its flange is thick divides by zero at once: the driver names type 7 and the
+// progress code of the input conversion.
+TEST_F(EndPlateLig7Form, FalhaDeCalculoNomeiaOProgresso) {
+  {
+    sys::calc::Scope escopo;
+    if (!escopo.TrapsEnabled()) GTEST_SKIP() << "no floating-point traps in this build";
+  }
+  auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
+  f->Zuz().auto_completar = false;
+  Escrever(*f, 25, "12.8");
+  servicos.ClearLog();
+  EXPECT_EQ(Verificar(*f), kVerificacaoFalha);
+  const std::vector<std::string> mensagens = servicos.LogTexts();
+  ASSERT_FALSE(mensagens.empty());
+  EXPECT_NE(mensagens.back().find("Código do erro 7-101"), std::string::npos) << mensagens.back();
+}
+
+}  // namespace
+}  // namespace pelvarn::end_plate

@@ -1,0 +1,177 @@
+// The program bin/pelvarn-batch itself, run as a process with the program's own registry of
+// connection forms: its command line, exit codes and output streams, and a whole verification of
+// a web-cleat project once those forms are registered.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/shell/RegistroFormularios.h"
+#include "connections/Registro.h"
+
+extern char** environ;
+
+namespace pelvarn::lote {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Ler(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  return texto.str();
+}
+
+struct Processo {
+  int codigo = -1;
+  std::string saida;
+  std::string erros;
+};
+
+class BatchExecutavel : public ::testing::Test {
+ protected:
+  BatchExecutavel() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "batch" / info->test_suite_name() / info->name();
+    fs::remove_all(pasta);
+    for (const char* sub : {"tmp", "config", "home"}) fs::create_directories(pasta / sub);
+  }
+
+  // Runs the tool with a temporary folder, a configuration folder and a home of the test's own.
+  Processo Executar(const std::vector<std::string>& argumentos, const std::string& nome = "execucao") const {
+    std::vector<std::string> ambiente;
+    for (char** v = environ; *v != nullptr; ++v) {
+      const std::string_view variavel(*v);
+      if (variavel.starts_with("XDG_RUNTIME_DIR=") || variavel.starts_with("TMPDIR=") ||
+          variavel.starts_with("XDG_CONFIG_HOME=") || variavel.starts_with("HOME="))
+        continue;
+      ambiente.emplace_back(variavel);
+    }
+    ambiente.push_back("TMPDIR=" + (pasta / "tmp").string());
+    ambiente.push_back("XDG_CONFIG_HOME=" + (pasta / "config").string());
+    ambiente.push_back("HOME=" + (pasta / "home").string());
+
+    std::vector<std::string> linha{PELVARN_BATCH_EXE};
+    linha.insert(linha.end(), argumentos.begin(), argumentos.end());
+    std::vector<char*> argv, envp;
+    for (std::string& a : linha) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& v : ambiente) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    const fs::path arquivoSaida = pasta / (nome + ".stdout");
+    const fs::path arquivoErros = pasta / (nome + ".stderr");
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+      const int fdSaida = ::open(arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int fdErros = ::open(arquivoErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (fdSaida < 0 || fdErros < 0 || ::dup2(fdSaida, 1) < 0 || ::dup2(fdErros, 2) < 0) ::_exit(127);
+      ::execve(argv[0], argv.data(), envp.data());
+      ::_exit(127);
+    }
+    Processo p;
+    int estado = 0;
+    if (filho > 0 && ::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado)) p.codigo = WEXITSTATUS(estado);
+    p.saida = Ler(arquivoSaida);
+    p.erros = Ler(arquivoErros);
+    return p;
+  }
+
+  static std::string Fixture(const std::string& nome) {
+    return (fs::path(PELVARN_TEST_DATA_DIR) / "tools" / "pelvarn-batch" / "fixtures" / nome).string();
+  }
+
+  fs::path pasta;
+};
+
+TEST_F(BatchExecutavel, ErrosDeUsoEDeArquivo) {
+  fs::create_directories(pasta / "saidas");
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string linhaErro;  // one of the lines of standard error
+  };
+  const std::string tipo8 = Fixture("tipo_8.kxn");
+  const Caso casos[] = {
+      {{}, "pelvarn-batch: no project file given"},
+      {{Fixture("teste_aprovado.kxn"), "--dxf", (pasta / "saidas" / "ligacao.dxf").string()},
+       "pelvarn-batch: --dxf: no DXF file can be written: the detailing library of this build cannot draw "
+       "connections yet"},
+      {{Fixture("nao_existe.kxn")}, "pelvarn-batch: " + Fixture("nao_existe.kxn") + ": no such file"},
+      {{Fixture("sem_zuznumber.kxn")},
+       "plain\tPelvarn\tNão foi possível abrir o arquivo indicado.\\n\\n" + Fixture("sem_zuznumber.kxn")},
+      {{tipo8, "--answer", "no"}, "pelvarn-batch: " + tipo8 + ": connection type 8 has no form in this program"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.linhaErro);
+    const Processo p = Executar(caso.argumentos);
+    EXPECT_EQ(p.codigo, 3);
+    EXPECT_EQ(p.saida, "");
+    EXPECT_NE(("\n" + p.erros).find("\n" + caso.linhaErro + "\n"), std::string::npos) << p.erros;
+  }
+  EXPECT_TRUE(fs::is_empty(pasta / "saidas"));
+}
+
+// A web-cleat project verified from end to end by the program's own forms: a verdict, the three
+// outputs, the same bytes from two runs, nothing left in the temporary or configuration folders
+// and nothing written beside the program.
+TEST_F(BatchExecutavel, ProjetoDeTalaDeAlmaDePontaAPonta) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  if (!registro.Registrado(3)) GTEST_SKIP() << "the single web cleat form (type 3) is not registered yet";
+  const fs::path projeto =
+      fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "web_cleat" / "tflig3_viga_viga_parafusada.kxn";
+  if (!fs::exists(projeto)) GTEST_SKIP() << projeto << " is missing";
+  const std::string antesProjeto = Ler(projeto);
+  const fs::path programa = fs::path(PELVARN_BATCH_EXE).parent_path();
+  const bool haviaConfiguracoes = fs::exists(programa / "pelvarn-batch.ini");
+  const fs::path ultimosValores = programa / "Config" / "KXN_3.ini";
+  const std::string antesUltimosValores = Ler(ultimosValores);
+
+  Processo execucoes[2];
+  for (int i = 0; i < 2; ++i) {
+    const fs::path saidas = pasta / ("saidas" + std::to_string(i));
+    fs::create_directories(saidas);
+    execucoes[i] = Executar({projeto.string(), "--rtf", (saidas / "relatorio.rtf").string(), "--report-text",
+                             (saidas / "relatorio.txt").string(), "--summary-text", (saidas / "resumo.txt").string()},
+                            "execucao" + std::to_string(i));
+  }
+  const Processo& p = execucoes[0];
+  ASSERT_TRUE(p.codigo == 0 || p.codigo == 1) << p.saida << p.erros;
+  EXPECT_EQ(execucoes[1].codigo, p.codigo);
+  EXPECT_EQ(execucoes[1].saida, p.saida);
+  EXPECT_EQ(execucoes[1].erros, p.erros);
+
+  const std::string resumo = Ler(pasta / "saidas0" / "resumo.txt");
+  const std::string veredicto =
+      p.codigo == 0 ? "A ligação foi dimensionada com êxito!"
+                    : "Alguns componentes da ligação devem ser redimensionados, conforme itens acima.";
+  EXPECT_EQ(p.saida, (p.codigo == 0 ? "passed\t" : "failed\t") + veredicto + "\n");
+  EXPECT_TRUE(resumo.ends_with(veredicto + "\n")) << resumo;
+  for (const char* arquivo : {"relatorio.rtf", "relatorio.txt", "resumo.txt"}) {
+    SCOPED_TRACE(arquivo);
+    const std::string a = Ler(pasta / "saidas0" / arquivo);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, Ler(pasta / "saidas1" / arquivo));
+  }
+
+  EXPECT_EQ(Ler(projeto), antesProjeto);
+  EXPECT_TRUE(fs::is_empty(pasta / "tmp"));
+  EXPECT_TRUE(fs::is_empty(pasta / "config"));
+  EXPECT_TRUE(fs::is_empty(pasta / "home"));
+  EXPECT_EQ(fs::exists(programa / "pelvarn-batch.ini"), haviaConfiguracoes);
+  EXPECT_EQ(Ler(ultimosValores), antesUltimosValores);
+}
+
+}  // namespace
+}  // namespace pelvarn::lote

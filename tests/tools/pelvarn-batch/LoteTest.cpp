@@ -1,0 +1,420 @@
+// The batch tool's work, in this process, with the framework's test form registered for connection
+// type 3. What the form does comes from its project (section TESTE, key Nome):
+//
+//   verificacoes      two checks, the weld at Edit1 / 100 and the bolts at Edit2 / 100
+//   perguntas         the validation asks about Edit1, then Edit2 ("Deseja prosseguir com o valor
+//                     declarado?"), then the two checks
+//   falha             a division by zero at progress code 31
+//   interrompido      the calculation stops early
+//   erro_matematico   the square root of -4, then the two checks
+//
+// The fixtures in fixtures/ are the projects; every test writes into a folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/report/Tfrtf.h"
+#include "platform/sys/CalcMath.h"
+#include "platform/sys/Paths.h"
+#include "platform/vcl/FormResource.h"
+#include "tests/app/framework/TesteFormulario.h"
+#include "tools/pelvarn-batch/Lote.h"
+
+namespace pelvarn::lote {
+namespace {
+
+namespace fs = std::filesystem;
+using pelvarn::testing::TfTeste;
+
+constexpr const char* kAprovado = "A ligação foi dimensionada com êxito!";
+constexpr const char* kReprovado = "Alguns componentes da ligação devem ser redimensionados, conforme itens acima.";
+
+bool DuasVerificacoes(TfTeste& t) {
+  t.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, 10);
+  t.Relatorio()->AdicionarLinha(t.NumeroItem2(true, false) + " Solda", 2, 0, false);
+  t.RelatorioVerificacao("formula_solda.bmp", t.Valores().Real(1) / 100.0f, "Aumentar a solda", true);
+  t.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, 20);
+  t.Relatorio()->AdicionarLinha(t.NumeroItem2(true, false) + " Parafusos", 2, 0, false);
+  t.RelatorioVerificacao("formula_parafusos.bmp", t.Valores().Real(2) / 100.0f, "Aumentar os parafusos", true);
+  return true;
+}
+
+bool Calcular(TfTeste& t) {
+  if (t.nome == "falha") {
+    t.Relatorio()->AdicionarLinha("Linha antes da falha", 0, 0, false);
+    t.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, 31);
+    volatile float zero = 0.0f;
+    const float infinito = t.Valores().Real(1) / zero;
+    t.Relatorio()->AdicionarLinha("Linha depois da falha " + std::to_string(infinito), 0, 0, false);
+    return true;
+  }
+  if (t.nome == "interrompido") {
+    t.Relatorio()->AdicionarLinha("Uma condição não foi aceita", 5, 0, false);
+    return false;
+  }
+  if (t.nome == "erro_matematico") {
+    volatile float raiz = sys::calc::sqrt(-4.0f);
+    (void)raiz;
+  }
+  return DuasVerificacoes(t);
+}
+
+bool Validar(TfTeste& t) {
+  if (t.nome != "perguntas") return true;
+  return t.ConfirmarValor("Primeiro valor fora da faixa", t.Entrada(1)) &&
+         t.ConfirmarValor("Segundo valor fora da faixa", t.Entrada(2));
+}
+
+FormularioLigacao FormularioDeTeste(vcl::TComponent* dono) {
+  auto* formulario = new TfTeste(dono, 3);
+  formulario->calcular = Calcular;
+  formulario->validar = Validar;
+  return FormularioLigacao(formulario);
+}
+
+std::string Ler(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  return texto.str();
+}
+
+std::vector<std::string> Linhas(const std::string& texto) {
+  std::vector<std::string> linhas;
+  std::istringstream entrada(texto);
+  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
+  return linhas;
+}
+
+struct Execucao {
+  int codigo = -1;
+  std::string saida;
+  std::string erros;
+  std::vector<std::string> LinhasErro() const { return Linhas(erros); }
+};
+
+class BatchLote : public ::testing::Test {
+ protected:
+  BatchLote() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "batch" / info->test_suite_name() / info->name();
+    fs::remove_all(pasta);
+    fs::create_directories(pasta / "tmp");
+    // The private program folder goes under the test's own temporary folder.
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", (pasta / "tmp").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (pasta / "config").c_str(), 1);
+
+    const fs::path fonte(PELVARN_SOURCE_DIR);
+    recursos.pastasFormularios = {fonte / "resources" / "forms", fonte / "app" / "report" / "forms",
+                                  fonte / "tests" / "app" / "framework" / "forms"};
+    recursos.pastaFiguras = pasta / "imagens";
+    recursos.arquivoEstilos = fonte / "resources" / "fonts" / "Pelvarn.fnt";
+    registro.Registrar(3, FormularioDeTeste);
+  }
+
+  static std::string Fixture(const std::string& nome) {
+    return (fs::path(PELVARN_TEST_DATA_DIR) / "tools" / "pelvarn-batch" / "fixtures" / nome).string();
+  }
+  std::string Saida(const std::string& nome) const { return (pasta / nome).string(); }
+
+  // Writes a settings file with these lines of section CONFIGURACOES.
+  std::string Configuracoes(const std::vector<std::string>& linhas) const {
+    const fs::path arquivo = pasta / "config.ini";
+    std::ofstream saida(arquivo, std::ios::binary);
+    saida << "[CONFIGURACOES]\r\n";
+    for (const std::string& linha : linhas) saida << linha << "\r\n";
+    return arquivo.string();
+  }
+
+  Execucao Executar(const std::vector<std::string>& argumentos) const {
+    std::ostringstream saida, erros;
+    Execucao e;
+    e.codigo = ExecutarLote(argumentos, registro, recursos, saida, erros);
+    e.saida = saida.str();
+    e.erros = erros.str();
+    return e;
+  }
+
+  fs::path pasta;
+  RecursosPrograma recursos;
+  RegistroFormularios registro;
+};
+
+// ----- Exit codes
+
+TEST_F(BatchLote, CodigosDeSaida) {
+  const std::string aprovado = Fixture("teste_aprovado.kxn");
+  fs::create_directories(pasta / "uma_pasta.kxn");
+  struct Caso {
+    std::vector<std::string> argumentos;
+    int codigo;
+    std::string saida;  // standard output; empty: nothing
+  };
+  const Caso casos[] = {
+      // usage
+      {{}, kSaidaErro, ""},
+      {{aprovado, Fixture("teste_reprovado.kxn")}, kSaidaErro, ""},
+      {{aprovado, "--bogus", "x"}, kSaidaErro, ""},
+      {{aprovado, "--answer", "talvez"}, kSaidaErro, ""},
+      {{aprovado, "--rtf"}, kSaidaErro, ""},
+      {{aprovado, "--rtf", ""}, kSaidaErro, ""},
+      {{aprovado, "--rtf", Saida("relatorio.doc")}, kSaidaErro, ""},
+      {{aprovado, "--report-text", Saida("a.txt"), "--report-text", Saida("b.txt")}, kSaidaErro, ""},
+      {{aprovado, "--dxf", Saida("ligacao.dxf")}, kSaidaErro, ""},
+      // files
+      {{Fixture("nao_existe.kxn")}, kSaidaErro, ""},
+      {{Saida("uma_pasta.kxn")}, kSaidaErro, ""},
+      {{Fixture("sem_zuznumber.kxn")}, kSaidaErro, ""},
+      {{Fixture("tipo_8.kxn")}, kSaidaErro, ""},
+      {{Fixture("tipo_7.kxn")}, kSaidaErro, ""},
+      {{aprovado, "--settings", Saida("nao_existe.ini")}, kSaidaErro, ""},
+      {{aprovado, "--report-text", Saida("sem_pasta/relatorio.txt")}, kSaidaErro, ""},
+      {{aprovado, "--summary-text", Saida("uma_pasta.kxn")}, kSaidaErro, ""},
+      {{aprovado, "--rtf", Saida("sem_pasta/relatorio.rtf")}, kSaidaErro, ""},
+      // verdicts
+      {{aprovado}, kSaidaAprovada, std::string("passed\t") + kAprovado + "\n"},
+      {{Fixture("teste_reprovado.kxn")}, kSaidaReprovada, std::string("failed\t") + kReprovado + "\n"},
+      {{Fixture("teste_erro_matematico.kxn")}, kSaidaReprovada, std::string("failed\t") + kReprovado + "\n"},
+      {{Fixture("teste_entrada_zero.kxn")}, kSaidaInterrompida, "stopped\tinput Edit1 refused by its sign rule\n"},
+      {{Fixture("teste_perguntas.kxn"), "--answer", "no"},
+       kSaidaInterrompida,
+       "stopped\tinputs refused by the form's validation\n"},
+      {{Fixture("teste_falha.kxn")}, kSaidaInterrompida, "stopped\tcalculation fault\n"},
+      {{Fixture("teste_interrompido.kxn")},
+       kSaidaInterrompida,
+       "stopped\tVerificação foi finalizada, pois alguma condição não foi aceita!\n"},
+  };
+  for (const Caso& caso : casos) {
+    std::string linha;
+    for (const std::string& a : caso.argumentos) linha += " '" + a + "'";
+    SCOPED_TRACE("pelvarn-batch" + linha);
+    const Execucao e = Executar(caso.argumentos);
+    EXPECT_EQ(e.codigo, caso.codigo) << e.erros;
+    EXPECT_EQ(e.saida, caso.saida);
+    if (caso.codigo == kSaidaErro) {
+      // The tool says why, on a line of its own.
+      bool motivo = false;
+      for (const std::string& l : e.LinhasErro()) motivo = motivo || l.starts_with("pelvarn-batch: ");
+      EXPECT_TRUE(motivo) << e.erros;
+    }
+  }
+  // Nothing of a refused output was written.
+  EXPECT_FALSE(fs::exists(pasta / "relatorio.rtf"));
+  EXPECT_FALSE(fs::exists(pasta / "ligacao.dxf"));
+}
+
+TEST_F(BatchLote, UsoMostraALinhaDeComando) {
+  const Execucao e = Executar({});
+  EXPECT_EQ(e.codigo, kSaidaErro);
+  EXPECT_EQ(e.LinhasErro(), (std::vector<std::string>{
+                                "pelvarn-batch: no project file given",
+                                "usage: pelvarn-batch PROJECT.kxn [--settings FILE.ini] [--answer yes|no|cancel]... "
+                                "[--rtf OUT.rtf] [--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]"}));
+}
+
+// ----- What the user would have seen
+
+// The messages the main menu shows for a file it cannot open in a form come before the tool's
+// own line.
+TEST_F(BatchLote, MensagensDoMenuParaArquivosSemFormulario) {
+  struct Caso {
+    std::string projeto;
+    std::vector<std::string> linhas;
+  };
+  const std::string semZuz = Fixture("sem_zuznumber.kxn");
+  const std::string tipo8 = Fixture("tipo_8.kxn");
+  const std::string tipo7 = Fixture("tipo_7.kxn");
+  const Caso casos[] = {
+      {semZuz,
+       {"plain\tPelvarn\tNão foi possível abrir o arquivo indicado.\\n\\n" + semZuz,
+        "pelvarn-batch: " + semZuz + ": not a KXN project file ([IDENT] ZuzNumber is missing or not above 0)"}},
+      {tipo8,
+       {"plain\tPelvarn\tO caminho do arquivo solicitado esta incorreto ou contem dados correspondentes a outra "
+        "versão do Pelvarn.\\nReveja as ultimas ações realizadas e se o problema persistir entre em contato com "
+        "suporte.\\n\\nCaminho:: " + tipo8,
+        "pelvarn-batch: " + tipo8 + ": connection type 8 has no form in this program"}},
+      // A type of the program whose form this registry lacks: only the tool's line.
+      {tipo7, {"pelvarn-batch: " + tipo7 + ": connection type 7 has no form in this program"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.projeto);
+    const Execucao e = Executar({caso.projeto});
+    EXPECT_EQ(e.codigo, kSaidaErro);
+    EXPECT_EQ(e.LinhasErro(), caso.linhas);
+  }
+}
+
+// Questions are answered from the list in order, Yes once it has run out; an answer of No marks
+// the input with the status-line warning, and the validation refuses.
+TEST_F(BatchLote, PerguntasRespondidasEmOrdem) {
+  const std::string q1 = "question\tPelvarn\tPrimeiro valor fora da faixa\\n\\nDeseja prosseguir com o valor declarado?\t";
+  const std::string q2 = "question\tPelvarn\tSegundo valor fora da faixa\\n\\nDeseja prosseguir com o valor declarado?\t";
+  struct Caso {
+    std::vector<std::string> respostas;
+    int codigo;
+    std::vector<std::string> linhas;
+  };
+  const Caso casos[] = {
+      {{}, kSaidaAprovada, {q1 + "yes", q2 + "yes"}},
+      {{"yes"}, kSaidaAprovada, {q1 + "yes", q2 + "yes"}},
+      {{"yes", "no"}, kSaidaInterrompida, {q1 + "yes", q2 + "no", "status\t\tSegundo valor fora da faixa"}},
+      {{"no", "yes"}, kSaidaInterrompida, {q1 + "no", "status\t\tPrimeiro valor fora da faixa"}},
+      // A Yes/No question has no Cancel: cancel answers No.
+      {{"cancel"}, kSaidaInterrompida, {q1 + "no", "status\t\tPrimeiro valor fora da faixa"}},
+  };
+  for (const Caso& caso : casos) {
+    std::vector<std::string> argumentos{Fixture("teste_perguntas.kxn")};
+    std::string respostas;
+    for (const std::string& r : caso.respostas) {
+      argumentos.insert(argumentos.end(), {"--answer", r});
+      respostas += r + " ";
+    }
+    SCOPED_TRACE("answers: " + respostas);
+    const Execucao e = Executar(argumentos);
+    EXPECT_EQ(e.codigo, caso.codigo);
+    EXPECT_EQ(e.LinhasErro(), caso.linhas);
+  }
+}
+
+TEST_F(BatchLote, MensagensDaVerificacao) {
+  struct Caso {
+    std::string projeto;
+    std::vector<std::string> configuracoes;  // empty: no --settings
+    int codigo;
+    std::vector<std::string> linhas;
+  };
+  const std::string erroMatematico =
+      "warning\tAtenção\tOcorreu um erro durante os cálculos, a verificação irá prosseguir, mas poderão ser\\n"
+      "gerados resultados inconsistentes. Reveja os valores da janela de entrada e volte a\\nverificar, caso o erro "
+      "persista entre em contato com o suporte.";
+  const Caso casos[] = {
+      // The summary and the report are shown and closed: no message.
+      {"teste_aprovado.kxn", {}, kSaidaAprovada, {}},
+      {"teste_falha.kxn",
+       {},
+       kSaidaInterrompida,
+       {"warning\tKXN\tOcorreu uma divisão por zero que resultou em um valor inválido e esta condição não é aceita."
+        "\\nPor favor reveja os valores inseridos antes de voltar a verificar a ligação.\\n\\nCódigo do erro 3-31"}},
+      {"teste_erro_matematico.kxn", {}, kSaidaReprovada, {erroMatematico}},
+      // An angle out of range only warns in the status line.
+      {"teste_angulo_45.kxn", {}, kSaidaAprovada, {"status\t\tO valor do ângulo não pode ser menor que 60°!"}},
+      // The settings file given is the one the form reads: without the report window the driver
+      // says how the run ended.
+      {"teste_aprovado.kxn", {"view_rel=0"}, kSaidaAprovada, {"plain\tPelvarn\tVerificação finalizada com sucesso!"}},
+      {"teste_reprovado.kxn", {"view_rel=0"}, kSaidaReprovada, {std::string("warning\tPelvarn\t") + kReprovado}},
+      // Without the form's validation the questions are not asked.
+      {"teste_perguntas.kxn", {"auto_teste=0"}, kSaidaAprovada, {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.projeto + (caso.configuracoes.empty() ? "" : " " + caso.configuracoes.front()));
+    std::vector<std::string> argumentos{Fixture(caso.projeto)};
+    if (!caso.configuracoes.empty()) argumentos.insert(argumentos.end(), {"--settings", Configuracoes(caso.configuracoes)});
+    const Execucao e = Executar(argumentos);
+    EXPECT_EQ(e.codigo, caso.codigo);
+    EXPECT_EQ(e.LinhasErro(), caso.linhas);
+  }
+}
+
+// ----- Outputs
+
+TEST_F(BatchLote, SaidasEscritasEEstaveis) {
+  const auto executar = [&](const std::string& nome) {
+    fs::create_directories(pasta / nome);
+    const Execucao e = Executar({Fixture("teste_reprovado.kxn"), "--rtf", Saida(nome + "/relatorio.rtf"),
+                                 "--report-text", Saida(nome + "/relatorio.txt"), "--summary-text",
+                                 Saida(nome + "/resumo.txt")});
+    EXPECT_EQ(e.codigo, kSaidaReprovada) << e.erros;
+  };
+  executar("a");
+  executar("b");
+
+  for (const char* arquivo : {"relatorio.rtf", "relatorio.txt", "resumo.txt"}) {
+    SCOPED_TRACE(arquivo);
+    const std::string a = Ler(pasta / "a" / arquivo);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, Ler(pasta / "b" / arquivo));
+  }
+  EXPECT_TRUE(Ler(pasta / "a" / "relatorio.rtf").starts_with("{\\rtf1"));
+
+  // The dumps are the documents line by line, in UTF-8.
+  const std::vector<std::string> relatorio = Linhas(Ler(pasta / "a" / "relatorio.txt"));
+  EXPECT_NE(std::find(relatorio.begin(), relatorio.end(), "2. Parafusos = 1.5 > 1.0    NÃO PASSOU!    Aumentar os parafusos"),
+            relatorio.end());
+  EXPECT_EQ(relatorio.at(relatorio.size() - 3), "Pelvarn - www.corvane.com.br");
+  EXPECT_EQ(Linhas(Ler(pasta / "a" / "resumo.txt")),
+            (std::vector<std::string>{"", "1. Solda  50 %", "2. Parafusos    NÃO PASSOU!  150 %", "", "", kReprovado}));
+}
+
+// Outputs that exist are replaced under their own names (the report window alone would take the
+// next free numbered name).
+TEST_F(BatchLote, SaidasExistentesSaoSubstituidas) {
+  for (const char* arquivo : {"relatorio.rtf", "resumo.txt"}) std::ofstream(pasta / arquivo) << "antigo";
+  const Execucao e = Executar({Fixture("teste_aprovado.kxn"), "--rtf", Saida("relatorio.rtf"), "--summary-text",
+                               Saida("resumo.txt")});
+  EXPECT_EQ(e.codigo, kSaidaAprovada) << e.erros;
+  EXPECT_TRUE(Ler(pasta / "relatorio.rtf").starts_with("{\\rtf1"));
+  EXPECT_EQ(Linhas(Ler(pasta / "resumo.txt")).back(), kAprovado);
+  EXPECT_FALSE(fs::exists(pasta / "relatorio1.rtf"));
+}
+
+// A run that stopped still writes what the windows hold: the report of a fault ends with its
+// closing lines, the summary has no verdict.
+TEST_F(BatchLote, SaidasDeUmaVerificacaoInterrompida) {
+  const Execucao e = Executar({Fixture("teste_falha.kxn"), "--report-text", Saida("relatorio.txt"),
+                               "--summary-text", Saida("resumo.txt")});
+  EXPECT_EQ(e.codigo, kSaidaInterrompida);
+  EXPECT_EQ(Linhas(Ler(pasta / "relatorio.txt")),
+            (std::vector<std::string>{"", "", "Linha antes da falha", "", "", "", "", "",
+                                      "Pelvarn - www.corvane.com.br", "", ""}));
+  EXPECT_EQ(Linhas(Ler(pasta / "resumo.txt")), std::vector<std::string>{""});
+}
+
+// ----- What the run leaves behind
+
+// The form saves its settings and last values at every verification: here into the private
+// program folder, which is gone afterwards. The project, the settings file given, the real program
+// folder and the user's configuration folder are untouched.
+TEST_F(BatchLote, NadaForaDaPastaPrivadaEAlterado) {
+  const std::string configuracoes = Configuracoes({"casas=2", "save_val=1"});
+  const std::string antesConfiguracoes = Ler(configuracoes);
+  const std::string projeto = Fixture("teste_aprovado.kxn");
+  const std::string antesProjeto = Ler(projeto);
+  const fs::path programa = sys::ProgramDir();
+  ASSERT_FALSE(fs::exists(programa / (sys::ProgramName() + ".ini")));
+  ASSERT_FALSE(fs::exists(programa / "Config" / "KXN_3.ini"));
+
+  const Execucao e = Executar({projeto, "--settings", configuracoes});
+  EXPECT_EQ(e.codigo, kSaidaAprovada) << e.erros;
+
+  EXPECT_EQ(Ler(projeto), antesProjeto);
+  EXPECT_EQ(Ler(configuracoes), antesConfiguracoes);
+  EXPECT_FALSE(fs::exists(programa / (sys::ProgramName() + ".ini")));
+  EXPECT_FALSE(fs::exists(programa / "Config" / "KXN_3.ini"));
+  EXPECT_FALSE(fs::exists(pasta / "config"));
+  EXPECT_TRUE(fs::is_empty(pasta / "tmp"));
+  // The process is the caller's again.
+  EXPECT_EQ(sys::ProgramDir(), programa);
+  EXPECT_EQ(vcl::PictureFolder(), programa / "imagens");
+}
+
+// Each run starts from the settings given and empty last values: a second run does not see what
+// the first one saved.
+TEST_F(BatchLote, CadaExecucaoComecaDoZero) {
+  const Execucao primeira = Executar({Fixture("teste_aprovado.kxn"), "--settings", Configuracoes({"view_rel=0"})});
+  EXPECT_EQ(primeira.LinhasErro(), std::vector<std::string>{"plain\tPelvarn\tVerificação finalizada com sucesso!"});
+  const Execucao segunda = Executar({Fixture("teste_aprovado.kxn")});
+  EXPECT_EQ(segunda.codigo, kSaidaAprovada);
+  EXPECT_TRUE(segunda.LinhasErro().empty()) << segunda.erros;
+}
+
+}  // namespace
+}  // namespace pelvarn::lote

@@ -1,0 +1,427 @@
+#include "tools/pelvarn-batch/Lote.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "app/framework/ListaEntradas.h"
+#include "app/framework/Tfpai.h"
+#include "app/report/Tfres.h"
+#include "app/report/Tfrtf.h"
+#include "app/shell/Excecao.h"
+#include "app/shell/TiposLigacao.h"
+#include "app/shell/Ua.h"
+#include "platform/ini/IniFile.h"
+#include "platform/richdoc/TextDump.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/TempDir.h"
+#include "platform/vcl/FormResource.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Observer.h"
+
+namespace pelvarn::lote {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUso =
+    "usage: pelvarn-batch PROJECT.kxn [--settings FILE.ini] [--answer yes|no|cancel]... [--rtf OUT.rtf] "
+    "[--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]";
+
+constexpr const char* kTituloAplicacao = "Pelvarn";
+
+// The verification driver's verdicts in the summary, and its closing line of a calculation that
+// did not reach its end.
+constexpr std::string_view kVeredictoAprovado = "A ligação foi dimensionada com êxito!";
+constexpr std::string_view kVeredictoReprovado =
+    "Alguns componentes da ligação devem ser redimensionados, conforme itens acima.";
+constexpr std::string_view kCalculoInterrompido = "Verificação foi finalizada, pois alguma condição não foi aceita!";
+
+void Erro(std::ostream& erros, const std::string& texto) {
+  erros << "pelvarn-batch: " << texto << '\n';
+  erros.flush();
+}
+
+// ----- The command line
+
+// The options that take one file name, and where it goes.
+struct OpcaoArquivo {
+  std::string_view nome;
+  std::optional<std::string> OpcoesLote::*campo;
+};
+
+constexpr OpcaoArquivo kOpcoesArquivo[] = {
+    {"--settings", &OpcoesLote::configuracoes}, {"--rtf", &OpcoesLote::rtf},
+    {"--report-text", &OpcoesLote::textoRelatorio}, {"--summary-text", &OpcoesLote::textoResumo},
+    {"--dxf", &OpcoesLote::dxf},
+};
+
+struct NomeResposta {
+  std::string_view nome;
+  Resposta resposta;
+};
+
+constexpr NomeResposta kRespostas[] = {
+    {"yes", Resposta::Sim}, {"no", Resposta::Nao}, {"cancel", Resposta::Cancelar}};
+
+// ----- Files
+
+std::optional<std::string> ProblemaEntrada(const std::string& caminho) {
+  std::error_code erro;
+  const fs::file_status estado = fs::status(caminho, erro);
+  if (!fs::exists(estado)) return "no such file";
+  if (!fs::is_regular_file(estado)) return "not a file";
+  std::ifstream entrada(caminho, std::ios::binary);
+  if (!entrada) return "cannot be read";
+  return std::nullopt;
+}
+
+std::optional<std::string> ProblemaSaida(const std::string& caminho) {
+  const fs::path arquivo(caminho);
+  std::error_code erro;
+  if (fs::is_directory(arquivo, erro)) return "is a folder";
+  fs::path pasta = arquivo.parent_path();
+  if (pasta.empty()) pasta = ".";
+  if (!fs::is_directory(pasta, erro)) return "its folder " + pasta.string() + " does not exist";
+  if (::access(pasta.c_str(), W_OK) != 0) return "its folder " + pasta.string() + " cannot be written";
+  if (fs::exists(arquivo, erro) && ::access(arquivo.c_str(), W_OK) != 0) return "cannot be written";
+  return std::nullopt;
+}
+
+std::optional<std::string> EscreverArquivo(const std::string& caminho, const std::string& conteudo) {
+  std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+  if (saida) saida.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+  saida.close();
+  if (!saida) return "cannot be written";
+  return std::nullopt;
+}
+
+// The last line of a text dump (the summary's verdict when the calculation reached its end).
+std::string UltimaLinha(const std::string& texto) {
+  std::string_view t = texto;
+  if (t.ends_with('\n')) t.remove_suffix(1);
+  const std::size_t quebra = t.rfind('\n');
+  return std::string(quebra == std::string_view::npos ? t : t.substr(quebra + 1));
+}
+
+// ----- The run
+
+// The process as the program would have it, in a private program folder: the services, the
+// program folder, where forms and pictures are found, the application's title. Everything goes
+// back when it ends; the folder is removed.
+class Ambiente {
+ public:
+  Ambiente(ServicosLote& servicos, sys::PrivateTempDir pasta, const RecursosPrograma& recursos)
+      : pasta_(std::move(pasta)), servicosAnteriores_(&vcl::Services()), tituloAnterior_(vcl::Application().Title()) {
+    vcl::SetServices(&servicos);
+    sys::SetProgramDirOverride(pasta_.path());
+    vcl::SetFormResourceFolders(recursos.pastasFormularios);
+    vcl::SetPictureFolder(recursos.pastaFiguras);
+    vcl::Application().SetTitle(kTituloAplicacao);
+    vcl::Application().ResetTerminated();
+  }
+  ~Ambiente() {
+    vcl::Application().SetTitle(tituloAnterior_);
+    vcl::SetPictureFolder({});
+    vcl::SetFormResourceFolders({});
+    sys::SetProgramDirOverride({});
+    vcl::SetServices(servicosAnteriores_);
+  }
+  Ambiente(const Ambiente&) = delete;
+  Ambiente& operator=(const Ambiente&) = delete;
+
+  const fs::path& Pasta() const { return pasta_.path(); }
+
+ private:
+  sys::PrivateTempDir pasta_;
+  vcl::TServices* servicosAnteriores_;
+  std::string tituloAnterior_;
+};
+
+// The private program folder: the report style file, and the settings file when one is given.
+std::optional<std::string> PrepararPasta(const fs::path& pasta, const RecursosPrograma& recursos,
+                                         const std::optional<std::string>& configuracoes) {
+  std::error_code erro;
+  if (fs::is_regular_file(recursos.arquivoEstilos, erro)) {
+    fs::create_directories(pasta / "Fonts", erro);
+    if (!erro) fs::copy_file(recursos.arquivoEstilos, pasta / "Fonts" / "Pelvarn.fnt", erro);
+    if (erro) return "the report style file cannot be copied: " + erro.message();
+  }
+  if (configuracoes) {
+    fs::copy_file(*configuracoes, pasta / (sys::ProgramName() + ".ini"), erro);
+    if (erro) return "the settings file " + *configuracoes + " cannot be copied: " + erro.message();
+  }
+  return std::nullopt;
+}
+
+// The warnings that the form writes in red into its status line (they never go through a message
+// box): each one that appears is a line of the services.
+class ObservadorStatus : public vcl::TFormObserver {
+ public:
+  ObservadorStatus(Tfpai& formulario, ServicosLote& servicos)
+      : formulario_(formulario), servicos_(servicos), vermelho_(Vermelho()) {
+    formulario_.AddObserver(this);
+  }
+  ~ObservadorStatus() override {
+    if (!esquecido_) formulario_.RemoveObserver(this);
+  }
+  ObservadorStatus(const ObservadorStatus&) = delete;
+  ObservadorStatus& operator=(const ObservadorStatus&) = delete;
+
+  void PropertyChanged(vcl::TComponent& componente, vcl::TProperty propriedade) override {
+    if (formulario_.lb_text == nullptr || &componente != formulario_.lb_text) return;
+    if (propriedade != vcl::TProperty::Text && propriedade != vcl::TProperty::Font) return;
+    // A warning turns the line red and then keeps it red (the blink timer never runs here): a new
+    // text while it is red is the next warning.
+    const bool vermelho = Vermelho();
+    if (vermelho && (!vermelho_ || propriedade == vcl::TProperty::Text))
+      servicos_.AvisoStatus(formulario_.lb_text->Caption());
+    vermelho_ = vermelho;
+  }
+  void FormDestroying(vcl::TForm& /*form*/) override { esquecido_ = true; }
+
+ private:
+  bool Vermelho() const { return formulario_.lb_text != nullptr && formulario_.lb_text->Font().Color() == vcl::clRed; }
+
+  Tfpai& formulario_;
+  ServicosLote& servicos_;
+  bool vermelho_;
+  bool esquecido_ = false;
+};
+
+struct Veredicto {
+  int codigo;
+  std::string texto;
+};
+
+// "Verificar" as its button runs it: the sign rules of the inputs, then the driver in mode 0.
+Veredicto Verificar(Tfpai& formulario) {
+  if (!ValidarEdits(formulario.ListaEntradas())) {
+    const vcl::TWinControl* foco = formulario.ActiveControl();
+    return {kSaidaInterrompida, "input " + (foco != nullptr ? foco->Name() : std::string("(none)")) +
+                                    " refused by its sign rule"};
+  }
+  const int resultado = formulario.Verificar(0);
+  if (resultado > 0) formulario.DefinirModificado(true);
+  switch (resultado) {
+    case kVerificacaoConcluida: break;
+    case kVerificacaoSemAngulo: return {kSaidaInterrompida, "an angle input is missing"};
+    case kVerificacaoFalha: return {kSaidaInterrompida, "calculation fault"};
+    case kVerificacaoRecusada: return {kSaidaInterrompida, "inputs refused by the form's validation"};
+    default: return {kSaidaInterrompida, "verification ended with code " + std::to_string(resultado)};
+  }
+  const std::string veredicto = UltimaLinha(richdoc::DumpText(formulario.Resumo()->rv->Document()));
+  if (veredicto == kVeredictoAprovado && formulario.TodosPassaram()) return {kSaidaAprovada, veredicto};
+  if (veredicto == kVeredictoReprovado) return {kSaidaReprovada, veredicto};
+  return {kSaidaInterrompida, std::string(kCalculoInterrompido)};
+}
+
+// Writes what was asked; false after reporting the first output that could not be written.
+bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, std::ostream& erros) {
+  if (opcoes.rtf) {
+    // The report window never replaces a file (it takes the next free numbered name): the file
+    // asked for is removed first, so that the report lands under its name.
+    std::error_code erro;
+    fs::remove(*opcoes.rtf, erro);
+    if (erro) {
+      Erro(erros, *opcoes.rtf + ": cannot be replaced: " + erro.message());
+      return false;
+    }
+    if (!formulario.Relatorio()->SalvarRelatorio(*opcoes.rtf) || !fs::is_regular_file(*opcoes.rtf, erro)) {
+      Erro(erros, *opcoes.rtf + ": the report could not be saved");
+      return false;
+    }
+  }
+  const std::pair<const std::optional<std::string>*, const qtdoc::TRichView*> textos[] = {
+      {&opcoes.textoRelatorio, formulario.Relatorio()->rv}, {&opcoes.textoResumo, formulario.Resumo()->rv}};
+  for (const auto& [caminho, documento] : textos) {
+    if (!*caminho) continue;
+    if (const auto problema = EscreverArquivo(**caminho, richdoc::DumpText(documento->Document()))) {
+      Erro(erros, **caminho + ": " + *problema);
+      return false;
+    }
+  }
+  return true;
+}
+
+int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, const RecursosPrograma& recursos,
+             std::ostream& saida, std::ostream& erros) {
+  if (opcoes.dxf) {
+    Erro(erros, "--dxf: no DXF file can be written: the detailing library of this build cannot draw connections yet");
+    return kSaidaErro;
+  }
+  if (const auto problema = ProblemaEntrada(opcoes.projeto)) {
+    Erro(erros, opcoes.projeto + ": " + *problema);
+    return kSaidaErro;
+  }
+  if (opcoes.configuracoes) {
+    if (const auto problema = ProblemaEntrada(*opcoes.configuracoes)) {
+      Erro(erros, *opcoes.configuracoes + ": " + *problema);
+      return kSaidaErro;
+    }
+  }
+  for (const auto* saidaPedida : {&opcoes.rtf, &opcoes.textoRelatorio, &opcoes.textoResumo}) {
+    if (!*saidaPedida) continue;
+    if (const auto problema = ProblemaSaida(**saidaPedida)) {
+      Erro(erros, **saidaPedida + ": " + *problema);
+      return kSaidaErro;
+    }
+  }
+
+  ServicosLote servicos(erros, opcoes.respostas);
+
+  // The main menu's choice of the form: the project's connection type.
+  const int tipo = ini::TIniFile(opcoes.projeto).ReadInteger("IDENT", "ZuzNumber", -1);
+  if (tipo <= 0) {
+    servicos.ShowMessage(vcl::TMessageKind::Plain, kTituloAplicacao, kMensagemArquivoInvalido + opcoes.projeto);
+    Erro(erros, opcoes.projeto + ": not a KXN project file ([IDENT] ZuzNumber is missing or not above 0)");
+    return kSaidaErro;
+  }
+  const FabricaFormulario* fabrica = registro.Fabrica(tipo);
+  if (fabrica == nullptr) {
+    if (!TemFormulario(tipo))
+      servicos.ShowMessage(vcl::TMessageKind::Plain, kTituloAplicacao, kMensagemArquivoOutraVersao + opcoes.projeto);
+    Erro(erros, opcoes.projeto + ": connection type " + std::to_string(tipo) + " has no form in this program");
+    return kSaidaErro;
+  }
+
+  std::string motivo;
+  std::optional<sys::PrivateTempDir> pasta = sys::PrivateTempDir::Create("pelvarn-batch", &motivo);
+  if (!pasta) {
+    Erro(erros, "no private program folder can be made: " + motivo);
+    return kSaidaErro;
+  }
+  Ambiente ambiente(servicos, std::move(*pasta), recursos);
+  if (const auto problema = PrepararPasta(ambiente.Pasta(), recursos, opcoes.configuracoes)) {
+    Erro(erros, *problema);
+    return kSaidaErro;
+  }
+
+  // The form is built as the main menu builds it: the project in the owner's Hint, which the
+  // form's construction opens.
+  vcl::TForm dono(nullptr);
+  dono.SetHint(opcoes.projeto);
+  FormularioLigacao formulario;
+  try {
+    formulario = (*fabrica)(&dono);
+  } catch (const std::exception& erro) {
+    MostrarExcecao(erro);
+    Erro(erros, opcoes.projeto + ": the form of connection type " + std::to_string(tipo) + " could not be built");
+    return kSaidaErro;
+  }
+  dono.SetHint("");
+  servicos.ProcessMessages();
+  if (!formulario || formulario->ArquivoAtual().empty() || !formulario->ArquivoPendente().empty()) {
+    Erro(erros, opcoes.projeto + ": the form of connection type " + std::to_string(tipo) + " did not open the project");
+    return kSaidaErro;
+  }
+
+  Veredicto veredicto{kSaidaInterrompida, {}};
+  {
+    ObservadorStatus status(*formulario, servicos);
+    try {
+      veredicto = Verificar(*formulario);
+    } catch (const std::exception& erro) {
+      // What the application's exception box would have shown; the verification is over.
+      MostrarExcecao(erro);
+      veredicto = {kSaidaInterrompida, std::string("error: ") + erro.what()};
+    }
+    servicos.ProcessMessages();
+  }
+
+  if (!EscreverSaidas(*formulario, opcoes, erros)) return kSaidaErro;
+
+  static constexpr const char* kPalavras[] = {"passed", "failed", "stopped"};
+  saida << kPalavras[veredicto.codigo] << '\t' << EscaparLinha(veredicto.texto) << '\n';
+  saida.flush();
+  return veredicto.codigo;
+}
+
+}  // namespace
+
+std::optional<OpcoesLote> LerLinhaDeComando(std::span<const std::string> argumentos, std::string& erro) {
+  OpcoesLote opcoes;
+  bool temProjeto = false;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string& argumento = argumentos[i];
+    if (argumento.size() < 2 || argumento.front() != '-') {
+      if (temProjeto) {
+        erro = "more than one project file: " + opcoes.projeto + ", " + argumento;
+        return std::nullopt;
+      }
+      if (argumento.empty()) {
+        erro = "the project file name is empty";
+        return std::nullopt;
+      }
+      opcoes.projeto = argumento;
+      temProjeto = true;
+      continue;
+    }
+    if (i + 1 >= argumentos.size() || argumentos[i + 1].empty()) {
+      const bool conhecida = argumento == "--answer" ||
+                             std::any_of(std::begin(kOpcoesArquivo), std::end(kOpcoesArquivo),
+                                         [&](const OpcaoArquivo& o) { return o.nome == argumento; });
+      erro = conhecida ? argumento + " needs a value" : "unknown option " + argumento;
+      return std::nullopt;
+    }
+    const std::string& valor = argumentos[++i];
+    if (argumento == "--answer") {
+      const auto* r = std::find_if(std::begin(kRespostas), std::end(kRespostas),
+                                   [&](const NomeResposta& n) { return n.nome == valor; });
+      if (r == std::end(kRespostas)) {
+        erro = "--answer takes yes, no or cancel, not " + valor;
+        return std::nullopt;
+      }
+      opcoes.respostas.push_back(r->resposta);
+      continue;
+    }
+    const auto* opcao = std::find_if(std::begin(kOpcoesArquivo), std::end(kOpcoesArquivo),
+                                     [&](const OpcaoArquivo& o) { return o.nome == argumento; });
+    if (opcao == std::end(kOpcoesArquivo)) {
+      erro = "unknown option " + argumento;
+      return std::nullopt;
+    }
+    std::optional<std::string>& campo = opcoes.*(opcao->campo);
+    if (campo) {
+      erro = argumento + " given twice";
+      return std::nullopt;
+    }
+    campo = valor;
+  }
+  if (!temProjeto) {
+    erro = "no project file given";
+    return std::nullopt;
+  }
+  // The report window saves under the extension .rtf whatever name it is given.
+  if (opcoes.rtf && fs::path(*opcoes.rtf).extension() != ".rtf") {
+    erro = "--rtf needs a file name ending in .rtf, not " + *opcoes.rtf;
+    return std::nullopt;
+  }
+  return opcoes;
+}
+
+RecursosPrograma RecursosDaPasta(const fs::path& pastaPrograma) {
+  return {{pastaPrograma / "forms"}, pastaPrograma / "imagens", pastaPrograma / "Fonts" / "Pelvarn.fnt"};
+}
+
+int ExecutarLote(std::span<const std::string> argumentos, const RegistroFormularios& registro,
+                 const RecursosPrograma& recursos, std::ostream& saida, std::ostream& erros) {
+  std::string erro;
+  const std::optional<OpcoesLote> opcoes = LerLinhaDeComando(argumentos, erro);
+  if (!opcoes) {
+    Erro(erros, erro);
+    erros << kUso << '\n';
+    return kSaidaErro;
+  }
+  return Executar(*opcoes, registro, recursos, saida, erros);
+}
+
+}  // namespace pelvarn::lote

@@ -1,0 +1,80 @@
+#pragma once
+// pelvarn-batch: a project verified without a screen, for acceptance tests.
+//
+//   pelvarn-batch PROJECT.kxn [--settings FILE.ini] [--answer yes|no|cancel]... [--rtf OUT.rtf]
+//                 [--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]
+//
+// The project opens in its connection form as the main menu opens it: the connection type is
+// [IDENT] ZuzNumber, the form comes from the registry of connection forms, and the form is built
+// with the project in its owner's Hint, so that the form's construction opens it. Then the form's
+// "Verificar" runs (the sign rules of the inputs, then the verification driver), the questions
+// answered from the --answer list in order (Yes once it has run out). The report and the summary
+// are written as asked: --rtf through the report window's RTF saving, --report-text and
+// --summary-text as the plain-text dump of the document, UTF-8.
+//
+// The form runs in a private temporary program folder, made for the run and removed after it:
+// the settings file there is a copy of --settings (none: every setting at its default), the
+// last-values files start empty, and nothing the form saves reaches the user's settings, last
+// values or the project file. Form resources, pictures and the report style file are read from
+// the real program folder.
+//
+// Standard error gets every message the user would have seen, one line each (ServicosLote.h),
+// and the tool's own errors ("pelvarn-batch: ..."); standard output gets the verdict on one line:
+//
+//   passed\t<the summary's verdict>      every check passed                       exit 0
+//   failed\t<the summary's verdict>      a check failed                           exit 1
+//   stopped\t<why>                       the verification stopped (an input       exit 2
+//                                        refused, a calculation fault, the
+//                                        calculation ended early)
+//   (nothing)                            usage or file error (missing project,    exit 3
+//                                        not a KXN file, a type without form,
+//                                        an output that cannot be written)
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/shell/RegistroFormularios.h"
+#include "tools/pelvarn-batch/ServicosLote.h"
+
+namespace pelvarn::lote {
+
+inline constexpr int kSaidaAprovada = 0;
+inline constexpr int kSaidaReprovada = 1;
+inline constexpr int kSaidaInterrompida = 2;
+inline constexpr int kSaidaErro = 3;
+
+struct OpcoesLote {
+  std::string projeto;
+  std::optional<std::string> configuracoes;  // --settings
+  std::vector<Resposta> respostas;           // --answer, in order
+  std::optional<std::string> rtf;            // --rtf
+  std::optional<std::string> textoRelatorio; // --report-text
+  std::optional<std::string> textoResumo;    // --summary-text
+  std::optional<std::string> dxf;            // --dxf
+};
+
+// The command line without the program's name; nothing, with the reason in `erro`, when it is
+// not one the tool takes.
+std::optional<OpcoesLote> LerLinhaDeComando(std::span<const std::string> argumentos, std::string& erro);
+
+// What the forms read from the program folder.
+struct RecursosPrograma {
+  std::vector<std::filesystem::path> pastasFormularios;  // form resources
+  std::filesystem::path pastaFiguras;                    // imagens/
+  std::filesystem::path arquivoEstilos;                  // Fonts/Pelvarn.fnt
+};
+
+// The resources of a program folder: forms/, imagens/ and Fonts/Pelvarn.fnt.
+RecursosPrograma RecursosDaPasta(const std::filesystem::path& pastaPrograma);
+
+// The whole tool: reads the command line, opens, verifies, writes; the exit code. While it runs,
+// the process's services, program folder, form and picture folders and application title are
+// the tool's; afterwards they are back at their defaults (the title as it was).
+int ExecutarLote(std::span<const std::string> argumentos, const RegistroFormularios& registro,
+                 const RecursosPrograma& recursos, std::ostream& saida, std::ostream& erros);
+
+}  // namespace pelvarn::lote
