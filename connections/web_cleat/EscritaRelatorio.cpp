@@ -422,7 +422,8 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
     case Etapa::SoldaApoio: {
       const auto& a = std::get<solda::Apoio>(resultado);
       Linha(recuo + "fr = " + Tensao(a.fr) +
-            (o_.vigaViga ? "    Tensão resultante na solda na viga de apoio." : "    Tensão resultante na solda no pilar."));
+            (o_.vigaViga ? "    Tensão resultante na solda na viga de apoio."
+                         : "    Tensão resultante na solda no pilar."));
       Formula("fig5_zuz3.bmp", Tensao(a.fbd));
       Formula("fig6_zuz3.bmp", Tensao(a.fwd));
       Formula("fig7_zuz3.bmp", Tensao(a.fd));
@@ -487,7 +488,8 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
       }
       // Two shear planes: the bolts through the beam web and both angles.
       const std::string_view figura = c.rosca ? "fig9_zuz5a.bmp" : "fig10_zuz5a.bmp";
-      const std::string rosca = c.rosca ? "    Com a  rosca inclusa no plano de corte" : "    Com a rosca fora do plano de corte";
+      const std::string rosca =
+          c.rosca ? "    Com a  rosca inclusa no plano de corte" : "    Com a rosca fora do plano de corte";
       if (vigaViga) {
         Formula(figura, Forca(c.Rd));
         Linha(rosca);

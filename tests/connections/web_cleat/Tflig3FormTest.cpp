@@ -443,8 +443,8 @@ TEST_F(WebCleatTflig3Form, TitleTablesAndSummaryFollowTheOptions) {
        "LIGAÇÃO VIGA-PILAR COM UMA TALA DE ALMA SOLDADA CHEGANDO NA ALMA DO PILAR.", 4},
       {"column flange, bolted, two lines", false, false, true, true,
        "LIGAÇÃO VIGA-PILAR COM UMA TALA DE ALMA PARAFUSADA CHEGANDO NA MESA DO PILAR.", 0},
-      {"beam, welded", true, true, false, false, "LIGAÇÃO VIGA-VIGA COM UMA TALA DE ALMA SOLDADA COM RECORTE SUPERIOR.",
-       4},
+      {"beam, welded", true, true, false, false,
+       "LIGAÇÃO VIGA-VIGA COM UMA TALA DE ALMA SOLDADA COM RECORTE SUPERIOR.", 4},
   };
   for (const CasoFrame& c : casos) {
     SCOPED_TRACE(c.nome);
