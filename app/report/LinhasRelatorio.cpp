@@ -8,6 +8,7 @@
 #include "app/core/Numeros.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
+#include "platform/text/Encoding.h"
 #include "platform/text/NumberText.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Forms.h"
@@ -50,26 +51,6 @@ constexpr std::string_view kTituloTubularHospedeiro = "Ligação de nós de Trel
 constexpr std::array<std::string_view, 3> kUnidadesForca{"kgf", "kN", "tf"};
 constexpr std::array<std::string_view, 3> kUnidadesComprimento{"mm", "cm", "m"};
 
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 std::string_view Unidade(const std::array<std::string_view, 3>& unidades, std::int32_t codigo) {
   return codigo >= 0 && codigo < 3 ? unidades[static_cast<std::size_t>(codigo)] : std::string_view{};
 }
@@ -91,7 +72,7 @@ std::string TextoUnidade(const ContextoRelatorio& ctx, bool comForca, bool comCo
   if (comForca) texto += Unidade(kUnidadesForca, ctx.zuz->forca);
   if (comForca && comComprimento) texto += "/";
   if (comComprimento) texto += Unidade(kUnidadesComprimento, ctx.zuz->comprimento);
-  if (extra != 0) texto += Utf8(extra);
+  if (extra != 0) text::AppendUtf8(texto, extra);
   return texto;
 }
 

@@ -9,7 +9,9 @@
 // on it. Where a form applies a resistance factor as a multiplication by its reciprocal, the
 // Windows program held that reciprocal in extended precision; it is a double here.
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "app/core/ValoresEntrada.h"
@@ -75,6 +77,12 @@ class Progresso {
   ValoresEntrada* valores_ = nullptr;
   std::int32_t codigo_ = 0;
 };
+
+// The headings of a stage in a form's table of headings, which has an entry for every stage.
+template <class Titulos, class Etapa>
+const Titulos& TitulosDaEtapa(std::span<const Titulos> tabela, Etapa etapa) {
+  return *std::find_if(tabela.begin(), tabela.end(), [etapa](const Titulos& x) { return x.etapa == etapa; });
+}
 
 // The ending of a resistance check: the design value Sd against the design resistance Rd.
 // The comparison picture passes when Rd ≥ Sd; the ratio line Sd / Rd fails when it is above 1.0.

@@ -9,6 +9,7 @@ namespace pelvarn::end_plate {
 namespace {
 
 constexpr int kParagrafoNormal = 0;
+constexpr int kLarguraTabela = 550;
 
 }  // namespace
 
@@ -85,6 +86,21 @@ void Escrita::Comparacao(bool passou, std::string_view figuraPassou, std::string
 
 void Escrita::Razao(std::string_view figura, float razao, std::string_view texto) {
   f_.RelatorioVerificacao(figura, razao, texto, true);
+}
+
+void Escrita::Fim(const Verificacao& v, const FimVerificacao& fim) {
+  if (!fim.formula.empty()) Formula(fim.formula, fim.valor, fim.descricao);
+  Comparacao(v.passou, fim.passou, fim.falhou, fim.conselho);
+  Razao(fim.razao, v.razao);
+}
+
+void Escrita::Tabela(std::string_view titulo, int linhas, const std::vector<LinhaTabela>& conteudo) {
+  Tfrtf& rtf = *f_.Relatorio();
+  rtf.IniciarTabela(linhas, 2, kLarguraTabela);
+  rtf.AdicionarTituloTabela(std::string(titulo));
+  for (const LinhaTabela& linha : conteudo) rtf.AdicionarLinhaTabela(linha.rotulo, linha.valor);
+  rtf.InserirTabela();
+  Vazia();
 }
 
 std::string AcoDaGrade(const vcl::TStringGrid& grade, std::string_view elemento) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/framework/Tfpai.h"
 #include "connections/end_plate/Comum.h"
@@ -21,6 +22,25 @@ namespace pelvarn::end_plate {
 inline constexpr int kEstiloNormal = 0;
 inline constexpr int kEstiloTitulo = 2;
 inline constexpr int kEstiloFalha = 5;
+
+// One row of an input table: the label and the value text.
+struct LinhaTabela {
+  std::string rotulo;
+  std::string valor;
+};
+
+// The writing of one check's ending, in the order the report writes it: the formula picture of
+// the resistance (none when empty) with its value text and description, the comparison's pass
+// and fail pictures with the advice after the fail picture, and the ratio picture.
+struct FimVerificacao {
+  std::string_view formula = {};
+  std::string valor = {};
+  std::string_view descricao = {};
+  std::string_view passou = {};
+  std::string_view falhou = {};
+  std::string_view conselho = {};
+  std::string_view razao = {};
+};
 
 class Escrita {
  public:
@@ -70,6 +90,13 @@ class Escrita {
                   std::string_view conselho = {});
   // The ratio line of the check (Tfpai::RelatorioVerificacao, with its picture).
   void Razao(std::string_view figura, float razao, std::string_view texto = {});
+  // The whole ending of a check: Formula (when it has a picture), Comparacao and Razao.
+  void Fim(const Verificacao& v, const FimVerificacao& fim);
+
+  // ----- tables
+  // An input table of the report (title row and the rows, two columns, 550 wide), then an empty
+  // line; linhas is the table's row count as the report declares it.
+  void Tabela(std::string_view titulo, int linhas, const std::vector<LinhaTabela>& conteudo);
 
  private:
   Tfpai& f_;

@@ -16,8 +16,6 @@ namespace pelvarn::end_plate {
 namespace {
 
 constexpr std::string_view kSecao = "KXN10";
-constexpr std::string_view kAnguloReto = "90";
-constexpr int kLargurasGradeAco[] = {85, 110, 54, 54};
 constexpr int kLarguraCliente = 761;
 constexpr int kAlturaCliente = 508;
 
@@ -68,12 +66,8 @@ Tlfce::Tlfce(vcl::TComponent* owner) : Tfpai(owner) {
   cbx_np->SetItemIndex(0);
   InicializarForm();
   AtualizarUnidades();
-  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
-  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
-  for (int c = 0; c < static_cast<int>(std::size(kLargurasGradeAco)); ++c) sg_aco->SetColWidths(c, kLargurasGradeAco[c]);
-  for (vcl::TControl* angulo : std::initializer_list<vcl::TControl*>{Label91, Label94, Label95, Edit62})
-    angulo->SetVisible(true);
-  if (Edit62->Text().empty()) Edit62->SetText(std::string(kAnguloReto));
+  AbrirProjetoDoMenu(*this, owner);
+  MostrarAngulo({Label91, Label94, Label95}, *Edit62);
   ListaElementos();
   LiberarEntradas();
 }

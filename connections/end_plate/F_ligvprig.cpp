@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view kSecao = "KXN6";
 constexpr std::string_view kFigura = "zuz6.bmp";
-constexpr std::string_view kAnguloReto = "90";
-constexpr int kLargurasGradeAco[] = {85, 110, 54, 54};
 
 // NSd, then VSd: at most one question about the minimum force.
 constexpr int kEntradasForca[] = {7, 8};
@@ -55,12 +53,8 @@ Tfvprig::Tfvprig(vcl::TComponent* owner) : Tfpai(owner) {
   Valores().DefinirInteiro(ValoresEntrada::kTipoLigacao, kLigacaoChapaTopoRigida);
   InicializarForm();
   CarregarImagem(im_1, 0, 0, kFigura);
-  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
-  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
-  for (int c = 0; c < static_cast<int>(std::size(kLargurasGradeAco)); ++c) sg_aco->SetColWidths(c, kLargurasGradeAco[c]);
-  for (vcl::TControl* angulo : std::initializer_list<vcl::TControl*>{Label91, Label94, Label95, Edit62})
-    angulo->SetVisible(true);
-  if (Edit62->Text().empty()) Edit62->SetText(std::string(kAnguloReto));
+  AbrirProjetoDoMenu(*this, owner);
+  MostrarAngulo({Label91, Label94, Label95}, *Edit62);
   ListaElementos();
   AtualizarDarozo();
   SetCaption(TituloDaLigacao(1));

@@ -27,8 +27,6 @@ constexpr std::string_view kAnguloReto = "90";
 constexpr std::string_view kRecortePadrao = "15";
 constexpr std::string_view kParafusoPadrao = "Selecionar Parafuso";
 
-constexpr int kLargurasGradeAco[] = {85, 110, 54, 54};
-
 // The forces the minimum-force rule looks at, in order: NSd1, VSd1, NSd2, VSd2, NSd3, VSd3.
 constexpr int kEntradasForca[] = {7, 8, 11, 12, 14, 15};
 
@@ -87,9 +85,7 @@ Tflig7::Tflig7(vcl::TComponent* owner) : Tfpai(owner) {
     angulo->SetVisible(true);
   if (!(ValorOuZero(Entrada(36)) > 0.0f)) Entrada(36)->SetText(std::string(kRecortePadrao));
   if (Edit62->Text().empty()) Edit62->SetText(std::string(kAnguloReto));
-  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
-  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
-  for (int c = 0; c < static_cast<int>(std::size(kLargurasGradeAco)); ++c) sg_aco->SetColWidths(c, kLargurasGradeAco[c]);
+  AbrirProjetoDoMenu(*this, owner);
   ListaElementos();
   LiberarEntradas();
 }

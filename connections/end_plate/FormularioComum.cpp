@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/core/Numeros.h"
 #include "app/core/PerfisControles.h"
@@ -19,6 +20,20 @@ bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas
     return formulario.ConfirmarValor(std::string(kMensagemSolicitacaoMinima), entrada);
   }
   return true;
+}
+
+void AbrirProjetoDoMenu(Tfpai& formulario, vcl::TComponent* owner) {
+  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
+  formulario.AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
+  constexpr int kLargurasGradeAco[] = {85, 110, 54, 54};
+  for (int c = 0; c < static_cast<int>(std::size(kLargurasGradeAco)); ++c)
+    formulario.sg_aco->SetColWidths(c, kLargurasGradeAco[c]);
+}
+
+void MostrarAngulo(std::initializer_list<vcl::TControl*> rotulos, vcl::TEdit& entrada) {
+  for (vcl::TControl* rotulo : rotulos) rotulo->SetVisible(true);
+  entrada.SetVisible(true);
+  if (entrada.Text().empty()) entrada.SetText("90");
 }
 
 bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, const std::array<vcl::TControl*, 4>& dimensoes) {

@@ -3,6 +3,7 @@
 // design force, the profile choice through the profile library and the reading of an input.
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ inline constexpr std::string_view kMensagemSolicitacaoMinima =
 // No refuses the verification (false); Yes accepts the value and asks about no other force of
 // the list. True when nothing was asked.
 bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas);
+
+// The project the main menu handed over (the owner's hint; an empty one: none) opened, then the
+// column widths of the steel grid.
+void AbrirProjetoDoMenu(Tfpai& formulario, vcl::TComponent* owner);
+
+// The angle between the beam and the column: its labels and its input shown, and a right angle
+// ("90") in the input where it is empty.
+void MostrarAngulo(std::initializer_list<vcl::TControl*> rotulos, vcl::TEdit& entrada);
 
 // The I profiles a beam and a column of the end-plate connections may be: the family codes the
 // profile library offers, ended by 49.

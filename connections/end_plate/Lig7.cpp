@@ -1,6 +1,5 @@
 #include "connections/end_plate/Lig7.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -483,11 +482,7 @@ constexpr Titulos kTitulos[] = {
 
 std::span<const Titulos> TabelaTitulos() { return kTitulos; }
 
-const Titulos& TitulosDe(Etapa etapa) {
-  const auto* t = std::find_if(std::begin(kTitulos), std::end(kTitulos),
-                               [etapa](const Titulos& x) { return x.etapa == etapa; });
-  return *t;
-}
+const Titulos& TitulosDe(Etapa etapa) { return TitulosDaEtapa(TabelaTitulos(), etapa); }
 
 Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaContraChapa& perguntar) {
   namespace p = progresso;

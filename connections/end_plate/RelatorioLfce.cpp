@@ -23,11 +23,6 @@ constexpr int kLarguraValor = 280;
 constexpr int kParagrafoTitulo = 4;
 const std::string kSeparador = "      ";
 
-struct LinhaTabela {
-  std::string rotulo;
-  std::string valor;
-};
-
 // One input table, first in the summary, then in the report, each followed by an empty line.
 void Tabela(Tlfce& f, Escrita& w, std::string_view titulo, const std::vector<LinhaTabela>& conteudo) {
   const int linhas = static_cast<int>(conteudo.size()) + 1;
@@ -102,11 +97,6 @@ void AbrirEtapa(Escrita& w, Etapa etapa) {
   w.Vazia();
 }
 
-void Fim(Escrita& w, const Verificacao& v, std::string_view passou, std::string_view falhou, std::string_view razao) {
-  w.Comparacao(v.passou, passou, falhou);
-  w.Razao(razao, v.razao);
-}
-
 void AlturaDaChapa(Escrita& w) {
   w.Vazia();
   w.Formulario().Relatorio()->AdicionarLinha(std::string(TitulosDe(Etapa::AlturaChapa).titulo), kEstiloTitulo, 0,
@@ -125,7 +115,7 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
   w.Formula("LCHE_01.bmp", w.Forca(c.Vd));
   w.Paragrafo("Ap = " + w.Area(c.Ap) + kSeparador + "Área da seção transversal dos parafusos");
   w.Formula(e.rosca ? "LCHE_02.bmp" : "LCHE_03.bmp", w.Forca(c.FvRd));
-  Fim(w, c.v, "LCHE_04.bmp", "LCHE_05.bmp", "LCHE_06.bmp");
+  w.Fim(c.v, {.passou = "LCHE_04.bmp", .falhou = "LCHE_05.bmp", .razao = "LCHE_06.bmp"});
 
   if (r.tracaoParafusos) {
     const TracaoParafusos& t = *r.tracaoParafusos;
@@ -150,7 +140,7 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
     w.Formula("LCHE_07.bmp", w.Comprimento(p.pressao->lf), p.distancia);
     w.Formula(p.pressao->limitadaPeloDiametro ? "LCHE_09.bmp" : "LCHE_08.bmp", w.Forca(p.pressao->v.Rd),
               " Força resistente de cálculo à pressão de contato");
-    Fim(w, p.pressao->v, "LCHE_11.bmp", "LCHE_12.bmp", "LCHE_13.bmp");
+    w.Fim(p.pressao->v, {.passou = "LCHE_11.bmp", .falhou = "LCHE_12.bmp", .razao = "LCHE_13.bmp"});
   }
 }
 
@@ -160,31 +150,31 @@ void ChapaAlmaSoldas(Escrita& w, const Resultado& r) {
   w.Linha("df = " + w.Comprimento(cc.df) + " Diâmetro do furo");
   w.Formula(cc.secaoLiquida ? "LCHE_15.bmp" : "LCHE_14.bmp", w.Forca(cc.v.Rd),
             " Resistência à ruptura da seção líquida");
-  Fim(w, cc.v, "LCHE_17.bmp", "LCHE_18.bmp", "LCHE_19.bmp");
+  w.Fim(cc.v, {.passou = "LCHE_17.bmp", .falhou = "LCHE_18.bmp", .razao = "LCHE_19.bmp"});
 
   const CisalhamentoAlmaViga& ca = *r.cisalhamentoAlmaViga;
   AbrirEtapa(w, Etapa::CisalhamentoAlmaViga);
   w.Formula("LCHE_20.bmp", w.Forca(ca.VwRd), " Resistência ao cisalhamento da alma da viga");
-  Fim(w, ca.v, "LCHE_21.bmp", "LCHE_22.bmp", "LCHE_23.bmp");
+  w.Fim(ca.v, {.passou = "LCHE_21.bmp", .falhou = "LCHE_22.bmp", .razao = "LCHE_23.bmp"});
 
   const FlexaoChapa& fc = *r.flexaoChapa;
   AbrirEtapa(w, Etapa::FlexaoChapa);
   w.Formula("LCHE_24.bmp", w.Forca(fc.FtRd), " Resistência à flexão da chapa");
   w.Linha("Ft = " + w.Forca(fc.Ft));
-  Fim(w, fc.v, "LCHE_25.bmp", "LCHE_26.bmp", "LCHE_27.bmp");
+  w.Fim(fc.v, {.passou = "LCHE_25.bmp", .falhou = "LCHE_26.bmp", .razao = "LCHE_27.bmp"});
 
   const SoldaMesas& sm = *r.soldaMesas;
   AbrirEtapa(w, Etapa::SoldaMesas);
   w.Linha("A = " + w.Area(sm.Aw) + "  Área de solda nas mesas das vigas");
   w.Linha("fr = " + w.Forca(sm.fr) + "  Força resultante");
   w.Formula(sm.metalSolda ? "LCHE_29.bmp" : "LCHE_28.bmp", w.Forca(sm.v.Rd));
-  Fim(w, sm.v, "LCHE_31.bmp", "LCHE_32.bmp", "LCHE_33.bmp");
+  w.Fim(sm.v, {.passou = "LCHE_31.bmp", .falhou = "LCHE_32.bmp", .razao = "LCHE_33.bmp"});
 
   const SoldaAlma& sa = *r.soldaAlma;
   AbrirEtapa(w, Etapa::SoldaAlma);
   w.Linha("fr = " + w.Tensao(sa.fr) + "  Tensão resultante na alma da viga");
   w.Formula(sa.metalSolda ? "LCHE_35.bmp" : "LCHE_34.bmp", w.Tensao(sa.v.Rd));
-  Fim(w, sa.v, "LCHE_37.bmp", "LCHE_38.bmp", "LCHE_39.bmp");
+  w.Fim(sa.v, {.passou = "LCHE_37.bmp", .falhou = "LCHE_38.bmp", .razao = "LCHE_39.bmp"});
 }
 
 }  // namespace

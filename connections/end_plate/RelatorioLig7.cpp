@@ -23,20 +23,6 @@ constexpr int kLarguraValorResumo = 220;
 
 // ----- The input data
 
-struct LinhaTabela {
-  std::string rotulo;
-  std::string valor;
-};
-
-void TabelaRelatorio(Tfrtf& rtf, Escrita& w, std::string_view titulo, int linhas,
-                     const std::vector<LinhaTabela>& conteudo) {
-  rtf.IniciarTabela(linhas, 2, kLarguraTabela);
-  rtf.AdicionarTituloTabela(std::string(titulo));
-  for (const LinhaTabela& linha : conteudo) rtf.AdicionarLinhaTabela(linha.rotulo, linha.valor);
-  rtf.InserirTabela();
-  w.Vazia();
-}
-
 // The label of a profile dimension in the input tables: its symbol and the hint of its input.
 std::string RotuloDimensao(const vcl::TLabel& simbolo, const vcl::TControl& entrada) {
   return simbolo.Caption() + "(" + entrada.Hint() + ")";
@@ -55,16 +41,16 @@ void DadosDeEntrada(Tflig7& f, Escrita& w, const Entradas& e) {
   rtf.AdicionarLinha(f.NumeroItem2(true, false) + "DADOS DE ENTRADA", kEstiloTitulo, 0, true);
   w.Vazia();
 
-  TabelaRelatorio(rtf, w, "Solicitações de cálculo", 10,
-                  {{"Esforço normal no trecho superior do pilar(NSd1)", w.Forca(e.NSd1)},
-                   {"Esforço cortante no trecho superior do pilar(VSd1)", w.Forca(e.VSd1)},
-                   {"Momento fletor no trecho superior do pilar(MSd1)", w.Momento(e.MSd1)},
-                   {"Esforço normal na extremidade da viga(NSd2)", w.Forca(e.NSd2)},
-                   {"Esforço cortante na extremidade da viga(VSd2)", w.Forca(e.VSd2)},
-                   {"Momento fletor na extremidade da viga(MSd2)", w.Momento(e.MSd2)},
-                   {"Força normal no trecho inferior do pilar(NSd3)", w.Forca(e.NSd3)},
-                   {"Esforço cortante no trecho inferior do pilar(VSd3)", w.Forca(e.VSd3)},
-                   {"Momento fletor no trecho inferior do pilar(MSd3)", w.Momento(e.MSd3)}});
+  w.Tabela("Solicitações de cálculo", 10,
+           {{"Esforço normal no trecho superior do pilar(NSd1)", w.Forca(e.NSd1)},
+            {"Esforço cortante no trecho superior do pilar(VSd1)", w.Forca(e.VSd1)},
+            {"Momento fletor no trecho superior do pilar(MSd1)", w.Momento(e.MSd1)},
+            {"Esforço normal na extremidade da viga(NSd2)", w.Forca(e.NSd2)},
+            {"Esforço cortante na extremidade da viga(VSd2)", w.Forca(e.VSd2)},
+            {"Momento fletor na extremidade da viga(MSd2)", w.Momento(e.MSd2)},
+            {"Força normal no trecho inferior do pilar(NSd3)", w.Forca(e.NSd3)},
+            {"Esforço cortante no trecho inferior do pilar(VSd3)", w.Forca(e.VSd3)},
+            {"Momento fletor no trecho inferior do pilar(MSd3)", w.Momento(e.MSd3)}});
 
   std::vector<LinhaTabela> solda = {{"Eletrodo", f.lbl_solda->Caption()},
                                     {"Tensão de ruptura da solda(fw)", w.Tensao(e.fw)},
@@ -76,57 +62,57 @@ void DadosDeEntrada(Tflig7& f, Escrita& w, const Entradas& e) {
     solda.push_back({"Nervura-Mesa da Viga(bw5)", w.Milimetros(e.bw5)});
   }
   solda.push_back({"Mesas da Viga-Chapa de topo(bw6)", w.Milimetros(e.bw6)});
-  TabelaRelatorio(rtf, w, "Solda", nervuras ? 9 : 7, solda);
+  w.Tabela("Solda", nervuras ? 9 : 7, solda);
 
-  TabelaRelatorio(rtf, w, "Parafusos", 7,
-                  {{"Tipo", f.Label36->Caption()},
-                   {"Tensão de escoamento do parafuso(fy)", w.MPa(e.fyb)},
-                   {"Tensão de ruptura do parafuso(fu)", w.MPa(e.fub)},
-                   {"Diâmetro", w.Milimetros(e.db)},
-                   {"Número de parafusos(n)", std::to_string(e.n)},
-                   {"Incluir rosca no plano de corte", f.cbx_rosca->Checked() ? "SIM" : "NÃO"}});
+  w.Tabela("Parafusos", 7,
+           {{"Tipo", f.Label36->Caption()},
+            {"Tensão de escoamento do parafuso(fy)", w.MPa(e.fyb)},
+            {"Tensão de ruptura do parafuso(fu)", w.MPa(e.fub)},
+            {"Diâmetro", w.Milimetros(e.db)},
+            {"Número de parafusos(n)", std::to_string(e.n)},
+            {"Incluir rosca no plano de corte", f.cbx_rosca->Checked() ? "SIM" : "NÃO"}});
 
-  TabelaRelatorio(rtf, w, "Espaçamentos", 5,
-                  {{"Distância vertical entre centro do furo e borda da chapa de topo(e1)", w.Milimetros(e.e1)},
-                   {"Distância horizontal entre centro do furo e borda da chapa de topo(e2)", w.Milimetros(e.e2)},
-                   {"Espaçamento horizontal entre furos(s)", w.Milimetros(e.s)},
-                   {"Distãncia vertical entre centro de furo e face da mesa da viga(g)", w.Milimetros(e.g)}});
+  w.Tabela("Espaçamentos", 5,
+           {{"Distância vertical entre centro do furo e borda da chapa de topo(e1)", w.Milimetros(e.e1)},
+            {"Distância horizontal entre centro do furo e borda da chapa de topo(e2)", w.Milimetros(e.e2)},
+            {"Espaçamento horizontal entre furos(s)", w.Milimetros(e.s)},
+            {"Distãncia vertical entre centro de furo e face da mesa da viga(g)", w.Milimetros(e.g)}});
 
-  TabelaRelatorio(rtf, w, "Chapa de topo", 7,
-                  {{"Largura da chapa de topo(bch)", w.Milimetros(e.bch)},
-                   {"Espessura da chapa de topo(tch)", w.Milimetros(e.tch)},
-                   {"Recorte(R)", w.Milimetros(e.R)},
-                   {"Aço", AcoDaGrade(*f.sg_aco, kElementoChapaTopo)},
-                   {"Tensão de escoamento(fy)", fy(kElementoChapaTopo)},
-                   {"Tensão de ruptura(fu)", fu(kElementoChapaTopo)}});
+  w.Tabela("Chapa de topo", 7,
+           {{"Largura da chapa de topo(bch)", w.Milimetros(e.bch)},
+            {"Espessura da chapa de topo(tch)", w.Milimetros(e.tch)},
+            {"Recorte(R)", w.Milimetros(e.R)},
+            {"Aço", AcoDaGrade(*f.sg_aco, kElementoChapaTopo)},
+            {"Tensão de escoamento(fy)", fy(kElementoChapaTopo)},
+            {"Tensão de ruptura(fu)", fu(kElementoChapaTopo)}});
 
-  TabelaRelatorio(rtf, w, "Enrijecedores", 7,
-                  {{"Largura do enrijecedor(bs)", w.Milimetros(e.bs)},
-                   {"Espessura do enrijecedor(ts)", w.Milimetros(e.ts)},
-                   {"Espessura do enrijecedor diagonal(tsd)", w.Milimetros(e.tsd)},
-                   {"Aço", AcoDaGrade(*f.sg_aco, kElementoEnrijecedores)},
-                   {"Tensão de escoamento(fy)", fy(kElementoEnrijecedores)},
-                   {"Tensão de ruptura(fu)", fu(kElementoEnrijecedores)}});
+  w.Tabela("Enrijecedores", 7,
+           {{"Largura do enrijecedor(bs)", w.Milimetros(e.bs)},
+            {"Espessura do enrijecedor(ts)", w.Milimetros(e.ts)},
+            {"Espessura do enrijecedor diagonal(tsd)", w.Milimetros(e.tsd)},
+            {"Aço", AcoDaGrade(*f.sg_aco, kElementoEnrijecedores)},
+            {"Tensão de escoamento(fy)", fy(kElementoEnrijecedores)},
+            {"Tensão de ruptura(fu)", fu(kElementoEnrijecedores)}});
 
-  TabelaRelatorio(rtf, w, "Pilar", 9,
-                  {{"Perfil", f.Label71->Caption()},
-                   {RotuloDimensao(*f.Label46, *f.Entrada(32)), w.Milimetros(e.dc)},
-                   {RotuloDimensao(*f.Label65, *f.Entrada(31)), w.Milimetros(e.bfc)},
-                   {RotuloDimensao(*f.Label47, *f.Entrada(29)), w.Milimetros(e.tfc)},
-                   {RotuloDimensao(*f.Label64, *f.Entrada(30)), w.Milimetros(e.twc)},
-                   {"Aço", AcoDaGrade(*f.sg_aco, kElementoPilar)},
-                   {"Tensão de escoamento(fy)", fy(kElementoPilar)},
-                   {"Tensão de ruptura(fu)", fu(kElementoPilar)}});
+  w.Tabela("Pilar", 9,
+           {{"Perfil", f.Label71->Caption()},
+    {RotuloDimensao(*f.Label46, *f.Entrada(32)), w.Milimetros(e.dc)},
+    {RotuloDimensao(*f.Label65, *f.Entrada(31)), w.Milimetros(e.bfc)},
+    {RotuloDimensao(*f.Label47, *f.Entrada(29)), w.Milimetros(e.tfc)},
+    {RotuloDimensao(*f.Label64, *f.Entrada(30)), w.Milimetros(e.twc)},
+            {"Aço", AcoDaGrade(*f.sg_aco, kElementoPilar)},
+            {"Tensão de escoamento(fy)", fy(kElementoPilar)},
+            {"Tensão de ruptura(fu)", fu(kElementoPilar)}});
 
-  TabelaRelatorio(rtf, w, "Viga", 9,
-                  {{"Perfil", f.Label70->Caption()},
-                   {RotuloDimensao(*f.Label32, *f.Entrada(25)), w.Milimetros(e.d)},
-                   {RotuloDimensao(*f.Label35, *f.Entrada(28)), w.Milimetros(e.bf)},
-                   {RotuloDimensao(*f.Label33, *f.Entrada(26)), w.Milimetros(e.tf)},
-                   {RotuloDimensao(*f.Label34, *f.Entrada(27)), w.Milimetros(e.tw)},
-                   {"Aço", AcoDaGrade(*f.sg_aco, kElementoViga)},
-                   {"Tensão de escoamento(fy)", fy(kElementoViga)},
-                   {"Tensão de ruptura(fu)", fu(kElementoViga)}});
+  w.Tabela("Viga", 9,
+           {{"Perfil", f.Label70->Caption()},
+    {RotuloDimensao(*f.Label32, *f.Entrada(25)), w.Milimetros(e.d)},
+    {RotuloDimensao(*f.Label35, *f.Entrada(28)), w.Milimetros(e.bf)},
+    {RotuloDimensao(*f.Label33, *f.Entrada(26)), w.Milimetros(e.tf)},
+    {RotuloDimensao(*f.Label34, *f.Entrada(27)), w.Milimetros(e.tw)},
+            {"Aço", AcoDaGrade(*f.sg_aco, kElementoViga)},
+            {"Tensão de escoamento(fy)", fy(kElementoViga)},
+            {"Tensão de ruptura(fu)", fu(kElementoViga)}});
 }
 
 // The input table of the summary: the dimensions as typed (mm), the forces as in the report.
@@ -189,18 +175,16 @@ void Vigas(Escrita& w, const Resultado& r) {
   const MesaTracionada& mt = r.mesaTracionada;
   AbrirEtapa(w, Etapa::MesaTracionada);
   w.Linha("      fndt = " + w.Tensao(mt.fndt) + "    Tensão na mesa tracionada.");
-  w.Formula("fig1_zuz7.bmp", w.Tensao(mt.v.Rd), kResistenciaCalculo);
-  w.Comparacao(mt.v.passou, "fig2_zuz7.bmp", "fig3_zuz7.bmp", kReverViga);
-  w.Razao("fig4_zuz7.bmp", mt.v.razao);
+  w.Fim(mt.v, {.formula = "fig1_zuz7.bmp", .valor = w.Tensao(mt.v.Rd), .descricao = kResistenciaCalculo,
+               .passou = "fig2_zuz7.bmp", .falhou = "fig3_zuz7.bmp", .conselho = kReverViga, .razao = "fig4_zuz7.bmp"});
   w.Vazia();
 
   const MesaComprimida& mc = r.mesaComprimida;
   AbrirEtapa(w, Etapa::MesaComprimida);
   w.Linha("      Qs = " + w.Numero(mc.q.Qs) + "     coeficiente de flambagem.");
   w.Linha("      fndc = " + w.Tensao(mc.fndc) + "    Tensão na mesa comprimida.");
-  w.Formula("fig5_zuz7.bmp", w.Tensao(mc.v.Rd), kResistenciaCalculo);
-  w.Comparacao(mc.v.passou, "fig6_zuz7.bmp", "fig7_zuz7.bmp", kReverViga);
-  w.Razao("fig8_zuz7.bmp", mc.v.razao);
+  w.Fim(mc.v, {.formula = "fig5_zuz7.bmp", .valor = w.Tensao(mc.v.Rd), .descricao = kResistenciaCalculo,
+               .passou = "fig6_zuz7.bmp", .falhou = "fig7_zuz7.bmp", .conselho = kReverViga, .razao = "fig8_zuz7.bmp"});
   w.Vazia();
 
   const SoldaMesas& sm = r.soldaMesas;
@@ -209,25 +193,24 @@ void Vigas(Escrita& w, const Resultado& r) {
   w.Linha("      Fmax = " + w.Forca(r.F) + "    Força máxima na viga.");
   w.Formula("fig10_zuz7.bmp", w.Forca(sm.Rbase), kMetalBase);
   w.Formula("fig11_zuz7.bmp", w.Forca(sm.Rweld), kMetalSolda);
-  w.Formula("fig9_zuz7.bmp", w.Forca(sm.v.Rd));
-  w.Comparacao(sm.v.passou, "fig12_zuz7.bmp", "fig13_zuz7.bmp", kReforcarSolda);
-  w.Razao("fig14_zuz7.bmp", sm.v.razao);
+  w.Fim(sm.v, {.formula = "fig9_zuz7.bmp", .valor = w.Forca(sm.v.Rd), .passou = "fig12_zuz7.bmp",
+               .falhou = "fig13_zuz7.bmp", .conselho = kReforcarSolda, .razao = "fig14_zuz7.bmp"});
   w.Vazia();
 
   const TensaoNormalAlmaViga& tn = r.tensaoNormalAlmaViga;
   AbrirEtapa(w, Etapa::TensaoNormalAlmaViga);
   w.Linha("      fndalma = " + w.Tensao(tn.fndalma) + "    Tensão normal na alma da viga.");
-  w.Formula("fig15_zuz7.bmp", w.Tensao(tn.v.Rd), kResistenciaCalculo);
-  w.Comparacao(tn.v.passou, "fig16_zuz7.bmp", "fig17_zuz7.bmp", kReverViga);
-  w.Razao("fig18_zuz7.bmp", tn.v.razao);
+  w.Fim(tn.v, {.formula = "fig15_zuz7.bmp", .valor = w.Tensao(tn.v.Rd), .descricao = kResistenciaCalculo,
+               .passou = "fig16_zuz7.bmp", .falhou = "fig17_zuz7.bmp", .conselho = kReverViga,
+               .razao = "fig18_zuz7.bmp"});
   w.Vazia();
 
   const CisalhamentoAlmaViga& ca = r.cisalhamentoAlmaViga;
   AbrirEtapa(w, Etapa::CisalhamentoAlmaViga);
   w.Linha("fvdalma = " + w.Tensao(ca.fvdalma) + "    Tensão cisalhante na alma da viga.");
-  w.Formula("fig19_zuz7.bmp", w.Tensao(ca.v.Rd), kResistenciaCalculo);
-  w.Comparacao(ca.v.passou, "fig20_zuz7.bmp", "fig21_zuz7.bmp", kReverViga);
-  w.Razao("fig18_zuz7.bmp", ca.v.razao);
+  w.Fim(ca.v, {.formula = "fig19_zuz7.bmp", .valor = w.Tensao(ca.v.Rd), .descricao = kResistenciaCalculo,
+               .passou = "fig20_zuz7.bmp", .falhou = "fig21_zuz7.bmp", .conselho = kReverViga,
+               .razao = "fig18_zuz7.bmp"});
   w.Vazia();
 
   const SoldaAlmaViga& sa = r.soldaAlmaViga;
@@ -235,9 +218,9 @@ void Vigas(Escrita& w, const Resultado& r) {
   w.Linha("      fr = " + w.Tensao(sa.fr) + "    Tensão resultante da solda.");
   w.Formula("fig24_zuz7.bmp", w.Tensao(sa.Rbase), kMetalBase);
   w.Formula("fig25_zuz7.bmp", w.Tensao(sa.Rweld), kMetalSolda);
-  w.Formula("fig23_zuz7.bmp", w.Tensao(sa.v.Rd), kResistenciaCalculo);
-  w.Comparacao(sa.v.passou, "fig26_zuz7.bmp", "fig27_zuz7.bmp", kReforcarSolda);
-  w.Razao("fig28_zuz7.bmp", sa.v.razao);
+  w.Fim(sa.v, {.formula = "fig23_zuz7.bmp", .valor = w.Tensao(sa.v.Rd), .descricao = kResistenciaCalculo,
+               .passou = "fig26_zuz7.bmp", .falhou = "fig27_zuz7.bmp", .conselho = kReforcarSolda,
+               .razao = "fig28_zuz7.bmp"});
   w.Vazia();
 }
 
@@ -273,9 +256,9 @@ void ChapaDeTopo(Escrita& w, const Entradas& e, const Resultado& r) {
   const CisalhamentoChapa& cc = r.cisalhamentoChapa;
   AbrirEtapa(w, Etapa::CisalhamentoChapa);
   w.Linha("Ft= " + w.Forca(r.F) + "    Força máxima de tração.");
-  w.Formula("fig32_zuz7.bmp", w.Forca(cc.v.Rd), kResistenciaCalculo);
-  w.Comparacao(cc.v.passou, "fig33_zuz7.bmp", "fig34_zuz7.bmp", kReverChapa);
-  w.Razao("fig35_zuz7.bmp", cc.v.razao);
+  w.Fim(cc.v, {.formula = "fig32_zuz7.bmp", .valor = w.Forca(cc.v.Rd), .descricao = kResistenciaCalculo,
+               .passou = "fig33_zuz7.bmp", .falhou = "fig34_zuz7.bmp", .conselho = kReverChapa,
+               .razao = "fig35_zuz7.bmp"});
   w.Vazia();
 
   const PressaoContato& pc = r.pressaoContato;
@@ -283,9 +266,9 @@ void ChapaDeTopo(Escrita& w, const Entradas& e, const Resultado& r) {
   w.Linha("      Fvp = " + w.Forca(pc.Fvp) + "    Esforço cortante em cada parafuso.");
   w.Linha("      lc = " + w.Comprimento(pc.lc) +
           "    Distância livre entre a borda do furo e a borda do furo adjacente ou a borda da parte ligada.");
-  w.Formula("fig3_arrum.bmp", w.Forca(pc.v.Rd), kResistenciaCalculo);
-  w.Comparacao(pc.v.passou, "fig38_zuz7.bmp", "fig39_zuz7.bmp", kReverChapa);
-  w.Razao("fig40_zuz7.bmp", pc.v.razao);
+  w.Fim(pc.v, {.formula = "fig3_arrum.bmp", .valor = w.Forca(pc.v.Rd), .descricao = kResistenciaCalculo,
+               .passou = "fig38_zuz7.bmp", .falhou = "fig39_zuz7.bmp", .conselho = kReverChapa,
+               .razao = "fig40_zuz7.bmp"});
 
   if (r.contraChapa) {
     w.Vazia();
@@ -300,17 +283,16 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
   AbrirEtapa(w, Etapa::TracaoParafusos);
   w.Linha("      Ftp = " + w.Forca(t.Ftp) + "    Força de tração nos parafusos.");
   w.Formula("fig41_zuz7.bmp", w.Area(t.At));
-  w.Formula("fig42_zuz7.bmp", w.Forca(t.v.Rd));
-  w.Comparacao(t.v.passou, "fig43_zuz7.bmp", "fig44_zuz7.bmp", kParafusosMaisResistentes);
-  w.Razao("fig45_zuz7.bmp", t.v.razao);
+  w.Fim(t.v, {.formula = "fig42_zuz7.bmp", .valor = w.Forca(t.v.Rd), .passou = "fig43_zuz7.bmp",
+              .falhou = "fig44_zuz7.bmp", .conselho = kParafusosMaisResistentes, .razao = "fig45_zuz7.bmp"});
   w.Vazia();
 
   const CisalhamentoParafusos& c = r.cisalhamentoParafusos;
   AbrirEtapa(w, Etapa::CisalhamentoParafusos);
   w.Linha("      Fvp = " + w.Forca(c.Fvp) + "    Força de cisalhamento nos parafusos.");
-  w.Formula(e.rosca ? "fig46_zuz7.bmp" : "fig47_zuz7.bmp", w.Forca(c.v.Rd));
-  w.Comparacao(c.v.passou, "fig49_zuz7.bmp", "fig50_zuz7.bmp", kParafusosMaisResistentes);
-  w.Razao("fig51_zuz7.bmp", c.v.razao);
+  w.Fim(c.v, {.formula = e.rosca ? "fig46_zuz7.bmp" : "fig47_zuz7.bmp", .valor = w.Forca(c.v.Rd),
+              .passou = "fig49_zuz7.bmp", .falhou = "fig50_zuz7.bmp", .conselho = kParafusosMaisResistentes,
+              .razao = "fig51_zuz7.bmp"});
   w.Vazia();
 
   const InteracaoParafusos& i = r.interacaoParafusos;
@@ -377,9 +359,8 @@ void Enrijecedores(Escrita& w, const Resultado& r) {
     w.Linha("      Bd = " + w.Forca(el.v.Sd) + "    Força de compressão no enrijecedor.");
     w.Formula("fig66_zuz7.bmp", w.Forca(el.Rc1));
     w.Formula("fig67_zuz7.bmp", w.Forca(el.Rc2));
-    w.Formula("fig65_zuz7.bmp", w.Forca(el.v.Rd));
-    w.Comparacao(el.v.passou, "fig68_zuz7.bmp", "fig69_zuz7.bmp", kReverEnrijecedores);
-    w.Razao("fig70_zuz7.bmp", el.v.razao);
+    w.Fim(el.v, {.formula = "fig65_zuz7.bmp", .valor = w.Forca(el.v.Rd), .passou = "fig68_zuz7.bmp",
+                 .falhou = "fig69_zuz7.bmp", .conselho = kReverEnrijecedores, .razao = "fig70_zuz7.bmp"});
     // The summary says what failed below the check's line (after its usage).
     if (!el.v.passou) {
       w.Formulario().Resumo()->rv->AddNL("        Os enrijecedores da mesa comprimida não resistem ao esmagamento local.",
@@ -390,9 +371,8 @@ void Enrijecedores(Escrita& w, const Resultado& r) {
     const FlambagemEnrijecedor& fl = *r.flambagemEnrijecedor;
     w.Vazia();
     AbrirEtapa(w, Etapa::FlambagemEnrijecedor);
-    w.Formula("fig4_arrum.bmp", w.Forca(fl.v.Rd));
-    w.Comparacao(fl.v.passou, "fig72_zuz7.bmp", "fig73_zuz7.bmp", kReverEnrijecedores);
-    w.Razao("fig74_zuz7.bmp", fl.v.razao);
+    w.Fim(fl.v, {.formula = "fig4_arrum.bmp", .valor = w.Forca(fl.v.Rd), .passou = "fig72_zuz7.bmp",
+                 .falhou = "fig73_zuz7.bmp", .conselho = kReverEnrijecedores, .razao = "fig74_zuz7.bmp"});
   }
   if (r.tracaoEnrijecedor) {
     const TracaoEnrijecedor& te = *r.tracaoEnrijecedor;
@@ -400,9 +380,8 @@ void Enrijecedores(Escrita& w, const Resultado& r) {
     AbrirEtapa(w, Etapa::TracaoEnrijecedor);
     w.Formula("fig75_zuz7.bmp", w.Forca(te.Rt1));
     w.Formula("fig76_zuz7.bmp", w.Forca(te.Rt2));
-    w.Formula("fig65_zuz7.bmp", w.Forca(te.v.Rd));
-    w.Comparacao(te.v.passou, "fig77_zuz7.bmp", "fig78_zuz7.bmp", kReverEnrijecedores);
-    w.Razao("fig79_zuz7.bmp", te.v.razao);
+    w.Fim(te.v, {.formula = "fig65_zuz7.bmp", .valor = w.Forca(te.v.Rd), .passou = "fig77_zuz7.bmp",
+                 .falhou = "fig78_zuz7.bmp", .conselho = kReverEnrijecedores, .razao = "fig79_zuz7.bmp"});
   }
   w.Vazia();
 
@@ -421,17 +400,15 @@ void AlmaDoPilar(Escrita& w, const Resultado& r) {
   w.Vazia();
   AbrirEtapa(w, Etapa::TensaoNormalAlmaPilar);
   w.Linha("      fnmax  = " + w.Tensao(tn.fnmax) + "    Tensão normal máxima na alma do pilar.");
-  w.Formula("fig80_zuz7.bmp", w.Tensao(tn.fyd));
-  w.Comparacao(tn.v.passou, "fig81_zuz7.bmp", "fig82_zuz7.bmp", kReverPilar);
-  w.Razao("fig83_zuz7.bmp", tn.v.razao);
+  w.Fim(tn.v, {.formula = "fig80_zuz7.bmp", .valor = w.Tensao(tn.fyd), .passou = "fig81_zuz7.bmp",
+               .falhou = "fig82_zuz7.bmp", .conselho = kReverPilar, .razao = "fig83_zuz7.bmp"});
   w.Vazia();
 
   const TensaoEixoViga& te = r.tensaoEixoViga;
   AbrirEtapa(w, Etapa::TensaoEixoViga);
   w.Linha("      fnd = " + w.Tensao(te.fnd) + "    Tensão máxima na direção do eixo da viga.");
-  w.Formula("fig84_zuz7.bmp", w.Tensao(te.fyd));
-  w.Comparacao(te.v.passou, "fig85_zuz7.bmp", "fig86_zuz7.bmp", kReverPilar);
-  w.Razao("fig87_zuz7.bmp", te.v.razao);
+  w.Fim(te.v, {.formula = "fig84_zuz7.bmp", .valor = w.Tensao(te.fyd), .passou = "fig85_zuz7.bmp",
+               .falhou = "fig86_zuz7.bmp", .conselho = kReverPilar, .razao = "fig87_zuz7.bmp"});
   w.Vazia();
 
   const CisalhamentoAlmaPilar& c = r.cisalhamentoAlmaPilar;
@@ -460,10 +437,10 @@ void AlmaDoPilar(Escrita& w, const Resultado& r) {
     w.Acrescentar(std::string(kEntao));
     w.Figura("fig98_zuz7.bmp");
   }
-  w.Formula("fig99_zuz7.bmp", w.Tensao(c.tauRd));
-  w.Comparacao(c.v.passou, "fig100_zuz7.bmp", "fig101_zuz7.bmp",
-               "    Colocar um par de enrijecedores diagonais ou aumentar a espessura da alma do pilar.");
-  w.Razao("fig102_zuz7.bmp", c.v.razao);
+  w.Fim(c.v, {.formula = "fig99_zuz7.bmp", .valor = w.Tensao(c.tauRd), .passou = "fig100_zuz7.bmp",
+              .falhou = "fig101_zuz7.bmp",
+              .conselho = "    Colocar um par de enrijecedores diagonais ou aumentar a espessura da alma do pilar.",
+              .razao = "fig102_zuz7.bmp"});
 }
 
 // The pictures of one group of stiffener welds: base metal, weld metal, the smaller, pass, fail,
@@ -472,22 +449,16 @@ struct FigurasSolda {
   std::string_view base, solda, resistencia, passou, falhou, razao;
 };
 
-void EscreverSoldaMesas(Escrita& w, const SoldaEnrijecedorMesas& s, const FigurasSolda& fig, std::string_view descricao) {
-  w.Linha("      fr = " + w.Tensao(s.fr) + std::string(descricao));
+// The stress line of the weld group ("fr" or "fvw", its value and description), the base-metal
+// and weld-metal resistances, then the ending of the check.
+template <typename Solda>
+void EscreverSolda(Escrita& w, const Solda& s, std::string_view rotulo, float tensao, const FigurasSolda& fig,
+                   std::string_view descricao) {
+  w.Linha("      " + std::string(rotulo) + " = " + w.Tensao(tensao) + std::string(descricao));
   w.Formula(fig.base, w.Tensao(s.Rbase), kMetalBase);
   w.Formula(fig.solda, w.Tensao(s.Rweld), kMetalSolda);
-  w.Formula(fig.resistencia, w.Tensao(s.v.Rd));
-  w.Comparacao(s.v.passou, fig.passou, fig.falhou, kReforcarSolda);
-  w.Razao(fig.razao, s.v.razao);
-}
-
-void EscreverSoldaAlma(Escrita& w, const SoldaEnrijecedorAlma& s, const FigurasSolda& fig, std::string_view descricao) {
-  w.Linha("      fvw = " + w.Tensao(s.fvw) + std::string(descricao));
-  w.Formula(fig.base, w.Tensao(s.Rbase), kMetalBase);
-  w.Formula(fig.solda, w.Tensao(s.Rweld), kMetalSolda);
-  w.Formula(fig.resistencia, w.Tensao(s.v.Rd));
-  w.Comparacao(s.v.passou, fig.passou, fig.falhou, kReforcarSolda);
-  w.Razao(fig.razao, s.v.razao);
+  w.Fim(s.v, {.formula = fig.resistencia, .valor = w.Tensao(s.v.Rd), .passou = fig.passou, .falhou = fig.falhou,
+              .conselho = kReforcarSolda, .razao = fig.razao});
 }
 
 void EnrijecedoresDiagonaisESoldas(Escrita& w, const Resultado& r) {
@@ -496,37 +467,36 @@ void EnrijecedoresDiagonaisESoldas(Escrita& w, const Resultado& r) {
     w.Vazia();
     AbrirEtapa(w, Etapa::EnrijecedorDiagonal);
     w.Linha("      F = " + w.Forca(d.Fd) + "    Força atuante no enrijecedor.");
-    w.Formula("flig7_frdc.bmp", w.Forca(d.NRd));
-    w.Comparacao(d.v.passou, "fig104_zuz7.bmp", "fig105_zuz7.bmp", kReverEnrijecedores);
-    w.Razao("fig106_zuz7.bmp", d.v.razao);
+    w.Fim(d.v, {.formula = "flig7_frdc.bmp", .valor = w.Forca(d.NRd), .passou = "fig104_zuz7.bmp",
+                .falhou = "fig105_zuz7.bmp", .conselho = kReverEnrijecedores, .razao = "fig106_zuz7.bmp"});
   }
   if (r.soldaHorizontalMesas && r.soldaHorizontalAlma) {
     w.Vazia();
     AbrirEtapa(w, Etapa::SoldaHorizontalMesas);
-    EscreverSoldaMesas(w, *r.soldaHorizontalMesas,
-               {"fig108_zuz7.bmp", "fig109_zuz7.bmp", "fig107_zuz7.bmp", "fig110_zuz7.bmp", "fig111_zuz7.bmp",
-                "fig112_zuz7.bmp"},
-               "    Tensão resultante da solda");
+    EscreverSolda(w, *r.soldaHorizontalMesas, "fr", r.soldaHorizontalMesas->fr,
+                  {"fig108_zuz7.bmp", "fig109_zuz7.bmp", "fig107_zuz7.bmp", "fig110_zuz7.bmp", "fig111_zuz7.bmp",
+                   "fig112_zuz7.bmp"},
+                  "    Tensão resultante da solda");
     w.Vazia();
     AbrirEtapa(w, Etapa::SoldaHorizontalAlma);
-    EscreverSoldaAlma(w, *r.soldaHorizontalAlma,
-              {"fig114_zuz7.bmp", "fig115_zuz7.bmp", "fig113_zuz7.bmp", "fig116_zuz7.bmp", "fig117_zuz7.bmp",
-               "fig118_zuz7.bmp"},
-              "    Tensão solda");
+    EscreverSolda(w, *r.soldaHorizontalAlma, "fvw", r.soldaHorizontalAlma->fvw,
+                  {"fig114_zuz7.bmp", "fig115_zuz7.bmp", "fig113_zuz7.bmp", "fig116_zuz7.bmp", "fig117_zuz7.bmp",
+                   "fig118_zuz7.bmp"},
+                  "    Tensão solda");
   }
   if (r.soldaDiagonalMesas && r.soldaDiagonalAlma) {
     w.Vazia();
     AbrirEtapa(w, Etapa::SoldaDiagonalMesas);
-    EscreverSoldaMesas(w, *r.soldaDiagonalMesas,
-               {"fig120_zuz7.bmp", "fig121_zuz7.bmp", "fig119_zuz7.bmp", "fig122_zuz7.bmp", "fig123_zuz7.bmp",
-                "fig124_zuz7.bmp"},
-               "    Tensão resultante da solda.");
+    EscreverSolda(w, *r.soldaDiagonalMesas, "fr", r.soldaDiagonalMesas->fr,
+                  {"fig120_zuz7.bmp", "fig121_zuz7.bmp", "fig119_zuz7.bmp", "fig122_zuz7.bmp", "fig123_zuz7.bmp",
+                   "fig124_zuz7.bmp"},
+                  "    Tensão resultante da solda.");
     w.Vazia();
     AbrirEtapa(w, Etapa::SoldaDiagonalAlma);
-    EscreverSoldaAlma(w, *r.soldaDiagonalAlma,
-              {"fig126_zuz7.bmp", "fig127_zuz7.bmp", "fig125_zuz7.bmp", "fig128_zuz7.bmp", "fig129_zuz7.bmp",
-               "fig130_zuz7.bmp"},
-              "    Tensão resultante da solda.");
+    EscreverSolda(w, *r.soldaDiagonalAlma, "fvw", r.soldaDiagonalAlma->fvw,
+                  {"fig126_zuz7.bmp", "fig127_zuz7.bmp", "fig125_zuz7.bmp", "fig128_zuz7.bmp", "fig129_zuz7.bmp",
+                   "fig130_zuz7.bmp"},
+                  "    Tensão resultante da solda.");
   }
 }
 

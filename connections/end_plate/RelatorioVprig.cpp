@@ -27,20 +27,6 @@ constexpr int kAlinhamentoFigura = 4;
 // Between the value and the description of a line.
 const std::string kSeparador = "      ";
 
-struct LinhaTabela {
-  std::string rotulo;
-  std::string valor;
-};
-
-void TabelaRelatorio(Tfrtf& rtf, Escrita& w, std::string_view titulo, int linhas,
-                     const std::vector<LinhaTabela>& conteudo) {
-  rtf.IniciarTabela(linhas, 2, kLarguraTabela);
-  rtf.AdicionarTituloTabela(std::string(titulo));
-  for (const LinhaTabela& linha : conteudo) rtf.AdicionarLinhaTabela(linha.rotulo, linha.valor);
-  rtf.InserirTabela();
-  w.Vazia();
-}
-
 // The label of an element's steel in the summary: the word and the element of that grid row.
 std::string RotuloAco(const vcl::TStringGrid& grade, int linha) { return "Aço " + grade.Cells(0, linha); }
 
@@ -80,45 +66,45 @@ void DadosDeEntrada(Tfvprig& f, Escrita& w, const Entradas& e) {
   res.AdicionarLinhaTabela("Chapa de Topo", f.Entrada(15)->Text() + " mm");
   res.InserirTabela();
 
-  TabelaRelatorio(rtf, w, "Solicitações de cálculo", 4,
-                  {{"Esforço normal nas diagonais(NSd)", w.Forca(e.NSd)},
-                   {"Esforço cortante nas diagonais(VSd)", w.Forca(e.VSd)},
-                   {"Momento nas diagonais(MSd)", w.Momento(e.MSd)}});
-  TabelaRelatorio(rtf, w, "Parafusos", 7,
-                  {{"Tipo", f.Label36->Caption()},
-                   {"Tensão de escoamneto(fy)", numero(3, " MPa")},
-                   {"Tensão de ruptura(fu)", numero(4, " MPa")},
-                   {"Número de parafusos", std::to_string(kNumeroParafusos)},
-                   {"Diâmetro", numero(20, " mm")},
-                   {"Rosca inclusa no plano de corte", f.cbx_rosca->Checked() ? "SIM" : "NÂO"}});
-  TabelaRelatorio(rtf, w, "Espaçamentos", 8,
-                  {{"e1", numero(10, " mm")},
-                   {"e2", numero(11, " mm")},
-                   {"e3", numero(12, " mm")},
-                   {"e4", numero(13, " mm")},
-                   {"e5", numero(14, " mm")},
-                   {"g", numero(16, " mm")},
-                   {"R", numero(31, " mm")}});
-  TabelaRelatorio(rtf, w, "Viga", 5,
-                  {{"Perfil", f.lbl_perfil1->Caption()},
-                   {"Aço", grade.Cells(1, 0)},
-                   {"Tensão de escoamento(fy)", mpa(kElementoViga, "fy")},
-                   {"Tensão de ruptura(fu)", mpa(kElementoViga, "fu")}});
-  TabelaRelatorio(rtf, w, "Pilar", 5,
-                  {{"Perfil", f.lbl_perfil2->Caption()},
-                   {"Aço", grade.Cells(1, 1)},
-                   {"Tensão de escoamento(fy)", mpa(kElementoPilar, "fy")},
-                   {"Tensão de ruptura(fu)", mpa(kElementoPilar, "fu")}});
-  TabelaRelatorio(rtf, w, "Chapa", 5,
-                  {{"Aço", grade.Cells(1, 2)},
-                   {"Tensão de escoamento(fy)", mpa(kElementoChapa, "fy")},
-                   {"Tensão de ruptura(fu)", mpa(kElementoChapa, "fu")},
-                   {"tch", numero(15, " mm")}});
-  TabelaRelatorio(rtf, w, "Solda", 5,
-                  {{"Eletrodo", f.lbl_solda->Caption()},
-                   {"bs", numero(6, " mm")},
-                   {"bs", numero(30, " mm")},
-                   {"Tensão de ruptura da solda(fw)", numero(5, " MPa")}});
+  w.Tabela("Solicitações de cálculo", 4,
+           {{"Esforço normal nas diagonais(NSd)", w.Forca(e.NSd)},
+            {"Esforço cortante nas diagonais(VSd)", w.Forca(e.VSd)},
+            {"Momento nas diagonais(MSd)", w.Momento(e.MSd)}});
+  w.Tabela("Parafusos", 7,
+           {{"Tipo", f.Label36->Caption()},
+            {"Tensão de escoamneto(fy)", numero(3, " MPa")},
+            {"Tensão de ruptura(fu)", numero(4, " MPa")},
+            {"Número de parafusos", std::to_string(kNumeroParafusos)},
+            {"Diâmetro", numero(20, " mm")},
+            {"Rosca inclusa no plano de corte", f.cbx_rosca->Checked() ? "SIM" : "NÂO"}});
+  w.Tabela("Espaçamentos", 8,
+           {{"e1", numero(10, " mm")},
+            {"e2", numero(11, " mm")},
+            {"e3", numero(12, " mm")},
+            {"e4", numero(13, " mm")},
+            {"e5", numero(14, " mm")},
+            {"g", numero(16, " mm")},
+            {"R", numero(31, " mm")}});
+  w.Tabela("Viga", 5,
+           {{"Perfil", f.lbl_perfil1->Caption()},
+            {"Aço", grade.Cells(1, 0)},
+            {"Tensão de escoamento(fy)", mpa(kElementoViga, "fy")},
+            {"Tensão de ruptura(fu)", mpa(kElementoViga, "fu")}});
+  w.Tabela("Pilar", 5,
+           {{"Perfil", f.lbl_perfil2->Caption()},
+            {"Aço", grade.Cells(1, 1)},
+            {"Tensão de escoamento(fy)", mpa(kElementoPilar, "fy")},
+            {"Tensão de ruptura(fu)", mpa(kElementoPilar, "fu")}});
+  w.Tabela("Chapa", 5,
+           {{"Aço", grade.Cells(1, 2)},
+            {"Tensão de escoamento(fy)", mpa(kElementoChapa, "fy")},
+            {"Tensão de ruptura(fu)", mpa(kElementoChapa, "fu")},
+            {"tch", numero(15, " mm")}});
+  w.Tabela("Solda", 5,
+           {{"Eletrodo", f.lbl_solda->Caption()},
+            {"bs", numero(6, " mm")},
+            {"bs", numero(30, " mm")},
+            {"Tensão de ruptura da solda(fw)", numero(5, " MPa")}});
 
   res.AdicionarLinha("", kEstiloNormal, 0);
   w.Vazia();
@@ -151,9 +137,9 @@ void Viga(Escrita& w, const Resultado& r) {
   const MesaTracionada& mt = r.mesaTracionada;
   AbrirEtapa(w, Etapa::MesaTracionada);
   Demanda(w, "Fnt", w.Tensao(mt.Fnt), "Tensão na mesa tracionada");
-  w.Formula("zuz6_1.bmp", w.Tensao(mt.fRt), Descricao("Resistência da mesa tracionada"));
-  w.Comparacao(mt.v.passou, "zuz6_2.bmp", "zuz6_3.bmp");
-  w.Razao("zuz6_4.bmp", mt.v.razao);
+  w.Fim(mt.v, {.formula = "zuz6_1.bmp", .valor = w.Tensao(mt.fRt),
+               .descricao = Descricao("Resistência da mesa tracionada"), .passou = "zuz6_2.bmp", .falhou = "zuz6_3.bmp",
+               .razao = "zuz6_4.bmp"});
 
   const MesaComprimida& mc = r.mesaComprimida;
   AbrirEtapa(w, Etapa::MesaComprimida);
@@ -164,9 +150,8 @@ void Viga(Escrita& w, const Resultado& r) {
             Descricao("Parâmetro de esbeltez da mesa comprimida para o início do escoamento"));
   Demanda(w, "Qs", w.Numero(mc.q.Qs), "Fator de redução associado à instabilidade local");
   Demanda(w, "Fnc", w.Tensao(mc.Fnc), "Tensão na mesa comprimida");
-  w.Formula("zuz6_5.bmp", w.Tensao(mc.fRc));
-  w.Comparacao(mc.v.passou, "zuz6_6.bmp", "zuz6_7.bmp");
-  w.Razao("zuz6_8.bmp", mc.v.razao);
+  w.Fim(mc.v, {.formula = "zuz6_5.bmp", .valor = w.Tensao(mc.fRc), .passou = "zuz6_6.bmp", .falhou = "zuz6_7.bmp",
+               .razao = "zuz6_8.bmp"});
 
   AbrirEtapa(w, Etapa::ForcaTensaoMaximas);
   Demanda(w, "Fmax", w.Forca(r.maximas.Fmax), "Força máxima atuante na viga");
@@ -178,22 +163,21 @@ void Viga(Escrita& w, const Resultado& r) {
   w.Formula("zuz6_9.bmp", w.Forca(sm.Rb1), Descricao("Resistência do metal base"));
   w.Formula("zuz6_10.bmp", w.Forca(sm.Rw1), Descricao("Resistência do metal da solda"));
   Demanda(w, "NRdm", w.Forca(sm.NRdm));
-  w.Comparacao(sm.v.passou, "zuz6_11.bmp", "zuz6_12.bmp");
-  w.Razao("zuz6_13.bmp", sm.v.razao);
+  w.Fim(sm.v, {.passou = "zuz6_11.bmp", .falhou = "zuz6_12.bmp", .razao = "zuz6_13.bmp"});
 
   const TensaoNormalAlma& tn = r.tensaoNormalAlma;
   AbrirEtapa(w, Etapa::TensaoNormalAlma);
   Demanda(w, "Fndalma", w.Tensao(tn.Fndalma), "Tensão normal na alma da viga");
-  w.Formula("zuz6_14.bmp", w.Tensao(tn.fRa), Descricao("Resistência da alma da viga"));
-  w.Comparacao(tn.v.passou, "zuz6_15.bmp", "zuz6_16.bmp");
-  w.Razao("zuz6_17.bmp", tn.v.razao);
+  w.Fim(tn.v, {.formula = "zuz6_14.bmp", .valor = w.Tensao(tn.fRa),
+               .descricao = Descricao("Resistência da alma da viga"), .passou = "zuz6_15.bmp", .falhou = "zuz6_16.bmp",
+               .razao = "zuz6_17.bmp"});
 
   const CisalhamentoAlma& ca = r.cisalhamentoAlma;
   AbrirEtapa(w, Etapa::CisalhamentoAlma);
   Demanda(w, "Fvdalma", w.Tensao(ca.Fvdalma), "Tensão cisalhante na alma da viga");
-  w.Formula("zuz6_18.bmp", w.Tensao(ca.fRv), Descricao("Resistência da alma da viga ao cisalhamento"));
-  w.Comparacao(ca.v.passou, "zuz6_19.bmp", "zuz6_20.bmp");
-  w.Razao("zuz6_21.bmp", ca.v.razao);
+  w.Fim(ca.v, {.formula = "zuz6_18.bmp", .valor = w.Tensao(ca.fRv),
+               .descricao = Descricao("Resistência da alma da viga ao cisalhamento"), .passou = "zuz6_19.bmp",
+               .falhou = "zuz6_20.bmp", .razao = "zuz6_21.bmp"});
 
   const FlexaoViga& fl = r.flexaoViga;
   AbrirEtapa(w, Etapa::FlexaoViga);
@@ -202,8 +186,7 @@ void Viga(Escrita& w, const Resultado& r) {
   w.Formula("zuz6_22.bmp", w.Momento(fl.Mpl), Descricao("Momento resistente à plastificação"));
   w.Formula("zuz6_23.bmp", w.Momento(fl.Mel), Descricao("Momento resistente ao escoamento"));
   Demanda(w, "MRd", w.Momento(fl.MRd), "Momento resistente");
-  w.Comparacao(fl.v.passou, "zuz6_24.bmp", "zuz6_25.bmp");
-  w.Razao("zuz6_26.bmp", fl.v.razao);
+  w.Fim(fl.v, {.passou = "zuz6_24.bmp", .falhou = "zuz6_25.bmp", .razao = "zuz6_26.bmp"});
 
   const SoldaAlma& sa = r.soldaAlma;
   AbrirEtapa(w, Etapa::SoldaAlma);
@@ -211,8 +194,7 @@ void Viga(Escrita& w, const Resultado& r) {
   w.Formula("zuz6_27.bmp", w.Tensao(sa.Rb2), Descricao("Resistência do metal base"));
   w.Formula("zuz6_28.bmp", w.Tensao(sa.Rw2), Descricao("Resistência do metal da solda"));
   Demanda(w, "NRd", w.Tensao(sa.NRd), "Resistência da solda na alma da viga");
-  w.Comparacao(sa.v.passou, "zuz6_29.bmp", "zuz6_30.bmp");
-  w.Razao("zuz6_31.bmp", sa.v.razao);
+  w.Fim(sa.v, {.passou = "zuz6_29.bmp", .falhou = "zuz6_30.bmp", .razao = "zuz6_31.bmp"});
 }
 
 void Chapa(Escrita& w, const Resultado& r) {
@@ -243,17 +225,15 @@ void Chapa(Escrita& w, const Resultado& r) {
 
   const CisalhamentoChapa& cc = r.cisalhamentoChapa;
   AbrirEtapa(w, Etapa::CisalhamentoChapa);
-  w.Formula("zuz6_42.bmp", w.Forca(cc.Rv));
-  w.Comparacao(cc.v.passou, "zuz6_43.bmp", "zuz6_44.bmp");
-  w.Razao("zuz6_45.bmp", cc.v.razao);
+  w.Fim(cc.v, {.formula = "zuz6_42.bmp", .valor = w.Forca(cc.Rv), .passou = "zuz6_43.bmp", .falhou = "zuz6_44.bmp",
+               .razao = "zuz6_45.bmp"});
 
   const PressaoContato& pc = r.pressaoContato;
   AbrirEtapa(w, Etapa::PressaoContato);
   Demanda(w, "Fvp", w.Forca(pc.Fvp), "Esforço cortante em cada parafuso");
   Demanda(w, "lc", w.Comprimento(pc.lc));
-  w.Formula("zuz6_46.bmp", w.Forca(pc.Rc));
-  w.Comparacao(pc.v.passou, "zuz6_47.bmp", "zuz6_48.bmp");
-  w.Razao("zuz6_49.bmp", pc.v.razao);
+  w.Fim(pc.v, {.formula = "zuz6_46.bmp", .valor = w.Forca(pc.Rc), .passou = "zuz6_47.bmp", .falhou = "zuz6_48.bmp",
+               .razao = "zuz6_49.bmp"});
 }
 
 void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
@@ -264,15 +244,14 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
   const TracaoParafusos& t = r.tracaoParafusos;
   AbrirEtapa(w, Etapa::TracaoParafusos);
   Demanda(w, "Abe", w.Area(t.Abe), "Área efetiva da seção transversal do parafuso");
-  w.Formula("ligvprig_frdt.bmp", w.Forca(t.FRdt));
-  w.Comparacao(t.v.passou, "ligvprig_frdtMaiorIgualftp.bmp", "ligvprig_frdtMenorftp.bmp");
-  w.Razao("ligvprigFtpPorFRdt.bmp", t.v.razao);
+  w.Fim(t.v, {.formula = "ligvprig_frdt.bmp", .valor = w.Forca(t.FRdt), .passou = "ligvprig_frdtMaiorIgualftp.bmp",
+              .falhou = "ligvprig_frdtMenorftp.bmp", .razao = "ligvprigFtpPorFRdt.bmp"});
 
   const CisalhamentoParafusos& c = r.cisalhamentoParafusos;
   AbrirEtapa(w, Etapa::CisalhamentoParafusos);
-  w.Formula(e.rosca ? "ligvprigFRdv_1.bmp" : "ligvprigFRdv_2.bmp", w.Forca(c.FRdv));
-  w.Comparacao(c.v.passou, "ligvprigFRdvMaiorIgualFvp.bmp", "ligvprigFRdvMenorFvp.bmp");
-  w.Razao("ligvprigFRdvPorFvp.bmp", c.v.razao);
+  w.Fim(c.v, {.formula = e.rosca ? "ligvprigFRdv_1.bmp" : "ligvprigFRdv_2.bmp", .valor = w.Forca(c.FRdv),
+              .passou = "ligvprigFRdvMaiorIgualFvp.bmp", .falhou = "ligvprigFRdvMenorFvp.bmp",
+              .razao = "ligvprigFRdvPorFvp.bmp"});
 
   const InteracaoParafusos& i = r.interacaoParafusos;
   AbrirEtapa(w, Etapa::InteracaoParafusos);
@@ -289,16 +268,14 @@ void AlmaDoPilar(Escrita& w, const Resultado& r) {
   const TensaoNormalAlmaPilar& tn = r.tensaoNormalAlmaPilar;
   AbrirEtapa(w, Etapa::TensaoNormalAlmaPilar);
   Demanda(w, "fnMax", w.Tensao(tn.fnMax), "Tensão na alma do pilar");
-  w.Formula("zuz6_61.bmp", w.Tensao(tn.fRp));
-  w.Comparacao(tn.v.passou, "zuz6_62.bmp", "zuz6_63.bmp");
-  w.Razao("zuz6_64.bmp", tn.v.razao);
+  w.Fim(tn.v, {.formula = "zuz6_61.bmp", .valor = w.Tensao(tn.fRp), .passou = "zuz6_62.bmp", .falhou = "zuz6_63.bmp",
+               .razao = "zuz6_64.bmp"});
 
   const TensaoEixoViga& te = r.tensaoEixoViga;
   AbrirEtapa(w, Etapa::TensaoEixoViga);
   Demanda(w, "fnd", w.Tensao(te.fnd), "Tensão máxima no eixo da viga");
-  w.Formula("zuz6_65.bmp", w.Tensao(te.fRp));
-  w.Comparacao(te.v.passou, "zuz6_66.bmp", "zuz6_67.bmp");
-  w.Razao("zuz6_68.bmp", te.v.razao);
+  w.Fim(te.v, {.formula = "zuz6_65.bmp", .valor = w.Tensao(te.fRp), .passou = "zuz6_66.bmp", .falhou = "zuz6_67.bmp",
+               .razao = "zuz6_68.bmp"});
 
   const CisalhamentoAlmaPilar& c = r.cisalhamentoAlmaPilar;
   AbrirEtapa(w, Etapa::CisalhamentoAlmaPilar);
@@ -309,9 +286,8 @@ void AlmaDoPilar(Escrita& w, const Resultado& r) {
   w.Formula("zuz6_70.bmp", w.Numero(c.lambdaP));
   w.Formula("zuz6_71.bmp", w.Numero(c.lambdaR));
   Demanda(w, "Vn", w.Tensao(c.Vn), "Tensão cisalhante nominal");
-  w.Formula("zuz6_72.bmp", w.Tensao(c.Rdv), Descricao("Resistência ao cisalhamento"));
-  w.Comparacao(c.v.passou, "zuz6_73.bmp", "zuz6_74.bmp");
-  w.Razao("zuz6_75.bmp", c.v.razao);
+  w.Fim(c.v, {.formula = "zuz6_72.bmp", .valor = w.Tensao(c.Rdv), .descricao = Descricao("Resistência ao cisalhamento"),
+              .passou = "zuz6_73.bmp", .falhou = "zuz6_74.bmp", .razao = "zuz6_75.bmp"});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "connections/end_plate/Vprig.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -346,10 +345,7 @@ constexpr Titulos kTitulos[] = {
 
 std::span<const Titulos> TabelaTitulos() { return kTitulos; }
 
-const Titulos& TitulosDe(Etapa etapa) {
-  return *std::find_if(std::begin(kTitulos), std::end(kTitulos),
-                       [etapa](const Titulos& x) { return x.etapa == etapa; });
-}
+const Titulos& TitulosDe(Etapa etapa) { return TitulosDaEtapa(TabelaTitulos(), etapa); }
 
 Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   namespace p = progresso;

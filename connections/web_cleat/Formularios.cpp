@@ -20,6 +20,21 @@ void HabilitarControles(Tfpai& formulario, std::span<const std::string_view> nom
   }
 }
 
+void AbrirProjetoPendente(Tfpai& formulario, vcl::TComponent* owner) {
+  formulario.DefinirModificado(false);
+  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
+  formulario.AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
+  constexpr int kLarguras[] = {85, 110, 54, 54};
+  for (int c = 0; c < 4; ++c) formulario.sg_aco->SetColWidths(c, kLarguras[c]);
+}
+
+void HabilitarTodasEntradas(Tfpai& formulario) {
+  for (vcl::TControl* entrada : formulario.ListaEntradas()) {
+    formulario.HabilitarCampo(entrada, true);
+    entrada->SetEnabled(true);
+  }
+}
+
 void TrocarImagem(vcl::TImage* a, vcl::TImage* b, std::string_view arquivo) {
   vcl::TImage* nova = !a->Visible() ? a : b;
   vcl::TImage* antiga = nova == a ? b : a;

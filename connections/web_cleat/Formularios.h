@@ -28,6 +28,15 @@ T* Vincular(const vcl::TForm& formulario, std::string_view nome) {
 // other controls directly. Every name must be a control of the form's resource.
 void HabilitarControles(Tfpai& formulario, std::span<const std::string_view> nomes, bool habilitar);
 
+// The end of a form's opening, once it has filled in its defaults: what it filled in by itself is
+// not the user's work (closing the form, or handing a project of another type to the menu, asks
+// no save question for it), then the project the menu handed over (the owner's hint) is opened and
+// the steel grid gets its column widths.
+void AbrirProjetoPendente(Tfpai& formulario, vcl::TComponent* owner);
+
+// Every input enabled and shown white (Tfpai::HabilitarCampo).
+void HabilitarTodasEntradas(Tfpai& formulario);
+
 // The connection picture lives in two picture controls: the new picture is loaded into the hidden
 // one, which is then shown while the other is hidden (with both shown, the second takes it).
 void TrocarImagem(vcl::TImage* a, vcl::TImage* b, std::string_view arquivo);

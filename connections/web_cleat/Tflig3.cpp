@@ -130,14 +130,7 @@ Tflig3::Tflig3(vcl::TComponent* owner) : Tfpai(owner) {
   for (vcl::TControl* angulo : std::initializer_list<vcl::TControl*>{Label91, Label94, Label95, Entrada(62)})
     angulo->Show();
 
-  // What the form filled in by itself while opening is not the user's work: closing the form, or
-  // handing a project of another type to the menu, asks no save question for it.
-  DefinirModificado(false);
-  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
-  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
-
-  constexpr int kLarguras[] = {85, 110, 54, 54};
-  for (int c = 0; c < 4; ++c) sg_aco->SetColWidths(c, kLarguras[c]);
+  AbrirProjetoPendente(*this, owner);
   ListaElementos();
   LiberarEntradas();
   AtualizaDarozo();
@@ -449,10 +442,7 @@ int Tflig3::SelecionarAcos() {
 }
 
 void Tflig3::LiberarEntradas() {
-  for (vcl::TControl* entrada : ListaEntradas()) {
-    HabilitarCampo(entrada, true);
-    entrada->SetEnabled(true);
-  }
+  HabilitarTodasEntradas(*this);
   AtualizaOpcoes();
   AtualizaDarozo();
   cbx_vpClick(nullptr);

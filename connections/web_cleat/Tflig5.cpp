@@ -59,13 +59,7 @@ Tflig5::Tflig5(vcl::TComponent* owner) : TfligCantoneiras(owner, kVariante) {
   if (EntradaVazia(*this, 23)) Entrada(23)->SetText("15");
   if (EntradaVazia(*this, 62)) Entrada(62)->SetText("90");
 
-  // What the form filled in by itself while opening is not the user's work: closing the form, or
-  // handing a project of another type to the menu, asks no save question for it.
-  DefinirModificado(false);
-  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
-  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
-  constexpr int kLarguras[] = {85, 110, 54, 54};
-  for (int c = 0; c < 4; ++c) sg_aco->SetColWidths(c, kLarguras[c]);
+  AbrirProjetoPendente(*this, owner);
   ListaElementos();
   LiberarEntradas();
   DefinirModificado(false);
@@ -121,10 +115,7 @@ void Tflig5::cbx_almaClick(vcl::TObject* /*Sender*/) {
 }
 
 void Tflig5::LiberarEntradas() {
-  for (vcl::TControl* entrada : ListaEntradas()) {
-    HabilitarCampo(entrada, true);
-    entrada->SetEnabled(true);
-  }
+  HabilitarTodasEntradas(*this);
   cbx_almaClick(nullptr);
   AtualizaDarozo();
   cbx_soldadaClick(nullptr);

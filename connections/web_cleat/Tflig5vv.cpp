@@ -52,13 +52,7 @@ Tflig5vv::Tflig5vv(vcl::TComponent* owner) : TfligCantoneiras(owner, kVariante) 
   cbx_soldadaClick(nullptr);
   if (EntradaVazia(*this, 23)) Entrada(23)->SetText("15");
 
-  // What the form filled in by itself while opening is not the user's work: closing the form, or
-  // handing a project of another type to the menu, asks no save question for it.
-  DefinirModificado(false);
-  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
-  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
-  constexpr int kLarguras[] = {85, 110, 54, 54};
-  for (int c = 0; c < 4; ++c) sg_aco->SetColWidths(c, kLarguras[c]);
+  AbrirProjetoPendente(*this, owner);
   ListaElementos();
   LiberarEntradas();
   DefinirModificado(false);
@@ -107,10 +101,7 @@ void Tflig5vv::AposEditAlterado(int n) {
 }
 
 void Tflig5vv::LiberarEntradas() {
-  for (vcl::TControl* entrada : ListaEntradas()) {
-    HabilitarCampo(entrada, true);
-    entrada->SetEnabled(true);
-  }
+  HabilitarTodasEntradas(*this);
   cbx_soldadaClick(nullptr);
   AtualizaDarozo();
 }
