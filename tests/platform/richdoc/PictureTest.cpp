@@ -9,7 +9,7 @@
 namespace pelvarn::richdoc {
 namespace {
 
-using test::BmpSpec;
+using test::BmpLayout;
 using test::DecodeJpeg;
 using test::MakeBmp;
 using test::OutputFolder;
@@ -19,58 +19,58 @@ using test::WriteFile;
 const std::vector<std::uint32_t> kColours = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080};
 const std::vector<std::uint8_t> kRgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
 
-BmpSpec Spec(int bitCount) {
-  BmpSpec spec;
-  spec.width = 3;
-  spec.height = 2;
-  spec.bitCount = bitCount;
-  return spec;
+BmpLayout Layout(int bitCount) {
+  BmpLayout layout;
+  layout.width = 3;
+  layout.height = 2;
+  layout.bitCount = bitCount;
+  return layout;
 }
 
-BmpSpec Rgb24(bool topDown) {
-  BmpSpec spec = Spec(24);
-  spec.topDown = topDown;
-  spec.pixels = kColours;
-  return spec;
+BmpLayout Rgb24(bool topDown) {
+  BmpLayout layout = Layout(24);
+  layout.topDown = topDown;
+  layout.pixels = kColours;
+  return layout;
 }
 
-BmpSpec Palette(int bitCount) {
-  BmpSpec spec = Spec(bitCount);
-  spec.palette = kColours;
-  spec.pixels = {0, 1, 2, 3, 4, 5};
-  return spec;
+BmpLayout Palette(int bitCount) {
+  BmpLayout layout = Layout(bitCount);
+  layout.palette = kColours;
+  layout.pixels = {0, 1, 2, 3, 4, 5};
+  return layout;
 }
 
-BmpSpec Rgb32(std::uint32_t alpha) {
-  BmpSpec spec = Spec(32);
-  for (std::uint32_t colour : kColours) spec.pixels.push_back(colour | alpha);
-  return spec;
+BmpLayout Rgb32(std::uint32_t alpha) {
+  BmpLayout layout = Layout(32);
+  for (std::uint32_t colour : kColours) layout.pixels.push_back(colour | alpha);
+  return layout;
 }
 
 TEST(RichdocBmp, ReadsTheKindsOfBitmapThePicturesComeIn) {
-  BmpSpec bitfields = Rgb32(0);
+  BmpLayout bitfields = Rgb32(0);
   bitfields.compression = 3;
   bitfields.masks[0] = 0x00FF0000;
   bitfields.masks[1] = 0x0000FF00;
   bitfields.masks[2] = 0x000000FF;
 
-  BmpSpec rgb565 = Spec(16);  // 5-6-5 masks after the header
+  BmpLayout rgb565 = Layout(16);  // 5-6-5 masks after the header
   rgb565.compression = 3;
   rgb565.masks[0] = 0xF800;
   rgb565.masks[1] = 0x07E0;
   rgb565.masks[2] = 0x001F;
   rgb565.pixels = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x8410};
 
-  BmpSpec rgb555 = Spec(16);
+  BmpLayout rgb555 = Layout(16);
   rgb555.pixels = {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0000, 0x4210};
 
-  BmpSpec twoColours = Spec(1);
+  BmpLayout twoColours = Layout(1);
   twoColours.palette = {0x000000, 0xFFFFFF};
   twoColours.pixels = {1, 0, 1, 0, 1, 0};
 
   struct Case {
     const char* what;
-    BmpSpec spec;
+    BmpLayout layout;
     std::vector<std::uint8_t> rgb;
   };
   const std::vector<Case> cases = {
@@ -85,7 +85,7 @@ TEST(RichdocBmp, ReadsTheKindsOfBitmapThePicturesComeIn) {
       {"1-bit", twoColours, {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    const Image image = ReadBmp(MakeBmp(c.spec));
+    const Image image = ReadBmp(MakeBmp(c.layout));
     EXPECT_EQ(image.width, 3) << c.what;
     EXPECT_EQ(image.height, 2) << c.what;
     EXPECT_EQ(image.rgb, c.rgb) << c.what;
@@ -93,21 +93,21 @@ TEST(RichdocBmp, ReadsTheKindsOfBitmapThePicturesComeIn) {
 }
 
 TEST(RichdocBmp, AnAlphaChannelIsBlendedOverWhiteUnlessItIsZeroEverywhere) {
-  BmpSpec spec = Spec(32);
-  spec.v4Header = true;
-  spec.compression = 3;
-  spec.masks[0] = 0x00FF0000;
-  spec.masks[1] = 0x0000FF00;
-  spec.masks[2] = 0x000000FF;
-  spec.masks[3] = 0xFF000000;
+  BmpLayout layout = Layout(32);
+  layout.v4Header = true;
+  layout.compression = 3;
+  layout.masks[0] = 0x00FF0000;
+  layout.masks[1] = 0x0000FF00;
+  layout.masks[2] = 0x000000FF;
+  layout.masks[3] = 0xFF000000;
   // opaque red, transparent black, half-transparent blue; then three opaque pixels
-  spec.pixels = {0xFFFF0000, 0x00000000, 0x800000FF, 0xFFFFFFFF, 0xFF000000, 0xFF808080};
-  EXPECT_EQ(ReadBmp(MakeBmp(spec)).rgb,
+  layout.pixels = {0xFFFF0000, 0x00000000, 0x800000FF, 0xFFFFFFFF, 0xFF000000, 0xFF808080};
+  EXPECT_EQ(ReadBmp(MakeBmp(layout)).rgb,
             (std::vector<std::uint8_t>{255, 0, 0, 255, 255, 255, 127, 127, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}));
 
-  for (auto& pixel : spec.pixels) pixel &= 0x00FFFFFF;
-  spec.pixels[0] = 0x00FF0000;
-  EXPECT_EQ(ReadBmp(MakeBmp(spec)).rgb,
+  for (auto& pixel : layout.pixels) pixel &= 0x00FFFFFF;
+  layout.pixels[0] = 0x00FF0000;
+  EXPECT_EQ(ReadBmp(MakeBmp(layout)).rgb,
             (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}));
 }
 
@@ -140,7 +140,7 @@ TEST(RichdocBmp, MalformedBitmapsThrow) {
   cases.push_back({"negative width", withByte(21, 0xFF)});
   cases.push_back({"pixel data past the end", withByte(12, 0x7F)});
   cases.push_back({"too wide for a picture", withByte(20, 0x7F)});
-  BmpSpec holes = Spec(32);
+  BmpLayout holes = Layout(32);
   holes.compression = 3;
   holes.masks[0] = 0x00F0F000;  // not one run of bits
   holes.masks[1] = 0x0000000F;
@@ -152,9 +152,9 @@ TEST(RichdocBmp, MalformedBitmapsThrow) {
 }
 
 TEST(RichdocBmp, ColourIndexOutsideTheTableIsBlack) {
-  BmpSpec spec = Palette(8);
-  spec.palette.resize(2);
-  const Image image = ReadBmp(MakeBmp(spec));
+  BmpLayout layout = Palette(8);
+  layout.palette.resize(2);
+  const Image image = ReadBmp(MakeBmp(layout));
   EXPECT_EQ(std::vector<std::uint8_t>(image.rgb.begin() + 6, image.rgb.end()), std::vector<std::uint8_t>(12, 0));
 }
 
@@ -240,10 +240,10 @@ TEST(RichdocPicture, MissingFilesGiveNothingAndBadFilesThrow) {
 TEST(RichdocPicture, BitmapsWithoutPixelsGiveEmptyPictures) {
   const auto folder = OutputFolder("picture-empty");
   for (auto [width, height] : {std::pair{0, 2}, std::pair{3, 0}}) {
-    BmpSpec spec = Spec(24);
-    spec.width = width;
-    spec.height = height;
-    WriteFile(folder / "empty.bmp", MakeBmp(spec));
+    BmpLayout layout = Layout(24);
+    layout.width = width;
+    layout.height = height;
+    WriteFile(folder / "empty.bmp", MakeBmp(layout));
     const auto picture = Picture::FromBmpFile(folder / "empty.bmp");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->IsEmpty()) << width << " x " << height;

@@ -25,14 +25,14 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 }  // namespace
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec) {
-  const std::uint32_t infoSize = spec.v4Header ? 108 : 40;
-  const bool masksAfterHeader = !spec.v4Header && (spec.compression == 3 || spec.compression == 6);
-  const std::uint32_t maskBytes = masksAfterHeader ? (spec.compression == 6 ? 16 : 12) : 0;
-  const std::uint32_t paletteBytes = static_cast<std::uint32_t>(spec.palette.size()) * 4;
+std::vector<std::uint8_t> MakeBmp(const BmpLayout& layout) {
+  const std::uint32_t infoSize = layout.v4Header ? 108 : 40;
+  const bool masksAfterHeader = !layout.v4Header && (layout.compression == 3 || layout.compression == 6);
+  const std::uint32_t maskBytes = masksAfterHeader ? (layout.compression == 6 ? 16 : 12) : 0;
+  const std::uint32_t paletteBytes = static_cast<std::uint32_t>(layout.palette.size()) * 4;
   const std::uint32_t dataOffset = 14 + infoSize + maskBytes + paletteBytes;
-  const std::uint32_t stride = (static_cast<std::uint32_t>(spec.width * spec.bitCount) + 31) / 32 * 4;
-  const std::uint32_t dataSize = stride * static_cast<std::uint32_t>(spec.height);
+  const std::uint32_t stride = (static_cast<std::uint32_t>(layout.width * layout.bitCount) + 31) / 32 * 4;
+  const std::uint32_t dataSize = stride * static_cast<std::uint32_t>(layout.height);
 
   std::vector<std::uint8_t> out;
   out.push_back('B');
@@ -41,40 +41,40 @@ std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec) {
   Put32(out, 0);
   Put32(out, dataOffset);
   Put32(out, infoSize);
-  Put32(out, static_cast<std::uint32_t>(spec.width));
-  Put32(out, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height));
+  Put32(out, static_cast<std::uint32_t>(layout.width));
+  Put32(out, static_cast<std::uint32_t>(layout.topDown ? -layout.height : layout.height));
   Put16(out, 1);
-  Put16(out, static_cast<std::uint32_t>(spec.bitCount));
-  Put32(out, spec.compression);
+  Put16(out, static_cast<std::uint32_t>(layout.bitCount));
+  Put32(out, layout.compression);
   Put32(out, dataSize);
   Put32(out, 2835);
   Put32(out, 2835);
-  Put32(out, static_cast<std::uint32_t>(spec.palette.size()));
+  Put32(out, static_cast<std::uint32_t>(layout.palette.size()));
   Put32(out, 0);
-  if (spec.v4Header) {
-    for (std::uint32_t mask : spec.masks) Put32(out, mask);
+  if (layout.v4Header) {
+    for (std::uint32_t mask : layout.masks) Put32(out, mask);
     while (out.size() < 14 + infoSize) out.push_back(0);
   }
   if (masksAfterHeader) {
-    for (std::uint32_t i = 0; i < maskBytes / 4; ++i) Put32(out, spec.masks[i]);
+    for (std::uint32_t i = 0; i < maskBytes / 4; ++i) Put32(out, layout.masks[i]);
   }
-  for (std::uint32_t colour : spec.palette) {
+  for (std::uint32_t colour : layout.palette) {
     out.push_back(static_cast<std::uint8_t>(colour & 0xFF));
     out.push_back(static_cast<std::uint8_t>((colour >> 8) & 0xFF));
     out.push_back(static_cast<std::uint8_t>((colour >> 16) & 0xFF));
     out.push_back(0);
   }
-  for (int fileRow = 0; fileRow < spec.height; ++fileRow) {
-    const int y = spec.topDown ? fileRow : spec.height - 1 - fileRow;
+  for (int fileRow = 0; fileRow < layout.height; ++fileRow) {
+    const int y = layout.topDown ? fileRow : layout.height - 1 - fileRow;
     std::vector<std::uint8_t> row(stride, 0);
-    for (int x = 0; x < spec.width; ++x) {
-      const std::uint32_t v = spec.pixels[static_cast<std::size_t>(y * spec.width + x)];
-      switch (spec.bitCount) {
+    for (int x = 0; x < layout.width; ++x) {
+      const std::uint32_t v = layout.pixels[static_cast<std::size_t>(y * layout.width + x)];
+      switch (layout.bitCount) {
         case 1:
         case 4:
         case 8: {
-          const int bit = x * spec.bitCount;
-          row[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(v << (8 - spec.bitCount - bit % 8));
+          const int bit = x * layout.bitCount;
+          row[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(v << (8 - layout.bitCount - bit % 8));
           break;
         }
         case 16:

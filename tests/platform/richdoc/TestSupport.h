@@ -15,7 +15,7 @@ namespace pelvarn::richdoc::test {
 // A BMP file with a 40-byte header (or the 108-byte one when masks4 is set), rows bottom-up
 // unless topDown. pixels holds one value per pixel: a colour-table index for 1, 4 and 8 bits,
 // 0xAARRGGBB otherwise (16-bit pixels are packed with the masks given).
-struct BmpSpec {
+struct BmpLayout {
   int width = 0;
   int height = 0;
   int bitCount = 24;
@@ -26,7 +26,7 @@ struct BmpSpec {
   bool v4Header = false;
   std::vector<std::uint32_t> pixels;
 };
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec);
+std::vector<std::uint8_t> MakeBmp(const BmpLayout& layout);
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
