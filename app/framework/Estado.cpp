@@ -25,6 +25,7 @@
 #include "app/framework/Tfpai.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/AsciiCase.h"
 
 namespace pelvarn {
 
@@ -54,9 +55,11 @@ void SubstituirArquivo(const std::filesystem::path& novo, const std::filesystem:
   }
 }
 
-// The project file's name: its extension made ".kxn" (added when it has none).
+// The project file's name: its extension made ".kxn" (added when it has none). An extension
+// that already reads ".kxn" in other letter case is kept, so the file is saved in place.
 std::string ComExtensaoKxn(const std::string& caminho) {
   std::filesystem::path p(caminho);
+  if (text::EqualsIgnoringAsciiCase(p.extension().string(), ".kxn")) return caminho;
   p.replace_extension(".kxn");
   return p.string();
 }

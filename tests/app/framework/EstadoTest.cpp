@@ -304,6 +304,18 @@ TEST_F(FrameworkEstado, SalvarAtualizaOProjetoNoLugar) {
   EXPECT_TRUE(servicos.FileDialogs().empty());
 }
 
+// A project whose extension is written in capitals (as Windows users name files) is saved in place,
+// not beside itself as a second file with a lower-case extension.
+TEST_F(FrameworkEstado, SalvarMantemAExtensaoEmMaiusculas) {
+  const fs::path projeto = EscreverProjeto("MAIUSCULAS.KXN", 3);
+  auto f = NovoFormulario(3, projeto.string());
+  f->Entrada(1)->SetText("42");
+  f->Salvar1Click(f->Salvar1);
+  EXPECT_EQ(f->ArquivoAtual(), projeto.string());
+  EXPECT_EQ(ini::TIniFile(projeto).ReadString("KXN3", "Edit1", ""), "42");
+  EXPECT_FALSE(fs::exists(projeto.parent_path() / "MAIUSCULAS.kxn"));
+}
+
 // "Salvar" without a project asks for a name; cancelling it leaves the form modified, so the
 // work is still offered for saving when the form closes.
 TEST_F(FrameworkEstado, SalvarCanceladoContinuaModificado) {

@@ -217,7 +217,7 @@ TEST_F(FrameworkVerificacao, TiposQueTestamOAngulo) {
     bool avisa;
   };
   const Caso casos[] = {
-      {3, true, true}, {3, false, false}, {7, true, true},   {7, false, false}, {50, false, false},
+      {3, true, true}, {3, false, false}, {7, true, true},   {7, false, false}, {50, true, true}, {50, false, false},
       {6, false, true}, {10, false, true}, {2, true, false}, {11, true, false},
   };
   for (const Caso& caso : casos) {
