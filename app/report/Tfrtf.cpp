@@ -194,6 +194,20 @@ void Tfrtf::Cabecalho(std::string titulo, std::string cliente, std::string obra,
 // ---------------------------------------------------------------------------------------------
 // Saving
 
+namespace {
+
+// The picture groups of RTF writers that leave pictures uncentred, and the centring control word
+// CentralizarFiguras puts before them.
+constexpr std::string_view kBitmap = "{\\pict\\dibitmap0\\";
+constexpr std::string_view kMetafile = "{\\pict\\wmetafile1\\";
+constexpr std::string_view kCentro = "\\facenter";
+
+bool TemGrupoDeFiguraAntigo(std::string_view texto) {
+  return texto.find(kBitmap) != std::string_view::npos || texto.find(kMetafile) != std::string_view::npos;
+}
+
+}  // namespace
+
 bool Tfrtf::SalvarRelatorio(const std::string& arquivo) {
   fs::path alvo(arquivo);
   alvo.replace_extension(".rtf");
@@ -216,8 +230,11 @@ bool Tfrtf::SalvarRelatorio(const std::string& arquivo) {
     vcl::ShowMessage("Não foi possível exibir retatório utilizando o editor padrão do sistema!");
     return false;
   }
-  if (!richdoc::SaveRtf(rv->Document(), rv->Styles(), alvo)) return false;
-  CentralizarFiguras(alvo);
+  const std::string bytes = richdoc::WriteRtf(rv->Document(), rv->Styles());
+  if (!richdoc::SaveRtfBytes(bytes, alvo)) return false;
+  // The file holds just these bytes: only bitmap or metafile groups among them give the centring
+  // anything to do, and a file without them need not be read back.
+  if (TemGrupoDeFiguraAntigo(bytes)) CentralizarFiguras(alvo);
   return true;
 }
 
@@ -233,11 +250,8 @@ void Tfrtf::CentralizarFiguras(const fs::path& arquivo) {
     entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
     texto.resize(static_cast<std::size_t>(std::max<std::streamsize>(entrada.gcount(), 0)));
   }
-  static constexpr std::string_view kBitmap = "{\\pict\\dibitmap0\\";
-  static constexpr std::string_view kMetafile = "{\\pict\\wmetafile1\\";
-  static constexpr std::string_view kCentro = "\\facenter";
   // Pictures written as JPEG are centred by the writer already: most files have nothing to do.
-  if (texto.find(kBitmap) == std::string::npos && texto.find(kMetafile) == std::string::npos) return;
+  if (!TemGrupoDeFiguraAntigo(texto)) return;
   std::string saida;
   saida.reserve(texto.size() + 64);
   bool mudou = false;

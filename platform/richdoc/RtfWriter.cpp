@@ -48,6 +48,9 @@ class RtfBuilder {
   }
 
   std::string Build(const Document& document) {
+    // The body of a report is mostly picture data: room for all of it at once spares the copies
+    // of a growing string (the estimate only sizes the buffer; the bytes do not depend on it).
+    body_.reserve(EstimatedBodySize(document));
     for (const Block& block : document.Blocks()) {
       std::visit([this](const auto& b) { Write(b); }, block);
     }
@@ -69,6 +72,7 @@ class RtfBuilder {
            Number(page_.marginLeft) + "\\margr" + Number(page_.marginRight) + "\\margt" + Number(page_.marginTop) +
            "\\margb" + Number(page_.marginBottom);
     out += kLineEnd;
+    out.reserve(out.size() + body_.size() + 1 + kLineEnd.size());
     out += body_;
     out += "}";
     out += kLineEnd;
@@ -76,6 +80,42 @@ class RtfBuilder {
   }
 
  private:
+  // About the size of the body of the document: a little more than its text and its pictures'
+  // hexadecimal lines take.
+  static std::size_t EstimatedSize(const Paragraph& paragraph) {
+    std::size_t size = 192;
+    for (const Item& item : paragraph.items) {
+      if (const auto* text = std::get_if<TextItem>(&item)) {
+        size += 64 + text->text.size() * 3;
+      } else if (const auto& picture = std::get<PictureItem>(item).picture) {
+        const std::size_t bytes = picture->jpeg.size();
+        size += 128 + bytes * 2 + (bytes / (kHexPerLine / 2) + 1) * kLineEnd.size();
+      }
+    }
+    return size;
+  }
+  static std::size_t EstimatedBodySize(const Document& document) {
+    std::size_t size = 0;
+    for (const Block& block : document.Blocks()) {
+      if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
+        size += EstimatedSize(*paragraph);
+      } else if (const auto* box = std::get_if<Box>(&block)) {
+        for (const Paragraph& p : box->paragraphs) size += 128 + EstimatedSize(p);
+      } else if (const auto* table = std::get_if<Table>(&block)) {
+        for (int r = 0; r < table->RowCount(); ++r) {
+          size += 512;
+          for (int c = 0; c < table->ColumnCount(); ++c) {
+            size += 384;
+            for (const Paragraph& p : table->Cell(r, c).paragraphs) size += EstimatedSize(p);
+          }
+        }
+      } else {
+        size += 128;
+      }
+    }
+    return size;
+  }
+
   static std::string FontNameText(const std::string& name) {
     std::string clean;
     for (char c : name) {
@@ -303,7 +343,10 @@ std::string WriteRtf(const Document& document, const StyleSheet& styles, const R
 
 bool SaveRtf(const Document& document, const StyleSheet& styles, const std::filesystem::path& path,
              const RtfPage& page) {
-  const std::string bytes = WriteRtf(document, styles, page);
+  return SaveRtfBytes(WriteRtf(document, styles, page), path);
+}
+
+bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

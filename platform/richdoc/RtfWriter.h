@@ -43,6 +43,8 @@ std::string WriteRtf(const Document& document, const StyleSheet& styles, const R
 // Writes WriteRtf's bytes to the file, replacing it; false when it cannot be written whole.
 bool SaveRtf(const Document& document, const StyleSheet& styles, const std::filesystem::path& path,
              const RtfPage& page = {});
+// Writes bytes made by WriteRtf to the file as SaveRtf does; false when they cannot be written whole.
+bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path);
 
 // A UTF-8 text as RTF text, escaped as above.
 std::string EscapeRtfText(std::string_view utf8);
