@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "app/core/ValoresEntrada.h"
+#include "connections/end_plate/Comum.h"
 #include "platform/sys/CalcFault.h"
 
 namespace pelvarn::end_plate::test {
@@ -28,6 +33,49 @@ inline bool EsperarFalha(const std::function<void()>& calculo, const std::string
     ADD_FAILURE() << oque << ": the calculation ended without a fault";
   } catch (const sys::calc::Fault& falha) {
     EXPECT_EQ(falha.kind(), tipo) << oque << ": " << falha.what();
+  }
+  return true;
+}
+
+// The steels of the realistic cases (MPa): ASTM A572 Gr. 50 and ASTM A36.
+inline constexpr Aco kA572Gr50{345.0f, 450.0f};
+inline constexpr Aco kA36{250.0f, 400.0f};
+
+// A value block with these real cells (cell number, value as typed on the form).
+inline ValoresEntrada Bloco(std::initializer_list<std::pair<int, float>> celulas) {
+  ValoresEntrada v;
+  for (const auto& [celula, valor] : celulas) v.DefinirReal(celula, valor);
+  return v;
+}
+
+// One calculation of `e` on a value block of its own (the family's Calcular, found by the type of
+// `e`), for the calculations that ask nothing.
+template <class Entradas>
+auto Rodar(const Entradas& e) {
+  ValoresEntrada valores;
+  return Calcular(e, valores);
+}
+
+// A change of the inputs that makes a division by zero, and the progress code the calculation
+// leaves in the value block when it faults.
+template <class Entradas>
+struct CasoFalha {
+  const char* what;
+  std::function<void(Entradas&)> mudar;
+  int progresso;
+};
+
+// Runs `calcular(e, valores)` for every case on `base` changed by the case, and expects each to
+// end by a division-by-zero fault with the case's progress code. False when this run has no
+// floating-point traps; the caller then skips.
+template <class Entradas, std::size_t N, class Calculo>
+bool EsperarFalhasComProgresso(const Entradas& base, const CasoFalha<Entradas> (&casos)[N], Calculo calcular) {
+  for (const CasoFalha<Entradas>& c : casos) {
+    Entradas e = base;
+    c.mudar(e);
+    ValoresEntrada valores;
+    if (!EsperarFalha([&] { calcular(e, valores); }, c.what)) return false;
+    EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), c.progresso) << c.what;
   }
   return true;
 }

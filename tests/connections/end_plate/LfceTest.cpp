@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
@@ -12,45 +11,38 @@
 namespace pelvarn::end_plate::lfce {
 namespace {
 
-using test::EsperarFalha;
 using test::QuatroAlgarismos;
+using test::Rodar;
 
 // A realistic flexible connection as typed on the form (mm, kgf, MPa): beam W310X38.7
 // (d 310, bf 165, tf 9.65, tw 5.84) from the metric AISC shapes table, ASTM A572 Gr. 50
 // (345 / 450); plate ASTM A36 (250 / 400) 12.5 mm; six ISO 8.8 bolts of 20 mm (fu 800) with
 // e2 = 35 and g = 110.35 filling the clear web of 290.7 mm; E70 (485).
 ValoresEntrada BlocoRealista() {
-  ValoresEntrada v;
-  auto c = [&v](int n, float x) { v.DefinirReal(n, x); };
-  c(16, 310.0f);  // d
-  c(17, 165.0f);  // bf
-  c(18, 9.65f);   // tf
-  c(19, 5.84f);   // tw
-  c(10, 20.0f);   // db
-  c(3, 640.0f);
-  c(4, 800.0f);   // fub
-  c(5, 485.0f);   // fw
-  c(6, 5.0f);     // bww
-  c(20, 6.0f);    // bwf
-  c(27, 12.5f);   // tch
-  c(28, 60.0f);   // s
-  c(29, 110.35f); // g
-  c(30, 34.0f);   // e1
-  c(31, 35.0f);   // e2
-  c(32, 60.0f);   // e3 (no such distance with 6 bolts)
-  c(55, 60.0f);   // e4 (no such distance with 6 bolts)
-  c(7, 5000.0f);  // NSd
-  c(8, 15000.0f); // VSd
-  return v;
+  return test::Bloco({
+      {16, 310.0f},  // d
+      {17, 165.0f},  // bf
+      {18, 9.65f},   // tf
+      {19, 5.84f},   // tw
+      {10, 20.0f},   // db
+      {3, 640.0f},
+      {4, 800.0f},   // fub
+      {5, 485.0f},   // fw
+      {6, 5.0f},     // bww
+      {20, 6.0f},    // bwf
+      {27, 12.5f},   // tch
+      {28, 60.0f},   // s
+      {29, 110.35f}, // g
+      {30, 34.0f},   // e1
+      {31, 35.0f},   // e2
+      {32, 60.0f},   // e3 (no such distance with 6 bolts)
+      {55, 60.0f},   // e4 (no such distance with 6 bolts)
+      {7, 5000.0f},  // NSd
+      {8, 15000.0f}, // VSd
+  });
 }
 
-Acos AcosRealistas() {
-  Acos a;
-  a.viga = {345.0f, 450.0f};
-  a.pilar = {345.0f, 450.0f};
-  a.chapa = {250.0f, 400.0f};
-  return a;
-}
+Acos AcosRealistas() { return {test::kA572Gr50, test::kA572Gr50, test::kA36}; }
 
 Entradas EntradasRealistas(int n = 6) {
   Opcoes o;
@@ -58,10 +50,6 @@ Entradas EntradasRealistas(int n = 6) {
   return LerEntradas(BlocoRealista(), AcosRealistas(), o, Unidades{});
 }
 
-Resultado Rodar(const Entradas& e) {
-  ValoresEntrada valores;
-  return Calcular(e, valores);
-}
 
 TEST(EndPlateLfce, InputsComeFromTheirCellsInInternalUnits) {
   ValoresEntrada v;
@@ -266,12 +254,7 @@ TEST(EndPlateLfce, FailedChecksAreCountedAndTheRunGoesOn) {
 }
 
 TEST(EndPlateLfce, DivisionByZeroFaultsWithTheProgressCode) {
-  struct Case {
-    const char* what;
-    std::function<void(Entradas&)> mudar;
-    int progresso;
-  };
-  const Case cases[] = {
+  const test::CasoFalha<Entradas> cases[] = {
       // d − 2·tf = 2·db: no reference area for the web weld.
       {"a web weld of no area",
        [](Entradas& e) {
@@ -286,12 +269,10 @@ TEST(EndPlateLfce, DivisionByZeroFaultsWithTheProgressCode) {
       {"no spacing s for the plate bending", [](Entradas& e) { e.s = 0.0f; }, progresso::kFlexaoChapa},
       {"no weld leg on the flanges", [](Entradas& e) { e.bwf = 0.0f; }, progresso::kComparacaoSoldaMesas},
   };
-  for (const Case& c : cases) {
-    Entradas e = EntradasRealistas();
-    c.mudar(e);
-    ValoresEntrada valores;
-    if (!EsperarFalha([&] { Calcular(e, valores); }, c.what)) GTEST_SKIP() << "no floating-point traps in this run";
-    EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), c.progresso) << c.what;
+  if (!test::EsperarFalhasComProgresso(EntradasRealistas(), cases, [](const Entradas& e, ValoresEntrada& valores) {
+        Calcular(e, valores);
+      })) {
+    GTEST_SKIP() << "no floating-point traps in this run";
   }
 }
 

@@ -13,7 +13,6 @@
 namespace pelvarn::end_plate::lig7 {
 namespace {
 
-using test::EsperarFalha;
 using test::QuatroAlgarismos;
 
 // A realistic connection, as typed on the form (lengths in mm, forces in kgf, moments in
@@ -23,57 +22,56 @@ using test::QuatroAlgarismos;
 // stiffeners and plate ASTM A36 (fy 250, fu 400); 8 ISO 8.8 bolts of 20 mm (fy 640, fu 800),
 // thread out of the shear plane; electrode E70 (fw 485).
 ValoresEntrada BlocoRealista() {
-  ValoresEntrada v;
-  auto c = [&v](int n, float x) { v.DefinirReal(n, x); };
-  c(7, 50000.0f);     // NSd1
-  c(8, 3000.0f);      // VSd1
-  c(10, 500000.0f);   // MSd1
-  c(11, 2000.0f);     // NSd2
-  c(12, 10000.0f);    // VSd2
-  c(13, 1500000.0f);  // MSd2
-  c(14, 52000.0f);    // NSd3
-  c(15, 2500.0f);     // VSd3
-  c(16, -400000.0f);  // MSd3
-  c(17, 20.0f);       // db
-  c(3, 640.0f);       // fyb
-  c(4, 800.0f);       // fub
-  c(43, 118.0f);      // s = bch − 2·e2
-  c(42, 30.0f);       // g
-  c(41, 30.0f);       // e1
-  c(40, 30.0f);       // e2
-  c(52, 76.25f);      // bn = bfc / 4
-  c(48, 7.75f);       // tn = tw
-  c(36, 15.0f);       // R
-  c(5, 485.0f);       // fw
-  c(23, 8.0f);        // bw1
-  c(20, 7.0f);        // bw2
-  c(22, 8.0f);        // bw3
-  c(21, 22.4f);       // bw4
-  c(53, 12.8f);       // bw5
-  c(6, 10.0f);        // bw6
-  c(25, 406.0f);      // d
-  c(28, 178.0f);      // bf
-  c(26, 12.8f);       // tf
-  c(27, 7.75f);       // tw
-  c(32, 307.0f);      // dc
-  c(31, 305.0f);      // bfc
-  c(29, 15.4f);       // tfc
-  c(30, 9.91f);       // twc
-  c(39, 178.0f);      // bch
-  c(18, 22.4f);       // tch
-  c(38, 140.0f);      // bs
-  c(9, 12.5f);        // ts
-  c(63, 10.0f);       // tsd
-  return v;
+  return test::Bloco({
+      {7, 50000.0f},     // NSd1
+      {8, 3000.0f},      // VSd1
+      {10, 500000.0f},   // MSd1
+      {11, 2000.0f},     // NSd2
+      {12, 10000.0f},    // VSd2
+      {13, 1500000.0f},  // MSd2
+      {14, 52000.0f},    // NSd3
+      {15, 2500.0f},     // VSd3
+      {16, -400000.0f},  // MSd3
+      {17, 20.0f},       // db
+      {3, 640.0f},       // fyb
+      {4, 800.0f},       // fub
+      {43, 118.0f},      // s = bch − 2·e2
+      {42, 30.0f},       // g
+      {41, 30.0f},       // e1
+      {40, 30.0f},       // e2
+      {52, 76.25f},      // bn = bfc / 4
+      {48, 7.75f},       // tn = tw
+      {36, 15.0f},       // R
+      {5, 485.0f},       // fw
+      {23, 8.0f},        // bw1
+      {20, 7.0f},        // bw2
+      {22, 8.0f},        // bw3
+      {21, 22.4f},       // bw4
+      {53, 12.8f},       // bw5
+      {6, 10.0f},        // bw6
+      {25, 406.0f},      // d
+      {28, 178.0f},      // bf
+      {26, 12.8f},       // tf
+      {27, 7.75f},       // tw
+      {32, 307.0f},      // dc
+      {31, 305.0f},      // bfc
+      {29, 15.4f},       // tfc
+      {30, 9.91f},       // twc
+      {39, 178.0f},      // bch
+      {18, 22.4f},       // tch
+      {38, 140.0f},      // bs
+      {9, 12.5f},        // ts
+      {63, 10.0f},       // tsd
+  });
 }
 
 Acos AcosRealistas() {
   Acos a;
-  a.viga = {345.0f, 450.0f};
-  a.pilar = {345.0f, 450.0f};
-  a.nervuras = {250.0f, 400.0f};
-  a.enrijecedores = {250.0f, 400.0f};
-  a.chapaTopo = {250.0f, 400.0f};
+  a.viga = test::kA572Gr50;
+  a.pilar = test::kA572Gr50;
+  a.nervuras = test::kA36;
+  a.enrijecedores = test::kA36;
+  a.chapaTopo = test::kA36;
   return a;
 }
 
@@ -646,25 +644,16 @@ TEST(EndPlateLig7, HeadingsCoverEveryStage) {
 // A zero reaching a division faults inside the calculation scope, with the progress code of the
 // stage where it happened left in cell 109.
 TEST(EndPlateLig7, DivisionByZeroFaultsWithTheProgressCode) {
-  struct Case {
-    const char* what;
-    std::function<void(Entradas&)> mudar;
-    int progresso;
-  };
-  const Case cases[] = {
+  const test::CasoFalha<Entradas> cases[] = {
       {"d equal to tf", [](Entradas& e) { e.tf = e.d; }, progresso::kEntradas},
       {"a plate of no width", [](Entradas& e) { e.bch = 0.0f; }, progresso::kSoldaAlma},
       {"p equal to the hole: δ·M' = 0", [](Entradas& e) { e.s = 2.0f + 0.15f; }, progresso::kAlavanca},
       {"a column of no web", [](Entradas& e) { e.twc = 0.0f; }, progresso::kTensaoEixoViga},
   };
-  for (const Case& c : cases) {
-    Entradas e = EntradasRealistas();
-    c.mudar(e);
-    ValoresEntrada valores;
-    if (!EsperarFalha([&] { Calcular(e, valores, [] { return false; }); }, c.what)) {
-      GTEST_SKIP() << "no floating-point traps in this run";
-    }
-    EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), c.progresso) << c.what;
+  if (!test::EsperarFalhasComProgresso(EntradasRealistas(), cases, [](const Entradas& e, ValoresEntrada& valores) {
+        Calcular(e, valores, [] { return false; });
+      })) {
+    GTEST_SKIP() << "no floating-point traps in this run";
   }
 }
 

@@ -3,65 +3,53 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
 
 namespace pelvarn::end_plate::vprig {
 namespace {
 
-using test::EsperarFalha;
 using test::QuatroAlgarismos;
+using test::Rodar;
 
 // A realistic rigid connection as typed on the form (mm, kgf, kgf·cm, MPa): beam W360X44
 // (d 351, bf 171, tf 9.78, tw 6.86) on column W250X73 (d 254, bf 254, tf 14.2, tw 8.64), from
 // the metric AISC shapes table, both ASTM A572 Gr. 50 (345 / 450); plate ASTM A36 (250 / 400),
 // 19 mm; six ASTM A325 bolts of 22 mm (fu 825), thread out of the shear plane; E70 (485).
 ValoresEntrada BlocoRealista() {
-  ValoresEntrada v;
-  auto c = [&v](int n, float x) { v.DefinirReal(n, x); };
-  c(20, 22.0f);  // db
-  c(3, 635.0f);  // bolt fy (shown only)
-  c(4, 825.0f);  // fub
-  c(6, 8.0f);    // bsM
-  c(30, 5.0f);   // bsA
-  c(5, 485.0f);  // fw
-  c(21, 351.0f);
-  c(22, 171.0f);
-  c(23, 9.78f);
-  c(24, 6.86f);
-  c(25, 254.0f);
-  c(26, 254.0f);
-  c(27, 14.2f);
-  c(28, 8.64f);
-  c(10, 40.0f);  // e1
-  c(11, 40.0f);  // e2
-  c(12, 45.0f);  // e3
-  c(13, 45.0f);  // e4
-  c(14, 9.78f);  // e5 (shown only)
-  c(16, 90.0f);  // g
-  c(31, 10.0f);  // R
-  c(15, 19.0f);  // tch
-  c(7, 1500.0f);     // NSd
-  c(8, 8000.0f);     // VSd
-  c(19, 800000.0f);  // MSd
-  return v;
+  return test::Bloco({
+      {20, 22.0f},  // db
+      {3, 635.0f},  // bolt fy (shown only)
+      {4, 825.0f},  // fub
+      {6, 8.0f},    // bsM
+      {30, 5.0f},   // bsA
+      {5, 485.0f},  // fw
+      {21, 351.0f},
+      {22, 171.0f},
+      {23, 9.78f},
+      {24, 6.86f},
+      {25, 254.0f},
+      {26, 254.0f},
+      {27, 14.2f},
+      {28, 8.64f},
+      {10, 40.0f},  // e1
+      {11, 40.0f},  // e2
+      {12, 45.0f},  // e3
+      {13, 45.0f},  // e4
+      {14, 9.78f},  // e5 (shown only)
+      {16, 90.0f},  // g
+      {31, 10.0f},  // R
+      {15, 19.0f},  // tch
+      {7, 1500.0f},     // NSd
+      {8, 8000.0f},     // VSd
+      {19, 800000.0f},  // MSd
+  });
 }
 
-Acos AcosRealistas() {
-  Acos a;
-  a.viga = {345.0f, 450.0f};
-  a.pilar = {345.0f, 450.0f};
-  a.chapa = {250.0f, 400.0f};
-  return a;
-}
+Acos AcosRealistas() { return {test::kA572Gr50, test::kA572Gr50, test::kA36}; }
 
 Entradas EntradasRealistas() { return LerEntradas(BlocoRealista(), AcosRealistas(), Opcoes{}, Unidades{}); }
 
-Resultado Rodar(const Entradas& e) {
-  ValoresEntrada valores;
-  return Calcular(e, valores);
-}
 
 TEST(EndPlateVprig, InputsComeFromTheirCellsInInternalUnits) {
   ValoresEntrada v;
@@ -302,23 +290,16 @@ TEST(EndPlateVprig, ColumnWeb) {
 }
 
 TEST(EndPlateVprig, DivisionByZeroFaultsWithTheProgressCode) {
-  struct Case {
-    const char* what;
-    std::function<void(Entradas&)> mudar;
-    int progresso;
-  };
-  const Case cases[] = {
+  const test::CasoFalha<Entradas> cases[] = {
       {"d equal to tf", [](Entradas& e) { e.tf = e.d; }, progresso::kFt},
       {"no web fillet", [](Entradas& e) { e.bsA = 0.0f; }, progresso::kTensoesSoldaAlma},
       {"a gauge of zero: L = 0", [](Entradas& e) { e.g = 0.0f; }, progresso::kMomentoChapa},
       {"a column web of no thickness", [](Entradas& e) { e.twP = 0.0f; }, progresso::kRelatorioTensaoNormal},
   };
-  for (const Case& c : cases) {
-    Entradas e = EntradasRealistas();
-    c.mudar(e);
-    ValoresEntrada valores;
-    if (!EsperarFalha([&] { Calcular(e, valores); }, c.what)) GTEST_SKIP() << "no floating-point traps in this run";
-    EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), c.progresso) << c.what;
+  if (!test::EsperarFalhasComProgresso(EntradasRealistas(), cases, [](const Entradas& e, ValoresEntrada& valores) {
+        Calcular(e, valores);
+      })) {
+    GTEST_SKIP() << "no floating-point traps in this run";
   }
 }
 

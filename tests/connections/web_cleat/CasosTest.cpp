@@ -162,6 +162,33 @@ ValoresEntrada ValoresCantoneiras(FormaCantoneiras forma) {
   return v;
 }
 
+// The options of the double-cleat cases: bolted to the beam web, eccentricity on, thread in the
+// shear plane, friction with μ = 0.33.
+OpcoesCantoneiras OpcoesCantoneirasParafusadas(FormaCantoneiras forma) {
+  OpcoesCantoneiras o;
+  o.forma = forma;
+  o.soldada = false;
+  o.excentricidade = true;
+  o.rosca = true;
+  o.atrito = true;
+  o.ca = 0.33f;
+  return o;
+}
+
+// The double-cleat verification of `o` on the example value block of its form: beam and support of
+// ASTM A572 GR 50, angles of ASTM A36, ASTM A325 bolts, kN, rv = rh = 20 mm.
+teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o) {
+  const AcosCantoneirasMPa acos{kA572Gr50, kA572Gr50, kA36};
+  const DadosCantoneiras dados = LerDadosCantoneiras(ValoresCantoneiras(o.forma), acos, o.forma,
+                                                     "kN", 20.0f, 20.0f, "ASTM A325");
+  CalculoCantoneiras calculo(dados, o);
+
+  teste::Execucao execucao;
+  sys::calc::Scope scope;
+  teste::Executar(calculo, RoteiroCantoneiras(o, dados), execucao);
+  return execucao;
+}
+
 // Type 50: W310X38.7 (ASTM A572 GR 50) on the flange of a W250X73 column, two L76X76X6.4 of
 // ASTM A36 bolted to the column and to the beam web; three ASTM A325 bolts of 19.05 mm (fub 825 MPa)
 // in each leg, thread in the plane; e1 = 32.2, e2 = 28.575, s = 57.15, e = 15, L1 = 75 mm;
@@ -208,21 +235,8 @@ ValoresEntrada ValoresCantoneiras(FormaCantoneiras forma) {
 //   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 0.4948
 //   horizontal edge: lf = 7.62 − (3.22 + 1.0275) = 3.3725;  FcRd = 9847.7;  ratio 0.2685
 TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
-  OpcoesCantoneiras o;
-  o.forma = FormaCantoneiras::VigaPilar;
-  o.soldada = false;
-  o.excentricidade = true;
-  o.rosca = true;
-  o.atrito = true;
-  o.ca = 0.33f;
-  const AcosCantoneirasMPa acos{kA572Gr50, kA572Gr50, kA36};
-  const DadosCantoneiras dados = LerDadosCantoneiras(ValoresCantoneiras(o.forma), acos, o.forma,
-                                                     "kN", 20.0f, 20.0f, "ASTM A325");
-  CalculoCantoneiras calculo(dados, o);
-
-  teste::Execucao execucao;
-  sys::calc::Scope scope;
-  teste::Executar(calculo, RoteiroCantoneiras(o, dados), execucao);
+  const OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(FormaCantoneiras::VigaPilar);
+  const teste::Execucao execucao = ExecutarCantoneiras(o);
 
   const auto& f = std::get<parafusos::ForcasApoio>(execucao.escritos.at(Etapa::ForcasParafusosApoio));
   ExpectQuatroDigitos(f.Fdc, 2644, "Fdc");
@@ -278,22 +292,9 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
 //   FRdr1 = (0.6·4500·6.88682 + 4500·1.09354)/1.35 = 23515.3/1.35 = 17418.8
 //   FRdr2 = (0.6·3450·9.88712 + 4500·1.09354)/1.35 = 25387.3/1.35 = 18805.4;  ratio 10000/17418.8 = 0.5741
 TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
-  OpcoesCantoneiras o;
-  o.forma = FormaCantoneiras::VigaViga;
-  o.soldada = false;
+  OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(FormaCantoneiras::VigaViga);
   o.recorte = true;
-  o.excentricidade = true;
-  o.rosca = true;
-  o.atrito = true;
-  o.ca = 0.33f;
-  const AcosCantoneirasMPa acos{kA572Gr50, kA572Gr50, kA36};
-  const DadosCantoneiras dados = LerDadosCantoneiras(ValoresCantoneiras(o.forma), acos, o.forma,
-                                                     "kN", 20.0f, 20.0f, "ASTM A325");
-  CalculoCantoneiras calculo(dados, o);
-
-  teste::Execucao execucao;
-  sys::calc::Scope scope;
-  teste::Executar(calculo, RoteiroCantoneiras(o, dados), execucao);
+  const teste::Execucao execucao = ExecutarCantoneiras(o);
 
   ExpectQuatroDigitos(std::get<altura::Altura>(execucao.escritos.at(Etapa::Altura)).hmax, 25.07,
                       "hmáx");

@@ -197,6 +197,11 @@ DadosCantoneiras Parafuso(std::string nome, float fub) {
   return d;
 }
 
+// The headings of the double-cleat route of `o` with ASTM A325 bolts.
+std::vector<Titulo> TitulosA325(const OpcoesCantoneiras& o) {
+  return Titulos(RoteiroCantoneiras(o, Parafuso("ASTM A325", 8250.0f)));
+}
+
 struct CasoCodigosCantoneiras {
   const char* nome;
   FormaCantoneiras forma;
@@ -314,7 +319,7 @@ TEST(WebCleatRoteiroCantoneiras, HeadingsOfTheBeamToColumnForm) {
       {Nivel::Dois, "Verificação do rasgamento entre furo e borda ( direção vertical )"},
       {Nivel::Dois, "Verificação do rasgamento entre furo e borda ( direção horizontal )"},
   };
-  EXPECT_EQ(Titulos(RoteiroCantoneiras(o, Parafuso("ASTM A325", 8250.0f))), esperados);
+  EXPECT_EQ(TitulosA325(o), esperados);
 }
 
 TEST(WebCleatRoteiroCantoneiras, HeadingsOfTheBeamToBeamFormWelded) {
@@ -339,13 +344,13 @@ TEST(WebCleatRoteiroCantoneiras, HeadingsOfTheBeamToBeamFormWelded) {
       {Nivel::Um, "Verificação do colapso por rasgamento nas cantoneiras"},
       {Nivel::Um, "Verificação do rasgamento da alma da viga"},
   };
-  EXPECT_EQ(Titulos(RoteiroCantoneiras(o, Parafuso("ASTM A325", 8250.0f))), esperados);
+  EXPECT_EQ(TitulosA325(o), esperados);
 }
 
 TEST(WebCleatRoteiroCantoneiras, BeamWebBoltsOfTheBeamToBeamFormEndWithTheWebBlock) {
   OpcoesCantoneiras o;
   o.forma = FormaCantoneiras::VigaViga;
-  const auto titulos = Titulos(RoteiroCantoneiras(o, Parafuso("ASTM A325", 8250.0f)));
+  const auto titulos = TitulosA325(o);
   ASSERT_GE(titulos.size(), 7u);
   const std::vector<Titulo> fim(titulos.end() - 7, titulos.end());
   const std::vector<Titulo> esperados = {
