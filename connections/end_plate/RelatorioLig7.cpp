@@ -96,20 +96,20 @@ void DadosDeEntrada(Tflig7& f, Escrita& w, const Entradas& e) {
 
   w.Tabela("Pilar", 9,
            {{"Perfil", f.Label71->Caption()},
-    {RotuloDimensao(*f.Label46, *f.Entrada(32)), w.Milimetros(e.dc)},
-    {RotuloDimensao(*f.Label65, *f.Entrada(31)), w.Milimetros(e.bfc)},
-    {RotuloDimensao(*f.Label47, *f.Entrada(29)), w.Milimetros(e.tfc)},
-    {RotuloDimensao(*f.Label64, *f.Entrada(30)), w.Milimetros(e.twc)},
+            {RotuloDimensao(*f.Label46, *f.Entrada(32)), w.Milimetros(e.dc)},
+            {RotuloDimensao(*f.Label65, *f.Entrada(31)), w.Milimetros(e.bfc)},
+            {RotuloDimensao(*f.Label47, *f.Entrada(29)), w.Milimetros(e.tfc)},
+            {RotuloDimensao(*f.Label64, *f.Entrada(30)), w.Milimetros(e.twc)},
             {"Aço", AcoDaGrade(*f.sg_aco, kElementoPilar)},
             {"Tensão de escoamento(fy)", fy(kElementoPilar)},
             {"Tensão de ruptura(fu)", fu(kElementoPilar)}});
 
   w.Tabela("Viga", 9,
            {{"Perfil", f.Label70->Caption()},
-    {RotuloDimensao(*f.Label32, *f.Entrada(25)), w.Milimetros(e.d)},
-    {RotuloDimensao(*f.Label35, *f.Entrada(28)), w.Milimetros(e.bf)},
-    {RotuloDimensao(*f.Label33, *f.Entrada(26)), w.Milimetros(e.tf)},
-    {RotuloDimensao(*f.Label34, *f.Entrada(27)), w.Milimetros(e.tw)},
+            {RotuloDimensao(*f.Label32, *f.Entrada(25)), w.Milimetros(e.d)},
+            {RotuloDimensao(*f.Label35, *f.Entrada(28)), w.Milimetros(e.bf)},
+            {RotuloDimensao(*f.Label33, *f.Entrada(26)), w.Milimetros(e.tf)},
+            {RotuloDimensao(*f.Label34, *f.Entrada(27)), w.Milimetros(e.tw)},
             {"Aço", AcoDaGrade(*f.sg_aco, kElementoViga)},
             {"Tensão de escoamento(fy)", fy(kElementoViga)},
             {"Tensão de ruptura(fu)", fu(kElementoViga)}});

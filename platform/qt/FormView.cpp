@@ -109,6 +109,18 @@ void ApplyColours(QWidget* widget, vcl::TColor color, vcl::TColor text, QPalette
 
 QString Text(const vcl::TControl& control) { return Qs(control.Text()); }
 
+// A check box or a radio button: its caption, its state and the side its caption stands on.
+template <class Button, class Model>
+void ShowCheckable(QWidget* widget, vcl::TControl& control, bool text, bool checked, bool all) {
+  auto* button = qobject_cast<Button*>(widget);
+  auto& model = dynamic_cast<Model&>(control);
+  if (text) button->setText(Text(control));
+  if (checked) button->setChecked(model.Checked());
+  if (all) {
+    button->setLayoutDirection(model.Alignment() == vcl::taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -640,22 +652,12 @@ void FormView::RefreshControl(Binding& b, TProperty property) {
       if (all) t->setAutoRaise(speed.Flat());
       break;
     }
-    case Kind::CheckBox: {
-      auto* box = qobject_cast<QCheckBox*>(w);
-      auto& check = dynamic_cast<vcl::TCheckBox&>(c);
-      if (is({TProperty::Text})) box->setText(Text(c));
-      if (is({TProperty::Checked})) box->setChecked(check.Checked());
-      if (all) box->setLayoutDirection(check.Alignment() == vcl::taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+    case Kind::CheckBox:
+      ShowCheckable<QCheckBox, vcl::TCheckBox>(w, c, is({TProperty::Text}), is({TProperty::Checked}), all);
       break;
-    }
-    case Kind::RadioButton: {
-      auto* button = qobject_cast<QRadioButton*>(w);
-      auto& radio = dynamic_cast<vcl::TRadioButton&>(c);
-      if (is({TProperty::Text})) button->setText(Text(c));
-      if (is({TProperty::Checked})) button->setChecked(radio.Checked());
-      if (all) button->setLayoutDirection(radio.Alignment() == vcl::taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+    case Kind::RadioButton:
+      ShowCheckable<QRadioButton, vcl::TRadioButton>(w, c, is({TProperty::Text}), is({TProperty::Checked}), all);
       break;
-    }
     case Kind::ComboBox: {
       auto* box = qobject_cast<QComboBox*>(w);
       auto& combo = dynamic_cast<vcl::TComboBox&>(c);
