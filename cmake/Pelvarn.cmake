@@ -25,3 +25,23 @@ function(pelvarn_add_gtest name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${T_ENV}"
                TIMEOUT 300)
 endfunction()
+
+# pelvarn_copy_to_program_folder(<target> <subfolder> <files...>)
+# A target (built with `all`) that copies resource files into <program folder>/<subfolder>/, where the
+# program looks for them, whenever a source changes.
+function(pelvarn_copy_to_program_folder target subfolder)
+  set(copied "")
+  foreach(source IN LISTS ARGN)
+    get_filename_component(name ${source} NAME)
+    set(destination ${PELVARN_PROGRAM_DIR}/${subfolder}/${name})
+    add_custom_command(
+      OUTPUT ${destination}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PELVARN_PROGRAM_DIR}/${subfolder}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${destination}
+      DEPENDS ${source}
+      COMMENT "Copying ${name} into the program folder's ${subfolder}/"
+      VERBATIM)
+    list(APPEND copied ${destination})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${copied})
+endfunction()
