@@ -106,13 +106,10 @@ void vxDbObject::ApplyLinetype(const std::string& linetypeName, vxDbObject* pare
     }
   }
   if (context->model == nullptr) return;
-  for (const auto& object : context->model->objects) {
-    if (object && object->IsKindOf("vxDbLinetypeTableRecord") && object->name == resolved) {
-      auto* record = static_cast<vxDbLinetypeTableRecord*>(object.get());
-      context->linetypes.push_back(record);
-      if (!canvas) record->DrawGL(this, context);
-      return;
-    }
+  if (vxDbObject* found = context->model->FindObject("vxDbLinetypeTableRecord", resolved, false)) {
+    auto* record = static_cast<vxDbLinetypeTableRecord*>(found);
+    context->linetypes.push_back(record);
+    if (!canvas) record->DrawGL(this, context);
   }
 }
 
