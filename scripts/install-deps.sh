@@ -8,6 +8,7 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg62-turbo-dev
   libgtest-dev googletest
+  clang libclang-rt-14-dev
   python3 python3-ezdxf
   xvfb xauth
   hershey-fonts-data
