@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <climits>
+#include <system_error>
 
 #include "platform/sys/Process.h"
 #include "platform/vcl/FormResource.h"
@@ -253,7 +254,9 @@ void TFUpdate::Executar() {
   Registrar("Download com sucesso.");
   Registrar("Decodificando...");
   const LeituraManifesto leitura = LerManifesto(baixado->first, baixado->second, ajustes_.chaves);
-  LiberarTemporaria();
+  std::error_code erro;
+  fs::remove(*local, erro);
+  fs::remove(local->string() + kSufixoAssinatura, erro);
   if (leitura.estado == EstadoManifesto::Recusado) {
     Registrar("Decodificação falhou.");
     Mensagem(vcl::TMessageKind::Warning, kErroDecodificacao);

@@ -39,8 +39,10 @@ struct Transferencia::Estado {
 Transferencia::Transferencia(const AjustesAtualizacao& ajustes) : estado_(std::make_unique<Estado>()) {
   estado_->url = ajustes.url;
   estado_->tls = QSslConfiguration::defaultConfiguration();
+  // The build's own authorities go beside the system's store, which then has to be named as well.
   if (!ajustes.certificadosCa.empty())
-    estado_->tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(ajustes.certificadosCa), QSsl::Pem));
+    estado_->tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                                   QSslCertificate::fromData(QByteArray::fromStdString(ajustes.certificadosCa), QSsl::Pem));
   estado_->tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
   estado_->tls.setProtocol(QSsl::TlsV1_2OrLater);
   estado_->rede.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);

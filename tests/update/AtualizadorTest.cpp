@@ -121,9 +121,10 @@ class Atualizador : public ::testing::Test {
     return a;
   }
 
-  static std::string Manifesto(const std::string& versao, const std::string& setup) {
+  static std::string Manifesto(const std::string& versao, const std::string& setup, const std::string& antes = kAntes,
+                               const std::string& depois = kDepois) {
     return "produto=Pelvarn\nversao=" + versao + "\ntamanho=" + std::to_string(setup.size()) +
-           "\nsha256=" + Hex(ResumoDe(setup)) + "\nmensagem_antes=" + kAntes + "\nmensagem_depois=" + kDepois + "\n";
+           "\nsha256=" + Hex(ResumoDe(setup)) + "\nmensagem_antes=" + antes + "\nmensagem_depois=" + depois + "\n";
   }
   void Publicar(const std::string& manifesto, const fs::path& assinante) {
     servidor_->Definir(std::string(kBase) + "/" + kInfo, {200, manifesto, {}});
@@ -329,6 +330,16 @@ TEST_F(Atualizador, TheSetupRunsOnlyWhenItsSizeAndDigestHold) {
     EXPECT_EQ(SetupRodou(), caso.rodou);
     EXPECT_EQ(fim.codigo, caso.codigo);
   }
+}
+
+TEST_F(Atualizador, MessagesOfOneCharacterAreNotShown) {
+  const std::string setup = Setup("exit 0");
+  Publicar(Manifesto("4.0.3.0", setup, "x", ""), Material().assinante);
+  servidor_->Definir(std::string(kBase) + "/" + kSetup, {200, setup, {}});
+  servicos_.QueueAnswer(vcl::mrYes, kPergunta);
+  const Fim fim = Rodar(Argumentos("4.0.2.0"));
+  EXPECT_EQ(fim.mensagens, (Textos{kPergunta, kSucesso}));
+  EXPECT_EQ(fim.codigo, 1);
 }
 
 TEST_F(Atualizador, LogOfARunIsReplacedPrivately) {
