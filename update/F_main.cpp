@@ -200,77 +200,106 @@ void TFUpdate::MostrarProgresso(std::int64_t recebidos, std::int64_t total) {
                             " KBytes transferred");
 }
 
-std::optional<std::string> TFUpdate::BaixarPequeno(const std::string& caminho, const fs::path& local,
-                                                   std::uint64_t limite) {
+TFUpdate::ArquivoPequeno TFUpdate::BaixarPequeno(const std::string& caminho, const fs::path& local,
+                                                 std::uint64_t limite) {
+  ArquivoPequeno baixado;
   auto arquivo = ArquivoNovo::Criar(local);
-  if (!arquivo) return std::nullopt;
+  if (!arquivo) return baixado;
   const ResultadoTransferencia resultado = transferencia_->Baixar(
       caminho, *arquivo, limite, [this](std::int64_t recebidos, std::int64_t total) { MostrarProgresso(recebidos, total); });
   ProgressBar1->SetPosition(0);
-  if (!resultado.sucesso || cancelado_ || !arquivo->Fechar()) return std::nullopt;
-  return LerArquivoPequeno(local, limite);
+  if (cancelado_ || !arquivo->Fechar()) return baixado;
+  baixado.longoDemais = resultado.excedeu;
+  if (resultado.sucesso) {
+    auto conteudo = LerArquivoPequeno(local, limite);
+    baixado.baixado = conteudo.has_value();
+    baixado.conteudo = std::move(conteudo).value_or(std::string());
+  }
+  return baixado;
 }
 
 std::optional<std::pair<std::string, std::string>> TFUpdate::BaixarManifesto(const fs::path& local) {
   const std::string caminho = Parametro(kManifesto);
-  auto texto = BaixarPequeno(caminho, local, kManifestoTamanhoMaximo);
-  if (!texto) return std::nullopt;
-  auto assinatura = BaixarPequeno(caminho + kSufixoAssinatura, local.string() + kSufixoAssinatura, kTamanhoAssinatura);
-  if (!assinatura) return std::nullopt;
-  return std::pair{std::move(*texto), std::move(*assinatura)};
+  ArquivoPequeno texto = BaixarPequeno(caminho, local, kManifestoTamanhoMaximo);
+  if (!texto.baixado && !texto.longoDemais) return std::nullopt;
+  ArquivoPequeno assinatura =
+      BaixarPequeno(caminho + kSufixoAssinatura, local.string() + kSufixoAssinatura, kTamanhoAssinatura);
+  if (!assinatura.baixado && !assinatura.longoDemais) return std::nullopt;
+  // The server answered with a file longer than it may be: nothing of it is read, and the empty
+  // signature that stands for it fails the check.
+  if (texto.longoDemais || assinatura.longoDemais) return std::pair{std::string(), std::string()};
+  return std::pair{std::move(texto.conteudo), std::move(assinatura.conteudo)};
 }
 
 void TFUpdate::Executar() {
   ocupado_ = true;
   Registrar("Executar");
   caminhoSetup_ = Parametro(kSetup);
-  const std::string caminhoManifesto = Parametro(kManifesto);
-  nomePrograma_ = Parametro(kPrograma);
   nomeExibido_ = Parametro(kNomeExibido);
   Registrar("Caminho Servidor=" + caminhoSetup_);
-  Registrar("Caminho info=" + caminhoManifesto);
-  Registrar("Nome programa=" + nomePrograma_);
+  Registrar("Caminho info=" + Parametro(kManifesto));
+  Registrar("Nome programa=" + Parametro(kPrograma));
+  const Versao instalada = VersaoInstalada();
+  const auto manifesto = ObterManifesto();
+  if (!manifesto) return;
+  manifesto_ = *manifesto;
+  StaticText4->SetCaption(manifesto_.versao.Texto());
+  Registrar("Versão site=" + manifesto_.versao.Texto());
+  OferecerVersao(instalada);
+}
 
+Versao TFUpdate::VersaoInstalada() {
   Versao instalada;
   for (std::size_t i = 0; i < instalada.partes.size(); ++i)
     instalada.partes[i] = LerInteiro(Parametro(kVersaoMaior + static_cast<int>(i)));
   StaticText3->SetCaption(instalada.Texto());
   Registrar("Versão instalada=" + instalada.Texto());
+  return instalada;
+}
 
+std::optional<Manifesto> TFUpdate::ObterManifesto() {
+  const std::string caminho = Parametro(kManifesto);
   const auto local = NovoArquivoTemporario(".dat");
-  Registrar("Caminho info temp=" + (local ? local->string() : std::string()));
+  const std::string textoLocal = local ? local->string() : std::string();
+  Registrar("Caminho info temp=" + textoLocal);
   lb_aguardando->SetCaption(lb_aguardando->Hint() + SemExtensao(nomeExibido_));
 
   Registrar("Iniciando download...");
-  Registrar("Caminho server=" + caminhoManifesto);
-  Registrar("Caminho local=" + (local ? local->string() : std::string()));
+  Registrar("Caminho server=" + caminho);
+  Registrar("Caminho local=" + textoLocal);
   const auto baixado = local ? BaixarManifesto(*local) : std::nullopt;
-  if (cancelado_) return Encerrar();
+  if (cancelado_) {
+    Encerrar();
+    return std::nullopt;
+  }
   if (!baixado) {
     Registrar("Download falhou.");
     Mensagem(vcl::TMessageKind::Warning, kSemInformacoes);
-    return Encerrar(kSaidaSemAtualizacao);
+    Encerrar(kSaidaSemAtualizacao);
+    return std::nullopt;
   }
   Registrar("Download com sucesso.");
   Registrar("Decodificando...");
   const LeituraManifesto leitura = LerManifesto(baixado->first, baixado->second, ajustes_.chaves);
   std::error_code erro;
   fs::remove(*local, erro);
-  fs::remove(local->string() + kSufixoAssinatura, erro);
+  fs::remove(textoLocal + kSufixoAssinatura, erro);
   if (leitura.estado == EstadoManifesto::Recusado) {
     Registrar("Decodificação falhou.");
     Mensagem(vcl::TMessageKind::Warning, kErroDecodificacao);
-    return Encerrar(kSaidaSemAtualizacao);
+    Encerrar(kSaidaSemAtualizacao);
+    return std::nullopt;
   }
   Registrar("Decodificação com sucesso.");
   if (leitura.estado == EstadoManifesto::SemVersao) {
     Mensagem(vcl::TMessageKind::Plain, kErroComparacao);
-    return Encerrar(kSaidaSemAtualizacao);
+    Encerrar(kSaidaSemAtualizacao);
+    return std::nullopt;
   }
-  manifesto_ = leitura.manifesto;
-  StaticText4->SetCaption(manifesto_.versao.Texto());
-  Registrar("Versão site=" + manifesto_.versao.Texto());
+  return leitura.manifesto;
+}
 
+void TFUpdate::OferecerVersao(const Versao& instalada) {
   if (manifesto_.versao.Maior() != instalada.Maior()) {
     if (silencio_ == kExibeTudo) Mensagem(vcl::TMessageKind::Plain, kVersoesDiferentes);
     return Encerrar(kSaidaSemAtualizacao);
@@ -285,7 +314,6 @@ void TFUpdate::Executar() {
       vcl::mrYes)
     return Encerrar(kSaidaConcluida);
   if (silencio_ == kExibeAoAceitar) Show();
-  nomePrograma_ = fs::path(nomePrograma_).replace_extension(".exe").string();
   MoverMarcador(*lb_aguardando);
   if (!ProgramaAberto()) return BaixarEExecutarSetup();
   const vcl::TModalResult resposta =

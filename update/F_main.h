@@ -90,10 +90,21 @@ class TFUpdate : public vcl::TForm {
 
  private:
   std::optional<std::filesystem::path> NovoArquivoTemporario(const std::string& extensao);
+  // Parameters 4 to 7, shown and logged.
+  Versao VersaoInstalada();
+  // The manifest, fetched and checked; nothing when the run has ended (the reason shown).
+  std::optional<Manifesto> ObterManifesto();
+  // Compares the versions, asks, and installs now or once the program has been closed.
+  void OferecerVersao(const Versao& instalada);
   // Fetches the manifest and its signature; nothing when either fails.
   std::optional<std::pair<std::string, std::string>> BaixarManifesto(const std::filesystem::path& local);
-  std::optional<std::string> BaixarPequeno(const std::string& caminho, const std::filesystem::path& local,
-                                           std::uint64_t limite);
+  // A small file fetched whole, or one the server sent longer than `limite` (not kept).
+  struct ArquivoPequeno {
+    bool baixado = false;
+    bool longoDemais = false;
+    std::string conteudo;
+  };
+  ArquivoPequeno BaixarPequeno(const std::string& caminho, const std::filesystem::path& local, std::uint64_t limite);
   void MostrarProgresso(std::int64_t recebidos, std::int64_t total);
   void MoverMarcador(const vcl::TLabel& rotulo);
   void Mensagem(vcl::TMessageKind tipo, const std::string& texto);
@@ -109,7 +120,6 @@ class TFUpdate : public vcl::TForm {
   std::optional<sys::PrivateTempDir> temporaria_;
   std::vector<std::string> log_;
   std::string caminhoSetup_;
-  std::string nomePrograma_;
   std::string nomeExibido_;
   Manifesto manifesto_;
   int codigoSaida_ = kSaidaConcluida;

@@ -230,7 +230,10 @@ TEST_F(Atualizador, AManifestThatFailsItsChecksEndsTheRun) {
       {"no version", "produto=Pelvarn\n", Assinar(Material().assinante, "produto=Pelvarn\n"),
        {"Problemas na execução da comparação de versões."}},
       {"no signature", bom, "", {kSemInformacoes}},
-      {"a signature too long", bom, Assinar(Material().assinante, bom) + "x", {kSemInformacoes}},
+      {"a signature too long", bom, Assinar(Material().assinante, bom) + "x", {kErroDecodificacao}},
+      {"64 KiB and one byte", bom + std::string(kManifestoTamanhoMaximo + 1 - bom.size(), '\n'),
+       Assinar(Material().assinante, bom + std::string(kManifestoTamanhoMaximo + 1 - bom.size(), '\n')),
+       {kErroDecodificacao}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
