@@ -11,12 +11,10 @@ namespace pelvarn::update {
 
 namespace {
 
-constexpr int kQuietude = 8;
-
 // Whether the quiet flag asks for the informational messages (it reads 0).
 bool ExibeMensagens(const ParametrosAtualizador& parametros) {
   try {
-    return LerInteiro(parametros.Parametro(kQuietude)) == 0;
+    return LerInteiro(parametros.Parametro(kParametroQuietude)) == 0;
   } catch (const std::exception&) {
     return false;
   }

@@ -17,16 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSetup = 1;
-constexpr int kManifesto = 2;
-constexpr int kPrograma = 3;
-constexpr int kVersaoMaior = 4;
-constexpr int kQuietude = 8;
-constexpr int kNomeExibido = 9;
 constexpr int kExibeTudo = 0;      // quiet flag: window and every message
 constexpr int kExibeAoAceitar = 1;  // quiet flag: window once the user has said yes
 
-constexpr std::size_t kMinimoLinhaDeComando = 3;
 constexpr std::size_t kMensagemMinima = 2;  // a message of the manifest is shown from two characters
 constexpr unsigned kModoSetup = 0700;
 constexpr std::int64_t kBytesPorKByte = 1024;
@@ -144,7 +137,7 @@ void TFUpdate::FormCreate(vcl::TObject*) {
   Registrar("Iniciando...");
   codigoSaida_ = kSaidaConcluida;
   try {
-    silencio_ = LerInteiro(Parametro(kQuietude));
+    silencio_ = LerInteiro(Parametro(kParametroQuietude));
     if (silencio_ == kExibeTudo) Show();
     if (parametros_.Quantidade() >= kMinimoLinhaDeComando) {
       iniciar_ = true;
@@ -161,10 +154,11 @@ void TFUpdate::FormCreate(vcl::TObject*) {
 }
 
 void TFUpdate::ExecutarComParametros() {
-  std::vector<std::string> valores = {Parametro(1), Parametro(2), Parametro(3)};
-  for (int parte = kVersaoMaior; parte < kVersaoMaior + 4; ++parte)
+  std::vector<std::string> valores = {Parametro(kParametroSetup), Parametro(kParametroManifesto),
+                                      Parametro(kParametroPrograma)};
+  for (int parte = kParametroVersaoMaior; parte <= kParametroVersaoCompilacao; ++parte)
     valores.push_back(std::to_string(LerInteiro(Parametro(parte))));
-  valores.push_back(Parametro(kQuietude));
+  valores.push_back(Parametro(kParametroQuietude));
   std::string texto;
   for (const std::string& valor : valores) texto += (texto.empty() ? "" : " ") + Entre(valor);
   Registrar("Executavel:" + ajustes_.atualizador.string());
@@ -219,7 +213,7 @@ TFUpdate::ArquivoPequeno TFUpdate::BaixarPequeno(const std::string& caminho, con
 }
 
 std::optional<std::pair<std::string, std::string>> TFUpdate::BaixarManifesto(const fs::path& local) {
-  const std::string caminho = Parametro(kManifesto);
+  const std::string caminho = Parametro(kParametroManifesto);
   ArquivoPequeno texto = BaixarPequeno(caminho, local, kManifestoTamanhoMaximo);
   if (!texto.baixado && !texto.longoDemais) return std::nullopt;
   ArquivoPequeno assinatura =
@@ -234,11 +228,11 @@ std::optional<std::pair<std::string, std::string>> TFUpdate::BaixarManifesto(con
 void TFUpdate::Executar() {
   ocupado_ = true;
   Registrar("Executar");
-  caminhoSetup_ = Parametro(kSetup);
-  nomeExibido_ = Parametro(kNomeExibido);
+  caminhoSetup_ = Parametro(kParametroSetup);
+  nomeExibido_ = Parametro(kParametroNomeExibido);
   Registrar("Caminho Servidor=" + caminhoSetup_);
-  Registrar("Caminho info=" + Parametro(kManifesto));
-  Registrar("Nome programa=" + Parametro(kPrograma));
+  Registrar("Caminho info=" + Parametro(kParametroManifesto));
+  Registrar("Nome programa=" + Parametro(kParametroPrograma));
   const Versao instalada = VersaoInstalada();
   const auto manifesto = ObterManifesto();
   if (!manifesto) return;
@@ -251,14 +245,14 @@ void TFUpdate::Executar() {
 Versao TFUpdate::VersaoInstalada() {
   Versao instalada;
   for (std::size_t i = 0; i < instalada.partes.size(); ++i)
-    instalada.partes[i] = LerInteiro(Parametro(kVersaoMaior + static_cast<int>(i)));
+    instalada.partes[i] = LerInteiro(Parametro(kParametroVersaoMaior + static_cast<int>(i)));
   StaticText3->SetCaption(instalada.Texto());
   Registrar("Versão instalada=" + instalada.Texto());
   return instalada;
 }
 
 std::optional<Manifesto> TFUpdate::ObterManifesto() {
-  const std::string caminho = Parametro(kManifesto);
+  const std::string caminho = Parametro(kParametroManifesto);
   const auto local = NovoArquivoTemporario(".dat");
   const std::string textoLocal = local ? local->string() : std::string();
   Registrar("Caminho info temp=" + textoLocal);

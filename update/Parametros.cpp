@@ -15,13 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMinimoLinhaDeComando = 3;
-constexpr int kQuietude = 8;
-constexpr int kNomeExibido = 9;
-constexpr int kNomePrograma = 3;
-constexpr int kPrimeiraParteVersao = 4;
-constexpr int kUltimaParteVersao = 7;
-constexpr std::string_view kQuietudePadrao = "0";
+constexpr std::string_view kParametroQuietudePadrao = "0";
 constexpr std::string_view kValorAusente = "-1";
 
 constexpr std::string_view kChaveDiretorio = "Diretorio";
@@ -86,13 +80,13 @@ std::string ParametrosAtualizador::Parametro(int i) const {
   if (argumentos_.size() >= kMinimoLinhaDeComando) {
     if (i >= 1 && static_cast<std::size_t>(i) <= argumentos_.size() && !argumentos_[i - 1].empty())
       return argumentos_[i - 1];
-    if (i == kQuietude) return std::string(kQuietudePadrao);
-    if (i == kNomeExibido) return Parametro(kNomePrograma);
+    if (i == kParametroQuietude) return std::string(kParametroQuietudePadrao);
+    if (i == kParametroNomeExibido) return Parametro(kParametroPrograma);
     return std::string(kValorAusente);
   }
-  if ((i >= 1 && i <= kNomePrograma) || i == kNomeExibido) return LinhaDoArquivo(i);
-  if (i >= kPrimeiraParteVersao && i <= kUltimaParteVersao) return VersaoRegistrada(i - kPrimeiraParteVersao);
-  if (i == kQuietude) return std::string(kQuietudePadrao);
+  if ((i >= 1 && i <= kParametroPrograma) || i == kParametroNomeExibido) return LinhaDoArquivo(i);
+  if (i >= kParametroVersaoMaior && i <= kParametroVersaoCompilacao) return VersaoRegistrada(i - kParametroVersaoMaior);
+  if (i == kParametroQuietude) return std::string(kParametroQuietudePadrao);
   return {};
 }
 
@@ -108,7 +102,7 @@ std::string ParametrosAtualizador::LinhaDoArquivo(int linha) const {
 }
 
 std::string ParametrosAtualizador::VersaoRegistrada(int parte) const {
-  const auto programa = ProgramaRegistrado(Parametro(kNomePrograma));
+  const auto programa = ProgramaRegistrado(Parametro(kParametroPrograma));
   if (!programa) return std::string(kVersaoSemRegistro);
   int partes[4] = {};
   VersaoArquivo(*programa, partes[0], partes[1], partes[2], partes[3]);

@@ -23,6 +23,17 @@
 
 namespace pelvarn::update {
 
+// The numbers of the values.
+inline constexpr int kParametroSetup = 1;
+inline constexpr int kParametroManifesto = 2;
+inline constexpr int kParametroPrograma = 3;
+inline constexpr int kParametroVersaoMaior = 4;   // 4 to 7: major, minor, release, build
+inline constexpr int kParametroVersaoCompilacao = 7;
+inline constexpr int kParametroQuietude = 8;
+inline constexpr int kParametroNomeExibido = 9;
+// From this many values on, the values come from the command line.
+inline constexpr std::size_t kMinimoLinhaDeComando = 3;
+
 inline constexpr std::string_view kArquivoParametros = "update.bin";
 inline constexpr std::string_view kArquivoRegistro = "registro.ini";
 inline constexpr std::string_view kSecaoRegistro = "Registro";
