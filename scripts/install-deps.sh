@@ -14,6 +14,7 @@ packages=(
   hershey-fonts-data
   fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils
+  libssl-dev openssl
 )
 
 missing=()
