@@ -43,7 +43,7 @@ std::optional<fs::path> ArquivoParaEscrever(std::string_view relativo) {
   if (!pastas.programa.empty()) {
     std::optional<fs::path> arquivo = sys::ResolvePathNoCase(pastas.programa, relativo);
     if (!arquivo) return std::nullopt;
-    if (PodeEscrever(arquivo->parent_path())) return arquivo;
+    if (!pastas.programaSomenteLeitura && PodeEscrever(arquivo->parent_path())) return arquivo;
   }
   if (pastas.usuario.empty()) return std::nullopt;
   std::optional<fs::path> copia = sys::ResolvePathNoCase(pastas.usuario, relativo);

@@ -19,6 +19,9 @@ namespace pelvarn::vandril {
 struct Pastas {
   std::filesystem::path programa;  // the program folder: forms/, imagens/, Listas/
   std::filesystem::path usuario;   // the user's configuration folder (may not exist yet)
+  // The program folder is taken as read-only whatever its permissions say (a program folder on a
+  // read-only medium; tests that run as the superuser, who may write anywhere).
+  bool programaSomenteLeitura = false;
 };
 
 // The folders in use. Execute sets them from the library's folder; tests set their own.

@@ -137,7 +137,7 @@ class TFrm_GR_Dim : public vcl::TForm {
   bool Habilitado(int i) const;
   Valores LerValoresPorNome() const;
   // b, c, t, or bf, tf, tw where the template lacks the first.
-  static double Alternativo(double valor, double alternativo) { return valor < 0 ? alternativo : valor; }
+  static double Alternativo(double valor, double alternativo) { return valor == kSemDimensao ? alternativo : valor; }
   void EscreverCampo(vcl::TEdit* campo, double valor, const char* formato);
   void CalcularResultados(const Valores& v, bool comFlanges);
   void EscolherFavorito();

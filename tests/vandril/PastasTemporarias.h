@@ -38,10 +38,12 @@ class PastasTemporarias {
     for (const std::string& linha : linhas) saida << linha << "\r\n";
   }
 
-  // The program folder's Listas/ as a user without write access sees it.
+  // The program folder's Listas/ as a user without write access sees it. The superuser writes
+  // into any folder of its own, so the folder is also marked by the wizard's own test hook.
   void ProibirEscritaPrograma() const {
     std::filesystem::permissions(programa / "Listas", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::replace);
+    DefinirPastas({programa, usuario, /*programaSomenteLeitura=*/true});
   }
 
   std::filesystem::path raiz, programa, usuario;
