@@ -120,30 +120,9 @@ std::string IconeDoTipo(int tipo) {
 
 // ---------------------------------------------------------------------------------------------
 
-TComboBoxEx::TComboBoxEx(vcl::TComponent* owner) : vcl::TComboBox(owner) { SetClassName("TComboBoxEx"); }
-
-void TComboBoxEx::AdicionarItem(const std::string& texto, int imagem) {
-  imagens_.push_back(imagem);
-  Items().Add(texto);
-}
-
-void TComboBoxEx::LimparItens() {
-  imagens_.clear();
-  Items().Clear();
-}
-
-int TComboBoxEx::ImagemDoItem(int i) const {
-  return i >= 0 && i < static_cast<int>(imagens_.size()) ? imagens_[static_cast<std::size_t>(i)] : -1;
-}
-
-// ---------------------------------------------------------------------------------------------
-
 TFrm_GR_Dim::TFrm_GR_Dim(vcl::TComponent* owner) : vcl::TForm(owner, "TFrm_GR_Dim") {
-  if (!vcl::IsComponentClassRegistered("TComboBoxEx")) {
-    vcl::RegisterComponentClass("TComboBoxEx", [](vcl::TComponent* o) { return new TComboBoxEx(o); });
-  }
   LoadFromResource("TFrm_GR_Dim");
-  cb_desvia = Find<TComboBoxEx>("cb_desvia");
+  cb_desvia = Find<vcl::TComboBoxEx>("cb_desvia");
   imlist = Find<vcl::TImageList>("imlist");
   CmbBx_Perfil = Find<vcl::TComboBox>("CmbBx_Perfil");
   Img_Perfil = Find<vcl::TImage>("Img_Perfil");
@@ -175,7 +154,6 @@ TFrm_GR_Dim::TFrm_GR_Dim(vcl::TComponent* owner) : vcl::TForm(owner, "TFrm_GR_Di
   B_Ok = Find<vcl::TBitBtn>("B_Ok");
   B_Cancel = Find<vcl::TBitBtn>("B_Cancel");
   B_Aplic = Find<vcl::TBitBtn>("B_Aplic");
-  cb_desvia->Images = imlist;
 }
 
 void TFrm_GR_Dim::RegisterHandlers(vcl::THandlerTable& t) {
@@ -212,11 +190,11 @@ std::vector<vcl::TEdit*> TFrm_GR_Dim::Campos() const { return {Edt_d, Edt_b, Edt
 // ---- type list
 
 void TFrm_GR_Dim::PreencherTipos() {
-  cb_desvia->LimparItens();
+  cb_desvia->Items().Clear();
   for (int i = 0; i < kNumeroTipos; ++i) {
     if (!Habilitado(i)) continue;
     Registro(i)->posicao = static_cast<float>(cb_desvia->Items().Count());
-    cb_desvia->AdicionarItem(CmbBx_Perfil->Items()[i], i);
+    cb_desvia->AddItem(CmbBx_Perfil->Items()[i], i);
   }
 }
 

@@ -29,20 +29,6 @@
 
 namespace pelvarn::vandril {
 
-// A drop-down list whose entries carry a picture of an image list.
-class TComboBoxEx : public vcl::TComboBox {
- public:
-  explicit TComboBoxEx(vcl::TComponent* owner);
-  vcl::TImageList* Images = nullptr;
-  void AdicionarItem(const std::string& texto, int imagem);
-  void LimparItens();
-  // The picture of entry i (-1: none).
-  int ImagemDoItem(int i) const;
-
- private:
-  std::vector<int> imagens_;
-};
-
 class TFrm_GR_Dim : public vcl::TForm {
  public:
   explicit TFrm_GR_Dim(vcl::TComponent* owner);
@@ -76,7 +62,7 @@ class TFrm_GR_Dim : public vcl::TForm {
   bool Confirmado() const { return confirmado_; }
 
   // Controls.
-  TComboBoxEx* cb_desvia = nullptr;
+  vcl::TComboBoxEx* cb_desvia = nullptr;
   vcl::TImageList* imlist = nullptr;
   vcl::TComboBox* CmbBx_Perfil = nullptr;
   vcl::TImage* Img_Perfil = nullptr;

@@ -136,6 +136,10 @@ TEST_F(Wizard, DisabledTypeOpensOnTheNextEnabledOne) {
   EXPECT_EQ(r.area, "4.64");
   EXPECT_EQ(registros[7].posicao, -7.0f);
   EXPECT_EQ(registros[8].posicao, 7.0f);
+  // The list entry of each type carries the type's icon.
+  EXPECT_EQ(form->cb_desvia->Images(), form->imlist);
+  EXPECT_EQ(form->cb_desvia->ItemImageIndex(7), 8);
+  EXPECT_EQ(form->imlist->FileName(8).filename(), "08_icone.bmp");
 }
 
 TEST_F(Wizard, PictureStepsThroughTheEnabledTypes) {
