@@ -367,6 +367,8 @@ double TFrm_GR_Dim::TextoParaNumero(const std::string& texto, double padrao) {
 
 // ---- handlers
 
+// Numbers are read and written with '.' whatever the locale (platform/text), so creating the window
+// has nothing to set.
 void TFrm_GR_Dim::FormCreate(vcl::TObject*) {}
 
 void TFrm_GR_Dim::Edt_dChange(vcl::TObject*) {
