@@ -64,6 +64,21 @@ void PreencherDimensoes(int tipo, EST_tipo_perfil** tipos, float* dimensoes) {
   }
 }
 
+// One call's services and wizard. Whatever way the call ends, the wizard and the windows of the
+// forms go before it returns: the caller frees the library right after, and a window whose
+// deletion still waited in the event queue would then run code that is gone.
+struct Chamada {
+  std::unique_ptr<vcl::TServices> servicos;
+  TFrm_GR_Dim* form = nullptr;
+  ~Chamada() {
+    Frm_GR_Dim = nullptr;
+    Frm_DimSort = nullptr;
+    vcl::TObject::Free(form);
+    servicos.reset();
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
 void PrepararPastas() {
   const std::filesystem::path pasta = sys::OwnModuleDir();
   DefinirPastas({pasta, sys::UserConfigDir(kNomePrograma)});
@@ -73,30 +88,23 @@ void PrepararPastas() {
 
 unsigned char Executar(char* designacao, char* area, char* inercia, const char* unidade, float* dimensoes,
                        EST_tipo_perfil** tipos) {
-  std::unique_ptr<vcl::TServices> servicos;
+  Chamada chamada;
   if (const char* automatico = std::getenv(kVariavelAutomatica)) {
-    servicos = std::make_unique<ServicosAutomaticos>(std::strcmp(automatico, "ok") == 0);
+    chamada.servicos = std::make_unique<ServicosAutomaticos>(std::strcmp(automatico, "ok") == 0);
   } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    servicos = std::make_unique<qtview::QtServices>();
+    chamada.servicos = std::make_unique<qtview::QtServices>();
   } else {
     std::fputs("Vandril: no Qt application is running; the profile wizard cannot open\n", stderr);
     return 0;
   }
   PrepararPastas();
 
-  std::unique_ptr<TFrm_GR_Dim> form(new TFrm_GR_Dim(nullptr));
-  Frm_GR_Dim = form.get();
-  struct Limpeza {
-    ~Limpeza() {
-      Frm_GR_Dim = nullptr;
-      Frm_DimSort = nullptr;
-    }
-  } limpeza;
-  form->tipos = tipos;
-  form->PreencherTipos();
-  const bool confirmado = form->Executar(designacao, area, inercia, unidade);
-  if (confirmado) PreencherDimensoes(form->TipoAtual(), tipos, dimensoes);
-  vcl::TObject::Free(form.release());
+  chamada.form = new TFrm_GR_Dim(nullptr);
+  Frm_GR_Dim = chamada.form;
+  chamada.form->tipos = tipos;
+  chamada.form->PreencherTipos();
+  const bool confirmado = chamada.form->Executar(designacao, area, inercia, unidade);
+  if (confirmado) PreencherDimensoes(chamada.form->TipoAtual(), tipos, dimensoes);
   return confirmado ? 1 : 0;
 }
 

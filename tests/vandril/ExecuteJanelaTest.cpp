@@ -24,12 +24,14 @@ namespace {
 
 const std::filesystem::path kBiblioteca = PELVARN_PROGRAM_DIR "/libVandril.so";
 
+// The one application of these tests, never destroyed: a program's application ends in its main,
+// before static objects go; one destroyed among them at exit meets Qt's own already gone.
 QApplication& App() {
   static int argc = 1;
   static char nome[] = "vandril-janela-tests";
   static char* argv[] = {nome, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // Acts on the wizard as soon as it is shown modally.
@@ -61,7 +63,13 @@ class ExecuteJanela : public ::testing::Test {
     std::strcpy(area_, "");
     std::strcpy(inercia_, "");
   }
-  void TearDown() override { biblioteca_.Close(); }
+  // The library is freed right after the call, as its callers do; what the event queue still holds
+  // afterwards must not need it.
+  void TearDown() override {
+    biblioteca_.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
 
   unsigned char Chamar() { return execute_(designacao_, area_, inercia_, "cm", dimensoes_, tipos_); }
 

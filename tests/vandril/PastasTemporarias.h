@@ -18,8 +18,6 @@ class PastasTemporarias {
   PastasTemporarias() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     raiz = std::filesystem::path(PELVARN_TEST_OUTPUT_DIR) / "vandril" / info->test_suite_name() / info->name();
-    std::filesystem::permissions(raiz.parent_path().parent_path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, erro_);
     LiberarEscrita();
     std::filesystem::remove_all(raiz);
     programa = raiz / "programa";
