@@ -7,6 +7,7 @@
 #include "platform/text/AsciiCase.h"
 #include "platform/text/NumberText.h"
 #include "vandril/Arquivos.h"
+#include "vandril/Favoritos.h"
 
 namespace pelvarn::vandril {
 
@@ -212,6 +213,9 @@ std::string DadosPerfil_Designacao(const DadosPerfil& dados) {
         c = ' ';
       }
     }
+    // The designation form a picked catalogue line takes ('W 150 13' -> 'W 150 x 13'), so that
+    // opening, picking and marking the line agree.
+    catalogo = FormatarFavorito(catalogo);
     return catalogo.size() <= kMaxDesignacao ? catalogo : std::string();
   }
   std::string designacao = dados.nomes[0] + " ";

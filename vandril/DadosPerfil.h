@@ -73,7 +73,7 @@ int DadosPerfil_Tipo(const DadosPerfil& dados);
 
 // The designation of the values: the family word and the values that are 0 or more ("%.5g",
 // separated by " x ", " TR " before a TR count); for W, CS and VS the catalogue line of the
-// dimension line that matches. At most kMaxDesignacao characters: a value that would not fit is
+// dimension line that matches, in the designation form of a picked line ('W 150 x 13'). At most kMaxDesignacao characters: a value that would not fit is
 // left out, a catalogue line that would not fit gives an empty text.
 std::string DadosPerfil_Designacao(const DadosPerfil& dados);
 // Reads a designation or a catalogue line; for the types with a catalogue, looks the profile up

@@ -86,6 +86,18 @@ void CopiarParaCampo(char* campo, const std::string& texto) {
 
 std::string LerCampo(const char* campo) { return std::string(campo, strnlen(campo, VANDRIL_CAMPO - 1)); }
 
+// Whether `parte` stands in `texto` as whole words: 'W 150 x 13' is in 'W 150 x 13 TR 2' but not in
+// 'W 150 x 13.5'.
+bool ContemPalavras(const std::string& texto, const std::string& parte) {
+  for (std::size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) {
+    const std::size_t fim = p + parte.size();
+    const bool inicioLivre = p == 0 || texto[p - 1] == ' ' || parte.empty() || parte.front() == ' ';
+    const bool fimLivre = fim == texto.size() || texto[fim] == ' ' || parte.empty() || parte.back() == ' ';
+    if (inicioLivre && fimLivre) return true;
+  }
+  return false;
+}
+
 // Resets the refresh guard however the refresh ends.
 struct Guarda {
   bool& ativa;
@@ -557,7 +569,7 @@ void TFrm_GR_Dim::MarcarFavorito() {
   const std::string& designacao = Lbl_Dimen->Caption();
   const vcl::TStrings& linhas = LstBx_Favoritos->Items();
   for (int i = 0; i < linhas.Count(); ++i) {
-    if (FormatarFavorito(prefixo + linhas[i]).find(designacao) != std::string::npos) {
+    if (ContemPalavras(FormatarFavorito(prefixo + linhas[i]), designacao)) {
       LstBx_Favoritos->SetItemIndex(i);
       return;
     }

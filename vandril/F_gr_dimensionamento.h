@@ -52,7 +52,8 @@ class TFrm_GR_Dim : public vcl::TForm {
   void HabilitarDimensao(bool habilitar, vcl::TLabel* rotulo, vcl::TLabel* unidade, vcl::TEdit* campo);
   static double TextoParaNumero(const std::string& texto, double padrao);
 
-  // Favourites.
+  // Favourites. MarcarFavorito selects the first line whose designation holds the one shown as
+  // whole words.
   void MarcarFavorito();
   void CarregarFavoritos(int tipo);
   void GravarFavoritos();

@@ -118,6 +118,9 @@ TEST_F(Catalogo, ReadsTheDimensionLineOfTheMatchingCatalogueLine) {
   EXPECT_DOUBLE_EQ(DadosPerfil_Valor(dados, "tw"), 4.3);
   // Composing finds the dimension line and gives its catalogue line (first tab a blank).
   EXPECT_EQ(DadosPerfil_Designacao(dados), "W 150x13");
+  // A blank-separated catalogue line in the form of a picked line.
+  DadosPerfil_LerDesignacao(dados, "W 200 x 15");
+  EXPECT_EQ(DadosPerfil_Designacao(dados), "W 200 x 15");
 }
 
 TEST_F(Catalogo, FamilyWordTellsHpFromWOfTheSameNumbers) {

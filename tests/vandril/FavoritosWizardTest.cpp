@@ -33,12 +33,13 @@ TEST_F(FavoritosWizard, AddedLineIsWrittenAndPickedBack) {
 }
 
 TEST_F(FavoritosWizard, OpeningMarksTheLineOfTheDesignation) {
-  pastas.Escrever("Listas/Perfil_0.txt", {"80   40   2    ", "100  50   2    "});
+  pastas.Escrever("Listas/Perfil_0.txt", {"80   40   2    ", "100  50   25   ", "100  50   2    "});
   struct Caso {
     std::string designacao;
     int linha;
   };
-  for (const Caso& caso : {Caso{"[ 100 x 50 x 2", 1}, Caso{"[ 100 x 50 x 2.5", -1}}) {
+  // '[ 100 x 50 x 2' stands in '[ 100 x 50 x 25' only as a part of a word: not that line.
+  for (const Caso& caso : {Caso{"[ 100 x 50 x 2", 2}, Caso{"[ 100 x 50 x 2.5", -1}}) {
     int marcada = -2;
     Abrir(caso.designacao, [&](TFrm_GR_Dim& f) {
       marcada = f.LstBx_Favoritos->ItemIndex();
@@ -105,6 +106,25 @@ TEST_F(FavoritosWizard, ChannelCatalogueLineGivesItsAreaAndInertia) {
   EXPECT_EQ(r.inercia, "174.4");
   EXPECT_FLOAT_EQ(registros[0].valor, 101.6f);
   EXPECT_FLOAT_EQ(registros[7].valor, 6.27f);
+}
+
+// A W shape of the shipped catalogue: opened, shown and handed back in one designation form, its
+// catalogue line marked.
+TEST_F(FavoritosWizard, CatalogueDesignationKeepsItsFormAndMarksItsLine) {
+  int marcada = -1, linha = -2;
+  std::string mostrada;
+  const Resultado r = Abrir("W 150 x 13", [&](TFrm_GR_Dim& f) {
+    marcada = f.LstBx_Favoritos->ItemIndex();
+    linha = f.LstBx_Favoritos->Items().IndexOf("W 150 13");
+    mostrada = f.Lbl_Dimen->Caption();
+    Ok(f);
+  });
+  EXPECT_GE(linha, 0);
+  EXPECT_EQ(marcada, linha);
+  EXPECT_EQ(mostrada, "W 150 x 13");
+  EXPECT_EQ(r.designacao, "W 150 x 13");
+  // W150X13: d 148, bf 100, tf 4.95, tw 4.32: A = 0.01 [14800 - 138.1 x 95.68] = 15.87.
+  EXPECT_EQ(r.area, "15.87");
 }
 
 TEST_F(FavoritosWizard, MissingListIsReportedAndLeavesAnEmptyList) {
