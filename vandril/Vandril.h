@@ -7,8 +7,8 @@
  *                 designation (may be empty) and area text ('.' decimal point). Out on OK: the new
  *                 designation, the area text and the moment-of-inertia text shown by the wizard,
  *                 each at most 99 characters and a NUL; nothing beyond that is written.
- * unidade         "cm", "m" or "mm" (any case): the unit of the results shown ("cm" gives cm² and
- *                 cm⁴, "m" gives m² and m⁴; any other unit shows cm² and cm⁴).
+ * unidade         "cm", "m" or "mm" (any case), shown after the area with "²". The area and inertia
+ *                 texts are in m² and m⁴ for "m", in cm² and cm⁴ for any other unit.
  * dimensoes       eight floats, written on OK: d, bf, tf, tw, -2, -2, -2, -2 for rolled U and I,
  *                 W, PS, CS and VS (types 20, 21, 23 to 26); d, b, c, t, B, -2, -2, -2 for the
  *                 other types. mm; -2 where the type has no such dimension, -1 where it has one
