@@ -27,7 +27,11 @@ constexpr double kRaioDobraZ = 4.76;   // bend radius, times Escala
 constexpr double kSeparador = 100.0;   // bulge of a loop separator
 constexpr double kFamiliaSemUso = 0.0;
 
-std::filesystem::path gPastaDoModulo;
+// Made at first use: the detailing library sets it from its start, before static objects exist.
+std::filesystem::path& PastaGuardada() {
+  static std::filesystem::path pasta;
+  return pasta;
+}
 
 // ---- the profile library's record ----
 double ValorDoRegistro(const unsigned char* registro, const char* nome) {
@@ -474,10 +478,10 @@ void CDPerfil::CopiaDados(const CDPerfil* origem) {
   Tipo = origem->Tipo;
 }
 
-void DefinePastaDoModulo(const std::filesystem::path& pasta) { gPastaDoModulo = pasta; }
+void DefinePastaDoModulo(const std::filesystem::path& pasta) { PastaGuardada() = pasta; }
 
 std::filesystem::path CaminhoDaBibliotecaDePerfis() {
-  const std::filesystem::path pasta = gPastaDoModulo.empty() ? sys::OwnModuleDir() : gPastaDoModulo;
+  const std::filesystem::path pasta = PastaGuardada().empty() ? sys::OwnModuleDir() : PastaGuardada();
   return pasta / "Zavizu" / "libradevavu.so";
 }
 
