@@ -1,0 +1,230 @@
+// The window model without its toolkit: fitting, wheel limits, the "Desenhos" menu, keys and the
+// console, as the view feeds them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "platform/vcl/Exceptions.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ScriptedServices.h"
+#include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/viewer/Dialogos.h"
+#include "vuzarod/viewer/Janela.h"
+
+namespace pelvarn::vuzarod {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class JanelaTest : public ::testing::Test {
+ protected:
+  JanelaTest() {
+    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-janela-config").c_str(), 1);
+    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+    janela.Modo = kModoKXN;
+    janela.DefineTamanho(400, 200);
+  }
+  vcl::ScriptedServices servicos;
+  TfrmVuzarod janela;
+};
+
+TEST_F(JanelaTest, FitsByTheSideThatHasSize) {
+  janela.Novo();
+  janela.ModeloAtual->AddLine(0, 0, 100, 0, 7, "BYLAYER");
+  janela.ModeloAtual->Model()->UpdateExtents();
+  struct Caso {
+    const char* oQue;
+    int largura, altura;
+    double x1, y1, x2, y2;
+    double fator;  // expected; NaN: unchanged
+  };
+  const Caso casos[] = {
+      {"extents without height fit by width", 400, 200, kNaN, kNaN, kNaN, kNaN, 0.95 * 400 / 100},
+      {"a wide window", 400, 200, 0, 0, 100, 40, 0.95 * 4},
+      {"a tall window", 400, 200, 0, 0, 10, 100, 0.95 * 2},
+      {"a window without width fits by height", 400, 200, 0, 0, 0, 50, 0.95 * 200 / 50},
+      {"a window without height fits by width", 400, 200, 0, 0, 50, 0, 0.95 * 400 / 50},
+      {"a window under 0.01 both ways", 400, 200, 0, 0, 0.005, 0.005, kNaN},
+      {"a view without height fits by width", 400, 0, 0, 0, 100, 100, 0.95 * 4},
+      {"a view without pixels", 0, 0, 0, 0, 100, 100, kNaN},
+  };
+  for (const Caso& c : casos) {
+    janela.DefineTamanho(c.largura, c.altura);
+    janela.FatorZoom = 1.0;
+    janela.ZoomExtents(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_NEAR(janela.FatorZoom, std::isnan(c.fator) ? 1.0 : c.fator, 1e-12) << c.oQue;
+    EXPECT_TRUE(std::isfinite(janela.FatorZoom)) << c.oQue;
+  }
+  // The centre of the fitted window lies at the centre of the view.
+  janela.DefineTamanho(400, 200);
+  janela.ZoomExtents(0, 0, 100, 40);
+  double x, y;
+  janela.TelaParaMundo(200, 100, x, y);
+  EXPECT_NEAR(x, 50, 1e-9);
+  EXPECT_NEAR(y, 20, 1e-9);
+}
+
+TEST_F(JanelaTest, WheelStopsAtItsLimits) {
+  janela.Novo();
+  janela.FatorZoom = TfrmVuzarod::kZoomMaximo;
+  janela.Roda(1);
+  EXPECT_EQ(janela.FatorZoom, TfrmVuzarod::kZoomMaximo);
+  EXPECT_EQ(janela.status[2], "Limite de Zoom alcançado");
+  janela.status[2].clear();
+  janela.FatorZoom = TfrmVuzarod::kZoomMinimo;
+  janela.Roda(-1);
+  EXPECT_EQ(janela.FatorZoom, TfrmVuzarod::kZoomMinimo);
+  EXPECT_EQ(janela.status[2], "Limite de Zoom alcançado");
+  janela.FatorZoom = 1.0;
+  janela.Roda(1);
+  EXPECT_DOUBLE_EQ(janela.FatorZoom, 1.2);
+}
+
+TEST_F(JanelaTest, DrawingItemsShortcutsAndWrapAround) {
+  for (int i = 0; i < 11; ++i) janela.Novo();
+  ASSERT_EQ(janela.itensDeDesenho.size(), 11u);
+  EXPECT_EQ(janela.itensDeDesenho[0].titulo, "NOVO1");
+  EXPECT_EQ(janela.itensDeDesenho[0].atalho, "Alt+1");
+  EXPECT_EQ(janela.itensDeDesenho[8].atalho, "Alt+9");
+  EXPECT_EQ(janela.itensDeDesenho[9].atalho, "Alt+0");
+  EXPECT_EQ(janela.itensDeDesenho[10].atalho, "");
+  janela.MostraDesenho(0);
+  janela.DesenhoAnterior();
+  EXPECT_EQ(janela.DesenhoAtual, 10);
+  EXPECT_EQ(janela.nomeDoDesenho, "NOVO11");
+  janela.ProximoDesenho();
+  EXPECT_EQ(janela.DesenhoAtual, 0);
+  janela.MostraDesenho(11);  // a tag outside the drawings is ignored
+  EXPECT_EQ(janela.DesenhoAtual, 0);
+}
+
+TEST_F(JanelaTest, ToolsMenuOnlyForColumnBaseForms) {
+  const std::pair<const char*, bool> casos[] = {{"fbrig", true}, {"Fbrig", false}, {"flig3", false}};
+  for (const auto& [nome, visivel] : casos) {
+    vcl::TForm form(nullptr);
+    form.SetName(nome);
+    TfrmVuzarod j;
+    j.Modo = kModoKXN;
+    j.FormChamador = &form;
+    j.Constroi();
+    EXPECT_EQ(j.ferramentasVisivel, visivel) << nome;
+    ASSERT_EQ(j.itensDeDesenho.size(), 1u);
+    EXPECT_EQ(j.itensDeDesenho[0].titulo, "LIGAÇÃO");
+  }
+}
+
+TEST_F(JanelaTest, KeysGoToTheCommandLineAndPromptsProposeTheirValue) {
+  EXPECT_TRUE(janela.TeclaDoFormulario('a', false, false));
+  EXPECT_EQ(janela.linhaDeComando, "A");
+  janela.TeclaDoFormulario('-', false, false);
+  EXPECT_EQ(janela.linhaDeComando, "A");
+  janela.TeclaDoFormulario('@', false, false);
+  janela.TeclaDoFormulario('5', false, false);
+  EXPECT_EQ(janela.linhaDeComando, "A@5");
+  EXPECT_FALSE(janela.TeclaDoFormulario('b', false, true)) << "the focused edit takes its own keys";
+  janela.RecebeMensagem("Qual o fator de escala?|1.0");
+  EXPECT_EQ(janela.console.back(), "Qual o fator de escala?");
+  EXPECT_EQ(janela.linhaDeComando, "1.0");
+  EXPECT_TRUE(janela.linhaSelecionada);
+  janela.TeclaDoFormulario(0, true, false);
+  EXPECT_EQ(janela.linhaDeComando, "");
+}
+
+}  // namespace
+}  // namespace pelvarn::vuzarod
+
+namespace pelvarn::vuzarod {
+namespace {
+
+// ---- the dialogs' reading and splitting ----
+
+TEST(DialogosTest, LeValorCampoReadsCommasAndRefusesWhatTheDialogRefuses) {
+  vcl::TForm form(nullptr);
+  auto* edit = new vcl::TEdit(&form);
+  edit->SetParent(&form);
+  struct Caso {
+    const char* nome;
+    const char* texto;
+    bool recusaNegativo;
+    double valor;
+    const char* erro;  // null: accepted
+  };
+  const Caso casos[] = {
+      {"txtXSolda", "-5", true, 0, "O valor negativo \"-5\" não pode ser atribuido a XSOLDA"},
+      {"txtA", "-5", false, -5, nullptr},
+      {"txtA", "12,5", false, 12.5, nullptr},
+      {"txtA", "12,5,7", false, 12.5, nullptr},
+      {"txtA", " 7 ", false, 7, nullptr},
+      {"txtA", "nan", false, 0, nullptr},
+      {"txtA", "12.5mm", false, 0, "O valor \"12.5mm\" não pode ser atribuido a A"},
+      {"txtCotaElem", "", true, 0, nullptr},
+  };
+  for (const Caso& c : casos) {
+    edit->SetName(c.nome);
+    edit->SetText(c.texto);
+    if (c.erro == nullptr) {
+      EXPECT_DOUBLE_EQ(LeValorCampo(*edit, true, c.recusaNegativo), c.valor) << c.texto;
+    } else {
+      try {
+        LeValorCampo(*edit, true, c.recusaNegativo);
+        ADD_FAILURE() << c.texto << " was accepted";
+      } catch (const vcl::EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), c.erro);
+      }
+    }
+  }
+  edit->SetName("txtCotaCota");
+  edit->SetText("");
+  EXPECT_THROW(LeValorCampo(*edit, false, true), vcl::EConvertError);
+  edit->SetEnabled(false);
+  edit->SetText("abc");
+  EXPECT_EQ(LeValorCampo(*edit, false, true), 0.0) << "a disabled control reads 0";
+  EXPECT_FALSE(PodeReceberFoco(edit));
+}
+
+TEST(DialogosTest, ModulesSplitKeepTheRemainderLastAndAreBounded) {
+  std::vector<std::string> m;
+  CalculaModulos(10000, 3, m, false);
+  EXPECT_EQ(m, (std::vector<std::string>{"3333", "3333", "3334"}));
+  m[0] = "3000";
+  CalculaModulos(10000, 3, m, true);
+  EXPECT_EQ(m, (std::vector<std::string>{"3000", "3333", "3667"}));
+  CalculaModulos(10000, 0, m, false);
+  EXPECT_EQ(m.size(), 3u) << "a count of 0 leaves the list";
+  vcl::TForm form(nullptr);
+  auto* qtde = new vcl::TEdit(&form);
+  qtde->SetName("txtA_Modulos");
+  qtde->SetText("x");
+  EXPECT_EQ(LeQuantidadeDeModulos(*qtde), 1);
+  CalculaModulos(10000, 1, m, false);
+  EXPECT_EQ(m, (std::vector<std::string>{"10000"}));
+  qtde->SetText("500");
+  EXPECT_EQ(LeQuantidadeDeModulos(*qtde), 500);
+  for (const char* demais : {"501", "1000000000", "99999999999999999999"}) {
+    qtde->SetText(demais);
+    EXPECT_THROW(LeQuantidadeDeModulos(*qtde), vcl::EConvertError) << demais;
+  }
+}
+
+TEST(DialogosTest, ValidaDXFLooksAtTheFirstLines) {
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-valida";
+  fs::create_directories(pasta);
+  auto escreve = [&](const char* nome, int linhas) {
+    std::ofstream f(pasta / nome, std::ios::binary);
+    f << "  0\r\nSECTION\r\n  2\r\nHEADER\r\n";
+    for (int i = 4; i < linhas; ++i) f << "999\r\n";
+    return (pasta / nome).string();
+  };
+  EXPECT_TRUE(ValidaDXF(escreve("longo.dxf", 21)));
+  EXPECT_FALSE(ValidaDXF(escreve("curto.dxf", 20)));
+  EXPECT_FALSE(ValidaDXF((pasta / "nenhum.dxf").string()));
+}
+
+}  // namespace
+}  // namespace pelvarn::vuzarod
