@@ -26,7 +26,10 @@ FabricaDeMotor& MotorDeLigacoes() {
   return fabrica;
 }
 
-constexpr double kSemTamanho = 0.01;  // a side below this has no size for fitting
+constexpr double kSemTamanho = 0.01;
+constexpr double kLarguraA4 = 297.0, kAlturaA4 = 210.0;  // mm, landscape
+constexpr double kToleranciaA4 = 10.0;                    // mm: a drawing this close to 297 wide is a sheet
+constexpr double kMmPorPolegada = 25.4;  // a side below this has no size for fitting
 constexpr int kItensComAtalho = 10;   // Alt+1 .. Alt+9, Alt+0
 constexpr std::size_t kMaximoDaProposta = 10000;
 
@@ -232,6 +235,78 @@ bool TfrmVuzarod::Importa(const std::string& caminhoDigitado) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   ZoomExtents(nan, nan, nan, nan);
   return true;
+}
+
+// ---- printing ----
+
+void TfrmVuzarod::DesenhaEntidades(CvxDXFExport& modelo, vxRenderer& canvas, const CMath& matriz) {
+  Contexto->current = matriz;
+  Contexto->renderer = &canvas;
+  for (int i = 0; i < modelo.Count(); ++i) {
+    vxDbObject* o = modelo.At(i);
+    if (o != nullptr && !o->erased && o->spaceKind == kSpaceEntity) o->DrawCanvas(nullptr, Contexto.get());
+  }
+}
+
+void TfrmVuzarod::ImprimeMoldura(IImpressora& imp, double& esquerda, double& topo, double& direita, double& base) {
+  const double W = imp.LarguraPx(), H = imp.AlturaPx(), ppp = imp.PixelsPorPolegada();
+  CVuzarodmento moldura;
+  moldura.Parametros = Parametros;
+  const AreaDoDesenho area = moldura.DesenhaMoldura(W, H, ppp);
+  const double k = ppp / kMmPorPolegada;
+  esquerda = area.x1 * k, direita = area.x2 * k;
+  topo = H - area.y2 * k, base = H - area.y1 * k;
+  // The frame's millimetres to pixels, its top and bottom lines on the printable page.
+  CMath m(4, 4);
+  m.SetIdentity();
+  m.PreScale(static_cast<float>(k), static_cast<float>(-k * H / (H + 3)), 1.0f);
+  m.PreTranslate(0.0f, static_cast<float>(H - 1), 0.0f);
+  CvxDXFExport* mostrado = Contexto->model;
+  const CMath salva = Contexto->current;
+  Contexto->Attach(moldura.Desenho->Model());
+  DesenhaEntidades(*moldura.Desenho->Model(), imp.Canvas(), m);
+  Contexto->Attach(mostrado);
+  Contexto->current = salva;
+}
+
+bool TfrmVuzarod::Imprime(IImpressora& imp, int de, int ate) {
+  const int anterior = DesenhoAtual;
+  if (anterior < 0) return false;
+  bool impresso = true;
+  Ocupado = true;
+  try {
+    for (int p = de; p <= ate; ++p) {
+      MostraDesenho(p - 1);
+      if (ModeloAtual == nullptr) continue;
+      std::lock_guard trava(mutexDoModelo_);
+      CvxDXFExport& modelo = *ModeloAtual->Model();
+      double x0 = modelo.extentsMinimum.x, y0 = modelo.extentsMinimum.y;
+      double w = modelo.extentsMaximum.x - x0, h = modelo.extentsMaximum.y - y0;
+      double esquerda = 0, topo = 0, direita = imp.LarguraPx(), base = imp.AlturaPx();
+      if (std::fabs(w - kLarguraA4) >= kToleranciaA4) {
+        ImprimeMoldura(imp, esquerda, topo, direita, base);
+      } else {
+        x0 = y0 = 0, w = kLarguraA4, h = kAlturaA4;
+      }
+      const double largura = direita - esquerda, altura = base - topo;
+      if (w > 0 && h > 0 && largura > 0 && altura > 0) {
+        const double s = largura / altura >= w / h ? altura / h : largura / w;
+        CMath m(4, 4);
+        m.SetIdentity();
+        m.PreTranslate(static_cast<float>(-x0), static_cast<float>(-y0), 0.0f);
+        m.PreScale(static_cast<float>(s), static_cast<float>(-s), 1.0f);
+        m.PreTranslate(static_cast<float>(esquerda), static_cast<float>(base), 0.0f);
+        DesenhaEntidades(modelo, imp.Canvas(), m);
+      }
+      if (p < ate) imp.NovaPagina();
+    }
+  } catch (...) {
+    vcl::Services().ShowMessage(vcl::TMessageKind::Error, kTituloErroDeImpressao, kMensagemErroDeImpressao);
+    impresso = false;
+  }
+  Ocupado = false;
+  MostraDesenho(anterior);
+  return impresso;
 }
 
 // ---- the view ----

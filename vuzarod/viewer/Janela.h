@@ -66,6 +66,21 @@ class IVistaDaJanela {
   virtual void Atualiza() = 0;
 };
 
+// The printer as the print loop sees it: one page at a time, drawn through a canvas renderer in
+// device pixels.
+class IImpressora {
+ public:
+  virtual ~IImpressora() = default;
+  virtual int LarguraPx() const = 0;
+  virtual int AlturaPx() const = 0;
+  virtual double PixelsPorPolegada() const = 0;
+  virtual vxRenderer& Canvas() = 0;
+  virtual void NovaPagina() = 0;
+};
+
+inline constexpr const char* kMensagemErroDeImpressao = "Ocorreu um erro durante a impressão.";
+inline constexpr const char* kTituloErroDeImpressao = "Vuzarodmento - Erro";
+
 // A top-level item of the "Desenhos" menu.
 struct ItemDeDesenho {
   std::string titulo;
@@ -100,6 +115,12 @@ class TfrmVuzarod : public IJanelaDoControlador {
   // Reads a DXF file's entities into the shown drawing; on a failure whatever the file added is
   // removed and the message is shown. True when the file was read.
   bool Importa(const std::string& caminho);
+
+  // Prints drawings de - 1 .. ate - 1 (pages de .. ate), one a page: a drawing that is not an A4
+  // sheet (its width differs from 297 by 10 or more) inside the page frame with its title block,
+  // an A4 sheet on the whole page. The shown drawing comes back afterwards. A failure shows its
+  // message; false then.
+  bool Imprime(IImpressora& impressora, int de, int ate);
 
   // ---- the view ----
   // The view's size in pixels (resize).
@@ -175,6 +196,9 @@ class TfrmVuzarod : public IJanelaDoControlador {
   // Runs the call at once on the window's thread, else queues it there.
   void NaJanela(std::function<void()> chamada);
   void AdicionaItem(const std::string& titulo, int tag);
+  // The page frame of a print job on the canvas; the area left for the drawing in pixels.
+  void ImprimeMoldura(IImpressora& impressora, double& esquerda, double& topo, double& direita, double& base);
+  void DesenhaEntidades(CvxDXFExport& modelo, vxRenderer& canvas, const CMath& matriz);
   void MostraMensagemNoConsole(const std::string& texto);
   PontoCursor Cursor(double px, double py) const;
 

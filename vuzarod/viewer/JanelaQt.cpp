@@ -16,7 +16,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QOpenGLWidget>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -35,6 +38,7 @@
 #include "vuzarod/drawing/CvDXF.h"
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/viewer/Entradas.h"
+#include "vuzarod/viewer/Impressao.h"
 #include "vuzarod/viewer/Janela.h"
 #include "vuzarod/viewer/Modo.h"
 #include "vuzarod/viewer/Renderizadores.h"
@@ -276,8 +280,11 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     salvar_ = Acao(arquivo, "Salvar Arquivo DXF...", "Ctrl+S", [this] { SalvaDXF(true); });
     Acao(arquivo, "Salvar Todos Arquivos DXF...", nullptr, [this] { SalvaDXF(false); });
     Acao(arquivo, "Importar DXF", nullptr, [this] { Importa(); });
-    Acao(arquivo, "Imprimir", "Ctrl+P", [] {});
-    Acao(arquivo, "Configurar Impressão", nullptr, [] {});
+    Acao(arquivo, "Imprimir", "Ctrl+P", [this] { Imprime(); });
+    Acao(arquivo, "Configurar Impressão", nullptr, [this] {
+      QPageSetupDialog configuracao(&impressora_, this);
+      configuracao.exec();
+    });
     Acao(arquivo, "Sair", nullptr, [this] { close(); });
     QMenu* editar = barra->addMenu("Editar");
     Acao(editar, "Configurações", nullptr, [] {});
@@ -321,7 +328,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     auto* ferramentas = new QToolBar(this);
     Botao(ferramentas, "Salvar DXF", [this] { SalvaDXF(true); });
     Botao(ferramentas, "Zoom All", [this] { ZoomAll(); });
-    Botao(ferramentas, "Imprimir", [] {});
+    Botao(ferramentas, "Imprimir", [this] { Imprime(); });
     Botao(ferramentas, "PAN", [this] { modelo_.Comando("_PAN"); });
     Botao(ferramentas, "Zoom Window", [this] { modelo_.Comando("_Z"); });
     Botao(ferramentas, "MOVE", [this] { modelo_.Comando("_MOVE"); });
@@ -437,6 +444,31 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     else modelo_.SalvaTodos(escolha->fileName);
   }
 
+  void Imprime() {
+    const int atual = modelo_.DesenhoAtual;
+    const int total = static_cast<int>(modelo_.Desenhos.size());
+    if (atual < 0 || total == 0) return;
+    QPrintDialog dialogo(&impressora_, this);
+    dialogo.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection);
+    dialogo.setMinMax(1, total);
+    dialogo.setFromTo(atual + 1, atual + 1);
+    impressora_.setPrintRange(QPrinter::PageRange);
+    if (dialogo.exec() != QDialog::Accepted) return;
+    int de = impressora_.fromPage(), ate = impressora_.toPage();
+    if (impressora_.printRange() == QPrinter::AllPages || de == 0) de = 1, ate = total;
+    if (impressora_.printRange() == QPrinter::Selection) de = ate = atual + 1;
+    impressora_.setPageOrientation(QPageLayout::Landscape);
+    impressora_.setDocName(QApplication::applicationName() + " - Vuzarodmento");
+    ImpressoraQt impressora(impressora_, modelo_.Fontes);
+    if (!impressora.Ativa()) {
+      vcl::Services().ShowMessage(vcl::TMessageKind::Error, kTituloErroDeImpressao, kMensagemErroDeImpressao);
+      return;
+    }
+    modelo_.Imprime(impressora, de, ate);
+    painelDeComando_->hide();
+    painelDeComando_->setVisible(modelo_.linhaDeComandoVisivel);
+  }
+
   void Importa() {
     vcl::TFileDialogRequest pedido;
     pedido.filter = kFiltroDxf;
@@ -445,6 +477,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
   }
 
   TfrmVuzarod& modelo_;
+  QPrinter impressora_{QPrinter::HighResolution};
   QMenuBar* barra_ = nullptr;
   QMenu* menuFerramentas_ = nullptr;
   QMenu* menuDesenhos_ = nullptr;

@@ -113,7 +113,7 @@ void RenderizadorQPainter::CanvasPolygon(const vxPixel* points, int count) {
 }
 
 void RenderizadorQPainter::CanvasEllipse(int x1, int y1, int x2, int y2) {
-  painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+  painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
 
 void AnguloDoArco(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int& inicio16, int& extensao16) {
@@ -131,7 +131,7 @@ void AnguloDoArco(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 void RenderizadorQPainter::CanvasArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   int inicio, extensao;
   AnguloDoArco(x1, y1, x2, y2, x3, y3, x4, y4, inicio, extensao);
-  painter_.drawArc(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), inicio, extensao);
+  painter_.drawArc(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), inicio, extensao);
 }
 
 void RenderizadorQPainter::CanvasText(const std::string& text1252, int font, const CMath& transform) {
