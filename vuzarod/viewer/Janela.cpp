@@ -274,6 +274,8 @@ bool TfrmVuzarod::Imprime(IImpressora& imp, int de, int ate) {
   if (anterior < 0) return false;
   bool impresso = true;
   Ocupado = true;
+  const int cor7 = Colour7Substitute();
+  SetColour7Substitute(0);  // colour 7 prints black on paper
   try {
     for (int p = de; p <= ate; ++p) {
       MostraDesenho(p - 1);
@@ -304,6 +306,7 @@ bool TfrmVuzarod::Imprime(IImpressora& imp, int de, int ate) {
     vcl::Services().ShowMessage(vcl::TMessageKind::Error, kTituloErroDeImpressao, kMensagemErroDeImpressao);
     impresso = false;
   }
+  SetColour7Substitute(cor7);
   Ocupado = false;
   MostraDesenho(anterior);
   return impresso;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,7 +38,9 @@
 #include "platform/vcl/Services.h"
 #include "vuzarod/drawing/CvDXF.h"
 #include "vuzarod/drawing/DbObject.h"
+#include "vuzarod/viewer/Blocos.h"
 #include "vuzarod/viewer/Entradas.h"
+#include "vuzarod/viewer/Miniaturas.h"
 #include "vuzarod/viewer/Impressao.h"
 #include "vuzarod/viewer/Janela.h"
 #include "vuzarod/viewer/Modo.h"
@@ -384,7 +387,9 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     auto* blocos = new QVBoxLayout(painelDeBlocos_);
     blocos->addWidget(new QLabel("Blocos Disponíveis:", painelDeBlocos_));
     auto* pasta = new QPushButton("...", painelDeBlocos_);
+    pasta->setObjectName("butPastaBlocos");
     pasta->setToolTip("Escolher pasta com os blocos em arquivos DXF");
+    connect(pasta, &QPushButton::clicked, this, [this] { Protegido([this] { EscolhePastaDeBlocos(); }); });
     blocos->addWidget(pasta);
     listaDeBlocos_ = new QListWidget(painelDeBlocos_);
     listaDeBlocos_->setObjectName("listBlocos");
@@ -398,6 +403,9 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       return item != nullptr ? item->text() : QString();
     };
     meio->addWidget(painelDeBlocos_);
+    pastaDeBlocos_ = PastaDeBlocos(modelo_.NomeHospedeiro);
+    modelo_.Controlador().DefinePastaDeBlocos(pastaDeBlocos_.string() + "/");
+    PreencheBlocos();
     raiz->addLayout(meio, 1);
 
     auto* status = new QStatusBar(this);
@@ -425,6 +433,27 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       }
     }
     return QDialog::eventFilter(objeto, evento);
+  }
+
+  void PreencheBlocos() {
+    listaDeBlocos_->clear();
+    for (const ItemDeBloco& item : CarregaBlocos(pastaDeBlocos_, PastaDeMiniaturas(modelo_.NomeHospedeiro))) {
+      auto* i = new QListWidgetItem(QIcon(QPixmap(QString::fromStdString(item.miniatura.string()))), Q(item.nome));
+      listaDeBlocos_->addItem(i);
+    }
+    if (listaDeBlocos_->count() > 0) listaDeBlocos_->setCurrentRow(0);
+  }
+
+  void EscolhePastaDeBlocos() {
+    std::string inicio = pastaDeBlocos_.string();
+    if (!std::filesystem::is_directory(inicio)) inicio = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "/";
+    const QString escolhida = QFileDialog::getExistingDirectory(this, QString(), Q(inicio), QFileDialog::DontUseNativeDialog);
+    if (escolhida.isEmpty()) return;
+    pastaDeBlocos_ = escolhida.toStdString();
+    GuardaPastaDeBlocos(modelo_.NomeHospedeiro, pastaDeBlocos_);
+    modelo_.Controlador().DefinePastaDeBlocos(pastaDeBlocos_.string() + "/");
+    GeraMiniaturas(pastaDeBlocos_, PastaDeMiniaturas(modelo_.NomeHospedeiro), true, modelo_.Fontes);
+    PreencheBlocos();
   }
 
   void ZoomAll() {
@@ -492,6 +521,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
   QLabel* status_[3] = {};
   QWidget* painelDeBlocos_ = nullptr;
   QListWidget* listaDeBlocos_ = nullptr;
+  std::filesystem::path pastaDeBlocos_;
   std::size_t linhasMostradas_ = 0;
   bool construido_ = false;
   bool fechado_ = false;

@@ -13,8 +13,11 @@
 #include <sstream>
 
 #include "platform/vcl/ScriptedServices.h"
+#include "vuzarod/drawing/CvDXFBase.h"
 #include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/viewer/Blocos.h"
 #include "vuzarod/viewer/Impressao.h"
+#include "vuzarod/viewer/Miniaturas.h"
 #include "vuzarod/viewer/Janela.h"
 #include "vuzarod/viewer/Renderizadores.h"
 
@@ -171,6 +174,50 @@ TEST_F(ImpressaoTest, TheQtPrinterPathWritesOneLandscapePage) {
   std::smatch caixa;
   ASSERT_TRUE(std::regex_search(texto, caixa, std::regex("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)")));
   EXPECT_GT(std::stod(caixa[1]), std::stod(caixa[2])) << "landscape";
+}
+
+// The block library: a folder with Viga.dxf gives the thumbnail and the item VIGA; once the DXF
+// file is gone the item goes, although its thumbnail stays in the cache.
+TEST_F(ImpressaoTest, BlockThumbnailsAndItems) {
+  const fs::path base = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-blocos";
+  fs::remove_all(base);
+  const fs::path pasta = base / "Detalhes", cache = base / "cache";
+  fs::create_directories(pasta);
+  {
+    CCvDXFBase viga;
+    viga.AddRectangle(0, 0, 100, 100, 7);
+    viga.AddLine(0, 0, 100, 100, 7, "BYLAYER");
+    ASSERT_TRUE(viga.SaveToFile((pasta / "Viga.dxf").string()));
+  }
+  GeraMiniaturas(pasta, cache, true, janela.Fontes);
+  const QImage miniatura(QString::fromStdString((cache / "Viga.bmp").string()));
+  ASSERT_FALSE(miniatura.isNull());
+  EXPECT_EQ(miniatura.width(), 128);
+  EXPECT_EQ(miniatura.height(), 64);
+  {
+    std::ifstream bmp(cache / "Viga.bmp", std::ios::binary);
+    char cabecalho[30] = {};
+    bmp.read(cabecalho, sizeof cabecalho);
+    EXPECT_EQ(cabecalho[28], 4) << "4 bits per pixel";
+  }
+  int escuros = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 128; ++x) escuros += qGray(miniatura.pixel(x, y)) < 128;
+  }
+  EXPECT_GT(escuros, 100) << "the block's lines are visible";
+  EXPECT_LT(qGray(miniatura.pixel(64, 0)), 255) << "a square block fills the height";
+  EXPECT_EQ(qGray(miniatura.pixel(10, 32)), 255) << "and stands centred across";
+  auto itens = CarregaBlocos(pasta, cache);
+  ASSERT_EQ(itens.size(), 1u);
+  EXPECT_EQ(itens[0].nome, "VIGA");
+  fs::remove(pasta / "Viga.dxf");
+  EXPECT_TRUE(CarregaBlocos(pasta, cache).empty());
+  EXPECT_TRUE(fs::exists(cache / "Viga.bmp"));
+  GeraMiniaturas(pasta, cache, true, janela.Fontes);
+  EXPECT_FALSE(fs::exists(cache / "Viga.bmp")) << "a folder without DXF files empties the cache";
+  EXPECT_EQ(CinzaDaAmostra(9 * 255), 255);
+  EXPECT_EQ(CinzaDaAmostra(0), 0);
+  EXPECT_EQ(CinzaDaAmostra(8 * 255), static_cast<uint8_t>(std::pow(8.0 / 9.0, 3) * 255));
 }
 
 }  // namespace

@@ -8,6 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QImage>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -17,7 +23,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -282,6 +290,55 @@ TEST_F(JanelaGLTest, AFailedImportLeavesTheDrawingAsItWas) {
   bool mensagem = false;
   for (const auto& m : servicos.Log()) mensagem = mensagem || m.kind == vcl::TMessageKind::Error;
   EXPECT_TRUE(mensagem) << "the failed import is told";
+}
+
+// Choosing a blocks folder with Viga.dxf lists VIGA; dropping it on the view inserts the block.
+TEST_F(JanelaGLTest, ABlockDroppedFromTheLibraryIsInserted) {
+  const fs::path pasta = kSaida / "vuzarod-window-blocos";
+  fs::remove_all(pasta);
+  fs::create_directories(pasta);
+  {
+    CCvDXFBase viga;
+    viga.AddRectangle(0, 0, 400, 100, 7);
+    ASSERT_TRUE(viga.SaveToFile((pasta / "Viga.dxf").string()));
+  }
+  setenv("XDG_CACHE_HOME", (kSaida / "vuzarod-window-cache").c_str(), 1);
+  Abre([&](QDialog& janela) {
+    QTimer::singleShot(50, [&] {
+      auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialogo, nullptr) << "the folder dialog";
+      dialogo->setDirectory(QString::fromStdString(pasta.string()));
+      static_cast<QDialog*>(dialogo)->accept();
+    });
+    janela.findChild<QPushButton*>("butPastaBlocos")->click();
+    auto* lista = janela.findChild<QListWidget*>("listBlocos");
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text(), "VIGA");
+    EXPECT_FALSE(lista->item(0)->icon().isNull());
+    lista->setCurrentRow(0);
+    auto* gl = janela.findChild<QOpenGLWidget*>("ogl");
+    QMimeData dados;
+    dados.setText("VIGA");
+    const QPointF onde(gl->width() / 2.0, gl->height() / 2.0);
+    QDragEnterEvent entra(onde.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gl, &entra);
+    EXPECT_TRUE(entra.isAccepted()) << "a drag is taken while a block is selected";
+    QDropEvent solta(onde, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gl, &solta);
+    auto* linha = janela.findChild<QLineEdit*>("txtCmdLine");
+    for (int i = 0; i < 100 && linha->text() != "1"; ++i) Processa();
+    ASSERT_EQ(linha->text(), "1") << "the scale prompt proposes 1; console: "
+                                  << janela.findChild<QPlainTextEdit*>("txtConsole")->toPlainText().toStdString();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(linha, &enter);
+    for (int i = 0; i < 5; ++i) Processa();
+    servicos.QueueFile((kDxf / "com-bloco.dxf").string());
+    Acao(&janela, "Salvar Arquivo DXF...")->trigger();
+  });
+  std::ifstream f(kDxf / "com-bloco.dxf", std::ios::binary);
+  std::stringstream texto;
+  texto << f.rdbuf();
+  EXPECT_NE(texto.str().find("AcDbBlockReference\r\n  2\r\nVIGA\r\n"), std::string::npos) << "the drop inserted VIGA";
 }
 
 // Three rounds in one process, the library loaded and unloaded each time.
