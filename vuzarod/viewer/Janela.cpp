@@ -67,6 +67,10 @@ bool ExecutarJanelaVuzarodmento(const PedidoVuzarodmento& pedido) {
 TfrmVuzarod::TfrmVuzarod()
     : Contexto(std::make_unique<CDXFHelper>()), threadDaJanela_(std::this_thread::get_id()) {
   NomeHospedeiro = Maiusculas(sys::ProgramName());
+  if (const std::filesystem::path config = CaminhoConfigIni(); !config.empty() && !std::filesystem::exists(config)) {
+    std::error_code erro;
+    std::filesystem::create_directories(config.parent_path(), erro);
+  }
   const std::filesystem::path pasta = PastaDoModulo();
   const std::string_view arquivos[2] = {kArquivoFonteTxt, kArquivoFonteRomans};
   for (int i = 0; i < 2; ++i) {

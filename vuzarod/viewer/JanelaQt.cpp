@@ -39,6 +39,7 @@
 #include "vuzarod/drawing/CvDXF.h"
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/viewer/Blocos.h"
+#include "vuzarod/viewer/DetConfig.h"
 #include "vuzarod/viewer/Entradas.h"
 #include "vuzarod/viewer/Miniaturas.h"
 #include "vuzarod/viewer/Impressao.h"
@@ -290,7 +291,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     });
     Acao(arquivo, "Sair", nullptr, [this] { close(); });
     QMenu* editar = barra->addMenu("Editar");
-    Acao(editar, "Configurações", nullptr, [] {});
+    Acao(editar, "Configurações", nullptr, [this] { Configura(); });
     QMenu* exibir = barra->addMenu("Exibir");
     Acao(exibir, "Pan e Zoom", "Ctrl+Z", [] {})->setVisible(false);
     Acao(exibir, "Zoom Window", "Ctrl+W", [] {})->setVisible(false);
@@ -433,6 +434,15 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       }
     }
     return QDialog::eventFilter(objeto, evento);
+  }
+
+  // "Configurações": with OK the drawings are made again with the new settings.
+  void Configura() {
+    TdlgDetConfig dialogo(nullptr);
+    dialogo.CarregaConfig();
+    if (dialogo.ShowModal() != vcl::mrOk) return;
+    modelo_.Limpa();
+    modelo_.Constroi(true);
   }
 
   void PreencheBlocos() {

@@ -13,6 +13,8 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ScriptedServices.h"
 #include "vuzarod/drawing/CvDXFModo.h"
+#include "platform/vcl/FormResource.h"
+#include "vuzarod/viewer/DetConfig.h"
 #include "vuzarod/viewer/Dialogos.h"
 #include "vuzarod/viewer/Janela.h"
 
@@ -210,6 +212,47 @@ TEST(DialogosTest, ModulesSplitKeepTheRemainderLastAndAreBounded) {
     qtde->SetText(demais);
     EXPECT_THROW(LeQuantidadeDeModulos(*qtde), vcl::EConvertError) << demais;
   }
+}
+
+// The settings dialog of the connection mode: OK stores what the edits hold, a negative weld size
+// is refused with its message and nothing is stored; in the purlin mode a negative distance is kept.
+TEST(DialogosTest, SettingsDialogStoresTheModesValues) {
+  setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-detconfig").c_str(), 1);
+  fs::remove_all(fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-detconfig");
+  vcl::SetFormResourceFolders({fs::path(PELVARN_SOURCE_DIR) / "resources" / "forms"});
+  vcl::ScriptedServices servicos;
+  DefineModoVuzarodmento(kModoKXN);
+  {
+    TdlgDetConfig dialogo(nullptr);
+    EXPECT_FALSE(dialogo.Find<vcl::TTabSheet>("tsTercas")->TabVisible());
+    EXPECT_TRUE(dialogo.Find<vcl::TTabSheet>("tsKXN")->TabVisible());
+    dialogo.CarregaConfig();
+    const double antes = dialogo.Config.config.dCotaElem;
+    dialogo.Find<vcl::TEdit>("txtCotaElem")->SetText("150");
+    dialogo.Find<vcl::TEdit>("txtXSolda")->SetText("-5");
+    dialogo.OKBtnClick(nullptr);
+    EXPECT_NE(dialogo.ModalResult(), vcl::mrOk);
+    ASSERT_EQ(servicos.LogTexts().size(), 1u);
+    EXPECT_EQ(servicos.LogTexts()[0], "O valor negativo \"-5\" não pode ser atribuido a XSOLDA");
+    EXPECT_EQ(CCvDXF().config.dCotaElem, antes) << "nothing stored";
+    dialogo.Find<vcl::TEdit>("txtXSolda")->SetText("12,5");
+    dialogo.OKBtnClick(nullptr);
+    EXPECT_EQ(dialogo.ModalResult(), vcl::mrOk) << servicos.LogTexts().back();
+  }
+  CCvDXF lido;
+  EXPECT_EQ(lido.config.dCotaElem, 150);
+  EXPECT_EQ(lido.config.xSolda, 12.5);
+  DefineModoVuzarodmento(kModoTerca);
+  {
+    TdlgDetConfig dialogo(nullptr);
+    dialogo.CarregaConfig();
+    dialogo.Find<vcl::TEdit>("txtA")->SetText("-5");
+    dialogo.OKBtnClick(nullptr);
+    EXPECT_EQ(dialogo.ModalResult(), vcl::mrOk);
+  }
+  EXPECT_EQ(CCvDXF().config.A, -5);
+  DefineModoVuzarodmento(kModoKXN);
+  vcl::SetFormResourceFolders({});
 }
 
 TEST(DialogosTest, ValidaDXFLooksAtTheFirstLines) {
