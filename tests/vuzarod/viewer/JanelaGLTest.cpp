@@ -26,7 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,8 +36,6 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ScriptedServices.h"
 #include "vuzarod/drawing/CvDXFBase.h"
-
-extern char** environ;
 
 namespace pelvarn {
 namespace {
@@ -58,10 +56,15 @@ class ServidorX {
     const std::string fd = std::to_string(canal[1]);
     const char* argumentos[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
                                 "-nolisten", "tcp", nullptr};
-    if (posix_spawn(&pid_, argumentos[0], nullptr, nullptr, const_cast<char**>(argumentos), environ) != 0) {
-      pid_ = -1;
-      return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      // The server ends with the test, even when the test is killed or aborts.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      close(canal[0]);
+      execv(argumentos[0], const_cast<char**>(argumentos));
+      _exit(127);
     }
+    if (pid_ < 0) return;
     close(canal[1]);
     char texto[32] = {};
     const ssize_t n = read(canal[0], texto, sizeof texto - 1);
