@@ -58,6 +58,7 @@ constexpr int kAlturaDaLinhaDeComando = 90;
 constexpr int kLarguraDoNome = 155;
 constexpr const char* kTituloDaJanela = "Vuzarodmento";
 constexpr const char* kFiltroDxf = "Arquivos DXF|*.dxf";
+constexpr int kMaximizada = 2;  // WindowState of a maximised window
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -251,7 +252,40 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     Atualiza();
   }
 
+  // The window's place, kept in config.ini (section "Position").
+  void LePosicao() {
+    const std::filesystem::path config = CaminhoConfigIni();
+    if (config.empty() || !std::filesystem::exists(config)) return;
+    ini::TIniFile ini(config);
+    const QRect atual = geometry();
+    const int top = ini.ReadInteger("Position", "Top", atual.top());
+    const int left = ini.ReadInteger("Position", "Left", atual.left());
+    const int width = ini.ReadInteger("Position", "Width", atual.width());
+    const int height = ini.ReadInteger("Position", "Height", atual.height());
+    setGeometry(left, top, std::max(width, kLarguraMinima), std::max(height, kAlturaMinima));
+    if (ini.ReadInteger("Position", "WindowState", 0) == kMaximizada) showMaximized();
+  }
+
+  void GuardaPosicao() {
+    const std::filesystem::path config = CaminhoConfigIni();
+    if (config.empty()) return;
+    try {
+      std::filesystem::create_directories(config.parent_path());
+      ini::TIniFile ini(config);
+      const QRect g = normalGeometry();
+      ini.WriteInteger("Position", "Top", g.top());
+      ini.WriteInteger("Position", "Left", g.left());
+      ini.WriteInteger("Position", "Width", g.width());
+      ini.WriteInteger("Position", "Height", g.height());
+      ini.WriteInteger("Position", "WindowState", isMaximized() ? kMaximizada : 0);
+      ini.UpdateFile();
+    } catch (const std::exception&) {
+      // A settings file that cannot be written keeps the old place; the window closes anyway.
+    }
+  }
+
   void Constroi() {
+    LePosicao();
     try {
       modelo_.Constroi(true);
     } catch (...) {
@@ -268,6 +302,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     if (fechado_) return;
     fechado_ = true;
     modelo_.Limpa();  // the command's thread ends before anything of the window goes
+    GuardaPosicao();
   }
 
   QAction* Acao(QMenu* menu, const char* titulo, const char* atalho, std::function<void()> f) {

@@ -352,6 +352,12 @@ TEST_F(JanelaGLTest, ThreeOpenCloseRounds) {
       Processa();
     });
   }
+  // The window keeps its place in the settings file.
+  std::ifstream config(kSaida / "vuzarod-window-config" / "Corvane" / "Vuzarod" / "config.ini");
+  std::stringstream texto;
+  texto << config.rdbuf();
+  EXPECT_NE(texto.str().find("[Position]"), std::string::npos);
+  EXPECT_NE(texto.str().find("Width=742"), std::string::npos);
 }
 
 }  // namespace
