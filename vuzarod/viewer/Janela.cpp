@@ -49,7 +49,14 @@ std::string SemEComercial(std::string s) {
   return s;
 }
 
+FabricaDeLocacao& MotorDeLocacao() {
+  static FabricaDeLocacao fabrica;
+  return fabrica;
+}
+
 }  // namespace
+
+void RegistraMotorDeLocacao(FabricaDeLocacao fabrica) { MotorDeLocacao() = std::move(fabrica); }
 
 void RegistraExecutorDaJanela(ExecutorDaJanela executor) { Executor() = std::move(executor); }
 
@@ -176,6 +183,20 @@ void TfrmVuzarod::DesenhoAnterior() {
 void TfrmVuzarod::ProximoDesenho() {
   const int n = static_cast<int>(Desenhos.size());
   if (n > 0) MostraDesenho(DesenhoAtual + 1 >= n ? 0 : DesenhoAtual + 1);
+}
+
+void TfrmVuzarod::AdicionaLocacao(const vcl::TStrings& parametros) {
+  Limpa();
+  Constroi(false);
+  AdicionaItem("LOCAÇÃO DE PILARES", static_cast<int>(Desenhos.size()));
+  std::unique_ptr<CVuzarodmento> motor =
+      MotorDeLocacao() ? MotorDeLocacao()(FormChamador, Dados) : std::make_unique<CVuzarodmento>();
+  motor->FormChamador = FormChamador;
+  motor->Parametros = parametros;
+  CVuzarodmento& feito = *motor;
+  Desenhos.push_back(std::move(motor));
+  feito.Vuzarodr();
+  MostraDesenho(itensDeDesenho.size() > 1 ? 1 : 0);
 }
 
 void TfrmVuzarod::Novo() {

@@ -53,6 +53,10 @@ void RegistraExecutorDaJanela(ExecutorDaJanela executor);
 // without one the window shows an empty drawing for the connection.
 using FabricaDeMotor = std::function<std::unique_ptr<CVuzarodmento>(vcl::TComponent* form, const ValoresEntrada*)>;
 void RegistraMotorDeLigacoes(FabricaDeMotor fabrica);
+// The engine of the column setting-out plan (the connection engine with its setting-out flag),
+// registered with the column-base drawings; without one the plan is an empty drawing.
+using FabricaDeLocacao = std::function<std::unique_ptr<CVuzarodmento>(vcl::TComponent* form, const ValoresEntrada*)>;
+void RegistraMotorDeLocacao(FabricaDeLocacao fabrica);
 
 // What the model asks of its view.
 class IVistaDaJanela {
@@ -107,6 +111,9 @@ class TfrmVuzarod : public IJanelaDoControlador {
   void MostraDesenho(int indice);
   void DesenhoAnterior();
   void ProximoDesenho();
+  // The setting-out command after its dialog: the drawings again, then the plan "LOCAÇÃO DE
+  // PILARES" from the dialog's parameter lines; shows the drawing with tag 1 when there are two.
+  void AdicionaLocacao(const vcl::TStrings& parametros);
   // "Novo": an empty drawing NOVO<n>.
   void Novo();
   // Writes the shown drawing, or every drawing as <name>-<k>.dxf.

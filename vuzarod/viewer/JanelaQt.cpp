@@ -41,6 +41,7 @@
 #include "vuzarod/viewer/Blocos.h"
 #include "vuzarod/viewer/DetConfig.h"
 #include "vuzarod/viewer/Entradas.h"
+#include "vuzarod/viewer/Locacao.h"
 #include "vuzarod/viewer/Miniaturas.h"
 #include "vuzarod/viewer/Impressao.h"
 #include "vuzarod/viewer/Janela.h"
@@ -339,7 +340,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     blocosVisiveis_->setCheckable(true);
     blocosVisiveis_->setChecked(true);
     menuFerramentas_ = barra->addMenu("Ferramentas");
-    Acao(menuFerramentas_, "Locação de Pilares", nullptr, [] {});
+    Acao(menuFerramentas_, "Locação de Pilares", nullptr, [this] { LocaPilares(); });
     menuFerramentas_->menuAction()->setVisible(false);
     menuDesenhos_ = barra->addMenu("Desenhos");
     menuDesenhos_->menuAction()->setVisible(false);
@@ -478,6 +479,20 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     if (dialogo.ShowModal() != vcl::mrOk) return;
     modelo_.Limpa();
     modelo_.Constroi(true);
+  }
+
+  // "Locação de Pilares": the dialog's values are kept and the plan joins the drawings.
+  void LocaPilares() {
+    const std::filesystem::path config = CaminhoConfigIni();
+    if (config.empty()) return;
+    std::filesystem::create_directories(config.parent_path());
+    ini::TIniFile ini(config);
+    TdlgLocacao dialogo(nullptr);
+    dialogo.Carrega(ini);
+    if (dialogo.ShowModal() != vcl::mrOk) return;
+    dialogo.Grava(ini);
+    ini.UpdateFile();
+    modelo_.AdicionaLocacao(dialogo.Parametros());
   }
 
   void PreencheBlocos() {

@@ -33,8 +33,10 @@
 
 #include "app/core/ValoresEntrada.h"
 #include "platform/sys/Library.h"
+#include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ScriptedServices.h"
+#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/drawing/CvDXFBase.h"
 
 namespace pelvarn {
@@ -150,6 +152,8 @@ class JanelaGLTest : public ::testing::Test {
     static char nome[] = "vuzarod_window_tests";
     static char* argv[] = {nome, nullptr};
     aplicacao_ = new QApplication(argc, argv);
+    // The dialogs' form resources of the program folder (the test runs from its own folder).
+    vcl::SetFormResourceFolders({fs::path(PELVARN_PROGRAM_DIR) / "forms"});
   }
   static void TearDownTestSuite() {
     delete aplicacao_;
@@ -158,13 +162,13 @@ class JanelaGLTest : public ::testing::Test {
 
   // Opens the window through the loaded library and runs the script inside its modal loop once
   // the drawing is built; the script closes the window.
-  void Abre(const std::function<void(QDialog&)>& roteiro) {
+  void Abre(const std::function<void(QDialog&)>& roteiro, const char* nomeDoFormulario = "flig3") {
     sys::Library biblioteca(fs::path(PELVARN_PROGRAM_DIR) / "libvuzarod.so");
     ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
     auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
     ASSERT_NE(goKxn, nullptr);
     vcl::TForm formulario(nullptr);
-    formulario.SetName("flig3");
+    formulario.SetName(nomeDoFormulario);
     ValoresEntrada valores;
     bool rodou = false;
     std::function<void()> tenta;
@@ -342,6 +346,38 @@ TEST_F(JanelaGLTest, ABlockDroppedFromTheLibraryIsInserted) {
   std::stringstream texto;
   texto << f.rdbuf();
   EXPECT_NE(texto.str().find("AcDbBlockReference\r\n  2\r\nVIGA\r\n"), std::string::npos) << "the drop inserted VIGA";
+}
+
+// The column-base forms offer the setting-out tool: its dialog's values give the plan as a second
+// drawing; the settings dialog closed with Cancel leaves the drawings as they were.
+TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNothing) {
+  setenv("XDG_CONFIG_HOME", (kSaida / "vuzarod-window-locacao-config").c_str(), 1);
+  fs::remove_all(kSaida / "vuzarod-window-locacao-config");
+  Abre(
+      [&](QDialog& janela) {
+        EXPECT_EQ(Acao(&janela, "Locação de Pilares") != nullptr, true);
+        servicos.QueueModal("TdlgLocacao", [](vcl::TForm& form) {
+          form.Find<vcl::TEdit>("txtA_Dim")->SetText("10000");
+          form.Find<vcl::TEdit>("txtA_Modulos")->SetText("2");
+          form.Find<vcl::TButton>("OKBtn")->Click();
+        });
+        Acao(&janela, "Locação de Pilares")->trigger();
+        Processa();
+        QAction* plano = Acao(&janela, "LOCAÇÃO DE PILARES");
+        ASSERT_NE(plano, nullptr);
+        EXPECT_TRUE(plano->isChecked()) << "the plan is shown";
+        EXPECT_NE(Acao(&janela, "LIGAÇÃO"), nullptr);
+        servicos.QueueModal("TdlgDetConfig", vcl::mrCancel);
+        Acao(&janela, "Configurações")->trigger();
+        Processa();
+        EXPECT_NE(Acao(&janela, "LOCAÇÃO DE PILARES"), nullptr) << "Cancel rebuilds nothing";
+      },
+      "fbrig");
+  std::ifstream config(kSaida / "vuzarod-window-locacao-config" / "Corvane" / "Vuzarod" / "config.ini");
+  std::stringstream texto;
+  texto << config.rdbuf();
+  EXPECT_NE(texto.str().find("A_Dim=10000"), std::string::npos);
+  setenv("XDG_CONFIG_HOME", (kSaida / "vuzarod-window-config").c_str(), 1);
 }
 
 // Three rounds in one process, the library loaded and unloaded each time.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/ini/IniFile.h"
 #include "platform/vcl/Exceptions.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -17,6 +18,7 @@
 #include "vuzarod/viewer/DetConfig.h"
 #include "vuzarod/viewer/Dialogos.h"
 #include "vuzarod/viewer/Janela.h"
+#include "vuzarod/viewer/Locacao.h"
 
 namespace pelvarn::vuzarod {
 namespace {
@@ -252,6 +254,60 @@ TEST(DialogosTest, SettingsDialogStoresTheModesValues) {
   }
   EXPECT_EQ(CCvDXF().config.A, -5);
   DefineModoVuzarodmento(kModoKXN);
+  vcl::SetFormResourceFolders({});
+}
+
+// The setting-out dialog: the split of a side, a changed module, the counts it refuses and what
+// it hands to the plan.
+TEST(DialogosTest, SettingOutDialogSplitsAndKeepsTheModules) {
+  vcl::SetFormResourceFolders({fs::path(PELVARN_SOURCE_DIR) / "resources" / "forms"});
+  vcl::ScriptedServices servicos;
+  const fs::path arquivo = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-locacao.ini";
+  fs::remove(arquivo);
+  {
+    ini::TIniFile ini(arquivo);
+    ini.WriteString("Zuz_Locacao", "B_Dim", "6000");
+    ini.WriteString("Zuz_Locacao", "B_Modulos", "3");
+    ini.WriteString("Zuz_Locacao", "B_Mod_0", "2000");
+    ini.WriteString("Zuz_Locacao", "B_Mod_1", "2000");
+    ini.UpdateFile();
+  }
+  ini::TIniFile ini(arquivo);
+  TdlgLocacao d(nullptr);
+  d.Carrega(ini);
+  auto* lstA = d.Find<vcl::TListBox>("lstA_Modulos");
+  auto* lstB = d.Find<vcl::TListBox>("lstB_Modulos");
+  EXPECT_EQ(lstB->Items().Count(), 0) << "two of three stored lengths give an empty list";
+  d.Find<vcl::TEdit>("txtA_Dim")->SetText("10000");
+  auto* qtdeA = d.Find<vcl::TEdit>("txtA_Modulos");
+  qtdeA->SetText("3");
+  d.txtA_ModulosExit(qtdeA);
+  EXPECT_EQ(lstA->Items().Lines(), (std::vector<std::string>{"3333", "3333", "3334"}));
+  lstA->UserSelect(0);
+  d.Find<vcl::TEdit>("txtA_NovoValor")->SetText("3000");
+  d.butAplicaAClick(d.Find<vcl::TButton>("butAplicaA"));
+  EXPECT_EQ(lstA->Items().Lines(), (std::vector<std::string>{"3000", "3333", "3667"}));
+  lstA->UserSelect(2);
+  EXPECT_FALSE(d.Find<vcl::TButton>("butAplicaA")->Enabled()) << "the last module takes the rest";
+  qtdeA->SetText("0");
+  d.CalculaModulos(true, false);
+  EXPECT_EQ(lstA->Items().Count(), 3) << "a count of 0 leaves the list";
+  qtdeA->SetText("1000000000");
+  d.txtA_ModulosExit(qtdeA);
+  ASSERT_FALSE(servicos.LogTexts().empty());
+  EXPECT_EQ(servicos.LogTexts().back(), "O valor \"1000000000\" não pode ser atribuido a A_MODULOS");
+  EXPECT_EQ(lstA->Items().Count(), 3);
+  qtdeA->SetText("x");
+  d.txtA_ModulosExit(qtdeA);
+  EXPECT_EQ(qtdeA->Text(), "1");
+  EXPECT_EQ(lstA->Items().Lines(), (std::vector<std::string>{"10000"}));
+  const vcl::TStrings p = d.Parametros();
+  EXPECT_EQ(p.Values("A"), "10000");
+  EXPECT_EQ(p.Values("A_Mod"), "1");
+  EXPECT_EQ(p.Values("A_Mod_0"), "10000");
+  EXPECT_EQ(p.Values("Oitao"), "0");
+  d.Grava(ini);
+  EXPECT_EQ(ini.ReadString("Zuz_Locacao", "A_Mod_0", ""), "10000");
   vcl::SetFormResourceFolders({});
 }
 
