@@ -130,6 +130,22 @@ TEST_F(EngineTest, SavesToItsNameOrTheTemporaryFile) {
   EXPECT_EQ(fs::path(CaminhoDoDxfTemporario()).extension(), ".dxf");
 }
 
+TEST_F(EngineTest, TubeSectionsWithTheirDimensions) {
+  struct Caso {
+    int familia;
+    std::size_t cotas, polilinhas, circulos;
+  };
+  for (const Caso c : {Caso{17, 2, 2, 0}, Caso{18, 1, 0, 2}, Caso{39, 0, 1, 0}}) {
+    CVuzarodmento e;
+    e.PerfilA->Tipo = c.familia, e.PerfilA->d = 200, e.PerfilA->bf = 100, e.PerfilA->tf = 8, e.PerfilA->tw = 6;
+    const int antes = e.Desenho->Model()->Count();
+    e.DesenhaSecaoTubular(*e.PerfilA, 500, 300, 1, 0);
+    EXPECT_EQ(Objetos(e, "vxDbAlignedDimension", antes).size(), c.cotas) << c.familia;
+    EXPECT_EQ(Objetos(e, "vxDbPolyline", antes).size(), c.polilinhas) << c.familia;
+    EXPECT_EQ(Objetos(e, "vxDbCircle", antes).size(), c.circulos) << c.familia;
+  }
+}
+
 TEST(LeitorDoFormularioTest, CheckedStateByClassAndName) {
   vcl::TForm form(nullptr);
   auto* radio = new vcl::TRadioButton(&form);

@@ -12,6 +12,7 @@
 #include "radevavu/RolledTable.h"
 #include "vuzarod/drawing/CvDXF.h"
 #include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/drawing/DbHatch.h"
 #include "vuzarod/drawing/Drawing.h"
 #include "vuzarod/parts/DChapa.h"
@@ -382,6 +383,29 @@ TEST_F(PartsTest, ChildPlatesRepeatAtTheirPositions) {
   pai.Desenha(0, 0, 4, 1, 1, 0);
   // The parent's rectangle, then each position twice, each child drawn edge-on as two rectangles.
   EXPECT_EQ(Novos<vxDbPolyline>("vxDbPolyline").size(), 1u + 4u * 2u);
+}
+
+// The dimension chains of a plate in layout 0: the hole heights at the left border and the hole
+// widths along the top, both with the borders (flag bit 1), then the overall sizes one step out.
+TEST_F(PartsTest, PlateDimensionChainsInLayoutZero) {
+  CDChapa c;
+  c.Largura = 300, c.Altura = 200;
+  c.SetEspessura(16);
+  c.AdicionaFurosEspelhadosXY(100, 50, 22, 0);
+  c.DesenhaVistas(0, 0, 0, 255);
+  std::vector<double> medidas;
+  for (vxDbAlignedDimension* d : Novos<vxDbAlignedDimension>("vxDbAlignedDimension")) {
+    // The measured points (codes 13 and 14) lie on one vertical or one horizontal line here.
+    medidas.push_back(std::max(std::fabs(d->points[4].x - d->points[3].x), std::fabs(d->points[4].y - d->points[3].y)));
+  }
+  std::sort(medidas.begin(), medidas.end());
+  // Heights: 50, 100, 50; widths: 50, 200, 50; overall: 200 and 300.
+  EXPECT_EQ(medidas, (std::vector<double>{50, 50, 50, 50, 100, 200, 200, 300}));
+  inicio = dxf.Model()->Count();
+  CDChapa semFuros;
+  semFuros.Largura = 300, semFuros.Altura = 200;
+  semFuros.DesenhaVistas(0, 0, 0, 255);
+  EXPECT_EQ(Novos<vxDbAlignedDimension>("vxDbAlignedDimension").size(), 0u) << "layout 0 needs holes";
 }
 
 }  // namespace
