@@ -232,6 +232,7 @@ int CController::GetUpPoint(const std::string& prompt, double* saida, int quanto
 }
 
 int CController::SelectObjects(const std::string& nome) {
+  if (desenho_ == nullptr) return kCancelado;  // nothing shown, nothing to select
   {
     std::lock_guard lock(mutex_);
     todosPermitidos_ = true;
@@ -339,7 +340,7 @@ int CController::Comando(int tipo, const std::string& entrada, const PontoCursor
         return 0;
       }
       if (esperado_ & kEsperaPonto) {
-        if (todosPermitidos_ && texto == "ALL") {
+        if (todosPermitidos_ && texto == "ALL" && desenho_ != nullptr) {
           lock.unlock();
           std::lock_guard modelo(janela_->MutexDoModelo());
           desenho_->SelectEntities(0, 0, 0, 0, kSelecionarTudo, 1);
@@ -569,6 +570,7 @@ int CController::CmdDist() {
 }
 
 int CController::CmdLine() {
+  if (desenho_ == nullptr) return kCancelado;
   double ultimo[2];
   if (GetPoint("Especifique o primeiro ponto:", ultimo, 2) == kRespondido) {
     for (;;) {
@@ -609,6 +611,7 @@ int CController::CmdZoom() {
 }
 
 int CController::CmdDrop() {
+  if (desenho_ == nullptr) return kCancelado;
   std::string bloco, textoX, textoY;
   {
     std::lock_guard lock(mutex_);

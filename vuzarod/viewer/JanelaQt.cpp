@@ -346,9 +346,11 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     menuDesenhos_->menuAction()->setVisible(false);
     QMenu* ajuda = barra->addMenu("Ajuda");
     Acao(ajuda, "Sobre...", "F1", [this] {
+      const char* modulo = modelo_.Modo == kModoKXN ? "Módulo de Vuzarodmento do Pelvarn"
+                                                    : "Módulo de Vuzarodmento do Dremik AC";
       vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloVuzarodmento,
-                                  std::string("Módulo de Vuzarodmento do Pelvarn\n\nCorvane\n\nCompilado em ") +
-                                      __DATE__ + ", às " + __TIME__ + ".");
+                                  std::string(modulo) + "\n\nCorvane\n\nCompilado em " + __DATE__ + ", às " +
+                                      __TIME__ + ".");
     });
     barra_ = barra;
   }

@@ -291,6 +291,22 @@ TEST_F(ControladorTest, DropInsertsTheBlockOrTellsWhatIsMissing) {
   EXPECT_EQ(c.UltimoComando(), "") << "a drop is not repeated by the right button";
 }
 
+// Before a drawing is shown the editing commands end at once and nothing breaks.
+TEST(ControladorSemDesenhoTest, EditingCommandsWithoutADrawingEndAtOnce) {
+  JanelaDeTeste janela;
+  CController c(nullptr, &janela);
+  for (const char* comando : {"MOVE", "ERASE", "LINE", "SCALE", "LIST"}) {
+    c.Comando(0, comando, nullptr, false);
+    c.Comando(0, "ALL", nullptr, false);
+    c.Comando(0, "1,1", nullptr, false);
+    c.Cancela(false);
+    EXPECT_FALSE(c.ComandoRodando()) << comando;
+  }
+  PontoCursor p{1, 2, 0, 0, 0};
+  c.Comando(1, "DROP$VIGA", &p, false);
+  c.Cancela(false);
+}
+
 // Closing the window while MOVE waits: the controller goes at once, whatever point the worker had
 // reached, with nothing left running.
 TEST(ControladorStressTest, DestroyWhileMoveWaitsNeverHangs) {
