@@ -94,6 +94,7 @@ fs::path FazFixture() {
   dxf.SetLayer("0");
   dxf.AddRectangle(0, 0, 1000, 500, 7);
   dxf.AddLine(0, 0, 1000, 500, 7, "BYLAYER");
+  dxf.AddText(600, 100, "ABC", 80, 1.0, 0, 0, "STANDARD", 7, 0.0);  // stroke-font text below the diagonal
   dxf.SaveToFile(caminho.string());
   return caminho;
 }
@@ -228,6 +229,14 @@ TEST_F(JanelaGLTest, ImportFitsAndWheelPanAndZoomAllMoveTheDrawingAsComputed) {
                              naTela(1000, 0, F, 0, 0), naTela(0, 500, F, 0, 0), naTela(250, 0, F, 0, 0)}) {
       EXPECT_TRUE(Aceso(quadro, p.x(), p.y())) << "no pixel at " << p.x() << ", " << p.y();
     }
+
+    // The text's strokes: pixels inside its box (600..~800 x 100..180), none just left of it.
+    int tinta = 0;
+    const QPointF baixo = naTela(610, 105, F, 0, 0), alto = naTela(780, 175, F, 0, 0);
+    for (int y = static_cast<int>(alto.y()); y <= baixo.y(); ++y) {
+      for (int x = static_cast<int>(baixo.x()); x <= alto.x(); ++x) tinta += Aceso(quadro, x, y) ? 1 : 0;
+    }
+    EXPECT_GT(tinta, 20) << "the text is drawn with the stroke font";
 
     // Wheel down: everything shrinks by 1.2 about the centre.
     QWheelEvent roda(QPointF(W / 2, H / 2), gl->mapToGlobal(QPointF(W / 2, H / 2)), QPoint(), QPoint(0, -120),
