@@ -33,6 +33,8 @@
 
 #include "app/core/ValoresEntrada.h"
 #include "platform/sys/Library.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/TempDir.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ScriptedServices.h"
@@ -275,6 +277,10 @@ TEST_F(JanelaGLTest, ImportFitsAndWheelPanAndZoomAllMoveTheDrawingAsComputed) {
     servicos.QueueFile((kDxf / "salvo.dxf").string());
     Acao(&janela, "Salvar Arquivo DXF...")->trigger();
     Acao(&janela, "Novo")->trigger();
+    // "Novo" wrote the temporary DXF file of the process: it goes to the audit too.
+    const fs::path temporario = sys::ProcessTempDir() / (sys::ProgramName() + ".dxf");
+    EXPECT_TRUE(fs::exists(temporario));
+    fs::copy_file(temporario, kDxf / "temporario.dxf", fs::copy_options::overwrite_existing);
     servicos.QueueFile((kDxf / "todos.dxf").string());
     Acao(&janela, "Salvar Todos Arquivos DXF...")->trigger();
     Processa();
