@@ -4,10 +4,10 @@
 // loop, timers (QTimer), opening files and web addresses (QDesktopServices), the screen's work
 // area, and the FormView windows of the forms that are shown.
 //
-// A QApplication must exist. The program makes one QtServices after it and installs it:
-//
-//   QApplication app(argc, argv);
-//   qtview::QtServices services;   // installs itself; uninstalls itself when destroyed
+// A QApplication must exist. These services alone show forms but not the report documents in
+// them, so nothing installs them alone: the program and every test that shows its windows install
+// qtdoc::QtDocumentServices, which adds the documents and their printer (the constructor is
+// protected for that reason).
 
 #include <QObject>
 
@@ -27,7 +27,6 @@ class QtServices : public QObject, public vcl::TServices {
   Q_OBJECT
 
  public:
-  explicit QtServices(bool install = true);
   ~QtServices() override;
 
   // The window of a form, made when the form is first shown; null when it has none.
@@ -54,6 +53,10 @@ class QtServices : public QObject, public vcl::TServices {
   void Post(std::function<void()> call) override;
   void Terminate() override;
   std::optional<vcl::TRect> WorkArea() override;
+
+ protected:
+  // Installs the services unless told not to; they uninstall themselves when destroyed.
+  explicit QtServices(bool install = true);
 
  private:
   QWidget* DialogParent() const;

@@ -13,6 +13,7 @@
 
 #include "platform/qt/FormView.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qtdoc/QtDocumentServices.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/platform/qt/QtTestApp.h"
 
@@ -53,7 +54,7 @@ QAbstractButton* ButtonOf(QMessageBox& box, const QString& text) {
 }
 
 TEST_F(QtServicesTest, QuestionsShowPortugueseButtonsAndGiveTheAnswer) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   QStringList seen;
   WhenMessageBoxOpens([&](QMessageBox& box) {
     seen = ButtonTexts(box);
@@ -86,7 +87,7 @@ TEST_F(QtServicesTest, FileFiltersAsQtWritesThem) {
 }
 
 TEST_F(QtServicesTest, ModalFormEndsWhenAPersonClicksItsButton) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   TForm dialog(nullptr);
   dialog.SetCaption("Tabela de aços");
   dialog.SetClientWidth(200);
@@ -116,7 +117,7 @@ TEST_F(QtServicesTest, ModalFormEndsWhenAPersonClicksItsButton) {
 }
 
 TEST_F(QtServicesTest, RefusedCloseKeepsTheModalLoopRunning) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   TForm dialog(nullptr);
   int refusals = 0;
   dialog.OnCloseQuery = [&](TObject*, bool& canClose) {
@@ -134,7 +135,7 @@ TEST_F(QtServicesTest, RefusedCloseKeepsTheModalLoopRunning) {
 }
 
 TEST_F(QtServicesTest, TimersRunOnQtTimersAndPostedCallsRunLater) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   TForm form(nullptr);
   auto* timer = new TTimer(&form);
   timer->SetInterval(10);
@@ -157,7 +158,7 @@ TEST_F(QtServicesTest, TimersRunOnQtTimersAndPostedCallsRunLater) {
 }
 
 TEST_F(QtServicesTest, EndingTheApplicationEndsAModalRun) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   TForm dialog(nullptr);
   QTimer::singleShot(0, [] { Application().Terminate(); });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
