@@ -13,6 +13,7 @@ packages=(
   hershey-fonts-data
   fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils
+  qt6-translations-l10n
 )
 
 missing=()

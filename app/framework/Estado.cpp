@@ -321,6 +321,7 @@ void Tfpai::Salvar1Click(vcl::TObject* /*Sender*/) {
 void Tfpai::Salvarcomo1Click(vcl::TObject* /*Sender*/) { SalvarComo(); }
 
 void Tfpai::Abrir1Click(vcl::TObject* /*Sender*/) {
+  odl->SetInitialDir(PastaDoProjeto());
   if (odl->Execute()) AbrirCaminho(odl->FileName());
 }
 

@@ -232,7 +232,7 @@ int Tfpai::Verificar(int modo) {
 
     vcl::TModalResult r = vcl::mrOk;
     if (zuz_.view_res) r = fres_->ShowModal();
-    if (zuz_.view_rel && r == vcl::mrOk) frtf_->ShowModal();
+    if (zuz_.view_rel && r == vcl::mrOk) MostrarRelatorio();
     return kVerificacaoConcluida;
   } catch (const sys::calc::Fault& falha) {
     FalhaVerificacao(sys::calc::FaultMessage(falha.kind(), tipo, valores_.Inteiro(ValoresEntrada::kCodigoProgresso)));

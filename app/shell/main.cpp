@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   AplicacaoPelvarn app(argc, argv);
   QApplication::setApplicationName("Pelvarn");
   QApplication::setStyle("Fusion");
+  qtview::InstallPortugueseTranslations();
   // The program ends when its main menu closes (the component model says so), not when its last
   // window does: the menu is hidden while a connection form runs.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -23,6 +23,11 @@ namespace pelvarn::qtview {
 
 class FormView;
 
+// Qt's own texts (the file, print and page-setup dialogs, the context menus of inputs) in
+// Brazilian Portuguese, from the translations of the Qt installation (Debian
+// qt6-translations-l10n); false when they are not installed, and the texts stay English.
+bool InstallPortugueseTranslations();
+
 class QtServices : public QObject, public vcl::TServices {
   Q_OBJECT
 
@@ -38,6 +43,12 @@ class QtServices : public QObject, public vcl::TServices {
   // "Arquivos KXN (*.kxn)" and "Todos Arquivos (*)" (patterns separated by ';' become blanks, and
   // "*.*" matches every file, as it did on Windows).
   static QStringList NameFilters(const std::string& filter);
+  // The folder a file dialog opens in: the request's initial folder; else the folder of its file
+  // name when that names one; else the folder of the last file chosen in a dialog; else the
+  // user's home folder (never the process's working folder).
+  static QString StartFolder(const vcl::TFileDialogRequest& request, const QString& lastFolder);
+  // The folder of the last file chosen in a file dialog of these services; empty before the first.
+  const QString& LastFolder() const { return lastFolder_; }
 
   // vcl::TServices
   void ShowMessage(vcl::TMessageKind kind, const std::string& title, const std::string& text) override;
@@ -62,6 +73,7 @@ class QtServices : public QObject, public vcl::TServices {
   QWidget* DialogParent() const;
 
   bool installed_ = false;
+  QString lastFolder_;
   std::map<const vcl::TForm*, FormView*> views_;
   std::map<const vcl::TTimer*, QTimer*> timers_;
   std::vector<QEventLoop*> modalLoops_;

@@ -110,6 +110,10 @@ TEST_F(QtFormView, EveryControlHasItsWidgetAtItsPlace) {
   const QImage shot = view->ClientArea()->grab().toImage();
   EXPECT_EQ(shot.pixelColor(251, 11), QColor(255, 0, 0));
   EXPECT_EQ(shot.pixelColor(283, 13), QColor(255, 255, 255)) << "the form's colour where the missing picture is";
+  // A shape with the mask pen mode marks what lies below instead of hiding it: red under aqua
+  // gives black, the white form gives aqua.
+  EXPECT_EQ(shot.pixelColor(251, 151), QColor(0, 0, 0));
+  EXPECT_EQ(shot.pixelColor(249, 149), QColor(0, 255, 255));
 }
 
 TEST_F(QtFormView, TypingGoesThroughTheModelsKeyFilterAndOnChange) {

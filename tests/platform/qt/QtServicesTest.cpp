@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,6 +85,39 @@ TEST_F(QtServicesTest, FileFiltersAsQtWritesThem) {
             (QStringList{"Arquivos KXN (*.kxn)", "Todos Arquivos (*)"}));
   EXPECT_EQ(QtServices::NameFilters("Figuras|*.bmp;*.jpg"), (QStringList{"Figuras (*.bmp *.jpg)"}));
   EXPECT_TRUE(QtServices::NameFilters("").isEmpty());
+}
+
+TEST_F(QtServicesTest, FileDialogsStartInTheGivenFolderTheFilesOrTheLastOne) {
+  const QString here = QDir::currentPath();
+  const QString temp = QDir::tempPath();
+  struct Case {
+    const char* what;
+    std::string initialDir;
+    std::string fileName;
+    QString last;
+    QString folder;
+  };
+  const Case cases[] = {
+      {"initial folder", "/usr", temp.toStdString() + "/a.kxn", temp, "/usr"},
+      {"folder of the file", "", temp.toStdString() + "/a.kxn", "/usr", temp},
+      {"a bare file name: the last folder", "", "a.kxn", "/usr", "/usr"},
+      {"nothing: the home folder", "", "", "", QDir::homePath()},
+      {"a file in a missing folder", "", "/nao/existe/a.kxn", "", QDir::homePath()},
+  };
+  for (const Case& c : cases) {
+    vcl::TFileDialogRequest request;
+    request.initialDir = c.initialDir;
+    request.fileName = c.fileName;
+    EXPECT_EQ(QtServices::StartFolder(request, c.last), c.folder) << c.what;
+  }
+  EXPECT_EQ(QDir::currentPath(), here);
+}
+
+TEST_F(QtServicesTest, QtDialogsSpeakPortuguese) {
+  ASSERT_TRUE(InstallPortugueseTranslations()) << "Debian qt6-translations-l10n is not installed";
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Abrir");
+  EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Imprimir");
+  EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Paper"), "Papel");
 }
 
 TEST_F(QtServicesTest, ModalFormEndsWhenAPersonClicksItsButton) {
