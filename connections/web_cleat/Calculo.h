@@ -24,7 +24,6 @@
 #include <variant>
 
 #include "connections/web_cleat/Altura.h"
-#include "connections/web_cleat/Atrito.h"
 #include "connections/web_cleat/Dados.h"
 #include "connections/web_cleat/Parafusos.h"
 #include "connections/web_cleat/PressaoContato.h"

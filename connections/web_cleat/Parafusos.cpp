@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/checks/Parafusos.h"
 #include "platform/sys/CalcMath.h"
 
 namespace pelvarn::web_cleat::parafusos {
@@ -18,7 +19,7 @@ void Avisar(const AposEstagioApoio& aposEstagio, EstagioApoio estagio) {
 
 float dh(float db) { return db + 0.15; }
 
-float Ab(float db) { return kPi * db * db / 4.0; }
+float Ab(float db) { return checks::AreaParafuso(db); }
 
 float S1(float n, float s) {
   float soma = 0.0f;

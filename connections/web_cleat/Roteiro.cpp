@@ -1,6 +1,6 @@
 #include "connections/web_cleat/Roteiro.h"
 
-#include "connections/web_cleat/Atrito.h"
+#include "connections/web_cleat/Verificacao.h"
 
 namespace pelvarn::web_cleat {
 

@@ -1,6 +1,6 @@
-#include "connections/web_cleat/Verificacao.h"
+#include "app/checks/Veredito.h"
 
-namespace pelvarn::web_cleat {
+namespace pelvarn::checks {
 
 Veredito Comparar(float S, float R) {
   Veredito v;
@@ -24,4 +24,4 @@ Veredito FuracaoInvalida() {
 
 Tensao VerificarTensao(float S, float R) { return Tensao{S, R, Comparar(S, R)}; }
 
-}  // namespace pelvarn::web_cleat
+}  // namespace pelvarn::checks

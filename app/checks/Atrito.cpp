@@ -1,9 +1,8 @@
-#include "connections/web_cleat/Atrito.h"
+#include "app/checks/Atrito.h"
 
 #include "app/core/Numeros.h"
-#include "connections/web_cleat/Parafusos.h"
 
-namespace pelvarn::web_cleat::atrito {
+namespace pelvarn::checks::atrito {
 
 float Vk(float P, float n) { return P / (1.4 * n); }
 
@@ -47,7 +46,7 @@ ForcaCalculo VerificarForcaCalculo(float P, float n, float ca, float Tb, float N
 
 ForcaCaracteristica VerificarForcaCaracteristica(float P, float n, float db, float fub, float Ns) {
   ForcaCaracteristica c;
-  c.Ab = parafusos::Ab(db);
+  c.Ab = AreaParafuso(db);
   c.Vk = Vk(P, n);
   c.Fv = Fv(fub);
   c.Ns = Ns;
@@ -68,4 +67,4 @@ Total VerificarTotal(float P, float n, float k, float Tb, float Fdn) {
   return t;
 }
 
-}  // namespace pelvarn::web_cleat::atrito
+}  // namespace pelvarn::checks::atrito

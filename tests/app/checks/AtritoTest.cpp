@@ -1,22 +1,22 @@
 // Slip-critical bolt checks. kgf, cm, kgf/cm².
 
-#include "connections/web_cleat/Atrito.h"
+#include "app/checks/Atrito.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "app/core/TabelasEngenharia.h"
-#include "tests/connections/web_cleat/TestesComuns.h"
+#include "tests/support/QuatroDigitos.h"
 
-namespace pelvarn::web_cleat {
+namespace pelvarn::checks {
 namespace {
 
 using teste::ExpectQuatroDigitos;
 
 // The design force on one bolt is P/n: Vk = P/(1.4·n) at characteristic level and F = Vk·1.4.
 // (Taking F = Vk/1.4 would divide the design force by 1.4 twice: 14000/(1.96·4) = 1785.7.)
-TEST(WebCleatAtrito, DesignForceOnOneBoltIsPOverN) {
+TEST(Atrito, DesignForceOnOneBoltIsPOverN) {
   const atrito::ForcaCalculo c =
       atrito::VerificarForcaCalculo(14000.0f, 4.0f, 0.33f, ProtensaoMinima(2.0f, "ASTM A325M"), 1.0f);
   ExpectQuatroDigitos(c.Vk, 2500, "Vk");
@@ -27,7 +27,7 @@ TEST(WebCleatAtrito, DesignForceOnOneBoltIsPOverN) {
   ExpectQuatroDigitos(*c.veredito.razao, 0.6610, "F/Rk");
 }
 
-TEST(WebCleatAtrito, ZeroForceOnTheBeamWebBoltsPasses) {
+TEST(Atrito, ZeroForceOnTheBeamWebBoltsPasses) {
   // Double cleats with Nsd = 0: the bolts through the beam web show F = 0 and V = 0.
   const auto c = atrito::VerificarForcaCalculo(0.0f, 3.0f, 0.33f, 12500.0f, 2.0f);
   EXPECT_EQ(c.F, 0.0f);
@@ -42,7 +42,7 @@ struct CasoFv {
   float fub, Fv;
 };
 
-TEST(WebCleatAtrito, CharacteristicShearStrengthByBoltStrength) {
+TEST(Atrito, CharacteristicShearStrengthByBoltStrength) {
   const CasoFv casos[] = {
       {4150.0f, 1450.0f},                              // ASTM A307: exactly 4150 takes 1450
       {std::nextafter(4150.0f, 5000.0f), 1170.0f},     // any higher fub takes 1170
@@ -60,7 +60,7 @@ struct CasoClasse {
   bool classeA;
 };
 
-TEST(WebCleatAtrito, ClassAWithinAThousandthOfPointThirtyThree) {
+TEST(Atrito, ClassAWithinAThousandthOfPointThirtyThree) {
   const CasoClasse casos[] = {{0.33f, true}, {0.3305f, true}, {0.3295f, true}, {0.3315f, false},
                               {0.35f, false}, {0.5f, false}};
   for (const auto& c : casos) EXPECT_EQ(atrito::ClasseA(c.ca), c.classeA) << c.ca;
@@ -73,7 +73,7 @@ struct CasoPorta {
 
 // The friction gate of the support bolts of the double cleats beam to column takes fub in
 // kgf/cm²: 725 MPa is 7250 kgf/cm². (Read as 725 kgf/cm², every bolt, A307 included, passed.)
-TEST(WebCleatAtrito, FrictionGateByBoltStrengthInKgfPerSquareCentimetre) {
+TEST(Atrito, FrictionGateByBoltStrengthInKgfPerSquareCentimetre) {
   const CasoPorta casos[] = {
       {4150.0f, false},                           // ASTM A307, 415 MPa
       {std::nextafter(7250.0f, 0.0f), false},
@@ -84,7 +84,7 @@ TEST(WebCleatAtrito, FrictionGateByBoltStrengthInKgfPerSquareCentimetre) {
   for (const auto& c : casos) EXPECT_EQ(atrito::AtritoPermitidoPorFub(c.fub), c.atrito) << c.fub;
 }
 
-TEST(WebCleatAtrito, FrictionGateByBoltName) {
+TEST(Atrito, FrictionGateByBoltName) {
   EXPECT_FALSE(atrito::AtritoPermitidoPorNome("ASTM A307"));
   EXPECT_TRUE(atrito::AtritoPermitidoPorNome("ASTM A325"));
   EXPECT_TRUE(atrito::AtritoPermitidoPorNome("ASTM A490M"));
@@ -95,7 +95,7 @@ TEST(WebCleatAtrito, FrictionGateByBoltName) {
 //   Vsd = 10000, n = 3, k = 1, Tb = 12500, Fdn = 8301.33
 //   Rt = 0.28·(12500 − 8301.33) = 1175.63;  Rc = 0.28·12500 = 3500
 //   Rtot = 2·2·1175.63 + 2·1·3500 = 11702.5;  P/1.4 = 7142.86;  ratio 0.6104
-TEST(WebCleatAtrito, TotalSlipResistanceByHand) {
+TEST(Atrito, TotalSlipResistanceByHand) {
   const atrito::Total t = atrito::VerificarTotal(10000.0f, 3.0f, 1.0f, 12500.0f, 8301.33f);
   ExpectQuatroDigitos(t.Rt, 1176, "Rt");
   ExpectQuatroDigitos(t.Rc, 3500, "Rc");
@@ -108,7 +108,7 @@ TEST(WebCleatAtrito, TotalSlipResistanceByHand) {
 // with the force on one. 12.7 mm A325 (Tb 5300), Fdn 5000, n 3, k 1, Vsd 10000:
 //   Rt = 0.28·300 = 84;  Rc = 1484;  Rtot = 4·84 + 2·1484 = 3304
 //   one bolt: Vk = 2380.95 (would pass);  all bolts: P/1.4 = 7142.86 (fails, ratio 2.162)
-TEST(WebCleatAtrito, TotalSlipResistanceIsComparedWithTheTotalForce) {
+TEST(Atrito, TotalSlipResistanceIsComparedWithTheTotalForce) {
   const atrito::Total t = atrito::VerificarTotal(10000.0f, 3.0f, 1.0f, 5300.0f, 5000.0f);
   ExpectQuatroDigitos(t.Rtot, 3304, "Rtot");
   EXPECT_GT(t.Rtot, atrito::Vk(10000.0f, 3.0f));
@@ -116,7 +116,7 @@ TEST(WebCleatAtrito, TotalSlipResistanceIsComparedWithTheTotalForce) {
   ExpectQuatroDigitos(*t.veredito.razao, 2.162, "ratio");
 }
 
-TEST(WebCleatAtrito, NegativeTotalSlipResistanceFailsWithoutARatio) {
+TEST(Atrito, NegativeTotalSlipResistanceFailsWithoutARatio) {
   // Fdn above Tb makes Rt negative; with no compressed bolt Rtot = 6·0.28·(12500 − 20000) < 0.
   const atrito::Total t = atrito::VerificarTotal(10000.0f, 3.0f, 0.0f, 12500.0f, 20000.0f);
   EXPECT_LT(t.Rt, 0.0f);
@@ -127,4 +127,4 @@ TEST(WebCleatAtrito, NegativeTotalSlipResistanceFailsWithoutARatio) {
 }
 
 }  // namespace
-}  // namespace pelvarn::web_cleat
+}  // namespace pelvarn::checks

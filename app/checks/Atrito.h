@@ -1,14 +1,15 @@
 #pragma once
-// Slip-critical (friction) bolt checks of the web cleats. kgf, cm, kgf/cm².
+// Slip-critical (friction) bolt checks, shared by the families with friction-type bolts. kgf, cm, kgf/cm².
 //
 // P is the design force that the bolt group carries (Vsd, or Nsd for the bolts through the beam
 // web of the double cleats) and n the bolts of one line or of one angle leg.
 
 #include <string_view>
 
-#include "connections/web_cleat/Verificacao.h"
+#include "app/checks/Parafusos.h"
+#include "app/checks/Veredito.h"
 
-namespace pelvarn::web_cleat::atrito {
+namespace pelvarn::checks::atrito {
 
 // Force on one bolt at characteristic level, Vk = P / (1.4·n).
 float Vk(float P, float n);
@@ -72,4 +73,4 @@ struct Total {
 
 Total VerificarTotal(float P, float n, float k, float Tb, float Fdn);
 
-}  // namespace pelvarn::web_cleat::atrito
+}  // namespace pelvarn::checks::atrito
