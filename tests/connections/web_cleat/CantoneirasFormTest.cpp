@@ -373,13 +373,16 @@ struct CasoAtrito {
   int atrito;       // headings "Verificação da ligação por atrito"
 };
 
-TEST_F(WebCleatCantoneirasForm, FrictionChecksOfTheSupportBoltsHaveAGate) {
+// Slip checks apply to high-strength bolts only (fub at least 725 MPa) in both bolt groups; at the
+// support of a beam on a beam the bolt's name must not be A307 either.
+TEST_F(WebCleatCantoneirasForm, FrictionChecksOfEveryBoltGroupHaveAGate) {
   const CasoAtrito casos[] = {
       {"beam to column, 825 MPa, friction off", false, "ASTM A325", "825", false, 0, 0},
       {"beam to column, 825 MPa, friction on", false, "ASTM A325", "825", true, 1, 2},
-      {"beam to column, 415 MPa, friction on", false, "ASTM A325", "415", true, 0, 1},
-      {"beam to beam, A307, friction on", true, "ASTM A307", "825", true, 0, 1},
-      {"beam to beam, A325, friction on", true, "ASTM A325", "415", true, 1, 2},
+      {"beam to column, 415 MPa, friction on", false, "ASTM A325", "415", true, 0, 0},
+      {"beam to beam, named A307, 825 MPa, friction on", true, "ASTM A307", "825", true, 0, 1},
+      {"beam to beam, A325, 415 MPa, friction on", true, "ASTM A325", "415", true, 0, 0},
+      {"beam to beam, A325, 725 MPa, friction on", true, "ASTM A325", "725", true, 1, 2},
   };
   for (const CasoAtrito& c : casos) {
     SCOPED_TRACE(c.nome);
