@@ -120,7 +120,11 @@ void Tfrtf::AdicionarFiguraAlinhada(const fs::path& arquivo, int /*alinhamento*/
 void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
   const richdoc::Image pixels = PixelsDaImagem(imagem);
   if (pixels.width <= 0 || pixels.height <= 0) return;
-  rv->Document().AddPicture(richdoc::Picture::FromImage(pixels, imagem.Name()), 0, richdoc::VerticalAlign::Middle);
+  // The sketch for paper, drawn again from the print rasters of its pictures.
+  const richdoc::Image impressao = PixelsDeImpressao(imagem, EscalaDeImpressao(imagem));
+  rv->Document().AddPicture(
+      richdoc::Picture::FromImage(pixels, imagem.Name(), impressao.width > 0 ? &impressao : nullptr), 0,
+      richdoc::VerticalAlign::Middle);
 }
 
 void Tfrtf::AdicionarImagemTemp(const fs::path& pasta, const vcl::TImage& imagem) {

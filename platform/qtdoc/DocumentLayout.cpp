@@ -118,6 +118,15 @@ class Builder {
     atEmptyBlock = false;
   }
 
+  QImage ImageOf(const richdoc::Picture& picture) const {
+    const auto decode = [](const std::vector<std::uint8_t>& bytes, const char* format) {
+      return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
+    };
+    if (options_.forPaper && picture.HasPrintRaster()) return decode(picture.printPng, "PNG");
+    if (options_.forPaper && !picture.png.empty()) return decode(picture.png, "PNG");
+    return decode(picture.jpeg, "JPEG");
+  }
+
   void WriteItems(QTextCursor& cursor, const Paragraph& paragraph) {
     for (const Item& item : paragraph.items) {
       if (const auto* text = std::get_if<TextItem>(&item)) {
@@ -125,8 +134,7 @@ class Builder {
       } else {
         const PictureItem& picture = std::get<PictureItem>(item);
         if (!picture.picture || picture.picture->IsEmpty()) continue;
-        const QImage image = QImage::fromData(picture.picture->jpeg.data(),
-                                              static_cast<int>(picture.picture->jpeg.size()), "JPEG");
+        const QImage image = ImageOf(*picture.picture);
         if (image.isNull()) continue;
         const QString name = QStringLiteral("richdoc-picture-%1").arg(++pictures_);
         doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -296,6 +304,7 @@ std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job) {
   LayoutOptions options;
   options.textWidth = page.text.width();
   options.pageHeight = page.text.height();
+  options.forPaper = true;
   options.leftMargin = std::max(job.leftMarginPx, 0);
   options.rightMargin = std::max(job.rightMarginPx, 0);
   return BuildTextDocument(job.document ? *job.document : kEmpty, job.styles ? *job.styles : kPlain, options);
@@ -312,6 +321,8 @@ bool PaintPages(const TPrintJob& job, QPrinter& printer) {
   const PageGeometry page = PageOf(job);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  // Pictures go into a PDF without loss (Qt would compress them as JPEG).
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   const double scale = printer.resolution() / kScreenDpi;
   const int pages = text->pageCount();
   for (int p = 0; p < pages; ++p) {

@@ -88,7 +88,7 @@ class RtfBuilder {
       if (const auto* text = std::get_if<TextItem>(&item)) {
         size += 64 + text->text.size() * 3;
       } else if (const auto& picture = std::get<PictureItem>(item).picture) {
-        const std::size_t bytes = picture->jpeg.size();
+        const std::size_t bytes = Blob(*picture).bytes.size();
         size += 128 + bytes * 2 + (bytes / (kHexPerLine / 2) + 1) * kLineEnd.size();
       }
     }
@@ -205,25 +205,40 @@ class RtfBuilder {
     out += kLineEnd;
   }
 
+  // What a picture is written as: its print-resolution raster, else its pixels without loss (both
+  // PNG), else its JPEG data (a JPEG file). The picture keeps its screen size on the page.
+  struct PictureBlob {
+    const char* kind;
+    const std::vector<std::uint8_t>& bytes;
+    int width;
+    int height;
+  };
+  static PictureBlob Blob(const Picture& picture) {
+    if (picture.HasPrintRaster()) return {"\\pngblip", picture.printPng, picture.printWidth, picture.printHeight};
+    if (!picture.png.empty()) return {"\\pngblip", picture.png, picture.width, picture.height};
+    return {"\\jpegblip", picture.jpeg, picture.width, picture.height};
+  }
+
   void WritePicture(const Picture& picture) {
     if (picture.IsEmpty()) return;
+    const PictureBlob blob = Blob(picture);
     std::string& out = body_;
-    out += "{\\pict\\jpegblip\\picw" + Number(picture.width) + "\\pich" + Number(picture.height) + "\\picwgoal" +
-           Twips(picture.width) + "\\pichgoal" + Twips(picture.height);
-    out += PictureHex(picture);
+    out += std::string("{\\pict") + blob.kind + "\\picw" + Number(blob.width) + "\\pich" + Number(blob.height) +
+           "\\picwgoal" + Twips(picture.width) + "\\pichgoal" + Twips(picture.height);
+    out += PictureHex(picture, blob.bytes);
     out += "}";
   }
 
-  // The JPEG bytes as hexadecimal lines. A report shows the same few pictures (marks, formulas)
-  // hundreds of times, so each picture is encoded once per document.
-  const std::string& PictureHex(const Picture& picture) {
+  // The picture's bytes as hexadecimal lines. A report shows the same few pictures (marks,
+  // formulas) hundreds of times, so each picture is encoded once per document.
+  const std::string& PictureHex(const Picture& picture, const std::vector<std::uint8_t>& bytes) {
     auto [entry, added] = pictureHex_.try_emplace(&picture);
     if (added) {
       std::string& hex = entry->second;
-      hex.reserve(picture.jpeg.size() * 2 + picture.jpeg.size() / (kHexPerLine / 2) * 2 + 2);
-      for (std::size_t i = 0; i < picture.jpeg.size(); ++i) {
+      hex.reserve(bytes.size() * 2 + bytes.size() / (kHexPerLine / 2) * 2 + 2);
+      for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i % (kHexPerLine / 2) == 0) hex += kLineEnd;
-        AppendHexByte(hex, picture.jpeg[i]);
+        AppendHexByte(hex, bytes[i]);
       }
     }
     return entry->second;

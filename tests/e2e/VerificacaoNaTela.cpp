@@ -18,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -36,6 +37,8 @@ fs::path g_projeto;
 constexpr auto kTempoMaximo = std::chrono::seconds(240);
 // Dark pixels that a few lines of text make at the least; a blank window has none.
 constexpr int kPixelsDeTexto = 300;
+// The least resolution of a printed picture.
+constexpr int kDpiImpressao = 300;
 // More questions than a verification asks.
 constexpr int kPerguntas = 20;
 
@@ -174,6 +177,20 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
       << "the printout and the preview count different pages:\n" << info;
   EsperarLinhas(LinhasDeTexto(Ler(relatorioEsperado)), Executar("pdftotext -enc UTF-8 '" + pdf.string() + "' -"),
                 "the printed report", Quebra::NaColuna);
+
+  // Formulas and sketches print as sharp as the text: every picture of the PDF at 300 dots per
+  // inch or more, and none compressed with loss.
+  std::istringstream figuras(Executar("pdfimages -list '" + pdf.string() + "'"));
+  int contadas = 0;
+  for (std::string linha; std::getline(figuras, linha);) {
+    std::istringstream campos(linha);
+    std::vector<std::string> c{std::istream_iterator<std::string>(campos), std::istream_iterator<std::string>()};
+    if (c.size() < 14 || c[2] != "image") continue;  // the heading lines, masks
+    ++contadas;
+    EXPECT_GE(std::stoi(c[12]), kDpiImpressao) << linha;
+    EXPECT_NE(c[8], "jpeg") << linha;
+  }
+  EXPECT_GT(contadas, 0) << "the printed report has no pictures";
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(ReportRtf, TextFromProjectFilesIsEscaped) {
       {"a header label", "Respons\\'e1vel: "},
   };
   for (const Caso& c : casos) EXPECT_NE(rtf.find(c.rtf), std::string::npos) << c.texto << ": " << c.rtf;
-  EXPECT_NE(rtf.find("{\\pict\\jpegblip"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\pict\\pngblip"), std::string::npos);
 }
 
 TEST_F(ReportRtf, WordProcessorOpensTheReportAndShowsItsLines) {
