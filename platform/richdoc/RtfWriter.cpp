@@ -169,11 +169,13 @@ class RtfBuilder {
   }
 
   // One paragraph, ended by `end` (\par, or \cell for the last paragraph of a cell).
-  void WriteParagraph(const Paragraph& paragraph, bool inTable, const BoxLook* box, std::string_view end) {
+  void WriteParagraph(const Paragraph& paragraph, bool inTable, const BoxLook* box, std::string_view end,
+                      bool keepWithNext = false) {
     const ParagraphStyle& style = styles_.Paragraph(paragraph.style);
     std::string& out = body_;
     out += "\\pard\\plain";
     if (inTable) out += "\\intbl";
+    if (keepWithNext || paragraph.keepWithNext) out += "\\keepn";
     switch (style.alignment) {
       case Alignment::Left: out += "\\ql"; break;
       case Alignment::Center: out += "\\qc"; break;
@@ -260,7 +262,10 @@ class RtfBuilder {
     const std::string padding = Twips(table.cellPadding);
     for (int r = 0; r < table.RowCount(); ++r) {
       std::string& out = body_;
-      out += "\\trowd\\trgaph" + padding + "\\trleft0";
+      // Rows stay whole (\trkeep) and with the next row, the last one with the next block when
+      // the table is a heading: a table is never split between pages.
+      const bool keepn = r + 1 < table.RowCount() || table.keepWithNext;
+      out += "\\trowd\\trkeep\\trgaph" + padding + "\\trleft0";
       out += "\\trpaddl" + padding + "\\trpaddt" + padding + "\\trpaddb" + padding + "\\trpaddr" + padding +
              "\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3";
       if (table.cellSpacing > 0) {
@@ -291,11 +296,12 @@ class RtfBuilder {
         const TableCell& cell = table.Cell(r, c);
         if (cell.covered) continue;
         if (cell.paragraphs.empty()) {
-          WriteParagraph(Paragraph{}, true, nullptr, "\\cell");
+          WriteParagraph(Paragraph{}, true, nullptr, "\\cell", keepn);
           continue;
         }
         for (std::size_t p = 0; p < cell.paragraphs.size(); ++p) {
-          WriteParagraph(cell.paragraphs[p], true, nullptr, p + 1 == cell.paragraphs.size() ? "\\cell" : "\\par");
+          WriteParagraph(cell.paragraphs[p], true, nullptr, p + 1 == cell.paragraphs.size() ? "\\cell" : "\\par",
+                         keepn);
         }
       }
       body_ += "\\row";

@@ -232,10 +232,10 @@ TEST(RichdocRtf, TablesAreWrittenRowByRowWithTheirBordersAndColours) {
 
   const std::string frame = "\\brdrs\\brdrw15\\brdrcf1";
   const std::string rows =
-      "\\trowd\\trgaph45\\trleft0\\trpaddl45\\trpaddt45\\trpaddb45\\trpaddr45\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3"
+      "\\trowd\\trkeep\\trgaph45\\trleft0\\trpaddl45\\trpaddt45\\trpaddb45\\trpaddr45\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3"
       "\\clbrdrt" + frame + "\\clbrdrl" + frame + "\\clbrdrr" + frame + "\\clcbpat2\\cellx8250\r\n";
   EXPECT_NE(rtf.find(rows), std::string::npos) << rtf;
-  EXPECT_NE(rtf.find("\\pard\\plain\\intbl\\qc\\fi0\\li0\\ri0\\f0\\fs16\\b\\cf3{\\f0\\fs16\\b\\cf3   DADOS DE ENTRADA}\\cell"),
+  EXPECT_NE(rtf.find("\\pard\\plain\\intbl\\keepn\\qc\\fi0\\li0\\ri0\\f0\\fs16\\b\\cf3{\\f0\\fs16\\b\\cf3   DADOS DE ENTRADA}\\cell"),
             std::string::npos)
       << rtf;
   // Middle row: the label cell shows only its left side, the value cell only its right side.
@@ -245,6 +245,9 @@ TEST(RichdocRtf, TablesAreWrittenRowByRowWithTheirBordersAndColours) {
                      "\\cellx8250\r\n"),
             std::string::npos);
   EXPECT_NE(rtf.find("\\row\r\n\\pard\\plain\\ql"), std::string::npos) << "the next paragraph leaves the table";
+  // A table is never split: every row stays whole, and every row but the last keeps with the next.
+  EXPECT_EQ(Count(rtf, "\\trowd\\trkeep"), 3);
+  EXPECT_EQ(Count(rtf, "\\intbl\\keepn"), 3) << "the title row and the two cells of the middle row";
 
   const test::RtfContent read = ReadRtf(rtf);
   ASSERT_TRUE(read.balanced);
@@ -295,8 +298,27 @@ TEST(RichdocRtf, EmptyDocumentAndEmptyCellsStayValid) {
   Document document;
   document.AddTable(Table(2, 3));
   const std::string rtf = WriteRtf(document, StyleSheet{});
-  EXPECT_EQ(Count(rtf, "\\pard\\plain\\intbl\\ql\\fi0\\li0\\ri0\\f0\\fs16\\cf1\\cell"), 6);
+  EXPECT_EQ(Count(rtf, "\\pard\\plain\\intbl\\keepn\\ql\\fi0\\li0\\ri0\\f0\\fs16\\cf1\\cell"), 3);
+  EXPECT_EQ(Count(rtf, "\\pard\\plain\\intbl\\ql\\fi0\\li0\\ri0\\f0\\fs16\\cf1\\cell"), 3);
   EXPECT_TRUE(ReadRtf(rtf).balanced);
+}
+
+// A heading keeps with what follows it: its paragraph, or the last row of a boxed heading.
+TEST(RichdocRtf, HeadingsKeepWithTheNextBlock) {
+  Document document;
+  Table caixa(1, 1);
+  caixa.SetCellText(0, 0, "  1.DADOS DE ENTRADA", 1, 0);
+  document.AddTable(caixa);
+  document.KeepLastWithNext();
+  document.AddParagraph("2.Verificação das mesas da viga", 2, 0);
+  document.KeepLastWithNext();
+  EXPECT_TRUE(document.LastKeepsWithNext());
+  document.AddParagraph("texto", 0, 0);
+  EXPECT_FALSE(document.LastKeepsWithNext());
+  const std::string rtf = WriteRtf(document, ReportStyles());
+  EXPECT_EQ(Count(rtf, "\\keepn"), 2) << rtf;
+  EXPECT_NE(rtf.find("\\pard\\plain\\intbl\\keepn"), std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\plain\\keepn\\ql\\fi450"), std::string::npos) << rtf;
 }
 
 TEST(RichdocRtf, CellContentPutInByHandIsWrittenSafely) {
