@@ -285,7 +285,8 @@ void Tfpai::MostrarAviso(const std::string& mensagem, vcl::TControl* controle) {
   lb_text->Font().SetColor(vcl::clRed);
   controleAviso_ = controle;
   Timer1->SetEnabled(true);
-  if (auto* janela = dynamic_cast<vcl::TWinControl*>(controle)) janela->SetFocus();
+  // A disabled input cannot take the focus: the red status line and its blinking point at it.
+  if (auto* janela = dynamic_cast<vcl::TWinControl*>(controle); janela && janela->CanFocus()) janela->SetFocus();
 }
 
 namespace {
