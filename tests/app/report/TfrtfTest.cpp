@@ -283,16 +283,7 @@ TEST_F(ReportTfrtf, ImagesOfPictureControlsComposeTheirDrawing) {
 // A picture with a raster for paper beside it (impressao/<name>.png) carries it; a composed sketch
 // is drawn again from the rasters of its pictures, at their scale, when every picture has one.
 TEST_F(ReportTfrtf, PicturesCarryTheirPrintRasters) {
-  const auto raster = [&](const fs::path& bmp, int escala, std::uint8_t cinza) {
-    const auto figura = richdoc::Picture::FromBmpFile(bmp);
-    richdoc::Image imagem{figura->width * escala, figura->height * escala, {}};
-    imagem.rgb.assign(static_cast<std::size_t>(imagem.width) * imagem.height * 3, cinza);
-    fs::create_directories(bmp.parent_path() / kPastaImpressao);
-    const std::vector<std::uint8_t> png = richdoc::EncodePng(imagem);
-    std::ofstream(bmp.parent_path() / kPastaImpressao / (bmp.stem().string() + ".png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  };
-  raster(Imagem("fig1.bmp"), 4, 0);
+  EscreverRasterDeTeste(Imagem("fig1.bmp"), 4);
   frtf->AdicionarFigura(Imagem("FIG1.bmp"));
   const auto& formula = std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks()[1]).items[0]);
   ASSERT_TRUE(formula.picture->HasPrintRaster());
@@ -304,15 +295,15 @@ TEST_F(ReportTfrtf, PicturesCarryTheirPrintRasters) {
 
   vcl::TImage composta(nullptr);
   Compor(composta, 20, 10, Saida());
-  raster(Saida() / "base.bmp", 4, 255);
+  EscreverRasterDeTeste(Saida() / "base.bmp", 4);
   EXPECT_EQ(PixelsDeImpressao(composta, EscalaDeImpressao(composta)).width, 0) << "the overlay has no raster";
-  raster(Saida() / "linha.bmp", 4, 0);
+  EscreverRasterDeTeste(Saida() / "linha.bmp", 4);
   ASSERT_EQ(EscalaDeImpressao(composta), 4);
   const richdoc::Image impressao = PixelsDeImpressao(composta, 4);
   ASSERT_EQ(impressao.width, 200);
   ASSERT_EQ(impressao.height, 160);
   const auto pixel = [&](int x, int y) { return impressao.rgb[(static_cast<std::size_t>(y) * 200 + x) * 3]; };
-  EXPECT_EQ(pixel(20 * 4 + 1, 10 * 4 + 1), 0) << "the overlay at four times its place";
+  EXPECT_EQ(pixel(20 * 4 + 1, 10 * 4 + 1), 20) << "the overlay's dark frame at four times its place";
   EXPECT_EQ(pixel(20 * 4 - 1, 10 * 4 - 1), 255);
   frtf->AdicionarImagem(composta);
   const auto& esboco = std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks().back()).items[0]);
