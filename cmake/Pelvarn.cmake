@@ -22,10 +22,14 @@ function(pelvarn_add_gtest name)
     PELVARN_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
     PELVARN_PROGRAM_DIR="${PELVARN_PROGRAM_DIR}"
     PELVARN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The test environment goes through /usr/bin/env in front of the test program (for discovery and
+  # for every test): gtest_discover_tests would split an ENVIRONMENT list into properties of their
+  # own and lose every property after it.
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR "/usr/bin/env;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${T_ENV}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${T_ENV}"
-               TIMEOUT 300 ${T_PROPERTIES})
+    PROPERTIES TIMEOUT 300 ${T_PROPERTIES})
 endfunction()
 
 # pelvarn_copy_to_program_folder(<target> <subfolder> <files...>)
