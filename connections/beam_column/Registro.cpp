@@ -1,0 +1,11 @@
+#include "connections/beam_column/Registro.h"
+
+#include "connections/beam_column/F_lvps.h"
+
+namespace pelvarn::beam_column {
+
+void RegistrarVigaPilar(RegistroFormularios& registro) {
+  registro.Registrar(Tlvps::kTipoLigacao, FabricaDe<Tlvps>());
+}
+
+}  // namespace pelvarn::beam_column
