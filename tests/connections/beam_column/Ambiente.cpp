@@ -105,7 +105,8 @@ int Ambiente::Verificar(Tfpai& formulario) {
   return formulario.Verificar(0);
 }
 
-Lote ExecutarLote(const std::string& projeto, const std::vector<std::string>& respostas) {
+Lote ExecutarLote(const std::string& projeto, const std::vector<std::string>& respostas,
+                  const std::vector<std::string>& configuracoes) {
   const fs::path pasta = PastaDoTeste() / fs::path(projeto).stem();
   fs::remove_all(pasta);
   fs::create_directories(pasta / "tmp");
@@ -124,6 +125,12 @@ Lote ExecutarLote(const std::string& projeto, const std::vector<std::string>& re
   std::vector<std::string> argumentos = {Projeto(projeto).string(), "--report-text", (pasta / "relatorio.txt").string(),
                                          "--summary-text", (pasta / "resumo.txt").string()};
   for (const std::string& r : respostas) argumentos.insert(argumentos.end(), {"--answer", r});
+  if (!configuracoes.empty()) {
+    std::ofstream arquivo(pasta / "configuracoes.ini", std::ios::binary);
+    arquivo << "[CONFIGURACOES]\r\n";
+    for (const std::string& linha : configuracoes) arquivo << linha << "\r\n";
+    argumentos.insert(argumentos.end(), {"--settings", (pasta / "configuracoes.ini").string()});
+  }
   std::ostringstream saida, erros;
   Lote l;
   l.codigo = lote::ExecutarLote(argumentos, registro, recursos, saida, erros);

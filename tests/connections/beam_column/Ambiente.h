@@ -46,7 +46,9 @@ struct Lote {
   std::vector<std::string> relatorio;  // the report's text dump
   std::vector<std::string> resumo;     // the summary's
 };
-Lote ExecutarLote(const std::string& projeto, const std::vector<std::string>& respostas = {});
+// `configuracoes`: lines of the settings' section CONFIGURACOES ("ila=1", ...).
+Lote ExecutarLote(const std::string& projeto, const std::vector<std::string>& respostas = {},
+                  const std::vector<std::string>& configuracoes = {});
 
 // The golden text file golden/<nome>; with PELVARN_UPDATE_GOLDEN=1 the file is written instead.
 void CompararComOuro(const std::string& nome, const std::vector<std::string>& linhas);

@@ -15,6 +15,7 @@ namespace {
 class LvpsFormulario : public test::Ambiente {
  protected:
   Tlvps& Abrir(const std::string& projeto = {}) {
+    formulario_.reset();
     formulario_ = Ambiente::Abrir(Tlvps::kTipoLigacao, projeto.empty() ? std::filesystem::path() : test::Projeto(projeto));
     return dynamic_cast<Tlvps&>(*formulario_);
   }

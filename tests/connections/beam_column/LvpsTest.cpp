@@ -9,7 +9,8 @@
 #include <string>
 
 #include "connections/beam_column/Lvps.h"
-#include "platform/sys/CalcFault.h"
+#include "connections/beam_column/Lvpt.h"
+#include "tests/connections/beam_column/Falha.h"
 #include "tests/support/QuatroDigitos.h"
 
 namespace pelvarn::beam_column::lvps {
@@ -80,7 +81,20 @@ TEST(Lvps, MesasDaVigaAMao) {
   ExpectQuatroDigitos(m.v.razao, 22866.6 / 49890.9);
 }
 
-// Every mend of the welded connection, each with a case whose value it changes: the mended value
+// The design force of the friction check of a T stub's angle bolts (-1 without friction checks).
+double AtritoTStub(double fubc) {
+  lvpt::Entradas e;
+  e.VSd = 15000.0;
+  e.npc = 3.0;
+  e.d1 = 2.0;
+  e.fubc = fubc;
+  e.opcoes.atrito = true;
+  e.opcoes.Tb = 14500.0f;
+  const std::optional<lvpt::Atrito> a = lvpt::VerificarAtrito(e);
+  return a ? a->calculo.F : -1.0;
+}
+
+// Every mend of the welded connection (and those of the T stub's calculation), each with a case whose value it changes: the mended value
 // and the value the unmended formula gave.
 TEST(Lvps, CorrecoesMudamOsValores) {
   struct Caso {
@@ -119,6 +133,12 @@ TEST(Lvps, CorrecoesMudamOsValores) {
       {"força das soldas dos enrijecedores", [] {
          return VerificarSoldaEnrijecedorMesa(Ligacao(), {-100.0, 20000.0}).Fst;
        }, 20000.0, -100.0},
+      // 8 (T stub, type 12): the design force on one angle bolt is VSd/npc, not VSd/(1.96·npc) ...
+      {"força de cálculo no parafuso da cantoneira", [] { return AtritoTStub(8250.0); }, 15000.0 / 3.0,
+       15000.0 / (1.96 * 3.0)},
+      // ... and the gate on high-strength bolts compares kgf/cm²: an A307 bolt (4150 kgf/cm²) has
+      // no friction checks (-1 here), where the gate of 725 let it through.
+      {"parafuso A307 sem atrito", [] { return AtritoTStub(4150.0); }, -1.0, 15000.0 / (1.96 * 3.0)},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.correcao);
@@ -201,17 +221,8 @@ TEST(Lvps, EnrijecedoresSoQuandoAMesaTracionadaPrecisa) {
 TEST(Lvps, SoldaDeEnrijecedorSemPernaFalhaNoSeuCodigo) {
   Entradas e = Ligacao();
   e.bwEnrMesa = 0.0;
-  ValoresEntrada valores;
-  Progresso progresso(valores);
-  try {
-    sys::calc::Scope escopo;
-    if (!escopo.TrapsEnabled()) GTEST_SKIP() << "no floating-point traps in this run";
-    Calcular(e, progresso);
-    ADD_FAILURE() << "the calculation ended without a fault";
-  } catch (const sys::calc::Fault& falha) {
-    EXPECT_EQ(falha.kind(), sys::calc::FaultKind::DivisionByZero);
-  }
-  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kSoldaEnrijecedorMesa);
+  if (!test::EsperarDivisaoPorZero([&e](Progresso& p) { Calcular(e, p); }, progresso::kSoldaEnrijecedorMesa))
+    GTEST_SKIP() << "no floating-point traps in this run";
 }
 
 }  // namespace

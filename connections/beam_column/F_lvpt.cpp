@@ -1,0 +1,277 @@
+#include "connections/beam_column/F_lvpt.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "app/core/Controles.h"
+#include "app/core/Numeros.h"
+#include "app/core/TabelasEngenharia.h"
+#include "app/dialogs/F_aco.h"
+#include "connections/beam_column/Comum.h"
+#include "platform/vcl/FormResource.h"
+
+namespace pelvarn::beam_column {
+
+namespace {
+
+constexpr std::string_view kRecurso = "Tlvpt.form";
+constexpr std::string_view kSecao = "KXN12";
+constexpr int kLarguraCliente = 902;
+constexpr int kAlturaCliente = 601;
+
+constexpr std::string_view kElementos[] = {"Viga", "Pilar", "Perfil T", "Cantoneira"};
+
+// NSd, then VSd: at most one question about the minimum design force.
+constexpr int kEntradasForca[] = {7, 8};
+
+// The inputs of the form.
+namespace entrada {
+constexpr int npc = 1, d1 = 10, dT = 12, bfT = 13, tfT = 14, bfv = 17, twv = 19, d2 = 44, aba = 48;
+constexpr int Y = 26, s = 28, g = 29, e1 = 30, e2 = 31, e3 = 32, gT = 51, Lt = 52, X = 54, e4 = 55, A = 63, e5 = 64;
+}  // namespace entrada
+
+// The distance from the T flange to the first web hole when the form opens empty, mm.
+constexpr std::string_view kAfastamentoPadrao = "15";
+// Clearance added to the T flange thickness for the first web hole and for the beam gap, mm.
+constexpr float kFolgaMesaT = 10.0f;
+
+// The profile choices by the Tag of the pressed button: the families the profile library offers
+// (ended by 49) and which returned dimension (0..4) fills which input (0: none).
+struct Familias {
+  int tag;
+  std::initializer_list<int> codigos;
+  std::array<int, 5> entradas;
+};
+const Familias kEscolhas[] = {
+    {1, {38, 40, 41, 42, 43, 49}, {16, 17, 18, 19, 0}},  // beam: lbl_perfil1
+    {2, {37, 47, 49}, {12, 13, 14, 15, 0}},              // T profile: lbl_perfil2
+    {3, {8, 24, 49}, {48, 0, 0, 49, 0}},                 // angle: Label125
+    {4, {38, 40, 41, 42, 43, 49}, {24, 25, 47, 23, 0}},  // column: Label118
+};
+
+bool Em(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
+
+}  // namespace
+
+Tlvpt::Tlvpt(vcl::TComponent* owner) : Tfpai(owner) {
+  LoadFromResource("Tlvpt");
+  SetClientHeight(kAlturaCliente);
+  SetClientWidth(kLarguraCliente);
+  Valores().DefinirInteiro(ValoresEntrada::kNumeroLigacao, kTipoLigacao);
+  Valores().DefinirInteiro(ValoresEntrada::kTipoLigacao, kTipoLigacao);
+  im_1->SetAlign(vcl::alClient);
+  im_2->SetAlign(vcl::alClient);
+  InicializarForm();
+  AtualizarUnidades();
+  AbrirProjetoDoMenu(*this, owner);
+  LargurasGradeAco(*this);
+  im_1->Show();
+  im_2->Hide();
+  ListaElementos();
+  namespace en = entrada;
+  if (Entrada(en::X)->Text().empty() && !Entrada(en::bfv)->Text().empty()) {
+    const float k = Zuz().distCentroFuroChapa;
+    Entrada(en::X)->SetText(FormatarValor(ValorOuZero(Entrada(en::bfv)) - 2.0f * k * ValorOuZero(Entrada(en::d2))));
+  }
+  LiberarEntradas();
+  if (Entrada(en::A)->Text().empty()) Entrada(en::A)->SetText(std::string(kAfastamentoPadrao));
+}
+
+void Tlvpt::RegisterHandlers(vcl::THandlerTable& table) {
+  Tfpai::RegisterHandlers(table);
+  table.Add("BitBtn7Click", this, &Tlvpt::BitBtn7Click);
+  table.Add("BitBtn8Click", this, &Tlvpt::BitBtn8Click);
+  table.Add("cbx_pTChange", this, &Tlvpt::cbx_pTChange);
+}
+
+void Tlvpt::Loaded() {
+  Tfpai::Loaded();
+  Vincular(*this, kRecurso, cbx_pT, "cbx_pT");
+  Vincular(*this, kRecurso, BitBtn7, "BitBtn7");
+  Vincular(*this, kRecurso, BitBtn8, "BitBtn8");
+  Vincular(*this, kRecurso, Label118, "Label118");
+  Vincular(*this, kRecurso, Label125, "Label125");
+  Vincular(*this, kRecurso, Label56, "Label56");
+  Vincular(*this, kRecurso, Panel1, "Panel1");
+  Vincular(*this, kRecurso, im_1, "im_1");
+  Vincular(*this, kRecurso, im_2, "im_2");
+  Vincular(*this, kRecurso, Label9, "Label9");
+  Vincular(*this, kRecurso, Label10, "Label10");
+  Vincular(*this, kRecurso, Label111, "Label111");
+  const std::string_view viga[] = {"Label19", "Label20", "Label21", "Label22"};
+  const std::string_view perfilT[] = {"Label44", "Label45", "Label46", "Label47"};
+  const std::string_view pilar[] = {"Label27", "Label57", "Label37", "Label25"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    Vincular(*this, kRecurso, simbolosViga[i], viga[i]);
+    Vincular(*this, kRecurso, simbolosPerfilT[i], perfilT[i]);
+    Vincular(*this, kRecurso, simbolosPilar[i], pilar[i]);
+  }
+}
+
+void Tlvpt::AtualizarUnidades() {
+  const std::string forca = TextoUnidade(true, false);
+  Label9->SetCaption(forca);
+  Label10->SetCaption(forca);
+  Label111->SetCaption(forca + "." + TextoUnidade(false, true));
+}
+
+void Tlvpt::CriarFlechas() {
+  CriarFlecha(Entrada(entrada::d1), 17);
+  CriarFlecha(Entrada(entrada::d2), 17);
+  for (vcl::TControl* botao : {static_cast<vcl::TControl*>(BitBtn4), static_cast<vcl::TControl*>(BitBtn5),
+                               static_cast<vcl::TControl*>(BitBtn8), static_cast<vcl::TControl*>(BitBtn6)})
+    CriarFlecha(botao, 4);
+}
+
+void Tlvpt::SelecionarPerfil(int tag) {
+  vcl::TLabel* rotulos[] = {lbl_perfil1, lbl_perfil2, Label125, Label118};
+  for (const Familias& escolha : kEscolhas) {
+    if (escolha.tag != tag) continue;
+    const std::vector<int> codigos(escolha.codigos);
+    std::array<vcl::TControl*, 5> dimensoes{};
+    for (std::size_t i = 0; i < dimensoes.size(); ++i)
+      dimensoes[i] = escolha.entradas[i] != 0 ? Entrada(escolha.entradas[i]) : nullptr;
+    EscolherPerfil(*this, *rotulos[tag - 1], codigos, dimensoes);
+    break;
+  }
+  AtualizarDarozo();
+}
+
+void Tlvpt::CarregarDados(ini::TIniFile& arquivo) {
+  Label56->SetCaption(arquivo.ReadString(kSecao, "PARAFUSO_T", "Parafuso"));
+  Label118->SetCaption(arquivo.ReadString(kSecao, "Label118", kTextoSelecionarPerfil));
+  Label125->SetCaption(arquivo.ReadString(kSecao, "Label125", kTextoSelecionarPerfil));
+  cbx_pT->SetItemIndex(arquivo.ReadInteger(kSecao, "pT", 0));
+  for (std::string_view elemento : kElementos) DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+}
+
+void Tlvpt::SalvarDados(ini::TIniFile& arquivo) {
+  arquivo.WriteInteger(kSecao, "pT", cbx_pT->ItemIndex());
+  arquivo.WriteString(kSecao, "PARAFUSO_T", Label56->Caption());
+  arquivo.WriteString(kSecao, "Label118", Label118->Caption());
+  arquivo.WriteString(kSecao, "Label125", Label125->Caption());
+}
+
+// The spacing rules of NBR 8800:2008 for the holes, each asked in turn: a test that fails names
+// its input and asks whether to go on. gT and Y lie between the holes of the T-profile bolts
+// (diameter d2).
+bool Tlvpt::ValidarDados() {
+  if (!ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
+  namespace en = entrada;
+  auto v = [this](int n) { return Valores().Real(n); };
+  const float d1 = v(en::d1);
+  const float d2 = v(en::d2);
+  struct Regra {
+    float minimo;
+    int entrada;
+    const char* mensagem;
+  };
+  const Regra regras[] = {
+      {1.5f * d1, en::e1, "O valor de e1 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d1, en::e2, "O valor de e2 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, en::gT, "O valor de gT deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, en::Y, "O valor de Y deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d1, en::s, "O valor de s deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2, en::e3, "O valor de e3 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2, en::e4, "O valor de e4 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, en::g, "O valor de g deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, en::X, "O valor de X deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2 + v(en::tfT), en::A,
+       "A distância entre o primeiro furo e a extremidade da viga é menor do que recomenda a NBR 8800:20008."},
+  };
+  for (const Regra& regra : regras) {
+    if (regra.minimo > v(regra.entrada) && !ConfirmarValor(regra.mensagem, Entrada(regra.entrada))) return false;
+  }
+  if (v(en::e5) < v(en::tfT)) {
+    return ConfirmarValor("A distância entre a viga e o pilar deve ser maior ou igual à espessura da mesa do perfil T.",
+                          Entrada(en::e5));
+  }
+  return true;
+}
+
+// Automatic completion: every rule whose inputs include n runs, in the order below. Writing an
+// input whose text changes runs that input's own rules at once (its change handling), before the
+// rule that wrote it goes on.
+int Tlvpt::EditAlterado(int n, int /*tecla*/) {
+  namespace en = entrada;
+  const float k = Zuz().distCentroFuroChapa;
+  const float m = Zuz().distEntreFuros;
+  auto v = [this](int i) { return ValorOuZero(Entrada(i)); };
+  auto escrever = [this](int i, float x) { Entrada(i)->SetText(FormatarValor(x)); };
+  const float d1 = v(en::d1);
+  const float d2 = v(en::d2);
+
+  if (n == en::d1) {
+    escrever(en::e2, k * d1);
+    escrever(en::s, m * d1);
+  }
+  if (n == en::d2) {
+    escrever(en::e4, k * d2);
+    escrever(en::e3, k * d2);
+    escrever(en::g, k * d2);
+    escrever(en::A, 1.5f * d2 + v(en::tfT) + kFolgaMesaT);
+  }
+  if (Em(n, {en::d1, en::bfv})) escrever(en::X, v(en::bfv) - 2.0f * k * d2);
+  if (Em(n, {en::d2, en::bfT})) escrever(en::gT, v(en::bfT) - 3.0f * d2);
+  if (Em(n, {en::d2, en::twv})) escrever(en::Y, 3.0f * d2 + v(en::twv));
+  if (Em(n, {en::Y, en::e4})) escrever(en::Lt, 2.0f * v(en::e4) + v(en::Y));
+  if (Em(n, {en::e3, en::tfT})) {
+    escrever(en::A, v(en::tfT) + v(en::e3));
+    if (n == en::tfT) escrever(en::A, 1.5f * d2 + v(en::tfT) + kFolgaMesaT);
+  }
+  if (Em(n, {en::dT, en::e3, en::A})) {
+    const float livre = v(en::dT) - v(en::A) - v(en::e3);
+    escrever(en::g, ParafusosPerfilT() == 4 ? livre : livre * 0.5f);
+  }
+  if (Em(n, {en::aba, en::d1})) {
+    Entrada(en::e1)->SetText(FormatarNumero(std::max(TabelaParafuso(v(en::aba)), k * d1), "0.0#"));
+  }
+  if (n == en::tfT) escrever(en::e5, v(en::tfT) + kFolgaMesaT);
+  return 1;
+}
+
+void Tlvpt::Fechar() { Close(); }
+
+int Tlvpt::SelecionarAcos() {
+  Tfaco& dialogo = *DialogoAco();
+  dialogo.LimparGrade();
+  for (std::string_view elemento : kElementos) dialogo.MostrarElemento(elemento);
+  dialogo.DefinirLinhas(4);
+  dialogo.ShowModal();
+  ListaElementos();
+  return 1;
+}
+
+void Tlvpt::LiberarEntradas() {
+  for (vcl::TControl* controle : ListaEntradas()) {
+    HabilitarCampo(controle, true);
+    controle->SetEnabled(true);
+  }
+  AtualizarDarozo();
+}
+
+void Tlvpt::ListaElementos() {
+  MostrarAco("");
+  for (std::string_view elemento : kElementos) MostrarAco(elemento);
+}
+
+int Tlvpt::ParafusosPerfilT() const { return cbx_pT->ItemIndex() == 1 ? 6 : 4; }
+
+void Tlvpt::AtualizarDarozo() {
+  CarregarImagem(im_1, im_1->Left(), im_1->Top(), cbx_pT->ItemIndex() == 0 ? "zuzVPT4.bmp" : "zuzVPT6.bmp");
+  auto entradas = [this](int a, int b, int c, int d) {
+    return std::array<vcl::TControl*, 4>{Entrada(a), Entrada(b), Entrada(c), Entrada(d)};
+  };
+  SimbolosEBloqueio(*this, lbl_perfil1, simbolosViga, entradas(16, 17, 18, 19));
+  SimbolosEBloqueio(*this, lbl_perfil2, simbolosPerfilT, entradas(12, 13, 14, 15));
+  SimbolosEBloqueio(*this, Label118, simbolosPilar, entradas(24, 25, 47, 23));
+}
+
+void Tlvpt::BitBtn7Click(vcl::TObject* /*Sender*/) { SelecionarParafuso(true, Entrada(45), Entrada(46), Label56); }
+
+void Tlvpt::BitBtn8Click(vcl::TObject* Sender) { BitBtn4Click(Sender); }
+
+void Tlvpt::cbx_pTChange(vcl::TObject* /*Sender*/) { AtualizarDarozo(); }
+
+}  // namespace pelvarn::beam_column
