@@ -1,5 +1,5 @@
 // The checks of the T-stub beam-column connection (type 12), on the connection of the fixtures in
-// internal units: beam W 530 x 66, T profiles WT 205 x 42.5, angles L 102 x 102 x 9.5, bolts of
+// internal units: beam W 530 x 66, T profiles TW 205 x 42.5, angles L 102 x 102 x 9.5, bolts of
 // 20 mm, fy = 3500 kgf/cm².
 
 #include <gtest/gtest.h>
