@@ -67,6 +67,16 @@ TEST_F(LvpsFormulario, EnrijecedoresCompletamLarguraEEspessura) {
   EXPECT_EQ(f.Entrada(48)->Text(), "9.78");
 }
 
+// The copes: a blank one becomes 15 mm at the next option change, a typed 0 stays.
+TEST_F(LvpsFormulario, RecorteEmBrancoVolta15) {
+  Tlvps& f = Abrir("lvps_1viga_enrijecedores_compressao.kxn");
+  f.Entrada(64)->SetText("");
+  f.Entrada(65)->SetText("0");
+  f.cbx_recorte->SetChecked(true);
+  EXPECT_EQ(f.Entrada(64)->Text(), "15");
+  EXPECT_EQ(f.Entrada(65)->Text(), "0");
+}
+
 // Small forces of beam 1 are questioned once; those of an absent beam 2 never.
 TEST_F(LvpsFormulario, SolicitacaoMinimaPerguntadaUmaVez) {
   Tlvps& f = Abrir("lvps_1viga_tracao.kxn");

@@ -202,6 +202,15 @@ TEST(Lvps, EnrijecedoresSoQuandoAMesaTracionadaPrecisa) {
   EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kSoldaEnrijecedorAlma);
   EXPECT_EQ(r.palavraEnrijecedores, 6);
 
+  // A compressed beam: the compression flange needs stiffeners, the tension flange not, and only
+  // the need at the tension flange leads to the stiffener checks.
+  e.vigas[0].N = -10000.0;
+  r = Calcular(e, progresso);
+  EXPECT_TRUE(r.vigas[0].necessidadeComprimida->necessario);
+  EXPECT_FALSE(r.vigas[0].necessidadeTracionada->necessario);
+  EXPECT_FALSE(r.vigas[0].enrijecedores);
+  e.vigas[0].N = 5000.0;
+
   // A small moment: no stiffener checks, but the flag word still says the stiffeners are there.
   e.vigas[0].M = 100000.0;
   r = Calcular(e, progresso);

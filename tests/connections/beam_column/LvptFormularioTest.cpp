@@ -19,9 +19,14 @@ class LvptFormulario : public test::Ambiente {
     return dynamic_cast<Tlvpt&>(*formulario_);
   }
 
- private:
   FormularioLigacao formulario_;
 };
+
+// A new form: the distance from the T flange to the first web hole starts at 15 mm.
+TEST_F(LvptFormulario, FormularioNovo) {
+  formulario_ = Ambiente::Abrir(Tlvpt::kTipoLigacao);
+  EXPECT_EQ(formulario_->Entrada(63)->Text(), "15");
+}
 
 TEST_F(LvptFormulario, ChavesDoProjeto) {
   Tlvpt& f = Abrir("lvpt_6_parafusos_rosca.kxn");
@@ -70,6 +75,9 @@ TEST_F(LvptFormulario, EspacamentosDoTComODiametroDoParafusoDoT) {
       {51, "60", "O valor de gT deve ser maior que 3 vezes"},
       {26, "60", "O valor de Y deve ser maior que 3 vezes"},
       {51, "100", ""},
+      {30, "24", ""},    // e1 = 1.5·d1 exactly passes
+      {64, "18.2", ""},  // e5 = tf of the T profile passes
+      {64, "18", "A distância entre a viga e o pilar deve ser maior ou igual"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.entrada);
