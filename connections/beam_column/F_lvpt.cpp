@@ -50,8 +50,6 @@ const Familias kEscolhas[] = {
     {4, {38, 40, 41, 42, 43, 49}, {24, 25, 47, 23, 0}},  // column: Label118
 };
 
-bool Em(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
-
 }  // namespace
 
 Tlvpt::Tlvpt(vcl::TComponent* owner) : Tfpai(owner) {
@@ -190,44 +188,65 @@ bool Tlvpt::ValidarDados() {
   return true;
 }
 
-// Automatic completion: every rule whose inputs include n runs, in the order below. Writing an
-// input whose text changes runs that input's own rules at once (its change handling), before the
-// rule that wrote it goes on.
-int Tlvpt::EditAlterado(int n, int /*tecla*/) {
-  namespace en = entrada;
-  const float k = Zuz().distCentroFuroChapa;
-  const float m = Zuz().distEntreFuros;
-  auto v = [this](int i) { return ValorOuZero(Entrada(i)); };
-  auto escrever = [this](int i, float x) { Entrada(i)->SetText(FormatarValor(x)); };
-  const float d1 = v(en::d1);
-  const float d2 = v(en::d2);
+namespace {
 
-  if (n == en::d1) {
-    escrever(en::e2, k * d1);
-    escrever(en::s, m * d1);
+// What a completion rule reads: the form, the settings' hole factors (k from the hole to an edge,
+// m between holes) and the two bolt diameters as they were when the change began.
+struct Completar {
+  Tlvpt& f;
+  int n;
+  float k, m, d1, d2;
+  float v(int i) const { return ValorOuZero(f.Entrada(i)); }
+  void escrever(int i, float x) const { f.Entrada(i)->SetText(f.FormatarValor(x)); }
+};
+
+// One completion rule: the inputs whose change runs it (0: none) and what it writes.
+struct RegraCompletar {
+  std::array<int, 3> gatilhos;
+  void (*aplicar)(const Completar&);
+};
+
+namespace en = entrada;
+constexpr RegraCompletar kRegrasCompletar[] = {
+    {{en::d1}, [](const Completar& c) {
+       c.escrever(en::e2, c.k * c.d1);
+       c.escrever(en::s, c.m * c.d1);
+     }},
+    {{en::d2}, [](const Completar& c) {
+       c.escrever(en::e4, c.k * c.d2);
+       c.escrever(en::e3, c.k * c.d2);
+       c.escrever(en::g, c.k * c.d2);
+       c.escrever(en::A, 1.5f * c.d2 + c.v(en::tfT) + kFolgaMesaT);
+     }},
+    {{en::d1, en::bfv}, [](const Completar& c) { c.escrever(en::X, c.v(en::bfv) - 2.0f * c.k * c.d2); }},
+    {{en::d2, en::bfT}, [](const Completar& c) { c.escrever(en::gT, c.v(en::bfT) - 3.0f * c.d2); }},
+    {{en::d2, en::twv}, [](const Completar& c) { c.escrever(en::Y, 3.0f * c.d2 + c.v(en::twv)); }},
+    {{en::Y, en::e4}, [](const Completar& c) { c.escrever(en::Lt, 2.0f * c.v(en::e4) + c.v(en::Y)); }},
+    {{en::e3, en::tfT}, [](const Completar& c) {
+       c.escrever(en::A, c.v(en::tfT) + c.v(en::e3));
+       if (c.n == en::tfT) c.escrever(en::A, 1.5f * c.d2 + c.v(en::tfT) + kFolgaMesaT);
+     }},
+    {{en::dT, en::e3, en::A}, [](const Completar& c) {
+       const float livre = c.v(en::dT) - c.v(en::A) - c.v(en::e3);
+       c.escrever(en::g, c.f.ParafusosPerfilT() == 4 ? livre : livre * 0.5f);
+     }},
+    {{en::aba, en::d1}, [](const Completar& c) {
+       c.f.Entrada(en::e1)->SetText(FormatarNumero(std::max(TabelaParafuso(c.v(en::aba)), c.k * c.d1), "0.0#"));
+     }},
+    {{en::tfT}, [](const Completar& c) { c.escrever(en::e5, c.v(en::tfT) + kFolgaMesaT); }},
+};
+
+}  // namespace
+
+// Automatic completion: every rule whose inputs include n runs, in the order of the table. Writing
+// an input whose text changes runs that input's own rules at once (its change handling), before
+// the rule that wrote it goes on.
+int Tlvpt::EditAlterado(int n, int /*tecla*/) {
+  const Completar c{*this, n, Zuz().distCentroFuroChapa, Zuz().distEntreFuros, ValorOuZero(Entrada(entrada::d1)),
+                    ValorOuZero(Entrada(entrada::d2))};
+  for (const RegraCompletar& regra : kRegrasCompletar) {
+    if (std::find(regra.gatilhos.begin(), regra.gatilhos.end(), n) != regra.gatilhos.end()) regra.aplicar(c);
   }
-  if (n == en::d2) {
-    escrever(en::e4, k * d2);
-    escrever(en::e3, k * d2);
-    escrever(en::g, k * d2);
-    escrever(en::A, 1.5f * d2 + v(en::tfT) + kFolgaMesaT);
-  }
-  if (Em(n, {en::d1, en::bfv})) escrever(en::X, v(en::bfv) - 2.0f * k * d2);
-  if (Em(n, {en::d2, en::bfT})) escrever(en::gT, v(en::bfT) - 3.0f * d2);
-  if (Em(n, {en::d2, en::twv})) escrever(en::Y, 3.0f * d2 + v(en::twv));
-  if (Em(n, {en::Y, en::e4})) escrever(en::Lt, 2.0f * v(en::e4) + v(en::Y));
-  if (Em(n, {en::e3, en::tfT})) {
-    escrever(en::A, v(en::tfT) + v(en::e3));
-    if (n == en::tfT) escrever(en::A, 1.5f * d2 + v(en::tfT) + kFolgaMesaT);
-  }
-  if (Em(n, {en::dT, en::e3, en::A})) {
-    const float livre = v(en::dT) - v(en::A) - v(en::e3);
-    escrever(en::g, ParafusosPerfilT() == 4 ? livre : livre * 0.5f);
-  }
-  if (Em(n, {en::aba, en::d1})) {
-    Entrada(en::e1)->SetText(FormatarNumero(std::max(TabelaParafuso(v(en::aba)), k * d1), "0.0#"));
-  }
-  if (n == en::tfT) escrever(en::e5, v(en::tfT) + kFolgaMesaT);
   return 1;
 }
 
