@@ -9,6 +9,7 @@
 #include "app/core/TabelasEngenharia.h"
 #include "app/dialogs/F_aco.h"
 #include "connections/beam_column/Comum.h"
+#include "connections/beam_column/Lvpt.h"
 #include "platform/vcl/FormResource.h"
 
 namespace pelvarn::beam_column {
@@ -151,39 +152,14 @@ void Tlvpt::SalvarDados(ini::TIniFile& arquivo) {
   arquivo.WriteString(kSecao, "Label125", Label125->Caption());
 }
 
-// The spacing rules of NBR 8800:2008 for the holes, each asked in turn: a test that fails names
-// its input and asks whether to go on. gT and Y lie between the holes of the T-profile bolts
-// (diameter d2).
+// The minimum design force, then the spacing rules of the holes, each asked in turn: a rule that
+// fails names its input and asks whether to go on; No refuses the verification.
 bool Tlvpt::ValidarDados() {
   if (!ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
-  namespace en = entrada;
-  auto v = [this](int n) { return Valores().Real(n); };
-  const float d1 = v(en::d1);
-  const float d2 = v(en::d2);
-  struct Regra {
-    float minimo;
-    int entrada;
-    const char* mensagem;
-  };
-  const Regra regras[] = {
-      {1.5f * d1, en::e1, "O valor de e1 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {1.5f * d1, en::e2, "O valor de e2 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {3.0f * d2, en::gT, "O valor de gT deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {3.0f * d2, en::Y, "O valor de Y deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {3.0f * d1, en::s, "O valor de s deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {1.5f * d2, en::e3, "O valor de e3 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {1.5f * d2, en::e4, "O valor de e4 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {3.0f * d2, en::g, "O valor de g deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {3.0f * d2, en::X, "O valor de X deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
-      {1.5f * d2 + v(en::tfT), en::A,
-       "A distância entre o primeiro furo e a extremidade da viga é menor do que recomenda a NBR 8800:20008."},
-  };
-  for (const Regra& regra : regras) {
-    if (regra.minimo > v(regra.entrada) && !ConfirmarValor(regra.mensagem, Entrada(regra.entrada))) return false;
-  }
-  if (v(en::e5) < v(en::tfT)) {
-    return ConfirmarValor("A distância entre a viga e o pilar deve ser maior ou igual à espessura da mesa do perfil T.",
-                          Entrada(en::e5));
+  for (const lvpt::RegraEspacamento& regra : lvpt::RegrasEspacamento(Valores())) {
+    if (regra.minimo > Valores().Real(regra.entrada) &&
+        !ConfirmarValor(std::string(regra.mensagem), Entrada(regra.entrada)))
+      return false;
   }
   return true;
 }

@@ -57,6 +57,27 @@ Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, const Opco
   return e;
 }
 
+std::vector<RegraEspacamento> RegrasEspacamento(const ValoresEntrada& valores) {
+  auto v = [&](int n) { return valores.Real(n); };
+  const float d1 = v(10);
+  const float d2 = v(44);
+  const float tfT = v(14);
+  return {
+      {1.5f * d1, 30, "O valor de e1 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d1, 31, "O valor de e2 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, 51, "O valor de gT deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, 26, "O valor de Y deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d1, 28, "O valor de s deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2, 32, "O valor de e3 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2, 55, "O valor de e4 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, 29, "O valor de g deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, 54, "O valor de X deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2 + tfT, 63,
+       "A distância entre o primeiro furo e a extremidade da viga é menor do que recomenda a NBR 8800:20008."},
+      {tfT, 64, "A distância entre a viga e o pilar deve ser maior ou igual à espessura da mesa do perfil T."},
+  };
+}
+
 // ----- T profiles and their bolts
 
 double AlturaCantoneira(const Entradas& e) { return 2.0 * e.e2 + (e.npc - 1.0) * e.s; }

@@ -8,6 +8,8 @@
 // as each begins: the number of its report step (4 to 15).
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "app/checks/Atrito.h"
 #include "app/core/ValoresEntrada.h"
@@ -55,6 +57,16 @@ struct Entradas {
 
 Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, const Opcoes& opcoes,
                      const Unidades& unidades);
+
+// The spacing rules the form asks about before a verification (NBR 8800:2008 minimum distances),
+// in the order asked: an input (mm) below its least value names its message. The spacings
+// between the T-flange bolts, gT and Y, are held to three diameters of those bolts (d2).
+struct RegraEspacamento {
+  float minimo;
+  int entrada;
+  std::string_view mensagem;
+};
+std::vector<RegraEspacamento> RegrasEspacamento(const ValoresEntrada& valores);
 
 namespace progresso {
 inline constexpr int kAlturaCantoneiras = 4, kAbaT = 5, kCorteParafusosT = 6, kPressaoAlmaT = 7,

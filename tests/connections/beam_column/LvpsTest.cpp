@@ -94,6 +94,18 @@ double AtritoTStub(double fubc) {
   return a ? a->calculo.F : -1.0;
 }
 
+// The least value of a spacing input of the T stub's validation, bolts of 16 mm (angles) and
+// 24 mm (T profiles).
+double MinimoEspacamento(int entrada) {
+  ValoresEntrada valores;
+  valores.DefinirReal(10, 16.0f);
+  valores.DefinirReal(44, 24.0f);
+  for (const lvpt::RegraEspacamento& r : lvpt::RegrasEspacamento(valores)) {
+    if (r.entrada == entrada) return r.minimo;
+  }
+  return -1.0;
+}
+
 // Every mend of the welded connection (and those of the T stub's calculation), each with a case whose value it changes: the mended value
 // and the value the unmended formula gave.
 TEST(Lvps, CorrecoesMudamOsValores) {
@@ -133,6 +145,10 @@ TEST(Lvps, CorrecoesMudamOsValores) {
       {"força das soldas dos enrijecedores", [] {
          return VerificarSoldaEnrijecedorMesa(Ligacao(), {-100.0, 20000.0}).Fst;
        }, 20000.0, -100.0},
+      // 7 (T stub, type 12): gT and Y, between the T-flange bolts (d2 = 24 mm), held to 3·d2, not to
+      // three angle-bolt diameters (d1 = 16 mm).
+      {"gT mínimo", [] { return MinimoEspacamento(51); }, 72.0, 48.0},
+      {"Y mínimo", [] { return MinimoEspacamento(26); }, 72.0, 48.0},
       // 8 (T stub, type 12): the design force on one angle bolt is VSd/npc, not VSd/(1.96·npc) ...
       {"força de cálculo no parafuso da cantoneira", [] { return AtritoTStub(8250.0); }, 15000.0 / 3.0,
        15000.0 / (1.96 * 3.0)},
