@@ -22,6 +22,19 @@ class LvptFormulario : public test::Ambiente {
   FormularioLigacao formulario_;
 };
 
+// The main menu opens each type of the family in its own form, numbered by its type.
+TEST_F(LvptFormulario, CadaTipoAbreSeuFormulario) {
+  const std::pair<int, std::string> casos[] = {{12, "Tlvpt"}, {13, "Tlvps"}};
+  for (const auto& [tipo, classe] : casos) {
+    formulario_.reset();
+    formulario_ = Ambiente::Abrir(tipo);
+    ASSERT_TRUE(formulario_) << tipo;
+    EXPECT_EQ(formulario_->ClassName(), classe);
+    EXPECT_EQ(formulario_->Valores().Inteiro(ValoresEntrada::kTipoLigacao), tipo);
+    EXPECT_EQ(formulario_->Valores().Inteiro(ValoresEntrada::kNumeroLigacao), tipo);
+  }
+}
+
 // A new form: the distance from the T flange to the first web hole starts at 15 mm.
 TEST_F(LvptFormulario, FormularioNovo) {
   formulario_ = Ambiente::Abrir(Tlvpt::kTipoLigacao);
