@@ -333,7 +333,7 @@ int PalavraEnrijecedores(bool enrijecedores) {
   return enrijecedores ? kEnrijecedorSuperior + kEnrijecedorInferior : 0;
 }
 
-Resultado Calcular(const Entradas& e, Progresso& progresso) {
+Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar) {
   namespace p = progresso;
   Resultado r;
   const double Fv = ForcaCortanteAlmaColuna(e);
@@ -343,50 +343,67 @@ Resultado Calcular(const Entradas& e, Progresso& progresso) {
   for (int i = 0; i < e.vigasVerificadas(); ++i) {
     const Viga& v = e.vigas[i];
     PassoViga passo;
+    auto feito = [&](Etapa etapa) {
+      if (observar) observar(i, etapa, passo);
+    };
     progresso.Marcar(p::kMesas);
     passo.forcas = ForcasNasMesas(v);
     passo.mesaTracionada = VerificarMesaTracionada(v, passo.forcas.T);
+    feito(Etapa::MesaTracionada);
     progresso.Marcar(p::kMesaComprimida);
     passo.mesaComprimida = VerificarMesaComprimida(v, passo.forcas.C);
+    feito(Etapa::MesaComprimida);
     progresso.Marcar(p::kAlmaNormal);
     passo.almaNormal = VerificarAlmaNormal(v, e.Rv, passo.forcas);
+    feito(Etapa::AlmaNormal);
     progresso.Marcar(p::kAlmaCortante);
     passo.almaCortante = VerificarAlmaCortante(v, e.Rv);
+    feito(Etapa::AlmaCortante);
 
     if (e.enrijecedores) {
       progresso.Marcar(p::kNecessidade);
       passo.necessidadeComprimida = VerificarNecessidadeComprimida(e, v.tf, r.governantes.Cmax);
+      feito(Etapa::NecessidadeComprimida);
       progresso.Marcar(p::kNecessidadeTracionada);
       passo.necessidadeTracionada =
           VerificarNecessidadeTracionada(e, passo.necessidadeComprimida->Br1, r.governantes.Tmax);
+      feito(Etapa::NecessidadeTracionada);
       if (passo.necessidadeTracionada->necessario) {
-        Enrijecedores s;
+        Enrijecedores& s = passo.enrijecedores.emplace();
         s.areas = AreasDosEnrijecedores(e);
         progresso.Marcar(p::kAreasEnrijecedores);
         s.forcas.Bd = passo.forcas.C - passo.necessidadeComprimida->Br;
         s.forcas.Td = passo.forcas.T - passo.necessidadeTracionada->Tr;
+        feito(Etapa::ForcasEnrijecedores);
         progresso.Marcar(p::kCompressaoEnrijecedores);
         s.compressao = VerificarCompressaoEnrijecedores(e, s.areas, s.forcas.Bd);
+        feito(Etapa::CompressaoEnrijecedores);
         progresso.Marcar(p::kFlambagemEnrijecedores);
         s.flambagem = VerificarFlambagemEnrijecedores(e, s.forcas.Bd);
+        feito(Etapa::FlambagemEnrijecedores);
         progresso.Marcar(p::kTracaoEnrijecedores);
         s.tracao = VerificarTracaoEnrijecedores(e, s.areas, s.forcas.Td);
-        passo.enrijecedores = s;
+        feito(Etapa::TracaoEnrijecedores);
       }
     }
 
     progresso.Marcar(p::kCortanteAlmaColuna);
     passo.cortanteAlmaColuna = VerificarCortanteAlmaColuna(e, v, Fv);
+    feito(Etapa::CortanteAlmaColuna);
     progresso.Marcar(p::kSoldaMesas);
     passo.soldaMesas = VerificarSoldaMesas(e, v, Fsmax);
+    feito(Etapa::SoldaMesas);
     progresso.Marcar(p::kSoldaAlma);
     passo.soldaAlma = VerificarSoldaAlma(e, v, Fsmax);
+    feito(Etapa::SoldaAlma);
     if (passo.enrijecedores) {
       Enrijecedores& s = *passo.enrijecedores;
       progresso.Marcar(p::kSoldaEnrijecedorMesa);
       s.soldaMesa = VerificarSoldaEnrijecedorMesa(e, s.forcas);
+      feito(Etapa::SoldaEnrijecedorMesa);
       progresso.Marcar(p::kSoldaEnrijecedorAlma);
       s.soldaAlma = VerificarSoldaEnrijecedorAlma(e, s.soldaMesa.Fst);
+      feito(Etapa::SoldaEnrijecedorAlma);
     }
     r.vigas.push_back(passo);
   }

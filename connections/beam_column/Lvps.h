@@ -11,6 +11,7 @@
 // tension flange, C = F − N/2 at the compression flange, with F = M / (d − tf) of the beam's own
 // depth. The column web shear and the flange welds take the larger force of a beam, F + |N|/2.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -269,6 +270,27 @@ struct Resultado {
 
 int PalavraEnrijecedores(bool enrijecedores);
 
-Resultado Calcular(const Entradas& e, Progresso& progresso);
+// The checks of a beam's pass in report order; each is reported to the observer of Calcular as
+// soon as it is done, so that a report written along keeps what came before a calculation fault.
+enum class Etapa {
+  MesaTracionada,  // with the flange forces
+  MesaComprimida,
+  AlmaNormal,
+  AlmaCortante,
+  NecessidadeComprimida,
+  NecessidadeTracionada,
+  ForcasEnrijecedores,  // with their areas
+  CompressaoEnrijecedores,
+  FlambagemEnrijecedores,
+  TracaoEnrijecedores,
+  CortanteAlmaColuna,
+  SoldaMesas,
+  SoldaAlma,
+  SoldaEnrijecedorMesa,
+  SoldaEnrijecedorAlma,
+};
+using Observador = std::function<void(int viga, Etapa etapa, const PassoViga& passo)>;
+
+Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar = {});
 
 }  // namespace pelvarn::beam_column::lvps

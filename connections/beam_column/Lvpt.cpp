@@ -260,37 +260,55 @@ TensaoCantoneira VerificarSecaoLiquidaCantoneiras(const Entradas& e) {
 
 // ----- The whole calculation
 
-Resultado Calcular(const Entradas& e, Progresso& progresso) {
+Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar) {
   namespace p = progresso;
   Resultado r;
+  auto feito = [&](Etapa etapa) {
+    if (observar) observar(etapa, r);
+  };
   progresso.Marcar(p::kAlturaCantoneiras);
   r.altura = VerificarAlturaCantoneiras(e);
+  feito(Etapa::AlturaCantoneiras);
   progresso.Marcar(p::kAbaT);
   r.aba = VerificarAbaT(e);
+  feito(Etapa::AbaT);
   const double F = r.aba.forca.F;
   progresso.Marcar(p::kCorteParafusosT);
   r.corteT = VerificarCorteParafusosT(e, F);
+  feito(Etapa::CorteParafusosT);
   progresso.Marcar(p::kPressaoAlmaT);
   r.pressaoEntreFurosT = VerificarPressaoEntreFurosT(e, F);
+  feito(Etapa::PressaoEntreFurosT);
   r.pressaoFuroBordaT = VerificarPressaoFuroBordaT(e, F);
+  feito(Etapa::PressaoFuroBordaT);
   progresso.Marcar(p::kTracaoParafusosT);
   r.tracaoT = VerificarTracaoParafusosT(e, r.aba);
+  feito(Etapa::TracaoParafusosT);
   progresso.Marcar(p::kEscoamentoAlmaT);
   r.escoamento = VerificarEscoamentoAlmaT(e, F);
+  feito(Etapa::EscoamentoAlmaT);
   progresso.Marcar(p::kRupturaAlmaT);
   r.ruptura = VerificarRupturaAlmaT(e, F);
+  feito(Etapa::RupturaAlmaT);
   progresso.Marcar(p::kRasgamentoAlmaT);
   r.rasgamento = VerificarRasgamentoAlmaT(e, F);
+  feito(Etapa::RasgamentoAlmaT);
   progresso.Marcar(p::kCorteParafusosCantoneira);
   r.corteCantoneira = VerificarCorteParafusosCantoneira(e);
+  feito(Etapa::CorteParafusosCantoneira);
   progresso.Marcar(p::kAtrito);
   r.atrito = VerificarAtrito(e);
+  if (r.atrito) feito(Etapa::Atrito);
   progresso.Marcar(p::kPressaoCantoneiras);
   r.pressaoEntreFurosCantoneira = VerificarPressaoEntreFurosCantoneira(e, r.corteCantoneira.Fdc);
+  feito(Etapa::PressaoEntreFurosCantoneira);
   r.pressaoFuroBordaCantoneira = VerificarPressaoFuroBordaCantoneira(e, r.corteCantoneira.Fdc);
+  feito(Etapa::PressaoFuroBordaCantoneira);
   progresso.Marcar(p::kCantoneiras);
   r.bruta = VerificarSecaoBrutaCantoneiras(e);
+  feito(Etapa::SecaoBrutaCantoneiras);
   r.liquida = VerificarSecaoLiquidaCantoneiras(e);
+  feito(Etapa::SecaoLiquidaCantoneiras);
   return r;
 }
 

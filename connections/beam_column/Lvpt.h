@@ -7,6 +7,7 @@
 // report lines print; Calcular runs them in report order and sets the progress code (cell 109)
 // as each begins: the number of its report step (4 to 15).
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -194,6 +195,15 @@ struct Resultado {
   TensaoCantoneira bruta, liquida;
 };
 
-Resultado Calcular(const Entradas& e, Progresso& progresso);
+// The checks in report order; each is reported to the observer of Calcular as soon as it is
+// done, so that a report written along keeps what came before a calculation fault.
+enum class Etapa {
+  AlturaCantoneiras, AbaT, CorteParafusosT, PressaoEntreFurosT, PressaoFuroBordaT, TracaoParafusosT,
+  EscoamentoAlmaT, RupturaAlmaT, RasgamentoAlmaT, CorteParafusosCantoneira, Atrito,
+  PressaoEntreFurosCantoneira, PressaoFuroBordaCantoneira, SecaoBrutaCantoneiras, SecaoLiquidaCantoneiras,
+};
+using Observador = std::function<void(Etapa etapa, const Resultado& r)>;
+
+Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar = {});
 
 }  // namespace pelvarn::beam_column::lvpt

@@ -40,17 +40,25 @@ class RelatorioLvps {
     TabelasRelatorio();
   }
 
-  void Viga(int i, const PassoViga& p) {
-    if (i == 1) {
-      f_.Valores().DefinirInteiro(ValoresEntrada::kContadorTitulo1, 1);
-      f_.Valores().DefinirInteiro(ValoresEntrada::kContadorTitulo2, 0);
-      f_.Valores().DefinirInteiro(ValoresEntrada::kContadorTitulo3, 0);
+  // The lines of one check of a beam's pass, written as soon as the calculation has done it.
+  void Escrever(int i, Etapa etapa, const PassoViga& p) {
+    switch (etapa) {
+      case Etapa::MesaTracionada: Mesas(i, p); return;
+      case Etapa::MesaComprimida: MesaComprimida(p.mesaComprimida); return;
+      case Etapa::AlmaNormal: AlmaNormal(p.almaNormal); return;
+      case Etapa::AlmaCortante: AlmaCortante(p.almaCortante); return;
+      case Etapa::NecessidadeComprimida: NecessidadeComprimida(*p.necessidadeComprimida); return;
+      case Etapa::NecessidadeTracionada: NecessidadeTracionada(*p.necessidadeTracionada); return;
+      case Etapa::ForcasEnrijecedores: ForcasEnrijecedores(*p.enrijecedores); return;
+      case Etapa::CompressaoEnrijecedores: CompressaoEnrijecedores(p.enrijecedores->compressao); return;
+      case Etapa::FlambagemEnrijecedores: FlambagemEnrijecedores(p.enrijecedores->flambagem); return;
+      case Etapa::TracaoEnrijecedores: TracaoEnrijecedores(p.enrijecedores->tracao); return;
+      case Etapa::CortanteAlmaColuna: CortanteEAlmaColuna(p.cortanteAlmaColuna); return;
+      case Etapa::SoldaMesas: SoldaMesas(p.soldaMesas); return;
+      case Etapa::SoldaAlma: SoldaAlma(p.soldaAlma); return;
+      case Etapa::SoldaEnrijecedorMesa: SoldaEnrijecedorMesa(p.enrijecedores->soldaMesa); return;
+      case Etapa::SoldaEnrijecedorAlma: SoldaEnrijecedorAlma(p.enrijecedores->soldaAlma); return;
     }
-    MesasEAlma(i, p);
-    if (p.necessidadeComprimida) Necessidade(p);
-    if (p.enrijecedores) Enrijecedores(*p.enrijecedores);
-    CortanteEAlmaColuna(p.cortanteAlmaColuna);
-    Soldas(p);
   }
 
  private:
@@ -180,7 +188,13 @@ class RelatorioLvps {
       w_.Figura(valor);
   }
 
-  void MesasEAlma(int i, const PassoViga& p) {
+  void Mesas(int i, const PassoViga& p) {
+    // Beam 2's headings are numbered as beam 1's.
+    if (i == 1) {
+      f_.Valores().DefinirInteiro(ValoresEntrada::kContadorTitulo1, 1);
+      f_.Valores().DefinirInteiro(ValoresEntrada::kContadorTitulo2, 0);
+      f_.Valores().DefinirInteiro(ValoresEntrada::kContadorTitulo3, 0);
+    }
     w_.Titulo(i == 0 ? "VIGA 1" : "VIGA 2", true);
     w_.Titulo1("Verificação das mesas da viga");
     w_.Linha("T = " + w_.Forca(p.forcas.T) + "    Esforço máximo na mesa tracionada.");
@@ -194,8 +208,9 @@ class RelatorioLvps {
     Par("fig01_lvps.bmp", w_.Forca(mt.Rt));
     w_.Vazia();
     Fim(mt.v, "fig02_lvps.bmp", "fig03_lvps.bmp", "fig04_lvps.bmp");
+  }
 
-    const MesaComprimida& mc = p.mesaComprimida;
+  void MesaComprimida(const lvps::MesaComprimida& mc) {
     w_.Vazia();
     w_.Titulo2("Verificação da mesa comprimida");
     w_.Vazia();
@@ -212,8 +227,9 @@ class RelatorioLvps {
     if (mc.faixa == 3) Faixa("fig12_lvps.bmp", "fig13_lvps.bmp", &qs);
     Par("fig14_lvps.bmp", w_.Forca(mc.Rc));
     Fim(mc.v, "fig15_lvps.bmp", "fig16_lvps.bmp", "fig17_lvps.bmp");
+  }
 
-    const AlmaNormal& an = p.almaNormal;
+  void AlmaNormal(const lvps::AlmaNormal& an) {
     w_.Titulo1("Verificação da alma da viga");
     w_.Titulo2("Resistência da alma da viga ao esforço normal");
     w_.Vazia();
@@ -221,8 +237,9 @@ class RelatorioLvps {
     w_.Linha("Awv = " + w_.Area(an.Awv) + "    Área efetiva da alma da viga.");
     Par("fig18_lvps.bmp", w_.Forca(an.Rn));
     Fim(an.v, "fig19_lvps.bmp", "fig20_lvps.bmp", "fig21_lvps.bmp");
+  }
 
-    const AlmaCortante& ac = p.almaCortante;
+  void AlmaCortante(const lvps::AlmaCortante& ac) {
     w_.Vazia();
     w_.Titulo2("Resistência da alma da viga ao esforço cortante");
     w_.Vazia();
@@ -248,22 +265,23 @@ class RelatorioLvps {
                               : " Ok, não precisa usar enrijecedor na mesa " + std::string(t.mesa) + "!");
   }
 
-  void Necessidade(const PassoViga& p) {
+  void NecessidadeComprimida(const lvps::NecessidadeComprimida& c) {
     static constexpr TextosNecessidade kComprimida = {
         "Verificação da necessidade de enrijecedores comprimidos", "fig26_lvps.bmp", "fig27_lvps.bmp", "Br = ",
         "    Resistência da região comprimida.", "fig28_lvps.bmp", "fig29_lvps.bmp", "comprimida"};
-    static constexpr TextosNecessidade kTracionada = {
-        "Verificação da necessidade de enrijecedores tracionados", "fig30_lvps.bmp", "fig31_lvps.bmp", "Tr = ",
-        "    Resistência da região tracionada.", "fig32_lvps.bmp", "fig33_lvps.bmp", "tracionada"};
-    const NecessidadeComprimida& c = *p.necessidadeComprimida;
-    const NecessidadeTracionada& t = *p.necessidadeTracionada;
     w_.Titulo1("Verificação da necessidade de enrijecedores");
     Necessidade(kComprimida, c.Br1, c.Br2, c.Br, c.necessario);
     w_.Vazia();
+  }
+
+  void NecessidadeTracionada(const lvps::NecessidadeTracionada& t) {
+    static constexpr TextosNecessidade kTracionada = {
+        "Verificação da necessidade de enrijecedores tracionados", "fig30_lvps.bmp", "fig31_lvps.bmp", "Tr = ",
+        "    Resistência da região tracionada.", "fig32_lvps.bmp", "fig33_lvps.bmp", "tracionada"};
     Necessidade(kTracionada, t.Tr1, t.Tr2, t.Tr, t.necessario);
   }
 
-  void Enrijecedores(const lvps::Enrijecedores& s) {
+  void ForcasEnrijecedores(const lvps::Enrijecedores& s) {
     w_.Titulo1("Verificação dos enrijecedores");
     w_.Linha("As = " + w_.Area(s.areas.As) + "    Área bruta dos enrijecedores.");
     w_.Linha("Asn = " + w_.Area(s.areas.Asn) + "    Área líquida dos enrijecedores.");
@@ -273,16 +291,19 @@ class RelatorioLvps {
     w_.Linha("Bd = " + w_.Forca(s.forcas.Bd) + "    Força de compressão no enrijecedor.");
     w_.Linha("Td = " + w_.Forca(s.forcas.Td) + "    Força de tração no enrijecedor.");
     w_.Vazia();
+  }
 
+  void CompressaoEnrijecedores(const ResistenciaEnrijecedores& c) {
     w_.Titulo2("Resistência dos enrijecedores à compressão");
-    Par("fig34_lvps.bmp", w_.Forca(s.compressao.R1));
-    Par("fig35_lvps.bmp", w_.Forca(s.compressao.R2));
+    Par("fig34_lvps.bmp", w_.Forca(c.R1));
+    Par("fig35_lvps.bmp", w_.Forca(c.R2));
     w_.Figura("fig36_lvps.bmp");
-    w_.Acrescentar(w_.Forca(s.compressao.R));
-    Fim(s.compressao.v, "fig37_lvps.bmp", "fig38_lvps.bmp", "fig39_lvps.bmp");
+    w_.Acrescentar(w_.Forca(c.R));
+    Fim(c.v, "fig37_lvps.bmp", "fig38_lvps.bmp", "fig39_lvps.bmp");
     w_.Vazia();
+  }
 
-    const FlambagemEnrijecedores& f = s.flambagem;
+  void FlambagemEnrijecedores(const lvps::FlambagemEnrijecedores& f) {
     w_.Titulo2("Resistência dos enrijecedores à flambagem");
     Par("fig40_lvps.bmp", w_.Area(f.Ae));
     Par("fig41_lvps.bmp", w_.Numero(f.lambda0));
@@ -290,12 +311,14 @@ class RelatorioLvps {
     Par("fig43_lvps.bmp", w_.Forca(f.Rfl));
     Fim(f.v, "fig44_lvps.bmp", "fig45_lvps.bmp", "fig46_lvps.bmp");
     w_.Vazia();
+  }
 
+  void TracaoEnrijecedores(const ResistenciaEnrijecedores& t) {
     w_.Titulo2("Resistência dos enrijecedores à tração");
-    Par("fig47_lvps.bmp", w_.Forca(s.tracao.R1));
-    Par("fig48_lvps.bmp", w_.Forca(s.tracao.R2));
-    Par("fig49_lvps.bmp", w_.Forca(s.tracao.R));
-    Fim(s.tracao.v, "fig50_lvps.bmp", "fig51_lvps.bmp", "fig52_lvps.bmp");
+    Par("fig47_lvps.bmp", w_.Forca(t.R1));
+    Par("fig48_lvps.bmp", w_.Forca(t.R2));
+    Par("fig49_lvps.bmp", w_.Forca(t.R));
+    Fim(t.v, "fig50_lvps.bmp", "fig51_lvps.bmp", "fig52_lvps.bmp");
   }
 
   void CortanteEAlmaColuna(const CortanteAlmaColuna& c) {
@@ -321,8 +344,7 @@ class RelatorioLvps {
     Par("fig74_lvps.bmp", w_.Tensao(r.Rw));
   }
 
-  void Soldas(const PassoViga& p) {
-    const SoldaMesas& m = p.soldaMesas;
+  void SoldaMesas(const lvps::SoldaMesas& m) {
     w_.Titulo1("Verificação das soldas");
     w_.Titulo2("Soldas entre as mesas da viga e a mesa da coluna");
     w_.Vazia();
@@ -334,30 +356,34 @@ class RelatorioLvps {
     w_.Acrescentar(w_.Forca(m.Rw));
     Fim(m.v, "fig69_lvps.bmp", "fig70_lvps.bmp", "fig71_lvps.bmp");
     w_.Vazia();
+  }
 
-    const SoldaAlma& a = p.soldaAlma;
+  void SoldaAlma(const lvps::SoldaAlma& a) {
     w_.Titulo2("Soldas entre a alma da viga e a mesa da coluna");
     w_.Vazia();
     w_.Linha("Fres = " + w_.Tensao(a.Fres) + "    Tensão resultante na alma da viga.");
     ResistenciaSoldaTensao("fig72_lvps.bmp", a.r);
     Fim(a.v, "fig75_lvps.bmp", "fig76_lvps.bmp", "fig77_lvps.bmp");
+  }
 
-    if (!p.enrijecedores) return;
-    const lvps::Enrijecedores& s = *p.enrijecedores;
+  void SoldaEnrijecedorMesa(const lvps::SoldaEnrijecedorMesa& s) {
     w_.Vazia();
     w_.Titulo2("Soldas nos enrijecedores");
     w_.Vazia();
     w_.Titulo3("Soldas dos enrijecedores nas mesas da coluna");
     w_.Vazia();
-    w_.Linha("Fr = " + w_.Tensao(s.soldaMesa.Fr) + "    Tensão resultante nos enrijecedores.");
-    ResistenciaSoldaTensao("fig78_lvps.bmp", s.soldaMesa.r);
-    Fim(s.soldaMesa.v, "fig79_lvps.bmp", "fig80_lvps.bmp", "fig81_lvps.bmp");
+    w_.Linha("Fr = " + w_.Tensao(s.Fr) + "    Tensão resultante nos enrijecedores.");
+    ResistenciaSoldaTensao("fig78_lvps.bmp", s.r);
+    Fim(s.v, "fig79_lvps.bmp", "fig80_lvps.bmp", "fig81_lvps.bmp");
     w_.Vazia();
+  }
+
+  void SoldaEnrijecedorAlma(const lvps::SoldaEnrijecedorAlma& s) {
     w_.Titulo3("Soldas dos enrijecedores na alma da coluna");
     w_.Vazia();
-    w_.Linha("Fvw = " + w_.Tensao(s.soldaAlma.Fvw) + "    Tensão resultante nos enrijecedores.");
-    ResistenciaSoldaTensao("fig78_lvps.bmp", s.soldaAlma.r);
-    Fim(s.soldaAlma.v, "fig82_lvps.bmp", "fig83_lvps.bmp", "fig84_lvps.bmp");
+    w_.Linha("Fvw = " + w_.Tensao(s.Fvw) + "    Tensão resultante nos enrijecedores.");
+    ResistenciaSoldaTensao("fig78_lvps.bmp", s.r);
+    Fim(s.v, "fig82_lvps.bmp", "fig83_lvps.bmp", "fig84_lvps.bmp");
   }
 
   Tlvps& f_;
@@ -380,8 +406,9 @@ bool Tlvps::Calcular() {
   relatorio.Abertura();
 
   Progresso progresso(Valores());
-  const Resultado r = lvps::Calcular(e, progresso);
-  for (int i = 0; i < static_cast<int>(r.vigas.size()); ++i) relatorio.Viga(i, r.vigas[static_cast<std::size_t>(i)]);
+  const Resultado r = lvps::Calcular(e, progresso, [&relatorio](int viga, Etapa etapa, const PassoViga& passo) {
+    relatorio.Escrever(viga, etapa, passo);
+  });
 
   // The stiffener flag word stays in cell 1 and Edit1 for the detailing drawing.
   Valores().DefinirReal(1, static_cast<float>(r.palavraEnrijecedores));

@@ -36,11 +36,25 @@ class RelatorioLvpt {
     Dados();
   }
 
-  void Verificacoes(const Resultado& r) {
-    AlturaEAbaT(r);
-    ParafusosEAlmaT(r);
-    ParafusosCantoneiras(r);
-    Cantoneiras(r);
+  // The lines of one check, written as soon as the calculation has done it.
+  void Escrever(Etapa etapa, const Resultado& r) {
+    switch (etapa) {
+      case Etapa::AlturaCantoneiras: AlturaCantoneiras(r.altura); return;
+      case Etapa::AbaT: AbaT(r.aba); return;
+      case Etapa::CorteParafusosT: CorteParafusosT(r.corteT); return;
+      case Etapa::PressaoEntreFurosT: PressaoEntreFurosT(r.pressaoEntreFurosT); return;
+      case Etapa::PressaoFuroBordaT: PressaoFuroBordaT(r.pressaoFuroBordaT); return;
+      case Etapa::TracaoParafusosT: TracaoParafusosT(r.tracaoT, r.aba); return;
+      case Etapa::EscoamentoAlmaT: EscoamentoAlmaT(r.escoamento); return;
+      case Etapa::RupturaAlmaT: RupturaAlmaT(r.ruptura); return;
+      case Etapa::RasgamentoAlmaT: RasgamentoAlmaT(r.rasgamento); return;
+      case Etapa::CorteParafusosCantoneira: CorteParafusosCantoneira(r.corteCantoneira); return;
+      case Etapa::Atrito: Atrito(*r.atrito); return;
+      case Etapa::PressaoEntreFurosCantoneira: PressaoCantoneira(kPressoes[0], r.pressaoEntreFurosCantoneira, r); return;
+      case Etapa::PressaoFuroBordaCantoneira: PressaoCantoneira(kPressoes[1], r.pressaoFuroBordaCantoneira, r); return;
+      case Etapa::SecaoBrutaCantoneiras: SecaoBruta(r.bruta); return;
+      case Etapa::SecaoLiquidaCantoneiras: SecaoLiquida(r.liquida); return;
+    }
   }
 
  private:
@@ -108,13 +122,14 @@ class RelatorioLvpt {
     w_.Razao(razao, v.razao);
   }
 
-  void AlturaEAbaT(const Resultado& r) {
+  void AlturaCantoneiras(const lvpt::AlturaCantoneiras& a) {
     Titulo("Verficação da altura das cantoneiras");
-    Par("zuzT_01.bmp", w_.Comprimento(r.altura.hc));
-    Par("zuzT_02.bmp", w_.Comprimento(r.altura.ha));
-    w_.Comparacao(r.altura.passou, "zuzT_03.bmp", "zuzT_04.bmp");
+    Par("zuzT_01.bmp", w_.Comprimento(a.hc));
+    Par("zuzT_02.bmp", w_.Comprimento(a.ha));
+    w_.Comparacao(a.passou, "zuzT_03.bmp", "zuzT_04.bmp");
+  }
 
-    const AbaT& a = r.aba;
+  void AbaT(const lvpt::AbaT& a) {
     Titulo("Verificação da resistência de cálculo da aba do T à flexão");
     Par("zuzT_05.bmp", w_.Forca(a.forca.Ft), "  Força máxima de tração");
     Par("zuzT_06.bmp", w_.Forca(a.forca.Fc), "  Força máxima de compressão");
@@ -130,48 +145,59 @@ class RelatorioLvpt {
     w_.Razao("zuzT_15.bmp", a.v.razao);
   }
 
-  void Pressao(const PressaoContato& p, std::string_view distancia) {
-    Par(distancia, w_.Comprimento(p.lf));
-    Par(p.primeira ? "zuzT_21.bmp" : "zuzT_22.bmp", w_.Forca(p.v.R));
-    FimT(p.v, "zuzT_23.bmp", "zuzT_24.bmp", "zuzT_25.bmp");
-  }
-
-  void ParafusosEAlmaT(const Resultado& r) {
-    const CorteParafusosT& c = r.corteT;
+  void CorteParafusosT(const lvpt::CorteParafusosT& c) {
     Titulo("Verificação da resistência de cálculo dos parafusos solicitados ao corte na alma do perfil T");
     w_.Linha("Ab = " + w_.Area(c.Ab));
     w_.Linha("Fvp = " + w_.Forca(c.Fvp) + "      Esforço máximo de cisalhamento em cada parafuso");
     Par(e_.opcoes.rosca ? "zuzT_FRdvComPlanoCorte.bmp" : "zuzT_FRdvSemPlanoCorte.bmp", w_.Forca(c.FRdv));
     w_.Comparacao(c.v.passou, "zuzT_FRdvMaiorIgualFvp.bmp", "zuzT_FRdvMenorFvp.bmp");
     w_.Razao("zuzT_RelacaoFvpPorFRdv.bmp", c.v.razao);
+  }
 
+  // Bearing on the T web: the free distance, the governing resistance, the mark and the ratio.
+  void PressaoT(const PressaoContato& p, std::string_view distancia) {
+    Par(distancia, w_.Comprimento(p.lf));
+    Par(p.primeira ? "zuzT_21.bmp" : "zuzT_22.bmp", w_.Forca(p.v.R));
+    FimT(p.v, "zuzT_23.bmp", "zuzT_24.bmp", "zuzT_25.bmp");
+  }
+
+  void PressaoEntreFurosT(const PressaoContato& p) {
     Titulo("Verificação da pressão de contato na alma dos perfis T", true, false);
     SubTitulo("Verificação do rasgamento entre furos consecutivos");
     w_.Vazia();
-    Pressao(r.pressaoEntreFurosT, "zuzT_20.bmp");
+    PressaoT(p, "zuzT_20.bmp");
+  }
+
+  void PressaoFuroBordaT(const PressaoContato& p) {
     w_.Vazia();
     SubTitulo("Verificação do rasgamento entre furo e borda");
     w_.Vazia();
-    Pressao(r.pressaoFuroBordaT, "zuzT_lc.bmp");
+    PressaoT(p, "zuzT_lc.bmp");
+  }
 
-    const TracaoParafusosT& t = r.tracaoT;
+  void TracaoParafusosT(const lvpt::TracaoParafusosT& t, const lvpt::AbaT& aba) {
     Titulo("Resistência de cálculo dos parafusos tracionados nos perfis T");
     w_.Linha("Ap = " + w_.Area(t.Ap));
-    Par("zuzT_27.bmp", w_.Comprimento(r.aba.aLinha));
-    Par("zuzT_28.bmp", w_.Comprimento(r.aba.bLinha));
+    Par("zuzT_27.bmp", w_.Comprimento(aba.aLinha));
+    Par("zuzT_28.bmp", w_.Comprimento(aba.bLinha));
     Par("zuzT_29.bmp", w_.Forca(t.Rt));
     FimT(t.v, "zuzT_30.bmp", "zuzT_31.bmp", "zuzT_32.bmp");
+  }
 
+  void EscoamentoAlmaT(const AlmaT& a) {
     Titulo("Resistência da alma do perfil T ao escoamento por tração");
-    Par("zuzT_33.bmp", w_.Forca(r.escoamento.R));
-    FimT(r.escoamento.v, "zuzT_34.bmp", "zuzT_35.bmp", "zuzT_36.bmp");
+    Par("zuzT_33.bmp", w_.Forca(a.R));
+    FimT(a.v, "zuzT_34.bmp", "zuzT_35.bmp", "zuzT_36.bmp");
+  }
 
+  void RupturaAlmaT(const AlmaT& a) {
     Titulo("Resistência da alma do perfil T à ruptura por tração");
-    w_.Linha("dh = " + w_.Comprimento(r.ruptura.dh));
-    Par("zuzT_37.bmp", w_.Forca(r.ruptura.R));
-    FimT(r.ruptura.v, "zuzT_38.bmp", "zuzT_39.bmp", "zuzT_40.bmp");
+    w_.Linha("dh = " + w_.Comprimento(a.dh));
+    Par("zuzT_37.bmp", w_.Forca(a.R));
+    FimT(a.v, "zuzT_38.bmp", "zuzT_39.bmp", "zuzT_40.bmp");
+  }
 
-    const RasgamentoAlmaT& b = r.rasgamento;
+  void RasgamentoAlmaT(const lvpt::RasgamentoAlmaT& b) {
     Titulo("Resistência de cálculo por rasgamento da alma do perfil T");
     w_.Linha("Agt = " + w_.Area(b.Agt) + "  Área bruta sujeita à tração");
     w_.Linha("Agv = " + w_.Area(b.Agv) + "  Área bruta sujeita ao cisalhamento");
@@ -193,8 +219,7 @@ class RelatorioLvpt {
     if (v.razao) w_.Razao(razao, *v.razao);
   }
 
-  void ParafusosCantoneiras(const Resultado& r) {
-    const CorteParafusosCantoneira& c = r.corteCantoneira;
+  void CorteParafusosCantoneira(const lvpt::CorteParafusosCantoneira& c) {
     Titulo("Verificação dos Parafusos nas cantoneiras");
     LinhaFdc(c.Fdc);
     w_.Vazia();
@@ -205,71 +230,77 @@ class RelatorioLvpt {
     w_.Comparacao(c.v.passou, "fig14_zuz5a.bmp", "fig15_zuz5a.bmp", kConselhoParafusos, Escrita::Conselho::DepoisDaMarca);
     if (c.v.passou) w_.Vazia();
     w_.Razao("fig16_zuz5a.bmp", c.v.razao);
-
-    if (r.atrito) {
-      const checks::atrito::ForcaCalculo& a = r.atrito->calculo;
-      Titulo("Verificação da ligação por atrito nas cantoneiras", true, false);
-      SubTitulo("Verificação para força cortante de cálculo");
-      w_.Vazia();
-      w_.Linha("F = " + w_.Forca(a.F) + "    Esforço de cálculo atuante no parafuso.");
-      Par("fig1_atrito.bmp", w_.Numero(a.ca), "    Coeficiente médio de atrito.");
-      w_.Linha("Tb = " + w_.Forca(a.Tb) + "    Força de protensão mínima por parafuso.");
-      w_.Linha("Ns = " + w_.Numero(a.Ns) + "    Número de planos de deslizamento.");
-      Par("fig2_atrito.bmp", w_.Forca(a.Rk), "    Resistência característica.");
-      FimAtrito(a.veredito, "fig3_atrito.bmp", "fig4_atrito.bmp", "fig5_atrito.bmp");
-      if (r.atrito->caracteristica) {
-        const checks::atrito::ForcaCaracteristica& k = *r.atrito->caracteristica;
-        w_.Vazia();
-        SubTitulo("Verificação para força cortante característica");
-        w_.Vazia();
-        w_.Linha("Ab = " + w_.Area(k.Ab) + "    Área da seção transversal do parafuso.");
-        w_.Linha("V = " + w_.Forca(k.Vk) + "    Esforço  atuante no parafuso.");
-        w_.Linha("Fv = " + w_.Tensao(k.Fv) + "    Resistência característica ao corte.");
-        Par("fig6_atrito.bmp", w_.Forca(k.Rkv), "    Resistência característica.");
-        FimAtrito(k.veredito, "fig7_atrito.bmp", "fig8_atrito.bmp", "fig9_atrito.bmp");
-      }
-    }
-
-    struct Pressao {
-      const PressaoCantoneira* p;
-      std::string_view distancia, passou, falhou, razao;
-    };
-    const Pressao pressoes[] = {
-        {&r.pressaoEntreFurosCantoneira, "fig37_zuz5a.bmp", "fig39_zuz5a.bmp", "fig40_zuz5a.bmp", "fig41_zuz5a.bmp"},
-        {&r.pressaoFuroBordaCantoneira, "fig42_zuz5a.bmp", "fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp"},
-    };
-    Titulo("Verificação da pressão de contato nas cantoneiras", true, false);
-    for (const Pressao& p : pressoes) {
-      if (p.p == &r.pressaoFuroBordaCantoneira) w_.Vazia();
-      SubTitulo(p.p == &r.pressaoEntreFurosCantoneira ? "Verificação do rasgamento entre furos consecutivos"
-                                                      : "Verificação do rasgamento entre furo e borda");
-      w_.Vazia();
-      LinhaFdc(c.Fdc);
-      Par(p.distancia, w_.Comprimento(p.p->lf), kDistanciaLivre);
-      Par("fig38_zuz5a.bmp", w_.Forca(p.p->Rc));
-      w_.Comparacao(p.p->v.passou, p.passou, p.falhou, kConselhoParafusos);
-      w_.Razao(p.razao, p.p->v.razao);
-    }
   }
 
-  void Cantoneiras(const Resultado& r) {
+  void Atrito(const lvpt::Atrito& atrito) {
+    const checks::atrito::ForcaCalculo& a = atrito.calculo;
+    Titulo("Verificação da ligação por atrito nas cantoneiras", true, false);
+    SubTitulo("Verificação para força cortante de cálculo");
+    w_.Vazia();
+    w_.Linha("F = " + w_.Forca(a.F) + "    Esforço de cálculo atuante no parafuso.");
+    Par("fig1_atrito.bmp", w_.Numero(a.ca), "    Coeficiente médio de atrito.");
+    w_.Linha("Tb = " + w_.Forca(a.Tb) + "    Força de protensão mínima por parafuso.");
+    w_.Linha("Ns = " + w_.Numero(a.Ns) + "    Número de planos de deslizamento.");
+    Par("fig2_atrito.bmp", w_.Forca(a.Rk), "    Resistência característica.");
+    FimAtrito(a.veredito, "fig3_atrito.bmp", "fig4_atrito.bmp", "fig5_atrito.bmp");
+    if (!atrito.caracteristica) return;
+    const checks::atrito::ForcaCaracteristica& k = *atrito.caracteristica;
+    w_.Vazia();
+    SubTitulo("Verificação para força cortante característica");
+    w_.Vazia();
+    w_.Linha("Ab = " + w_.Area(k.Ab) + "    Área da seção transversal do parafuso.");
+    w_.Linha("V = " + w_.Forca(k.Vk) + "    Esforço  atuante no parafuso.");
+    w_.Linha("Fv = " + w_.Tensao(k.Fv) + "    Resistência característica ao corte.");
+    Par("fig6_atrito.bmp", w_.Forca(k.Rkv), "    Resistência característica.");
+    FimAtrito(k.veredito, "fig7_atrito.bmp", "fig8_atrito.bmp", "fig9_atrito.bmp");
+  }
+
+  // The two bearing checks of the angles: between holes, then from the hole to the edge.
+  struct TextosPressao {
+    bool primeira;
+    std::string_view subtitulo, distancia, passou, falhou, razao;
+  };
+  static constexpr TextosPressao kPressoes[] = {
+      {true, "Verificação do rasgamento entre furos consecutivos", "fig37_zuz5a.bmp", "fig39_zuz5a.bmp",
+       "fig40_zuz5a.bmp", "fig41_zuz5a.bmp"},
+      {false, "Verificação do rasgamento entre furo e borda", "fig42_zuz5a.bmp", "fig44_zuz5a.bmp", "fig45_zuz5a.bmp",
+       "fig46_zuz5a.bmp"},
+  };
+
+  void PressaoCantoneira(const TextosPressao& t, const lvpt::PressaoCantoneira& p, const Resultado& r) {
+    if (t.primeira)
+      Titulo("Verificação da pressão de contato nas cantoneiras", true, false);
+    else
+      w_.Vazia();
+    SubTitulo(t.subtitulo);
+    w_.Vazia();
+    LinhaFdc(r.corteCantoneira.Fdc);
+    Par(t.distancia, w_.Comprimento(p.lf), kDistanciaLivre);
+    Par("fig38_zuz5a.bmp", w_.Forca(p.Rc));
+    w_.Comparacao(p.v.passou, t.passou, t.falhou, kConselhoParafusos);
+    w_.Razao(t.razao, p.v.razao);
+  }
+
+  void SecaoBruta(const TensaoCantoneira& t) {
     Titulo("Verificação das cantoneiras", false, false);
     SubTitulo("Verificação da tensão provocada pela força cortante na seção bruta");
     w_.Vazia();
-    LinhaFvd(r.bruta.fvd);
-    Par("fig47_zuz5a.bmp", w_.Tensao(r.bruta.fRd));
-    w_.Comparacao(r.bruta.v.passou, "fig48_zuz5a.bmp", "fig49_zuz5a.bmp", kConselhoCantoneiras,
+    LinhaFvd(t.fvd);
+    Par("fig47_zuz5a.bmp", w_.Tensao(t.fRd));
+    w_.Comparacao(t.v.passou, "fig48_zuz5a.bmp", "fig49_zuz5a.bmp", kConselhoCantoneiras,
                   Escrita::Conselho::DepoisDaMarca);
-    if (r.bruta.v.passou) w_.Vazia();
-    w_.Razao("fig50_zuz5a.bmp", r.bruta.v.razao);
+    if (t.v.passou) w_.Vazia();
+    w_.Razao("fig50_zuz5a.bmp", t.v.razao);
+  }
 
+  void SecaoLiquida(const TensaoCantoneira& t) {
     w_.Vazia();
     SubTitulo("Verificação da tensão provocada pela força cortante na seção líquida");
     w_.Vazia();
-    LinhaFvd(r.liquida.fvd);
-    Par("fig55_zuz5a.bmp", w_.Tensao(r.liquida.fRd));
-    w_.Comparacao(r.liquida.v.passou, "fig56_zuz5a.bmp", "fig57_zuz5a.bmp", kConselhoCantoneiras);
-    w_.Razao("fig58_zuz5a.bmp", r.liquida.v.razao);
+    LinhaFvd(t.fvd);
+    Par("fig55_zuz5a.bmp", w_.Tensao(t.fRd));
+    w_.Comparacao(t.v.passou, "fig56_zuz5a.bmp", "fig57_zuz5a.bmp", kConselhoCantoneiras);
+    w_.Razao("fig58_zuz5a.bmp", t.v.razao);
   }
 
   void LinhaFvd(double fvd) { w_.Linha("      fvd = " + w_.Tensao(fvd) + "    Tensão provocada pelo esforço cortante."); }
@@ -296,7 +327,7 @@ bool Tlvpt::Calcular() {
   RelatorioLvpt relatorio(*this, w, e);
   relatorio.Abertura();
   Progresso progresso(Valores());
-  relatorio.Verificacoes(lvpt::Calcular(e, progresso));
+  lvpt::Calcular(e, progresso, [&relatorio](Etapa etapa, const Resultado& r) { relatorio.Escrever(etapa, r); });
   return true;
 }
 

@@ -67,13 +67,15 @@ bool TemNaoFinito(const std::vector<std::string>& linhas) {
 }
 
 // A stiffener weld without a leg: the verification ends at the stiffener welds with the message
-// that names the connection type and the check, and the report says nothing after it.
+// that names the connection type and the check; the report keeps the checks done before and says
+// nothing after them.
 TEST(BeamColumnFalha, SoldaDeEnrijecedorSemPernaTerminaComCodigo) {
   const test::Lote l = ExecutarLote("lvps_solda_enrijecedor_zero.kxn");
   EXPECT_EQ(l.codigo, lote::kSaidaInterrompida) << l.saida;
   EXPECT_NE(l.erros.find("Código do erro 13-631"), std::string::npos) << l.erros;
   EXPECT_FALSE(TemNaoFinito(l.relatorio));
-  EXPECT_EQ(test::Procurar(l.relatorio, "Soldas dos enrijecedores"), -1);
+  EXPECT_NE(test::Procurar(l.relatorio, "Soldas entre a alma da viga e a mesa da coluna"), -1);
+  EXPECT_EQ(test::Procurar(l.relatorio, "Soldas nos enrijecedores"), -1);
 }
 
 // T-flange bolt lines on the faces of the T web (b' = 0): the spacing question is answered Yes,
@@ -84,7 +86,8 @@ TEST(BeamColumnFalha, LinhaDeFurosNaFaceDaAlmaTerminaComCodigo) {
   EXPECT_NE(l.erros.find("O valor de gT deve ser maior que 3 vezes"), std::string::npos) << l.erros;
   EXPECT_NE(l.erros.find("Código do erro 12-5"), std::string::npos) << l.erros;
   EXPECT_FALSE(TemNaoFinito(l.relatorio));
-  EXPECT_EQ(test::Procurar(l.relatorio, "zuzT_12.bmp"), -1);
+  EXPECT_NE(test::Procurar(l.relatorio, "zuzT_03.bmp"), -1) << "the angle height, checked before";
+  EXPECT_EQ(test::Procurar(l.relatorio, "zuzT_05.bmp"), -1);
 }
 
 }  // namespace
