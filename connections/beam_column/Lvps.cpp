@@ -1,0 +1,414 @@
+#include "connections/beam_column/Lvps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/core/Numeros.h"
+#include "platform/sys/CalcMath.h"
+
+// kgf, cm, kgf/cm², kgf·cm.
+
+namespace pelvarn::beam_column::lvps {
+
+namespace calc = sys::calc;
+
+namespace {
+
+constexpr double E = kModuloElasticidade;
+
+// Width of the column web strip that acts with the stiffeners, in web thicknesses.
+constexpr double kFaixaAlma = 25.0;
+// Slenderness up to which the stiffener column takes no reduction.
+constexpr double kLambda0Limite = 0.2;
+// Moments that differ by no more than this (kgf·cm) balance at the column web.
+constexpr float kToleranciaMomentos = 0.001f;
+
+double Raiz2() { return calc::sqrt(2.0); }
+
+// Cells of one beam: d, bf, tf, tw; flange and web weld legs; N, V, M.
+struct CelulasViga {
+  int d, bf, tf, tw, bwf, bww, N, V, M;
+};
+constexpr CelulasViga kCelulas[2] = {
+    {46, 47, 48, 49, 20, 6, 50, 51, 52},
+    {16, 17, 18, 19, 24, 23, 7, 8, 9},
+};
+
+}  // namespace
+
+Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, bool duasVigas, bool enrijecedores,
+                     const Unidades& unidades) {
+  auto cm = [&](int n) { return Cm(valores.Real(n)); };
+  Entradas e;
+  const Aco* acoViga[2] = {&acos.viga1, &acos.viga2};
+  for (int i = 0; i < 2; ++i) {
+    const CelulasViga& c = kCelulas[i];
+    Viga& v = e.vigas[i];
+    v.d = cm(c.d);
+    v.bf = cm(c.bf);
+    v.tf = cm(c.tf);
+    v.tw = cm(c.tw);
+    v.bwf = cm(c.bwf);
+    v.bww = cm(c.bww);
+    v.N = Kgf(valores.Real(c.N), unidades);
+    v.V = Kgf(valores.Real(c.V), unidades);
+    v.M = KgfCm(valores.Real(c.M), unidades);
+    v.fy = KgfPorCm2(acoViga[i]->fy);
+    v.fu = KgfPorCm2(acoViga[i]->fu);
+  }
+  e.duasVigas = duasVigas;
+  e.enrijecedores = enrijecedores;
+  e.dc = cm(12);
+  e.tfc = cm(14);
+  e.twc = cm(15);
+  e.fyc = KgfPorCm2(acos.pilar.fy);
+  e.Rv = cm(64);
+  e.fw = KgfPorCm2(valores.Real(5));
+  e.hen = cm(67);
+  e.ten = cm(63);
+  e.Rs = cm(65);
+  e.fys = KgfPorCm2(acos.enrijecedor.fy);
+  e.fus = KgfPorCm2(acos.enrijecedor.fu);
+  e.bwEnrMesa = cm(66);
+  e.bwEnrAlma = cm(25);
+  return e;
+}
+
+// ----- Beam flanges and web
+
+ForcasMesas ForcasNasMesas(const Viga& v) {
+  ForcasMesas f;
+  f.F = v.M / (v.d - v.tf);
+  f.T = f.F + v.N / 2.0;
+  f.C = f.F - v.N / 2.0;
+  return f;
+}
+
+MesaTracionada VerificarMesaTracionada(const Viga& v, double T) {
+  MesaTracionada m;
+  m.Af = v.tf * v.bf;
+  m.Rt = m.Af * v.fy * kUmSobre110;
+  m.v = Verificar(std::fabs(T), m.Rt);
+  m.v.passou = m.Rt >= T;
+  return m;
+}
+
+MesaComprimida VerificarMesaComprimida(const Viga& v, double C) {
+  MesaComprimida m;
+  m.Af = v.tf * v.bf;
+  m.lambda = v.bf / (2.0 * v.tf);
+  m.lambdaP = 0.56 * calc::sqrt(E / v.fy);
+  m.lambdaR = 1.03 * calc::sqrt(E / v.fy);
+  if (m.lambda <= m.lambdaP) {
+    m.faixa = 1;
+    m.Qs = 1.0;
+  } else if (m.lambda <= m.lambdaR) {
+    m.faixa = 2;
+    m.Qs = 1.415 - 0.74 * m.lambda * calc::sqrt(v.fy / E);
+  } else {
+    m.faixa = 3;
+    m.Qs = 0.69 * E / (v.fy * m.lambda * m.lambda);
+  }
+  m.Rc = m.Qs * m.Af * v.fy * kUmSobre110;
+  m.v = Verificar(C, m.Rc);
+  return m;
+}
+
+double AlturaAlmaUtil(const Viga& v, double Rv) { return v.d - 2.0 * v.tf - 2.0 * Rv; }
+
+AlmaNormal VerificarAlmaNormal(const Viga& v, double Rv, const ForcasMesas& f) {
+  AlmaNormal a;
+  const double hw = AlturaAlmaUtil(v, Rv);
+  a.Fn = hw * f.Maior() / (v.d - v.tf);
+  a.Awv = hw * v.tw;
+  a.Rn = a.Awv * v.fu * kUmSobre135;
+  a.v = Verificar(a.Fn, a.Rn);
+  return a;
+}
+
+AlmaCortante VerificarAlmaCortante(const Viga& v, double Rv) {
+  AlmaCortante a;
+  a.Awv = AlturaAlmaUtil(v, Rv) * v.tw;
+  a.Rvd = 0.6 * a.Awv * v.fu * kUmSobre135;
+  a.v = Verificar(v.V, a.Rvd);
+  return a;
+}
+
+// ----- Stiffeners
+
+ForcasGovernantes ForcasGovernantesDasVigas(const Entradas& e) {
+  ForcasGovernantes g;
+  const ForcasMesas f1 = ForcasNasMesas(e.vigas[0]);
+  g.Cmax = f1.C;
+  g.Tmax = f1.T;
+  if (e.duasVigas) {
+    const ForcasMesas f2 = ForcasNasMesas(e.vigas[1]);
+    if (f2.C > g.Cmax) g.Cmax = f2.C;
+    if (f2.T > g.Tmax) g.Tmax = f2.T;
+  }
+  return g;
+}
+
+NecessidadeComprimida VerificarNecessidadeComprimida(const Entradas& e, double tf, double Cmax) {
+  NecessidadeComprimida n;
+  n.Br1 = (5.0 * e.tfc + tf) * e.twc * e.fyc * kUmSobre110;
+  n.Br2 = 22.0 * e.twc * e.twc * e.twc * calc::sqrt(E * e.fyc) / (e.dc - 2.0 * e.tfc) * kUmSobre110;
+  n.Br = std::min(n.Br1, n.Br2);
+  n.necessario = Cmax > n.Br;
+  return n;
+}
+
+NecessidadeTracionada VerificarNecessidadeTracionada(const Entradas& e, double Br1, double Tmax) {
+  NecessidadeTracionada n;
+  n.Tr1 = Br1;
+  n.Tr2 = 6.0 * e.tfc * e.tfc * e.fyc * kUmSobre110;
+  n.Tr = std::min(n.Tr1, n.Tr2);
+  n.necessario = Tmax > n.Tr;
+  return n;
+}
+
+AreasEnrijecedores AreasDosEnrijecedores(const Entradas& e) {
+  return AreasEnrijecedores{2.0 * e.hen * e.ten, 2.0 * e.ten * (e.hen - e.Rs)};
+}
+
+namespace {
+
+ResistenciaEnrijecedores ResistenciaDosEnrijecedores(const Entradas& e, const AreasEnrijecedores& a, double S) {
+  ResistenciaEnrijecedores r;
+  r.R1 = a.As * e.fys * kUmSobre110;
+  r.R2 = a.Asn * e.fus * kUmSobre135;
+  r.R = std::min(r.R1, r.R2);
+  r.v = Verificar(S, r.R);
+  return r;
+}
+
+}  // namespace
+
+ResistenciaEnrijecedores VerificarCompressaoEnrijecedores(const Entradas& e, const AreasEnrijecedores& a, double Bd) {
+  return ResistenciaDosEnrijecedores(e, a, Bd);
+}
+
+ResistenciaEnrijecedores VerificarTracaoEnrijecedores(const Entradas& e, const AreasEnrijecedores& a, double Td) {
+  return ResistenciaDosEnrijecedores(e, a, Td);
+}
+
+double MomentoInerciaEnrijecedores(double hen, double ten, double twc) {
+  const double b = 2.0 * hen + twc;
+  return ten * b * b * b / 12.0 + (kFaixaAlma * twc - ten) * twc * twc * twc / 12.0;
+}
+
+double FatorReducao(double lambda0) {
+  if (lambda0 <= kLambda0Limite) return 1.0;
+  const double l2 = lambda0 * lambda0;
+  const double beta = (1.0 + 0.384 * calc::sqrt(l2 - 0.04) + l2) / (2.0 * l2);
+  return beta - calc::sqrt(beta * beta - 1.0 / l2);
+}
+
+FlambagemEnrijecedores VerificarFlambagemEnrijecedores(const Entradas& e, double Bd) {
+  FlambagemEnrijecedores f;
+  f.Ae = 2.0 * e.hen * e.ten + kFaixaAlma * e.twc * e.twc;
+  f.I = MomentoInerciaEnrijecedores(e.hen, e.ten, e.twc);
+  f.r = calc::sqrt(f.I / f.Ae);
+  f.Lfl = e.dc - 2.0 * e.tfc;
+  f.lambda0 = calc::sqrt(e.fys / E) * f.Lfl / (kPi * f.r);
+  f.rho = FatorReducao(f.lambda0);
+  f.Rfl = f.rho * f.Ae * e.fys * kUmSobre110;
+  f.v = Verificar(Bd, f.Rfl);
+  return f;
+}
+
+// ----- Column web shear
+
+double ForcaCortanteAlmaColuna(const Entradas& e) {
+  const double T1 = ForcasNasMesas(e.vigas[0]).Maior();
+  if (!e.duasVigas) return T1;
+  if (Igual(static_cast<float>(e.vigas[0].M), static_cast<float>(e.vigas[1].M), kToleranciaMomentos)) return 0.0;
+  return std::fabs(T1) + std::fabs(ForcasNasMesas(e.vigas[1]).Maior());
+}
+
+double CoeficienteKv(double a, double h, double twc) {
+  const double razao = a / h;
+  const double limite = 260.0 / (h / twc);
+  if (razao > 3.0 || razao > limite * limite) return 5.0;
+  return 5.0 + 5.0 / (razao * razao);
+}
+
+CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v, double Fv) {
+  CortanteAlmaColuna c;
+  c.Fv = Fv;
+  const double h = e.dc - 2.0 * e.tfc;
+  c.Awc = h * e.twc;
+  c.kv = CoeficienteKv(v.d - v.tf, h, e.twc);
+  c.lambda = h / e.twc;
+  c.lambdaP = 1.10 * calc::sqrt(c.kv * E / e.fyc);
+  c.lambdaR = 1.37 * calc::sqrt(c.kv * E / e.fyc);
+  c.Vpl = 0.6 * c.Awc * e.fyc;
+  if (c.lambda <= c.lambdaP) {
+    c.faixa = 1;
+    c.VRd = c.Vpl * kUmSobre110;
+  } else if (c.lambda <= c.lambdaR) {
+    c.faixa = 2;
+    c.VRd = (c.lambdaP / c.lambda) * c.Vpl * kUmSobre110;
+  } else {
+    c.faixa = 3;
+    const double r = c.lambdaP / c.lambda;
+    c.VRd = 1.24 * r * r * c.Vpl * kUmSobre110;
+  }
+  c.v = Verificar(c.Fv, c.VRd);
+  return c;
+}
+
+// ----- Welds
+
+double ForcaSoldaMesas(const Entradas& e) {
+  const ForcasGovernantes g = ForcasGovernantesDasVigas(e);
+  return std::max(g.Tmax, g.Cmax);
+}
+
+ResistenciaSolda ResistenciaDaSolda(double fy, double fw) {
+  ResistenciaSolda r;
+  r.Rw1 = Raiz2() * 0.6 * fy * kUmSobre110;
+  r.Rw2 = 0.6 * fw * kUmSobre135;
+  r.Rw = std::min(r.Rw1, r.Rw2);
+  return r;
+}
+
+SoldaMesas VerificarSoldaMesas(const Entradas& e, const Viga& v, double Fsmax) {
+  SoldaMesas s;
+  s.Fsmax = Fsmax;
+  s.Asolda = 2.0 * v.bf * v.bwf / Raiz2();
+  s.Rw1 = 0.6 * Raiz2() * s.Asolda * v.fy * kUmSobre110;
+  s.Rw2 = 0.6 * s.Asolda * e.fw * kUmSobre135;
+  s.Rw = std::min(s.Rw1, s.Rw2);
+  s.v = Verificar(s.Fsmax, s.Rw);
+  return s;
+}
+
+SoldaAlma VerificarSoldaAlma(const Entradas& e, const Viga& v, double Fsmax) {
+  SoldaAlma s;
+  const double sigmaf = Fsmax / (v.bf * v.tf);
+  const double hw = AlturaAlmaUtil(v, e.Rv);
+  const double sigmaw = hw * sigmaf / (v.d - v.tf);
+  const double tau = v.V / (hw * v.tw);
+  const double aw = 2.0 * v.bww / Raiz2();
+  const double fsigma = sigmaw * v.tw / aw;
+  const double ftau = tau * v.tw / aw;
+  s.Fres = calc::sqrt(fsigma * fsigma + ftau * ftau);
+  s.r = ResistenciaDaSolda(v.fy, e.fw);
+  s.v = Verificar(s.Fres, s.r.Rw);
+  return s;
+}
+
+SoldaEnrijecedorMesa VerificarSoldaEnrijecedorMesa(const Entradas& e, const ForcasEnrijecedores& f) {
+  SoldaEnrijecedorMesa s;
+  s.Fst = std::max({f.Bd, f.Td, 0.0});
+  const double Lw = e.hen - e.Rs;
+  const double excentricidade = (Lw + e.Rs) / 2.0;
+  const double Vs = s.Fst / 2.0;
+  const double Ms = excentricidade * s.Fst / 2.0 / (e.dc - 2.0 * e.tfc);
+  s.bw = std::min({e.bwEnrMesa, e.ten, e.tfc});
+  const double Aw = 2.0 * Lw * (s.bw / Raiz2());
+  const double tau1 = Vs / Aw;
+  const double tau2 = Ms / Aw;
+  s.Fr = calc::sqrt(tau1 * tau1 + tau2 * tau2);
+  s.r = ResistenciaDaSolda(e.fys, e.fw);
+  s.v = Verificar(s.Fr, s.r.Rw);
+  return s;
+}
+
+SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(const Entradas& e, double Fst) {
+  SoldaEnrijecedorAlma s;
+  s.bw = std::min({e.bwEnrAlma, e.ten, e.twc});
+  const double Lw2 = (e.dc - 2.0 * e.tfc) - 2.0 * e.Rs;
+  const double Aw2 = 2.0 * Lw2 * (s.bw / Raiz2());
+  s.Fvw = (Fst / 2.0) / Aw2;
+  s.r = ResistenciaDaSolda(e.fys, e.fw);
+  s.v = Verificar(s.Fvw, s.r.Rw);
+  return s;
+}
+
+// ----- The whole calculation
+
+int PalavraEnrijecedores(bool enrijecedores) {
+  return enrijecedores ? kEnrijecedorSuperior + kEnrijecedorInferior : 0;
+}
+
+Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar) {
+  namespace p = progresso;
+  Resultado r;
+  const double Fv = ForcaCortanteAlmaColuna(e);
+  const double Fsmax = ForcaSoldaMesas(e);
+  r.governantes = ForcasGovernantesDasVigas(e);
+
+  for (int i = 0; i < e.vigasVerificadas(); ++i) {
+    const Viga& v = e.vigas[i];
+    PassoViga passo;
+    auto feito = [&](Etapa etapa) {
+      if (observar) observar(i, etapa, passo);
+    };
+    progresso.Marcar(p::kMesas);
+    passo.forcas = ForcasNasMesas(v);
+    passo.mesaTracionada = VerificarMesaTracionada(v, passo.forcas.T);
+    feito(Etapa::MesaTracionada);
+    progresso.Marcar(p::kMesaComprimida);
+    passo.mesaComprimida = VerificarMesaComprimida(v, passo.forcas.C);
+    feito(Etapa::MesaComprimida);
+    progresso.Marcar(p::kAlmaNormal);
+    passo.almaNormal = VerificarAlmaNormal(v, e.Rv, passo.forcas);
+    feito(Etapa::AlmaNormal);
+    progresso.Marcar(p::kAlmaCortante);
+    passo.almaCortante = VerificarAlmaCortante(v, e.Rv);
+    feito(Etapa::AlmaCortante);
+
+    if (e.enrijecedores) {
+      progresso.Marcar(p::kNecessidade);
+      passo.necessidadeComprimida = VerificarNecessidadeComprimida(e, v.tf, r.governantes.Cmax);
+      feito(Etapa::NecessidadeComprimida);
+      progresso.Marcar(p::kNecessidadeTracionada);
+      passo.necessidadeTracionada =
+          VerificarNecessidadeTracionada(e, passo.necessidadeComprimida->Br1, r.governantes.Tmax);
+      feito(Etapa::NecessidadeTracionada);
+      if (passo.necessidadeTracionada->necessario) {
+        Enrijecedores& s = passo.enrijecedores.emplace();
+        s.areas = AreasDosEnrijecedores(e);
+        progresso.Marcar(p::kAreasEnrijecedores);
+        s.forcas.Bd = passo.forcas.C - passo.necessidadeComprimida->Br;
+        s.forcas.Td = passo.forcas.T - passo.necessidadeTracionada->Tr;
+        feito(Etapa::ForcasEnrijecedores);
+        progresso.Marcar(p::kCompressaoEnrijecedores);
+        s.compressao = VerificarCompressaoEnrijecedores(e, s.areas, s.forcas.Bd);
+        feito(Etapa::CompressaoEnrijecedores);
+        progresso.Marcar(p::kFlambagemEnrijecedores);
+        s.flambagem = VerificarFlambagemEnrijecedores(e, s.forcas.Bd);
+        feito(Etapa::FlambagemEnrijecedores);
+        progresso.Marcar(p::kTracaoEnrijecedores);
+        s.tracao = VerificarTracaoEnrijecedores(e, s.areas, s.forcas.Td);
+        feito(Etapa::TracaoEnrijecedores);
+      }
+    }
+
+    progresso.Marcar(p::kCortanteAlmaColuna);
+    passo.cortanteAlmaColuna = VerificarCortanteAlmaColuna(e, v, Fv);
+    feito(Etapa::CortanteAlmaColuna);
+    progresso.Marcar(p::kSoldaMesas);
+    passo.soldaMesas = VerificarSoldaMesas(e, v, Fsmax);
+    feito(Etapa::SoldaMesas);
+    progresso.Marcar(p::kSoldaAlma);
+    passo.soldaAlma = VerificarSoldaAlma(e, v, Fsmax);
+    feito(Etapa::SoldaAlma);
+    if (passo.enrijecedores) {
+      Enrijecedores& s = *passo.enrijecedores;
+      progresso.Marcar(p::kSoldaEnrijecedorMesa);
+      s.soldaMesa = VerificarSoldaEnrijecedorMesa(e, s.forcas);
+      feito(Etapa::SoldaEnrijecedorMesa);
+      progresso.Marcar(p::kSoldaEnrijecedorAlma);
+      s.soldaAlma = VerificarSoldaEnrijecedorAlma(e, s.soldaMesa.Fst);
+      feito(Etapa::SoldaEnrijecedorAlma);
+    }
+    r.vigas.push_back(passo);
+  }
+  r.palavraEnrijecedores = PalavraEnrijecedores(e.enrijecedores);
+  return r;
+}
+
+}  // namespace pelvarn::beam_column::lvps

@@ -1,0 +1,296 @@
+#pragma once
+// Calculation of the welded beam-column connection (connection type 13, form Tlvps): one or two
+// beams fillet-welded by their flanges and web to the flanges of an I column, optionally a pair
+// of stiffeners in the column web at the levels of the beam flanges.
+//
+// kgf, cm, kgf/cm², kgf·cm; double precision. Each check is one function that returns what its
+// report lines print. Calcular runs them in report order for each beam, setting the progress
+// code (cell 109) as each check begins.
+//
+// The flange forces take the axial force with its sign, tension positive: T = F + N/2 at the
+// tension flange, C = F − N/2 at the compression flange, with F = M / (d − tf) of the beam's own
+// depth. The column web shear and the flange welds take the larger force of a beam, F + |N|/2.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/core/ValoresEntrada.h"
+#include "connections/beam_column/Comum.h"
+
+namespace pelvarn::beam_column::lvps {
+
+inline constexpr int kTipoLigacao = 13;
+
+// The stiffener flag word that the detailing drawing reads from cell 1: stiffeners at the top
+// (2) and at the bottom (4) beam flange.
+inline constexpr int kEnrijecedorSuperior = 2;
+inline constexpr int kEnrijecedorInferior = 4;
+
+// --- Inputs ------------------------------------------------------------------------------------
+
+// The steels of the elements "Viga1", "Viga2", "Pilar", "Enrijecedor" (MPa).
+struct Acos {
+  Aco viga1, viga2, pilar, enrijecedor;
+};
+
+struct Viga {
+  double d = 0, bf = 0, tf = 0, tw = 0;  // profile
+  double bwf = 0, bww = 0;               // weld legs on the flanges and on the web
+  double N = 0, V = 0, M = 0;            // design forces, N tension positive
+  double fy = 0, fu = 0;
+};
+
+struct Entradas {
+  Viga vigas[2];
+  bool duasVigas = false;      // cbx_recorte
+  bool enrijecedores = false;  // CB_ENR
+  double dc = 0, tfc = 0, twc = 0, fyc = 0;  // column
+  double Rv = 0;                             // cope in the beam web
+  double fw = 0;                             // weld metal
+  double hen = 0, ten = 0, Rs = 0;           // stiffener width, thickness, cope
+  double fys = 0, fus = 0;                   // stiffener steel
+  double bwEnrMesa = 0, bwEnrAlma = 0;       // stiffener weld legs: column flange (66), column web (25)
+  int vigasVerificadas() const { return duasVigas ? 2 : 1; }
+};
+
+Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, bool duasVigas, bool enrijecedores,
+                     const Unidades& unidades);
+
+// --- Progress codes ----------------------------------------------------------------------------
+namespace progresso {
+inline constexpr int kMesas = 101, kMesaComprimida = 102, kAlmaNormal = 201, kAlmaCortante = 202;
+inline constexpr int kNecessidade = 301, kNecessidadeTracionada = 302;
+inline constexpr int kAreasEnrijecedores = 401, kCompressaoEnrijecedores = 402, kFlambagemEnrijecedores = 403,
+                     kTracaoEnrijecedores = 404;
+inline constexpr int kCortanteAlmaColuna = 500, kSoldaMesas = 601, kSoldaAlma = 602;
+inline constexpr int kSoldaEnrijecedorMesa = 631, kSoldaEnrijecedorAlma = 632;
+}  // namespace progresso
+
+// --- Beam flanges and web ----------------------------------------------------------------------
+
+struct ForcasMesas {
+  double F = 0;  // M / (d − tf)
+  double T = 0;  // F + N/2, tension flange
+  double C = 0;  // F − N/2, compression flange
+  double Maior() const { return T > C ? T : C; }  // F + |N|/2
+};
+ForcasMesas ForcasNasMesas(const Viga& v);
+
+struct MesaTracionada {
+  double Af = 0;  // tf·bf
+  double Rt = 0;  // Af·fy / 1.10
+  Verificacao v;  // |T| against Rt
+};
+MesaTracionada VerificarMesaTracionada(const Viga& v, double T);
+
+// Local buckling of the compressed flange (NBR 8800:2008, Annex F, unstiffened element).
+struct MesaComprimida {
+  double Af = 0;
+  double lambda = 0, lambdaP = 0, lambdaR = 0;  // bf/(2tf), 0.56√(E/fy), 1.03√(E/fy)
+  int faixa = 1;                                // 1: λ ≤ λp, 2: λ ≤ λr, 3: beyond
+  double Qs = 1.0;
+  double Rc = 0;  // Qs·Af·fy / 1.10
+  Verificacao v;  // C against Rc
+};
+MesaComprimida VerificarMesaComprimida(const Viga& v, double C);
+
+// Clear web less the copes at both ends: d − 2tf − 2Rv.
+double AlturaAlmaUtil(const Viga& v, double Rv);
+
+struct AlmaNormal {
+  double Fn = 0;   // hw·max(T, C) / (d − tf)
+  double Awv = 0;  // hw·tw
+  double Rn = 0;   // Awv·fu / 1.35
+  Verificacao v;
+};
+AlmaNormal VerificarAlmaNormal(const Viga& v, double Rv, const ForcasMesas& f);
+
+struct AlmaCortante {
+  double Awv = 0;
+  double Rvd = 0;  // 0.6·Awv·fu / 1.35
+  Verificacao v;
+};
+AlmaCortante VerificarAlmaCortante(const Viga& v, double Rv);
+
+// --- Stiffeners ----------------------------------------------------------------------------------
+
+// The largest compression and tension flange forces of the beams that meet the column.
+struct ForcasGovernantes {
+  double Cmax = 0, Tmax = 0;
+};
+ForcasGovernantes ForcasGovernantesDasVigas(const Entradas& e);
+
+// Column web at the compressed flange: Br1 = (5tfc + tf)·twc·fyc / 1.10 (web yielding),
+// Br2 = 22·twc³·√(E·fyc) / (dc − 2tfc) / 1.10 (web buckling); Br the smaller.
+struct NecessidadeComprimida {
+  double Br1 = 0, Br2 = 0, Br = 0;
+  bool necessario = false;  // Cmax > Br
+};
+NecessidadeComprimida VerificarNecessidadeComprimida(const Entradas& e, double tf, double Cmax);
+
+// Column at the tensioned flange: Tr1 = Br1, Tr2 = 6·tfc²·fyc / 1.10 (flange bending).
+struct NecessidadeTracionada {
+  double Tr1 = 0, Tr2 = 0, Tr = 0;
+  bool necessario = false;  // Tmax > Tr
+};
+NecessidadeTracionada VerificarNecessidadeTracionada(const Entradas& e, double Br1, double Tmax);
+
+struct AreasEnrijecedores {
+  double As = 0;   // 2·hen·ten
+  double Asn = 0;  // 2·ten·(hen − Rs)
+};
+AreasEnrijecedores AreasDosEnrijecedores(const Entradas& e);
+
+struct ForcasEnrijecedores {
+  double Bd = 0;  // C − Br
+  double Td = 0;  // T − Tr
+};
+
+struct ResistenciaEnrijecedores {
+  double R1 = 0;  // As·fys / 1.10
+  double R2 = 0;  // Asn·fus / 1.35
+  double R = 0;   // the smaller
+  Verificacao v;
+};
+ResistenciaEnrijecedores VerificarCompressaoEnrijecedores(const Entradas& e, const AreasEnrijecedores& a, double Bd);
+ResistenciaEnrijecedores VerificarTracaoEnrijecedores(const Entradas& e, const AreasEnrijecedores& a, double Td);
+
+// The stiffener pair with a strip of 25·twc of the column web, a column between the column flanges.
+struct FlambagemEnrijecedores {
+  double Ae = 0;       // 2·hen·ten + 25·twc²
+  double I = 0;        // ten·(2hen + twc)³/12 + (25twc − ten)·twc³/12, about the web plane
+  double r = 0;        // √(I / Ae)
+  double Lfl = 0;      // dc − 2tfc
+  double lambda0 = 0;  // √(fys/E)·Lfl / (π·r)
+  double rho = 1.0;    // reduction factor χ of NBR 8800:2008, 5.3.3 (curve of the form)
+  double Rfl = 0;      // ρ·Ae·fys / 1.10
+  Verificacao v;       // Bd against Rfl
+};
+FlambagemEnrijecedores VerificarFlambagemEnrijecedores(const Entradas& e, double Bd);
+double MomentoInerciaEnrijecedores(double hen, double ten, double twc);
+double FatorReducao(double lambda0);
+
+// --- Column web shear and welds ------------------------------------------------------------------
+
+// Design shear of the column web panel: one beam, its larger flange force; two beams, 0 when the
+// moments balance, else the sum of the larger flange forces of the two beams.
+double ForcaCortanteAlmaColuna(const Entradas& e);
+
+struct CortanteAlmaColuna {
+  double Fv = 0;
+  double Awc = 0;   // (dc − 2tfc)·twc
+  double kv = 0;
+  double lambda = 0, lambdaP = 0, lambdaR = 0;
+  double Vpl = 0;   // 0.6·Awc·fyc
+  int faixa = 1;
+  double VRd = 0;
+  Verificacao v;
+};
+// a = d − tf of the beam of the pass, h = dc − 2tfc.
+double CoeficienteKv(double a, double h, double twc);
+CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v, double Fv);
+
+// Design force of the flange welds: the largest flange force of the beams.
+double ForcaSoldaMesas(const Entradas& e);
+
+struct SoldaMesas {
+  double Fsmax = 0;
+  double Asolda = 0;  // 2·bf·bwf/√2
+  double Rw1 = 0;     // 0.6·√2·Asolda·fy / 1.10 (base metal)
+  double Rw2 = 0;     // 0.6·Asolda·fw / 1.35 (weld metal)
+  double Rw = 0;
+  Verificacao v;
+};
+SoldaMesas VerificarSoldaMesas(const Entradas& e, const Viga& v, double Fsmax);
+
+// Fillet-weld stress resistances: base metal √2·0.6·fy / 1.10, weld metal 0.6·fw / 1.35.
+struct ResistenciaSolda {
+  double Rw1 = 0, Rw2 = 0, Rw = 0;
+};
+ResistenciaSolda ResistenciaDaSolda(double fy, double fw);
+
+struct SoldaAlma {
+  double Fres = 0;  // resultant stress on the web welds
+  ResistenciaSolda r;
+  Verificacao v;
+};
+SoldaAlma VerificarSoldaAlma(const Entradas& e, const Viga& v, double Fsmax);
+
+// The stiffener welds carry the force the stiffeners take: the larger of Bd and Td, none below 0.
+// The weld leg is the typed leg, limited by the plates it joins.
+struct SoldaEnrijecedorMesa {
+  double Fst = 0;      // max(Bd, Td, 0)
+  double bw = 0;       // min(leg 66, ten, tfc)
+  double Fr = 0;
+  ResistenciaSolda r;
+  Verificacao v;
+};
+SoldaEnrijecedorMesa VerificarSoldaEnrijecedorMesa(const Entradas& e, const ForcasEnrijecedores& f);
+
+struct SoldaEnrijecedorAlma {
+  double bw = 0;       // min(leg 25, ten, twc)
+  double Fvw = 0;
+  ResistenciaSolda r;
+  Verificacao v;
+};
+SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(const Entradas& e, double Fst);
+
+// --- The whole calculation ------------------------------------------------------------------------
+
+struct Enrijecedores {
+  AreasEnrijecedores areas;
+  ForcasEnrijecedores forcas;
+  ResistenciaEnrijecedores compressao;
+  FlambagemEnrijecedores flambagem;
+  ResistenciaEnrijecedores tracao;
+  SoldaEnrijecedorMesa soldaMesa;
+  SoldaEnrijecedorAlma soldaAlma;
+};
+
+struct PassoViga {
+  ForcasMesas forcas;
+  MesaTracionada mesaTracionada;
+  MesaComprimida mesaComprimida;
+  AlmaNormal almaNormal;
+  AlmaCortante almaCortante;
+  std::optional<NecessidadeComprimida> necessidadeComprimida;  // with stiffeners
+  std::optional<NecessidadeTracionada> necessidadeTracionada;
+  std::optional<Enrijecedores> enrijecedores;  // when the tensioned flange needs them
+  CortanteAlmaColuna cortanteAlmaColuna;
+  SoldaMesas soldaMesas;
+  SoldaAlma soldaAlma;
+};
+
+struct Resultado {
+  ForcasGovernantes governantes;
+  std::vector<PassoViga> vigas;
+  int palavraEnrijecedores = 0;  // cell 1
+};
+
+int PalavraEnrijecedores(bool enrijecedores);
+
+// The checks of a beam's pass in report order; each is reported to the observer of Calcular as
+// soon as it is done, so that a report written along keeps what came before a calculation fault.
+enum class Etapa {
+  MesaTracionada,  // with the flange forces
+  MesaComprimida,
+  AlmaNormal,
+  AlmaCortante,
+  NecessidadeComprimida,
+  NecessidadeTracionada,
+  ForcasEnrijecedores,  // with their areas
+  CompressaoEnrijecedores,
+  FlambagemEnrijecedores,
+  TracaoEnrijecedores,
+  CortanteAlmaColuna,
+  SoldaMesas,
+  SoldaAlma,
+  SoldaEnrijecedorMesa,
+  SoldaEnrijecedorAlma,
+};
+using Observador = std::function<void(int viga, Etapa etapa, const PassoViga& passo)>;
+
+Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar = {});
+
+}  // namespace pelvarn::beam_column::lvps

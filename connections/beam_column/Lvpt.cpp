@@ -1,0 +1,315 @@
+#include "connections/beam_column/Lvpt.h"
+
+#include <algorithm>
+#include <cmath>
+
+// kgf, cm, kgf/cm², kgf·cm.
+
+namespace pelvarn::beam_column::lvpt {
+
+namespace {
+
+// Plastic bending resistance of the T flange over the width p: p·tf²·fy / 5.33.
+constexpr double kUmSobre533 = 1.0 / 5.33;
+
+double Area(double d) { return kPi * d * d * 0.25; }
+
+// Shear resistance of a bolt in one plane: 0.4 with the thread in the plane, else 0.5.
+double ResistenciaCorte(double Ab, double fub, bool rosca) { return (rosca ? 0.4 : 0.5) * Ab * fub * kUmSobre135; }
+
+}  // namespace
+
+Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, const Opcoes& opcoes,
+                     const Unidades& unidades) {
+  auto cm = [&](int n) { return Cm(valores.Real(n)); };
+  Entradas e;
+  e.aba = cm(48);
+  e.t = cm(49);
+  e.e1 = cm(30);
+  e.e2 = cm(31);
+  e.s = cm(28);
+  e.d1 = cm(10);
+  e.d2 = cm(44);
+  e.npc = valores.Real(1);
+  e.npT = opcoes.npT;
+  e.fubc = KgfPorCm2(valores.Real(4));
+  e.fubT = KgfPorCm2(valores.Real(46));
+  e.fyc = KgfPorCm2(acos.cantoneira.fy);
+  e.fuc = KgfPorCm2(acos.cantoneira.fu);
+  e.fyT = KgfPorCm2(acos.perfilT.fy);
+  e.fuT = KgfPorCm2(acos.perfilT.fu);
+  e.dT = cm(12);
+  e.bfT = cm(13);
+  e.tfT = cm(14);
+  e.twT = cm(15);
+  e.dv = cm(16);
+  e.twv = cm(19);
+  e.e3 = cm(32);
+  e.g = cm(29);
+  e.gT = cm(51);
+  e.Lt = cm(52);
+  e.X = cm(54);
+  e.Y = cm(26);
+  e.NSd = Kgf(valores.Real(7), unidades);
+  e.VSd = Kgf(valores.Real(8), unidades);
+  e.MSd = KgfCm(valores.Real(27), unidades);
+  e.opcoes = opcoes;
+  return e;
+}
+
+std::vector<RegraEspacamento> RegrasEspacamento(const ValoresEntrada& valores) {
+  auto v = [&](int n) { return valores.Real(n); };
+  const float d1 = v(10);
+  const float d2 = v(44);
+  const float tfT = v(14);
+  return {
+      {1.5f * d1, 30, "O valor de e1 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d1, 31, "O valor de e2 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, 51, "O valor de gT deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, 26, "O valor de Y deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d1, 28, "O valor de s deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2, 32, "O valor de e3 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2, 55, "O valor de e4 deve ser maior que 1,5 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, 29, "O valor de g deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {3.0f * d2, 54, "O valor de X deve ser maior que 3 vezes o diâmetro do parafuso de acordo com NBR8800 2008."},
+      {1.5f * d2 + tfT, 63,
+       "A distância entre o primeiro furo e a extremidade da viga é menor do que recomenda a NBR 8800:20008."},
+      {tfT, 64, "A distância entre a viga e o pilar deve ser maior ou igual à espessura da mesa do perfil T."},
+  };
+}
+
+// ----- T profiles and their bolts
+
+double AlturaCantoneira(const Entradas& e) { return 2.0 * e.e2 + (e.npc - 1.0) * e.s; }
+
+AlturaCantoneiras VerificarAlturaCantoneiras(const Entradas& e) {
+  AlturaCantoneiras a;
+  a.hc = AlturaCantoneira(e);
+  a.ha = e.dv - e.bfT;
+  a.passou = a.hc <= a.ha;
+  return a;
+}
+
+ForcaMesa ForcaNaMesa(const Entradas& e) {
+  ForcaMesa f;
+  f.Ft = 0.5 * e.NSd + e.MSd / e.dv;
+  f.Fc = e.MSd / e.dv - 0.5 * e.NSd;
+  f.F = std::fabs(f.Fc) > std::fabs(f.Ft) ? std::fabs(f.Fc) : std::fabs(f.Ft);
+  return f;
+}
+
+double LarguraTributaria(double Y, double X, double d2, double b) {
+  double p = Y;
+  for (double candidata : {2.0 * (0.5 * d2 + b), 0.5 * Y + X, 0.5 * d2 + b + X}) {
+    if (candidata < p) p = candidata;
+  }
+  return p;
+}
+
+AbaT VerificarAbaT(const Entradas& e) {
+  AbaT t;
+  t.forca = ForcaNaMesa(e);
+  t.a = (e.bfT - e.gT) * 0.5;
+  t.b = (e.bfT - e.twT) * 0.5 - t.a;
+  t.bLinha = t.b - 0.5 * e.d2;
+  t.aLinha = 0.5 * e.d2 + t.a;
+  t.dLinha = e.d2 + kFolgaAdicional;
+  t.p = LarguraTributaria(e.Y, e.X, e.d2, t.b);
+  t.delta = (t.p - t.dLinha) / t.p;
+  t.Mrd = t.p * e.tfT * e.tfT * e.fyT * kUmSobre533;
+  t.Rf = 4.0 * t.Mrd * (1.0 + t.delta) / t.bLinha;
+  t.v = Verificar(t.forca.F, t.Rf);
+  return t;
+}
+
+CorteParafusosT VerificarCorteParafusosT(const Entradas& e, double F) {
+  CorteParafusosT c;
+  c.Ab = Area(e.d2);
+  c.Fvp = F / e.npT;
+  c.FRdv = ResistenciaCorte(c.Ab, e.fubT, e.opcoes.rosca);
+  c.v = Verificar(c.Fvp, c.FRdv);
+  return c;
+}
+
+namespace {
+
+PressaoContato PressaoAlmaT(const Entradas& e, double lf, double F, bool empatePelaPrimeira) {
+  PressaoContato p;
+  p.lf = lf;
+  p.R1 = 1.5 * lf * e.twT * e.fuT * e.npT * kUmSobre135;
+  p.R2 = 3.0 * e.d2 * e.twT * e.fuT * e.npT * kUmSobre135;
+  p.primeira = empatePelaPrimeira ? p.R1 <= p.R2 : p.R1 < p.R2;
+  p.v = Verificar(F, p.primeira ? p.R1 : p.R2);
+  return p;
+}
+
+}  // namespace
+
+PressaoContato VerificarPressaoEntreFurosT(const Entradas& e, double F) {
+  return PressaoAlmaT(e, e.g - e.d2, F, true);
+}
+
+PressaoContato VerificarPressaoFuroBordaT(const Entradas& e, double F) {
+  return PressaoAlmaT(e, e.e3 - 0.5 * (e.d2 + kFolgaFuro), F, false);
+}
+
+TracaoParafusosT VerificarTracaoParafusosT(const Entradas& e, const AbaT& aba) {
+  TracaoParafusosT t;
+  t.Ap = Area(e.d2);
+  t.Rt = (0.75 * t.Ap * e.fubT * kUmSobre135 * aba.aLinha + aba.Mrd) * e.npT / (aba.aLinha + aba.bLinha);
+  t.v = Verificar(aba.forca.F, t.Rt);
+  return t;
+}
+
+AlmaT VerificarEscoamentoAlmaT(const Entradas& e, double F) {
+  AlmaT a;
+  a.R = e.fyT * e.Lt * e.twT * kUmSobre110;
+  a.v = Verificar(F, a.R);
+  return a;
+}
+
+AlmaT VerificarRupturaAlmaT(const Entradas& e, double F) {
+  AlmaT a;
+  a.dh = (e.d2 + kFolgaFuro) + kFolgaAdicional;
+  a.R = (e.Lt - 2.0 * a.dh) * e.twT * e.fuT * kUmSobre135;
+  a.v = Verificar(F, a.R);
+  return a;
+}
+
+RasgamentoAlmaT VerificarRasgamentoAlmaT(const Entradas& e, double F) {
+  RasgamentoAlmaT r;
+  const double dh = e.d2 + kFolgaFuro;
+  // Four bolts: one spacing and the end distance along each line; six: two spacings.
+  const bool quatro = e.npT == 4;
+  r.Agv = ((quatro ? 1.0 : 2.0) * e.g + e.e3) * e.twT * 2.0;
+  r.Anv = r.Agv - (quatro ? 1.5 : 2.5) * dh * e.twT * 2.0;
+  r.Agt = ((e.Lt - e.X) * 0.5) * 2.0 * e.twT;
+  r.Ant = r.Agt - dh * e.twT;
+  r.R1 = (0.6 * e.fuT * r.Anv + e.fuT * r.Ant) * kUmSobre135;
+  r.R2 = (0.6 * e.fyT * r.Agv + e.fuT * r.Ant) * kUmSobre135;
+  r.primeira = r.R1 < r.R2;
+  r.v = Verificar(F, r.primeira ? r.R1 : r.R2);
+  return r;
+}
+
+// ----- Angles and their bolts
+
+CorteParafusosCantoneira VerificarCorteParafusosCantoneira(const Entradas& e) {
+  CorteParafusosCantoneira c;
+  c.Fdc = e.VSd / (2.0 * e.npc);
+  c.FRd = ResistenciaCorte(Area(e.d1), e.fubc, e.opcoes.rosca);
+  c.v = Verificar(c.Fdc, c.FRd);
+  return c;
+}
+
+std::optional<Atrito> VerificarAtrito(const Entradas& e) {
+  namespace atrito = checks::atrito;
+  const float fub = static_cast<float>(e.fubc);
+  if (!e.opcoes.atrito || !atrito::AtritoPermitidoPorFub(fub)) return std::nullopt;
+  constexpr float kPlanosDeslizamento = 1.0f;
+  const float VSd = static_cast<float>(e.VSd);
+  const float npc = static_cast<float>(e.npc);
+  Atrito a;
+  a.calculo = atrito::VerificarForcaCalculo(VSd, npc, e.opcoes.mu, e.opcoes.Tb, kPlanosDeslizamento);
+  if (atrito::ClasseA(e.opcoes.mu)) {
+    a.caracteristica =
+        atrito::VerificarForcaCaracteristica(VSd, npc, static_cast<float>(e.d1), fub, kPlanosDeslizamento);
+  }
+  return a;
+}
+
+namespace {
+
+PressaoCantoneira PressaoNaCantoneira(const Entradas& e, double lf, double Fdc) {
+  PressaoCantoneira p;
+  p.lf = lf;
+  const double R1 = 1.5 * lf * e.t * e.fuc * kUmSobre135;
+  const double R2 = 3.0 * e.d1 * e.t * e.fuc * kUmSobre135;
+  p.Rc = R1 <= R2 ? R1 : R2;
+  p.v = Verificar(Fdc, p.Rc);
+  return p;
+}
+
+double FuroCantoneira(const Entradas& e) { return e.d1 + kFolgaFuro; }
+
+}  // namespace
+
+PressaoCantoneira VerificarPressaoEntreFurosCantoneira(const Entradas& e, double Fdc) {
+  return PressaoNaCantoneira(e, e.s - FuroCantoneira(e), Fdc);
+}
+
+PressaoCantoneira VerificarPressaoFuroBordaCantoneira(const Entradas& e, double Fdc) {
+  return PressaoNaCantoneira(e, e.e2 - 0.5 * FuroCantoneira(e), Fdc);
+}
+
+TensaoCantoneira VerificarSecaoBrutaCantoneiras(const Entradas& e) {
+  TensaoCantoneira t;
+  t.fvd = 0.5 * e.VSd / (e.t * AlturaCantoneira(e));
+  t.fRd = 0.6 * e.fyc * kUmSobre110;
+  t.v = Verificar(t.fvd, t.fRd);
+  return t;
+}
+
+TensaoCantoneira VerificarSecaoLiquidaCantoneiras(const Entradas& e) {
+  TensaoCantoneira t;
+  t.fvd = 0.5 * e.VSd / ((AlturaCantoneira(e) - e.npc * FuroCantoneira(e)) * e.t);
+  t.fRd = 0.6 * e.fuc * kUmSobre135;
+  t.v = Verificar(t.fvd, t.fRd);
+  return t;
+}
+
+// ----- The whole calculation
+
+Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar) {
+  namespace p = progresso;
+  Resultado r;
+  auto feito = [&](Etapa etapa) {
+    if (observar) observar(etapa, r);
+  };
+  progresso.Marcar(p::kAlturaCantoneiras);
+  r.altura = VerificarAlturaCantoneiras(e);
+  feito(Etapa::AlturaCantoneiras);
+  progresso.Marcar(p::kAbaT);
+  r.aba = VerificarAbaT(e);
+  feito(Etapa::AbaT);
+  const double F = r.aba.forca.F;
+  progresso.Marcar(p::kCorteParafusosT);
+  r.corteT = VerificarCorteParafusosT(e, F);
+  feito(Etapa::CorteParafusosT);
+  progresso.Marcar(p::kPressaoAlmaT);
+  r.pressaoEntreFurosT = VerificarPressaoEntreFurosT(e, F);
+  feito(Etapa::PressaoEntreFurosT);
+  r.pressaoFuroBordaT = VerificarPressaoFuroBordaT(e, F);
+  feito(Etapa::PressaoFuroBordaT);
+  progresso.Marcar(p::kTracaoParafusosT);
+  r.tracaoT = VerificarTracaoParafusosT(e, r.aba);
+  feito(Etapa::TracaoParafusosT);
+  progresso.Marcar(p::kEscoamentoAlmaT);
+  r.escoamento = VerificarEscoamentoAlmaT(e, F);
+  feito(Etapa::EscoamentoAlmaT);
+  progresso.Marcar(p::kRupturaAlmaT);
+  r.ruptura = VerificarRupturaAlmaT(e, F);
+  feito(Etapa::RupturaAlmaT);
+  progresso.Marcar(p::kRasgamentoAlmaT);
+  r.rasgamento = VerificarRasgamentoAlmaT(e, F);
+  feito(Etapa::RasgamentoAlmaT);
+  progresso.Marcar(p::kCorteParafusosCantoneira);
+  r.corteCantoneira = VerificarCorteParafusosCantoneira(e);
+  feito(Etapa::CorteParafusosCantoneira);
+  progresso.Marcar(p::kAtrito);
+  r.atrito = VerificarAtrito(e);
+  if (r.atrito) feito(Etapa::Atrito);
+  progresso.Marcar(p::kPressaoCantoneiras);
+  r.pressaoEntreFurosCantoneira = VerificarPressaoEntreFurosCantoneira(e, r.corteCantoneira.Fdc);
+  feito(Etapa::PressaoEntreFurosCantoneira);
+  r.pressaoFuroBordaCantoneira = VerificarPressaoFuroBordaCantoneira(e, r.corteCantoneira.Fdc);
+  feito(Etapa::PressaoFuroBordaCantoneira);
+  progresso.Marcar(p::kCantoneiras);
+  r.bruta = VerificarSecaoBrutaCantoneiras(e);
+  feito(Etapa::SecaoBrutaCantoneiras);
+  r.liquida = VerificarSecaoLiquidaCantoneiras(e);
+  feito(Etapa::SecaoLiquidaCantoneiras);
+  return r;
+}
+
+}  // namespace pelvarn::beam_column::lvpt

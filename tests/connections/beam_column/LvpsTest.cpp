@@ -1,0 +1,254 @@
+// The checks of the welded beam-column connection (type 13), on a small connection in internal
+// units: beam W 410 x 46.1 (and a shallower W 310 x 38.7 as beam 2) on a column W 250 x 73,
+// steels of fy = 3500 kgf/cm², stiffeners 122.68 x 11.2 mm.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "connections/beam_column/Lvps.h"
+#include "connections/beam_column/Lvpt.h"
+#include "tests/connections/beam_column/Falha.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::beam_column::lvps {
+namespace {
+
+void ExpectQuatroDigitos(double valor, double aMao) { teste::ExpectQuatroDigitos(valor, aMao, "hand calculation"); }
+
+lvps::Viga Viga410() {
+  lvps::Viga v;
+  v.d = 40.4;
+  v.bf = 14.0;
+  v.tf = 1.12;
+  v.tw = 0.699;
+  v.bwf = 1.2;
+  v.bww = 0.6;
+  v.N = 5000.0;
+  v.V = 15000.0;
+  v.M = 800000.0;
+  v.fy = 3500.0;
+  v.fu = 4600.0;
+  return v;
+}
+
+lvps::Viga Viga310() {
+  lvps::Viga v = Viga410();
+  v.d = 31.0;
+  v.bf = 16.5;
+  v.tf = 0.965;
+  v.tw = 0.584;
+  v.N = 0.0;
+  v.M = 600000.0;
+  return v;
+}
+
+Entradas Ligacao() {
+  Entradas e;
+  e.vigas[0] = Viga410();
+  e.vigas[1] = Viga310();
+  e.enrijecedores = true;
+  e.dc = 25.4;
+  e.tfc = 1.42;
+  e.twc = 0.864;
+  e.fyc = 3500.0;
+  e.Rv = 1.5;
+  e.fw = 4950.0;
+  e.hen = 12.268;
+  e.ten = 1.12;
+  e.Rs = 1.5;
+  e.fys = 2550.0;
+  e.fus = 4080.0;
+  e.bwEnrMesa = 0.8;
+  e.bwEnrAlma = 0.6;
+  return e;
+}
+
+// Beam flanges, by hand: F = M / (d − tf) = 800000 / 39.28 = 20366.6 kgf; T = F + N/2 = 22866.6;
+// C = F − N/2 = 17866.6; Af = 1.12·14.0 = 15.68 cm²; Rt = 15.68·3500 / 1.10 = 49890.9 kgf.
+TEST(Lvps, MesasDaVigaAMao) {
+  const lvps::Viga v = Viga410();
+  const ForcasMesas f = ForcasNasMesas(v);
+  ExpectQuatroDigitos(f.F, 20366.6);
+  ExpectQuatroDigitos(f.T, 22866.6);
+  ExpectQuatroDigitos(f.C, 17866.6);
+  const MesaTracionada m = VerificarMesaTracionada(v, f.T);
+  ExpectQuatroDigitos(m.Af, 15.68);
+  ExpectQuatroDigitos(m.Rt, 49890.9);
+  EXPECT_TRUE(m.v.passou);
+  ExpectQuatroDigitos(m.v.razao, 22866.6 / 49890.9);
+}
+
+// The design force of the friction check of a T stub's angle bolts (-1 without friction checks).
+double AtritoTStub(double fubc) {
+  lvpt::Entradas e;
+  e.VSd = 15000.0;
+  e.npc = 3.0;
+  e.d1 = 2.0;
+  e.fubc = fubc;
+  e.opcoes.atrito = true;
+  e.opcoes.Tb = 14500.0f;
+  const std::optional<lvpt::Atrito> a = lvpt::VerificarAtrito(e);
+  return a ? a->calculo.F : -1.0;
+}
+
+// The least value of a spacing input of the T stub's validation, bolts of 16 mm (angles) and
+// 24 mm (T profiles).
+double MinimoEspacamento(int entrada) {
+  ValoresEntrada valores;
+  valores.DefinirReal(10, 16.0f);
+  valores.DefinirReal(44, 24.0f);
+  for (const lvpt::RegraEspacamento& r : lvpt::RegrasEspacamento(valores)) {
+    if (r.entrada == entrada) return r.minimo;
+  }
+  return -1.0;
+}
+
+// Every mend of the welded connection (and those of the T stub's calculation), each with a case whose value it changes: the mended value
+// and the value the unmended formula gave.
+TEST(Lvps, CorrecoesMudamOsValores) {
+  struct Caso {
+    std::string correcao;
+    std::function<double()> valor;
+    double corrigido;
+    double original;
+  };
+  const Caso casos[] = {
+      // 1: the axial force with its sign; a compressed beam loads its compression flange more.
+      {"N de compressão na mesa comprimida", [] {
+         lvps::Viga v = Viga410();
+         v.N = -5000.0;
+         return ForcasNasMesas(v).C;
+       }, 22866.6, 17866.6},
+      // 2: beam 2's moment over its own lever arm (d2 − tf2), not beam 1's.
+      {"Tmax com o braço da viga 2", [] {
+         Entradas e = Ligacao();
+         e.duasVigas = true;
+         e.vigas[0].M = 100000.0;
+         return ForcasGovernantesDasVigas(e).Tmax;
+       }, 19976.7, 15274.9},
+      // 3: web buckling of the column at the compressed flange with the web thickness cubed.
+      {"Br2 com twc³", [] { return VerificarNecessidadeComprimida(Ligacao(), 1.12, 0.0).Br2; }, 47838.9,
+       212375.8},
+      // 4: moment of inertia of the stiffener pair and the web strip about the web plane.
+      {"I dos enrijecedores", [] { return MomentoInerciaEnrijecedores(12.268, 1.12, 0.864); }, 1530.56, 4318.83},
+      // 5: the stiffener weld on the column flange with the typed leg (8 mm), not the stiffener's
+      // thickness (11.2 mm).
+      {"perna da solda do enrijecedor na mesa", [] {
+         return VerificarSoldaEnrijecedorMesa(Ligacao(), {-100.0, 20000.0}).bw;
+       }, 0.8, 1.12},
+      {"perna da solda do enrijecedor na alma", [] { return VerificarSoldaEnrijecedorAlma(Ligacao(), 20000.0).bw; },
+       0.6, 0.864},
+      // 6: the stiffener welds carry the larger of Bd and Td, not Bd alone.
+      {"força das soldas dos enrijecedores", [] {
+         return VerificarSoldaEnrijecedorMesa(Ligacao(), {-100.0, 20000.0}).Fst;
+       }, 20000.0, -100.0},
+      // 7 (T stub, type 12): gT and Y, between the T-flange bolts (d2 = 24 mm), held to 3·d2, not to
+      // three angle-bolt diameters (d1 = 16 mm).
+      {"gT mínimo", [] { return MinimoEspacamento(51); }, 72.0, 48.0},
+      {"Y mínimo", [] { return MinimoEspacamento(26); }, 72.0, 48.0},
+      // 8 (T stub, type 12): the design force on one angle bolt is VSd/npc, not VSd/(1.96·npc) ...
+      {"força de cálculo no parafuso da cantoneira", [] { return AtritoTStub(8250.0); }, 15000.0 / 3.0,
+       15000.0 / (1.96 * 3.0)},
+      // ... and the gate on high-strength bolts compares kgf/cm²: an A307 bolt (4150 kgf/cm²) has
+      // no friction checks (-1 here), where the gate of 725 let it through.
+      {"parafuso A307 sem atrito", [] { return AtritoTStub(4150.0); }, -1.0, 15000.0 / (1.96 * 3.0)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.correcao);
+    const double valor = caso.valor();
+    ExpectQuatroDigitos(valor, caso.corrigido);
+    EXPECT_GT(std::fabs(valor - caso.original), 1e-3 * std::fabs(caso.original));
+  }
+}
+
+TEST(Lvps, ForcasDaAlmaDaColunaEDasSoldas) {
+  Entradas e = Ligacao();
+  // One beam: the larger flange force, whatever the sign of N.
+  for (double N : {5000.0, -5000.0}) {
+    e.vigas[0].N = N;
+    ExpectQuatroDigitos(ForcaCortanteAlmaColuna(e), 22866.6);
+    EXPECT_DOUBLE_EQ(ForcaSoldaMesas(e), ForcaCortanteAlmaColuna(e));
+  }
+  // Two beams whose moments balance: no shear in the column web.
+  e.duasVigas = true;
+  e.vigas[1].M = e.vigas[0].M;
+  EXPECT_EQ(ForcaCortanteAlmaColuna(e), 0.0);
+  const CortanteAlmaColuna c = VerificarCortanteAlmaColuna(e, e.vigas[0], 0.0);
+  EXPECT_TRUE(c.v.passou);
+  EXPECT_EQ(c.v.razao, 0.0);
+  // Unbalanced: the larger flange forces of both beams add up.
+  e.vigas[1].M = 600000.0;
+  e.vigas[1].N = -4000.0;
+  ExpectQuatroDigitos(ForcaCortanteAlmaColuna(e), 22866.6 + 19976.7 + 2000.0);
+}
+
+TEST(Lvps, FaixasDeEsbeltez) {
+  // The compression flange between λp and λr: Qs below 1 and the ratio above the unreduced one.
+  lvps::Viga v = Viga410();
+  v.bf = 40.0;
+  const MesaComprimida m = VerificarMesaComprimida(v, 17866.6);
+  EXPECT_EQ(m.faixa, 2);
+  EXPECT_LT(m.Qs, 1.0);
+  EXPECT_GT(m.v.razao, 17866.6 / (m.Af * v.fy / 1.10));
+
+  // kv: a/h = 3 exactly keeps 5 + 5/9; just above, 5.
+  EXPECT_DOUBLE_EQ(CoeficienteKv(3.0 * 20.0, 20.0, 1.0), 5.0 + 5.0 / 9.0);
+  EXPECT_DOUBLE_EQ(CoeficienteKv(3.0001 * 20.0, 20.0, 1.0), 5.0);
+
+  // The stiffener column: λ0 = 0.2 takes no reduction; just above it, a factor just below 1.
+  EXPECT_EQ(FatorReducao(0.2), 1.0);
+  const double rho = FatorReducao(0.2001);
+  EXPECT_LT(rho, 1.0);
+  EXPECT_GT(rho, 0.99);
+}
+
+TEST(Lvps, EnrijecedoresSoQuandoAMesaTracionadaPrecisa) {
+  Entradas e = Ligacao();
+  ValoresEntrada valores;
+  Progresso progresso(valores);
+  // The tension flange force above the column's resistance: the stiffeners are checked.
+  Resultado r = Calcular(e, progresso);
+  ASSERT_EQ(r.vigas.size(), 1u);
+  ASSERT_TRUE(r.vigas[0].necessidadeTracionada);
+  EXPECT_TRUE(r.vigas[0].necessidadeTracionada->necessario);
+  EXPECT_TRUE(r.vigas[0].enrijecedores);
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kSoldaEnrijecedorAlma);
+  EXPECT_EQ(r.palavraEnrijecedores, 6);
+
+  // A compressed beam: the compression flange needs stiffeners, the tension flange not, and only
+  // the need at the tension flange leads to the stiffener checks.
+  e.vigas[0].N = -10000.0;
+  r = Calcular(e, progresso);
+  EXPECT_TRUE(r.vigas[0].necessidadeComprimida->necessario);
+  EXPECT_FALSE(r.vigas[0].necessidadeTracionada->necessario);
+  EXPECT_FALSE(r.vigas[0].enrijecedores);
+  e.vigas[0].N = 5000.0;
+
+  // A small moment: no stiffener checks, but the flag word still says the stiffeners are there.
+  e.vigas[0].M = 100000.0;
+  r = Calcular(e, progresso);
+  EXPECT_FALSE(r.vigas[0].necessidadeTracionada->necessario);
+  EXPECT_FALSE(r.vigas[0].enrijecedores);
+  EXPECT_EQ(r.palavraEnrijecedores, 6);
+
+  // Without stiffeners nothing of them is computed and the progress codes skip 301 to 404.
+  e.enrijecedores = false;
+  r = Calcular(e, progresso);
+  EXPECT_FALSE(r.vigas[0].necessidadeComprimida);
+  EXPECT_EQ(r.palavraEnrijecedores, 0);
+  EXPECT_EQ(progresso.Codigo(), progresso::kSoldaAlma);
+}
+
+// A stiffener weld without a leg ends the calculation with a division by zero at its code.
+TEST(Lvps, SoldaDeEnrijecedorSemPernaFalhaNoSeuCodigo) {
+  Entradas e = Ligacao();
+  e.bwEnrMesa = 0.0;
+  if (!test::EsperarDivisaoPorZero([&e](Progresso& p) { Calcular(e, p); }, progresso::kSoldaEnrijecedorMesa))
+    GTEST_SKIP() << "no floating-point traps in this run";
+}
+
+}  // namespace
+}  // namespace pelvarn::beam_column::lvps

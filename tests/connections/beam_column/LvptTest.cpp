@@ -1,0 +1,140 @@
+// The checks of the T-stub beam-column connection (type 12), on the connection of the fixtures in
+// internal units: beam W 530 x 66, T profiles TW 205 x 42.5, angles L 102 x 102 x 9.5, bolts of
+// 20 mm, fy = 3500 kgf/cm².
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "connections/beam_column/Lvpt.h"
+#include "tests/connections/beam_column/Falha.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::beam_column::lvpt {
+namespace {
+
+void ExpectQuatroDigitos(double valor, double aMao) { teste::ExpectQuatroDigitos(valor, aMao, "hand calculation"); }
+
+Entradas Ligacao() {
+  Entradas e;
+  e.aba = 10.2;
+  e.t = 0.953;
+  e.e1 = 4.0;
+  e.e2 = 3.0;
+  e.s = 6.0;
+  e.d1 = 2.0;
+  e.d2 = 2.0;
+  e.npc = 3.0;
+  e.npT = 4;
+  e.fubc = 8250.0;
+  e.fubT = 8250.0;
+  e.fyc = 2500.0;
+  e.fuc = 4000.0;
+  e.fyT = 3500.0;
+  e.fuT = 4500.0;
+  e.dT = 20.9;
+  e.bfT = 18.1;
+  e.tfT = 1.82;
+  e.twT = 1.09;
+  e.dv = 52.6;
+  e.twv = 0.889;
+  e.e3 = 3.0;
+  e.g = 12.08;
+  e.gT = 12.1;
+  e.Lt = 12.889;
+  e.X = 10.5;
+  e.Y = 6.889;
+  e.NSd = 5000.0;
+  e.VSd = 15000.0;
+  e.MSd = 900000.0;
+  e.opcoes.mu = 0.33f;
+  e.opcoes.Tb = 14500.0f;
+  return e;
+}
+
+// The T flange, by hand: F = MSd/dv + NSd/2 = 900000/52.6 + 2500 = 19610 kgf; a = (18.1 − 12.1)/2
+// = 3.0 cm; b = (18.1 − 1.09)/2 − 3.0 = 5.505 cm; b' = 5.505 − 1.0 = 4.505 cm; p = Y = 6.889 cm;
+// δ = (6.889 − 2.2)/6.889 = 0.6807; Mrd = 6.889·1.82²·3500/5.33 = 14984 kgf·cm;
+// Rf = 4·14984·1.6807/4.505 = 22361 kgf; ratio 0.8770.
+TEST(Lvpt, AbaDoTAMao) {
+  const AbaT a = VerificarAbaT(Ligacao());
+  ExpectQuatroDigitos(a.forca.F, 19610.0);
+  ExpectQuatroDigitos(a.bLinha, 4.505);
+  ExpectQuatroDigitos(a.p, 6.889);
+  ExpectQuatroDigitos(a.delta, 0.6807);
+  ExpectQuatroDigitos(a.Mrd, 14984.0);
+  ExpectQuatroDigitos(a.Rf, 22361.0);
+  ExpectQuatroDigitos(a.v.razao, 0.8770);
+}
+
+TEST(Lvpt, CasosDeBorda) {
+  // Without moment the flange forces are ±NSd/2 and F = NSd/2.
+  Entradas e = Ligacao();
+  e.MSd = 0.0;
+  const ForcaMesa f = ForcaNaMesa(e);
+  EXPECT_EQ(f.Ft, 2500.0);
+  EXPECT_EQ(f.Fc, -2500.0);
+  EXPECT_EQ(f.F, 2500.0);
+
+  // Angles exactly as high as the beam leaves them pass.
+  e = Ligacao();
+  e.dv = AlturaCantoneira(e) + e.bfT;
+  EXPECT_TRUE(VerificarAlturaCantoneiras(e).passou);
+  e.dv -= 0.01;
+  EXPECT_FALSE(VerificarAlturaCantoneiras(e).passou);
+
+  // The tributary width: Y when it is the smallest, else the smallest of the others.
+  EXPECT_EQ(LarguraTributaria(6.0, 10.0, 2.0, 5.0), 6.0);
+  EXPECT_EQ(LarguraTributaria(20.0, 1.0, 2.0, 5.0), 7.0);
+
+  // Six bolts change the share of each bolt and the bearing resistances by their count.
+  e = Ligacao();
+  const CorteParafusosT quatro = VerificarCorteParafusosT(e, 19610.0);
+  const PressaoContato p4 = VerificarPressaoEntreFurosT(e, 19610.0);
+  e.npT = 6;
+  EXPECT_DOUBLE_EQ(VerificarCorteParafusosT(e, 19610.0).Fvp * 6.0, quatro.Fvp * 4.0);
+  EXPECT_DOUBLE_EQ(VerificarPressaoEntreFurosT(e, 19610.0).R2 * 4.0, p4.R2 * 6.0);
+}
+
+// The slip-critical checks of the angle bolts: the gate on the bolt strength in kgf/cm², the
+// design force on one bolt VSd/npc, and the characteristic check for class A surfaces only.
+TEST(Lvpt, AtritoDosParafusosDasCantoneiras) {
+  Entradas e = Ligacao();
+  EXPECT_FALSE(VerificarAtrito(e)) << "the settings ask for no friction checks";
+  e.opcoes.atrito = true;
+  struct Caso {
+    double fubc;
+    float mu;
+    bool atrito, caracteristica;
+  };
+  const Caso casos[] = {
+      {7249.0, 0.33f, false, false},  // below the high-strength bolts (A307 is about 4150)
+      {4150.0, 0.33f, false, false},
+      {7250.0, 0.33f, true, true},
+      {8250.0, 0.50f, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.fubc) + " " + std::to_string(c.mu));
+    e.fubc = c.fubc;
+    e.opcoes.mu = c.mu;
+    const std::optional<Atrito> a = VerificarAtrito(e);
+    ASSERT_EQ(a.has_value(), c.atrito);
+    if (!a) continue;
+    ExpectQuatroDigitos(a->calculo.F, 15000.0 / 3.0);
+    ExpectQuatroDigitos(a->calculo.Rk, 1.13 * c.mu * 14500.0);
+    EXPECT_EQ(a->caracteristica.has_value(), c.caracteristica);
+  }
+}
+
+// The T flange with its bolt lines on the faces of the web (b' = 0) ends the calculation at its
+// progress code.
+TEST(Lvpt, LinhaDeFurosNaFaceDaAlmaFalhaNoSeuCodigo) {
+  Entradas e = Ligacao();
+  e.gT = e.twT + e.d2;
+  if (!test::EsperarDivisaoPorZero([&e](Progresso& p) { Calcular(e, p); }, progresso::kAbaT))
+    GTEST_SKIP() << "no floating-point traps in this run";
+}
+
+}  // namespace
+}  // namespace pelvarn::beam_column::lvpt

@@ -1,0 +1,94 @@
+// Whole verifications of the beam-column forms, each a fixture project run through the batch tool
+// (pelvarn-batch) as the program runs it, against golden text dumps of the report and the summary
+// (golden/<case>.relatorio.txt, golden/<case>.resumo.txt).
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/connections/beam_column/Ambiente.h"
+#include "tools/pelvarn-batch/Lote.h"
+
+namespace pelvarn::beam_column {
+namespace {
+
+using test::CompararComOuro;
+using test::ExecutarLote;
+
+struct CasoOuro {
+  std::string nome;     // golden/<nome>.*.txt
+  std::string projeto;  // fixtures/<projeto>.kxn
+  int codigo;           // exit code of the batch tool
+  std::vector<std::string> configuracoes = {};  // settings lines
+};
+
+const CasoOuro kCasos[] = {
+    // Tension flange of beam 1, by hand: F = MSd1 / (d − tf) = 8000 / (40.4 − 1.12) = 203.67 kN;
+    // T = F + NSd1/2 = 203.67 + 25 = 228.67 kN; Af = 1.12·14.0 = 15.68 cm²; Rt = 15.68·34.5 / 1.10
+    // = 491.78 kN; ratio 0.4650.
+    {"lvps_1viga_tracao", "lvps_1viga_tracao", lote::kSaidaAprovada},
+    {"lvps_1viga_enrijecedores_compressao", "lvps_1viga_enrijecedores_compressao", lote::kSaidaReprovada},
+    {"lvps_2vigas_enrijecedores", "lvps_2vigas_enrijecedores", lote::kSaidaReprovada},
+    {"lvps_2vigas_sem_enrijecedores", "lvps_2vigas_sem_enrijecedores", lote::kSaidaAprovada},
+    // Shear of the T-web bolts, by hand: F = MSd / dv + NSd / 2 = 9000 / 52.6 + 25 = 196.10 kN;
+    // Fvp = F / 4 = 49.03 kN; Ab = π·2.0² / 4 = 3.1416 cm²; FRdv = 0.5·3.1416·82.5 / 1.35 = 95.99 kN;
+    // ratio 0.5107.
+    {"lvpt_4_parafusos", "lvpt_4_parafusos", lote::kSaidaAprovada},
+    {"lvpt_6_parafusos_rosca", "lvpt_6_parafusos_rosca", lote::kSaidaAprovada},
+    {"lvpt_4_parafusos_atrito_033", "lvpt_4_parafusos", lote::kSaidaAprovada, {"ila=1", "ca=0.33"}},
+    {"lvpt_6_parafusos_atrito_05", "lvpt_6_parafusos_rosca", lote::kSaidaAprovada, {"ila=1", "ca=0.5"}},
+    {"lvpt_altura_cantoneiras", "lvpt_altura_cantoneiras", lote::kSaidaReprovada},
+};
+
+void PrintTo(const CasoOuro& caso, std::ostream* os) { *os << caso.nome; }
+
+class BeamColumnOuro : public ::testing::TestWithParam<CasoOuro> {};
+
+TEST_P(BeamColumnOuro, RelatorioEResumo) {
+  const CasoOuro& caso = GetParam();
+  const test::Lote l = ExecutarLote(caso.projeto + ".kxn", {}, caso.configuracoes);
+  EXPECT_EQ(l.codigo, caso.codigo) << l.saida << l.erros;
+  CompararComOuro(caso.nome + ".relatorio.txt", l.relatorio);
+  CompararComOuro(caso.nome + ".resumo.txt", l.resumo);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeamColumn, BeamColumnOuro, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoOuro>& info) { return info.param.nome; });
+
+// An infinite or undefined number written as text ("inf", "nan") anywhere in a report.
+bool TemNaoFinito(const std::vector<std::string>& linhas) {
+  const std::regex naoFinito(R"((^|[^A-Za-zÀ-ÿ])-?(inf|nan)([^A-Za-zÀ-ÿ]|$))", std::regex::icase);
+  for (const std::string& linha : linhas) {
+    if (std::regex_search(linha, naoFinito)) return true;
+  }
+  return false;
+}
+
+// A stiffener weld without a leg: the verification ends at the stiffener welds with the message
+// that names the connection type and the check; the report keeps the checks done before and says
+// nothing after them.
+TEST(BeamColumnFalha, SoldaDeEnrijecedorSemPernaTerminaComCodigo) {
+  const test::Lote l = ExecutarLote("lvps_solda_enrijecedor_zero.kxn");
+  EXPECT_EQ(l.codigo, lote::kSaidaInterrompida) << l.saida;
+  EXPECT_NE(l.erros.find("Código do erro 13-631"), std::string::npos) << l.erros;
+  EXPECT_FALSE(TemNaoFinito(l.relatorio));
+  EXPECT_NE(test::Procurar(l.relatorio, "Soldas entre a alma da viga e a mesa da coluna"), -1);
+  EXPECT_EQ(test::Procurar(l.relatorio, "Soldas nos enrijecedores"), -1);
+}
+
+// T-flange bolt lines on the faces of the T web (b' = 0): the spacing question is answered Yes,
+// then the flange check ends the verification with its code.
+TEST(BeamColumnFalha, LinhaDeFurosNaFaceDaAlmaTerminaComCodigo) {
+  const test::Lote l = ExecutarLote("lvpt_linha_furos_na_alma.kxn", {"yes"});
+  EXPECT_EQ(l.codigo, lote::kSaidaInterrompida) << l.saida;
+  EXPECT_NE(l.erros.find("O valor de gT deve ser maior que 3 vezes"), std::string::npos) << l.erros;
+  EXPECT_NE(l.erros.find("Código do erro 12-5"), std::string::npos) << l.erros;
+  EXPECT_FALSE(TemNaoFinito(l.relatorio));
+  EXPECT_NE(test::Procurar(l.relatorio, "zuzT_03.bmp"), -1) << "the angle height, checked before";
+  EXPECT_EQ(test::Procurar(l.relatorio, "zuzT_05.bmp"), -1);
+}
+
+}  // namespace
+}  // namespace pelvarn::beam_column
