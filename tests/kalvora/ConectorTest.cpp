@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -69,6 +70,49 @@ TEST(RotuloConector, CortadoEm51BytesWindows1252) {
   GravarRotulo(c, "ç" + std::string(55, 'a'));
   EXPECT_EQ(static_cast<unsigned char>(c.c_label[0]), 0xE7);
   EXPECT_EQ(LerRotulo(c), "ç" + std::string(50, 'a'));
+}
+
+// The records cross between the program and the library as memory: a field written by name is
+// read back from its byte offset.
+template <class T>
+T Em(const void* registro, std::size_t offset) {
+  T valor;
+  std::memcpy(&valor, static_cast<const unsigned char*>(registro) + offset, sizeof valor);
+  return valor;
+}
+
+TEST(Registros, CamposNosSeusOffsets) {
+  EST_kalvora v{};
+  v.m_vao = 8.0f;
+  v.m_d2 = 1.5f;
+  v.m_fck = 25.0f;
+  v.escorada = true;
+  v.arm_diametro = 12.5f;
+  v.arm_fys = true;
+  v.m_laje = kLajePreMoldada;
+  EXPECT_EQ(Em<float>(&v, 0), 8.0f);
+  EXPECT_EQ(Em<float>(&v, 16), 1.5f);
+  EXPECT_EQ(Em<float>(&v, 44), 25.0f);
+  EXPECT_EQ(Em<std::uint8_t>(&v, 51), 1);
+  EXPECT_EQ(Em<float>(&v, 52), 12.5f);
+  EXPECT_EQ(Em<std::uint8_t>(&v, 60), 1);
+  EXPECT_EQ(Em<std::int32_t>(&v, 64), 2);
+
+  EST_conector c{};
+  c.c_d = 75.0f;
+  c.c_n = 3.0f;
+  GravarRotulo(c, "STB 100x19");
+  c.c_fu = 415.0f;
+  c.c_tipo = kConectorStudBolt;
+  c.c_cf = true;
+  c.c_vc[7] = 2.5f;
+  EXPECT_EQ(Em<float>(&c, 0), 75.0f);
+  EXPECT_EQ(Em<float>(&c, 44), 3.0f);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&c) + 48), "STB 100x19");
+  EXPECT_EQ(Em<float>(&c, 100), 415.0f);
+  EXPECT_EQ(Em<std::int32_t>(&c, 116), 2);
+  EXPECT_EQ(Em<std::uint8_t>(&c, 121), 1);
+  EXPECT_EQ(Em<float>(&c, 152), 2.5f);
 }
 
 TEST(VigaMista, RelacoesModulares) {
