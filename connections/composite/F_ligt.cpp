@@ -415,7 +415,7 @@ void Tfligt::SelecionarPerfil(int tag) {
 }
 
 void Tfligt::CarregarDados(ini::TIniFile& arquivo) {
-  LerRegistros(arquivo, *viga_, *conector_);
+  if (viga_ != nullptr && conector_ != nullptr) LerRegistros(arquivo, *viga_, *conector_);
   lb1->SetCaption(arquivo.ReadString(kSecaoPerfil, "lb1", kTextoSelecionarPerfil));
   lb2->SetCaption(arquivo.ReadString(kSecaoPerfil, "lb2", kTextoSelecionarPerfil));
   Label12->SetCaption(arquivo.ReadString(kSecaoParafuso, "Label12", "Selecionar"));
@@ -436,7 +436,7 @@ void Tfligt::CarregarDados(ini::TIniFile& arquivo) {
 }
 
 void Tfligt::SalvarDados(ini::TIniFile& arquivo) {
-  GravarRegistros(arquivo, *viga_, *conector_);
+  if (viga_ != nullptr && conector_ != nullptr) GravarRegistros(arquivo, *viga_, *conector_);
   for (vcl::TRadioButton* b : {rb1, rb2, rb3, rb4, rb5}) arquivo.WriteBool(kSecaoVariante, b->Name(), b->Checked());
   arquivo.WriteInteger(kSecaoVariante, "cb_np", cb_np->ItemIndex() < 0 ? 0 : cb_np->ItemIndex());
   arquivo.WriteBool(kSecaoVariante, "CheckBox1", CheckBox1->Checked());

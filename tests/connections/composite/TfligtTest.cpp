@@ -203,6 +203,24 @@ TEST_F(FormularioMisto, RegistrosEChavesVoltamDoArquivo) {
   EXPECT_EQ(outro->Variante(), 1);
 }
 
+TEST_F(FormularioMisto, FecharCanceladoMantemOsRegistros) {
+  Tfligt& f = *formulario;
+  f.Viga()->m_vao = 7.5f;
+  f.DefinirModificado(true);
+  servicos.QueueAnswer(vcl::mrCancel, "Deseja salvar o seu trabalho?");
+  vcl::TCloseAction acao = vcl::caHide;
+  f.FormClose(&f, acao);
+  EXPECT_EQ(acao, vcl::caNone);
+  ASSERT_NE(f.Viga(), nullptr);
+  EXPECT_EQ(f.FormularioVigaMista()->viga, f.Viga());
+  // "Viga Mista" still shows the same beam.
+  servicos.QueueModal("Tfkalvora", [](vcl::TForm& form) {
+    EXPECT_EQ(dynamic_cast<kalvora::Tfkalvora&>(form).Edit1->Text(), "7.5");
+    form.SetModalResult(vcl::mrCancel);
+  });
+  f.BitBtn9->Click();
+}
+
 TEST_F(FormularioMisto, FecharLiberaOsRegistros) {
   Tfligt& f = *formulario;
   vcl::TCloseAction acao = vcl::caHide;
