@@ -166,6 +166,8 @@ void Tfkalvora::Exibir() {
   fcon_->Button2->Hide();
   fcon_->Bevel1->Hide();
   fcon_->SetBorderStyle(vcl::TFormBorderStyle::bsNone);
+  // Placed by the panel, not on the screen.
+  fcon_->SetPosition(vcl::poDesigned);
   fcon_->SetAlign(vcl::alClient);
   fcon_->Show();
 

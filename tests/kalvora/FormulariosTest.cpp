@@ -124,6 +124,19 @@ TEST_F(FormulariosKalvora, ExportaOsDoisFormularios) {
   EXPECT_EQ(_fcon, formulario->Conector());
   EXPECT_EQ(_fcon->Owner(), formulario);
   EXPECT_EQ(formulario->Caption(), "Pelvarn:: Viga Mista");
+  // Exibir embeds the connector form in the panel, filling it, without its own buttons.
+  servicos.SetWorkArea(vcl::TRect{0, 0, 1920, 1080});
+  formulario->Exibir();
+  Tfcon& c = *formulario->Conector();
+  EXPECT_EQ(c.Parent(), formulario->pconec);
+  EXPECT_EQ(c.Left(), 0);
+  EXPECT_EQ(c.Top(), 0);
+  EXPECT_EQ(c.Width(), formulario->pconec->ClientWidth());
+  EXPECT_TRUE(c.Visible());
+  EXPECT_FALSE(c.Button1->Visible());
+  EXPECT_FALSE(c.Button2->Visible());
+  EXPECT_EQ(formulario->ClientWidth(), 815);
+  EXPECT_EQ(formulario->ClientHeight(), 668);
 }
 
 TEST_F(FormulariosKalvora, RelacoesModularesSeguemFckEK) {
