@@ -49,6 +49,11 @@ Tfkalvora::Tfkalvora(vcl::TComponent* owner) : vcl::TForm(owner, "Tfkalvora") {
   CarregarBitmap(pd59, "pd59.bmp");
 }
 
+Tfkalvora::~Tfkalvora() {
+  // The connector form goes with this form.
+  if (_fcon == fcon_) _fcon = nullptr;
+}
+
 void Tfkalvora::RegisterHandlers(vcl::THandlerTable& table) {
   vcl::TForm::RegisterHandlers(table);
   table.Add("FormShow", this, &Tfkalvora::FormShow);

@@ -17,6 +17,7 @@ namespace pelvarn::kalvora {
 class Tfkalvora : public vcl::TForm {
  public:
   explicit Tfkalvora(vcl::TComponent* owner);
+  ~Tfkalvora() override;
 
   // Written by the owner after creation, before the first Exibir.
   EST_kalvora* viga = nullptr;

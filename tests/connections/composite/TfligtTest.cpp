@@ -230,6 +230,7 @@ TEST_F(FormularioMisto, FecharLiberaOsRegistros) {
   EXPECT_EQ(f.FormularioVigaMista()->viga, nullptr);
   formulario.reset();
   EXPECT_EQ(kalvora::_fkalvora, nullptr);
+  EXPECT_EQ(kalvora::_fcon, nullptr);
 }
 
 // A connector and a beam that pass the validation's own tests.
