@@ -291,9 +291,17 @@ TEST_F(FormulariosKalvora, ULaminadoDaListaDeDimensoes) {
     EXPECT_EQ(c.Edit3->Text(), "4.67");
     c.Edit7->SetText("50");
     EXPECT_EQ(c.Lperfil->Caption(), "ULAM  101.6 7.95  Lcs=50");
+    // Leaving the kind saves the catalogue shown under vis_ulam.lst, never over its source.
+    c.rb3->SetChecked(true);
+    // Without a selected line "Remover" removes nothing.
+    c.lb_per->Items().Add("100   19    ");
+    c.lb_per->SetItemIndex(-1);
+    c.BitBtn2->Click();
+    EXPECT_EQ(c.lb_per->Items().Count(), 1);
   });
-  // Leaving the kind would save the catalogue shown under vis_ulam.lst; the cold-formed list the
-  // form opened with was saved as it was.
+  EXPECT_EQ(LerArquivo(pasta / "Listas" / "vis_ulam.lst"), "ULAM  76.2  6.11  \r\nULAM  101.6 7.95  \r\n");
+  EXPECT_EQ(LerArquivo(pasta / "Listas" / "Perfil_20.txt"), "ULAM 76.2 6.11\r\nULAM 101.6 7.95\r\n");
+  // The cold-formed list the form opened with was saved as it was shown.
   EXPECT_EQ(LerArquivo(pasta / "Listas" / "perfil_0.txt"), "75    40    4.75  \r\n100   50    3     \r\n");
 }
 
