@@ -36,6 +36,9 @@ class FormularioMisto : public ::testing::Test {
     fs::remove_all(pasta);
     fs::create_directories(pasta / "Fonts");
     fs::copy_file(fs::path(PELVARN_SOURCE_DIR) / "resources" / "fonts" / "Pelvarn.fnt", pasta / "Fonts" / "Pelvarn.fnt");
+    // The profile library of the build, which chooses by RADEVAVU_AUTOCHOOSE in the tests.
+    const fs::path zavizu = fs::path(PELVARN_PROGRAM_DIR) / "Zavizu";
+    if (fs::exists(zavizu)) fs::create_directory_symlink(zavizu, pasta / "Zavizu");
     sys::SetProgramDirOverride(pasta);
     const fs::path fonte(PELVARN_SOURCE_DIR);
     vcl::SetFormResourceFolders({fonte / "resources" / "forms", fonte / "app" / "report" / "forms"});
@@ -147,6 +150,28 @@ TEST_F(FormularioMisto, VariantesTrocamParafusosFigurasERotulos) {
   EXPECT_EQ(Figura(f.im_1, f.im_2), "KXNT5_1.bmp");
   EXPECT_EQ(Figura(f.im_3, f.im_4), "");
   EXPECT_FALSE(Habilitada(54));
+}
+
+TEST_F(FormularioMisto, PerfisDaBibliotecaDePerfis) {
+  if (!fs::exists(pasta / "Zavizu")) GTEST_SKIP() << "the profile library was not built";
+  Tfligt& f = *formulario;
+  f.rb2->SetChecked(true);
+  ::setenv("RADEVAVU_AUTOCHOOSE", "LLM 76 x 6.4", 1);
+  f.BitBtn4Click(f.BitBtn4);
+  ::setenv("RADEVAVU_AUTOCHOOSE", "W 310 x 38.7", 1);
+  f.BitBtn7Click(f.BitBtn7);
+  ::unsetenv("RADEVAVU_AUTOCHOOSE");
+  EXPECT_EQ(f.lbl_perfil2->Caption(), "LLM 76 x 6.4");
+  EXPECT_EQ(Texto(17), "76.2");
+  EXPECT_EQ(Texto(19), "6.35");
+  EXPECT_FALSE(Habilitada(18));
+  EXPECT_EQ(f.lb1->Caption(), "W 310 x 38.7");
+  EXPECT_EQ(Texto(35), "310");
+  EXPECT_EQ(Texto(36), "165");
+  EXPECT_EQ(Texto(37), "9.65");
+  EXPECT_EQ(Texto(38), "5.84");
+  EXPECT_EQ(f.Find<vcl::TLabel>("Label67")->Caption(), "d");
+  EXPECT_EQ(f.Find<vcl::TLabel>("Label28")->Caption(), "tw");
 }
 
 TEST_F(FormularioMisto, RegistrosEChavesVoltamDoArquivo) {
