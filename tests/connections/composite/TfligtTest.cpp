@@ -174,6 +174,28 @@ TEST_F(FormularioMisto, PerfisDaBibliotecaDePerfis) {
   EXPECT_EQ(f.Find<vcl::TLabel>("Label28")->Caption(), "tw");
 }
 
+TEST_F(FormularioMisto, AcosEParafusosDaVariante) {
+  Tfligt& f = *formulario;
+  f.rb5->SetChecked(true);
+  servicos.QueueModal("Tfaco", vcl::mrCancel);
+  f.SelecionarAcos();
+  std::vector<std::string> elementos;
+  for (int linha = 0; linha < f.sg_aco->RowCount(); ++linha)
+    if (!f.sg_aco->Cells(0, linha).empty()) elementos.push_back(f.sg_aco->Cells(0, linha));
+  EXPECT_EQ(elementos, (std::vector<std::string>{"Viga1", "Viga2", "Cant. da mesa"}));
+  EXPECT_EQ(f.btn_aco3->Top(), f.sg_aco->Top() + f.sg_aco->Height() + 4);
+
+  // Cancelling the bolt table leaves both bolt labels as they were.
+  f.rb2->SetChecked(true);
+  const std::string mesa = f.Label36->Caption();
+  servicos.QueueModal("Tftab", vcl::mrCancel);
+  f.BitBtn10->Click();
+  servicos.QueueModal("Tftab", vcl::mrCancel);
+  f.BitBtn3->Click();
+  EXPECT_EQ(f.Label12->Caption(), "Selecionar");
+  EXPECT_EQ(f.Label36->Caption(), mesa);
+}
+
 TEST_F(FormularioMisto, RegistrosEChavesVoltamDoArquivo) {
   Tfligt& f = *formulario;
   f.Viga()->m_d2 = 1.25f;
