@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/Controles.h"
 #include "connections/composite/F_ligt.h"
 #include "connections/composite/Persistencia.h"
 #include "kalvora/Conector.h"
@@ -248,6 +249,23 @@ TEST_F(FormularioMisto, RegistrosEChavesVoltamDoArquivo) {
   EXPECT_EQ(kalvora::LerRotulo(*outro->Conector()), std::string(51, 'L'));
   // No variant stored: the option update checks rb1.
   EXPECT_EQ(outro->Variante(), 1);
+}
+
+TEST_F(FormularioMisto, ProjetoAbertoPassaPelaValidacao) {
+  vcl::TForm dono{nullptr};
+  dono.SetHint((fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "composite" / "ligt_variante1_stud.kxn").string());
+  auto f = std::make_unique<Tfligt>(&dono);
+  EXPECT_EQ(f->Variante(), 1);
+  EXPECT_EQ(f->NumeroParafusos(), 6);
+  EXPECT_EQ(f->Entrada(35)->Text(), "400");
+  EXPECT_EQ(f->Conector()->c_tipo, kalvora::kConectorStudBolt);
+  EXPECT_EQ(kalvora::LerRotulo(*f->Conector()), "STB 100x19");
+  EXPECT_FLOAT_EQ(f->Viga()->m_fck, 25.0f);
+  EXPECT_TRUE(f->Viga()->m_intermediaria);
+  // Every test of the validation passes without a question; the calculation is the next step.
+  f->Valores().DefinirReal(8, static_cast<float>(ValorDoEdit(f->Entrada(8))));
+  EXPECT_TRUE(f->ValidarDados());
+  EXPECT_TRUE(servicos.Log().empty());
 }
 
 TEST_F(FormularioMisto, FecharCanceladoMantemOsRegistros) {
