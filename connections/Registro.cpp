@@ -1,6 +1,7 @@
 #include "connections/Registro.h"
 
 #include "connections/beam_column/Registro.h"
+#include "connections/composite/Registro.h"
 #include "connections/end_plate/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
@@ -35,6 +36,7 @@ constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
     beam_column::RegistrarVigaPilar,  // beam_column: 12, 13
+    composite::RegistrarLigacaoMista,  // composite: 9
 };
 
 }  // namespace

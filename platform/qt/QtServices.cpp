@@ -208,6 +208,9 @@ void QtServices::RunModal(vcl::TForm& form) {
 }
 
 void QtServices::FormVisibilityChanged(vcl::TForm& form) {
+  // A form embedded in a control of another form is a child of that form's window: the view of
+  // the form on top shows it, it gets no window of its own.
+  if (form.Parent() != nullptr) return;
   if (form.Visible()) {
     FormView* view = ShowView(form);
     view->setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);

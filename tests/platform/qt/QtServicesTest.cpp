@@ -150,6 +150,39 @@ TEST_F(QtServicesTest, ModalFormEndsWhenAPersonClicksItsButton) {
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
 }
 
+TEST_F(QtServicesTest, AFormEmbeddedInAPanelShowsInsideItsHostsWindow) {
+  qtdoc::QtDocumentServices services;
+  TForm host(nullptr);
+  host.SetClientWidth(300);
+  host.SetClientHeight(200);
+  auto* panel = new TPanel(&host);
+  panel->SetName("pconec");
+  panel->SetParent(&host);
+  panel->SetBounds(0, 0, 200, 150);
+  // The embedded form belongs to the host (as a form created by it) and lives in its panel.
+  auto* embedded = new TForm(&host);
+  auto* edit = new TEdit(embedded);
+  edit->SetName("Edit1");
+  edit->SetParent(embedded);
+  edit->SetBounds(10, 10, 80, 21);
+  embedded->SetParent(panel);
+  embedded->SetBorderStyle(TFormBorderStyle::bsNone);
+  embedded->SetAlign(alClient);
+  embedded->Show();
+  EXPECT_EQ(services.ViewOf(*embedded), nullptr);
+  QTimer::singleShot(0, [&] {
+    FormView* view = services.ViewOf(host);
+    ASSERT_NE(view, nullptr);
+    QWidget* widget = view->WidgetOf(*edit);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_EQ(widget->window(), view);
+    host.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(host.ShowModal(), mrOk);
+  EXPECT_EQ(services.ViewOf(*embedded), nullptr);
+}
+
 TEST_F(QtServicesTest, RefusedCloseKeepsTheModalLoopRunning) {
   qtdoc::QtDocumentServices services;
   TForm dialog(nullptr);
