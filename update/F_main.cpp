@@ -169,6 +169,7 @@ void TFUpdate::ExecutarComParametros() {
 void TFUpdate::Timer2Timer(vcl::TObject*) {
   if (silencio_ == kExibeAoAceitar) Hide();
   Timer2->SetEnabled(false);
+  if (Visible()) vcl::Services().BringFormToFront(*this);
   try {
     Executar();
   } catch (const std::exception& erro) {

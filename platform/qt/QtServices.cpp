@@ -224,6 +224,13 @@ void QtServices::FormVisibilityChanged(vcl::TForm& form) {
   }
 }
 
+void QtServices::BringFormToFront(vcl::TForm& form) {
+  if (FormView* view = ViewOf(form); view != nullptr && view->isVisible()) {
+    view->raise();
+    view->activateWindow();
+  }
+}
+
 void QtServices::TimerChanged(vcl::TTimer& timer) {
   QTimer*& qtimer = timers_[&timer];
   if (!qtimer) {

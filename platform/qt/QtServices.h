@@ -57,6 +57,7 @@ class QtServices : public QObject, public vcl::TServices {
   std::optional<vcl::TFileDialogResult> FileDialog(const vcl::TFileDialogRequest& request) override;
   void RunModal(vcl::TForm& form) override;
   void FormVisibilityChanged(vcl::TForm& form) override;
+  void BringFormToFront(vcl::TForm& form) override;
   void TimerChanged(vcl::TTimer& timer) override;
   void TimerDestroyed(vcl::TTimer& timer) override;
   bool ShellOpen(const std::string& target) override;

@@ -171,6 +171,8 @@ void ScriptedServices::RunModal(TForm& form) {
 
 void ScriptedServices::FormVisibilityChanged(TForm& /*form*/) {}
 
+void ScriptedServices::BringFormToFront(TForm& form) { broughtToFront_.push_back(form.Name()); }
+
 void ScriptedServices::TimerChanged(TTimer& timer) {
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.timer == &timer; }),
                 timers_.end());

@@ -67,6 +67,8 @@ class ScriptedServices : public TServices {
   // Class names of the forms run modally, in order.
   const std::vector<std::string>& ModalRuns() const { return modalRuns_; }
   const std::vector<std::string>& ShellOpened() const { return shellOpened_; }
+  // Names of the forms brought to the front, in order.
+  const std::vector<std::string>& BroughtToFront() const { return broughtToFront_; }
   bool TerminateCalled() const { return terminated_; }
 
   // ----- clock
@@ -93,6 +95,7 @@ class ScriptedServices : public TServices {
   std::optional<TFileDialogResult> FileDialog(const TFileDialogRequest& request) override;
   void RunModal(TForm& form) override;
   void FormVisibilityChanged(TForm& form) override;
+  void BringFormToFront(TForm& form) override;
   void TimerChanged(TTimer& timer) override;
   void TimerDestroyed(TTimer& timer) override;
   bool ShellOpen(const std::string& target) override;
@@ -130,6 +133,7 @@ class ScriptedServices : public TServices {
   std::deque<FileAnswer> files_;
   std::deque<ModalScript> modals_;
   std::vector<Entry> log_;
+  std::vector<std::string> broughtToFront_;
   std::vector<TFileDialogRequest> fileDialogs_;
   std::vector<std::string> modalRuns_;
   std::vector<std::string> shellOpened_;

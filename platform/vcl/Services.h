@@ -59,6 +59,9 @@ class TServices {
   virtual void RunModal(TForm& form) = 0;
   // A form became visible or hidden (Show, Hide, ShowModal, Close).
   virtual void FormVisibilityChanged(TForm& form) = 0;
+  // A visible top-level form asks to come before the other windows of the desktop and take the
+  // keyboard (the updater's window when its run starts). Nothing where there is no screen.
+  virtual void BringFormToFront(TForm& form) { (void)form; }
 
   // A timer was enabled, disabled or given another interval: from now on it fires after every
   // Interval milliseconds while TTimer::Active() holds (restarting the count).

@@ -503,6 +503,7 @@ TEST_F(Atualizador, StartRunsTheWindowUntilItCloses) {
   EXPECT_EQ(voltas, 1);
   EXPECT_EQ(codigo, 1);
   EXPECT_EQ(servicos_.LogTexts(), Textos{"A versão instalada já é a mais recente."});
+  EXPECT_EQ(servicos_.BroughtToFront(), Textos{"FUpdate"}) << "the window comes first when its run starts";
   EXPECT_TRUE(fs::exists(pasta_ / "estado" / "update.log"));
   EXPECT_EQ(Conteudo(pasta_ / "tmp"), Textos{});
 }
