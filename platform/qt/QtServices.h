@@ -5,9 +5,10 @@
 // area, and the FormView windows of the forms that are shown.
 //
 // A QApplication must exist. These services alone show forms but not the report documents in
-// them, so nothing installs them alone: the program and every test that shows its windows install
-// qtdoc::QtDocumentServices, which adds the documents and their printer (the constructor is
-// protected for that reason).
+// them, so nothing installs them alone: every program (Pelvarn, the profile wizard, the updater)
+// and every test that shows windows installs qtdoc::QtDocumentServices, which adds the documents
+// and their printer (the constructor is protected for that reason). Services installed while
+// others are (a library's dialog inside the program) put the earlier ones back when destroyed.
 
 #include <QObject>
 
@@ -73,6 +74,7 @@ class QtServices : public QObject, public vcl::TServices {
   QWidget* DialogParent() const;
 
   bool installed_ = false;
+  vcl::TServices* previous_ = nullptr;  // the services before these were installed
   QString lastFolder_;
   std::map<const vcl::TForm*, FormView*> views_;
   std::map<const vcl::TTimer*, QTimer*> timers_;

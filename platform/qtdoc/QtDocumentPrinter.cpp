@@ -9,11 +9,14 @@
 namespace pelvarn::qtdoc {
 
 QtDocumentPrinter::QtDocumentPrinter(bool install) : installed_(install) {
-  if (install) SetDocumentPrinter(this);
+  if (!install) return;
+  previous_ = &DocumentPrinter();
+  SetDocumentPrinter(this);
 }
 
 QtDocumentPrinter::~QtDocumentPrinter() {
-  if (installed_ && &DocumentPrinter() == this) SetDocumentPrinter(nullptr);
+  // A printer installed for a while inside a program gives the program's back.
+  if (installed_ && &DocumentPrinter() == this) SetDocumentPrinter(previous_);
 }
 
 int QtDocumentPrinter::Paginate(const TPrintJob& job) { return CountPages(job); }
