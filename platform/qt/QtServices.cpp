@@ -76,15 +76,13 @@ bool InstallPortugueseTranslations() {
 
 QtServices::QtServices(bool install) {
   if (install) {
-    previous_ = &vcl::Services();
     vcl::SetServices(this);
     installed_ = true;
   }
 }
 
 QtServices::~QtServices() {
-  // Services installed for a while inside a program (a library's dialog) give the program's back.
-  if (installed_ && &vcl::Services() == this) vcl::SetServices(previous_);
+  if (installed_ && &vcl::Services() == this) vcl::SetServices(nullptr);
   for (auto& [timer, qtimer] : timers_) delete qtimer;
   auto views = views_;
   views_.clear();

@@ -5,10 +5,10 @@
 // area, and the FormView windows of the forms that are shown.
 //
 // A QApplication must exist. These services alone show forms but not the report documents in
-// them, so nothing installs them alone: every program (Pelvarn, the profile wizard, the updater)
-// and every test that shows windows installs qtdoc::QtDocumentServices, which adds the documents
-// and their printer (the constructor is protected for that reason). Services installed while
-// others are (a library's dialog inside the program) put the earlier ones back when destroyed.
+// them, so a program does not install them as they are: Pelvarn, the updater and every test that
+// shows windows install qtdoc::QtDocumentServices, which adds the documents and their printer
+// (the constructor is protected for that reason). A library whose dialogs hold no document and
+// that must not replace the program's document printer (the profile wizard) derives its own.
 
 #include <QObject>
 
@@ -74,7 +74,6 @@ class QtServices : public QObject, public vcl::TServices {
   QWidget* DialogParent() const;
 
   bool installed_ = false;
-  vcl::TServices* previous_ = nullptr;  // the services before these were installed
   QString lastFolder_;
   std::map<const vcl::TForm*, FormView*> views_;
   std::map<const vcl::TTimer*, QTimer*> timers_;

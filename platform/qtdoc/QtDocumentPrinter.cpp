@@ -9,14 +9,11 @@
 namespace pelvarn::qtdoc {
 
 QtDocumentPrinter::QtDocumentPrinter(bool install) : installed_(install) {
-  if (!install) return;
-  previous_ = &DocumentPrinter();
-  SetDocumentPrinter(this);
+  if (install) SetDocumentPrinter(this);
 }
 
 QtDocumentPrinter::~QtDocumentPrinter() {
-  // A printer installed for a while inside a program gives the program's back.
-  if (installed_ && &DocumentPrinter() == this) SetDocumentPrinter(previous_);
+  if (installed_ && &DocumentPrinter() == this) SetDocumentPrinter(nullptr);
 }
 
 int QtDocumentPrinter::Paginate(const TPrintJob& job) { return CountPages(job); }

@@ -25,7 +25,6 @@ class QtDocumentPrinter : public TDocumentPrinter {
 
  private:
   bool installed_ = false;
-  TDocumentPrinter* previous_ = nullptr;  // the printer before this one was installed
   QString outputFile_;
 };
 

@@ -113,19 +113,6 @@ TEST_F(QtServicesTest, FileDialogsStartInTheGivenFolderTheFilesOrTheLastOne) {
   EXPECT_EQ(QDir::currentPath(), here);
 }
 
-// A library's dialog inside the program installs services of its own for a while: when they go,
-// the program's services and document printer are back.
-TEST_F(QtServicesTest, NestedServicesGiveTheProgramsBack) {
-  qtdoc::QtDocumentServices programa;
-  {
-    qtdoc::QtDocumentServices dialogo;
-    EXPECT_EQ(&vcl::Services(), &dialogo);
-    EXPECT_EQ(&qtdoc::DocumentPrinter(), &dialogo.Printer());
-  }
-  EXPECT_EQ(&vcl::Services(), &programa);
-  EXPECT_EQ(&qtdoc::DocumentPrinter(), &programa.Printer());
-}
-
 TEST_F(QtServicesTest, QtDialogsSpeakPortuguese) {
   ASSERT_TRUE(InstallPortugueseTranslations()) << "Debian qt6-translations-l10n is not installed";
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Abrir");
