@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qtdoc/QtDocumentServices.h"
+#include "platform/qt/QtServices.h"
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/ScriptedServices.h"
@@ -64,6 +64,12 @@ void PreencherDimensoes(int tipo, EST_tipo_perfil** tipos, float* dimensoes) {
   }
 }
 
+// The wizard shows forms without report documents: the form services of the screen, which leave
+// the program's document printer alone.
+struct ServicosDoAssistente : qtview::QtServices {
+  ServicosDoAssistente() : QtServices(true) {}
+};
+
 // One call's services and wizard. Whatever way the call ends, the wizard and the windows of the
 // forms go before it returns: the caller frees the library right after, and a window whose
 // deletion still waited in the event queue would then run code that is gone.
@@ -92,7 +98,7 @@ unsigned char Executar(char* designacao, char* area, char* inercia, const char* 
   if (const char* automatico = std::getenv(kVariavelAutomatica)) {
     chamada.servicos = std::make_unique<ServicosAutomaticos>(std::strcmp(automatico, "ok") == 0);
   } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    chamada.servicos = std::make_unique<qtdoc::QtDocumentServices>();
+    chamada.servicos = std::make_unique<ServicosDoAssistente>();
   } else {
     std::fputs("Vandril: no Qt application is running; the profile wizard cannot open\n", stderr);
     return 0;

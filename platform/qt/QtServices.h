@@ -5,9 +5,10 @@
 // area, and the FormView windows of the forms that are shown.
 //
 // A QApplication must exist. These services alone show forms but not the report documents in
-// them, so nothing installs them alone: the program and every test that shows its windows install
-// qtdoc::QtDocumentServices, which adds the documents and their printer (the constructor is
-// protected for that reason).
+// them, so a program does not install them as they are: Pelvarn, the updater and every test that
+// shows windows install qtdoc::QtDocumentServices, which adds the documents and their printer
+// (the constructor is protected for that reason). A library whose dialogs hold no document and
+// that must not replace the program's document printer (the profile wizard) derives its own.
 
 #include <QObject>
 

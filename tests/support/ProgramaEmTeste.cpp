@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 namespace pelvarn::teste {
@@ -69,8 +70,15 @@ std::vector<std::string> UnderXvfb(const fs::path& program, const std::vector<st
 }
 
 std::vector<std::string> XvfbEnvironment(const fs::path& config) {
+  // LeakSanitizer reads one suppression file: the suite's, and the X server session's.
+  const fs::path supressoes = config.parent_path() / "lsan-xcb.supp";
+  {
+    std::ofstream saida(supressoes, std::ios::trunc);
+    for (const char* parte : {"/lsan.supp", "/app/shell/xcb-leaks.supp"})
+      saida << std::ifstream(std::string(PELVARN_TEST_DATA_DIR) + parte).rdbuf() << '\n';
+  }
   return {"QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + config.string(),
-          "LSAN_OPTIONS=suppressions=" + std::string(PELVARN_TEST_DATA_DIR) + "/app/shell/xcb-leaks.supp"};
+          "LSAN_OPTIONS=suppressions=" + supressoes.string() + ":print_suppressions=0"};
 }
 
 }  // namespace pelvarn::teste

@@ -29,7 +29,8 @@ std::filesystem::path OwnProgramFolder(const std::filesystem::path& folder);
 std::vector<std::string> UnderXvfb(const std::filesystem::path& program, const std::vector<std::string>& args);
 
 // The environment for the program under Xvfb: the xcb platform, the user's configuration folder
-// `config`, the leak suppressions of the system's X libraries for the sanitizer builds.
+// `config`, the suite's leak suppressions with those of the X session for the sanitizer builds
+// (written beside `config`).
 std::vector<std::string> XvfbEnvironment(const std::filesystem::path& config);
 
 inline constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
