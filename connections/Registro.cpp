@@ -1,5 +1,6 @@
 #include "connections/Registro.h"
 
+#include "connections/base_pinned/F_bflex.h"
 #include "connections/end_plate/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
@@ -27,12 +28,18 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
   }
 }
 
+// Column bases: the pinned base.
+void RegistrarBasePilar(RegistroFormularios& registro) {
+  registro.Registrar(base_pinned::kLigacaoBaseFlexivel, FabricaDe<base_pinned::Tfbflex>());
+}
+
 // The registration of each family with forms. A family with forms adds its line here (with its
 // header above, and its library in connections/registry.cmake). The connection types of families
 // not listed stay on the main menu and say that they are not available yet.
 constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
+    RegistrarBasePilar,  // base_pinned: 21
 };
 
 }  // namespace
