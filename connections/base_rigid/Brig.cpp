@@ -1,0 +1,320 @@
+#include "connections/base_rigid/Brig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/checks/Ancoragem.h"
+#include "app/core/Numeros.h"
+#include "app/core/TabelasEngenharia.h"
+#include "platform/sys/CalcMath.h"
+
+namespace pelvarn::base_rigid {
+
+namespace calc = sys::calc;
+
+bool ColunaComposta(int codigoSecao) {
+  constexpr int kCompostas[] = {secao::kDuplaU, secao::kDuplaL, secao::kCaixa, secao::kBox, secao::kDuplaLLM};
+  return std::find(std::begin(kCompostas), std::end(kCompostas), codigoSecao) != std::end(kCompostas);
+}
+
+bool ColunaI(int codigoSecao) { return codigoSecao == 21 || (codigoSecao >= 23 && codigoSecao <= 26); }
+
+// ----- Load evaluation --------------------------------------------------------------------------
+
+ColunaCalculo DimensoesDaColuna(const Entradas& e) {
+  const DimensoesColuna& d = e.coluna;
+  ColunaCalculo c;
+  if (!ColunaComposta(e.secao)) {
+    c.dc = d.d, c.bc = d.bf, c.tf = d.tf, c.tw = d.tw, c.tz = d.tf;
+    return c;
+  }
+  c.dc = d.d;
+  c.t = d.tw;
+  c.tz = d.tw;
+  switch (e.secao) {
+    case secao::kDuplaU:
+      c.bc = d.d;
+      break;
+    case secao::kDuplaL:
+    case secao::kDuplaLLM:
+      c.bc = d.B;
+      break;
+    case secao::kBox:
+      c.bc = d.bf;
+      break;
+    case secao::kCaixa:
+      c.tz = d.tf;
+      if (e.p1) {
+        c.dc = 2.0f * d.bf;
+        c.bc = d.d;
+      } else {
+        c.bc = 2.0f * d.bf;
+      }
+      break;
+    default:
+      break;
+  }
+  return c;
+}
+
+Caso EscolherCaso(bool composta, bool tracao, double alfa, double Z) {
+  if (composta) {
+    if (tracao) return Z > 0.0 ? Caso::C3 : Caso::C4;
+    return alfa > kAlfaLimite ? Caso::C1 : Caso::C2;
+  }
+  if (tracao) return Z > 0.0 ? Caso::C6 : Caso::C5;
+  return alfa > kAlfaLimite ? Caso::C8 : Caso::C7;
+}
+
+std::optional<LinhaNeutra> PosicaoLinhaNeutra(bool tracao, float alfa, float n, float phi, int nch, float B, float da) {
+  LinhaNeutra ln;
+  ln.As = static_cast<float>(checks::AreaChumbador(phi) * static_cast<double>(nch / 2));
+  ln.rho = static_cast<float>(ln.As / (static_cast<double>(B) * da));
+  // K³ + b2·K² + b1·K + b0: equilibrium and strain compatibility of the plate on the concrete
+  // with the anchors in tension.
+  const double umMaisOuMenosAlfa = tracao ? 1.0 - alfa : 1.0 + alfa;
+  const auto b2 = static_cast<float>(tracao ? -3.0 * alfa : 3.0 * alfa);
+  const auto b1 = static_cast<float>(6.0 * n * ln.rho * umMaisOuMenosAlfa);
+  const auto b0 = static_cast<float>(-6.0 * n * ln.rho * umMaisOuMenosAlfa);
+  float K = 0.0f;
+  if (!RaizNoIntervalo(1.0f, b2, b1, b0, K)) return std::nullopt;
+  ln.K = K;
+  ln.x = K * da;
+  return ln;
+}
+
+bool TemChumbadoresTracionados(Caso caso) { return caso != Caso::C2 && caso != Caso::C7; }
+
+namespace {
+
+bool LinhaNeutraNoCaso(Caso caso) {
+  return caso == Caso::C1 || caso == Caso::C3 || caso == Caso::C6 || caso == Caso::C8;
+}
+
+}  // namespace
+
+Avaliacao AvaliarSolicitacao(const Entradas& e) {
+  Avaliacao av;
+  const bool composta = ColunaComposta(e.secao);
+  const bool perfilI = ColunaI(e.secao);
+  av.coluna = DimensoesDaColuna(e);
+  const ColunaCalculo& col = av.coluna;
+  av.e = e.Msd / e.Nsd;
+
+  if (composta) {
+    const auto fckKN = static_cast<float>(ConverterUnidade("kgf", "cm2", "kN", "cm2", e.fck));
+    av.Ec = static_cast<float>(1560.0 * calc::sqrt(static_cast<double>(fckKN)));
+    av.n = kEsCompostaKN / av.Ec;
+    av.da = e.H - e.a;
+  } else {
+    av.Ec = static_cast<float>(1560.0 * calc::sqrt(0.01 * e.fck));
+    av.n = static_cast<float>(kEsPerfilI / (100.0 * av.Ec));
+    av.da = e.naoEstendida && perfilI ? e.H - (e.a + col.tf + kFolgaChumbadorMesa) : e.H - e.a;
+  }
+
+  if (e.tracao) {
+    av.alfa = static_cast<float>((static_cast<double>(av.e) + e.H / 2.0) / av.da);
+    av.Z = static_cast<float>(static_cast<double>(av.e) - e.H / 2.0 + e.b);
+  } else {
+    av.alfa = static_cast<float>((static_cast<double>(av.e) - e.H / 2.0) / av.da);
+    if (!composta && av.alfa == 1.0f) av.alfa = kAlfaUm;
+  }
+  av.caso = EscolherCaso(composta, e.tracao, av.alfa, av.Z);
+
+  if (LinhaNeutraNoCaso(av.caso)) {
+    av.linhaNeutra = PosicaoLinhaNeutra(e.tracao, av.alfa, av.n, e.phi, e.nch, e.B, av.da);
+    if (!av.linhaNeutra) {
+      av.semRaiz = true;
+      return av;
+    }
+  }
+
+  // Pressures under the plate and the anchor forces.
+  const double A = static_cast<double>(e.B) * e.H;
+  const double W = static_cast<double>(e.B) * e.H * e.H / 6.0;
+  const bool comPressaoNaParede = composta ? av.caso != Caso::C4 : perfilI && !e.naoEstendida;
+  if (comPressaoNaParede) av.zw = e.a + e.b + col.tz / 2.0f;
+  const double alfa = av.alfa;
+  switch (av.caso) {
+    case Caso::C1:
+    case Caso::C8:
+    case Caso::C3:
+    case Caso::C6: {
+      const LinhaNeutra& ln = *av.linhaNeutra;
+      const double K = ln.K;
+      const double sinal = e.tracao ? -1.0 : 1.0;  // α + 1 in compression, α − 1 in tension
+      av.sigmaC = static_cast<float>(6.0 * e.Nsd * (alfa + sinal) / (K * av.da * e.B * (3.0 - K)));
+      if (comPressaoNaParede) av.sigmaW = static_cast<float>((1.0 - av.zw / ln.x) * av.sigmaC);
+      av.T = static_cast<float>(e.Nsd * (3.0 * alfa + sinal * K) / (3.0 - K));
+      break;
+    }
+    case Caso::C2:
+    case Caso::C7:
+    case Caso::C5:
+    case Caso::C4:
+      av.sigmaC = static_cast<float>(e.Nsd / A + e.Msd / W);
+      if (comPressaoNaParede) av.sigmaW = static_cast<float>((1.0 - 2.0 * av.zw / e.H) * e.Msd / W + e.Nsd / A);
+      if (av.caso == Caso::C4 || av.caso == Caso::C5)
+        av.T = static_cast<float>(e.Msd / (e.H - 2.0 * e.a) + e.Nsd / 2.0);
+      break;
+  }
+  if (TemChumbadoresTracionados(av.caso)) {
+    av.Vo = e.Vsd / static_cast<float>(e.nch);
+    av.Ach = checks::AreaChumbador(e.phi);
+    av.To = av.T / static_cast<float>(e.nch / 2);
+  }
+  return av;
+}
+
+// ----- Plate coefficients by sector ------------------------------------------------------------
+
+float Coeficiente(Regra regra, float r) {
+  const Logistica& l = *std::find_if(kRegrasLogisticas.begin(), kRegrasLogisticas.end(),
+                                     [regra](const Logistica& x) { return x.regra == regra; });
+  return static_cast<float>(l.A / (1.0 + l.C * calc::exp(-l.k * r)));
+}
+
+float CoeficienteSetor2Longa(float r) {
+  return static_cast<float>(kSetor2LongaA / (1.0 - kSetor2LongaC * calc::exp(-kSetor2LongaK * r)));
+}
+
+CoeficienteSetor CoeficienteSetor1(float r) {
+  CoeficienteSetor c;
+  c.longa = r > 1.0f;
+  c.beta = Coeficiente(c.longa ? Regra::Setor1Longa : Regra::Setor1Curta, r);
+  return c;
+}
+
+CoeficienteSetor CoeficienteSetor2(float r, bool longaEmUm) {
+  CoeficienteSetor c;
+  c.longa = longaEmUm ? !(r < 1.0f) : r > 1.0f;
+  c.beta = c.longa ? CoeficienteSetor2Longa(r) : Coeficiente(Regra::Setor2Curta, r);
+  return c;
+}
+
+CoeficienteSetor CoeficienteSetor3(float r, bool dupla) {
+  CoeficienteSetor c;
+  c.longa = r > 1.0f;
+  if (!dupla) {
+    c.beta = Coeficiente(c.longa ? Regra::Setor3SimplesLonga : Regra::Setor3SimplesCurta, r);
+    return c;
+  }
+  c.betaA = Coeficiente(c.longa ? Regra::Setor3DuplaLongaA : Regra::Setor3DuplaCurtaA, r);
+  c.betaB = Coeficiente(c.longa ? Regra::Setor3DuplaLongaB : Regra::Setor3DuplaCurtaB, r);
+  c.beta = std::max(c.betaA, c.betaB);
+  return c;
+}
+
+CoeficienteSetor CoeficienteSetor4(float r) {
+  CoeficienteSetor c;
+  c.longa = r > 1.0f;
+  c.beta = Coeficiente(c.longa ? Regra::Setor4Longa : Regra::Setor4Curta, r);
+  return c;
+}
+
+// ----- Base plate -------------------------------------------------------------------------------
+
+float EspessuraPorMomento(float M, float fy) { return static_cast<float>(calc::sqrt(16.0 * M / (3.0 * fy))); }
+
+namespace {
+
+float MomentoSetor(float beta, float sigma, float vao) {
+  return static_cast<float>(static_cast<double>(beta) * sigma * vao * vao);
+}
+
+TracaoNaPlaca Tracao(float Mp, float beff, float fy) {
+  TracaoNaPlaca t;
+  t.Mp = Mp;
+  t.beff = beff;
+  t.t2 = static_cast<float>(calc::sqrt(16.0 * Mp / (3.0 * beff * fy)));
+  return t;
+}
+
+float Menor(std::initializer_list<double> valores) { return static_cast<float>(std::min(valores)); }
+
+Setor SetorDe(float vao, float r, CoeficienteSetor coef, float sigma) {
+  return Setor{vao, r, coef, MomentoSetor(coef.beta, sigma, vao)};
+}
+
+}  // namespace
+
+TracaoNaPlaca TracaoDistanciasB(float t, float b, float c, float s, float phi, float To, float fy) {
+  const auto Mp = static_cast<float>((t / 2.0 + b) * To);
+  const double d = b, p = phi;
+  return Tracao(Mp, Menor({2.0 * d + p, c + d + p / 2.0, s / 2.0 + c, p / 2.0 + d + s / 2.0, s}), fy);
+}
+
+TracaoNaPlaca TracaoDistanciasAf(float tf, float a, float Af1, float Af2, float phi, float To, float fy) {
+  const auto Mp = static_cast<float>((tf / 2.0 + a) * To);
+  const double d = a, p = phi;
+  return Tracao(Mp, Menor({2.0 * d + p, Af2 + d + p / 2.0, Af1 / 2.0 + Af2, p / 2.0 + d + Af2 / 2.0, Af2}), fy);
+}
+
+PlacaBase VerificarPlacaComposta(const Entradas& e, const Avaliacao& av) {
+  PlacaBase p;
+  const ColunaCalculo& col = av.coluna;
+  const Caso caso = av.caso;
+  if (caso != Caso::C4) {
+    p.setores = true;
+    const float ab = e.a + e.b;
+    const float a1 = (e.B - col.bc) / 2.0f;
+    p.setor[0] = SetorDe(a1, ab / a1, CoeficienteSetor1(ab / a1), av.sigmaC);
+    const float r2 = ab / col.bc;
+    p.setor[1] = SetorDe(col.bc, r2, CoeficienteSetor2(r2, caso == Caso::C2), av.sigmaC);
+    const float livre = col.dc - 2.0f * col.t;
+    const float a3 = caso == Caso::C1 ? livre : col.dc;
+    const float r3 = caso == Caso::C3 ? (col.bc - col.t) / col.dc : (col.bc - col.t) / (2.0f * livre);
+    const float x = av.linhaNeutra ? av.linhaNeutra->x : 0.0f;
+    p.duplaSetor3 = caso == Caso::C2 || (caso == Caso::C1 ? x > e.H / 2.0f : x > e.H);
+    p.setor[2] = SetorDe(a3, r3, CoeficienteSetor3(r3, p.duplaSetor3), av.sigmaW);
+    p.Mo = std::max({p.setor[0].M, p.setor[1].M, p.setor[2].M});
+    p.t1 = EspessuraPorMomento(p.Mo, e.fyp);
+  }
+  if (caso != Caso::C2) p.tracao = TracaoDistanciasB(col.t, e.b, e.c, e.s, e.phi, av.To, e.fyp);
+  p.treq = caso == Caso::C2 ? p.t1 : caso == Caso::C4 ? p.tracao->t2 : std::max(p.t1, p.tracao->t2);
+  p.passa = !(e.tp < p.treq);
+  return p;
+}
+
+PlacaBase VerificarPlacaPerfilI(const Entradas& e, const Avaliacao& av) {
+  PlacaBase p;
+  const ColunaCalculo& col = av.coluna;
+  const Caso caso = av.caso;
+  const bool perfilI = ColunaI(e.secao);
+  if (caso != Caso::C5) {
+    p.setores = perfilI && !e.naoEstendida;
+    if (p.setores) {
+      const float ab = e.a + e.b;
+      const float a1 = (e.B - col.bc) / 2.0f;
+      p.setor[0] = SetorDe(a1, ab / a1, CoeficienteSetor1(ab / a1), av.sigmaC);
+      const float r2 = ab / col.bc;
+      p.setor[1] = SetorDe(col.bc, r2, CoeficienteSetor2(r2, false), av.sigmaC);
+      p.hw = col.dc - 2.0f * col.tf;
+      const float r3 = (col.bc - col.tw) / (2.0f * p.hw);
+      const float x = av.linhaNeutra ? av.linhaNeutra->x : 0.0f;
+      p.duplaSetor3 = caso == Caso::C7 || x > e.H;
+      const float sigmaW = caso == Caso::C8 ? std::fabs(av.sigmaW) : av.sigmaW;
+      p.setor[2] = SetorDe(p.hw, r3, CoeficienteSetor3(r3, p.duplaSetor3), sigmaW);
+      p.setor[3] = SetorDe(p.hw, r3, CoeficienteSetor4(r3), sigmaW);
+      p.Mo = std::max({p.setor[0].M, p.setor[1].M, p.setor[2].M, p.setor[3].M});
+      p.t1 = EspessuraPorMomento(p.Mo, e.fyp);
+    } else {
+      // The panel between the flanges, supported on three sides.
+      constexpr float kRazaoLonga = 2.0f;
+      p.rw = static_cast<float>(2.0 * (col.dc - 2.0 * col.tf) / (static_cast<double>(col.bc) - col.tw));
+      p.betaW = p.rw > kRazaoLonga ? 0.5f : static_cast<float>(0.189 * p.rw + 0.119);
+      p.t1 = static_cast<float>((col.bc - static_cast<double>(col.tw)) / 2.0 *
+                                calc::sqrt(static_cast<double>(p.betaW) * av.sigmaC / (0.75 * e.fyp)));
+    }
+  }
+  if (caso != Caso::C7) {
+    const bool distanciasAf = caso == Caso::C5 ? e.naoEstendida && perfilI : !p.setores;
+    p.tracao = distanciasAf ? TracaoDistanciasAf(col.tf, e.a, e.Af1, e.Af2, e.phi, av.To, e.fyp)
+                            : TracaoDistanciasB(col.tf, e.b, e.c, e.s, e.phi, av.To, e.fyp);
+  }
+  p.treq = caso == Caso::C7 ? p.t1 : caso == Caso::C5 ? p.tracao->t2 : std::max(p.t1, p.tracao->t2);
+  p.passa = !(e.tp < p.treq);
+  return p;
+}
+
+}  // namespace pelvarn::base_rigid
