@@ -191,4 +191,16 @@ void EscreverInteracaoChumbador(EscritaBase& w, const InteracaoChumbador& i, boo
   w.Comparacao(i.passa, "fig18_base3.bmp", "fig19_base3.bmp", "    Limitar a resistência.");
 }
 
+// ----- Column weld ---------------------------------------------------------------------------------
+
+void EscreverSoldaPilarPlaca(EscritaBase& w, const SoldaGrupo& s) {
+  w.Item1("Verificação da solda entre o pilar e a placa de base");
+  w.Linha("Aw = " + w.Area(s.Aw) + kQuatro + "Área efetiva de solda");
+  w.Formula("beng_frdwa.bmp", w.Forca(s.FRdwa));
+  w.Formula("beng_frdwb.bmp", w.Forca(s.FRdwb));
+  w.Comparacao(s.passa, "beng_frdwMaiorIgual_vsd.bmp", "beng_frdwMenor_vsd.bmp");
+  w.Figura("beng_VSdFRdw.bmp");
+  w.Acrescentar(" = " + w.Formulario().FormatarValor(s.razao));
+}
+
 }  // namespace pelvarn::checks

@@ -15,6 +15,7 @@
 
 #include "app/checks/Ancoragem.h"
 #include "app/checks/Concreto.h"
+#include "app/checks/SoldaPilar.h"
 #include "app/framework/Tfpai.h"
 
 namespace pelvarn::checks {
@@ -96,5 +97,9 @@ void EscreverTracaoChumbador(EscritaBase& w, const TracaoChumbador& t);
 // The interaction check: "Interação tração + cisalhamento", Rti (when comValor) and the verdict
 // of To against min(Rti, Rtlim); no ratio.
 void EscreverInteracaoChumbador(EscritaBase& w, const InteracaoChumbador& i, bool comValor);
+
+// "Verificação da solda entre o pilar e a placa de base": Aw, the two resistances, the verdict
+// against V and the ratio V / FRdw as a plain number (no ratio line).
+void EscreverSoldaPilarPlaca(EscritaBase& w, const SoldaGrupo& s);
 
 }  // namespace pelvarn::checks

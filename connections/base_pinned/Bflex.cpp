@@ -245,19 +245,12 @@ float AreaSoldaPilar(const Entradas& e) {
     case kSecaoBox:
       return static_cast<float>((dc + bc) * 2.0 * e.aw / kRaiz2);
     default:
-      return static_cast<float>(((dc - 2.0 * e.tf) * e.aw + (2.0 * bc - 2.0 * e.tw) * 2.0 * e.af) / kRaiz2);
+      return checks::AreaSoldaPerfilI(e.d, e.bf, e.tf, e.tw, e.aw, e.af);
   }
 }
 
-SoldaPilar VerificarSoldaPilar(const Entradas& e) {
-  SoldaPilar s;
-  s.Aw = AreaSoldaPilar(e);
-  s.FRdwa = static_cast<float>(kRaiz2 * 0.6 * s.Aw * e.fyc * kUmSobre110);
-  s.FRdwb = static_cast<float>(0.6 * s.Aw * e.fw * kUmSobre135);
-  s.FRdw = static_cast<float>(Menor(s.FRdwa, s.FRdwb));
-  s.passa = !(s.FRdw < e.Vsd);
-  s.razao = e.Vsd / s.FRdw;
-  return s;
+checks::SoldaGrupo VerificarSoldaPilar(const Entradas& e) {
+  return checks::VerificarSoldaGrupo(AreaSoldaPilar(e), e.fyc, e.fw, e.Vsd);
 }
 
 }  // namespace pelvarn::base_pinned

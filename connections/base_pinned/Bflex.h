@@ -17,6 +17,7 @@
 
 #include "app/checks/Ancoragem.h"
 #include "app/checks/Concreto.h"
+#include "app/checks/SoldaPilar.h"
 #include "app/core/ValoresEntrada.h"
 
 namespace pelvarn::base_pinned {
@@ -223,17 +224,9 @@ CorteChumbadores VerificarCorteChumbadoresTracionada(const Entradas& e);
 
 // ----- Column weld ---------------------------------------------------------------------------------
 
-struct SoldaPilar {
-  float Aw = 0;      // effective throat area of the weld group
-  float FRdwa = 0;   // √2·0.6·Aw·fy / 1.10
-  float FRdwb = 0;   // 0.6·Aw·fw / 1.35
-  float FRdw = 0;    // the smaller
-  bool passa = false;  // FRdw ≥ V
-  float razao = 0;     // V / FRdw, written as a plain number
-};
 // Aw: "CA" (bc·2 + dc)·2·aw / √2; "BOX" (dc + bc)·2·aw / √2; any other
 // ((dc − 2·tf)·aw + (2·bc − 2·tw)·2·af) / √2.
 float AreaSoldaPilar(const Entradas& e);
-SoldaPilar VerificarSoldaPilar(const Entradas& e);
+checks::SoldaGrupo VerificarSoldaPilar(const Entradas& e);
 
 }  // namespace pelvarn::base_pinned

@@ -312,19 +312,6 @@ void ChumbadoresSobTracao(Tfbflex& f, EscritaBase& w, const Entradas& e) {
   checks::EscreverInteracaoChumbador(w, checks::VerificarInteracaoChumbador(c.Ach, e.fych, e.fuch, c.Vo, To), true);
 }
 
-// ----- Column weld ---------------------------------------------------------------------------------
-
-void SoldaDoPilar(EscritaBase& w, const Entradas& e) {
-  const SoldaPilar s = VerificarSoldaPilar(e);
-  w.Item1("Verificação da solda entre o pilar e a placa de base");
-  w.Linha("Aw = " + w.Area(s.Aw) + kQuatro + "Área efetiva de solda");
-  w.Formula("beng_frdwa.bmp", w.Forca(s.FRdwa));
-  w.Formula("beng_frdwb.bmp", w.Forca(s.FRdwb));
-  w.Comparacao(s.passa, "beng_frdwMaiorIgual_vsd.bmp", "beng_frdwMenor_vsd.bmp");
-  w.Figura("beng_VSdFRdw.bmp");
-  w.Acrescentar(" = " + w.Formulario().FormatarValor(s.razao));
-}
-
 }  // namespace
 
 bool Tfbflex::Calcular() {
@@ -357,7 +344,7 @@ bool Tfbflex::Calcular() {
   } else {
     BaseComprimida(*this, w, e);
   }
-  SoldaDoPilar(w, e);
+  checks::EscreverSoldaPilarPlaca(w, VerificarSoldaPilar(e));
   return true;
 }
 

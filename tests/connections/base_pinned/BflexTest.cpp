@@ -156,7 +156,9 @@ TEST(SoldaPilar, ThroatAreaByShapeFromTheValueBlock) {
     const Entradas e = LerEntradas(v, Acos{}, o);
     ExpectQuatroDigitos(e.d, c.d, "d");
     ExpectQuatroDigitos(e.bf, c.bf, "bf");
-    if (c.secao != 255) EXPECT_EQ(e.tf, e.tw);
+    if (c.secao != 255) {
+      EXPECT_EQ(e.tf, e.tw);
+    }
     ExpectQuatroDigitos(AreaSoldaPilar(e), c.Aw, "Aw");
   }
 }
