@@ -1,6 +1,7 @@
 #include "connections/Registro.h"
 
 #include "connections/base_pinned/F_bflex.h"
+#include "connections/base_rigid/F_brig.h"
 #include "connections/end_plate/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
@@ -28,9 +29,10 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
   }
 }
 
-// Column bases: the pinned base.
+// Column bases: the pinned base and the rigid base with stiffeners.
 void RegistrarBasePilar(RegistroFormularios& registro) {
   registro.Registrar(base_pinned::kLigacaoBaseFlexivel, FabricaDe<base_pinned::Tfbflex>());
+  registro.Registrar(base_rigid::kLigacaoBaseRigida, FabricaDe<base_rigid::Tfbrig>());
 }
 
 // The registration of each family with forms. A family with forms adds its line here (with its
@@ -39,7 +41,7 @@ void RegistrarBasePilar(RegistroFormularios& registro) {
 constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
-    RegistrarBasePilar,  // base_pinned: 21
+    RegistrarBasePilar,  // base_pinned: 21; base_rigid: 22
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/checks/Ancoragem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/core/Numeros.h"
 #include "app/checks/Concreto.h"
@@ -79,6 +80,20 @@ AncoragemAisc CalcularAncoragemAisc(float T, float phi, float fck, float X, floa
   a.sobreposto.Rcone = ResistenciaCone(a.sobreposto.Aov, fck);
   a.sobreposto.passa = !(a.sobreposto.Rcone < T);
   return a;
+}
+
+float ComprimentoAncoragemNbrMm(float phiMm, float fy, float fu, float fck, bool boaAderencia) {
+  const float fyd = Fyd(fy, fu);
+  const auto fctm = static_cast<float>(0.3 * calc::pow(static_cast<double>(fck), kDoisTercos));
+  const float eta2 = boaAderencia ? kEta2BoaAderencia : kEta2MaAderencia;
+  const auto fbd = static_cast<float>(static_cast<double>(kEta1Lisa) * eta2 * Eta3(phiMm) * Fctd(fctm));
+  return ComprimentoBasicoAncoragem(phiMm, fyd, fbd);
+}
+
+float ComprimentoAncoragemAiscCm(float T, float phi, float fck) {
+  const auto Ap = static_cast<float>(T / (static_cast<double>(kResistenciaCone) * fck));
+  const auto L = static_cast<float>(calc::sqrt(std::fabs(Ap * kUmSobrePi)));
+  return static_cast<float>(Maior(L, ComprimentoMinimoAisc(phi)));
 }
 
 float AreaChumbador(float phi) { return static_cast<float>(kPi * phi * phi * 0.25); }

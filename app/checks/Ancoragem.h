@@ -90,6 +90,15 @@ struct AncoragemAisc {
 // Everything the AISC item prints: T, lmin, the isolated cone, L, then the overlapping cones at X.
 AncoragemAisc CalcularAncoragemAisc(float T, float phi, float fck, float X, float digitadoCm, float valorCm);
 
+// ----- The anchorage lengths the forms fill in as the inputs change ------------------------------
+
+// NBR 6118 from the typed values: φ in mm, fy, fu and fck in MPa (fctm = 0.3·fck^(2/3)); the
+// length in mm, not rounded.
+float ComprimentoAncoragemNbrMm(float phiMm, float fy, float fu, float fck, bool boaAderencia);
+// AISC-LRFD: the larger of √|T / (0.055·fck) / π| and 12·φ (T kgf, φ cm, fck kgf/cm²), in cm.
+// The caller gives "0" for an fck of 0.
+float ComprimentoAncoragemAiscCm(float T, float phi, float fck);
+
 // ----- One anchor bolt in tension and shear (NBR 8800:2008, 6.3.3) -----------------------------
 
 // π·φ²/4, π as the double nearest to it.

@@ -101,6 +101,16 @@ std::string EscritaBase::Momento(float kgfcm) const {
 
 std::string EscritaBase::Numero(float x) const { return f_.TextoValorUnidade("", "", "", "", x); }
 
+void TabelaEntrada(EscritaBase& w, std::string_view titulo, const std::vector<LinhaTabela>& linhas) {
+  constexpr int kLarguraTabela = 550;
+  Tfrtf& rtf = *w.Formulario().Relatorio();
+  rtf.IniciarTabela(static_cast<int>(linhas.size()) + 1, 2, kLarguraTabela);
+  rtf.AdicionarTituloTabela(std::string(titulo));
+  for (const LinhaTabela& l : linhas) rtf.AdicionarLinhaTabela(l.rotulo, l.valor);
+  rtf.InserirTabela();
+  w.Vazia();
+}
+
 // ----- Anchorage ---------------------------------------------------------------------------------
 
 namespace {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/checks/Ancoragem.h"
 #include "app/checks/Concreto.h"
@@ -72,6 +73,13 @@ class EscritaBase {
   std::string forca_;
   std::string comprimento_;
 };
+
+// An input table of the report: the title row and the rows (two columns, 550 wide), then an
+// empty line.
+struct LinhaTabela {
+  std::string rotulo, valor;
+};
+void TabelaEntrada(EscritaBase& w, std::string_view titulo, const std::vector<LinhaTabela>& linhas);
 
 // The anchorage item by NBR 6118:2003 (a report only, no mark).
 void EscreverAncoragemNbr(EscritaBase& w, float fck, float phi, const AncoragemNbr& a);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/FormularioBases.h"
 #include "app/checks/Concreto.h"
 #include "app/core/Numeros.h"
 #include "app/core/PerfisControles.h"
@@ -40,10 +41,6 @@ constexpr float kFolgaPlaca = 30.0f;       // mm
 constexpr std::string_view kEnchimentoPadrao = "30";
 constexpr std::string_view kAlturaBarraPadrao = "80";
 
-// The connections must be checked for at least 45 kN: 4500 kgf, compared in kgf.
-constexpr float kSolicitacaoMinima = 4500.0f;
-constexpr std::string_view kMensagemSolicitacaoMinima =
-    "As ligações devem ser verificadas a uma solicitação mínima de 45 KN, segundo a NBR 8800:2008.";
 constexpr float kDiametroMaximo = 100.0f;  // mm
 constexpr float kBordaMaxima = 150.0f;     // mm
 constexpr float kBordaPorEspessura = 12.0f;
@@ -72,14 +69,7 @@ void Vincular(const vcl::TForm& formulario, T*& campo, std::string_view nome) {
   }
 }
 
-float Valor(const vcl::TControl* entrada) {
-  if (entrada == nullptr) return 0.0f;
-  try {
-    return TextoParaReal(entrada->Text());
-  } catch (const text::ConvertError&) {
-    return 0.0f;
-  }
-}
+float Valor(const vcl::TControl* entrada) { return checks::ValorDoTexto(entrada); }
 
 bool Em(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
 
@@ -216,25 +206,14 @@ void Tfbflex::SalvarDados(ini::TIniFile& arquivo) {
 }
 
 void Tfbflex::SelecionarPerfil(int /*tag*/) {
-  auto& designacao = areaPerfil[0];
-  for (auto& campo : areaPerfil) campo.fill('\0');
-  areaPerfil[3][0] = 'c';
-  areaPerfil[3][1] = 'm';
-  const std::string& texto = lbl_perfil1->Caption();
-  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
-  familias.fill(kFimFamilias);
-  std::copy(kFamiliasColuna.begin(), kFamiliasColuna.end(), familias.begin());
-  if (Execute(designacao.data(), areaPerfil[1].data(), areaPerfil[3].data(), dimensoesPerfil.data(), familias.data(),
-              "PADRAO") != 0) {
-    designacao.back() = '\0';
-    lbl_perfil1->SetCaption(designacao.data());
+  namespace en = entrada;
+  if (checks::EscolherPerfilColuna(*this, *lbl_perfil1, kFamiliasColuna,
+                                   {Entrada(en::d), Entrada(en::bf), Entrada(en::tf), Entrada(en::tw)})) {
     designacaoLida_ = lbl_perfil1->Caption();
     secao_ = TipoSecao(designacaoLida_);
-    const int dimensoes[] = {entrada::d, entrada::bf, entrada::tf, entrada::tw};
-    for (std::size_t i = 0; i < std::size(dimensoes); ++i) MostrarValor(dimensoesPerfil[i], Entrada(dimensoes[i]));
   }
   AtualizarOpcoes(0);
-  for (int n : {entrada::d, entrada::bf, entrada::tf, entrada::tw}) EditAlterado(n, kTeclaCompletar);
+  for (int n : {en::d, en::bf, en::tf, en::tw}) EditAlterado(n, kTeclaCompletar);
 }
 
 // ----- Steels ------------------------------------------------------------------------------------
@@ -320,31 +299,21 @@ void Tfbflex::rb_p2Click(vcl::TObject* /*Sender*/) {
 void Tfbflex::rb_adbClick(vcl::TObject* /*Sender*/) { TratarAlteracao(Entrada(entrada::fck), kTeclaCompletar); }
 
 void Tfbflex::RadioButton1Click(vcl::TObject* /*Sender*/) {
-  RB_chumbHasteReta->SetEnabled(false);
-  RB_chumbGancho->SetEnabled(true);
-  RB_chumbGancho->SetChecked(true);
-  RadioButton2->SetEnabled(true);
+  MetodoDeAncoragem().EscolherNbr();
   AtualizarOpcoes(0);
 }
 
 void Tfbflex::RadioButton2Click(vcl::TObject* /*Sender*/) {
-  RB_chumbGancho->SetEnabled(false);
-  RB_chumbHasteReta->SetEnabled(true);
-  RB_chumbHasteReta->SetChecked(true);
-  RadioButton1->SetEnabled(true);
+  MetodoDeAncoragem().EscolherAisc();
   AtualizarOpcoes(0);
 }
 
 void Tfbflex::RB_chumbGanchoClick(vcl::TObject* /*Sender*/) {
-  RadioButton1->SetEnabled(true);
-  RadioButton2->SetEnabled(true);
-  RadioButton1->SetChecked(true);
+  MetodoDeAncoragem().EscolherGancho();
 }
 
 void Tfbflex::RB_chumbHasteRetaClick(vcl::TObject* /*Sender*/) {
-  RadioButton1->SetEnabled(false);
-  RadioButton2->SetEnabled(true);
-  RadioButton2->SetChecked(true);
+  MetodoDeAncoragem().EscolherHasteReta();
 }
 
 void Tfbflex::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this); }
@@ -354,29 +323,18 @@ void Tfbflex::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this)
 float Tfbflex::ComprimentoAiscSemArredondar() const {
   namespace en = entrada;
   const auto phi = static_cast<float>(ConverterUnidade("", "mm", "", "cm", Valor(Entrada(en::phi))));
-  const float lmin = checks::ComprimentoMinimoAisc(phi);
   const auto Nsd = static_cast<float>(ConverterUnidade(TextoUnidade(true, false), "", "kgf", "", Valor(Entrada(en::Nsd))));
   // The bolts of a base in tension share the force two ways; in compression, four.
   const float T = cbx_tra->Checked() ? Nsd / 2.0f : Nsd / 4.0f;
   const auto fck = static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", Valor(Entrada(en::fck))));
   if (Igual(fck, 0.0f, 0.0001f)) return 0.0f;
-  const auto Ap = static_cast<float>(T / (static_cast<double>(checks::kResistenciaCone) * fck));
-  const auto L = static_cast<float>(sys::calc::sqrt(std::fabs(Ap * checks::kUmSobrePi)));
-  return static_cast<float>(ConverterUnidade("", "cm", "", "mm", Maior(L, lmin)));
+  return static_cast<float>(ConverterUnidade("", "cm", "", "mm", checks::ComprimentoAncoragemAiscCm(T, phi, fck)));
 }
 
 void Tfbflex::CompletarAncoragens() {
   namespace en = entrada;
-  const float phi = Valor(Entrada(en::phi));  // mm
-  const float fy = Valor(Entrada(en::fy));    // MPa
-  const float fu = Valor(Entrada(en::fu));
-  const float fck = Valor(Entrada(en::fck));
-  const float fyd = checks::Fyd(fy, fu);
-  const auto fctm = static_cast<float>(0.3 * sys::calc::pow(static_cast<double>(fck), checks::kDoisTercos));
-  const float fctd = checks::Fctd(fctm);
-  const float eta2 = rb_adb->Checked() ? checks::kEta2BoaAderencia : checks::kEta2MaAderencia;
-  const auto fbd = static_cast<float>(static_cast<double>(checks::kEta1Lisa) * eta2 * checks::Eta3(phi) * fctd);
-  const float lb = checks::ComprimentoBasicoAncoragem(phi, fyd, fbd);
+  const float lb = checks::ComprimentoAncoragemNbrMm(Valor(Entrada(en::phi)), Valor(Entrada(en::fy)),
+                                                     Valor(Entrada(en::fu)), Valor(Entrada(en::fck)), rb_adb->Checked());
   Entrada(en::lbNbr)->SetText(FormatarValor(std::ceil(lb)));
   const float L = ComprimentoAiscSemArredondar();
   Entrada(en::lbAisc)->SetText(L == 0.0f ? std::string("0") : FormatarValor(std::ceil(L)));
@@ -435,17 +393,8 @@ int Tfbflex::EditAlterado(int n, int /*tecla*/) {
 bool Tfbflex::ValidarDados() {
   namespace en = entrada;
   const ValoresEntrada& v = Valores();
-  const std::string forca = TextoUnidade(true, false);
-
   // The minimum design force: at most one question, NSd first.
-  for (int n : {en::Nsd, en::Vsd}) {
-    vcl::TEdit* campo = Entrada(n);
-    if (!campo->Enabled()) continue;
-    const double kgf = ConverterUnidade(forca, "", "kgf", "", std::fabs(v.Real(n)));
-    if (!(kgf < kSolicitacaoMinima)) continue;
-    if (!ConfirmarValor(std::string(kMensagemSolicitacaoMinima), campo)) return false;
-    break;
-  }
+  if (!checks::ConfirmarSolicitacaoMinima(*this, {en::Nsd, en::Vsd})) return false;
 
   const float phi = v.Real(en::phi);
   const float s = v.Real(en::s);

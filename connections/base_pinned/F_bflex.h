@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "app/checks/FormularioBases.h"
 #include "app/framework/Tfpai.h"
 #include "connections/base_pinned/Bflex.h"
 
@@ -90,6 +91,8 @@ class Tfbflex : public Tfpai {
   void Loaded() override;
 
  private:
+  // The anchorage method and the anchor's shape, moving together.
+  checks::MetodoAncoragem MetodoDeAncoragem() const { return {RadioButton1, RadioButton2, RB_chumbGancho, RB_chumbHasteReta}; }
   // The AISC anchorage length of the inputs, unrounded (mm): filled into an empty Edit63.
   float ComprimentoAiscSemArredondar() const;
   // The AISC and NBR anchorage lengths of the inputs, rounded up to whole millimetres.

@@ -25,18 +25,10 @@ constexpr int kParagrafoTitulo = 4;
 const std::string kSeis = "      ";
 const std::string kQuatro = "    ";
 
-struct Linha {
-  std::string rotulo, valor;
-};
+using Linha = checks::LinhaTabela;
 
-// An input table of the report (the title row and the rows), then an empty line.
 void Tabela(EscritaBase& w, std::string_view titulo, const std::vector<Linha>& linhas) {
-  Tfrtf& rtf = *w.Formulario().Relatorio();
-  rtf.IniciarTabela(static_cast<int>(linhas.size()) + 1, 2, kLarguraTabela);
-  rtf.AdicionarTituloTabela(std::string(titulo));
-  for (const Linha& l : linhas) rtf.AdicionarLinhaTabela(l.rotulo, l.valor);
-  rtf.InserirTabela();
-  w.Vazia();
+  checks::TabelaEntrada(w, titulo, linhas);
 }
 
 void Progresso(Tfbflex& f, int codigo) { f.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, codigo); }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/SoldaPilar.h"
 #include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
 #include "platform/sys/CalcMath.h"
@@ -230,7 +232,7 @@ TracaoNaPlaca Tracao(float Mp, float beff, float fy) {
   return t;
 }
 
-float Menor(std::initializer_list<double> valores) { return static_cast<float>(std::min(valores)); }
+float MenorDe(std::initializer_list<double> valores) { return static_cast<float>(std::min(valores)); }
 
 Setor SetorDe(float vao, float r, CoeficienteSetor coef, float sigma) {
   return Setor{vao, r, coef, MomentoSetor(coef.beta, sigma, vao)};
@@ -241,13 +243,13 @@ Setor SetorDe(float vao, float r, CoeficienteSetor coef, float sigma) {
 TracaoNaPlaca TracaoDistanciasB(float t, float b, float c, float s, float phi, float To, float fy) {
   const auto Mp = static_cast<float>((t / 2.0 + b) * To);
   const double d = b, p = phi;
-  return Tracao(Mp, Menor({2.0 * d + p, c + d + p / 2.0, s / 2.0 + c, p / 2.0 + d + s / 2.0, s}), fy);
+  return Tracao(Mp, MenorDe({2.0 * d + p, c + d + p / 2.0, s / 2.0 + c, p / 2.0 + d + s / 2.0, s}), fy);
 }
 
 TracaoNaPlaca TracaoDistanciasAf(float tf, float a, float Af1, float Af2, float phi, float To, float fy) {
   const auto Mp = static_cast<float>((tf / 2.0 + a) * To);
   const double d = a, p = phi;
-  return Tracao(Mp, Menor({2.0 * d + p, Af2 + d + p / 2.0, Af1 / 2.0 + Af2, p / 2.0 + d + Af2 / 2.0, Af2}), fy);
+  return Tracao(Mp, MenorDe({2.0 * d + p, Af2 + d + p / 2.0, Af1 / 2.0 + Af2, p / 2.0 + d + Af2 / 2.0, Af2}), fy);
 }
 
 PlacaBase VerificarPlacaComposta(const Entradas& e, const Avaliacao& av) {
@@ -315,6 +317,251 @@ PlacaBase VerificarPlacaPerfilI(const Entradas& e, const Avaliacao& av) {
   p.treq = caso == Caso::C7 ? p.t1 : caso == Caso::C5 ? p.tracao->t2 : std::max(p.t1, p.tracao->t2);
   p.passa = !(e.tp < p.treq);
   return p;
+}
+
+}  // namespace pelvarn::base_rigid
+
+namespace pelvarn::base_rigid {
+
+namespace {
+
+float Comprimento(float mm) { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", mm)); }
+float Tensao(float mpa) { return static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", mpa)); }
+
+const double kRaiz2 = calc::sqrt(2.0);
+
+}  // namespace
+
+Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o) {
+  Entradas e;
+  e.fye = Tensao(acos.fyEnrijecedor);
+  e.fyp = Tensao(acos.fyPlaca);
+  e.fyc = Tensao(acos.fyColuna);
+  e.Hc = Comprimento(v.Real(44));
+  e.Bc = Comprimento(v.Real(45));
+  e.phi = Comprimento(v.Real(16));
+  e.phiMm = v.Real(16);
+  e.g = Comprimento(v.Real(11));
+  e.s = Comprimento(v.Real(12));
+  e.c = Comprimento(v.Real(13));
+  e.a = Comprimento(v.Real(14));
+  e.b = Comprimento(v.Real(15));
+  e.tp = Comprimento(v.Real(21));
+  e.H = Comprimento(v.Real(20));
+  e.B = Comprimento(v.Real(22));
+  e.fck = Tensao(v.Real(29));
+  e.Af1 = Comprimento(v.Real(52));
+  e.Af2 = Comprimento(v.Real(53));
+  e.Msd = static_cast<float>(
+      ConverterUnidade(o.unidadeForca, "." + std::string(o.unidadeComprimento), "kgf", ".cm", v.Real(10)));
+  e.Vsd = static_cast<float>(ConverterUnidade(o.unidadeForca, "", "kgf", "", v.Real(8)));
+  e.Nsd = static_cast<float>(ConverterUnidade(o.unidadeForca, "", "kgf", "", v.Real(7)));
+  e.nch = o.nch;
+  e.coluna = {Comprimento(v.Real(23)), Comprimento(v.Real(25)), Comprimento(v.Real(24)),
+              Comprimento(v.Real(26)), Comprimento(v.Real(18)), Comprimento(v.Real(51))};
+  e.fych = Tensao(v.Real(3));
+  e.fuch = Tensao(v.Real(4));
+  e.Hen = Comprimento(v.Real(27));
+  e.ten = Comprimento(v.Real(28));
+  e.fw = Tensao(v.Real(5));
+  e.bw = Comprimento(v.Real(6));
+  e.awDigitada = e.aw = Comprimento(v.Real(64));
+  e.afDigitada = e.af = Comprimento(v.Real(65));
+  if (o.almaHabilitada && !o.mesaHabilitada) e.af = e.aw;
+  if (o.mesaHabilitada && !o.almaHabilitada) e.aw = e.af;
+  e.lAisc = Comprimento(v.Real(63));
+  e.lAiscDigitado = Comprimento(o.lAiscDigitado);
+  e.secao = o.secao;
+  e.tracao = o.tracao;
+  e.naoEstendida = o.naoEstendida;
+  e.p1 = o.p1;
+  return e;
+}
+
+// ----- Stiffeners -------------------------------------------------------------------------------
+
+namespace {
+
+bool PressaoLinearAteK(Caso caso) {
+  return caso == Caso::C1 || caso == Caso::C3 || caso == Caso::C6 || caso == Caso::C8;
+}
+
+bool CasoPerfilI(Caso caso) { return static_cast<int>(caso) >= 5; }
+
+}  // namespace
+
+Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av) {
+  Enrijecedor en;
+  const Caso caso = av.caso;
+  const bool perfilI = ColunaI(e.secao);
+  en.layout = !CasoPerfilI(caso) || (perfilI && !e.naoEstendida) ? LayoutEnrijecedor::Parede
+              : perfilI                                        ? LayoutEnrijecedor::Borda
+                                                               : LayoutEnrijecedor::Descarregado;
+  en.fd = static_cast<float>(e.fye * checks::kUmSobre110);
+  en.fvd = static_cast<float>(0.6 * e.fye * checks::kUmSobre110);
+  const double sc = av.sigmaC;
+  double fen1 = 0.0;
+  if (en.layout == LayoutEnrijecedor::Parede) {
+    en.zw = e.a + e.b + av.coluna.tz / 2.0f;
+    if (PressaoLinearAteK(caso)) {
+      en.sigmaW = static_cast<float>(sc * (1.0 - en.zw / (static_cast<double>(av.linhaNeutra->K) * av.da)));
+    } else {
+      const double A = static_cast<double>(e.B) * e.H, W = static_cast<double>(e.B) * e.H * e.H / 6.0;
+      en.sigmaW = static_cast<float>(e.Nsd / A + (e.Msd / W) * (1.0 - 2.0 * en.zw / e.H));
+    }
+    // The trapezoid of pressures σc at the edge and σw at zw, on half the plate width.
+    en.Rs = static_cast<float>((sc + en.sigmaW) * (en.zw / 2.0) * (e.B / 2.0));
+    en.xs = static_cast<float>(en.zw * (2.0 * sc + en.sigmaW) / (3.0 * (sc + en.sigmaW)));
+    en.L = en.zw;
+    en.Me = static_cast<float>(en.Rs * (static_cast<double>(en.xs) - en.zw / 2.0));
+  } else {
+    en.L = e.H - av.da;
+    if (en.layout == LayoutEnrijecedor::Borda) {
+      en.Rs = static_cast<float>(sc * e.a * e.B / 2.0);
+      en.xs = 2.0f * e.a / 3.0f;
+      en.Me = static_cast<float>(en.Rs * (static_cast<double>(en.xs) - e.a / 2.0));
+    }
+  }
+  // The parallel section of length L and thickness ten: axial and bending stress, the bending
+  // on the section modulus ten·L²/6.
+  const double L = en.L, ten = e.ten;
+  fen1 = en.Rs / (L * ten) + 6.0 * en.Me / (ten * L * L);
+
+  // The sign of a stress as it is compared and as it is written, by case.
+  const bool comoModulo = caso == Caso::C6 || caso == Caso::C7 || caso == Caso::C8;
+  auto tensao = [&](double valor, float resistencia, bool modulo, bool mostrarModulo) {
+    TensaoEnrijecedor t;
+    t.valor = static_cast<float>(modulo ? std::fabs(valor) : valor);
+    t.mostrado = mostrarModulo ? std::fabs(t.valor) : t.valor;
+    t.passa = t.valor < resistencia;
+    t.razao = t.valor / resistencia;
+    return t;
+  };
+  const bool parede = en.layout == LayoutEnrijecedor::Parede;
+  const bool mostrarModulo = caso != Caso::C5;
+  en.fen1 = tensao(fen1, en.fd, parede && (comoModulo || caso == Caso::C5), mostrarModulo);
+  if (parede) {
+    en.Mc = en.Rs * en.xs;
+    en.Wc = static_cast<float>(ten * e.Hen * e.Hen / 6.0);
+    en.fen2 = tensao(en.Mc / en.Wc, en.fd, comoModulo, mostrarModulo);
+  }
+  en.fv = tensao(1.5 * en.Rs / (ten * e.Hen), en.fvd, false, mostrarModulo);
+  return en;
+}
+
+SoldaEnrijecedor VerificarSoldaEnrijecedor(const Entradas& e, const Avaliacao& av, const Enrijecedor& en) {
+  SoldaEnrijecedor s;
+  s.Rdb = static_cast<float>(0.6 * e.fye * kRaiz2 * checks::kUmSobre110);
+  s.Rdw = static_cast<float>(0.6 * e.fw * checks::kUmSobre135);
+  s.Rd = static_cast<float>(Menor(s.Rdb, s.Rdw));
+  const double garganta = e.bw / kRaiz2;
+  s.Aw = static_cast<float>(garganta * 2.0 * e.Hen);
+  s.Ww = static_cast<float>(garganta * e.Hen * e.Hen / 3.0);
+  s.tau = en.Rs / s.Aw;
+  // A plate not extended beyond an I column: the stiffener carries the edge strip, with no moment
+  // at the column section.
+  const bool semMomento = CasoPerfilI(av.caso) && e.naoEstendida && ColunaI(e.secao);
+  s.sigma = semMomento ? 0.0f : en.Mc / s.Ww;
+  s.fr = static_cast<float>(calc::sqrt(static_cast<double>(s.tau) * s.tau + static_cast<double>(s.sigma) * s.sigma));
+  s.passa = !(s.Rd < s.fr);
+  s.razao = s.fr / s.Rd;
+  return s;
+}
+
+// ----- Column to plate ----------------------------------------------------------------------------
+
+ColunaSolda DimensoesSoldaColuna(const Entradas& e, Caso caso) {
+  const DimensoesColuna& d = e.coluna;
+  ColunaSolda c{d.d, d.bf, d.tf, d.tw, d.d, 0.0f};
+  if (CasoPerfilI(caso)) {
+    // The web height of the sector form; the short form determines none and takes the same.
+    c.hw = c.dc - 2.0f * c.tf;
+    return c;
+  }
+  switch (e.secao) {
+    case secao::kDuplaU:
+      c.bc = d.d, c.tf = d.tw, c.dl = d.B;
+      break;
+    case secao::kDuplaL:
+    case secao::kDuplaLLM:
+      c.bc = d.B, c.tf = d.tw;
+      break;
+    case secao::kCaixa:
+      if (e.p1) {
+        c.dc = 2.0f * d.bf, c.bc = d.d;
+      } else {
+        c.bc = 2.0f * d.bf;
+      }
+      c.dl = c.dc;
+      break;
+    case secao::kBox:
+      c.tf = d.tw;
+      break;
+    default:
+      break;
+  }
+  // The sector 3 span of the plate: the clear depth in case 1, the full depth in cases 2 and 3;
+  // case 4 determines none and takes the clear depth.
+  c.hw = caso == Caso::C2 || caso == Caso::C3 ? c.dc : c.dc - 2.0f * d.tw;
+  return c;
+}
+
+SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av) {
+  SoldasColuna s;
+  const Caso caso = av.caso;
+  const ColunaSolda c = DimensoesSoldaColuna(e, caso);
+  s.separadas = caso != Caso::C7 || ColunaI(e.secao);
+  if (!s.separadas) {
+    s.Aw = checks::AreaSoldaPerfilI(c.dc, c.bc, c.tf, c.tw, e.awDigitada, e.afDigitada);
+    return s;
+  }
+  SoldaMesas& m = s.mesas;
+  m.Lf = 2.0f * c.bc;
+  const bool gargantaDaAlma = caso == Caso::C3 && (e.secao == secao::kDuplaU || e.secao == secao::kBox);
+  m.thf = static_cast<float>((gargantaDaAlma ? e.aw : e.af) / kRaiz2);
+  m.Af = m.Lf * m.thf;
+  const double braco = static_cast<double>(c.dl) - c.tf;
+  m.F1 = static_cast<float>(std::fabs(e.Msd / braco + 0.5 * e.Nsd));
+  m.F2 = static_cast<float>(std::fabs(e.Msd / braco - 0.5 * e.Nsd));
+  m.F = static_cast<float>(Maior(m.F1, m.F2));
+  m.fsm = m.F / m.Af;
+  m.fRd1 = static_cast<float>(0.6 * e.fyc * kRaiz2 * checks::kUmSobre110);
+  m.fRd2 = static_cast<float>(0.6 * e.fw * checks::kUmSobre135);
+  m.fRd = static_cast<float>(Menor(m.fRd1, m.fRd2));
+  m.passa = !(m.fRd < m.fsm);
+  m.razao = m.fsm / m.fRd;
+
+  SoldaAlma& a = s.alma;
+  a.thw = static_cast<float>(2.0 * e.aw / kRaiz2);
+  const double dc = c.dc, bc = c.bc;
+  if (caso == Caso::C7) {
+    a.Aw = static_cast<float>((dc - 2.0 * c.tf) * c.tw);
+  } else if (CasoPerfilI(caso)) {
+    a.Aw = checks::AreaSoldaPerfilI(c.dc, c.bc, c.tf, c.tw, e.aw, e.af);
+  } else {
+    switch (e.secao) {
+      case secao::kCaixa:
+      case secao::kDuplaU:
+        a.Aw = static_cast<float>((bc * 2.0 + dc) * 2.0 * e.aw / kRaiz2);
+        break;
+      case secao::kBox:
+        a.Aw = static_cast<float>((dc + bc) * 2.0 * e.aw / kRaiz2);
+        break;
+      default:  // "LL", "LLLM"
+        a.Aw = static_cast<float>(4.0 * dc * e.aw / kRaiz2);
+        break;
+    }
+  }
+  a.fv = e.Vsd / a.Aw;
+  const double mesa = bc * c.tf;
+  a.sigmaF = static_cast<float>(std::max(m.F2 / mesa, m.F1 / mesa));
+  a.sigmaW = static_cast<float>(a.sigmaF * c.hw / (dc - c.tf));
+  a.fn = static_cast<float>(static_cast<double>(a.sigmaW) * c.tw / a.thw);
+  a.ft = static_cast<float>(static_cast<double>(a.fv) * c.tw / a.thw);
+  a.fr = static_cast<float>(calc::sqrt(static_cast<double>(a.fn) * a.fn + static_cast<double>(a.ft) * a.ft));
+  a.passa = !(m.fRd < a.fr);
+  a.razao = a.fr / m.fRd;
+  return s;
 }
 
 }  // namespace pelvarn::base_rigid

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "app/core/ValoresEntrada.h"
 
@@ -53,13 +54,41 @@ struct Entradas {
   int nch = 4;                      // number of anchor bolts
   float fck = 0;
   float fyp = 0;                    // plate steel
-  float fuch = 0;                   // anchor steel
+  float fych = 0, fuch = 0;         // anchor steel
+  float fyc = 0;                    // column steel
+  float fye = 0;                    // stiffener steel
+  float fw = 0;                     // weld metal
+  float Hc = 0, Bc = 0;             // concrete block
+  float Hen = 0, ten = 0;           // stiffeners
+  float bw = 0;                     // fillet leg of the stiffener welds
+  float aw = 0, af = 0;             // legs on the column web and flanges, one standing for the other
+  float awDigitada = 0, afDigitada = 0;  // the same as typed
+  float g = 0;                      // spacing of the anchors along H
+  float lAisc = 0, lAiscDigitado = 0;  // the AISC anchorage length: cell 63 and Edit63's text (cm)
+  float phiMm = 0;
   DimensoesColuna coluna;
   int secao = 255;
   bool tracao = false;              // rb_tra
   bool naoEstendida = false;        // cbx_aba
   bool p1 = true;                   // rb_p1
 };
+
+// What the form decides besides the value block.
+struct Opcoes {
+  int secao = 255;
+  int nch = 4;
+  bool tracao = false, naoEstendida = false, p1 = true;
+  bool almaHabilitada = true, mesaHabilitada = true;  // Edit64, Edit65
+  std::string_view unidadeForca = "kgf", unidadeComprimento = "cm";
+  float lAiscDigitado = 0;  // Edit63's text as a number (mm)
+};
+// The steels (MPa) of "Coluna", "Placa de base", "Enrijecedor".
+struct Acos {
+  float fyColuna = 1, fyPlaca = 1, fyEnrijecedor = 1;
+};
+// Reads the value block once (mm to cm, MPa to kgf/cm², the display units to kgf and kgf·cm);
+// a weld leg whose input is disabled takes the other's value.
+Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o);
 
 // ----- Load evaluation --------------------------------------------------------------------------
 
@@ -205,5 +234,72 @@ struct PlacaBase {
 PlacaBase VerificarPlacaComposta(const Entradas& e, const Avaliacao& av);
 // The plate of an I-shaped or other column (cases 5 to 8).
 PlacaBase VerificarPlacaPerfilI(const Entradas& e, const Avaliacao& av);
+
+// ----- Stiffeners -------------------------------------------------------------------------------
+
+// How the stiffener collects the pressure: the strip up to the nearest column wall (built-up
+// columns; I columns with the plate extended), the edge strip of width a (I columns with the
+// plate not extended), none (other columns of cases 5 to 8).
+enum class LayoutEnrijecedor { Parede, Borda, Descarregado };
+
+// A stress of the stiffener: the value compared with its resistance and the value written.
+struct TensaoEnrijecedor {
+  float valor = 0, mostrado = 0;
+  bool passa = false;  // valor < resistance (equal fails)
+  float razao = 0;     // valor / resistance
+};
+
+struct Enrijecedor {
+  LayoutEnrijecedor layout = LayoutEnrijecedor::Parede;
+  float fd = 0, fvd = 0;      // fy / 1.10, 0.6·fy / 1.10
+  float zw = 0, sigmaW = 0;   // wall strip
+  float Rs = 0, xs = 0;       // resultant on the stiffener and its distance from the inner end
+  float L = 0;                // length of the section parallel to the plate: zw, or Lp = H − da
+  float Me = 0;
+  TensaoEnrijecedor fen1;     // Rs / (L·ten) + 6·Me / (ten·L²)
+  float Mc = 0, Wc = 0;       // wall strip: Rs·xs, ten·Hen² / 6
+  std::optional<TensaoEnrijecedor> fen2;  // Mc / Wc
+  TensaoEnrijecedor fv;       // 1.5·Rs / (ten·Hen)
+};
+Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av);
+
+struct SoldaEnrijecedor {
+  float Rdb = 0, Rdw = 0, Rd = 0;  // √2·0.6·fy / 1.1, 0.6·fw / 1.35, the smaller
+  float Aw = 0, Ww = 0;            // (bw/√2)·2·Hen, (bw/√2)·Hen² / 3
+  float tau = 0, sigma = 0, fr = 0;
+  bool passa = false;              // Rd ≥ fr
+  float razao = 0;
+};
+SoldaEnrijecedor VerificarSoldaEnrijecedor(const Entradas& e, const Avaliacao& av, const Enrijecedor& en);
+
+// ----- Column to plate ----------------------------------------------------------------------------
+
+// The column dimensions of the welds (cm): dl is the depth of the lever arm of the flange forces.
+struct ColunaSolda {
+  float dc = 0, bc = 0, tf = 0, tw = 0, dl = 0;
+  float hw = 0;  // height over which the flange stress reaches the web
+};
+ColunaSolda DimensoesSoldaColuna(const Entradas& e, Caso caso);
+
+struct SoldaMesas {
+  float Lf = 0, thf = 0, Af = 0;
+  float F1 = 0, F2 = 0, F = 0;  // |M/(dl − tf) ± N/2|
+  float fsm = 0;
+  float fRd1 = 0, fRd2 = 0, fRd = 0;
+  bool passa = false;
+  float razao = 0;
+};
+struct SoldaAlma {
+  float thw = 0, Aw = 0, fv = 0, sigmaF = 0, sigmaW = 0, fn = 0, ft = 0, fr = 0;
+  bool passa = false;
+  float razao = 0;
+};
+struct SoldasColuna {
+  bool separadas = true;  // the flange and web welds; else the group in shear
+  SoldaMesas mesas;
+  SoldaAlma alma;
+  float Aw = 0;           // the group
+};
+SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av);
 
 }  // namespace pelvarn::base_rigid

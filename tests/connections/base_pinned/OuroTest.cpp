@@ -26,44 +26,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "tests/support/OuroLote.h"
 
 namespace pelvarn::base_pinned {
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kDados = fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "base_pinned";
-
-std::vector<std::string> Linhas(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::vector<std::string> linhas;
-  for (std::string linha; std::getline(entrada, linha);) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(linha);
-  }
-  return linhas;
-}
-
-void CompararComOuro(const fs::path& dump, const std::string& nome) {
-  const fs::path ouro = kDados / "golden" / nome;
-  if (const char* atualizar = std::getenv("PELVARN_UPDATE_GOLDEN"); atualizar != nullptr && atualizar[0] == '1') {
-    fs::copy_file(dump, ouro, fs::copy_options::overwrite_existing);
-    return;
-  }
-  ASSERT_TRUE(fs::exists(ouro)) << ouro << " is missing (PELVARN_UPDATE_GOLDEN=1 writes it)";
-  const std::vector<std::string> esperadas = Linhas(ouro);
-  const std::vector<std::string> linhas = Linhas(dump);
-  for (std::size_t i = 0; i < std::min(esperadas.size(), linhas.size()); ++i) {
-    ASSERT_EQ(linhas[i], esperadas[i]) << nome << ", line " << (i + 1);
-  }
-  EXPECT_EQ(linhas.size(), esperadas.size()) << nome << ": number of lines";
-}
 
 struct CasoOuro {
   std::string nome;  // fixtures/<nome>.kxn, golden/<nome>.relatorio.txt and .resumo.txt
@@ -75,24 +44,9 @@ void PrintTo(const CasoOuro& caso, std::ostream* os) { *os << caso.nome; }
 class BflexOuro : public ::testing::TestWithParam<CasoOuro> {};
 
 TEST_P(BflexOuro, RelatorioEResumo) {
-  const CasoOuro& caso = GetParam();
-  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "base_pinned" / "ouro" / caso.nome;
-  fs::remove_all(pasta);
-  for (const char* sub : {"tmp", "config", "home"}) fs::create_directories(pasta / sub);
-  const fs::path relatorio = pasta / "relatorio.txt";
-  const fs::path resumo = pasta / "resumo.txt";
-  std::ostringstream comando;
-  comando << "env TMPDIR=" << pasta / "tmp" << " XDG_CONFIG_HOME=" << pasta / "config" << " HOME=" << pasta / "home"
-          << " " << fs::path(PELVARN_BATCH_EXE) << " " << kDados / "fixtures" / (caso.nome + ".kxn")
-          << " --report-text " << relatorio << " --summary-text " << resumo << " > " << pasta / "saida.txt"
-          << " 2> " << pasta / "erros.txt";
-  const int estado = std::system(comando.str().c_str());
-  ASSERT_TRUE(WIFEXITED(estado));
-  EXPECT_EQ(WEXITSTATUS(estado), caso.saida) << "stderr: " << pasta / "erros.txt";
-  CompararComOuro(relatorio, caso.nome + ".relatorio.txt");
-  CompararComOuro(resumo, caso.nome + ".resumo.txt");
+  teste::VerificarComOuro(PELVARN_BATCH_EXE, std::filesystem::path(PELVARN_TEST_DATA_DIR) / "connections" / "base_pinned",
+                          GetParam().nome, GetParam().saida);
 }
-
 const CasoOuro kCasos[] = {
     {"bflex_compressao_aisc", 0},
     // Bellei's thickness with the recommendation of 12 mm; the shear bar; the bolts fail in shear
