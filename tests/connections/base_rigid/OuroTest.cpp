@@ -47,6 +47,12 @@ const CasoOuro kCasos[] = {
     {"brig_box_tracao_8", 1},             // case 3, eight anchors, AISC anchorage with its cones
     {"brig_I_tracao_nao_estendida", 0},   // case 5, the plate not extended
     {"brig_I_linha_neutra_fora", 2},      // the neutral axis off the grid: stop
+    {"brig_UFF_compressao_parcial", 1},   // "[]", case 1, six anchors
+    {"brig_CA_p1_tracao_sem_compressao", 0},  // "CA" upright, case 4
+    {"brig_CA_p2_compressao_10", 1},      // "CA" turned, case 2, ten anchors
+    {"brig_LL_compressao", 0},            // "LL", case 2
+    {"brig_I_tracao_compressao_10", 1},   // case 6, ten anchors
+    {"brig_I_compressao_total_nao_estendida", 0},  // case 7, plate not extended: short form, edge strip
 };
 
 INSTANTIATE_TEST_SUITE_P(BaseRigida, BrigOuro, ::testing::ValuesIn(kCasos),
