@@ -196,3 +196,49 @@ TEST(PlacaPerfilI, ShortFormPanelBetweenTheFlanges) {
 
 }  // namespace
 }  // namespace pelvarn::base_rigid
+
+namespace pelvarn::base_rigid {
+namespace {
+
+// The stiffener of the fully compressed BOX base (case 2): σc = σw = 31.25 on the strip
+// zw = a + b + t/2 = 10.5 (uniform pressure: xs = zw/2, Me = 0): Rs = 62.5·5.25·20 = 6562.5,
+// fen1 = Rs / (zw·ten) = 6562.5 / (10.5·1.6) = 390.6.
+TEST(Enrijecedor, UniformPressureHasNoEccentricity) {
+  Entradas e = Base();
+  e.Msd = 0.0f, e.ten = 1.6f, e.Hen = 10.0f, e.fye = 2500.0f;
+  const Enrijecedor en = VerificarEnrijecedor(e, AvaliarSolicitacao(e));
+  EXPECT_EQ(en.layout, LayoutEnrijecedor::Parede);
+  ExpectQuatroDigitos(en.zw, 10.5, "zw");
+  ExpectQuatroDigitos(en.Rs, 6562.5, "Rs");
+  EXPECT_NEAR(en.Me, 0.0f, 0.01f);
+  ExpectQuatroDigitos(en.fen1.valor, 390.6, "fen1");
+  ExpectQuatroDigitos(en.fd, 2273, "fd");
+}
+
+// With a moment the pressure falls across the strip and the resultant moves toward the edge; the
+// bending term of fen1 is 6·Me / (ten·zw²), on the section modulus of the strip (not Me / (ten·zw²)).
+TEST(Enrijecedor, ParallelSectionBendsOnItsSectionModulus) {
+  Entradas e = Base();
+  e.Msd = 200000.0f, e.ten = 1.6f, e.Hen = 10.0f, e.fye = 2500.0f;
+  const Avaliacao av = AvaliarSolicitacao(e);
+  ASSERT_EQ(av.caso, Caso::C2);
+  const Enrijecedor en = VerificarEnrijecedor(e, av);
+  ASSERT_GT(en.Me, 0.0f);
+  const double esperado = en.Rs / (10.5 * 1.6) + 6.0 * en.Me / (1.6 * 10.5 * 10.5);
+  EXPECT_NEAR(en.fen1.valor, esperado, 1e-3 * esperado);
+}
+
+// Case 4 and the short plate form determine no web height; the web welds take the clear depth.
+TEST(SoldasColuna, WebHeightWhereThePlateGivesNone) {
+  Entradas e = Base();
+  e.tracao = true;
+  e.Nsd = 10000.0f;
+  ASSERT_EQ(AvaliarSolicitacao(e).caso, Caso::C4);
+  EXPECT_FLOAT_EQ(DimensoesSoldaColuna(e, Caso::C4).hw, 18.0f);  // dc − 2·t of the built-up wall
+  e.secao = 23;
+  e.naoEstendida = true;
+  EXPECT_FLOAT_EQ(DimensoesSoldaColuna(e, Caso::C7).hw, 18.0f);  // dc − 2·tf
+}
+
+}  // namespace
+}  // namespace pelvarn::base_rigid
