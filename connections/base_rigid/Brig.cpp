@@ -95,8 +95,12 @@ bool LinhaNeutraNoCaso(Caso caso) {
 
 }  // namespace
 
-Avaliacao AvaliarSolicitacao(const Entradas& e) {
+Avaliacao AvaliarSolicitacao(const Entradas& e, const MarcarProgresso& progresso) {
+  auto marcar = [&](int codigo) {
+    if (progresso && !ColunaComposta(e.secao)) progresso(codigo);
+  };
   Avaliacao av;
+  marcar(101);
   const bool composta = ColunaComposta(e.secao);
   const bool perfilI = ColunaI(e.secao);
   av.coluna = DimensoesDaColuna(e);
@@ -109,8 +113,10 @@ Avaliacao AvaliarSolicitacao(const Entradas& e) {
     av.n = kEsCompostaKN / av.Ec;
     av.da = e.H - e.a;
   } else {
+    marcar(102);
     av.Ec = static_cast<float>(1560.0 * calc::sqrt(0.01 * e.fck));
     av.n = static_cast<float>(kEsPerfilI / (100.0 * av.Ec));
+    marcar(103);
     av.da = e.naoEstendida && perfilI ? e.H - (e.a + col.tf + kFolgaChumbadorMesa) : e.H - e.a;
   }
 
@@ -123,7 +129,11 @@ Avaliacao AvaliarSolicitacao(const Entradas& e) {
   }
   av.caso = EscolherCaso(composta, e.tracao, av.alfa, av.Z);
 
+  if (av.caso == Caso::C5 || av.caso == Caso::C7) {
+    for (int codigo : {129, 202, 203, 204}) marcar(codigo);
+  }
   if (LinhaNeutraNoCaso(av.caso)) {
+    marcar(104);
     av.linhaNeutra = PosicaoLinhaNeutra(e.tracao, av.alfa, av.n, e.phi, e.nch, e.B, av.da);
     if (!av.linhaNeutra) {
       av.semRaiz = true;
@@ -132,6 +142,7 @@ Avaliacao AvaliarSolicitacao(const Entradas& e) {
   }
 
   // Pressures under the plate and the anchor forces.
+  if (av.caso == Caso::C6 || av.caso == Caso::C8) marcar(105);
   const double A = static_cast<double>(e.B) * e.H;
   const double W = static_cast<double>(e.B) * e.H * e.H / 6.0;
   const bool comPressaoNaParede = composta ? av.caso != Caso::C4 : perfilI && !e.naoEstendida;
@@ -160,6 +171,9 @@ Avaliacao AvaliarSolicitacao(const Entradas& e) {
         av.T = static_cast<float>(e.Msd / (e.H - 2.0 * e.a) + e.Nsd / 2.0);
       break;
   }
+  if (av.caso == Caso::C7) marcar(20501);
+  if (av.caso == Caso::C5) marcar(20502);
+  if (av.caso == Caso::C6 || av.caso == Caso::C8) marcar(10601);
   if (TemChumbadoresTracionados(av.caso)) {
     av.Vo = e.Vsd / static_cast<float>(e.nch);
     av.Ach = checks::AreaChumbador(e.phi);

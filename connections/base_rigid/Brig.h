@@ -10,6 +10,7 @@
 // precision where it is stored.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -148,7 +149,10 @@ struct Avaliacao {
 // nothing).
 std::optional<LinhaNeutra> PosicaoLinhaNeutra(bool tracao, float alfa, float n, float phi, int nch, float B, float da);
 
-Avaliacao AvaliarSolicitacao(const Entradas& e);
+// The progress codes of the I-shaped group are written through `progresso` as the stages begin
+// (cell 109: the verification driver names the last one when a fault stops the run).
+using MarcarProgresso = std::function<void(int)>;
+Avaliacao AvaliarSolicitacao(const Entradas& e, const MarcarProgresso& progresso = {});
 
 bool TemChumbadoresTracionados(Caso caso);
 

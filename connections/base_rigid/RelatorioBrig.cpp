@@ -439,16 +439,25 @@ bool Tfbrig::Calcular() {
   progresso(103);
   checks::EscreverDimensoesPlaca(w, checks::VerificarDimensoesPlaca(e.Nsd, e.H, e.B, concreto.fc));
 
-  if (!ColunaComposta(e.secao)) progresso(101);
-  const Avaliacao av = AvaliarSolicitacao(e);
+  const Avaliacao av = AvaliarSolicitacao(e, [&progresso](int codigo) { progresso(codigo); });
   if (!EscreverAvaliacao(w, e, av)) return false;
 
   if (TemChumbadoresTracionados(av.caso)) Chumbadores(progresso, w, e, av);
+  // The plate item of the I-shaped group.
+  if (av.caso == Caso::C5) {
+    progresso(20505);
+    progresso(10706);
+  } else if (av.caso == Caso::C7) {
+    progresso(20501);
+  } else if (GrupoI(av.caso)) {
+    progresso(10701);
+  }
   const PlacaBase placa = ColunaComposta(e.secao) ? VerificarPlacaComposta(e, av) : VerificarPlacaPerfilI(e, av);
   PlacaDeBase(w, e, av, placa);
   if (av.caso == Caso::C7) CorteChumbadoresCaso7(w, e);
 
   if (GrupoI(av.caso)) progresso(10801);
+  if (GrupoI(av.caso)) progresso(10803);
   const Enrijecedor enrijecedor = VerificarEnrijecedor(e, av);
   Enrijecedores(w, av, enrijecedor);
   if (GrupoI(av.caso)) progresso(av.caso == Caso::C5 || av.caso == Caso::C7 ? 20601 : 10901);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,9 +42,10 @@ inline void CompararComOuro(const std::filesystem::path& dump, const std::filesy
   EXPECT_EQ(linhas.size(), esperadas.size()) << ouro.filename() << ": number of lines";
 }
 
-// Runs `executavel` on <pasta>/fixtures/<caso>.kxn, expects its exit code and compares the dumps.
+// Runs `executavel` on <pasta>/fixtures/<caso>.kxn, expects its exit code (and, when given, a
+// text among the messages on its standard error) and compares the dumps.
 inline void VerificarComOuro(const std::filesystem::path& executavel, const std::filesystem::path& pasta,
-                             const std::string& caso, int saidaEsperada) {
+                             const std::string& caso, int saidaEsperada, const std::string& mensagem = {}) {
   namespace fs = std::filesystem;
   const fs::path trabalho = fs::path(PELVARN_TEST_OUTPUT_DIR) / "ouro" / pasta.filename() / caso;
   fs::remove_all(trabalho);
@@ -58,6 +60,11 @@ inline void VerificarComOuro(const std::filesystem::path& executavel, const std:
   const int estado = std::system(comando.str().c_str());
   ASSERT_TRUE(WIFEXITED(estado));
   EXPECT_EQ(WEXITSTATUS(estado), saidaEsperada) << "stderr: " << trabalho / "erros.txt";
+  if (!mensagem.empty()) {
+    std::ifstream erros(trabalho / "erros.txt", std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(erros)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find(mensagem), std::string::npos) << texto;
+  }
   CompararComOuro(relatorio, pasta / "golden" / (caso + ".relatorio.txt"));
   CompararComOuro(resumo, pasta / "golden" / (caso + ".resumo.txt"));
 }

@@ -36,7 +36,8 @@ namespace {
 
 struct CasoOuro {
   std::string nome;  // fixtures/<nome>.kxn, golden/<nome>.relatorio.txt and .resumo.txt
-  int saida;         // exit code of pelvarn-batch: 0 passed, 1 failed
+  int saida;         // exit code of pelvarn-batch: 0 passed, 1 failed, 2 stopped
+  std::string mensagem = {};  // a text of its messages
 };
 
 void PrintTo(const CasoOuro& caso, std::ostream* os) { *os << caso.nome; }
@@ -45,7 +46,7 @@ class BflexOuro : public ::testing::TestWithParam<CasoOuro> {};
 
 TEST_P(BflexOuro, RelatorioEResumo) {
   teste::VerificarComOuro(PELVARN_BATCH_EXE, std::filesystem::path(PELVARN_TEST_DATA_DIR) / "connections" / "base_pinned",
-                          GetParam().nome, GetParam().saida);
+                          GetParam().nome, GetParam().saida, GetParam().mensagem);
 }
 const CasoOuro kCasos[] = {
     {"bflex_compressao_aisc", 0},
@@ -53,6 +54,8 @@ const CasoOuro kCasos[] = {
     // (Vo = 5000 against Rv = 3167).
     {"bflex_compressao_bellei_barra", 1},
     {"bflex_tracao_aisc_cones", 0},
+    // d = 2·tf: the division by the web height ends the run with the code of the plate check.
+    {"bflex_tracao_alma_nula", 2, "Código do erro 21-203"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BaseFlexivel, BflexOuro, ::testing::ValuesIn(kCasos),
