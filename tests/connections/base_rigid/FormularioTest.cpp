@@ -119,5 +119,50 @@ TEST_F(BrigFormulario, ValidationOfTheNotExtendedLayoutStopsOnTheWebHeight) {
   EXPECT_NE(servicos.LogTexts()[0].find("altura da alma do perfil"), std::string::npos);
 }
 
+// φ = 20 in the not-extended layout: Af1 = a = 40, H = d + 30, Hen = 2·φ = 40, c = 30; with 4
+// anchors g = H − 2·(a + tf + 15) = 284 − 2·69.2 = 145.6 (g is enabled in this layout).
+TEST_F(BrigFormulario, AnchorDiameterFillsTheNotExtendedLayout) {
+  auto f = Abrir(Projeto({"p_coluna=W 250 x 73", "cbx_aba=1", "Edit23=254", "Edit25=254", "Edit24=14.2",
+                          "Edit26=8.64", "Edit53=85"}));
+  ASSERT_TRUE(f->NaoEstendida());
+  f->Entrada(16)->SetText("20");
+  const std::pair<int, std::string> esperados[] = {{52, "40"}, {14, "40"}, {20, "284"}, {27, "40"},
+                                                   {13, "30"}, {44, "484"}, {11, "145.6"}};
+  for (const auto& [n, texto] : esperados) EXPECT_EQ(f->Entrada(n)->Text(), texto) << "Edit" << n;
+}
+
+// Eight inner anchors: b = 3·φ passes the question on b; one millimetre less asks.
+TEST_F(BrigFormulario, InnerAnchorsAskAboutB) {
+  auto f = Abrir(Projeto({"p_coluna=W 250 x 73", "cbx_aba=1", "cb_nch=2", "cbx_ci=1", "Edit23=254", "Edit25=254",
+                          "Edit24=14.2", "Edit26=8.64"}));
+  ASSERT_TRUE(f->cbx_ci->Checked());
+  ValoresEntrada& v = f->Valores();
+  v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 16);
+  v.DefinirReal(14, 24), v.DefinirReal(52, 40), v.DefinirReal(11, 48), v.DefinirReal(15, 48);
+  EXPECT_TRUE(f->ValidarDados());
+  v.DefinirReal(15, 47);
+  servicos.QueueAnswer(vcl::mrNo, "O valor de b deve ser maior que 3 vezes");
+  EXPECT_FALSE(f->ValidarDados());
+}
+
+TEST_F(BrigFormulario, ProjectKeysRoundTrip) {
+  const fs::path projeto = Projeto({"p_coluna=CA 250 x 22.8", "rb_p1=0", "rb_com=0", "cb_nch=3", "RB_chumbGancho=0"});
+  {
+    auto f = Abrir(projeto);
+    EXPECT_EQ(f->Secao(), secao::kCaixa);
+    EXPECT_TRUE(f->rb_p2->Checked());
+    EXPECT_TRUE(f->rb_p1->Enabled());
+    EXPECT_EQ(Figura(f->im_2), "brigcaixah.bmp");
+    EXPECT_TRUE(f->RadioButton2->Checked());  // the straight anchor goes with AISC-LRFD
+    EXPECT_EQ(f->NumeroChumbadores(), 10);
+    ASSERT_TRUE(f->Salvar());
+    f->DefinirModificado(false);
+    f->Close();
+  }
+  const std::string texto = LerArquivo(projeto);
+  for (const char* chave : {"p_coluna=CA 250 x 22.8", "rb_com=0", "cb_nch=3", "rb_p1=0", "RB_chumbGancho=0"})
+    EXPECT_NE(texto.find(chave), std::string::npos) << chave;
+}
+
 }  // namespace
 }  // namespace pelvarn::base_rigid
