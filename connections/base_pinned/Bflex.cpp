@@ -217,7 +217,7 @@ float FatorKm(float r) {
   return kKmForaDaTabela;
 }
 
-PlacaTracao VerificarPlacaTracao(const Entradas& e) {
+PlacaTracao MomentoResistentePlaca(const Entradas& e) {
   PlacaTracao p;
   p.T = e.Nsd * 0.5f;
   p.W = static_cast<float>(static_cast<double>(p.b) * e.tp * e.tp / 6.0);
@@ -228,10 +228,19 @@ PlacaTracao VerificarPlacaTracao(const Entradas& e) {
   p.MRd = p.plastico ? p.MRdpl : p.MRdel;
   p.c = e.s;
   p.a = e.d - 2.0f * e.tf;
+  return p;
+}
+
+void VerificarMomentoPlaca(const Entradas& /*e*/, PlacaTracao& p) {
   p.r = p.c / p.a;
   p.Km = FatorKm(p.r);
   p.Md = p.Km * p.T;
   p.passa = !(p.MRd < p.Md);
+}
+
+PlacaTracao VerificarPlacaTracao(const Entradas& e) {
+  PlacaTracao p = MomentoResistentePlaca(e);
+  VerificarMomentoPlaca(e, p);
   return p;
 }
 

@@ -210,6 +210,10 @@ struct PlacaTracao {
   float Md = 0;           // Km·T
   bool passa = false;     // MRd ≥ Md
 };
+// The resisting moment of the strip and the pull of one bolt (T to MRd), then the design moment
+// by Km and the verdict (c to passa; r = c / a divides by the web height).
+PlacaTracao MomentoResistentePlaca(const Entradas& e);
+void VerificarMomentoPlaca(const Entradas& e, PlacaTracao& p);
 PlacaTracao VerificarPlacaTracao(const Entradas& e);
 
 // The anchor bolts of the base in tension: shear, tension, interaction.

@@ -239,7 +239,7 @@ void PlacaSobTracao(Tfbflex& f, EscritaBase& w, const Entradas& e) {
   Progresso(f, progresso::kTracao);
   Progresso(f, progresso::kPlacaTracao1);
   Progresso(f, progresso::kPlacaTracao2);
-  const PlacaTracao p = VerificarPlacaTracao(e);
+  PlacaTracao p = MomentoResistentePlaca(e);
   w.Item1e2("Verificação da espessura da placa de base", "Cálculo do momento resistente");
   w.LinhaValor("W = ", w.Modulo(p.W), "Módulo de resistência elástico.");
   w.LinhaValor("Zp = ", w.Modulo(p.Zp), "Módulo de resistência plástico.");
@@ -270,6 +270,7 @@ void PlacaSobTracao(Tfbflex& f, EscritaBase& w, const Entradas& e) {
   rtf.InserirTabela();
   w.Vazia();
 
+  VerificarMomentoPlaca(e, p);
   w.LinhaValor("Km = ", w.Numero(p.Km));
   w.Formula("fig04_bft.bmp", w.Momento(p.Md));
   if (p.passa) {
@@ -287,7 +288,7 @@ void ChumbadoresSobTracao(Tfbflex& f, EscritaBase& w, const Entradas& e) {
   Progresso(f, progresso::kChumbadoresTracao);
   Progresso(f, progresso::kCorteChumbadoresTracao);
   const CorteChumbadores c = VerificarCorteChumbadoresTracionada(e);
-  const float To = VerificarPlacaTracao(e).T;
+  const float To = MomentoResistentePlaca(e).T;
   w.Item1("Verificação dos chumbadores");
   w.LinhaValor("Ach = ", w.Area(c.Ach), "Área de um chumbador.");
   w.LinhaValor("Vo = ", w.Forca(c.Vo), "Esforço cisalhante nos chumbadores.");
