@@ -404,15 +404,20 @@ bool CasoPerfilI(Caso caso) { return static_cast<int>(caso) >= 5; }
 
 }  // namespace
 
-Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av) {
+Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av, const MarcarProgresso& progresso) {
   Enrijecedor en;
   const Caso caso = av.caso;
+  auto marcar = [&](int codigo) {
+    if (progresso && CasoPerfilI(caso)) progresso(codigo);
+  };
+  marcar(10802);
   const bool perfilI = ColunaI(e.secao);
   en.layout = !CasoPerfilI(caso) || (perfilI && !e.naoEstendida) ? LayoutEnrijecedor::Parede
               : perfilI                                        ? LayoutEnrijecedor::Borda
                                                                : LayoutEnrijecedor::Descarregado;
   en.fd = static_cast<float>(e.fye * checks::kUmSobre110);
   en.fvd = static_cast<float>(0.6 * e.fye * checks::kUmSobre110);
+  marcar(10803);
   const double sc = av.sigmaC;
   double fen1 = 0.0;
   if (en.layout == LayoutEnrijecedor::Parede) {
@@ -438,6 +443,7 @@ Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av) {
   }
   // The parallel section of length L and thickness ten: axial and bending stress, the bending
   // on the section modulus ten·L²/6.
+  marcar(10804);
   const double L = en.L, ten = e.ten;
   fen1 = en.Rs / (L * ten) + 6.0 * en.Me / (ten * L * L);
 
@@ -455,22 +461,34 @@ Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av) {
   const bool mostrarModulo = caso != Caso::C5;
   en.fen1 = tensao(fen1, en.fd, parede && (comoModulo || caso == Caso::C5), mostrarModulo);
   if (parede) {
+    marcar(1080402);
     en.Mc = en.Rs * en.xs;
     en.Wc = static_cast<float>(ten * e.Hen * e.Hen / 6.0);
     en.fen2 = tensao(en.Mc / en.Wc, en.fd, comoModulo, mostrarModulo);
   }
+  marcar(1080403);
   en.fv = tensao(1.5 * en.Rs / (ten * e.Hen), en.fvd, false, mostrarModulo);
   return en;
 }
 
-SoldaEnrijecedor VerificarSoldaEnrijecedor(const Entradas& e, const Avaliacao& av, const Enrijecedor& en) {
+SoldaEnrijecedor VerificarSoldaEnrijecedor(const Entradas& e, const Avaliacao& av, const Enrijecedor& en,
+                                           const MarcarProgresso& progresso) {
+  const bool casos57 = av.caso == Caso::C5 || av.caso == Caso::C7;
+  const bool casos68 = av.caso == Caso::C6 || av.caso == Caso::C8;
+  auto marcar = [&](int codigo57, int codigo68) {
+    if (progresso && casos57) progresso(codigo57);
+    if (progresso && casos68 && codigo68 != 0) progresso(codigo68);
+  };
   SoldaEnrijecedor s;
   s.Rdb = static_cast<float>(0.6 * e.fye * kRaiz2 * checks::kUmSobre110);
   s.Rdw = static_cast<float>(0.6 * e.fw * checks::kUmSobre135);
   s.Rd = static_cast<float>(Menor(s.Rdb, s.Rdw));
+  marcar(2060201, 0);
+  marcar(2060202, 1090202);
   const double garganta = e.bw / kRaiz2;
   s.Aw = static_cast<float>(garganta * 2.0 * e.Hen);
   s.Ww = static_cast<float>(garganta * e.Hen * e.Hen / 3.0);
+  marcar(2060203, 1090203);
   s.tau = en.Rs / s.Aw;
   // A plate not extended beyond an I column: the stiffener carries the edge strip, with no moment
   // at the column section.

@@ -265,7 +265,9 @@ struct Enrijecedor {
   std::optional<TensaoEnrijecedor> fen2;  // Mc / Wc
   TensaoEnrijecedor fv;       // 1.5·Rs / (ten·Hen)
 };
-Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av);
+// Cases 5 to 8 write the progress codes 10802, 10803, 10804, 1080402 and 1080403 as the stages
+// begin.
+Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av, const MarcarProgresso& progresso = {});
 
 struct SoldaEnrijecedor {
   float Rdb = 0, Rdw = 0, Rd = 0;  // √2·0.6·fy / 1.1, 0.6·fw / 1.35, the smaller
@@ -274,7 +276,9 @@ struct SoldaEnrijecedor {
   bool passa = false;              // Rd ≥ fr
   float razao = 0;
 };
-SoldaEnrijecedor VerificarSoldaEnrijecedor(const Entradas& e, const Avaliacao& av, const Enrijecedor& en);
+// Cases 5 and 7 write 2060201, 2060202 and 2060203, cases 6 and 8 1090202 and 1090203.
+SoldaEnrijecedor VerificarSoldaEnrijecedor(const Entradas& e, const Avaliacao& av, const Enrijecedor& en,
+                                           const MarcarProgresso& progresso = {});
 
 // ----- Column to plate ----------------------------------------------------------------------------
 

@@ -457,11 +457,11 @@ bool Tfbrig::Calcular() {
   if (av.caso == Caso::C7) CorteChumbadoresCaso7(w, e);
 
   if (GrupoI(av.caso)) progresso(10801);
-  if (GrupoI(av.caso)) progresso(10803);
-  const Enrijecedor enrijecedor = VerificarEnrijecedor(e, av);
+  const MarcarProgresso marcar = [&progresso](int codigo) { progresso(codigo); };
+  const Enrijecedor enrijecedor = VerificarEnrijecedor(e, av, marcar);
   Enrijecedores(w, av, enrijecedor);
   if (GrupoI(av.caso)) progresso(av.caso == Caso::C5 || av.caso == Caso::C7 ? 20601 : 10901);
-  SoldaDosEnrijecedores(w, av, VerificarSoldaEnrijecedor(e, av, enrijecedor));
+  SoldaDosEnrijecedores(w, av, VerificarSoldaEnrijecedor(e, av, enrijecedor, marcar));
   SoldasDaColuna(w, e, VerificarSoldasColuna(e, av));
   return true;
 }
