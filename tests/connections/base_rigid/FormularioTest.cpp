@@ -155,8 +155,7 @@ TEST_F(BrigFormulario, ProjectKeysRoundTrip) {
     EXPECT_EQ(Figura(f->im_2), "brigcaixah.bmp");
     EXPECT_TRUE(f->RadioButton2->Checked());  // the straight anchor goes with AISC-LRFD
     EXPECT_EQ(f->NumeroChumbadores(), 10);
-    ASSERT_TRUE(f->Salvar());
-    f->DefinirModificado(false);
+    f->Salvar1Click(nullptr);  // "Salvar": the project file it was opened from
     f->Close();
   }
   const std::string texto = LerArquivo(projeto);
