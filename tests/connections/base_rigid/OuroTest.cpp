@@ -52,7 +52,8 @@ const CasoOuro kCasos[] = {
     {"brig_CA_p2_compressao_10", 1},      // "CA" turned, case 2, ten anchors
     {"brig_LL_compressao", 0},            // "LL", case 2
     {"brig_I_tracao_compressao_10", 1},   // case 6, ten anchors
-    {"brig_I_compressao_total_nao_estendida", 0},  // case 7, plate not extended: short form, edge strip
+    {"brig_I_compressao_total_nao_estendida", 0},
+    {"brig_I_compressao_total_estendida", 0},  // case 7, four sectors, the web welds on the web area  // case 7, plate not extended: short form, edge strip
 };
 
 INSTANTIATE_TEST_SUITE_P(BaseRigida, BrigOuro, ::testing::ValuesIn(kCasos),
