@@ -1,9 +1,13 @@
 #pragma once
 // Calculation of the rigid column base with stiffener plates (connection type 22, form Tfbrig):
 // the load evaluation with its eight load cases and the neutral axis of a partly compressed
-// plate, and the base plate bent by the concrete pressure under its sectors and by the pull of
-// one anchor bolt. The anchorage, the concrete bearing and the anchor bolt checks are those the
-// three bases share (app/checks).
+// plate; the base plate bent by the concrete pressure under its sectors and by the pull of one
+// anchor bolt; the stiffeners that carry the pressure into the column, and their welds; the welds
+// between the column and the plate. The anchorage, the concrete bearing and the anchor bolt
+// checks are those the three bases share (app/checks).
+//
+// Each check is one function returning what its report lines print; Calcular
+// (RelatorioBrig.cpp) runs them in the order of the load case and writes each one.
 //
 // kgf, cm, kgf/cm², kgf·cm; sector moments in kgf·cm per cm of plate width. Every quantity is a
 // single-precision value; each formula is evaluated in double precision and rounded to single
