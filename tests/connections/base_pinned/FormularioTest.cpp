@@ -174,6 +174,20 @@ TEST_F(BflexFormulario, ValidationAsksAndRefuses) {
   EXPECT_EQ(servicos.LogTexts()[0], "O diâmetro dos chumbadores não pode exceder 100 mm!");
 }
 
+// With automatic completion off, typing fills nothing, but turning the box of two channels still
+// fills the plate derived from the anchor diameter: turned H = d + 30, upright H = 2·bf + 30.
+TEST_F(BflexFormulario, ColumnPositionFillsThePlateWithoutAutomaticCompletion) {
+  EscreverConfiguracoes({"view_res=0", "view_rel=0", "auto_completar=0", "auto_teste=1"});
+  auto f = Abrir(Projeto({"p_coluna=CA 250 x 22.8", "Edit14=254", "Edit15=66", "Edit13=20", "Edit6=100"}));
+  f->Entrada(13)->SetText("24");
+  EXPECT_EQ(f->Entrada(6)->Text(), "100");
+  f->rb_p2->SetChecked(true);
+  EXPECT_EQ(f->Entrada(6)->Text(), "284");
+  EXPECT_EQ(f->Entrada(12)->Text(), "36");  // c = 1.5·φ
+  f->rb_p1->SetChecked(true);
+  EXPECT_EQ(f->Entrada(6)->Text(), "162");
+}
+
 TEST_F(BflexFormulario, OpensFromTheMainMenuRegistry) {
   auto f = Abrir();
   EXPECT_EQ(f->ClassName(), "Tfbflex");
