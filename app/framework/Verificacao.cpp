@@ -4,9 +4,11 @@
 
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "app/core/Controles.h"
+#include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "app/framework/Tfpai.h"
@@ -68,6 +70,19 @@ std::string TextoNumero(double valor) {
   } catch (const text::NonFiniteNumber&) {
     return "?";
   }
+}
+
+// The first element of the form's steel grid whose steel the checks cannot use (a project file
+// can hold any strength); none when every one is sound.
+std::optional<std::string> ElementoComAcoInvalido(const vcl::TStringGrid* grade, Tfaco& faco) {
+  if (grade == nullptr) return std::nullopt;
+  for (int linha = 0; linha < grade->RowCount(); ++linha) {
+    const std::string& nome = grade->Cells(0, linha);
+    if (nome.empty()) continue;
+    const EST_aco* aco = faco.ProcurarElemento(nome);
+    if (aco != nullptr && !Tfaco::AcoValido(aco->fy, aco->fu)) return nome;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -163,6 +178,13 @@ int Tfpai::Verificar(int modo) {
         if (n != 0 && !TestarAngulo(n)) return kVerificacaoSemAngulo;
       }
       break;
+    }
+
+    if (faco_ != nullptr) {
+      if (const std::optional<std::string> elemento = ElementoComAcoInvalido(sg_aco, *faco_)) {
+        vcl::ShowMessage(Tfaco::MensagemAcoInvalido(*elemento));
+        return kVerificacaoRecusada;
+      }
     }
 
     if (zuz_.auto_teste) {
