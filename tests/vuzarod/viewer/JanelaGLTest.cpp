@@ -70,10 +70,13 @@ class ServidorX {
     }
     if (pid_ < 0) return;
     close(canal[1]);
-    char texto[32] = {};
-    const ssize_t n = read(canal[0], texto, sizeof texto - 1);
+    // The server writes the number and then a line end: the pipe stays open until the whole line
+    // is read, or the server fails writing the rest and ends.
+    std::string texto;
+    char c = 0;
+    while (texto.size() < 16 && read(canal[0], &c, 1) == 1 && c != '\n') texto += c;
     close(canal[0]);
-    if (n > 0) display_ = ":" + std::to_string(std::atoi(texto));
+    if (!texto.empty() && c == '\n') display_ = ":" + std::to_string(std::atoi(texto.c_str()));
   }
   ~ServidorX() {
     if (pid_ > 0) {
