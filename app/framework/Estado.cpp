@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/core/VersaoArquivo.h"
 #include "app/dialogs/F_aco.h"
@@ -122,6 +123,8 @@ std::filesystem::path Tfpai::ArquivoUltimosValores() const {
 void Tfpai::LerEstado(ini::TIniFile& f) {
   LerUnidades(zuz_, f);
   GarantirPastaArquivos(zuz_, sys::ProgramDir());
+  // The profile captions as they stand before the form reads its own keys.
+  const std::string perfisAntes[] = {lbl_perfil1->Caption(), lbl_perfil2->Caption()};
   CarregarDados(f);
   if (!zuz_.save_val && !modoProjeto_) return;
 
@@ -153,8 +156,13 @@ void Tfpai::LerEstado(ini::TIniFile& f) {
   const std::string c = s + "_CONFIGURACOES";
   textoEletrodo = f.ReadString(c, "ELETRODO", kTextoSelecionarEletrodo);
   textoAco = f.ReadString(c, "ACO", kTextoSelecionarAco);
-  lbl_perfil1->SetCaption(f.ReadString(c, "lbl_perfil1", kTextoSelecionarPerfil));
-  lbl_perfil2->SetCaption(f.ReadString(c, "lbl_perfil2", kTextoSelecionarPerfil));
+  // Files of other tools may lack these keys: the designation the form's own keys gave stays.
+  const std::pair<vcl::TLabel*, const char*> legendasPerfil[] = {{lbl_perfil1, "lbl_perfil1"}, {lbl_perfil2, "lbl_perfil2"}};
+  for (std::size_t i = 0; i < std::size(legendasPerfil); ++i) {
+    auto [rotulo, chave] = legendasPerfil[i];
+    const bool lidaPeloFormulario = rotulo->Caption() != perfisAntes[i];
+    rotulo->SetCaption(f.ReadString(c, chave, lidaPeloFormulario ? rotulo->Caption() : kTextoSelecionarPerfil));
+  }
   if (textoEletrodo.empty()) textoEletrodo = kTextoSelecionarEletrodo;
   lbl_solda->SetCaption(textoEletrodo);
   textoParafuso = f.ReadString(c, "PARAFUSO", kTextoSelecionarParafuso);
@@ -321,6 +329,7 @@ void Tfpai::Salvar1Click(vcl::TObject* /*Sender*/) {
 void Tfpai::Salvarcomo1Click(vcl::TObject* /*Sender*/) { SalvarComo(); }
 
 void Tfpai::Abrir1Click(vcl::TObject* /*Sender*/) {
+  odl->SetInitialDir(PastaDoProjeto());
   if (odl->Execute()) AbrirCaminho(odl->FileName());
 }
 

@@ -254,7 +254,7 @@ int Tfpai::Verificar(int modo) {
 
     vcl::TModalResult r = vcl::mrOk;
     if (zuz_.view_res) r = fres_->ShowModal();
-    if (zuz_.view_rel && r == vcl::mrOk) frtf_->ShowModal();
+    if (zuz_.view_rel && r == vcl::mrOk) MostrarRelatorio();
     return kVerificacaoConcluida;
   } catch (const sys::calc::Fault& falha) {
     FalhaVerificacao(sys::calc::FaultMessage(falha.kind(), tipo, valores_.Inteiro(ValoresEntrada::kCodigoProgresso)));
@@ -307,7 +307,8 @@ void Tfpai::MostrarAviso(const std::string& mensagem, vcl::TControl* controle) {
   lb_text->Font().SetColor(vcl::clRed);
   controleAviso_ = controle;
   Timer1->SetEnabled(true);
-  if (auto* janela = dynamic_cast<vcl::TWinControl*>(controle)) janela->SetFocus();
+  // A disabled input cannot take the focus: the red status line and its blinking point at it.
+  if (auto* janela = dynamic_cast<vcl::TWinControl*>(controle); janela && janela->CanFocus()) janela->SetFocus();
 }
 
 namespace {

@@ -409,6 +409,22 @@ TEST_F(FrameworkEstado, AbrirProjetoDoMesmoTipoRecarregaTudo) {
   EXPECT_FALSE(f->r1->Enabled());
 }
 
+// The open dialog of a form starts in the current project's folder; without a project it names
+// none, and the services open it where the last dialog was left.
+TEST_F(FrameworkEstado, AbrirComecaNaPastaDoProjeto) {
+  auto f = NovoFormulario();
+  servicos.QueueFileCancel();
+  f->Abrir1Click(f->Abrir1);
+  ASSERT_EQ(servicos.FileDialogs().size(), 1u);
+  EXPECT_EQ(servicos.FileDialogs().back().initialDir, "");
+
+  const fs::path projeto = EscreverProjeto("pasta.kxn", 3, {"[KXN3]", "Edit1=1"});
+  f->DefinirArquivoAtual(projeto.string());
+  servicos.QueueFileCancel();
+  f->Abrir1Click(f->Abrir1);
+  EXPECT_EQ(servicos.FileDialogs().back().initialDir, projeto.parent_path().string());
+}
+
 TEST_F(FrameworkEstado, ProjetoEntreguePeloMenuEhAberto) {
   const fs::path projeto = EscreverProjeto("menu.kxn", 3, {"[KXN3]", "Edit13=-3"});
   auto f = NovoFormulario(3, projeto.string());
