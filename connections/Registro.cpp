@@ -2,6 +2,8 @@
 
 #include "connections/beam_column/Registro.h"
 #include "connections/composite/Registro.h"
+#include "connections/base_pinned/F_bflex.h"
+#include "connections/base_rigid/F_brig.h"
 #include "connections/end_plate/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
@@ -29,6 +31,12 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
   }
 }
 
+// Column bases: the pinned base and the rigid base with stiffeners.
+void RegistrarBasePilar(RegistroFormularios& registro) {
+  registro.Registrar(base_pinned::kLigacaoBaseFlexivel, FabricaDe<base_pinned::Tfbflex>());
+  registro.Registrar(base_rigid::kLigacaoBaseRigida, FabricaDe<base_rigid::Tfbrig>());
+}
+
 // The registration of each family with forms. A family with forms adds its line here (with its
 // header above, and its library in connections/registry.cmake). The connection types of families
 // not listed stay on the main menu and say that they are not available yet.
@@ -37,6 +45,7 @@ constexpr RegistrarFamilia kFamilias[] = {
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
     beam_column::RegistrarVigaPilar,  // beam_column: 12, 13
     composite::RegistrarLigacaoMista,  // composite: 9
+    RegistrarBasePilar,  // base_pinned: 21; base_rigid: 22
 };
 
 }  // namespace

@@ -8,4 +8,6 @@ target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
   pelvarn_end_plate
   pelvarn_beam_column
   pelvarn_composite
+  pelvarn_base_pinned
+  pelvarn_base_rigid
 )

@@ -1,0 +1,36 @@
+#include "app/checks/Concreto.h"
+
+#include "platform/sys/CalcMath.h"
+
+namespace pelvarn::checks {
+
+namespace calc = sys::calc;
+
+float ResistenciaConcreto(float A1, float A2, float fck) {
+  return static_cast<float>(calc::sqrt(static_cast<double>(A2) / A1) * 0.7 * fck * kUmSobre14);
+}
+
+float ResistenciaConcretoLimitada(float A1, float A2, float fck) {
+  const float fc = ResistenciaConcreto(A1, A2, fck);
+  const float limite = kLimiteConfinamento * fck;
+  return limite < fc ? limite : fc;
+}
+
+ConcretoSobPlaca ConcretoSobPlacaDeBase(float H, float B, float Hc, float Bc, float fck) {
+  ConcretoSobPlaca c;
+  c.A1 = H * B;
+  c.A2 = Hc * Bc;
+  c.fc = ResistenciaConcretoLimitada(c.A1, c.A2, fck);
+  return c;
+}
+
+DimensoesPlaca VerificarDimensoesPlaca(float Nsd, float H, float B, float fc) {
+  DimensoesPlaca d;
+  d.sigma = static_cast<float>(Nsd / (static_cast<double>(B) * H));
+  d.fc = fc;
+  d.passa = !(d.sigma > fc);
+  d.razao = d.sigma / fc;
+  return d;
+}
+
+}  // namespace pelvarn::checks

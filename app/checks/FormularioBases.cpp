@@ -1,0 +1,80 @@
+#include "app/checks/FormularioBases.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/core/Numeros.h"
+#include "app/core/PerfisControles.h"
+#include "platform/text/NumberText.h"
+
+namespace pelvarn::checks {
+
+float ValorDoTexto(const vcl::TControl* entrada) {
+  if (entrada == nullptr) return 0.0f;
+  try {
+    return TextoParaReal(entrada->Text());
+  } catch (const text::ConvertError&) {
+    return 0.0f;
+  }
+}
+
+bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::initializer_list<int> entradas) {
+  const std::string forca = formulario.TextoUnidade(true, false);
+  for (int n : entradas) {
+    vcl::TEdit* campo = formulario.Entrada(n);
+    if (campo == nullptr || !campo->Enabled()) continue;
+    const double kgf = ConverterUnidade(forca, "", "kgf", "", std::fabs(formulario.Valores().Real(n)));
+    if (!(kgf < kSolicitacaoMinima)) continue;
+    return formulario.ConfirmarValor(std::string(kMensagemSolicitacaoMinima), campo);
+  }
+  return true;
+}
+
+bool EscolherPerfilColuna(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias,
+                          std::initializer_list<vcl::TControl*> dimensoes) {
+  auto& designacao = formulario.areaPerfil[0];
+  for (auto& campo : formulario.areaPerfil) campo.fill('\0');
+  formulario.areaPerfil[3][0] = 'c';
+  formulario.areaPerfil[3][1] = 'm';
+  const std::string& texto = rotulo.Caption();
+  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
+  formulario.familias.fill(Tfpai::kFimFamilias);
+  std::copy(familias.begin(), familias.end(), formulario.familias.begin());
+  if (formulario.Execute(designacao.data(), formulario.areaPerfil[1].data(), formulario.areaPerfil[3].data(),
+                         formulario.dimensoesPerfil.data(), formulario.familias.data(), "PADRAO") == 0) {
+    return false;
+  }
+  designacao.back() = '\0';
+  rotulo.SetCaption(designacao.data());
+  std::size_t i = 0;
+  for (vcl::TControl* entrada : dimensoes) MostrarValor(formulario.dimensoesPerfil[i++], entrada);
+  return true;
+}
+
+void MetodoAncoragem::EscolherNbr() const {
+  hasteReta->SetEnabled(false);
+  gancho->SetEnabled(true);
+  gancho->SetChecked(true);
+  aisc->SetEnabled(true);
+}
+
+void MetodoAncoragem::EscolherAisc() const {
+  gancho->SetEnabled(false);
+  hasteReta->SetEnabled(true);
+  hasteReta->SetChecked(true);
+  nbr->SetEnabled(true);
+}
+
+void MetodoAncoragem::EscolherGancho() const {
+  nbr->SetEnabled(true);
+  aisc->SetEnabled(true);
+  nbr->SetChecked(true);
+}
+
+void MetodoAncoragem::EscolherHasteReta() const {
+  nbr->SetEnabled(false);
+  aisc->SetEnabled(true);
+  aisc->SetChecked(true);
+}
+
+}  // namespace pelvarn::checks

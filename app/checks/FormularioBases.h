@@ -1,0 +1,49 @@
+#pragma once
+// What the forms of the column bases share: the reading of an input's text, the question on the
+// minimum design force, the column profile choice, and the anchorage method that moves with the
+// anchor's shape (NBR 6118 with a hooked bolt, AISC-LRFD with a straight one).
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "app/framework/Tfpai.h"
+
+namespace pelvarn::checks {
+
+// The connections must be checked for at least 45 kN: 4500 kgf, compared in kgf.
+inline constexpr float kSolicitacaoMinima = 4500.0f;
+inline constexpr std::string_view kMensagemSolicitacaoMinima =
+    "As ligações devem ser verificadas a uma solicitação mínima de 45 KN, segundo a NBR 8800:2008.";
+
+// The number of an input's text; 0 for a text that is no number.
+float ValorDoTexto(const vcl::TControl* entrada);
+
+// Asks about the first enabled force input, in the order given, whose magnitude (the value
+// block's cell, from the display force unit to kgf) is below the minimum: No refuses (false);
+// Yes accepts it and asks about no other. True when nothing was asked.
+bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::initializer_list<int> entradas);
+
+// One profile choice through the profile library: the designation of the label goes in, the unit
+// text is "cm", the families are the given list (ended by 49). When the user chooses a profile,
+// the label shows its designation and the returned dimensions go into the inputs in order
+// (Tfpai's MostrarValor); true then.
+bool EscolherPerfilColuna(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias,
+                          std::initializer_list<vcl::TControl*> dimensoes);
+
+// The four radio buttons of the anchorage method and the anchor's shape, each pair on its own
+// panel. Choosing a method checks its shape and locks the other shape; choosing a shape checks
+// its method (a straight bolt cannot take the NBR length).
+struct MetodoAncoragem {
+  vcl::TRadioButton* nbr;
+  vcl::TRadioButton* aisc;
+  vcl::TRadioButton* gancho;
+  vcl::TRadioButton* hasteReta;
+
+  void EscolherNbr() const;        // RadioButton1 clicked
+  void EscolherAisc() const;       // RadioButton2 clicked
+  void EscolherGancho() const;     // RB_chumbGancho clicked
+  void EscolherHasteReta() const;  // RB_chumbHasteReta clicked
+};
+
+}  // namespace pelvarn::checks

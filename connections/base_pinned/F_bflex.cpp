@@ -1,0 +1,432 @@
+#include "connections/base_pinned/F_bflex.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/checks/Ancoragem.h"
+#include "app/checks/FormularioBases.h"
+#include "app/checks/Concreto.h"
+#include "app/core/Numeros.h"
+#include "app/core/PerfisControles.h"
+#include "app/dialogs/F_aco.h"
+#include "platform/sys/CalcMath.h"
+#include "platform/text/NumberText.h"
+#include "platform/vcl/FormResource.h"
+
+namespace pelvarn::base_pinned {
+
+namespace {
+
+constexpr std::string_view kSecao = "KXN21";
+constexpr int kLarguraCliente = 1051;
+constexpr int kAlturaCliente = 676;
+
+constexpr std::string_view kElementoPilar = "Pilar";
+constexpr std::string_view kElementoPlaca = "Placa de base";
+constexpr std::string_view kElementoBarra = "Barra Cisalhamento";
+
+// The inputs by their symbols.
+namespace entrada {
+constexpr int fy = 3, fu = 4, H = 6, Nsd = 7, Vsd = 8, a = 10, s = 11, c = 12, phi = 13;
+constexpr int d = 14, bf = 15, tf = 16, tw = 17, fck = 19, tp = 20, h = 22, ta = 23, tb = 24;
+constexpr int B = 29, bw = 31, lbNbr = 35, Hc = 44, Bc = 45, lbAisc = 63, bww = 64, bwf = 65;
+}  // namespace entrada
+
+// The concrete block is the plate with 100 mm around it.
+constexpr float kFolgaConcreto = 200.0f;   // mm
+// The plate is the column with 15 mm around it along its depth.
+constexpr float kFolgaPlaca = 30.0f;       // mm
+// Defaults of the grout space and of the shear bar's height (mm).
+constexpr std::string_view kEnchimentoPadrao = "30";
+constexpr std::string_view kAlturaBarraPadrao = "80";
+
+constexpr float kDiametroMaximo = 100.0f;  // mm
+constexpr float kBordaMaxima = 150.0f;     // mm
+constexpr float kBordaPorEspessura = 12.0f;
+
+// The drawing of the base by the column's shape, with and without the shear bar.
+struct DesenhoBase {
+  int secao;  // 0: any shape without its own drawing
+  bool p1;    // for the "CA" column: upright
+  std::string_view semBarra, comBarra;
+};
+constexpr std::array<DesenhoBase, 4> kDesenhos = {{
+    {kSecaoCaixaDuplaU, true, "bflexcaixav.bmp", "bflexcaixav_bc.bmp"},
+    {kSecaoCaixaDuplaU, false, "bflexcaixah.bmp", "bflexcaixah_bc.bmp"},
+    {kSecaoBox, true, "bflexbox.bmp", "bflexbox_bc.bmp"},
+    {0, true, "bflexI.bmp", "bflexI_bc.bmp"},
+}};
+
+// The profile families the column may be, ended by 49.
+constexpr std::array<int, 8> kFamiliasColuna = {6, 7, 38, 41, 40, 42, 43, 49};
+
+template <class T>
+void Vincular(const vcl::TForm& formulario, T*& campo, std::string_view nome) {
+  campo = formulario.Find<T>(nome);
+  if (campo == nullptr) {
+    throw vcl::EFormResourceError("Tfbflex.form", 0, "the form has no control '" + std::string(nome) + "'");
+  }
+}
+
+float Valor(const vcl::TControl* entrada) { return checks::ValorDoTexto(entrada); }
+
+bool Em(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
+
+}  // namespace
+
+Tfbflex::Tfbflex(vcl::TComponent* owner) : Tfpai(owner) {
+  LoadFromResource("Tfbflex");
+  SetClientWidth(kLarguraCliente);
+  SetClientHeight(kAlturaCliente);
+  Valores().DefinirInteiro(ValoresEntrada::kNumeroLigacao, kLigacaoBaseFlexivel);
+  Valores().DefinirInteiro(ValoresEntrada::kTipoLigacao, kLigacaoBaseFlexivel);
+  InicializarForm();
+  AtualizarUnidades();
+  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
+  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
+  CarregarImagem(icaixav, 18, 2, "caixav.bmp");
+  CarregarImagem(icaixah, 86, 4, "caixah.bmp");
+  CarregarImagem(im_homo, 562, 179, "placa_homotetica.bmp");
+  constexpr int kLargurasGradeAco[] = {100, 107, 47, 47};
+  for (int c = 0; c < static_cast<int>(std::size(kLargurasGradeAco)); ++c) sg_aco->SetColWidths(c, kLargurasGradeAco[c]);
+  LiberarEntradas();
+  AtualizarOpcoes(0);
+  if (Entrada(entrada::lbAisc)->Text().empty()) {
+    Entrada(entrada::lbAisc)->SetText(FormatarValor(ComprimentoAiscSemArredondar()));
+  }
+}
+
+void Tfbflex::RegisterHandlers(vcl::THandlerTable& table) {
+  Tfpai::RegisterHandlers(table);
+  table.Add("cbx_comClick", this, &Tfbflex::cbx_comClick);
+  table.Add("cbx_corClick", this, &Tfbflex::cbx_corClick);
+  table.Add("cbx_recorteClick", this, &Tfbflex::cbx_recorteClick);
+  table.Add("rb_p2Click", this, &Tfbflex::rb_p2Click);
+  table.Add("rb_adbClick", this, &Tfbflex::rb_adbClick);
+  table.Add("RadioButton1Click", this, &Tfbflex::RadioButton1Click);
+  table.Add("RadioButton2Click", this, &Tfbflex::RadioButton2Click);
+  table.Add("RB_chumbGanchoClick", this, &Tfbflex::RB_chumbGanchoClick);
+  table.Add("RB_chumbHasteRetaClick", this, &Tfbflex::RB_chumbHasteRetaClick);
+  table.Add("BitBtn3Click", this, &Tfbflex::BitBtn3Click);
+}
+
+void Tfbflex::Loaded() {
+  Tfpai::Loaded();
+  Vincular(*this, Panel1, "Panel1");
+  Vincular(*this, im_1, "im_1");
+  Vincular(*this, im_2, "im_2");
+  Vincular(*this, im_chum, "im_chum");
+  Vincular(*this, im_homo, "im_homo");
+  Vincular(*this, icaixav, "icaixav");
+  Vincular(*this, icaixah, "icaixah");
+  Vincular(*this, Label9, "Label9");
+  Vincular(*this, Label10, "Label10");
+  Vincular(*this, Label18, "Label18");
+  Vincular(*this, Label19, "Label19");
+  Vincular(*this, Label20, "Label20");
+  Vincular(*this, Label41, "Label41");
+  Vincular(*this, cbx_cor, "cbx_cor");
+  Vincular(*this, cbx_lam, "cbx_lam");
+  Vincular(*this, cbx_com, "cbx_com");
+  Vincular(*this, cbx_tra, "cbx_tra");
+  Vincular(*this, rb_p1, "rb_p1");
+  Vincular(*this, rb_p2, "rb_p2");
+  Vincular(*this, rb_adb, "rb_adb");
+  Vincular(*this, rb_adm, "rb_adm");
+  Vincular(*this, rb_asc, "rb_asc");
+  Vincular(*this, rb_velho, "rb_velho");
+  Vincular(*this, RadioButton1, "RadioButton1");
+  Vincular(*this, RadioButton2, "RadioButton2");
+  Vincular(*this, RB_chumbGancho, "RB_chumbGancho");
+  Vincular(*this, RB_chumbHasteReta, "RB_chumbHasteReta");
+}
+
+void Tfbflex::AtualizarUnidades() {
+  Label9->SetCaption(TextoUnidade(true, false));
+  Label10->SetCaption(TextoUnidade(true, false));
+}
+
+void Tfbflex::CriarFlechas() {
+  CriarFlecha(Entrada(entrada::H), 13);
+  CriarFlecha(Entrada(entrada::B), 13);
+  CriarFlecha(Entrada(entrada::fck), 19);
+  CriarFlecha(Entrada(entrada::phi), 17);
+  CriarFlecha(Entrada(entrada::tp), 13);
+  CriarFlecha(BitBtn5, 5);
+}
+
+void Tfbflex::Fechar() { Close(); }
+
+// ----- Project keys ----------------------------------------------------------------------------------
+
+void Tfbflex::CarregarDados(ini::TIniFile& arquivo) {
+  designacaoLida_ = arquivo.ReadString(kSecao, "p_coluna", kTextoSelecionarPerfil);
+  lbl_perfil1->SetCaption(designacaoLida_);
+  secao_ = TipoSecao(designacaoLida_);
+  // Each read state checks or unchecks its button; the partner takes the opposite.
+  struct Par {
+    std::string_view chave;
+    vcl::TRadioButton* botao;
+    vcl::TRadioButton* parceiro;
+  };
+  const Par pares[] = {
+      {"cbx_cor", cbx_cor, cbx_lam},      {"cbx_com", cbx_com, cbx_tra},
+      {"rb_adb", rb_adb, rb_adm},         {"rb_asc", rb_asc, rb_velho},
+      {"rb_p1", rb_p1, rb_p2},            {"RB_chumbGancho", RB_chumbGancho, RB_chumbHasteReta},
+      {"RadioButton1", RadioButton1, nullptr}, {"RadioButton2", RadioButton2, RadioButton1},
+  };
+  for (const Par& p : pares) {
+    p.botao->SetChecked(arquivo.ReadBool(kSecao, p.chave, true));
+    if (p.parceiro != nullptr) p.parceiro->SetChecked(!p.botao->Checked());
+  }
+  RB_chumbGancho->SetVisible(true);
+  RB_chumbHasteReta->SetVisible(true);
+  for (std::string_view elemento : {kElementoPilar, kElementoPlaca, kElementoBarra})
+    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+}
+
+// The framework reads the inputs and its own designation key after CarregarDados: the stored
+// designation and the defaults of the grout space and of the bar's height are applied after it.
+void Tfbflex::AposInicializar() {
+  lbl_perfil1->SetCaption(designacaoLida_);
+  secao_ = TipoSecao(designacaoLida_);
+  if (Valor(Entrada(entrada::ta)) == 0.0f) Entrada(entrada::ta)->SetText(std::string(kEnchimentoPadrao));
+  if (Valor(Entrada(entrada::h)) == 0.0f) Entrada(entrada::h)->SetText(std::string(kAlturaBarraPadrao));
+}
+
+void Tfbflex::SalvarDados(ini::TIniFile& arquivo) {
+  arquivo.WriteString(kSecao, "p_coluna", lbl_perfil1->Caption());
+  const std::pair<std::string_view, const vcl::TRadioButton*> estados[] = {
+      {"cbx_cor", cbx_cor}, {"cbx_lam", cbx_lam}, {"cbx_com", cbx_com}, {"cbx_tra", cbx_tra},
+      {"rb_p1", rb_p1}, {"RB_chumbGancho", RB_chumbGancho}, {"rb_adb", rb_adb}, {"rb_asc", rb_asc},
+      {"RadioButton1", RadioButton1}, {"RadioButton2", RadioButton2},
+  };
+  for (const auto& [chave, botao] : estados) arquivo.WriteBool(kSecao, chave, botao->Checked());
+}
+
+void Tfbflex::SelecionarPerfil(int /*tag*/) {
+  namespace en = entrada;
+  if (checks::EscolherPerfilColuna(*this, *lbl_perfil1, kFamiliasColuna,
+                                   {Entrada(en::d), Entrada(en::bf), Entrada(en::tf), Entrada(en::tw)})) {
+    designacaoLida_ = lbl_perfil1->Caption();
+    secao_ = TipoSecao(designacaoLida_);
+  }
+  AtualizarOpcoes(0);
+  for (int n : {en::d, en::bf, en::tf, en::tw}) EditAlterado(n, kTeclaCompletar);
+}
+
+// ----- Steels ------------------------------------------------------------------------------------
+
+int Tfbflex::SelecionarAcos() {
+  Tfaco& dialogo = *DialogoAco();
+  dialogo.LimparGrade();
+  dialogo.MostrarElemento(kElementoPilar);
+  dialogo.MostrarElemento(kElementoPlaca);
+  if (cbx_recorte->Checked()) dialogo.MostrarElemento(kElementoBarra);
+  dialogo.DefinirLinhas(sg_aco->RowCount());
+  dialogo.ShowModal();
+  ListaElementos();
+  return 1;
+}
+
+void Tfbflex::ListaElementos() {
+  MostrarAco("");
+  MostrarAco(kElementoPilar);
+  MostrarAco(kElementoPlaca);
+  if (cbx_recorte->Checked()) MostrarAco(kElementoBarra);
+  AjustarGradeAco();
+}
+
+// ----- Options -----------------------------------------------------------------------------------
+
+void Tfbflex::LiberarEntradas() {
+  for (vcl::TControl* controle : ListaEntradas()) {
+    HabilitarCampo(controle, true);
+    controle->SetEnabled(true);
+  }
+  AtualizarOpcoes(0);
+}
+
+void Tfbflex::AtualizarOpcoes(int /*modo*/) {
+  if (!Carregado()) return;
+  // A base in tension takes the Bellei method of the plate thickness.
+  if (cbx_tra->Checked()) {
+    rb_asc->SetEnabled(false);
+    rb_velho->SetChecked(true);
+  } else {
+    rb_asc->SetEnabled(true);
+  }
+  CarregarImagem(im_chum, 553, 367, RB_chumbGancho->Checked() ? "chumbador_gancho.bmp" : "chumbador_hasteReta.bmp");
+  rb_p1->SetEnabled(secao_ == kSecaoCaixaDuplaU);
+  rb_p2->SetEnabled(secao_ == kSecaoCaixaDuplaU);
+
+  // The drawing goes into the hidden image of the pair, which then takes the place of the other.
+  const auto desenho = std::find_if(kDesenhos.begin(), kDesenhos.end() - 1, [this](const DesenhoBase& x) {
+    return x.secao == secao_ && (x.secao != kSecaoCaixaDuplaU || x.p1 == rb_p1->Checked());
+  });
+  vcl::TImage* mostrar = im_1->Visible() ? im_2 : im_1;
+  vcl::TImage* esconder = mostrar == im_1 ? im_2 : im_1;
+  CarregarImagem(mostrar, 0, 0, cbx_recorte->Checked() ? desenho->comBarra : desenho->semBarra);
+  mostrar->Show();
+  esconder->Hide();
+
+  vcl::TLabel* simbolos[] = {Label18, Label19, Label20, Label41};
+  for (int i = 0; i < 4; ++i) simbolos[i]->SetCaption(SimboloDimensao(i, secao_));
+  vcl::TControl* dimensoes[] = {Entrada(entrada::d), Entrada(entrada::bf), Entrada(entrada::tf), Entrada(entrada::tw)};
+  BloquearDimensoes(secao_, dimensoes[0], dimensoes[1], dimensoes[2], dimensoes[3], nullptr);
+  DicasDimensoes(lbl_perfil1, dimensoes[0], dimensoes[1], dimensoes[2], dimensoes[3], nullptr);
+
+  for (int n : {entrada::h, entrada::ta, entrada::tb, entrada::bw}) HabilitarEdit(Entrada(n), cbx_recorte->Checked());
+  HabilitarEdit(Entrada(entrada::bwf), Entrada(entrada::tf)->Enabled());
+  HabilitarEdit(Entrada(entrada::lbNbr), RadioButton1->Checked());
+  HabilitarEdit(Entrada(entrada::lbAisc), !RadioButton1->Checked());
+  ListaElementos();
+}
+
+void Tfbflex::cbx_comClick(vcl::TObject* /*Sender*/) { AtualizarOpcoes(0); }
+
+void Tfbflex::cbx_corClick(vcl::TObject* /*Sender*/) {}
+
+void Tfbflex::cbx_recorteClick(vcl::TObject* /*Sender*/) { AtualizarOpcoes(0); }
+
+void Tfbflex::rb_p2Click(vcl::TObject* /*Sender*/) {
+  if (!Carregado()) return;
+  EditAlterado(entrada::phi, kTeclaCompletar);
+  AtualizarOpcoes(0);
+}
+
+void Tfbflex::rb_adbClick(vcl::TObject* /*Sender*/) { TratarAlteracao(Entrada(entrada::fck), kTeclaCompletar); }
+
+void Tfbflex::RadioButton1Click(vcl::TObject* /*Sender*/) {
+  MetodoDeAncoragem().EscolherNbr();
+  AtualizarOpcoes(0);
+}
+
+void Tfbflex::RadioButton2Click(vcl::TObject* /*Sender*/) {
+  MetodoDeAncoragem().EscolherAisc();
+  AtualizarOpcoes(0);
+}
+
+void Tfbflex::RB_chumbGanchoClick(vcl::TObject* /*Sender*/) {
+  MetodoDeAncoragem().EscolherGancho();
+}
+
+void Tfbflex::RB_chumbHasteRetaClick(vcl::TObject* /*Sender*/) {
+  MetodoDeAncoragem().EscolherHasteReta();
+}
+
+void Tfbflex::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this); }
+
+// ----- Completion and validation ------------------------------------------------------------------
+
+float Tfbflex::ComprimentoAiscSemArredondar() const {
+  namespace en = entrada;
+  const auto phi = static_cast<float>(ConverterUnidade("", "mm", "", "cm", Valor(Entrada(en::phi))));
+  const auto Nsd = static_cast<float>(ConverterUnidade(TextoUnidade(true, false), "", "kgf", "", Valor(Entrada(en::Nsd))));
+  // The bolts of a base in tension share the force two ways; in compression, four.
+  const float T = cbx_tra->Checked() ? Nsd / 2.0f : Nsd / 4.0f;
+  const auto fck = static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", Valor(Entrada(en::fck))));
+  if (Igual(fck, 0.0f, 0.0001f)) return 0.0f;
+  return static_cast<float>(ConverterUnidade("", "cm", "", "mm", checks::ComprimentoAncoragemAiscCm(T, phi, fck)));
+}
+
+void Tfbflex::CompletarAncoragens() {
+  namespace en = entrada;
+  const float lb = checks::ComprimentoAncoragemNbrMm(Valor(Entrada(en::phi)), Valor(Entrada(en::fy)),
+                                                     Valor(Entrada(en::fu)), Valor(Entrada(en::fck)), rb_adb->Checked());
+  Entrada(en::lbNbr)->SetText(FormatarValor(std::ceil(lb)));
+  const float L = ComprimentoAiscSemArredondar();
+  Entrada(en::lbAisc)->SetText(L == 0.0f ? std::string("0") : FormatarValor(std::ceil(L)));
+}
+
+int Tfbflex::EditAlterado(int n, int /*tecla*/) {
+  namespace en = entrada;
+  auto valor = [this](int m) { return Valor(Entrada(m)); };
+  auto escrever = [this](int m, float x) { Entrada(m)->SetText(FormatarValor(x)); };
+  auto copiar = [this](int para, int de) { Entrada(para)->SetText(Entrada(de)->Text()); };
+
+  if (n == en::H) escrever(en::Hc, valor(en::H) + kFolgaConcreto);
+  if (n == en::B) escrever(en::Bc, valor(en::B) + kFolgaConcreto);
+  if (n == en::tp) copiar(en::tb, en::tp);
+  if (n == en::tf) {
+    copiar(en::bw, en::tf);
+    if (Entrada(en::tf)->Enabled()) {
+      copiar(en::bwf, en::tf);
+    } else {
+      HabilitarCampo(Entrada(en::bwf), false);
+    }
+  }
+  if (n == en::tw) copiar(en::bww, en::tw);
+  if (n == en::H) escrever(en::a, valor(en::H) * 0.5f);
+
+  // The plate from the column.
+  const float cs = valor(en::c) + valor(en::s);
+  if (secao_ == kSecaoCaixaDuplaU && rb_p1->Checked()) {
+    if (Em(n, {en::d, en::c, en::s})) escrever(en::B, 2.0f * cs + valor(en::d));
+    if (Em(n, {en::bf, en::phi})) escrever(en::H, 2.0f * valor(en::bf) + kFolgaPlaca);
+  } else if (secao_ == kSecaoCaixaDuplaU) {
+    if (Em(n, {en::bf, en::c, en::s})) escrever(en::B, 2.0f * cs + 2.0f * valor(en::bf));
+    if (Em(n, {en::d, en::phi})) escrever(en::H, valor(en::d) + kFolgaPlaca);
+  } else if (secao_ == kSecaoBox) {
+    if (Em(n, {en::bf, en::c, en::s})) escrever(en::B, 2.0f * cs + valor(en::bf));
+    if (Em(n, {en::d, en::phi})) escrever(en::H, valor(en::d) + kFolgaPlaca);
+  } else {
+    if (Em(n, {en::bf, en::phi})) escrever(en::B, 4.0f * valor(en::phi) + valor(en::bf));
+    if (Em(n, {en::d, en::phi})) escrever(en::H, valor(en::d) + kFolgaPlaca);
+  }
+
+  if (n == en::phi) escrever(en::s, 2.0f * valor(en::phi));
+
+  // The edge distances.
+  if (secao_ == kSecaoCaixaDuplaU || secao_ == kSecaoBox) {
+    if (n == en::phi) escrever(en::c, valor(en::phi) * Zuz().distCentroFuroChapa);
+    if (n == en::H) escrever(en::a, valor(en::H) * 0.5f);
+  } else if (Em(n, {en::B, en::tw, en::s})) {
+    escrever(en::c, (valor(en::B) - valor(en::tw) - 2.0f * valor(en::s)) * 0.5f);
+  }
+
+  if (Em(n, {en::phi, en::fck, en::fy, en::fu})) CompletarAncoragens();
+  return 1;
+}
+
+bool Tfbflex::ValidarDados() {
+  namespace en = entrada;
+  const ValoresEntrada& v = Valores();
+  // The minimum design force: at most one question, NSd first.
+  if (!checks::ConfirmarSolicitacaoMinima(*this, {en::Nsd, en::Vsd})) return false;
+
+  const float phi = v.Real(en::phi);
+  const float s = v.Real(en::s);
+  if (1.5f * phi > s && !ConfirmarValor("O valor de s deve ser maior que 1.5 vezes o diâmetro do chumbador!",
+                                        Entrada(en::s)))
+    return false;
+  if (s - phi + 1.5f < phi &&
+      !ConfirmarValor("A dimensão de s não é compatível com o diâmetro do chumbador!", Entrada(en::s)))
+    return false;
+  if (v.Real(en::c) > std::min(kBordaPorEspessura * v.Real(en::tp), kBordaMaxima) &&
+      !ConfirmarValor("O valor de 'c' não deve exceder 12*'tp' ou 150 mm!", Entrada(en::c)))
+    return false;
+  if (Entrada(en::phi)->Enabled() && phi > kDiametroMaximo) {
+    ConfirmarValor("O diâmetro dos chumbadores não pode exceder 100 mm!", nullptr);
+    if (Entrada(en::phi)->CanFocus()) Entrada(en::phi)->SetFocus();
+    return false;
+  }
+  return true;
+}
+
+Opcoes Tfbflex::OpcoesCalculo() const {
+  Opcoes o;
+  o.secao = secao_;
+  o.p1 = rb_p1->Checked();
+  o.compressao = cbx_com->Checked();
+  o.tracao = cbx_tra->Checked();
+  o.barra = cbx_recorte->Checked();
+  o.bellei = rb_velho->Checked();
+  o.nbr = RadioButton1->Checked();
+  o.boaAderencia = rb_adb->Checked();
+  o.lAiscDigitado = Valor(Entrada(entrada::lbAisc));
+  return o;
+}
+
+}  // namespace pelvarn::base_pinned

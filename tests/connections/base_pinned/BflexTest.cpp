@@ -1,0 +1,189 @@
+// The checks of the pinned base, each against a hand calculation. kgf, cm, kgf/cm², kgf·cm.
+
+#include "connections/base_pinned/Bflex.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::base_pinned {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+TEST(FatorKm, InterpolatedBetweenTheTablePointsAndOneOutsideIt) {
+  struct Caso {
+    float r, Km;
+  };
+  const Caso casos[] = {
+      {0.0f, 0.0f},      {0.125f, 0.166f}, {0.25f, 0.332f}, {0.5f, 0.37f},   {0.6f, 0.3932f},
+      {0.75f, 0.428f},   {1.0f, 0.509f},   {1.2f, 1.0f},    {-0.1f, 1.0f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.r);
+    EXPECT_NEAR(FatorKm(c.r), c.Km, 1e-6);
+  }
+}
+
+Entradas Base() {
+  Entradas e;
+  e.H = 40.0f, e.B = 30.0f, e.tp = 1.25f;
+  e.d = 20.0f, e.bf = 20.0f, e.tf = 1.0f, e.tw = 0.8f;
+  e.Hc = 60.0f, e.Bc = 50.0f, e.fck = 250.0f;
+  e.fyp = 2500.0f, e.fyb = 2500.0f, e.fyc = 3450.0f, e.fw = 4850.0f;
+  e.phi = 2.0f, e.fych = 2500.0f, e.fuch = 4000.0f;
+  e.Nsd = 10000.0f, e.Vsd = 5000.0f;
+  e.h = 10.0f, e.ta = 3.0f, e.tb = 2.5f, e.bw = 0.6f;
+  e.s = 5.0f, e.aw = 0.8f, e.af = 1.0f;
+  return e;
+}
+
+TEST(BaseComprimida, Cantilevers) {
+  Entradas e = Base();
+  const Balancos b = CalcularBalancos(e, 10.0f, 200.0f);
+  ExpectQuatroDigitos(b.m, 10.5, "m");   // (40 − 0.95·20) / 2
+  ExpectQuatroDigitos(b.n, 7.0, "n");    // (30 − 0.8·20) / 2
+  ExpectQuatroDigitos(b.nLinha, 5.0, "n'");
+  ExpectQuatroDigitos(b.l, 10.5, "l");
+  ExpectQuatroDigitos(b.P, 4000, "P");   // σ·bf·d
+  ExpectQuatroDigitos(b.AH, 20.0, "AH");
+}
+
+// Bellei: tpmin = l·1.49·√(σ / fyp) = 10.5·1.49·√(10 / 2500) = 0.9895 < 1.2: the 12 mm advice.
+// AISC: t1 = l·√(2σ / (fyp / 1.1)) = 10.5·√(20 / 2272.7) = 0.9850.
+TEST(BaseComprimida, MinimumThicknessByEitherMethod) {
+  Entradas e = Base();
+  e.opcoes.bellei = true;
+  const EspessuraMinima bellei = VerificarEspessuraMinima(e, CalcularBalancos(e, 10.0f, 200.0f), 10.0f, 200.0f);
+  ExpectQuatroDigitos(bellei.tpmin, 0.9895, "tpmin Bellei");
+  EXPECT_TRUE(bellei.passa);
+  EXPECT_TRUE(bellei.recomendar12);
+
+  e.opcoes.bellei = false;
+  const EspessuraMinima aisc = VerificarEspessuraMinima(e, CalcularBalancos(e, 10.0f, 200.0f), 10.0f, 200.0f);
+  ExpectQuatroDigitos(aisc.t1, 0.9850, "t1");
+  EXPECT_FALSE(aisc.recomendar12);
+  e.tp = aisc.tpmin;
+  EXPECT_TRUE(VerificarEspessuraMinima(e, CalcularBalancos(e, 10.0f, 200.0f), 10.0f, 200.0f).passa);
+}
+
+// Rv = 0.252·π·2²/4·4000 = 3167; Vo = 5000 / 2 = 2500; ratio 0.7895.
+TEST(BaseComprimida, AnchorBoltsInShear) {
+  const CorteChumbadores c = VerificarCorteChumbadoresComprimida(Base());
+  ExpectQuatroDigitos(c.Ach, 3.142, "Ach");
+  ExpectQuatroDigitos(c.Rv, 3167, "Rv");
+  ExpectQuatroDigitos(c.razao, 0.7895, "Vo/Rv");
+  EXPECT_TRUE(c.passa);
+}
+
+// h = 10, ta = 3, V = 5000, B = 30: σ = 5000 / (7·30) = 23.81, M = 5000·6.5 = 32500;
+// bw = 0.6, tb = 2.5: Aw = 0.6·30·2 / √2 = 25.46, Ww = 30·0.6·2.5 / √2 = 31.82.
+TEST(BarraCisalhamento, PressureShearBendingAndWelds) {
+  Entradas e = Base();
+  ExpectQuatroDigitos(VerificarPressaoBarra(e).sigma, 23.81, "sigma");
+  ExpectQuatroDigitos(VerificarCorteBarra(e).tau, 66.67, "tau");
+  const FlexaoBarra f = VerificarFlexaoBarra(e);
+  ExpectQuatroDigitos(f.M, 32500, "M");
+  EXPECT_EQ(f.MRd, f.MRdel);  // 1.25·B·tb²/6 < B·tb²/4
+  const SoldaBarra s = VerificarSoldaBarra(e, f.M);
+  ExpectQuatroDigitos(s.Aw, 25.46, "Aw");
+  ExpectQuatroDigitos(s.Ww, 31.82, "Ww");
+  ExpectQuatroDigitos(s.Rdw, 2156, "Rdw");  // 0.6·4850 / 1.35
+  ExpectQuatroDigitos(s.Rdb, 1928, "Rdb");  // √2·0.6·2500 / 1.1 = 1928.5
+  EXPECT_EQ(s.Rd, s.Rdb);
+  e.fyb = 3450.0f;
+  EXPECT_EQ(VerificarSoldaBarra(e, f.M).Rd, VerificarSoldaBarra(e, f.M).Rdw);  // Rdb = 2661
+}
+
+TEST(BarraCisalhamento, PressureEqualToTheResistancePasses) {
+  Entradas e = Base();
+  const PressaoBarra p = VerificarPressaoBarra(e);
+  e.Vsd = p.fcRd * (e.h - e.ta) * e.B;
+  const PressaoBarra igual = VerificarPressaoBarra(e);
+  EXPECT_TRUE(igual.passa);
+}
+
+// tp = 1.25, fyp = 2500: W = 0.2604, Zp = 0.3906 per cm; MRd = MRd,el = 1.25·0.2604·2500 / 1.1
+// = 739.8. c = s = 5, a = 20 − 2·1 = 18, r = 0.2778: Km = 0.332 + 0.038·0.0278 / 0.25 = 0.3362;
+// Md = 0.3362·5000 = 1681 > MRd: the plate must be thicker.
+TEST(BaseTracionada, PlateUnderThePullOfTheBolts) {
+  const PlacaTracao p = VerificarPlacaTracao(Base());
+  ExpectQuatroDigitos(p.W, 0.2604, "W");
+  ExpectQuatroDigitos(p.Zp, 0.3906, "Zp");
+  EXPECT_FALSE(p.plastico);
+  ExpectQuatroDigitos(p.MRd, 739.8, "MRd");
+  ExpectQuatroDigitos(p.Km, 0.3362, "Km");
+  ExpectQuatroDigitos(p.Md, 1681, "Md");
+  EXPECT_FALSE(p.passa);
+}
+
+// Rv = 0.4·3.1416·4000 / 1.35 = 3723 in tension, Vo = 2500.
+TEST(BaseTracionada, AnchorBoltsInShear) {
+  const CorteChumbadores c = VerificarCorteChumbadoresTracionada(Base());
+  ExpectQuatroDigitos(c.Rv, 3723, "Rv");
+  EXPECT_TRUE(c.passa);
+}
+
+// The prepared column and its weld group by shape: d 254, bf 127 (mm), tf 10, tw 6, legs 8 and 10.
+TEST(SoldaPilar, ThroatAreaByShapeFromTheValueBlock) {
+  ValoresEntrada v;
+  v.DefinirReal(14, 254.0f);
+  v.DefinirReal(15, 127.0f);
+  v.DefinirReal(16, 10.0f);
+  v.DefinirReal(17, 6.0f);
+  v.DefinirReal(64, 8.0f);
+  v.DefinirReal(65, 10.0f);
+  struct Caso {
+    int secao;
+    bool p1;
+    float d, bf, Aw;
+  };
+  const Caso casos[] = {
+      // (bc·2 + dc)·2·aw / √2 with dc = 2·12.7, bc = 25.4: (50.8 + 25.4)·1.6 / √2 = 86.21
+      {kSecaoCaixaDuplaU, true, 25.4f, 25.4f, 86.21f},
+      // turned: bc = 2·12.7, dc = 25.4: (50.8 + 25.4)·1.6 / √2 = 86.21
+      {kSecaoCaixaDuplaU, false, 25.4f, 25.4f, 86.21f},
+      // (dc + bc)·2·aw / √2 = 38.1·1.6 / √2 = 43.11
+      {kSecaoBox, true, 25.4f, 12.7f, 43.11f},
+      // ((25.4 − 2)·0.8 + (25.4 − 1.2)·2·1.0) / √2 = (18.72 + 48.4) / √2 = 47.46
+      {255, true, 25.4f, 12.7f, 47.46f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.secao);
+    Opcoes o;
+    o.secao = c.secao;
+    o.p1 = c.p1;
+    const Entradas e = LerEntradas(v, Acos{}, o);
+    ExpectQuatroDigitos(e.d, c.d, "d");
+    ExpectQuatroDigitos(e.bf, c.bf, "bf");
+    if (c.secao != 255) {
+      EXPECT_EQ(e.tf, e.tw);
+    }
+    ExpectQuatroDigitos(AreaSoldaPilar(e), c.Aw, "Aw");
+  }
+}
+
+TEST(Ancoragem, DistanceBetweenTheBoltsAcrossTheColumn) {
+  Entradas e = Base();
+  EXPECT_FLOAT_EQ(DistanciaEntreChumbadores(e), 10.8f);   // 2·s + tw
+  e.opcoes.secao = kSecaoBox;
+  EXPECT_FLOAT_EQ(DistanciaEntreChumbadores(e), 30.0f);   // 2·s + bf
+  e.opcoes.secao = kSecaoCaixaDuplaU;
+  EXPECT_FLOAT_EQ(DistanciaEntreChumbadores(e), 30.0f);   // 2·s + d upright
+  e.opcoes.p1 = false;
+  EXPECT_FLOAT_EQ(DistanciaEntreChumbadores(e), 50.0f);   // 2·s + 2·bf turned
+}
+
+TEST(Ancoragem, ConesOnlyForABaseInTension) {
+  Entradas e = Base();
+  e.opcoes.nbr = false;
+  e.lAisc = e.lAiscDigitado = 24.0f;
+  EXPECT_FALSE(CalcularAncoragem(e).cones);
+  e.opcoes.tracao = true;
+  const Ancoragem a = CalcularAncoragem(e);
+  EXPECT_TRUE(a.cones);
+  EXPECT_FLOAT_EQ(a.aisc.T, 5000.0f);
+}
+
+}  // namespace
+}  // namespace pelvarn::base_pinned

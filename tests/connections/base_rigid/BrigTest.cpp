@@ -1,0 +1,244 @@
+// The load evaluation of the rigid base and its plate by sectors. kgf, cm, kgf/cm², kgf·cm.
+
+#include "connections/base_rigid/Brig.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::base_rigid {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+TEST(CasoCarga, ChosenByGroupSignAndCriterion) {
+  struct Caso_ {
+    bool composta, tracao;
+    double alfa, Z;
+    Caso caso;
+  };
+  const Caso_ casos[] = {
+      {true, false, kAlfaLimite, 0.0, Caso::C2},            // α = −1/3: fully compressed
+      {true, false, -0.3333333, 0.0, Caso::C1},
+      {false, false, kAlfaLimite, 0.0, Caso::C7},
+      {false, false, 0.5, 0.0, Caso::C8},
+      {true, true, 0.0, 0.0, Caso::C4},                     // Z = 0: no compression in the concrete
+      {true, true, 0.0, 1e-6, Caso::C3},
+      {false, true, 0.0, 0.0, Caso::C5},
+      {false, true, 0.0, 1e-6, Caso::C6},
+  };
+  for (const Caso_& c : casos) {
+    EXPECT_EQ(EscolherCaso(c.composta, c.tracao, c.alfa, c.Z), c.caso)
+        << c.composta << " " << c.tracao << " " << c.alfa << " " << c.Z;
+  }
+  EXPECT_TRUE(ColunaComposta(secao::kCaixa));
+  EXPECT_FALSE(ColunaComposta(255));
+  EXPECT_TRUE(ColunaI(23));
+  EXPECT_FALSE(ColunaI(22));
+}
+
+// The cubic is sampled on the float grid 0, 0.001, …, 0.99999: a root between the last sample
+// and 1 is no root, and the run stops.
+TEST(LinhaNeutra, RootOnTheGridOnly) {
+  // α just above −1/3: P(1) = 1 + 3α = 4e-6, the root at 1 − 4e-6 / 1.126.
+  EXPECT_FALSE(PosicaoLinhaNeutra(false, -0.333332f, 10.0f, 2.0f, 4, 40.0f, 50.0f));
+  const std::optional<LinhaNeutra> meio = PosicaoLinhaNeutra(false, 0.0f, 10.0f, 2.0f, 4, 40.0f, 50.0f);
+  ASSERT_TRUE(meio);
+  ExpectQuatroDigitos(meio->As, 6.283, "As");          // two anchors of φ 2
+  ExpectQuatroDigitos(meio->rho, 0.003142, "rho");     // As / (B·da)
+  // K³ + 0.1885·(K − 1) = 0: K = 0.4658; the grid gives the first sample past the sign change.
+  EXPECT_NEAR(meio->K, 0.4658f, 0.0011f);
+  EXPECT_FLOAT_EQ(meio->x, meio->K * 50.0f);
+  // α = 1 in tension: K³ − 3K², 0 at the first sample and negative at the second: K = 0.001.
+  const std::optional<LinhaNeutra> um = PosicaoLinhaNeutra(true, 1.0f, 10.0f, 2.0f, 4, 40.0f, 50.0f);
+  ASSERT_TRUE(um);
+  EXPECT_FLOAT_EQ(um->K, 0.001f);
+}
+
+Entradas Base() {
+  Entradas e;
+  e.Nsd = 50000.0f, e.Vsd = 4000.0f, e.Msd = 0.0f;
+  e.H = 40.0f, e.B = 40.0f, e.tp = 2.5f;
+  e.a = 5.0f, e.b = 5.0f, e.c = 5.0f, e.s = 30.0f;
+  e.phi = 2.0f, e.nch = 4, e.fck = 250.0f, e.fyp = 2500.0f, e.fuch = 4000.0f;
+  e.coluna = {.d = 20.0f, .bf = 20.0f, .tf = 1.0f, .tw = 1.0f};
+  e.secao = secao::kBox;
+  return e;
+}
+
+TEST(Avaliacao, IShapedAlphaOfOneIsMovedOffTheDoubleRoot) {
+  Entradas e = Base();
+  e.secao = 23;
+  e.Nsd = 1000.0f, e.Msd = 55000.0f;  // e − H/2 = 35 = da
+  const Avaliacao av = AvaliarSolicitacao(e);
+  EXPECT_EQ(av.alfa, kAlfaUm);
+  EXPECT_EQ(av.caso, Caso::C8);
+}
+
+TEST(Avaliacao, ColumnDimensionsOfTheBoxOfTwoChannels) {
+  Entradas e = Base();
+  e.secao = secao::kCaixa;
+  e.coluna = {.d = 20.0f, .bf = 8.0f, .tf = 0.9f, .tw = 0.6f};
+  ColunaCalculo c = DimensoesDaColuna(e);
+  EXPECT_FLOAT_EQ(c.dc, 16.0f);  // upright: twice the width input
+  EXPECT_FLOAT_EQ(c.bc, 20.0f);
+  EXPECT_FLOAT_EQ(c.tz, 0.9f);
+  e.p1 = false;
+  c = DimensoesDaColuna(e);
+  EXPECT_FLOAT_EQ(c.dc, 20.0f);
+  EXPECT_FLOAT_EQ(c.bc, 16.0f);
+}
+
+// Anchors of φ 2 in a 40 x 40 plate, nch 4 or 10: Vo = Vsd / nch, To = T / (nch / 2).
+TEST(Avaliacao, ForcesOfOneAnchorInTension) {
+  Entradas e = Base();
+  e.tracao = true;
+  e.Nsd = 10000.0f, e.Msd = 0.0f;  // e = 0: Z = −20 + 5 < 0, case 4
+  Avaliacao av = AvaliarSolicitacao(e);
+  EXPECT_EQ(av.caso, Caso::C4);
+  EXPECT_FLOAT_EQ(av.T, 5000.0f);  // Msd / (H − 2a) + Nsd / 2
+  EXPECT_FLOAT_EQ(av.To, 2500.0f);
+  EXPECT_FLOAT_EQ(av.Vo, 1000.0f);
+  EXPECT_EQ(av.zw, 0.0f);
+  EXPECT_EQ(av.sigmaW, 0.0f);
+  e.nch = 10;
+  av = AvaliarSolicitacao(e);
+  EXPECT_FLOAT_EQ(av.To, 1000.0f);
+  EXPECT_FLOAT_EQ(av.Vo, 400.0f);
+}
+
+TEST(Coeficientes, LogisticRulesAndTheirBoundaries) {
+  struct Caso_ {
+    CoeficienteSetor (*regra)(float);
+    float r;
+    bool longa;
+    float beta;
+  };
+  const Caso_ casos[] = {
+      {CoeficienteSetor1, 1.0f, false, 0.3343f},
+      {CoeficienteSetor1, 1.5f, true, 0.3965f},
+      {CoeficienteSetor4, 1.0f, false, 0.07423f},
+      {CoeficienteSetor4, 1.5f, true, 0.08915f},
+      {[](float r) { return CoeficienteSetor3(r, false); }, 0.5f, false, 0.01635f},
+      {[](float r) { return CoeficienteSetor3(r, false); }, 2.0f, true, 0.04934f},
+      {[](float r) { return CoeficienteSetor3(r, true); }, 2.0f, true, 0.06877f},  // the larger of two
+      {[](float r) { return CoeficienteSetor2(r, false); }, 1.0f, false, 0.09288f},
+      {[](float r) { return CoeficienteSetor2(r, true); }, 1.0f, true, 0.09400f},   // case 2: r = 1 is long
+  };
+  for (const Caso_& c : casos) {
+    SCOPED_TRACE(c.r);
+    const CoeficienteSetor s = c.regra(c.r);
+    EXPECT_EQ(s.longa, c.longa);
+    ExpectQuatroDigitos(s.beta, c.beta, "beta");
+  }
+}
+
+// A BOX 200 x 200 x 10 on a plate 400 x 400, Nsd = 50000, no moment: α = −20 / 35 ≤ −1/3, case 2;
+// σc = σw = 50000 / 1600 = 31.25. a1 = 10, r1 = 1 (short), β1 = 0.3343, M1 = 1044.6;
+// r2 = 0.5, β2 = 0.07617, M2 = 952.2; a3 = dc = 20, r3 = 19 / 36 = 0.5278 (double rule),
+// β3 = max(0.01775, 0.02305), M3 = 288.1; t1 = √(16·1044.6 / 7500) = 1.493 cm.
+TEST(PlacaComposta, FullyCompressedPlateBySectorsByHand) {
+  const Entradas e = Base();
+  const Avaliacao av = AvaliarSolicitacao(e);
+  ASSERT_EQ(av.caso, Caso::C2);
+  ExpectQuatroDigitos(av.sigmaC, 31.25, "sigma c");
+  ExpectQuatroDigitos(av.sigmaW, 31.25, "sigma w");
+  const PlacaBase p = VerificarPlacaComposta(e, av);
+  ExpectQuatroDigitos(p.setor[0].coeficiente.beta, 0.3343, "beta1");
+  ExpectQuatroDigitos(p.setor[0].M, 1045, "M1");
+  ExpectQuatroDigitos(p.setor[1].M, 952.2, "M2");
+  EXPECT_TRUE(p.duplaSetor3);
+  ExpectQuatroDigitos(p.setor[2].vao, 20, "a3");
+  ExpectQuatroDigitos(p.setor[2].coeficiente.beta, 0.02305, "beta3");
+  ExpectQuatroDigitos(p.setor[2].M, 288.1, "M3");
+  ExpectQuatroDigitos(p.t1, 1.493, "t1");
+  EXPECT_FALSE(p.tracao);
+  EXPECT_EQ(p.treq, p.t1);
+  EXPECT_TRUE(p.passa);
+}
+
+// beff = min(2b + φ, c + b + φ/2, s/2 + c, φ/2 + b + s/2, s) = min(12, 11, 20, 21, 30) = 11;
+// Mp = (t/2 + b)·To = 5.5·2500 = 13750; t2 = √(16·13750 / (3·11·2500)) = 1.633.
+TEST(PlacaComposta, AnchorInTensionOnly) {
+  Entradas e = Base();
+  e.tracao = true;
+  e.Nsd = 10000.0f;
+  const PlacaBase p = VerificarPlacaComposta(e, AvaliarSolicitacao(e));
+  ASSERT_TRUE(p.tracao);
+  ExpectQuatroDigitos(p.tracao->beff, 11, "beff");
+  ExpectQuatroDigitos(p.tracao->Mp, 13750, "Mp");
+  ExpectQuatroDigitos(p.tracao->t2, 1.633, "t2");
+  EXPECT_FALSE(p.setores);
+  EXPECT_EQ(p.treq, p.tracao->t2);
+  EXPECT_TRUE(p.passa);  // tp = 2.5
+  e.tp = p.treq;
+  EXPECT_TRUE(VerificarPlacaComposta(e, AvaliarSolicitacao(e)).passa);  // tp equal to treq
+}
+
+// The short form of an I column (not extended plate): rw = 2·(dc − 2tf) / (bc − tw); βw = 0.5
+// above 2, else 0.189·rw + 0.119.
+TEST(PlacaPerfilI, ShortFormPanelBetweenTheFlanges) {
+  Entradas e = Base();
+  e.secao = 23;
+  e.naoEstendida = true;
+  e.coluna = {.d = 20.0f, .bf = 21.0f, .tf = 1.0f, .tw = 1.0f};  // rw = 36 / 20 = 1.8
+  const Avaliacao av = AvaliarSolicitacao(e);
+  ASSERT_EQ(av.caso, Caso::C7);
+  const PlacaBase p = VerificarPlacaPerfilI(e, av);
+  EXPECT_FALSE(p.setores);
+  ExpectQuatroDigitos(p.rw, 1.8, "rw");
+  ExpectQuatroDigitos(p.betaW, 0.4592, "betaW");
+  // t1 = 10·√(0.4592·31.25 / 1875) = 0.8748
+  ExpectQuatroDigitos(p.t1, 0.8748, "t1");
+  e.coluna.bf = 19.0f;  // rw = 36 / 18 = 2: 0.189·2 + 0.119
+  EXPECT_FLOAT_EQ(VerificarPlacaPerfilI(e, AvaliarSolicitacao(e)).betaW, 0.497f);
+}
+
+}  // namespace
+}  // namespace pelvarn::base_rigid
+
+namespace pelvarn::base_rigid {
+namespace {
+
+// The stiffener of the fully compressed BOX base (case 2): σc = σw = 31.25 on the strip
+// zw = a + b + t/2 = 10.5 (uniform pressure: xs = zw/2, Me = 0): Rs = 62.5·5.25·20 = 6562.5,
+// fen1 = Rs / (zw·ten) = 6562.5 / (10.5·1.6) = 390.6.
+TEST(Enrijecedor, UniformPressureHasNoEccentricity) {
+  Entradas e = Base();
+  e.Msd = 0.0f, e.ten = 1.6f, e.Hen = 10.0f, e.fye = 2500.0f;
+  const Enrijecedor en = VerificarEnrijecedor(e, AvaliarSolicitacao(e));
+  EXPECT_EQ(en.layout, LayoutEnrijecedor::Parede);
+  ExpectQuatroDigitos(en.zw, 10.5, "zw");
+  ExpectQuatroDigitos(en.Rs, 6562.5, "Rs");
+  EXPECT_NEAR(en.Me, 0.0f, 0.01f);
+  ExpectQuatroDigitos(en.fen1.valor, 390.6, "fen1");
+  ExpectQuatroDigitos(en.fd, 2273, "fd");
+}
+
+// With a moment the pressure falls across the strip and the resultant moves toward the edge; the
+// bending term of fen1 is 6·Me / (ten·zw²), on the section modulus of the strip (not Me / (ten·zw²)).
+TEST(Enrijecedor, ParallelSectionBendsOnItsSectionModulus) {
+  Entradas e = Base();
+  e.Msd = 200000.0f, e.ten = 1.6f, e.Hen = 10.0f, e.fye = 2500.0f;
+  const Avaliacao av = AvaliarSolicitacao(e);
+  ASSERT_EQ(av.caso, Caso::C2);
+  const Enrijecedor en = VerificarEnrijecedor(e, av);
+  ASSERT_GT(en.Me, 0.0f);
+  const double esperado = en.Rs / (10.5 * 1.6) + 6.0 * en.Me / (1.6 * 10.5 * 10.5);
+  EXPECT_NEAR(en.fen1.valor, esperado, 1e-3 * esperado);
+}
+
+// Case 4 and the short plate form determine no web height; the web welds take the clear depth.
+TEST(SoldasColuna, WebHeightWhereThePlateGivesNone) {
+  Entradas e = Base();
+  e.tracao = true;
+  e.Nsd = 10000.0f;
+  ASSERT_EQ(AvaliarSolicitacao(e).caso, Caso::C4);
+  EXPECT_FLOAT_EQ(DimensoesSoldaColuna(e, Caso::C4).hw, 18.0f);  // dc − 2·t of the built-up wall
+  e.secao = 23;
+  e.naoEstendida = true;
+  EXPECT_FLOAT_EQ(DimensoesSoldaColuna(e, Caso::C7).hw, 18.0f);  // dc − 2·tf
+}
+
+}  // namespace
+}  // namespace pelvarn::base_rigid

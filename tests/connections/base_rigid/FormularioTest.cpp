@@ -1,0 +1,167 @@
+// The rigid-base form driven as a person would: the layouts and their enabling, automatic
+// completion, validation and the project keys.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "connections/base_rigid/F_brig.h"
+#include "tests/app/framework/TesteFormulario.h"
+
+namespace pelvarn::base_rigid {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BrigFormulario : public testing::FormularioTeste {
+ protected:
+  BrigFormulario() {
+    vcl::SetPictureFolder(fs::path(PELVARN_PROGRAM_DIR) / "imagens");
+    EscreverConfiguracoes({"view_res=0", "view_rel=0", "auto_completar=1", "auto_teste=1"});
+  }
+
+  std::unique_ptr<Tfbrig> Abrir(const fs::path& projeto = {}) {
+    menu.SetHint(projeto.string());
+    auto f = std::make_unique<Tfbrig>(&menu);
+    menu.SetHint("");
+    return f;
+  }
+
+  fs::path Projeto(const std::vector<std::string>& chaves) {
+    std::vector<std::string> linhas = {"[CONFIGURACOES]", "forca=1", "comprimento=1", "[KXN22]"};
+    linhas.insert(linhas.end(), chaves.begin(), chaves.end());
+    return EscreverProjeto("base.kxn", 22, linhas);
+  }
+
+  static std::string Figura(const vcl::TImage* imagem) { return imagem->Picture().FileName().filename().string(); }
+};
+
+TEST_F(BrigFormulario, NewFormDefaults) {
+  auto f = Abrir();
+  EXPECT_TRUE(f->rb_com->Checked());
+  EXPECT_EQ(f->NumeroChumbadores(), 4);
+  EXPECT_FALSE(f->cbx_aba->Checked());
+  EXPECT_TRUE(f->RB_chumbGancho->Checked());  // read last: the hook and NBR 6118 govern
+  EXPECT_TRUE(f->RadioButton1->Checked());
+  EXPECT_TRUE(f->Entrada(36)->Enabled());
+  EXPECT_FALSE(f->Entrada(63)->Enabled());
+  EXPECT_EQ(Figura(f->im_2), "brigI.bmp");
+  EXPECT_EQ(Figura(f->im_1), "brig4.bmp");
+  EXPECT_EQ(f->Label48->Caption(), "kgf.cm");
+}
+
+// Not extended: 4 anchors force the inner anchors off, 6 on; the pictures follow.
+TEST_F(BrigFormulario, NotExtendedLayoutOfAnIColumn) {
+  auto f = Abrir(Projeto({"p_coluna=W 250 x 73", "cbx_aba=1", "cb_nch=1"}));
+  ASSERT_TRUE(f->cbx_aba->Enabled());
+  EXPECT_TRUE(f->cbx_ci->Checked());
+  EXPECT_FALSE(f->cbx_ci->Enabled());
+  EXPECT_EQ(Figura(f->im_2), "brigISL.bmp");
+  EXPECT_EQ(Figura(f->im_1), "brig6SLCCI.bmp");
+  EXPECT_TRUE(f->Entrada(52)->Enabled());
+  EXPECT_FALSE(f->Entrada(13)->Enabled());
+  f->cb_nch->SetItemIndex(0);
+  f->cb_nchChange(nullptr);
+  EXPECT_FALSE(f->cbx_ci->Checked());
+  EXPECT_EQ(Figura(f->im_1), "brig4SLSCI.bmp");
+}
+
+TEST_F(BrigFormulario, NotExtendedOnlyForAnIColumn) {
+  auto f = Abrir(Projeto({"p_coluna=BOX 200 x 200 x 10", "cbx_aba=1"}));
+  EXPECT_FALSE(f->cbx_aba->Enabled());
+  EXPECT_FALSE(f->cbx_aba->Checked());
+  EXPECT_EQ(Figura(f->im_2), "brigbox.bmp");
+}
+
+// φ = 20 in the extended layout: c = 30, a = b = 40, Hen = a + b = 80; H = 2·(a + b) + d for a W.
+TEST_F(BrigFormulario, AnchorDiameterFillsTheExtendedLayout) {
+  auto f = Abrir(Projeto({"p_coluna=W 250 x 73", "Edit23=254", "Edit25=254", "Edit24=14.2", "Edit26=8.64",
+                          "Edit29=25", "Edit3=250", "Edit4=400", "Edit7=100", "rb_com=0"}));
+  f->Entrada(16)->SetText("20");
+  const std::pair<int, std::string> esperados[] = {{13, "30"}, {14, "40"}, {15, "40"}, {27, "80"},
+                                                   {20, "414"}, {22, "394"}, {44, "614"}, {45, "594"}};
+  for (const auto& [n, texto] : esperados) EXPECT_EQ(f->Entrada(n)->Text(), texto) << "Edit" << n;
+  // lb (AISC) in tension: T = 10000 / 4, √(2500 / 13.75 / π) = 7.61 < 12·2: 240 mm.
+  EXPECT_EQ(f->Entrada(63)->Text(), "240");
+}
+
+TEST_F(BrigFormulario, ValidationOfTheExtendedLayout) {
+  auto f = Abrir(Projeto({"p_coluna=W 250 x 73", "Edit23=254", "Edit25=254", "Edit24=14.2", "Edit26=8.64"}));
+  ValoresEntrada& v = f->Valores();
+  auto valores = [&](float a, float c, float tp) {
+    v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 20);
+    v.DefinirReal(12, 200), v.DefinirReal(14, a), v.DefinirReal(13, c), v.DefinirReal(21, tp);
+  };
+  valores(40, 30, 16);
+  EXPECT_TRUE(f->ValidarDados());
+  // a = 200, c = 180 with tp = 16: the limit is the smaller of 12·tp = 192 and 150, so it asks.
+  valores(200, 180, 16);
+  servicos.QueueAnswer(vcl::mrNo, "O menor valor entre 'a' e 'c'");
+  EXPECT_FALSE(f->ValidarDados());
+  valores(150, 150, 16);
+  EXPECT_TRUE(f->ValidarDados());
+}
+
+TEST_F(BrigFormulario, ValidationOfTheNotExtendedLayoutStopsOnTheWebHeight) {
+  auto f = Abrir(Projeto({"p_coluna=W 300 x 20", "cbx_aba=1", "cb_nch=0", "Edit23=300", "Edit25=300",
+                          "Edit24=20", "Edit26=10"}));
+  ValoresEntrada& v = f->Valores();
+  v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 20);
+  v.DefinirReal(14, 40), v.DefinirReal(52, 40), v.DefinirReal(11, 120);
+  EXPECT_TRUE(f->ValidarDados());  // 2·a + g = 200 within 260
+  v.DefinirReal(11, 190);
+  servicos.ClearLog();
+  EXPECT_FALSE(f->ValidarDados());
+  ASSERT_EQ(servicos.LogTexts().size(), 1u);
+  EXPECT_NE(servicos.LogTexts()[0].find("altura da alma do perfil"), std::string::npos);
+}
+
+// φ = 20 in the not-extended layout: Af1 = a = 40, H = d + 30, Hen = 2·φ = 40, c = 30; with 4
+// anchors g = H − 2·(a + tf + 15) = 284 − 2·69.2 = 145.6 (g is enabled in this layout).
+TEST_F(BrigFormulario, AnchorDiameterFillsTheNotExtendedLayout) {
+  auto f = Abrir(Projeto({"p_coluna=W 250 x 73", "cbx_aba=1", "Edit23=254", "Edit25=254", "Edit24=14.2",
+                          "Edit26=8.64", "Edit53=85"}));
+  ASSERT_TRUE(f->NaoEstendida());
+  f->Entrada(16)->SetText("20");
+  const std::pair<int, std::string> esperados[] = {{52, "40"}, {14, "40"}, {20, "284"}, {27, "40"},
+                                                   {13, "30"}, {44, "484"}, {11, "145.6"}};
+  for (const auto& [n, texto] : esperados) EXPECT_EQ(f->Entrada(n)->Text(), texto) << "Edit" << n;
+}
+
+// Eight inner anchors: b = 3·φ passes the question on b; one millimetre less asks.
+TEST_F(BrigFormulario, InnerAnchorsAskAboutB) {
+  auto f = Abrir(Projeto({"p_coluna=W 250 x 73", "cbx_aba=1", "cb_nch=2", "cbx_ci=1", "Edit23=254", "Edit25=254",
+                          "Edit24=14.2", "Edit26=8.64"}));
+  ASSERT_TRUE(f->cbx_ci->Checked());
+  ValoresEntrada& v = f->Valores();
+  v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 16);
+  v.DefinirReal(14, 24), v.DefinirReal(52, 40), v.DefinirReal(11, 48), v.DefinirReal(15, 48);
+  EXPECT_TRUE(f->ValidarDados());
+  v.DefinirReal(15, 47);
+  servicos.QueueAnswer(vcl::mrNo, "O valor de b deve ser maior que 3 vezes");
+  EXPECT_FALSE(f->ValidarDados());
+}
+
+TEST_F(BrigFormulario, ProjectKeysRoundTrip) {
+  const fs::path projeto = Projeto({"p_coluna=CA 250 x 22.8", "rb_p1=0", "rb_com=0", "cb_nch=3", "RB_chumbGancho=0"});
+  {
+    auto f = Abrir(projeto);
+    EXPECT_EQ(f->Secao(), secao::kCaixa);
+    EXPECT_TRUE(f->rb_p2->Checked());
+    EXPECT_TRUE(f->rb_p1->Enabled());
+    EXPECT_EQ(Figura(f->im_2), "brigcaixah.bmp");
+    EXPECT_TRUE(f->RadioButton2->Checked());  // the straight anchor goes with AISC-LRFD
+    EXPECT_EQ(f->NumeroChumbadores(), 10);
+    f->Salvar1Click(nullptr);  // "Salvar": the project file it was opened from
+    f->Close();
+  }
+  const std::string texto = LerArquivo(projeto);
+  for (const char* chave : {"p_coluna=CA 250 x 22.8", "rb_com=0", "cb_nch=3", "rb_p1=0", "RB_chumbGancho=0"})
+    EXPECT_NE(texto.find(chave), std::string::npos) << chave;
+}
+
+}  // namespace
+}  // namespace pelvarn::base_rigid
