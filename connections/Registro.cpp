@@ -1,6 +1,7 @@
 #include "connections/Registro.h"
 
 #include "connections/end_plate/Registro.h"
+#include "connections/splice_iu/F_emvv.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
 #include "connections/web_cleat/Tflig5vv.h"
@@ -27,12 +28,18 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
   }
 }
 
+// Splices of I and U profiles.
+void RegistrarEmendaIU(RegistroFormularios& registro) {
+  registro.Registrar(splice_iu::Tfemvv::kTipoLigacao, FabricaDe<splice_iu::Tfemvv>());
+}
+
 // The registration of each family with forms. A family with forms adds its line here (with its
 // header above, and its library in connections/registry.cmake). The connection types of families
 // not listed stay on the main menu and say that they are not available yet.
 constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
+    RegistrarEmendaIU,   // splice_iu: 31
 };
 
 }  // namespace
