@@ -1,6 +1,7 @@
 #include "connections/Registro.h"
 
 #include "connections/end_plate/Registro.h"
+#include "connections/splice_iu/F_emuu.h"
 #include "connections/splice_iu/F_emvv.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
@@ -31,6 +32,7 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
 // Splices of I and U profiles.
 void RegistrarEmendaIU(RegistroFormularios& registro) {
   registro.Registrar(splice_iu::Tfemvv::kTipoLigacao, FabricaDe<splice_iu::Tfemvv>());
+  registro.Registrar(splice_iu::Tfemuu::kTipoLigacao, FabricaDe<splice_iu::Tfemuu>());
 }
 
 // The registration of each family with forms. A family with forms adds its line here (with its
@@ -39,7 +41,7 @@ void RegistrarEmendaIU(RegistroFormularios& registro) {
 constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
-    RegistrarEmendaIU,   // splice_iu: 31
+    RegistrarEmendaIU,   // splice_iu: 31, 32
 };
 
 }  // namespace

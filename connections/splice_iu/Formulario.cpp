@@ -16,6 +16,9 @@ constexpr float kFatorBordaMaxima = 12.0f;
 constexpr float kBordaMaxima = 150.0f;
 constexpr float kFatorEspacamentoMaximo = 24.0f;
 constexpr float kEspacamentoMaximo = 300.0f;
+// NBR 14762: three bolt diameters between holes; a margin in mm for values typed as multiples.
+constexpr double kDiametrosEntreFuros = 3.0;
+constexpr double kMargem = 0.00001;
 
 float Limite(float fator, float t, float teto) {
   const float x = fator * t;
@@ -45,6 +48,12 @@ bool RegraExcedida(const RegraDistancia& regra, const ValoresEntrada& valores) {
       return x > Limite(kFatorBordaMaxima, t, kBordaMaxima);
     case RegraDistancia::Tipo::EspacamentoMaximo:
       return x > Limite(kFatorEspacamentoMaximo, t, kEspacamentoMaximo);
+    case RegraDistancia::Tipo::DiametroMinimo:
+      return t > x;
+    case RegraDistancia::Tipo::DiametroMinimoMargem:
+      return t - kMargem > x;
+    case RegraDistancia::Tipo::TresDiametros:
+      return kDiametrosEntreFuros * t - kMargem > x;
   }
   return false;
 }
@@ -56,6 +65,7 @@ bool Confirmar(Tfpai& formulario, bool excede, std::string_view mensagem, int av
 
 bool ConfirmarRegras(Tfpai& formulario, std::span<const RegraDistancia> regras) {
   for (const RegraDistancia& regra : regras) {
+    if (regra.seHabilitada && !formulario.Entrada(regra.aviso)->Enabled()) continue;
     if (!Confirmar(formulario, RegraExcedida(regra, formulario.Valores()), regra.mensagem, regra.aviso)) return false;
   }
   return true;

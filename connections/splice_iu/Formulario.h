@@ -29,12 +29,16 @@ struct RegraDistancia {
     BordaMinima,      // DistanciaMinimaBorda(db) > value
     BordaMaxima,      // value > min(12·t, 150)
     EspacamentoMaximo,  // value > min(24·t, 300)
+    DiametroMinimo,     // db > value (NBR 14762: one bolt diameter to an edge)
+    DiametroMinimoMargem,  // db − 0.00001 > value
+    TresDiametros,      // 3·db − 0.00001 > value (NBR 14762: three diameters between holes)
   };
   Tipo tipo;
   int celula;     // the distance
   int espessura;  // the thickness t of the maximum rules; the diameter of the minimum rule
   std::string_view mensagem;
   int aviso;
+  bool seHabilitada = false;  // only when the warned input is enabled
 };
 
 // True when the rule raises its question for the values of the value block.

@@ -127,6 +127,18 @@ const CasoLote kCasos[] = {
     // No web: the web shear stress divides by zero and the verification ends with the code of the
     // stage.
     {"emvv_divisao_por_zero", "emvv_alma_nula.kxn", {}, {}, 2, ""},
+    // U profiles (type 32): rolled ("ULAM") with the four plate options and a long flange joint,
+    // cold-formed ("UENR") with single and double plates; hand calculations in EmuuTest.cpp.
+    {"emuu_laminado_simples", "emuu_laminado_simples.kxn", {}, {}, 1, kReprovada},
+    {"emuu_laminado_AM", "emuu_laminado_AM.kxn", {}, {}, 0, kAprovada},
+    {"emuu_laminado_A", "emuu_laminado_A.kxn", {"ila=1", "ca=0.33"}, {}, 1, kReprovada},
+    {"emuu_laminado_junta_longa", "emuu_laminado_junta_longa.kxn", {}, {}, 0, kAprovada},
+    {"emuu_formado_simples", "emuu_formado_simples.kxn", {}, {}, 0, kAprovada},
+    {"emuu_formado_AM", "emuu_formado_AM.kxn", {}, {}, 0, kAprovada},
+    {"emuu_formado_M", "emuu_formado_M.kxn", {}, {}, 0, kAprovada},
+    {"emuu_recusada", "emuu_nsd_abaixo_do_minimo.kxn", {}, {"no"}, 2, ""},
+    // A profile stored without its area: the centroid divides by zero.
+    {"emuu_divisao_por_zero", "emuu_laminado_sem_area.kxn", {}, {}, 2, ""},
 };
 
 class LoteEmenda : public ::testing::TestWithParam<CasoLote> {};
