@@ -7,7 +7,7 @@
 #include "app/core/TabelasEngenharia.h"
 #include "app/dialogs/F_aco.h"
 #include "connections/splice_iu/Emuu.h"
-#include "connections/splice_iu/Formulario.h"
+#include "connections/splice_iu/Comum.h"
 
 namespace pelvarn::splice_iu {
 

@@ -5,7 +5,7 @@
 #include "app/core/Controles.h"
 #include "app/core/PerfisControles.h"
 #include "app/dialogs/F_aco.h"
-#include "connections/splice_iu/Formulario.h"
+#include "connections/splice_iu/Comum.h"
 
 namespace pelvarn::splice_iu {
 

@@ -10,7 +10,7 @@
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/splice_iu/Emuu.h"
-#include "connections/splice_iu/Escrita.h"
+#include "connections/splice_iu/Comum.h"
 #include "connections/splice_iu/F_emuu.h"
 
 namespace pelvarn::splice_iu {

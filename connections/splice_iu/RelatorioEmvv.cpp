@@ -9,7 +9,7 @@
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/splice_iu/Emvv.h"
-#include "connections/splice_iu/Escrita.h"
+#include "connections/splice_iu/Comum.h"
 #include "connections/splice_iu/F_emvv.h"
 
 namespace pelvarn::splice_iu {

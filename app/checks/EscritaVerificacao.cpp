@@ -1,9 +1,9 @@
-#include "connections/splice_iu/Escrita.h"
+#include "app/checks/EscritaVerificacao.h"
 
 #include "app/report/Tfrtf.h"
 #include "platform/vcl/FormResource.h"
 
-namespace pelvarn::splice_iu {
+namespace pelvarn::checks {
 
 namespace {
 constexpr int kParagrafoNormal = 0;
@@ -74,7 +74,7 @@ std::string Escrita::Milimetros(float mm) const { return f_.FormatarValor(mm) + 
 
 std::string Escrita::MPa(float mpa) const { return f_.FormatarValor(mpa) + " MPa"; }
 
-void Escrita::Fim(const checks::Veredito& v, const FimVerificacao& fim) {
+void Escrita::Fim(const Veredito& v, const FimVerificacao& fim) {
   if (v.passa) {
     Figura(fim.passou);
     f_.RelatorioSucesso();
@@ -110,4 +110,4 @@ std::string AcoDaGrade(const vcl::TStringGrid& grade, std::string_view elemento)
   return {};
 }
 
-}  // namespace pelvarn::splice_iu
+}  // namespace pelvarn::checks

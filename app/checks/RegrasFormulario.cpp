@@ -1,4 +1,4 @@
-#include "connections/splice_iu/Formulario.h"
+#include "app/checks/RegrasFormulario.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "app/core/TabelasEngenharia.h"
 #include "platform/text/NumberText.h"
 
-namespace pelvarn::splice_iu {
+namespace pelvarn::formulario {
 
 namespace {
 // NBR 8800:2008, 6.3.6 and 6.3.5: the largest edge distance, 12·t up to 150 mm, and the largest
@@ -100,4 +100,4 @@ float ValorOuZero(const vcl::TControl* entrada) {
   }
 }
 
-}  // namespace pelvarn::splice_iu
+}  // namespace pelvarn::formulario

@@ -1,5 +1,5 @@
 #pragma once
-// What the splice forms share: the question on the minimum design force, the distance rules of
+// What the connection forms of the splice families share: the question on the minimum design force, the distance rules of
 // the validation as a table, the profile choice through the profile library and the reading of
 // an input as the completion reads it.
 
@@ -11,7 +11,7 @@
 
 #include "app/framework/Tfpai.h"
 
-namespace pelvarn::splice_iu {
+namespace pelvarn::formulario {
 
 // The connections must be checked for at least 45 kN: 4500 kgf, compared in kgf.
 inline constexpr float kSolicitacaoMinima = 4500.0f;
@@ -68,4 +68,4 @@ void Vincular(const vcl::TForm& formulario, T*& campo, std::string_view nome) {
   }
 }
 
-}  // namespace pelvarn::splice_iu
+}  // namespace pelvarn::formulario

@@ -1,6 +1,6 @@
 #pragma once
-// The report lines of the splice calculations, written through the form's report and summary
-// windows and its check-line helpers: headings with their item numbers, value lines, formula
+// The report lines of a check, written through the form's report and summary windows and its
+// check-line helpers (the splice families write their reports with it): headings with their item numbers, value lines, formula
 // pictures followed by their value, the pass or fail picture of the check's own comparison with
 // its advice, and the ratio line. Internal values are kgf and cm; the texts are in the display
 // units of the settings.
@@ -14,7 +14,7 @@
 #include "app/checks/Veredito.h"
 #include "app/framework/Tfpai.h"
 
-namespace pelvarn::splice_iu {
+namespace pelvarn::checks {
 
 // Text styles of the report: plain, heading. Paragraph style 0.
 inline constexpr int kEstiloNormal = 0;
@@ -42,7 +42,7 @@ class Escrita {
   explicit Escrita(Tfpai& formulario);
 
   Tfpai& Formulario() { return f_; }
-  const checks::UnidadesExibicao& Unidades() const { return unidades_; }
+  const UnidadesExibicao& Unidades() const { return unidades_; }
 
   // ----- paragraphs
   void Vazia();
@@ -74,7 +74,7 @@ class Escrita {
   // ----- the ending of a check: the pass or fail picture (the advice after the fail picture),
   // then the ratio line. A check without a ratio (no resistance or net section left) marks its
   // ratio line failed.
-  void Fim(const checks::Veredito& v, const FimVerificacao& fim);
+  void Fim(const Veredito& v, const FimVerificacao& fim);
 
   // ----- an input table of the report (title row and rows, two columns, 550 wide; `linhas` the
   // row count as declared), then an empty line
@@ -82,10 +82,10 @@ class Escrita {
 
  private:
   Tfpai& f_;
-  checks::UnidadesExibicao unidades_;
+  UnidadesExibicao unidades_;
 };
 
 // The steel name of an element in the form's steel grid; empty when no row has it.
 std::string AcoDaGrade(const vcl::TStringGrid& grade, std::string_view elemento);
 
-}  // namespace pelvarn::splice_iu
+}  // namespace pelvarn::checks
