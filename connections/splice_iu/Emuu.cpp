@@ -36,7 +36,6 @@ constexpr double kCtPerfil = 0.36;
 constexpr float kCtPerfilMaximo = 0.9f;
 constexpr float kCtPerfilMinimo = 0.5f;
 
-float Menor(float a, float b) { return b < a ? b : a; }
 float Limitado(double ct) { return ct > 1.0 ? 1.0f : static_cast<float>(ct); }
 
 }  // namespace
@@ -185,47 +184,25 @@ LigacaoLaminado VerificarLigacaoLaminado(const Entradas& e, const AreasLaminado&
   return l;
 }
 
-Tracao VerificarTracao(float N, float A, float An, std::optional<float> Ct, float fy, float fu) {
-  Tracao t;
-  t.Ct = Ct;
-  t.N = N;
-  t.A = A;
-  t.An = An;
-  t.NtRd1 = static_cast<float>(static_cast<double>(A) * fy * kUmSobre110);
-  // Without a net area or a positive Ct the net section has no resistance: the check fails.
-  if (!Ct || !(*Ct > 0.0f) || !(An > 0.0f)) {
-    if (Ct) t.Ae = *Ct * An;
-    t.NtRd2 = t.Ae ? static_cast<float>(static_cast<double>(*t.Ae) * fu * kUmSobre135) : 0.0f;
-    t.NtRd = Menor(t.NtRd1, t.NtRd2);
-    return t;
-  }
-  t.Ae = *Ct * An;
-  t.NtRd2 = static_cast<float>(static_cast<double>(*t.Ae) * fu * kUmSobre135);
-  t.NtRd = t.NtRd1 >= t.NtRd2 ? t.NtRd2 : t.NtRd1;
-  t.v = Comparar(N, t.NtRd);
-  return t;
-}
-
 TracaoLaminado VerificarTracaoLaminado(const Entradas& e, const AreasLaminado& a, float Nsd) {
   TracaoLaminado t;
   auto parcela = [&](double A) { return static_cast<float>(A * Nsd / a.Atot); };
   const float Atm1 = static_cast<float>(2.0 * e.emv * e.ttm);
   const double dhm = e.dbm + kFolgaFuro + kFolgaAreaLiquida;
   const double dhw = e.dbw + kFolgaFuro + kFolgaAreaLiquida;
-  t.talaMesa = VerificarTracao(parcela(Atm1), Atm1, static_cast<float>(Atm1 - dhm * e.ttm), 1.0f, e.fyt, e.fut);
+  t.talaMesa = checks::VerificarTracao(parcela(Atm1), Atm1, static_cast<float>(Atm1 - dhm * e.ttm), 1.0f, e.fyt, e.fut);
   t.talaAlma =
-      VerificarTracao(parcela(a.Atw), a.Atw, static_cast<float>(a.Atw - 2.0 * dhw * e.ttw), 1.0f, e.fyt, e.fut);
+      checks::VerificarTracao(parcela(a.Atw), a.Atw, static_cast<float>(a.Atw - 2.0 * dhw * e.ttw), 1.0f, e.fyt, e.fut);
 
   // The profile: Ct = 1 − x̄/Lct, x̄ the centroid from the back of the web, Lct the length of the
   // web bolt group.
   t.xbar = static_cast<float>((2.0 * e.tf * (e.bf - e.tw) * ((e.bf - e.tw) / 2.0 + e.tw) + e.tw * e.tw * e.d / 2.0) /
                               e.Ag);
   t.Lct = e.disposicao().passosAlma * e.sw;
-  std::optional<float> Ct;
-  if (t.Lct > 0.0f) Ct = static_cast<float>(1.0 - static_cast<double>(t.xbar) / t.Lct);
+  const std::optional<float> Ct = checks::CoeficienteReducao(t.xbar, t.Lct);
   const float An = static_cast<float>(e.Ag - 2.0 * (e.dbm + kFolgaFuro + kFolgaAreaLiquida) * e.tf -
                                       2.0 * (e.dbw + kFolgaFuro + kFolgaAreaLiquida) * e.tw);
-  t.perfil = VerificarTracao(parcela(e.Ag), e.Ag, An, Ct, e.fyp, e.fup);
+  t.perfil = checks::VerificarTracao(parcela(e.Ag), e.Ag, An, Ct, e.fyp, e.fup);
   return t;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/checks/TracaoSecao.h"
 #include "app/checks/UnidadesInternas.h"
 #include "app/checks/Veredito.h"
 
@@ -134,15 +135,7 @@ LigacaoLaminado VerificarLigacaoLaminado(const Entradas& e, const AreasLaminado&
                                          const ParteLaminado& parte, float Nsd, checks::ProgressoCalculo& progresso,
                                          const std::array<int, 6>& codigos);
 
-// Tension of a plate or of the profile: gross yielding, net rupture with Ct.
-struct Tracao {
-  std::optional<float> Ct;  // absent when the bolt group has no length
-  float N = 0, A = 0, An = 0;
-  std::optional<float> Ae;
-  float NtRd1 = 0, NtRd2 = 0, NtRd = 0;
-  checks::Veredito v;
-};
-Tracao VerificarTracao(float N, float A, float An, std::optional<float> Ct, float fy, float fu);
+using Tracao = checks::Tracao;
 
 struct TracaoLaminado {
   Tracao talaMesa, talaAlma, perfil;

@@ -211,7 +211,7 @@ void TracaoLaminada(Escrita& w, const TextosTracao& t, const Tracao& x) {
   w.Figura("fig35_peruLAM.bmp", " = " + w.Forca(x.NtRd1));
   w.Figura("fig36_peruLAM.bmp", " = " + w.Forca(x.NtRd2));
   w.Linha("NtRd = " + w.Forca(x.NtRd) + kExpl + "Força normal resistente de cálculo.");
-  w.Fim(x.v, t.fim);
+  w.Fim(x.veredito, t.fim);
 }
 
 void CasoLaminado(Escrita& w, const Entradas& e, checks::ProgressoCalculo& progresso) {

@@ -173,9 +173,9 @@ TEST_F(EmuuTest, SecoesSemAreaLiquidaFalhamSemDivisao) {
     c.alterar(e);
     const emuu::Laminado r = CalcularLaminado(e, progresso);
     EXPECT_EQ(r.mesas.liquida.v.razao.has_value(), !c.talaMesaCis);
-    EXPECT_EQ(r.tracao.perfil.v.razao.has_value(), !c.perfilTracao);
+    EXPECT_EQ(r.tracao.perfil.veredito.razao.has_value(), !c.perfilTracao);
     if (c.perfilTracao) {
-      EXPECT_FALSE(r.tracao.perfil.v.passa);
+      EXPECT_FALSE(r.tracao.perfil.veredito.passa);
     }
   }
   // Cold-formed: a plate whose holes take its width.
