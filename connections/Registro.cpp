@@ -1,6 +1,7 @@
 #include "connections/Registro.h"
 
 #include "connections/end_plate/Registro.h"
+#include "connections/splice_angle/F_emcc.h"
 #include "connections/splice_iu/F_emuu.h"
 #include "connections/splice_iu/F_emvv.h"
 #include "connections/web_cleat/Tflig3.h"
@@ -35,6 +36,11 @@ void RegistrarEmendaIU(RegistroFormularios& registro) {
   registro.Registrar(splice_iu::Tfemuu::kTipoLigacao, FabricaDe<splice_iu::Tfemuu>());
 }
 
+// Splices of angles.
+void RegistrarEmendaCantoneiras(RegistroFormularios& registro) {
+  registro.Registrar(splice_angle::TfemCC::kTipoLigacao, FabricaDe<splice_angle::TfemCC>());
+}
+
 // The registration of each family with forms. A family with forms adds its line here (with its
 // header above, and its library in connections/registry.cmake). The connection types of families
 // not listed stay on the main menu and say that they are not available yet.
@@ -42,6 +48,7 @@ constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
     RegistrarEmendaIU,   // splice_iu: 31, 32
+    RegistrarEmendaCantoneiras,  // splice_angle: 33
 };
 
 }  // namespace
