@@ -102,6 +102,7 @@ std::map<std::string, TComponentFactory, std::less<>>& Factories() {
     add("TCheckBox", static_cast<TCheckBox*>(nullptr));
     add("TRadioButton", static_cast<TRadioButton*>(nullptr));
     add("TComboBox", static_cast<TComboBox*>(nullptr));
+    add("TComboBoxEx", static_cast<TComboBoxEx*>(nullptr));
     add("TListBox", static_cast<TListBox*>(nullptr));
     add("TGroupBox", static_cast<TGroupBox*>(nullptr));
     add("TStaticText", static_cast<TStaticText*>(nullptr));
@@ -793,6 +794,9 @@ const std::vector<PropertyDef>& Properties() {
                                               {"psDashDot", psDashDot}, {"psDashDotDot", psDashDotDot}, {"psClear", psClear}}));
     }));
     d.push_back(Prop<TShape>("Pen.Width", [](Loader& x, TShape& o, const PropertyLine& p) { o.Pen().SetWidth(Int(x, p)); }));
+    d.push_back(Prop<TShape>("Pen.Mode", [](Loader& x, TShape& o, const PropertyLine& p) {
+      o.Pen().SetMode(Enum<TPenMode>(x, p, {{"pmCopy", pmCopy}, {"pmMask", pmMask}}));
+    }));
     d.push_back(EnumProp<TBevel>("Shape", &TBevel::SetShape,
                                  {{"bsBox", TBevelShape::bsBox}, {"bsFrame", TBevelShape::bsFrame},
                                   {"bsTopLine", TBevelShape::bsTopLine}, {"bsBottomLine", TBevelShape::bsBottomLine},
@@ -849,6 +853,7 @@ const std::vector<PropertyDef>& Properties() {
     d.push_back(BoolProp<TToolBar>("ShowCaptions", &TToolBar::SetShowCaptions));
     d.push_back(BoolProp<TToolBar>("Flat", &TToolBar::SetFlat));
     d.push_back(Prop<TToolBar>("Images", RefSetter<TImageList>(&TToolBar::SetImages, "an image list")));
+    d.push_back(Prop<TComboBoxEx>("Images", RefSetter<TImageList>(&TComboBoxEx::SetImages, "an image list")));
     d.push_back(IntProp<TToolButton>("ImageIndex", &TToolButton::SetImageIndex));
     d.push_back(EnumProp<TToolButton>("Style", &TToolButton::SetStyle,
                                       {{"tbsButton", tbsButton}, {"tbsCheck", tbsCheck}, {"tbsDropDown", tbsDropDown},
