@@ -81,8 +81,12 @@ TEST_F(FormularioEmuu, ValidacaoLaminadoEFormado) {
     int n;
     float valor;
     const char* mensagem;
+    int disposicao = 1;  // item of cbx_np
   } casos[] = {
       {"laminado valido", "ULAM 305 x 30.8", true, 0, 0, ""},
+      {"gm acima de 300 com 8 parafusos", "ULAM 305 x 30.8", true, 32, 400, "O valor de gm está acima"},
+      // Six bolts have no gm: its tests are skipped whatever it holds.
+      {"gm sem uso com 6 parafusos", "ULAM 305 x 30.8", true, 32, 400, "", 0},
       {"ewv no limite de 12 ttw", "ULAM 305 x 30.8", true, 23, 96, ""},
       {"ewv acima de 12 ttw", "ULAM 305 x 30.8", true, 23, 97, "O valor de ewv está acima"},
       {"em limitado a 150", "ULAM 305 x 30.8", true, 20, 151, "O valor de em está acima"},
@@ -95,7 +99,7 @@ TEST_F(FormularioEmuu, ValidacaoLaminadoEFormado) {
     SCOPED_TRACE(c.nome);
     auto f = Abrir();
     f->lbl_perfil1->SetCaption(c.perfil);
-    f->cbx_np->SetItemIndex(1);
+    f->cbx_np->SetItemIndex(c.disposicao);
     f->cbx_npChange(f->cbx_np);
     f->Valores().DefinirInteiro(ValoresEntrada::kFamiliaPerfil2, CodigoFamiliaPerfil(c.perfil));
     for (const Celula& v : c.laminado ? std::span<const Celula>(laminado) : std::span<const Celula>(formado))
