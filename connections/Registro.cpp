@@ -5,6 +5,9 @@
 #include "connections/base_pinned/F_bflex.h"
 #include "connections/base_rigid/F_brig.h"
 #include "connections/end_plate/Registro.h"
+#include "connections/splice_angle/F_emcc.h"
+#include "connections/splice_iu/F_emuu.h"
+#include "connections/splice_iu/F_emvv.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
 #include "connections/web_cleat/Tflig5vv.h"
@@ -35,6 +38,15 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
 void RegistrarBasePilar(RegistroFormularios& registro) {
   registro.Registrar(base_pinned::kLigacaoBaseFlexivel, FabricaDe<base_pinned::Tfbflex>());
   registro.Registrar(base_rigid::kLigacaoBaseRigida, FabricaDe<base_rigid::Tfbrig>());
+// Splices of I and U profiles.
+void RegistrarEmendaIU(RegistroFormularios& registro) {
+  registro.Registrar(splice_iu::Tfemvv::kTipoLigacao, FabricaDe<splice_iu::Tfemvv>());
+  registro.Registrar(splice_iu::Tfemuu::kTipoLigacao, FabricaDe<splice_iu::Tfemuu>());
+}
+
+// Splices of angles.
+void RegistrarEmendaCantoneiras(RegistroFormularios& registro) {
+  registro.Registrar(splice_angle::TfemCC::kTipoLigacao, FabricaDe<splice_angle::TfemCC>());
 }
 
 // The registration of each family with forms. A family with forms adds its line here (with its
@@ -46,6 +58,8 @@ constexpr RegistrarFamilia kFamilias[] = {
     beam_column::RegistrarVigaPilar,  // beam_column: 12, 13
     composite::RegistrarLigacaoMista,  // composite: 9
     RegistrarBasePilar,  // base_pinned: 21; base_rigid: 22
+    RegistrarEmendaIU,   // splice_iu: 31, 32
+    RegistrarEmendaCantoneiras,  // splice_angle: 33
 };
 
 }  // namespace

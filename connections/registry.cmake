@@ -10,4 +10,6 @@ target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
   pelvarn_composite
   pelvarn_base_pinned
   pelvarn_base_rigid
+  pelvarn_splice_iu
+  pelvarn_splice_angle
 )

@@ -1,0 +1,103 @@
+#include "app/checks/RegrasFormulario.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/core/Numeros.h"
+#include "app/core/TabelasEngenharia.h"
+#include "platform/text/NumberText.h"
+
+namespace pelvarn::formulario {
+
+namespace {
+// NBR 8800:2008, 6.3.6 and 6.3.5: the largest edge distance, 12·t up to 150 mm, and the largest
+// spacing, 24·t up to 300 mm.
+constexpr float kFatorBordaMaxima = 12.0f;
+constexpr float kBordaMaxima = 150.0f;
+constexpr float kFatorEspacamentoMaximo = 24.0f;
+constexpr float kEspacamentoMaximo = 300.0f;
+// NBR 14762: three bolt diameters between holes; a margin in mm for values typed as multiples.
+constexpr double kDiametrosEntreFuros = 3.0;
+constexpr double kMargem = 0.00001;
+
+float Limite(float fator, float t, float teto) {
+  const float x = fator * t;
+  return x > teto ? teto : x;
+}
+}  // namespace
+
+bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas) {
+  const std::string forca = formulario.TextoUnidade(true, false);
+  for (int n : entradas) {
+    vcl::TEdit* entrada = formulario.Entrada(n);
+    if (entrada == nullptr || !entrada->Enabled()) continue;
+    const double valor = ConverterUnidade(forca, "", "kgf", "", std::fabs(formulario.Valores().Real(n)));
+    if (!(valor < kSolicitacaoMinima)) continue;
+    return formulario.ConfirmarValor(std::string(kMensagemSolicitacaoMinima), entrada);
+  }
+  return true;
+}
+
+bool RegraExcedida(const RegraDistancia& regra, const ValoresEntrada& valores) {
+  const float x = valores.Real(regra.celula);
+  const float t = valores.Real(regra.espessura);
+  switch (regra.tipo) {
+    case RegraDistancia::Tipo::BordaMinima:
+      return DistanciaMinimaBorda(t) > x;
+    case RegraDistancia::Tipo::BordaMaxima:
+      return x > Limite(kFatorBordaMaxima, t, kBordaMaxima);
+    case RegraDistancia::Tipo::EspacamentoMaximo:
+      return x > Limite(kFatorEspacamentoMaximo, t, kEspacamentoMaximo);
+    case RegraDistancia::Tipo::DiametroMinimo:
+      return t > x;
+    case RegraDistancia::Tipo::DiametroMinimoMargem:
+      return t - kMargem > x;
+    case RegraDistancia::Tipo::TresDiametros:
+      return kDiametrosEntreFuros * t - kMargem > x;
+  }
+  return false;
+}
+
+bool Confirmar(Tfpai& formulario, bool excede, std::string_view mensagem, int aviso) {
+  if (!excede) return true;
+  return formulario.ConfirmarValor(std::string(mensagem), formulario.Entrada(aviso));
+}
+
+bool ConfirmarRegras(Tfpai& formulario, std::span<const RegraDistancia> regras) {
+  for (const RegraDistancia& regra : regras) {
+    if (regra.seHabilitada && !formulario.Entrada(regra.aviso)->Enabled()) continue;
+    if (!Confirmar(formulario, RegraExcedida(regra, formulario.Valores()), regra.mensagem, regra.aviso)) return false;
+  }
+  return true;
+}
+
+bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias) {
+  auto& designacao = formulario.areaPerfil[0];
+  auto& unidade = formulario.areaPerfil[3];
+  designacao.fill('\0');
+  const std::string& texto = rotulo.Caption();
+  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
+  unidade.fill('\0');
+  unidade[0] = 'c';
+  unidade[1] = 'm';
+  formulario.familias.fill(Tfpai::kFimFamilias);
+  std::copy(familias.begin(), familias.end(), formulario.familias.begin());
+  if (formulario.Execute(designacao.data(), formulario.areaPerfil[1].data(), unidade.data(),
+                         formulario.dimensoesPerfil.data(), formulario.familias.data(), "PADRAO") == 0) {
+    return false;
+  }
+  designacao.back() = '\0';
+  rotulo.SetCaption(designacao.data());
+  return true;
+}
+
+float ValorOuZero(const vcl::TControl* entrada) {
+  if (entrada == nullptr) return 0.0f;
+  try {
+    return TextoParaReal(entrada->Text());
+  } catch (const text::ConvertError&) {
+    return 0.0f;
+  }
+}
+
+}  // namespace pelvarn::formulario

@@ -1,0 +1,29 @@
+#pragma once
+// Tension of a plate or of a profile across its bolt holes (NBR 8800:2008, 5.2): yielding of the
+// gross area and rupture of the effective net area Ae = Ct·An. kgf, cm², kgf/cm².
+
+#include <optional>
+
+#include "app/checks/Veredito.h"
+
+namespace pelvarn::checks {
+
+struct Tracao {
+  std::optional<float> Ct;  // absent when the connection has no length to reduce over
+  float N = 0;              // the force on the part
+  float A = 0, An = 0;
+  std::optional<float> Ae;
+  float NtRd1 = 0;  // A·fy / 1.10
+  float NtRd2 = 0;  // Ae·fu / 1.35
+  float NtRd = 0;   // the rupture resistance unless the yielding one is smaller
+  Veredito veredito;
+};
+
+// Without a positive net area or a positive Ct the net section carries nothing: the check fails
+// and has no ratio (no division).
+Tracao VerificarTracao(float N, float A, float An, std::optional<float> Ct, float fy, float fu);
+
+// Ct = 1 − ec / Lc of a connection of length Lc with eccentricity ec; absent when Lc ≤ 0.
+std::optional<float> CoeficienteReducao(float ec, float Lc);
+
+}  // namespace pelvarn::checks

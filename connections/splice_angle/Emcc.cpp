@@ -1,0 +1,551 @@
+#include "connections/splice_angle/Emcc.h"
+
+#include <cmath>
+
+#include "app/checks/Atrito.h"
+#include "app/checks/ParafusosEmenda.h"
+#include "app/core/Numeros.h"
+#include "app/core/TabelasEngenharia.h"
+
+// kgf, cm, kgf/cm².
+
+namespace pelvarn::splice_angle::emcc {
+
+using checks::Comparar;
+using checks::kUmSobre110;
+using checks::kUmSobre135;
+
+namespace {
+
+constexpr double kUmSobre14 = 1.0 / 1.4;
+constexpr float kJuntaLonga = 127.0f;
+constexpr float kFatorJuntaLonga = 1.25f;
+constexpr double kFolgaFuro = 0.15;           // rolled: hole 1.5 mm over the bolt
+constexpr double kFolgaAreaLiquida = 0.35;    // and 2 mm more for the net area of the tension checks
+constexpr float kDiametroFolgaMaior = 1.25f;  // cold-formed: 0.8 mm clearance below, 1.5 mm from it on
+constexpr double kFolgaFuroPequena = 0.08;
+constexpr double kEsmagamentoFormado = 2.4;
+constexpr double kFatorAreaLiquida = 0.9;
+constexpr double kCorteRosca = 0.45;
+constexpr double kCorteSemRosca = 0.60;
+constexpr float kGamaParafusoAlta = 1.55f;
+constexpr float kGamaParafuso = 1.65f;
+constexpr float kFubAlta = 4150.0f;
+constexpr double kMilimetrosPorCm = 10.0;
+// The cold-formed profile: Ct = 1 − 1.2·ec/Lc between its lower limit and 0.9; one bolt 2.5·d/(2·(b − t)).
+constexpr double kCtPerfilFormado = 1.2;
+constexpr float kCtPerfilMaximo = 0.9f;
+
+double Quadrado(double x) { return x * x; }
+bool Igual1(float n, float tolerancia) { return Igual(n, 1.0f, tolerancia); }
+
+float AreaParafuso(float d) { return checks::AreaParafuso(d); }
+
+}  // namespace
+
+Variante EscolherVariante(bool laminado, int secao) {
+  if (laminado) return secao == 13 ? Variante::LLM : secao == 14 ? Variante::DoisLLM : Variante::LLLM;
+  return secao == 3 ? Variante::L : secao == 4 ? Variante::DoisL : Variante::LL;
+}
+
+bool Laminada(Variante v) { return v == Variante::LLM || v == Variante::LLLM || v == Variante::DoisLLM; }
+
+Entradas LerEntradas(const ValoresEntrada& valores, float Ag, const AcoElemento& cantoneiras,
+                     const AcoElemento& talas, const Opcoes& opcoes, const checks::UnidadesExibicao& unidades) {
+  using checks::ComprimentoInterno;
+  using checks::TensaoInterna;
+  auto mm = [&](int n) { return ComprimentoInterno(valores.Real(n)); };
+  Entradas e;
+  e.Nsd = checks::ForcaInterna(valores.Real(7), unidades);
+  e.fub = TensaoInterna(valores.Real(4));
+  e.d = mm(10);
+  e.n = valores.Real(11);
+  e.s = mm(13);
+  e.eh = mm(14);
+  e.gh = mm(15);
+  e.ev = mm(16);
+  e.e2 = mm(17);
+  e.g2 = mm(18);
+  e.tt = mm(19);
+  e.b = mm(30);
+  e.bmm = valores.Real(30);
+  e.t = mm(31);
+  e.Ag = Ag;
+  e.fyc = TensaoInterna(cantoneiras.fy);
+  e.fuc = TensaoInterna(cantoneiras.fu);
+  e.fyt = TensaoInterna(talas.fy);
+  e.fut = TensaoInterna(talas.fu);
+  e.opcoes = opcoes;
+  return e;
+}
+
+float AreaTalaAba(const Entradas& e) { return static_cast<float>(2.0 * e.ev * e.tt); }
+float AreaTalaUniao(const Entradas& e) { return static_cast<float>((2.0 * e.e2 + e.g2) * e.tt); }
+
+// ---------------------------------------------------------------------------------------------
+// Rolled variants
+
+namespace {
+
+// What differs between the leg groups of the rolled variants.
+struct RegraGrupo {
+  bool existe;
+  enum class Planos { Um, DuplaTala, DuplaTalaMesas, Dois } planosCorte, planosAtrito;
+  float divisorForca;        // Fp = Nleg / (divisor·n)
+  bool caracteristicaComNs;  // FvRk = Ns·Ab·Fv, or Ab·Fv
+  bool deslizamento;         // the 2LLM upper legs: one slip plane, always checked
+  float espessurasPressao;   // legs the bolt bears on: t, or 2·t
+};
+
+struct RegraVariante {
+  RegraGrupo laterais, superiores;
+  float espessurasPega;  // grip: this many angle thicknesses plus tt
+};
+
+using P = RegraGrupo::Planos;
+constexpr RegraVariante kLLM = {{true, P::DuplaTala, P::DuplaTala, 1.0f, true, false, 1.0f},
+                                {false, P::Um, P::Um, 1.0f, true, false, 1.0f},
+                                1.0f};
+constexpr RegraVariante kLLLM = {{true, P::DuplaTalaMesas, P::DuplaTalaMesas, 2.0f, false, false, 1.0f},
+                                 {true, P::DuplaTala, P::DuplaTala, 2.0f, false, false, 1.0f},
+                                 1.0f};
+constexpr RegraVariante k2LLM = {{true, P::Dois, P::DuplaTala, 1.0f, true, false, 2.0f},
+                                 {true, P::DuplaTala, P::Um, 2.0f, false, true, 1.0f},
+                                 2.0f};
+
+const RegraVariante& RegraDe(Variante v) {
+  return v == Variante::LLM ? kLLM : v == Variante::LLLM ? kLLLM : k2LLM;
+}
+
+float Planos(P p, const Opcoes& o) {
+  switch (p) {
+    case P::Um:
+      return 1.0f;
+    case P::DuplaTala:
+      return o.duplaTala ? 2.0f : 1.0f;
+    case P::DuplaTalaMesas:
+      return o.duplaTalaMesas ? 2.0f : 1.0f;
+    case P::Dois:
+      return 2.0f;
+  }
+  return 1.0f;
+}
+
+// Bearing and tear-out of the angle at one hole: min(1.5·lc, 3·d)·t·fu / 1.35, the angle being
+// one part whatever the number of plates.
+Pressao VerificarPressao(float Fp, float lc, float t, float d, float fu) {
+  Pressao p;
+  p.lc = lc;
+  p.Rd = checks::emenda::FcRd(lc, t, d, fu).FcRd;
+  p.v = Comparar(Fp, p.Rd);
+  return p;
+}
+
+// Block shear of an angle leg: the pair that the tension rupture decides, the smaller of it.
+struct Expressoes {
+  double Rgv, Rnv, Rgt;  // Rgt: shear rupture with tension yielding (fu or fy on the shear term)
+};
+
+Bloco BlocoDoPar(float Agt, float Agv, float Ant, float Anv, float Fb, const Expressoes& x, bool primeiro,
+                 float fator) {
+  Bloco b;
+  b.Agt = Agt;
+  b.Agv = Agv;
+  b.Ant = Ant;
+  b.Anv = Anv;
+  b.Fb = Fb;
+  b.primeiroPar = primeiro;
+  const double par = primeiro ? x.Rgv : x.Rgt;
+  const double menor = x.Rnv < par ? x.Rnv : par;
+  b.Rd = static_cast<float>(fator * menor);
+  // A block that the holes or the gauge leave without area carries nothing.
+  if (Agt > 0.0f && Agv > 0.0f && Ant > 0.0f && Anv > 0.0f) b.v = Comparar(Fb, b.Rd);
+  return b;
+}
+
+}  // namespace
+
+CabecaLaminada CalcularCabecaLaminada(const Entradas& e) {
+  const Opcoes& o = e.opcoes;
+  const float Atl = AreaTalaAba(e);
+  const float Aw = AreaTalaUniao(e);
+  CabecaLaminada c;
+  c.Tb = ProtensaoMinima(e.d, o.parafuso);
+  switch (o.variante) {
+    case Variante::LLM:
+      c.Alat = o.duplaTala ? 2.0f * Atl : Atl;
+      c.Atot = 2.0f * c.Alat + e.Ag;
+      break;
+    case Variante::LLLM:
+      c.Alat = o.duplaTalaMesas ? 2.0f * Atl : Atl;
+      c.Aup = o.duplaTala ? 2.0f * Aw : Aw;
+      c.Atot = 2.0f * c.Alat + e.Ag + c.Aup;
+      break;
+    default:
+      c.Alat = Atl;
+      c.Aup = o.duplaTala ? Aw + 2.0f * Atl : Aw;
+      c.Atot = e.Ag + c.Alat + c.Aup;
+      break;
+  }
+  c.pega = RegraDe(o.variante).espessurasPega * e.t + e.tt;
+  c.fatorPega = checks::emenda::FatorPegaLonga(c.pega, e.d);
+  c.L = static_cast<float>((e.n - 1.0) * e.s);
+  c.juntaLonga = c.L > kJuntaLonga;
+  c.Nsd = c.juntaLonga ? e.Nsd * kFatorJuntaLonga : e.Nsd;
+  c.Nleg = 0.5f * c.Nsd;
+  return c;
+}
+
+namespace {
+
+GrupoLaminado GrupoDeParafusos(const Entradas& e, const CabecaLaminada& c, const RegraGrupo& r) {
+  const Opcoes& o = e.opcoes;
+  GrupoLaminado g;
+  g.Fp = static_cast<float>(static_cast<double>(c.Nleg) / (r.divisorForca * e.n) * c.fatorPega);
+  g.PC = Planos(r.planosCorte, o);
+  g.corte.Ab = AreaParafuso(e.d);
+  g.corte.FvRd = checks::emenda::FvRd(g.PC, o.rosca, g.corte.Ab, e.fub);
+  g.corte.v = Comparar(g.Fp, g.corte.FvRd);
+
+  // Slip: the design force against μ·1.13·Tb·Ns, the characteristic force Fp / 1.4 against the
+  // characteristic shear resistance.
+  const float Ns = Planos(r.planosAtrito, o);
+  if (r.deslizamento) {
+    Deslizamento d;
+    d.F = g.Fp;
+    d.R = checks::atrito::Rk(o.ca, c.Tb, 1.0f);
+    d.v = Comparar(d.F, d.R);
+    g.deslizamento = d;
+  } else if (o.atrito) {
+    AtritoCalculo a;
+    a.F = g.Fp;
+    a.ca = o.ca;
+    a.Tb = c.Tb;
+    a.Ns = Ns;
+    a.FfRd = checks::atrito::Rk(o.ca, c.Tb, Ns);
+    a.v = Comparar(a.F, a.FfRd);
+    g.atritoCalculo = a;
+    if (checks::atrito::ClasseA(o.ca)) {
+      AtritoCaracteristico k;
+      k.Ab = AreaParafuso(e.d);
+      k.Fp = static_cast<float>(g.Fp * kUmSobre14);
+      k.Fv = checks::atrito::Fv(e.fub);
+      k.FvRk = checks::atrito::Rkv(r.caracteristicaComNs ? Ns : 1.0f, k.Ab, k.Fv);
+      k.v = Comparar(k.Fp, k.FvRk);
+      g.atritoCaracteristico = k;
+    }
+  }
+  g.dh = static_cast<float>(e.d + kFolgaFuro);
+  const float t = r.espessurasPressao * e.t;
+  g.borda = VerificarPressao(g.Fp, static_cast<float>(e.eh - g.dh / 2.0), t, e.d, e.fuc);
+  const float entreFuros = Igual1(e.n, 0.001f) ? e.gh - g.dh : e.s - g.dh;
+  g.entreFuros = VerificarPressao(g.Fp, entreFuros, t, e.d, e.fuc);
+  return g;
+}
+
+Bloco BlocoLaminado(const Entradas& e, Variante v, bool superiores, float Fb, float dh) {
+  const double b = e.b, t = e.t, n = e.n, s = e.s;
+  const double g = TabelaParafusoDiferenca(e.bmm) / kMilimetrosPorCm;
+  const double T = TabelaParafuso(e.bmm) / kMilimetrosPorCm;
+  double agv = 0, agt = (b - g) * t, furo = dh;
+  switch (v) {
+    case Variante::LLM:
+      agv = ((n - 1.0) * s + g / 2.0) * t;
+      break;
+    case Variante::LLLM:
+      agv = superiores ? ((n - 1.0) * s + b - T) * t : ((n - 1.0) * s + b - g / 2.0) * t;
+      if (superiores) furo = e.d;
+      break;
+    default:
+      agv = ((n - 1.0) * s + b - T) * t;
+      if (!superiores) agt = (b - T) * t;
+      furo = e.d;
+      break;
+  }
+  const float Agv = static_cast<float>(agv);
+  const float Agt = static_cast<float>(agt);
+  const float Anv = static_cast<float>(Agv - (n - 0.5) * furo * t);
+  const float Ant = static_cast<float>(Agt - 0.5 * furo * t);
+  const double fy = e.fyc, fu = e.fuc;
+  // Shear yielding or rupture with tension rupture; shear rupture with tension yielding (the
+  // LLM and 2LLM lateral blocks with fy on the shear term).
+  const bool comFy = v == Variante::LLM || (v == Variante::DoisLLM && !superiores);
+  Expressoes x;
+  x.Rgv = (0.6 * fy * Agv + fu * Ant) * kUmSobre135;
+  x.Rnv = (0.6 * fu * Anv + fu * Ant) * kUmSobre135;
+  x.Rgt = (0.6 * (comFy ? fy : fu) * Anv + fy * Agt) * kUmSobre135;
+  const bool primeiro = fu * Ant >= 0.6 * fu * Anv;
+  // Two legs share the force of the LLM and 2LLM blocks; the LLLM block is one leg.
+  const float fator = v == Variante::LLLM ? 1.0f : 2.0f;
+  return BlocoDoPar(Agt, Agv, Ant, Anv, Fb, x, primeiro, fator);
+}
+
+CisalhamentoTalas CisalhamentoDeTalas(const Entradas& e, float Avg, float V, double fvdBruta, float Avn) {
+  CisalhamentoTalas c;
+  c.Avg = Avg;
+  c.V = V;
+  c.fvdBruta = static_cast<float>(fvdBruta);
+  c.fRdBruta = static_cast<float>(0.6 * e.fyt * kUmSobre110);
+  c.bruta = Comparar(c.fvdBruta, c.fRdBruta);
+  c.Avn = Avn;
+  c.fRdLiquida = static_cast<float>(0.6 * e.fut * kUmSobre135);
+  if (Avn > 0.0f) {
+    c.fvdLiquida = V / Avn;
+    c.liquida = Comparar(*c.fvdLiquida, c.fRdLiquida);
+  }
+  return c;
+}
+
+checks::Tracao TracaoLaminada(const Entradas& e, float A, float furos, float espessura, std::optional<float> Ct,
+                              float Atot, float Nsd, bool talas) {
+  const float An = static_cast<float>(A - furos * (e.d + kFolgaAreaLiquida) * espessura);
+  const float N = static_cast<float>(static_cast<double>(A) / Atot * Nsd);
+  return checks::VerificarTracao(N, A, An, Ct, talas ? e.fyt : e.fyc, talas ? e.fut : e.fuc);
+}
+
+}  // namespace
+
+Laminado CalcularLaminado(const Entradas& e, checks::ProgressoCalculo& progresso) {
+  const Opcoes& o = e.opcoes;
+  const RegraVariante& regra = RegraDe(o.variante);
+  const float Atl = AreaTalaAba(e);
+  const float Aw = AreaTalaUniao(e);
+  Laminado r;
+  r.variante = o.variante;
+  progresso.Marcar(progresso::kCabeca);
+  r.cabeca = CalcularCabecaLaminada(e);
+  const CabecaLaminada& c = r.cabeca;
+
+  progresso.Marcar(progresso::kAbasLaterais);
+  r.laterais = GrupoDeParafusos(e, c, regra.laterais);
+  progresso.Marcar(progresso::kCisalhamentoTalas);
+  switch (o.variante) {
+    case Variante::LLM: {
+      const float Avg = o.duplaTala ? 4.0f * Atl : 2.0f * Atl;
+      const float V = c.Nsd / 2.0f;
+      r.talasLaterais = CisalhamentoDeTalas(e, Avg, V, 2.0 * V / Avg,
+                                            static_cast<float>(Avg / 2.0 - r.laterais.dh * e.tt));
+      break;
+    }
+    case Variante::LLLM: {
+      const float AvgLat = o.duplaTalaMesas ? 4.0f * Atl : 2.0f * Atl;
+      const float AvgUp = o.duplaTala ? 2.0f * Aw : Aw;
+      const double total = static_cast<double>(AvgLat) + AvgUp;
+      const float Vlat = static_cast<float>(c.Nsd * AvgLat / total);
+      const float Vup = static_cast<float>(c.Nsd * AvgUp / total);
+      r.talasLaterais = CisalhamentoDeTalas(e, AvgLat, Vlat, static_cast<double>(Vlat) / AvgLat,
+                                            static_cast<float>(AvgLat - 2.0 * r.laterais.dh * e.tt));
+      r.talasSuperiores = CisalhamentoDeTalas(e, AvgUp, Vup, static_cast<double>(Vup) / AvgUp,
+                                              static_cast<float>(AvgUp - 2.0 * r.laterais.dh * e.tt));
+      break;
+    }
+    default: {
+      const float V = static_cast<float>(c.Nsd * static_cast<double>(Atl) / (static_cast<double>(Atl) + Aw));
+      r.talasLaterais = CisalhamentoDeTalas(e, Atl, V, static_cast<double>(V) / Atl,
+                                            static_cast<float>(Atl - r.laterais.dh * e.tt));
+      break;
+    }
+  }
+  progresso.Marcar(progresso::kBloco);
+  const float FbLaterais = o.variante == Variante::LLLM ? c.Nsd / 2.0f : c.Nsd;
+  r.laterais.bloco = BlocoLaminado(e, o.variante, false, FbLaterais, r.laterais.dh);
+
+  if (regra.superiores.existe) {
+    progresso.Marcar(progresso::kAbasSuperiores);
+    r.superiores = GrupoDeParafusos(e, c, regra.superiores);
+    progresso.Marcar(progresso::kBloco);
+    // The 2LLM upper block carries the lateral plates' share of Nsd.
+    const float Fb = o.variante == Variante::LLLM ? c.Nsd / 2.0f : r.talasLaterais.V;
+    r.superiores->bloco = BlocoLaminado(e, o.variante, true, Fb, r.superiores->dh);
+  }
+
+  // Tension: the plates by their share of the gross areas; the angle with Ct = 1 − (b/3)/Lc.
+  progresso.Marcar(progresso::kTracao);
+  r.Lc = c.L;
+  const std::optional<float> CtCantoneira = checks::CoeficienteReducao(e.b / 3.0f, r.Lc);
+  switch (o.variante) {
+    case Variante::LLM:
+      r.talasAbas = TracaoLaminada(e, c.Alat, 1, e.tt, 1.0f, c.Atot, c.Nsd, true);
+      r.cantoneira = TracaoLaminada(e, e.Ag, 2, e.t, CtCantoneira, c.Atot, c.Nsd, false);
+      break;
+    case Variante::LLLM:
+      r.talaUniao = TracaoLaminada(e, c.Aup, 2, e.tt, 1.0f, c.Atot, c.Nsd, true);
+      r.talasAbas = TracaoLaminada(e, 2.0f * c.Alat, 1, e.tt, 1.0f, c.Atot, c.Nsd, true);
+      r.cantoneira = TracaoLaminada(e, e.Ag, 4, e.t, CtCantoneira, c.Atot, c.Nsd, false);
+      break;
+    default:
+      r.talaUniao = TracaoLaminada(e, Aw, 2, e.tt, 1.0f, c.Atot, c.Nsd, true);
+      r.talasAbas = TracaoLaminada(e, c.Alat, 1, e.tt, 1.0f, c.Atot, c.Nsd, true);
+      r.cantoneira = TracaoLaminada(e, e.Ag, 4, e.t, CtCantoneira, c.Atot, c.Nsd, false);
+      break;
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cold-formed variants
+
+float DiametroFuroFormado(float d) {
+  return static_cast<float>(d + (d < kDiametroFolgaMaior ? kFolgaFuroPequena : kFolgaFuro));
+}
+
+float Excentricidade(float b, float t) {
+  return static_cast<float>((Quadrado(b) + static_cast<double>(b) * t - Quadrado(t)) / (2.0 * (2.0 * b - t)));
+}
+
+namespace {
+
+// How a variant counts the bolts of a line for the Ct of its plates: the whole part of n, n
+// exactly, or n within 0.01; the class 1, 2, 3 or 4 (four and more), 0 for none.
+enum class Contagem { ParteInteira, Exata, Tolerancia };
+
+int ClasseParafusos(float n, Contagem contagem) {
+  if (n >= 4.0f) return 4;
+  for (int k = 1; k <= 3; ++k) {
+    const bool igual = contagem == Contagem::ParteInteira ? std::floor(n) == static_cast<float>(k)
+                       : contagem == Contagem::Exata      ? n == static_cast<float>(k)
+                                                          : Igual(n, static_cast<float>(k), 0.01f);
+    if (igual) return k;
+  }
+  if (contagem == Contagem::Tolerancia && Igual(n, 4.0f, 0.01f)) return 4;
+  return 0;
+}
+
+struct CoeficientesCt {
+  double a, b;
+};
+constexpr CoeficientesCt kCtTala[] = {{0.0, 2.5}, {0.5, 1.25}, {0.67, 0.83}, {0.75, 0.625}};
+
+std::optional<float> CtTala(float n, Contagem contagem, float d, float g) {
+  const int classe = ClasseParafusos(n, contagem);
+  if (classe == 0) return std::nullopt;
+  const CoeficientesCt& k = kCtTala[classe - 1];
+  const double ct = k.a + k.b * d / g;
+  return ct > 1.0 ? 1.0f : static_cast<float>(ct);
+}
+
+GrupoFormado GrupoFormadoDe(const Entradas& e, float divisor, float PC) {
+  const Opcoes& o = e.opcoes;
+  GrupoFormado g;
+  g.Fp = static_cast<float>(0.5 * e.Nsd / (divisor * e.n));
+  g.dh = DiametroFuroFormado(e.d);
+  g.PC = PC;
+  auto rasgamento = [&](float dist) {
+    Resistencia r;
+    r.e = dist;
+    r.R = static_cast<float>(PC * static_cast<double>(e.tt) * dist * e.fuc * kUmSobre135);
+    r.v = Comparar(g.Fp, r.R);
+    return r;
+  };
+  g.entreFuros = rasgamento(static_cast<float>(e.s - g.dh / 2.0));
+  g.borda = rasgamento(e.eh);
+  g.esmagamento.R = static_cast<float>(kEsmagamentoFormado * e.d * e.tt * e.fuc * PC * kUmSobre135);
+  g.esmagamento.v = Comparar(g.Fp, g.esmagamento.R);
+  g.corte.Ap = AreaParafuso(e.d);
+  g.corte.gama = e.fub > kFubAlta ? kGamaParafusoAlta : kGamaParafuso;
+  g.corte.FvRd = static_cast<float>((o.rosca ? kCorteRosca : kCorteSemRosca) * g.corte.Ap * e.fub * PC / g.corte.gama);
+  g.corte.v = Comparar(g.Fp, g.corte.FvRd);
+  return g;
+}
+
+checks::Tracao TracaoFormada(float N, float A, float furos, float dh, float espessura, std::optional<float> Ct, float fy,
+                             float fu) {
+  const float An = static_cast<float>(kFatorAreaLiquida * (A - furos * static_cast<double>(dh) * espessura));
+  return checks::VerificarTracao(N, A, An, Ct, fy, fu);
+}
+
+}  // namespace
+
+std::optional<float> CtTalaFormada(float n, float d, float g) { return CtTala(n, Contagem::ParteInteira, d, g); }
+
+Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) {
+  const Opcoes& o = e.opcoes;
+  const Variante v = o.variante;
+  const float dt = o.duplaTala ? 2.0f : 1.0f;
+  Formado f;
+  f.variante = v;
+
+  progresso.Marcar(progresso::kAbasLaterais);
+  const float PClat = v == Variante::L ? dt : v == Variante::LL ? (o.duplaTalaMesas ? 2.0f : 1.0f) : 2.0f;
+  f.laterais = GrupoFormadoDe(e, v == Variante::LL ? 2.0f : 1.0f, PClat);
+  if (v != Variante::L) {
+    progresso.Marcar(progresso::kAbasSuperiores);
+    f.superiores = GrupoFormadoDe(e, 2.0f, dt);
+  }
+  const GrupoFormado& ultimo = f.superiores ? *f.superiores : f.laterais;
+
+  // Block shear of the angle leg, one part whatever the plates.
+  progresso.Marcar(progresso::kBloco);
+  BlocoFormado& bl = f.bloco;
+  const double t = e.t, dh = ultimo.dh;
+  bl.g = static_cast<float>(TabelaParafusoDiferenca(e.bmm) / kMilimetrosPorCm);
+  bl.Agt = static_cast<float>((e.b - bl.g) * t);
+  bl.Ant = static_cast<float>((e.b - bl.g - dh / 2.0) * t);
+  bl.Agv = static_cast<float>(((e.n - 1.0) * e.s + e.eh) * t);
+  bl.Anv = static_cast<float>(((e.n - 1.0) * e.s + e.eh - (e.n - 0.5) * dh) * t);
+  bl.F = v == Variante::L ? e.Nsd / 2.0f : e.Nsd / 4.0f;
+  bl.PC = ultimo.PC;
+  bl.primeira = bl.Ant * static_cast<double>(e.fuc) >= 0.6 * bl.Anv * e.fuc;
+  bl.Rd = static_cast<float>(bl.primeira ? (0.6 * bl.Agv * e.fyc + static_cast<double>(bl.Ant) * e.fuc) * kUmSobre135
+                                         : (0.6 * bl.Anv * e.fuc + static_cast<double>(bl.Agt) * e.fyc) * kUmSobre135);
+  if (bl.Agt > 0.0f && bl.Agv > 0.0f && bl.Ant > 0.0f && bl.Anv > 0.0f) bl.v = Comparar(bl.F, bl.Rd);
+
+  // Tension of the plates and of the profile, each by its share of the gross areas.
+  progresso.Marcar(progresso::kTracao);
+  const float Atl = AreaTalaAba(e);
+  const float Aw = AreaTalaUniao(e);
+  auto parcela = [&](double A, double Atot) { return static_cast<float>(A / Atot * e.Nsd); };
+  f.ec = Excentricidade(e.b, e.t);
+  // The profile: one bolt, 2.5·d / (2·(b − t)) up to 1.0; more, 1 − 1.2·ec/Lc within its limits.
+  auto ctPerfil = [&](bool umParafuso, float minimo) -> std::optional<float> {
+    if (umParafuso) {
+      const double ct = 2.5 * e.d / (2.0 * (e.b - e.t));
+      return ct > 1.0 ? 1.0f : static_cast<float>(ct);
+    }
+    std::optional<float> ct =
+        checks::CoeficienteReducao(static_cast<float>(kCtPerfilFormado * f.ec), static_cast<float>((e.n - 1.0) * e.s));
+    if (!ct) return ct;
+    if (*ct > kCtPerfilMaximo) ct = kCtPerfilMaximo;
+    if (*ct < minimo) ct = minimo;
+    return ct;
+  };
+  // One angle of a two-angle profile: half its area against half the force.
+  const float Aperfil = v == Variante::L ? e.Ag : e.Ag / 2.0f;
+  switch (v) {
+    case Variante::L: {
+      const double Atot = e.Ag + (o.duplaTala ? 4.0 : 2.0) * Atl;
+      f.talasAbas = TracaoFormada(parcela(Atl, Atot), Atl, 1, ultimo.dh, e.tt,
+                                  CtTala(e.n, Contagem::ParteInteira, e.d, 2.0f * e.ev), e.fyt, e.fut);
+      f.perfil = TracaoFormada(parcela(e.Ag, Atot), Aperfil, 2, ultimo.dh, e.t,
+                               ctPerfil(std::floor(e.n) == 1.0f, 0.5f), e.fyc, e.fuc);
+      break;
+    }
+    case Variante::LL: {
+      const double AtotUniao = e.Ag + (o.duplaTalaMesas ? 4.0 : 2.0) * Atl + (o.duplaTala ? 2.0 : 1.0) * Aw;
+      f.talaUniao = TracaoFormada(parcela(Aw, AtotUniao), Aw, 2, ultimo.dh, e.tt,
+                                  CtTala(e.n, Contagem::Exata, e.d, e.g2), e.fyt, e.fut);
+      const double Atot = e.Ag + 2.0 * Atl + Aw;
+      f.talasAbas = TracaoFormada(parcela(Atl, Atot), Atl, 1, ultimo.dh, e.tt,
+                                  CtTala(e.n, Contagem::ParteInteira, e.d, e.g2), e.fyt, e.fut);
+      f.perfil = TracaoFormada(parcela(0.5 * e.Ag, Atot), Aperfil, 2, ultimo.dh, e.t,
+                               ctPerfil(std::floor(e.n) == 1.0f, 0.5f), e.fyc, e.fuc);
+      break;
+    }
+    default: {
+      const double Atot = e.Ag + Atl + Aw + (o.duplaTala ? 2.0 * Atl : 0.0);
+      const float Auniao = o.duplaTala ? static_cast<float>((2.0 * e.e2 + e.g2 + 4.0 * e.e2) * e.tt) : Aw;
+      f.talaUniao = TracaoFormada(parcela(Auniao, Atot), Auniao, 2, ultimo.dh, e.tt,
+                                  CtTala(e.n, Contagem::Tolerancia, e.d, e.g2), e.fyt, e.fut);
+      const float Aabas = o.duplaTala ? static_cast<float>(Atl + 4.0 * e.e2 * e.tt) : Atl;
+      f.talasAbas = TracaoFormada(parcela(Aabas, Atot), Aabas, 2, ultimo.dh, e.tt,
+                                  CtTala(e.n, Contagem::Tolerancia, e.d, e.g2), e.fyt, e.fut);
+      f.PCtalasAbas = dt;
+      f.perfil = TracaoFormada(parcela(0.5 * e.Ag, Atot), Aperfil, 2, ultimo.dh, e.t,
+                               ctPerfil(Igual(e.n, 1.0f, 0.01f), 0.4f), e.fyc, e.fuc);
+      break;
+    }
+  }
+  return f;
+}
+
+}  // namespace pelvarn::splice_angle::emcc

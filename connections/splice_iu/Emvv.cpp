@@ -1,0 +1,386 @@
+#include "connections/splice_iu/Emvv.h"
+
+#include "app/checks/Atrito.h"
+#include "app/checks/ParafusosEmenda.h"
+#include "app/core/TabelasEngenharia.h"
+#include "platform/sys/CalcMath.h"
+
+// kgf, cm, kgf/cm².
+
+namespace pelvarn::splice_iu::emvv {
+
+namespace calc = sys::calc;
+using checks::Comparar;
+using checks::kUmSobre110;
+using checks::kUmSobre135;
+
+namespace {
+
+// The hole is 1.5 mm larger than the bolt.
+constexpr double kFolgaFuro = 0.15;
+// Web plates on both faces of the web: every web bolt works in two planes.
+constexpr float kPlanosAlma = 2.0f;
+constexpr double kUmSobre14 = 1.0 / 1.4;
+// Web shear buckling: kv and the modulus of elasticity.
+constexpr double kKv = 5.34;
+constexpr double kE = 2000000.0;
+
+double Quadrado(double x) { return x * x; }
+double Cubo(double x) { return x * x * x; }
+
+// A stress σ = N/A + M/W of a net section: absent (and failed) when the section has no area or
+// modulus left.
+Tensao TensaoLiquida(bool existe, double S, float R) {
+  if (!existe) return Tensao{std::nullopt, R, checks::Veredito{}};
+  return checks::VerificarTensao(static_cast<float>(S), R);
+}
+
+}  // namespace
+
+Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, const Opcoes& opcoes,
+                     const checks::UnidadesExibicao& unidades) {
+  using checks::ComprimentoInterno;
+  using checks::TensaoInterna;
+  auto mm = [&](int n) { return ComprimentoInterno(valores.Real(n)); };
+  Entradas e;
+  e.Nsd = checks::ForcaInterna(valores.Real(7), unidades);
+  e.Vsd = checks::ForcaInterna(valores.Real(8), unidades);
+  e.Msd = checks::MomentoInterno(valores.Real(20), unidades);
+  e.d = mm(10);
+  e.bf = mm(11);
+  e.tw = mm(12);
+  e.tf = mm(13);
+  e.ttw = mm(14);
+  e.ev = mm(15);
+  e.eh = mm(16);
+  e.s = mm(17);
+  e.g = mm(18);
+  e.g1 = mm(19);
+  e.ttm = mm(21);
+  e.btm1 = mm(22);
+  e.btm2 = mm(23);
+  e.em = mm(24);
+  e.gm = mm(25);
+  e.gm1 = mm(26);
+  e.db = mm(27);
+  e.npm = valores.Real(29);
+  e.nLpw = valores.Real(30);
+  e.npw = valores.Real(31);
+  e.nLpm = static_cast<float>(opcoes.nLpm);
+  e.fub = TensaoInterna(valores.Real(4));
+  e.fyv = TensaoInterna(acos.vigas.fy);
+  e.fuv = TensaoInterna(acos.vigas.fu);
+  e.fytm = TensaoInterna(acos.talasMesas.fy);
+  e.futm = TensaoInterna(acos.talasMesas.fu);
+  e.fytw = TensaoInterna(acos.talasAlma.fy);
+  e.futw = TensaoInterna(acos.talasAlma.fu);
+  e.planes = opcoes.talaInterna ? 2.0f : 1.0f;
+  e.opcoes = opcoes;
+  return e;
+}
+
+float SomaQuadradosDistancias(float npw, float s) {
+  const int linhas = static_cast<int>(npw);
+  double soma = 0.0;
+  if (linhas % 2 == 0) {
+    for (int k = 1; k <= linhas / 2; ++k) soma += Quadrado(s / 2.0 + (k - 1) * static_cast<double>(s));
+  } else {
+    for (int k = 1; k <= (linhas - 1) / 2; ++k) soma += Quadrado(k * static_cast<double>(s));
+  }
+  return static_cast<float>(soma);
+}
+
+Propriedades CalcularPropriedades(const Entradas& e, checks::ProgressoCalculo& progresso) {
+  Propriedades p;
+  progresso.Marcar(progresso::kSecaoBruta);
+  p.h = e.d - 2.0f * e.tf;
+  p.Ag = static_cast<float>(2.0 * e.tf * e.bf + static_cast<double>(e.tw) * p.h);
+  p.Ix = static_cast<float>(2.0 * e.bf * e.tf * Quadrado((e.d - e.tf) / 2.0) + 2.0 * e.bf * Cubo(e.tf) / 12.0 +
+                            e.tw * Cubo(p.h) / 12.0);
+  p.W = static_cast<float>(2.0 * p.Ix / e.d);
+
+  progresso.Marcar(progresso::kSecaoLiquida);
+  p.dh = static_cast<float>(e.db + kFolgaFuro);
+  p.An = static_cast<float>(p.Ag - 2.0 * e.nLpm * p.dh * e.tf - static_cast<double>(e.npw) * p.dh * e.tw);
+  p.Sy2 = SomaQuadradosDistancias(e.npw, e.s);
+  p.In = static_cast<float>(p.Ix - e.npw * static_cast<double>(e.tw) * Cubo(p.dh) / 12.0 -
+                            2.0 * p.dh * e.tw * p.Sy2);
+  p.Wn = static_cast<float>(p.W - (4.0 / e.d) * e.nLpm * p.dh * Cubo(e.tf) / 12.0 -
+                            Quadrado((e.d - e.tf) / 2.0) * (4.0 / e.d) * e.nLpm * p.dh * e.tf);
+
+  progresso.Marcar(progresso::kAlma);
+  p.Aw = e.tw * p.h;
+  p.Iw = static_cast<float>(e.tw * Cubo(p.h) / 12.0);
+  progresso.Marcar(progresso::kAlmaLiquida);
+  p.Awn = static_cast<float>(p.Aw - static_cast<double>(e.npw) * p.dh * e.tw);
+  progresso.Marcar(progresso::kMesas);
+  p.Af = static_cast<float>(2.0 * e.tf * e.bf);
+  p.If = p.Ix - p.Iw;
+
+  progresso.Marcar(progresso::kTalas);
+  p.hp = static_cast<float>((e.npw - 1.0) * e.s + 2.0 * e.ev);
+  p.bi = e.opcoes.talaInterna ? e.btm2 : 0.0f;
+  p.Atm = static_cast<float>(2.0 * e.ttm * e.btm1 + 4.0 * e.ttm * p.bi);
+  p.Atw = static_cast<float>(2.0 * e.ttw * p.hp);
+  p.Atot = p.Atm + p.Atw;
+  p.Itw = static_cast<float>(2.0 * e.ttw * Cubo(p.hp) / 12.0);
+  p.Itm = static_cast<float>(e.btm1 * Cubo(e.ttm) / 6.0 + p.bi * Cubo(e.ttm) / 3.0 +
+                             2.0 * e.ttm * e.btm1 * Quadrado((e.d + e.ttm) / 2.0) +
+                             4.0 * e.ttm * p.bi * Quadrado((p.hp - e.ttm) / 2.0));
+  p.Itot = p.Itm + p.Itw;
+  p.Wtw = static_cast<float>(e.ttw * Quadrado(p.hp) / 3.0);
+
+  progresso.Marcar(progresso::kTalasAlmaLiquidas);
+  p.Atwn = static_cast<float>(p.Atw - 2.0 * e.npw * p.dh * e.ttw);
+  p.Wtwn = static_cast<float>(p.Wtw - e.npw * static_cast<double>(e.ttw) * Cubo(p.dh) / (3.0 * p.hp) -
+                              8.0 * e.ttw * p.dh * p.Sy2 / p.hp);
+  progresso.Marcar(progresso::kTalasMesa);
+  p.Atm1 = p.Atm / 2.0f;
+  p.Atm1n = static_cast<float>(p.Atm1 - static_cast<double>(e.planes) * e.nLpm * p.dh * e.ttm);
+
+  progresso.Marcar(progresso::kPartesPerfil);
+  p.Nf = static_cast<float>(static_cast<double>(e.Nsd) * p.Af / p.Ag);
+  p.Nw = static_cast<float>(static_cast<double>(e.Nsd) * p.Aw / p.Ag);
+  p.Mf = static_cast<float>(static_cast<double>(e.Msd) * p.If / p.Ix);
+  p.Mw = static_cast<float>(static_cast<double>(e.Msd) * p.Iw / p.Ix);
+  progresso.Marcar(progresso::kPartesTalas);
+  p.Ntm = static_cast<float>(static_cast<double>(e.Nsd) * p.Atm / p.Atot);
+  p.Ntw = static_cast<float>(static_cast<double>(e.Nsd) * p.Atw / p.Atot);
+  p.Mtm = static_cast<float>(static_cast<double>(e.Msd) * p.Itm / p.Itot);
+  p.Mtw = static_cast<float>(static_cast<double>(e.Msd) * p.Itw / p.Itot);
+
+  // The web bolt group as two lines at ± g/2 from its centre, whatever nLpw is.
+  progresso.Marcar(progresso::kGrupoAlma);
+  p.nw = e.nLpw * e.npw;
+  const double Vb = static_cast<double>(e.Vsd) / p.nw;
+  p.ew = static_cast<float>((static_cast<double>(e.g) + e.g1) / 2.0);
+  p.Mbw1 = static_cast<float>(static_cast<double>(e.Vsd) * p.ew + p.Mw);
+  progresso.Marcar(progresso::kPolarAlma);
+  p.Jw = static_cast<float>(Quadrado(e.g / 2.0) * p.nw + 4.0 * p.Sy2);
+  const double x = e.g / 2.0;
+  const double y = (e.npw - 1.0) * e.s / 2.0;
+  auto forcaParafuso = [&](double N, double M) {
+    return static_cast<float>(calc::sqrt(Quadrado(Vb + M * x / p.Jw) + Quadrado(N / p.nw + M * y / p.Jw)));
+  };
+  progresso.Marcar(progresso::kForcaPerfil);
+  p.Rw1 = forcaParafuso(p.Nw, p.Mbw1);
+  progresso.Marcar(progresso::kForcaTalas);
+  p.Mbw2 = static_cast<float>(static_cast<double>(e.Vsd) * p.ew + p.Mtw);
+  p.Rw2 = forcaParafuso(p.Ntw, p.Mbw2);
+  progresso.Marcar(progresso::kParafusoAlma);
+  p.Fdw = p.Rw1 > p.Rw2 ? p.Rw1 : p.Rw2;
+  p.Fkw = static_cast<float>(p.Fdw * kUmSobre14);
+  return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bolts
+
+CorteParafuso VerificarCorteParafuso(float F, float planos, float db, float fub, bool rosca) {
+  CorteParafuso c;
+  c.F = F;
+  c.Ab = checks::AreaParafuso(db);
+  c.FvRd = checks::emenda::FvRd(planos, rosca, c.Ab, fub);
+  c.v = Comparar(F, c.FvRd);
+  return c;
+}
+
+AtritoCalculo VerificarAtritoCalculo(float F, float ca, float Tb, float Ns) {
+  AtritoCalculo a;
+  a.F = F;
+  a.ca = ca;
+  a.Tb = Tb;
+  a.Ns = Ns;
+  a.FfRd = checks::atrito::Rk(ca, Tb, Ns);
+  a.v = Comparar(F, a.FfRd);
+  return a;
+}
+
+AtritoCaracteristico VerificarAtritoCaracteristico(float Fp, float Ns, float db, float fub) {
+  AtritoCaracteristico a;
+  a.Ab = checks::AreaParafuso(db);
+  a.Fp = Fp;
+  a.Fv = checks::atrito::Fv(fub);
+  a.FvRk = checks::atrito::Rkv(Ns, a.Ab, a.Fv);
+  a.v = Comparar(Fp, a.FvRk);
+  return a;
+}
+
+Rasgamento VerificarRasgamento(float F, float lc, float tc, float db, float fu) {
+  Rasgamento r;
+  r.lc = lc;
+  r.tc = tc;
+  r.FcRd = checks::emenda::FcRd(lc, tc, db, fu).FcRd;
+  r.v = Comparar(F, r.FcRd);
+  return r;
+}
+
+namespace {
+
+// The shear and the two friction checks of a bolt group, as the settings ask for them.
+void CorteEAtrito(GrupoParafusos& grupo, const Entradas& e, float Fd, float Fk, float planos,
+                  checks::ProgressoCalculo& progresso, int codigoAtrito) {
+  grupo.corte = VerificarCorteParafuso(Fd, planos, e.db, e.fub, e.opcoes.rosca);
+  progresso.Marcar(codigoAtrito);
+  const float Tb = ProtensaoMinima(e.db, e.opcoes.parafuso);
+  if (!e.opcoes.atrito) return;
+  grupo.atritoCalculo = VerificarAtritoCalculo(Fd, e.opcoes.ca, Tb, planos);
+  if (checks::atrito::ClasseA(e.opcoes.ca))
+    grupo.atritoCaracteristico = VerificarAtritoCaracteristico(Fk, planos, e.db, e.fub);
+}
+
+float Menor(float a, float b) { return b < a ? b : a; }
+
+}  // namespace
+
+GrupoParafusos VerificarParafusosAlma(const Entradas& e, const Propriedades& p, checks::ProgressoCalculo& progresso) {
+  GrupoParafusos grupo;
+  progresso.Marcar(progresso::kCorteAlma);
+  CorteEAtrito(grupo, e, p.Fdw, p.Fkw, kPlanosAlma, progresso, progresso::kAtritoAlma);
+  progresso.Marcar(progresso::kGeometriaRasgamento);
+  const float espacamento = Menor(e.s, e.g);
+  const float borda = Menor(e.ev, e.eh);
+  const float tc = Menor(2.0f * e.ttw, e.tw);
+  progresso.Marcar(progresso::kRasgamentoAlma);
+  grupo.entreFuros = VerificarRasgamento(p.Fdw, espacamento - p.dh, tc, e.db, e.fuv);
+  progresso.Marcar(progresso::kRasgamentoAlma);
+  grupo.furoBorda = VerificarRasgamento(p.Fdw, static_cast<float>(borda - p.dh * 0.5), tc, e.db, e.fuv);
+  return grupo;
+}
+
+ForcaMesa CalcularForcaMesa(const Entradas& e, const Propriedades& p, checks::ProgressoCalculo& progresso) {
+  ForcaMesa f;
+  progresso.Marcar(progresso::kForcaMesa);
+  const double braco = static_cast<double>(e.d) - e.tf;
+  f.FtmPerfil = static_cast<float>(p.Mf / braco + p.Nf * 0.5);
+  f.FtmTalas = static_cast<float>(p.Mtm / braco + p.Ntm * 0.5);
+  f.Ftm = f.FtmPerfil > f.FtmTalas ? f.FtmPerfil : f.FtmTalas;
+  progresso.Marcar(progresso::kJuntaLonga);
+  f.lj = static_cast<float>((e.npm - 1.0) * e.gm + e.gm1 * 0.5 + e.em);
+  f.juntaLonga = f.lj > kJuntaLonga;
+  if (f.juntaLonga) f.Ftm *= kFatorJuntaLonga;
+  progresso.Marcar(progresso::kParafusoMesa);
+  f.nm = e.nLpm * e.npm;
+  f.Fdm = f.Ftm / f.nm;
+  f.Fkm = static_cast<float>(f.Fdm * kUmSobre14);
+  return f;
+}
+
+GrupoParafusos VerificarParafusosMesas(const Entradas& e, const Propriedades& p, const ForcaMesa& f,
+                                       checks::ProgressoCalculo& progresso) {
+  GrupoParafusos grupo;
+  progresso.Marcar(progresso::kCorteMesa);
+  CorteEAtrito(grupo, e, f.Fdm, f.Fkm, e.planes, progresso, progresso::kCorteMesa);
+  progresso.Marcar(progresso::kCorteMesa);
+  const float tc = Menor(e.opcoes.talaInterna ? 2.0f * e.ttm : e.ttm, e.tf);
+  progresso.Marcar(progresso::kRasgamentoEntreFurosMesa);
+  grupo.entreFuros = VerificarRasgamento(f.Fdm, e.gm - p.dh, tc, e.db, e.fuv);
+  progresso.Marcar(progresso::kRasgamentoBordaMesa);
+  grupo.furoBorda = VerificarRasgamento(f.Fdm, static_cast<float>(e.em - p.dh * 0.5), tc, e.db, e.fuv);
+  return grupo;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections
+
+EsforcosAlma CalcularEsforcosAlma(const Entradas& e, const Propriedades& p) {
+  EsforcosAlma a;
+  a.NwMax = p.Nw > p.Ntw ? p.Nw : p.Ntw;
+  a.MwMax = p.Mw > p.Mtw ? p.Mw : p.Mtw;
+  a.Mwd = static_cast<float>(static_cast<double>(e.Vsd) * e.g1 * 0.5 + a.MwMax);
+  return a;
+}
+
+TalasAlma VerificarTalasAlma(const Entradas& e, const Propriedades& p, const EsforcosAlma& a,
+                             checks::ProgressoCalculo& progresso) {
+  TalasAlma t;
+  const float fvRdBruta = static_cast<float>(0.6 * e.fytw * kUmSobre110);
+  const float fnRdBruta = static_cast<float>(e.fytw * kUmSobre110);
+  const float fvRdLiquida = static_cast<float>(0.6 * e.futw * kUmSobre135);
+  const float fnRdLiquida = static_cast<float>(e.futw * kUmSobre135);
+  progresso.Marcar(progresso::kTalaAlmaCisalhanteBruta);
+  t.cisalhanteBruta = checks::VerificarTensao(e.Vsd / p.Atw, fvRdBruta);
+  progresso.Marcar(progresso::kTalaAlmaNormalBruta);
+  t.normalBruta = checks::VerificarTensao(
+      static_cast<float>(static_cast<double>(a.NwMax) / p.Atw + static_cast<double>(a.Mwd) / p.Wtw), fnRdBruta);
+  progresso.Marcar(progresso::kCisalhanteLiquida);
+  const bool areaLiquida = p.Atwn > 0.0f;
+  t.cisalhanteLiquida = TensaoLiquida(areaLiquida, areaLiquida ? static_cast<double>(e.Vsd) / p.Atwn : 0.0, fvRdLiquida);
+  progresso.Marcar(progresso::kTalaAlmaNormalLiquida);
+  const bool secaoLiquida = areaLiquida && p.Wtwn > 0.0f;
+  t.normalLiquida = TensaoLiquida(
+      secaoLiquida, secaoLiquida ? static_cast<double>(a.NwMax) / p.Atwn + static_cast<double>(a.Mwd) / p.Wtwn : 0.0,
+      fnRdLiquida);
+  return t;
+}
+
+CisalhamentoAlma VerificarCisalhamentoAlma(const Entradas& e, const Propriedades& p) {
+  CisalhamentoAlma c;
+  c.fvd = e.Vsd / p.Aw;
+  c.lambda = p.h / e.tw;
+  c.lambdaP = static_cast<float>(1.08 * calc::sqrt(kKv * kE / e.fyv));
+  c.lambdaR = static_cast<float>(1.40 * calc::sqrt(kKv * kE / e.fyv));
+  c.fvy = static_cast<float>(0.6 * e.fyv);
+  if (c.lambda <= c.lambdaP) {
+    c.faixa = 1;
+    c.fvRd = static_cast<float>(c.fvy * kUmSobre110);
+  } else if (c.lambda <= c.lambdaR) {
+    c.faixa = 2;
+    c.fvRd = static_cast<float>((static_cast<double>(c.lambdaP) / c.lambda) * c.fvy * kUmSobre110);
+  } else {
+    c.faixa = 3;
+    c.fvRd = static_cast<float>(1.28 * Quadrado(static_cast<double>(c.lambdaP) / c.lambda) * c.fvy * kUmSobre110);
+  }
+  c.v = Comparar(c.fvd, c.fvRd);
+  return c;
+}
+
+AlmaPerfil VerificarAlma(const Entradas& e, const Propriedades& p, checks::ProgressoCalculo& progresso) {
+  AlmaPerfil alma;
+  progresso.Marcar(progresso::kEsforcosAlmaPerfil);
+  const double Mwd = CalcularEsforcosAlma(e, p).Mwd;
+  progresso.Marcar(progresso::kAlmaCisalhanteBruta);
+  alma.cisalhanteBruta = VerificarCisalhamentoAlma(e, p);
+  progresso.Marcar(progresso::kCisalhanteLiquida);
+  const bool areaLiquida = p.Awn > 0.0f;
+  alma.cisalhanteLiquida = TensaoLiquida(areaLiquida, areaLiquida ? static_cast<double>(e.Vsd) / p.Awn : 0.0,
+                                         static_cast<float>(0.6 * e.fuv * kUmSobre135));
+  // The web's own share of the moment over the web's own inertia, at the flange-web junction.
+  const double y = p.h / 2.0;
+  progresso.Marcar(progresso::kAlmaNormalBruta);
+  alma.normalBruta = checks::VerificarTensao(static_cast<float>(y * Mwd / p.Iw + static_cast<double>(e.Nsd) / p.Ag),
+                                             static_cast<float>(e.fyv * kUmSobre110));
+  progresso.Marcar(progresso::kAlmaNormalLiquida);
+  const double Iwn = static_cast<double>(p.In) - p.If;
+  const bool secaoLiquida = Iwn > 0.0 && p.An > 0.0f;
+  alma.normalLiquida = TensaoLiquida(secaoLiquida, secaoLiquida ? y * Mwd / Iwn + static_cast<double>(e.Nsd) / p.An : 0.0,
+                                     static_cast<float>(e.fuv * kUmSobre135));
+  return alma;
+}
+
+TalasMesas VerificarTalasMesas(const Entradas& e, const Propriedades& p, const ForcaMesa& f) {
+  TalasMesas t;
+  t.Ftm = f.Ftm;
+  t.Atm1 = p.Atm1;
+  t.NtmRd1 = static_cast<float>(p.Atm1 * static_cast<double>(e.fytm) * kUmSobre110);
+  t.NtmRd2 = static_cast<float>(p.Atm1n * static_cast<double>(e.futm) * kUmSobre135);
+  t.NtmRd = t.NtmRd1 < t.NtmRd2 ? t.NtmRd1 : t.NtmRd2;
+  t.v = Comparar(t.Ftm, t.NtmRd);
+  return t;
+}
+
+Mesas VerificarMesas(const Entradas& e, const Propriedades& p, checks::ProgressoCalculo& progresso) {
+  Mesas m;
+  progresso.Marcar(progresso::kMesaBruta);
+  m.bruta = checks::VerificarTensao(
+      static_cast<float>(static_cast<double>(e.Nsd) / p.Ag + static_cast<double>(e.Msd) / p.W),
+      static_cast<float>(e.fyv * kUmSobre110));
+  progresso.Marcar(progresso::kMesaLiquida);
+  const bool secaoLiquida = p.An > 0.0f && p.Wn > 0.0f;
+  m.liquida = TensaoLiquida(secaoLiquida,
+                            secaoLiquida ? static_cast<double>(e.Nsd) / p.An + static_cast<double>(e.Msd) / p.Wn : 0.0,
+                            static_cast<float>(e.fuv * kUmSobre135));
+  return m;
+}
+
+}  // namespace pelvarn::splice_iu::emvv

@@ -1,0 +1,246 @@
+// The angle-splice calculation (type 33): hand calculations of a rolled and a cold-formed
+// fixture, the choice of the variant, and the mended rules: the long grip as a penalty on the
+// force per bolt, the slip checks at the design and the characteristic force, bearing and block
+// shear of the angle without the number of plates, the factor 2 of two legs on both block-shear
+// pairs, the angle's holes in its net area, the connection length and Ct that fail without a
+// division, γ of the cold-formed bolts by their strength, one angle of two in the profile check.
+//
+// Rolled, emcc_LLM_dupla_tala (kgf, cm): L76X76X6.4, b = 7.62, t = 0.635; Nsd = 15000; 3 bolts of
+// 1.6 per leg, s = 4.8, eh = ev = 2.4, tt = 0.8, double plates.
+//   Joint (3 − 1)·4.8 = 9.6 cm; grip 0.635 + 0.8 = 1.435 < 5·1.6: Fp = 7500/3 = 2500 kgf.
+//   Shear, two planes, thread: 2·0.4·2.0106·8250/1.35 = 9830 kgf; ratio 0.2543.
+//   Bearing at the edge: lc = 2.4 − 1.75/2 = 1.525; Rd = 1.5·1.525·0.635·4000/1.35 = 4304 kgf (the
+//   angle, one thickness, whatever the plates); ratio 0.5809.
+//   Block: g = 4.4, Agv = (9.6 + 2.2)·0.635 = 7.493, Agt = 3.22·0.635 = 2.045, Anv = 7.493 −
+//   2.5·1.75·0.635 = 4.715, Ant = 2.045 − 0.875·0.635 = 1.489; fu·Ant = 5956 < 0.6·fu·Anv = 11316:
+//   min((0.6·2500·4.715 + 2500·2.045)/1.35, (0.6·4000·4.715 + 4000·1.489)/1.35) = 9025; two legs:
+//   Rd = 18050 kgf against Nd = 15000; ratio 0.831.
+//
+// Cold-formed, emcc_L: L 50 x 3, b = 5, t = 0.3, Ag = 2.91; Nsd = 5000; 3 bolts of 1.25, s = 3.75,
+// ev = eh = 1.875, tt = 0.6.
+//   Fp = 2500/3 = 833.3 kgf; hole 1.40; tear-out between holes e = 3.75 − 0.70 = 3.05,
+//   R = 0.6·3.05·4000/1.35 = 5422 kgf.
+//   Bolt shear, thread, fub > 4150: 0.45·1.2272·8250/1.55 = 2939 kgf.
+//   Profile: ec = (25 + 1.5 − 0.09)/(2·(10 − 0.3)) = 1.361; Lc = 7.5; Ct = 1 − 1.2·1.361/7.5 = 0.7822;
+//   An = 0.9·(2.91 − 2·1.40·0.3) = 1.863; Atot = 2.91 + 2·2.25 = 7.41; NP = 2.91/7.41·5000 = 1964;
+//   NtRd = 0.7822·1.863·4000/1.35 = 4318 kgf (yielding 6614); ratio 0.4548.
+
+#include <gtest/gtest.h>
+
+#include "connections/splice_angle/Emcc.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::splice_angle::emcc {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+Entradas Rolled(Variante v) {
+  Entradas e;
+  e.Nsd = 15000;
+  e.fub = 8250;
+  e.d = 1.6f;
+  e.n = 3;
+  e.s = e.gh = 4.8f;
+  e.eh = e.ev = e.e2 = 2.4f;
+  e.g2 = 4 * 0.635f + 15.24f + 4.8f;
+  e.tt = 0.8f;
+  e.b = 7.62f;
+  e.bmm = 76.2f;
+  e.t = 0.635f;
+  e.Ag = v == Variante::LLM ? 9.29f : 18.6f;
+  e.fyc = e.fyt = 2500;
+  e.fuc = e.fut = 4000;
+  e.opcoes.variante = v;
+  e.opcoes.rosca = true;
+  e.opcoes.parafuso = "ASTM A325";
+  return e;
+}
+
+Entradas Formed(Variante v) {
+  Entradas e = Rolled(v);
+  e.Nsd = 5000;
+  e.d = 1.25f;
+  e.s = e.gh = 3.75f;
+  e.eh = e.ev = e.e2 = 1.875f;
+  e.g2 = 14.95f;
+  e.tt = 0.6f;
+  e.b = 5.0f;
+  e.bmm = 50.0f;
+  e.t = 0.3f;
+  e.Ag = v == Variante::L ? 2.91f : 5.82f;
+  return e;
+}
+
+class EmccTest : public ::testing::Test {
+ protected:
+  ValoresEntrada valores;
+  checks::ProgressoCalculo progresso{valores};
+};
+
+TEST(Emcc, VarianteDoPerfil) {
+  struct Caso {
+    bool laminado;
+    int secao;
+    Variante v;
+  } casos[] = {{true, 13, Variante::LLM},  {true, 14, Variante::DoisLLM}, {true, 15, Variante::LLLM},
+               {true, 255, Variante::LLLM}, {false, 3, Variante::L},      {false, 4, Variante::DoisL},
+               {false, 5, Variante::LL},    {false, 255, Variante::LL}};
+  for (const Caso& c : casos) EXPECT_EQ(EscolherVariante(c.laminado, c.secao), c.v) << c.secao;
+}
+
+TEST_F(EmccTest, CalculoManualLaminado) {
+  Entradas e = Rolled(Variante::LLM);
+  e.opcoes.duplaTala = true;
+  const Laminado r = CalcularLaminado(e, progresso);
+  ExpectQuatroDigitos(r.laterais.Fp, 2500.0, "Fp");
+  ExpectQuatroDigitos(r.laterais.corte.FvRd, 9830.0, "FvRd");
+  ExpectQuatroDigitos(r.laterais.borda.Rd, 4304.0, "Rd borda");
+  ExpectQuatroDigitos(*r.laterais.borda.v.razao, 0.5809, "Fp / Rd");
+  EXPECT_FALSE(r.laterais.bloco.primeiroPar);
+  ExpectQuatroDigitos(r.laterais.bloco.Rd, 18050.0, "Rd bloco");
+  ExpectQuatroDigitos(*r.laterais.bloco.v.razao, 0.8310, "Nd / Rd");
+}
+
+TEST_F(EmccTest, CalculoManualFormado) {
+  const Formado f = CalcularFormado(Formed(Variante::L), progresso);
+  ExpectQuatroDigitos(f.laterais.Fp, 833.3, "Fp");
+  ExpectQuatroDigitos(f.laterais.entreFuros.R, 5422.0, "R entre furos");
+  ExpectQuatroDigitos(f.laterais.corte.FvRd, 2939.0, "FvRd");
+  ExpectQuatroDigitos(f.ec, 1.361, "ec");
+  ExpectQuatroDigitos(*f.perfil.Ct, 0.7822, "Ct");
+  ExpectQuatroDigitos(f.perfil.N, 1964.0, "NP");
+  ExpectQuatroDigitos(f.perfil.NtRd, 4318.0, "NtRd");
+}
+
+// The long grip is a penalty on the force per bolt, in every rolled variant.
+TEST_F(EmccTest, PegaLongaAumentaAForcaPorParafuso) {
+  struct Caso {
+    Variante v;
+    float tt;
+    double fator;
+    double divisor;  // Fp = Nleg / (divisor·n) × fator
+  } casos[] = {{Variante::LLM, 0.8f, 1.0, 1.0},
+               {Variante::LLM, 8.0f, 1.0 + 0.635 / 0.15 * 0.01, 1.0},
+               {Variante::LLLM, 8.0f, 1.0 + 0.635 / 0.15 * 0.01, 2.0},
+               {Variante::DoisLLM, 7.5f, 1.0 + (1.27 + 7.5 - 8.0) / 0.15 * 0.01, 1.0}};
+  for (const Caso& c : casos) {
+    Entradas e = Rolled(c.v);
+    e.tt = c.tt;
+    const Laminado r = CalcularLaminado(e, progresso);
+    EXPECT_NEAR(r.cabeca.fatorPega, c.fator, 1e-4);
+    EXPECT_NEAR(r.laterais.Fp, 7500.0 / (c.divisor * 3.0) * c.fator, 0.1);
+    EXPECT_FLOAT_EQ(r.cabeca.L, 9.6f);  // the bolts placed
+  }
+}
+
+TEST_F(EmccTest, AtritoNaForcaDeCalculoENaCaracteristica) {
+  for (Variante v : {Variante::LLM, Variante::LLLM, Variante::DoisLLM}) {
+    Entradas e = Rolled(v);
+    e.opcoes.atrito = true;
+    e.opcoes.ca = 0.33f;
+    const Laminado r = CalcularLaminado(e, progresso);
+    ASSERT_TRUE(r.laterais.atritoCalculo && r.laterais.atritoCaracteristico);
+    EXPECT_EQ(r.laterais.atritoCalculo->F, r.laterais.Fp);
+    EXPECT_NEAR(r.laterais.atritoCaracteristico->Fp, r.laterais.Fp / 1.4, 0.01);
+    if (v == Variante::DoisLLM) {
+      // The upper legs of 2LLM: one slip plane at the design force, whatever ila.
+      ASSERT_TRUE(r.superiores->deslizamento);
+      EXPECT_EQ(r.superiores->deslizamento->F, r.superiores->Fp);
+    }
+  }
+}
+
+// Bearing and block shear of the angle do not grow with the plates; the 2LLM lateral bolts bear
+// on two legs; the two legs of LLM and 2LLM share the block whichever pair governs.
+TEST_F(EmccTest, AngulosSemFatorDasTalas) {
+  Entradas e = Rolled(Variante::LLM);
+  const Laminado simples = CalcularLaminado(e, progresso);
+  e.opcoes.duplaTala = true;
+  const Laminado dupla = CalcularLaminado(e, progresso);
+  EXPECT_FLOAT_EQ(dupla.laterais.borda.Rd, simples.laterais.borda.Rd);
+  EXPECT_FLOAT_EQ(dupla.laterais.bloco.Rd, simples.laterais.bloco.Rd);
+  EXPECT_FLOAT_EQ(dupla.laterais.corte.FvRd, 2.0f * simples.laterais.corte.FvRd);
+
+  const Laminado l2 = CalcularLaminado(Rolled(Variante::DoisLLM), progresso);
+  EXPECT_NEAR(l2.laterais.borda.Rd, 2.0 * simples.laterais.borda.Rd, 0.5);
+
+  // A short block (one bolt, large gauge) takes the first pair: still two legs.
+  Entradas c = Rolled(Variante::LLM);
+  c.n = 1;
+  c.s = 1.0f;
+  const Laminado curto = CalcularLaminado(c, progresso);
+  const Bloco& b = curto.laterais.bloco;
+  ASSERT_TRUE(b.primeiroPar);
+  const double Rgv = (0.6 * 2500 * b.Agv + 4000.0 * b.Ant) / 1.35;
+  const double Rnv = (0.6 * 4000 * b.Anv + 4000.0 * b.Ant) / 1.35;
+  EXPECT_NEAR(b.Rd, 2.0 * std::min(Rgv, Rnv), 0.5);
+}
+
+// The angle's Ct: no connection length (one bolt) or Ct ≤ 0 fails without a division; the angle
+// deducts a hole per bolted leg.
+TEST_F(EmccTest, TracaoDaCantoneira) {
+  struct Caso {
+    Variante v;
+    float n, s;
+    bool semRazao;
+    float furos;
+  } casos[] = {{Variante::LLM, 3, 4.8f, false, 2},
+               {Variante::LLLM, 3, 4.8f, false, 4},
+               {Variante::DoisLLM, 3, 4.8f, false, 4},
+               {Variante::LLM, 1, 4.8f, true, 2},
+               {Variante::LLM, 2, 2.0f, true, 2}};  // Lc = 2 < b/3 = 2.54: Ct < 0
+  for (const Caso& c : casos) {
+    Entradas e = Rolled(c.v);
+    e.n = c.n;
+    e.s = c.s;
+    const Laminado r = CalcularLaminado(e, progresso);
+    EXPECT_EQ(r.cantoneira.veredito.razao.has_value(), !c.semRazao) << c.n << " " << c.s;
+    if (c.semRazao) {
+      EXPECT_FALSE(r.cantoneira.veredito.passa);
+    }
+    EXPECT_NEAR(r.cantoneira.An, e.Ag - c.furos * (1.6 + 0.35) * 0.635, 1e-3);
+  }
+}
+
+TEST_F(EmccTest, Formados) {
+  // γ follows the bolt's strength in every variant; LL and 2L check one angle of two.
+  for (Variante v : {Variante::L, Variante::LL, Variante::DoisL}) {
+    Entradas e = Formed(v);
+    e.opcoes.rosca = false;
+    e.fub = 4150;
+    const Formado f = CalcularFormado(e, progresso);
+    EXPECT_FLOAT_EQ(f.laterais.corte.gama, 1.65f);
+    EXPECT_FLOAT_EQ(f.perfil.A, 2.91f);  // one angle: the L, or half of the LL and 2L profiles
+    // Atl = 2·1.875·0.6 = 2.25, Aw = (3.75 + 14.95)·0.6 = 11.22.
+    const double Atot = v == Variante::L ? 2.91 + 2 * 2.25 : v == Variante::LL ? 5.82 + 2 * 2.25 + 11.22 : 5.82 + 2.25 + 11.22;
+    EXPECT_NEAR(f.perfil.N, (v == Variante::L ? 2.91 : 0.5 * 5.82) / Atot * 5000.0, 0.05);
+  }
+  // The L leg plates' Ct is capped at 1.0 like every plate: one bolt, a narrow plate.
+  Entradas e = Formed(Variante::L);
+  e.n = 1;
+  e.ev = 1.0f;
+  const Formado f = CalcularFormado(e, progresso);
+  ASSERT_TRUE(f.talasAbas.Ct);
+  EXPECT_FLOAT_EQ(*f.talasAbas.Ct, 1.0f);
+  // Tear-out distance of zero or less: a failed check without a ratio.
+  Entradas g = Formed(Variante::L);
+  g.s = 0.5f;
+  const Formado h = CalcularFormado(g, progresso);
+  EXPECT_FALSE(h.laterais.entreFuros.v.razao.has_value());
+  EXPECT_FALSE(h.laterais.entreFuros.v.passa);
+}
+
+TEST(Emcc, ExcentricidadeECtDasTalas) {
+  ExpectQuatroDigitos(Excentricidade(5.0f, 0.3f), 1.361, "ec");
+  // d = 1.25, g = 3.75: 1 bolt 0.8333, 2 bolts 0.9167, 3 bolts 0.9467, 4 and more 0.9583.
+  struct Caso {
+    float n;
+    double Ct;
+  } casos[] = {{1, 0.8333}, {2, 0.9167}, {3, 0.9467}, {4, 0.9583}, {7, 0.9583}};
+  for (const Caso& c : casos) ExpectQuatroDigitos(*CtTalaFormada(c.n, 1.25f, 3.75f), c.Ct, "Ct");
+  EXPECT_FALSE(CtTalaFormada(0.5f, 1.25f, 3.75f).has_value());
+}
+
+}  // namespace
+}  // namespace pelvarn::splice_angle::emcc

@@ -1,0 +1,212 @@
+// The calculation of the U-profile splice (type 32): hand calculations of the rolled and the
+// cold-formed fixtures, and the mended rules: the long grip as a penalty on the force per bolt,
+// the slip checks at the design and the characteristic force, the tear-out of the one profile
+// part whatever the plates, and net sections and reduction coefficients that leave nothing,
+// which fail without a division.
+//
+// Rolled, emuu_laminado_simples (kgf, cm): ULAM 305 x 30.8, d = 30.5, tw = 0.716, tf = 1.27,
+// Ag = 39.2; Nsd = 30000; plates emv = ewv = 2.4, swv = 4.8, ttm = 1.25, ttw = 0.8; 6 bolts of 1.6.
+//   Aalma = 30.5·0.716 = 21.838; Amesas = 17.362; Atm = 4·2.4·1.25 = 12.0; Atw = 9.6·0.8 = 7.68;
+//   Atot = 39.2 + 19.68 = 58.88; Nmesas = 29.362·30000/58.88 = 14960; Fp = 14960/2 = 7480 kgf.
+//   Bolt shear, one plane, thread: 0.4·2.0106·8250/1.35 = 4915 kgf; ratio 1.522 (fails).
+//   Flange edge tear-out: lc = 2.4 − 1.75/2 = 1.525; FcRd = 1.5·1.525·1.27·4000/1.35 = 8608 kgf.
+//   Web: Nalma = 29.518·30000/58.88 = 15040; Fp = 15040/4 = 3760 kgf.
+//
+// Cold-formed, emuu_formado_simples: UENR 150 x 60 x 3, d = 15, bf = 6, tw = 0.3, Ag = 7.92;
+// Nsd = 6000; emv = ewv = 2.0, swv = 4.0, ttm = ttw = 0.4; 8 bolts of 1.25.
+//   At = 1.6; Atw = 3.2; Atalas = 6.4; Atm = 3.2; Aalma = 4.5; Amesas = 3.42; Atot = 14.32;
+//   Nmesas = 6.62·6000/14.32 = 2774; Fp = 2774/4 = 693.4 kgf.
+//   Tear-out between holes: e = 4.0 − 1.40/2 = 3.3; FeRd = 0.4·3.3·4000/1.35 = 3911 kgf.
+//   Ctm = 0.5 + 1.25·1.25/4.0 = 0.8906.
+
+#include <gtest/gtest.h>
+
+#include "connections/splice_iu/Emuu.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::splice_iu::emuu {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+Entradas ExemploLaminado() {
+  Entradas e;
+  e.fyp = e.fyt = 2500;
+  e.fup = e.fut = 4000;
+  e.fyb = 6350;
+  e.fub = 8250;
+  e.dbw = e.dbm = 1.6f;
+  e.ttw = 0.8f;
+  e.ttm = 1.25f;
+  e.ew = e.ewv = e.em = e.emv = 2.4f;
+  e.sw = e.swv = e.gw = e.sm = e.gm = 4.8f;
+  e.Nsd = 30000;
+  e.d = 30.5f;
+  e.bf = 7.47f;
+  e.tf = 1.27f;
+  e.tw = 0.716f;
+  e.Ag = 39.2f;
+  e.opcoes.rosca = true;
+  e.opcoes.parafuso = "ASTM A325";
+  e.opcoes.laminado = true;
+  return e;
+}
+
+Entradas ExemploFormado() {
+  Entradas e = ExemploLaminado();
+  e.dbw = e.dbm = 1.25f;
+  e.ttw = e.ttm = 0.4f;
+  e.ew = e.ewv = e.em = e.emv = 2.0f;
+  e.sw = e.swv = e.gw = e.sm = e.gm = 4.0f;
+  e.Nsd = 6000;
+  e.d = 15;
+  e.bf = 6;
+  e.tf = e.tw = 0.3f;
+  e.Ag = 7.92f;
+  e.opcoes.disposicao = 1;
+  e.opcoes.laminado = false;
+  return e;
+}
+
+class EmuuTest : public ::testing::Test {
+ protected:
+  ValoresEntrada valores;
+  checks::ProgressoCalculo progresso{valores};
+};
+
+TEST_F(EmuuTest, CalculoManualLaminado) {
+  const emuu::Laminado r = CalcularLaminado(ExemploLaminado(), progresso);
+  ExpectQuatroDigitos(r.areas.Atot, 58.88, "Atot");
+  ExpectQuatroDigitos(r.mesas.grupo.Fp, 7480.0, "Fp mesas");
+  ExpectQuatroDigitos(r.mesas.corte.FvRd, 4915.0, "FvRd");
+  ExpectQuatroDigitos(*r.mesas.corte.v.razao, 1.522, "Fp / FvRd");
+  EXPECT_FALSE(r.mesas.corte.v.passa);
+  ExpectQuatroDigitos(r.mesas.borda.FcRd, 8608.0, "FcRd");
+  ExpectQuatroDigitos(r.alma.grupo.Fp, 3760.0, "Fp alma");
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), 27);
+}
+
+TEST_F(EmuuTest, CalculoManualFormado) {
+  const emuu::Formado f = CalcularFormado(ExemploFormado(), progresso);
+  ExpectQuatroDigitos(f.Atot, 14.32, "Atot");
+  ExpectQuatroDigitos(f.mesas.Fp, 693.4, "Fp");
+  ExpectQuatroDigitos(f.mesas.entreFuros.R, 3911.0, "FeRd");
+  ExpectQuatroDigitos(f.mesas.tala.Ct, 0.8906, "Ctm");
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), 41);
+}
+
+// The long grip is a penalty on the force per bolt: 1 % per 1.5 mm above 5·db; the joint length
+// counts the bolts placed.
+TEST_F(EmuuTest, PegaLongaAumentaAForcaPorParafuso) {
+  struct Caso {
+    float tf, ttm;
+    double fator;
+  } casos[] = {{1.27f, 1.25f, 1.0}, {3.0f, 5.0f, 1.0}, {3.0f, 5.15f, 1.01}, {3.0f, 5.6f, 1.04}};
+  for (const Caso& c : casos) {
+    Entradas e = ExemploLaminado();
+    e.tf = c.tf;
+    e.ttm = c.ttm;
+    e.dbm = 1.6f;
+    const AreasLaminado a = CalcularAreasLaminado(e);
+    const GrupoLaminado g = CalcularGrupoMesas(e, a);
+    EXPECT_NEAR(g.fatorPega, c.fator, 1e-5) << c.ttm;
+    EXPECT_NEAR(g.Fp, g.N / 2.0 * c.fator, 0.05);
+    EXPECT_FLOAT_EQ(g.L, 4.8f);  // (nb − 1)·sm with the two bolts placed
+  }
+}
+
+TEST_F(EmuuTest, JuntaLongaAmplificaNsd) {
+  Entradas e = ExemploLaminado();
+  e.opcoes.disposicao = 3;  // 6 flange bolts
+  e.sm = 30.0f;             // (6 − 1)·30 = 150 cm
+  const emuu::Laminado r = CalcularLaminado(e, progresso);
+  EXPECT_TRUE(r.mesas.grupo.juntaLonga);
+  EXPECT_FLOAT_EQ(r.mesas.grupo.Nsd, 1.25f * 30000.0f);
+  EXPECT_FLOAT_EQ(r.alma.grupo.Nsd, 1.25f * 30000.0f);
+  EXPECT_NEAR(r.tracao.perfil.N, 39.2 * 37500.0 / r.areas.Atot, 0.5);
+}
+
+// Slip: the design force against FfRd, the characteristic force (Fp / 1.4) against FvRk.
+TEST_F(EmuuTest, AtritoNaForcaDeCalculoENaCaracteristica) {
+  Entradas e = ExemploLaminado();
+  e.opcoes.atrito = true;
+  e.opcoes.ca = 0.33f;
+  const emuu::Laminado r = CalcularLaminado(e, progresso);
+  ASSERT_TRUE(r.mesas.atritoCalculo && r.mesas.atritoCaracteristico);
+  EXPECT_EQ(r.mesas.atritoCalculo->F, r.mesas.grupo.Fp);
+  EXPECT_NEAR(r.mesas.atritoCaracteristico->Fp, r.mesas.grupo.Fp / 1.4, 0.01);
+  e.opcoes.ca = 0.35f;
+  const emuu::Laminado s = CalcularLaminado(e, progresso);
+  EXPECT_TRUE(s.alma.atritoCalculo.has_value());
+  EXPECT_FALSE(s.alma.atritoCaracteristico.has_value());
+}
+
+// Double plates double the bolt shear and slip planes, not the bearing of the one profile part.
+TEST_F(EmuuTest, TalasDuplasNaoMultiplicamORasgamentoDoPerfil) {
+  Entradas e = ExemploLaminado();
+  const emuu::Laminado simples = CalcularLaminado(e, progresso);
+  e.opcoes.talaDuplaMesas = e.opcoes.talaDuplaAlma = true;
+  const emuu::Laminado duplas = CalcularLaminado(e, progresso);
+  EXPECT_FLOAT_EQ(duplas.mesas.corte.FvRd, 2.0f * simples.mesas.corte.FvRd);
+  EXPECT_FLOAT_EQ(duplas.mesas.corte.FvRd1, simples.mesas.corte.FvRd1);
+  EXPECT_FLOAT_EQ(duplas.mesas.borda.FcRd, simples.mesas.borda.FcRd);
+  EXPECT_FLOAT_EQ(duplas.alma.entreFuros.FcRd, simples.alma.entreFuros.FcRd);
+}
+
+// Net areas and reduction coefficients that leave nothing fail without a ratio; no division.
+TEST_F(EmuuTest, SecoesSemAreaLiquidaFalhamSemDivisao) {
+  struct Caso {
+    const char* nome;
+    void (*alterar)(Entradas&);
+    bool talaMesaCis, perfilTracao;
+  } casos[] = {
+      // Flange plates of 4·1.0·1.25 = 5 cm² less two holes of 2.65 cm through 1.25 cm: Anm < 0.
+      {"Anm", [](Entradas& e) { e.dbm = 2.5f; e.emv = 1.0f; }, true, false},
+      // One web pitch of 1 cm against a centroid 1.8 cm from the web: Ct < 0.
+      {"Ct negativo", [](Entradas& e) { e.sw = 1.0f; }, false, true},
+      // No web pitch: no length of the bolt group, no Ct.
+      {"Lct nulo", [](Entradas& e) { e.sw = 0.0f; }, false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Entradas e = ExemploLaminado();
+    c.alterar(e);
+    const emuu::Laminado r = CalcularLaminado(e, progresso);
+    EXPECT_EQ(r.mesas.liquida.v.razao.has_value(), !c.talaMesaCis);
+    EXPECT_EQ(r.tracao.perfil.veredito.razao.has_value(), !c.perfilTracao);
+    if (c.perfilTracao) {
+      EXPECT_FALSE(r.tracao.perfil.veredito.passa);
+    }
+  }
+  // Cold-formed: a plate whose holes take its width.
+  Entradas f = ExemploFormado();
+  f.ewv = 0.5f;
+  f.swv = 0.5f;
+  const emuu::Formado r = CalcularFormado(f, progresso);
+  EXPECT_FALSE(r.alma.tala.v.razao.has_value());
+  EXPECT_FALSE(r.alma.tala.v.passa);
+}
+
+TEST(Emuu, CoeficientesDoPerfilFormado) {
+  // d = 15, tw = 0.3, bf = 6: x̄ = (0.5·15·0.3 + 36)/27 = 1.417; Ct = 1 − 0.36·1.417/sw,
+  // between 0.5 and 0.9.
+  struct Caso {
+    float sw;
+    float Ct;
+  } casos[] = {{4.8f, 0.8937f}, {6.0f, 0.9f}, {1.0f, 0.5f}};
+  for (const Caso& c : casos) {
+    Entradas e = ExemploFormado();
+    e.sw = c.sw;
+    ValoresEntrada v;
+    checks::ProgressoCalculo p(v);
+    const emuu::Formado f = CalcularFormado(e, p);
+    ExpectQuatroDigitos(f.perfil.xbar, 1.417, "xbar");
+    EXPECT_NEAR(f.perfil.Ct, c.Ct, 1e-4) << c.sw;
+  }
+  // The hole clearance: 0.8 mm below 12.5 mm, 1.5 mm from it on.
+  EXPECT_FLOAT_EQ(DiametroFuroFormado(1.25f), 1.40f);
+  EXPECT_FLOAT_EQ(DiametroFuroFormado(1.2f), 1.28f);
+}
+
+}  // namespace
+}  // namespace pelvarn::splice_iu::emuu

@@ -1,0 +1,237 @@
+// The calculation of the I-profile splice (type 31): a hand calculation of the fixture
+// emvv_2_linhas_sem_talas_internas, the sums of the web bolt group, the options of the bolt
+// checks, the long flange joint, the slenderness bands of the web, and the net sections that
+// the holes use up, which fail without a division.
+//
+// Hand calculation (kgf, cm; 1 kN = 100 kgf, 1 MPa = 10 kgf/cm²). W 360 x 134: d = 35.6,
+// bf = 36.8, tw = 1.12, tf = 1.8; Nsd = 10000, Vsd = 10000, Msd = 600000 kgf·cm.
+//   h = 35.6 − 2·1.8 = 32.0; Ag = 2·1.8·36.8 + 1.12·32 = 168.32 cm²;
+//   Ix = 132.48·16.9² + 73.6·1.8³/12 + 1.12·32³/12 = 37837.6 + 35.8 + 3058.3 = 40931.7 cm⁴;
+//   Iw = 3058.3; Nw = 10000·35.84/168.32 = 2129.3; Mw = 600000·3058.3/40931.7 = 44831.
+//   Web plates: hp = 3·4.8 + 2·2.4 = 19.2; Atw = 2·0.8·19.2 = 30.72; Itw = 1.6·19.2³/12 = 943.7.
+//   Flange plates: btm1 = 12.32, ttm = 1.25: Atm = 30.8; Itm = 12.32·1.25³/6 + 30.8·18.425² =
+//   10460.0; Ntw = 10000·30.72/61.52 = 4993.5; Mtw = 600000·943.7/11403.7 = 49653.
+//   Web bolts, nw = 8: Sy2 = 2.4² + 7.2² = 57.6; Jw = 2.4²·8 + 4·57.6 = 276.48;
+//   Mbw2 = 10000·4.8 + 49653 = 97653; Rw2 = √((1250 + 97653·2.4/276.48)² + (4993.5/8 +
+//   97653·7.2/276.48)²) = √(2097.7² + 3167.2²) = 3799 kgf (Rw1 = 3381): Fdw = 3799.
+//   Shear of a bolt in two planes with the thread: Ab = 2.0106; FvRd = 2·0.4·2.0106·8250/1.35 =
+//   9830 kgf; ratio 0.3865.
+//   Web normal stress, gross (mended: the web's share over the web's own inertia):
+//   Mwd = 10000·4.8/2 + max(44831, 49653) = 73653; fnd = 16·73653/3058.3 + 10000/168.32 =
+//   385.3 + 59.4 = 444.7 kgf/cm² against 3450/1.10 = 3136 (ratio 0.1418); over the whole Ix it
+//   would have read 88.2.
+
+#include <gtest/gtest.h>
+
+#include "connections/splice_iu/Emvv.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::splice_iu::emvv {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+// The fixture emvv_2_linhas_sem_talas_internas in internal units.
+Entradas Exemplo() {
+  Entradas e;
+  e.Nsd = 10000;
+  e.Vsd = 10000;
+  e.Msd = 600000;
+  e.d = 35.6f;
+  e.bf = 36.8f;
+  e.tw = 1.12f;
+  e.tf = 1.8f;
+  e.ttw = 0.8f;
+  e.ev = e.eh = e.em = 2.4f;
+  e.s = e.g = e.g1 = e.gm = e.gm1 = 4.8f;
+  e.ttm = 1.25f;
+  e.btm1 = 12.32f;
+  e.btm2 = 4.8f;
+  e.db = 1.6f;
+  e.npm = 3;
+  e.nLpw = 2;
+  e.npw = 4;
+  e.nLpm = 2;
+  e.fub = 8250;
+  e.fyv = 3450;
+  e.fuv = 4500;
+  e.fytm = e.fytw = 2500;
+  e.futm = e.futw = 4000;
+  e.planes = 1;
+  e.opcoes.rosca = true;
+  e.opcoes.parafuso = "ASTM A325";
+  return e;
+}
+
+class EmvvTest : public ::testing::Test {
+ protected:
+  ValoresEntrada valores;
+  checks::ProgressoCalculo progresso{valores};
+};
+
+TEST_F(EmvvTest, CalculoManual) {
+  const Entradas e = Exemplo();
+  const Propriedades p = CalcularPropriedades(e, progresso);
+  ExpectQuatroDigitos(p.Ag, 168.3, "Ag");
+  ExpectQuatroDigitos(p.Ix, 40930.0, "Ix");
+  ExpectQuatroDigitos(p.Iw, 3058.0, "Iw");
+  ExpectQuatroDigitos(p.Jw, 276.5, "Jw");
+  ExpectQuatroDigitos(p.Rw1, 3381.0, "Rw1");
+  ExpectQuatroDigitos(p.Rw2, 3799.0, "Rw2");
+  ExpectQuatroDigitos(p.Fdw, 3799.0, "Fdw");
+
+  const GrupoParafusos alma = VerificarParafusosAlma(e, p, progresso);
+  ExpectQuatroDigitos(alma.corte.FvRd, 9830.0, "FvRd");
+  ExpectQuatroDigitos(*alma.corte.v.razao, 0.3865, "Fdw / FvRd");
+
+  const AlmaPerfil a = VerificarAlma(e, p, progresso);
+  ExpectQuatroDigitos(*a.normalBruta.S, 444.7, "fnd");
+  ExpectQuatroDigitos(a.normalBruta.R, 3136.0, "fnRd");
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kAlmaNormalLiquida);
+}
+
+TEST(Emvv, SomaDosQuadradosDasDistanciasDasLinhasDeFuros) {
+  struct Caso {
+    float npw;
+    float esperado;  // s = 6
+  } casos[] = {{1, 0.0f}, {2, 9.0f}, {3, 36.0f}, {4, 9.0f + 81.0f}, {5, 36.0f + 144.0f}};
+  for (const Caso& c : casos) EXPECT_FLOAT_EQ(SomaQuadradosDistancias(c.npw, 6.0f), c.esperado) << c.npw;
+}
+
+TEST_F(EmvvTest, OpcoesDasVerificacoesDosParafusos) {
+  struct Caso {
+    bool rosca, atrito;
+    float ca;
+    float fub;
+    bool talaInterna;
+    float planosMesa;    // shear and slip planes of the flange bolts
+    bool caracteristica; // the characteristic slip check is written
+    float Fv;
+  } casos[] = {
+      {true, false, 0.33f, 8250.0f, false, 1, false, 0},
+      {false, true, 0.3305f, 8250.0f, false, 1, true, 1170.0f},
+      {true, true, 0.35f, 8250.0f, true, 2, false, 0},
+      {true, true, 0.33f, 4150.0f, true, 2, true, 1450.0f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ca);
+    Entradas e = Exemplo();
+    e.opcoes.rosca = c.rosca;
+    e.opcoes.atrito = c.atrito;
+    e.opcoes.ca = c.ca;
+    e.fub = c.fub;
+    e.opcoes.talaInterna = c.talaInterna;
+    e.planes = c.talaInterna ? 2.0f : 1.0f;
+    const Propriedades p = CalcularPropriedades(e, progresso);
+    const ForcaMesa f = CalcularForcaMesa(e, p, progresso);
+    const GrupoParafusos alma = VerificarParafusosAlma(e, p, progresso);
+    const GrupoParafusos mesas = VerificarParafusosMesas(e, p, f, progresso);
+    const float k = c.rosca ? 0.4f : 0.5f;
+    EXPECT_NEAR(alma.corte.FvRd, 2.0f * k * alma.corte.Ab * c.fub / 1.35f, 0.5f);
+    EXPECT_NEAR(mesas.corte.FvRd, c.planosMesa * k * mesas.corte.Ab * c.fub / 1.35f, 0.5f);
+    EXPECT_EQ(alma.atritoCalculo.has_value(), c.atrito);
+    EXPECT_EQ(mesas.atritoCaracteristico.has_value(), c.caracteristica);
+    if (c.atrito) {
+      EXPECT_EQ(alma.atritoCalculo->Ns, 2.0f);
+      EXPECT_EQ(mesas.atritoCalculo->Ns, c.planosMesa);
+      EXPECT_EQ(alma.atritoCalculo->F, p.Fdw);
+    }
+    if (c.caracteristica) {
+      EXPECT_EQ(alma.atritoCaracteristico->Fv, c.Fv);
+      EXPECT_EQ(alma.atritoCaracteristico->Fp, p.Fkw);
+    }
+    // tc: the smaller of 2·ttm (ttm without inner plates) and tf.
+    EXPECT_FLOAT_EQ(mesas.entreFuros.tc, c.talaInterna ? 1.8f : 1.25f);
+  }
+}
+
+TEST_F(EmvvTest, JuntaLongaDasMesas) {
+  // lj = (npm − 1)·gm + gm1/2 + em: 127 cm leaves Ftm as it is, beyond it Ftm × 1.25.
+  struct Caso {
+    float em;
+    bool longa;
+  } casos[] = {{2.0f, false}, {2.01f, true}};
+  for (const Caso& c : casos) {
+    Entradas e = Exemplo();
+    e.npm = 2;
+    e.gm = 100.0f;
+    e.gm1 = 50.0f;
+    e.em = c.em;
+    const Propriedades p = CalcularPropriedades(e, progresso);
+    const ForcaMesa f = CalcularForcaMesa(e, p, progresso);
+    EXPECT_EQ(f.juntaLonga, c.longa) << f.lj;
+    const float semFator = f.FtmPerfil > f.FtmTalas ? f.FtmPerfil : f.FtmTalas;
+    EXPECT_FLOAT_EQ(f.Ftm, c.longa ? semFator * 1.25f : semFator);
+    EXPECT_FLOAT_EQ(VerificarTalasMesas(e, p, f).Ftm, f.Ftm);
+  }
+}
+
+TEST_F(EmvvTest, FaixasDeEsbeltezDaAlma) {
+  // λp = 1.08·√(5.34·2000000/3450) = 60.09, λr = 77.90 for fy = 3450.
+  const Entradas e0 = Exemplo();
+  const Propriedades p0 = CalcularPropriedades(e0, progresso);
+  const CisalhamentoAlma base = VerificarCisalhamentoAlma(e0, p0);
+  ExpectQuatroDigitos(base.lambdaP, 60.09, "lambdaP");
+  ExpectQuatroDigitos(base.lambdaR, 77.89, "lambdaR");
+  struct Caso {
+    float tw;
+    int faixa;
+  } casos[] = {{1.12f, 1}, {32.0f / 70.0f, 2}, {32.0f / 90.0f, 3}};
+  for (const Caso& c : casos) {
+    Entradas e = Exemplo();
+    e.tw = c.tw;
+    const Propriedades p = CalcularPropriedades(e, progresso);
+    const CisalhamentoAlma a = VerificarCisalhamentoAlma(e, p);
+    EXPECT_EQ(a.faixa, c.faixa) << a.lambda;
+    const double fvy = 0.6 * 3450.0 / 1.1;
+    const double esperado = c.faixa == 1   ? fvy
+                            : c.faixa == 2 ? a.lambdaP / a.lambda * fvy
+                                           : 1.28 * (a.lambdaP / a.lambda) * (a.lambdaP / a.lambda) * fvy;
+    EXPECT_NEAR(a.fvRd, esperado, 0.05);
+  }
+}
+
+// A net section that the holes use up is a failed check with no ratio and no division: each
+// case takes one net quantity to zero or below.
+TEST_F(EmvvTest, SecoesLiquidasConsumidasPelosFurosFalhamSemDivisao) {
+  const Entradas e = Exemplo();
+  const Propriedades p0 = CalcularPropriedades(e, progresso);
+  const EsforcosAlma a = CalcularEsforcosAlma(e, p0);
+  struct Caso {
+    const char* nome;
+    void (*alterar)(Propriedades&);
+    // Which checks lose their ratio: web plates net shear and net normal, web net shear and net
+    // normal, flange plates, flanges net.
+    bool talaCis, talaNor, almaCis, almaNor, talasMesas, mesas;
+  } casos[] = {
+      {"Atwn", [](Propriedades& p) { p.Atwn = 0.0f; }, true, true, false, false, false, false},
+      {"Wtwn", [](Propriedades& p) { p.Wtwn = -2.0f; }, false, true, false, false, false, false},
+      {"Awn", [](Propriedades& p) { p.Awn = -1.0f; }, false, false, true, false, false, false},
+      {"In - If", [](Propriedades& p) { p.In = p.If; }, false, false, false, true, false, false},
+      {"An", [](Propriedades& p) { p.An = 0.0f; }, false, false, false, true, false, true},
+      {"Wn", [](Propriedades& p) { p.Wn = 0.0f; }, false, false, false, false, false, true},
+      {"Atm1n", [](Propriedades& p) { p.Atm1n = -0.5f; }, false, false, false, false, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Propriedades p = p0;
+    c.alterar(p);
+    const TalasAlma ta = VerificarTalasAlma(e, p, a, progresso);
+    const AlmaPerfil al = VerificarAlma(e, p, progresso);
+    const TalasMesas tm = VerificarTalasMesas(e, p, CalcularForcaMesa(e, p, progresso));
+    const Mesas m = VerificarMesas(e, p, progresso);
+    const std::pair<const checks::Veredito*, bool> verificacoes[] = {
+        {&ta.cisalhanteLiquida.veredito, c.talaCis}, {&ta.normalLiquida.veredito, c.talaNor},
+        {&al.cisalhanteLiquida.veredito, c.almaCis}, {&al.normalLiquida.veredito, c.almaNor},
+        {&tm.v, c.talasMesas},                       {&m.liquida.veredito, c.mesas}};
+    for (const auto& [v, semRazao] : verificacoes) {
+      EXPECT_EQ(v->razao.has_value(), !semRazao);
+      if (semRazao) {
+        EXPECT_FALSE(v->passa);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelvarn::splice_iu::emvv
