@@ -1,6 +1,7 @@
 #include "connections/Registro.h"
 
 #include "connections/end_plate/Registro.h"
+#include "connections/truss_bolted/Registro.h"
 #include "connections/truss_welded/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
@@ -35,6 +36,7 @@ constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
     truss_welded::RegistrarNoSoldado,  // truss_welded: 11
+    truss_bolted::RegistrarNoParafusado,  // truss_bolted: 41
 };
 
 }  // namespace

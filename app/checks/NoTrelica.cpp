@@ -26,6 +26,23 @@ int CodigoDaFigura(int codigo) {
   return codigo;
 }
 
+FiguraSecao EscolherFiguraSecao(std::string_view prefixo, int codigoBanzo, int codigoMembro,
+                                const std::function<bool(const std::string&)>& existe) {
+  constexpr std::string_view kExtensao = ".bmp";
+  const std::string base = std::string(prefixo) + "_" + std::to_string(CodigoDaFigura(codigoBanzo)) + "_" +
+                           std::to_string(CodigoDaFigura(codigoMembro));
+  FiguraSecao f;
+  if (existe(base + std::string(kExtensao))) {
+    f.posicoes = FiguraSecao::Posicoes::Uma;
+    f.figura1 = base + std::string(kExtensao);
+  } else if (existe(base + "_1" + std::string(kExtensao))) {
+    f.posicoes = FiguraSecao::Posicoes::Duas;
+    f.figura1 = base + "_1" + std::string(kExtensao);
+    f.figura2 = base + "_2" + std::string(kExtensao);
+  }
+  return f;
+}
+
 bool MesmoTipoDeSecao(std::initializer_list<Presenca> membros) {
   std::optional<int> referencia;
   for (const Presenca& m : membros) {

@@ -3,8 +3,11 @@
 // decides the calculation, the shape codes the node pictures are named by, and the rule that
 // every member has the same kind of section.
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace pelvarn::checks::no_trelica {
 
@@ -27,6 +30,16 @@ std::optional<int> CodigoFigura(const Presenca& diagonal1, const Presenca& diago
 // Hot-rolled shapes drawn as their cold-formed look-alikes in the node pictures: 14 ("2LLM") as 4
 // ("2L"), 15 ("LLLM") as 5 ("LL"), 20 ("ULAM") as 0 ("[").
 int CodigoDaFigura(int codigo);
+
+// The picture of the deciding member's section on the chord: <prefix>_<c>_<m>.bmp with the folded
+// chord and member codes shows the one position there is; <prefix>_<c>_<m>_1.bmp and _2.bmp the two
+// positions to choose from; with neither, none.
+struct FiguraSecao {
+  enum class Posicoes { Uma, Duas, Nenhuma } posicoes = Posicoes::Nenhuma;
+  std::string figura1, figura2;
+};
+FiguraSecao EscolherFiguraSecao(std::string_view prefixo, int codigoBanzo, int codigoMembro,
+                                const std::function<bool(const std::string&)>& existe);
 
 // Every present member, in the order given, has the shape code of the first present one.
 bool MesmoTipoDeSecao(std::initializer_list<Presenca> membros);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/framework/Tfpai.h"
+#include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "platform/vcl/FormResource.h"
 
@@ -92,6 +93,20 @@ class EscritaCalculo {
     rtf.AdicionarTituloTabela(std::string(titulo));
     for (const auto& [rotulo, valor] : linhas) rtf.AdicionarLinhaTabela(rotulo, valor);
     rtf.InserirTabela();
+    Vazia();
+  }
+
+  // The input table of the summary: title row and label/value rows, two columns 550 wide with the
+  // value column as wide as given; then an empty line in the report.
+  void TabelaResumo(std::string_view titulo, const std::vector<std::pair<std::string, std::string>>& linhas,
+                    int larguraValor) {
+    constexpr int kLarguraTabela = 550;
+    Tfres& res = *f_.Resumo();
+    res.IniciarTabela(static_cast<int>(linhas.size()) + 1, 2, kLarguraTabela);
+    res.larguraValor = larguraValor;
+    res.AdicionarTituloTabela(std::string(titulo));
+    for (const auto& [rotulo, valor] : linhas) res.AdicionarLinhaTabela(rotulo, valor);
+    res.InserirTabela();
     Vazia();
   }
 

@@ -11,6 +11,7 @@
 #include "app/core/PerfisControles.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/EscolhaPerfil.h"
+#include "app/framework/FormularioNoTrelica.h"
 #include "app/report/EscritaDocumento.h"
 #include "platform/text/NumberText.h"
 #include "platform/vcl/FormResource.h"
@@ -18,6 +19,9 @@
 namespace pelvarn::truss_welded {
 
 namespace no = checks::no_trelica;
+using no_trelica::Aviso;
+using no_trelica::ValorOuZero;
+using no_trelica::Vincular;
 
 namespace {
 
@@ -29,7 +33,6 @@ constexpr std::string_view kFiguraFilete = "zuz11_c.bmp";
 constexpr std::string_view kFiguraDiagonal1 = "zuz11_d1.bmp";
 constexpr std::string_view kFiguraDiagonal2 = "zuz11_d2.bmp";
 constexpr std::string_view kFiguraMontante = "zuz11_m.bmp";
-constexpr std::string_view kExtensao = ".bmp";
 
 // Overlays of the members over the node picture: left, and top without and with a gusset plate.
 struct PosicaoSobreposicao {
@@ -70,28 +73,7 @@ constexpr std::string_view kMensagemHgEy = "O valor de Hg não pode ser maior qu
 // The forces the minimum-force rule looks at, in order: NOA, NOB, N1, Nm, N2.
 constexpr int kEntradasForca[] = {7, 43, 42, 41, 40};
 
-template <class T>
-T* Vincular(const vcl::TForm& formulario, std::string_view nome) {
-  T* controle = formulario.Find<T>(nome);
-  if (controle == nullptr) {
-    throw vcl::EFormResourceError("Tflig11.form", 0, "the form has no control '" + std::string(nome) + "'");
-  }
-  return controle;
-}
-
-float ValorOuZero(const vcl::TControl* entrada) {
-  try {
-    return TextoParaReal(entrada->Text());
-  } catch (const text::ConvertError&) {
-    return 0.0f;
-  }
-}
-
-void Aviso(std::string_view texto) {
-  vcl::Application().MessageBox(std::string(texto), "", vcl::MB_OK | vcl::MB_ICONWARNING);
-}
-
-bool ExisteFigura(const std::string& nome) { return LocalizarArquivo(vcl::PictureFolder() / nome).has_value(); }
+constexpr std::string_view kRecurso = "Tflig11.form";
 
 }  // namespace
 
@@ -119,47 +101,47 @@ void Tflig11::RegisterHandlers(vcl::THandlerTable& table) {
 
 void Tflig11::Loaded() {
   Tfpai::Loaded();
-  cbx_d1 = Vincular<vcl::TCheckBox>(*this, "cbx_d1");
-  cbx_d2 = Vincular<vcl::TCheckBox>(*this, "cbx_d2");
-  cbx_montante = Vincular<vcl::TCheckBox>(*this, "cbx_montante");
+  cbx_d1 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d1");
+  cbx_d2 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d2");
+  cbx_montante = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_montante");
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
-    cbx_d1_l[i] = Vincular<vcl::TCheckBox>(*this, "cbx_d1_l" + n);
-    cbx_d2_l[i] = Vincular<vcl::TCheckBox>(*this, "cbx_d2_l" + n);
-    cbx_m_l[i] = Vincular<vcl::TCheckBox>(*this, "cbx_m_l" + n);
+    cbx_d1_l[i] = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d1_l" + n);
+    cbx_d2_l[i] = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d2_l" + n);
+    cbx_m_l[i] = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_m_l" + n);
   }
-  rb_nobanzo = Vincular<vcl::TRadioButton>(*this, "rb_nobanzo");
-  rb_gentalhe = Vincular<vcl::TRadioButton>(*this, "rb_gentalhe");
-  rb_gfilete = Vincular<vcl::TRadioButton>(*this, "rb_gfilete");
-  rb_3f = Vincular<vcl::TRadioButton>(*this, "rb_3f");
-  rb_4f = Vincular<vcl::TRadioButton>(*this, "rb_4f");
-  rb_pos1 = Vincular<vcl::TRadioButton>(*this, "rb_pos1");
-  rb_pos2 = Vincular<vcl::TRadioButton>(*this, "rb_pos2");
-  Label77 = Vincular<vcl::TLabel>(*this, "Label77");
-  Label128 = Vincular<vcl::TLabel>(*this, "Label128");
-  BitBtn7 = Vincular<vcl::TBitBtn>(*this, "BitBtn7");
-  Panel1 = Vincular<vcl::TPanel>(*this, "Panel1");
-  iml_1 = Vincular<vcl::TImage>(*this, "iml_1");
-  iml_2 = Vincular<vcl::TImage>(*this, "iml_2");
-  im_1 = Vincular<vcl::TImage>(*this, "im_1");
-  im_2 = Vincular<vcl::TImage>(*this, "im_2");
-  im_3 = Vincular<vcl::TImage>(*this, "im_3");
-  Image1 = Vincular<vcl::TImage>(*this, "Image1");
-  Image2 = Vincular<vcl::TImage>(*this, "Image2");
-  Label9 = Vincular<vcl::TLabel>(*this, "Label9");
-  lb_ui3 = Vincular<vcl::TLabel>(*this, "lb_ui3");
-  Label123 = Vincular<vcl::TLabel>(*this, "Label123");
-  Label112 = Vincular<vcl::TLabel>(*this, "Label112");
-  Label124 = Vincular<vcl::TLabel>(*this, "Label124");
+  rb_nobanzo = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_nobanzo");
+  rb_gentalhe = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_gentalhe");
+  rb_gfilete = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_gfilete");
+  rb_3f = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_3f");
+  rb_4f = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_4f");
+  rb_pos1 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos1");
+  rb_pos2 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos2");
+  Label77 = Vincular<vcl::TLabel>(*this, kRecurso, "Label77");
+  Label128 = Vincular<vcl::TLabel>(*this, kRecurso, "Label128");
+  BitBtn7 = Vincular<vcl::TBitBtn>(*this, kRecurso, "BitBtn7");
+  Panel1 = Vincular<vcl::TPanel>(*this, kRecurso, "Panel1");
+  iml_1 = Vincular<vcl::TImage>(*this, kRecurso, "iml_1");
+  iml_2 = Vincular<vcl::TImage>(*this, kRecurso, "iml_2");
+  im_1 = Vincular<vcl::TImage>(*this, kRecurso, "im_1");
+  im_2 = Vincular<vcl::TImage>(*this, kRecurso, "im_2");
+  im_3 = Vincular<vcl::TImage>(*this, kRecurso, "im_3");
+  Image1 = Vincular<vcl::TImage>(*this, kRecurso, "Image1");
+  Image2 = Vincular<vcl::TImage>(*this, kRecurso, "Image2");
+  Label9 = Vincular<vcl::TLabel>(*this, kRecurso, "Label9");
+  lb_ui3 = Vincular<vcl::TLabel>(*this, kRecurso, "lb_ui3");
+  Label123 = Vincular<vcl::TLabel>(*this, kRecurso, "Label123");
+  Label112 = Vincular<vcl::TLabel>(*this, kRecurso, "Label112");
+  Label124 = Vincular<vcl::TLabel>(*this, kRecurso, "Label124");
   const std::array<std::string_view, 5> d1 = {"Label29", "Label130", "Label131", "Label132", "Label133"};
   const std::array<std::string_view, 5> m = {"Label30", "Label31", "Label32", "Label52", "Label62"};
   const std::array<std::string_view, 5> d2 = {"Label86", "Label85", "Label33", "Label84", "Label83"};
   const std::array<std::string_view, 5> b = {"Label117", "Label72", "Label71", "Label70", "Label69"};
   for (int i = 0; i < 5; ++i) {
-    simbolosD1[i] = Vincular<vcl::TLabel>(*this, d1[i]);
-    simbolosM[i] = Vincular<vcl::TLabel>(*this, m[i]);
-    simbolosD2[i] = Vincular<vcl::TLabel>(*this, d2[i]);
-    simbolosBanzo[i] = Vincular<vcl::TLabel>(*this, b[i]);
+    simbolosD1[i] = Vincular<vcl::TLabel>(*this, kRecurso, d1[i]);
+    simbolosM[i] = Vincular<vcl::TLabel>(*this, kRecurso, m[i]);
+    simbolosD2[i] = Vincular<vcl::TLabel>(*this, kRecurso, d2[i]);
+    simbolosBanzo[i] = Vincular<vcl::TLabel>(*this, kRecurso, b[i]);
   }
 }
 
@@ -304,15 +286,7 @@ bool Tflig11::ValidarDados() {
     Aviso(no::kMensagemSemMembro);
     return false;
   }
-  const std::string forca = TextoUnidade(true, false);
-  for (int n : kEntradasForca) {
-    vcl::TEdit* entrada = Entrada(n);
-    if (!entrada->Enabled()) continue;
-    const float kgf = static_cast<float>(ConverterUnidade(forca, "", "kgf", "", std::fabs(Valores().Real(n))));
-    if (!no::AbaixoDaSolicitacaoMinima(kgf)) continue;
-    if (!ConfirmarValor(no::kMensagemSolicitacaoMinima, entrada)) return false;
-    break;
-  }
+  if (!no_trelica::ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
   auto presenca = [](const ControlesMembro& m) {
     return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
   };
@@ -376,35 +350,7 @@ void Tflig11::AtualizaVariante() {
   };
   const std::optional<int> membro = no::CodigoFigura(presenca(Membro(1)), presenca(Membro(2)), presenca(Membro(3)));
   if (membro) {
-    const std::string base = "zuz11_" + std::to_string(no::CodigoDaFigura(TipoSecao(Label128->Caption()))) + "_" +
-                             std::to_string(no::CodigoDaFigura(*membro));
-    // zuz11_<c>_<m>.bmp: one position; zuz11_<c>_<m>_1.bmp and _2.bmp: two to choose from.
-    const std::string unica = base + std::string(kExtensao);
-    const std::string posicao1 = base + "_1" + std::string(kExtensao);
-    const std::string posicao2 = base + "_2" + std::string(kExtensao);
-    if (ExisteFigura(unica)) {
-      CarregarImagem(Image1, 0, 0, unica);
-      Image1->Show();
-      Image2->Hide();
-      rb_pos1->SetEnabled(true);
-      rb_pos1->SetChecked(true);
-      rb_pos2->SetEnabled(false);
-      rb_pos2->SetChecked(false);
-    } else if (ExisteFigura(posicao1)) {
-      CarregarImagem(Image1, 0, 0, posicao1);
-      CarregarImagem(Image2, 0, 0, posicao2);
-      Image1->Show();
-      Image2->Show();
-      rb_pos1->SetEnabled(true);
-      rb_pos2->SetEnabled(true);
-    } else {
-      Image1->Hide();
-      Image2->Hide();
-      rb_pos1->SetEnabled(false);
-      rb_pos2->SetEnabled(false);
-      rb_pos1->SetChecked(true);
-      rb_pos2->SetChecked(false);
-    }
+    no_trelica::MostrarFiguraSecao("zuz11", TipoSecao(Label128->Caption()), *membro, Image1, Image2, rb_pos1, rb_pos2);
   }
   rb_pos1->SetVisible(rb_pos1->Enabled());
   rb_pos2->SetVisible(rb_pos2->Enabled());
@@ -433,26 +379,10 @@ void Tflig11::AtualizaDarozo() {
   // Dimension rows: symbols, hints and locks by shape; the select buttons follow the members.
   for (int numero : {1, 3, 2}) {
     const ControlesMembro m = Membro(numero);
-    const int codigo = TipoSecao(m.perfil->Caption());
-    std::array<vcl::TControl*, 5> e{};
-    for (int i = 0; i < 5; ++i) {
-      e[i] = Entrada(m.entradas->dimensoes[i]);
-      m.simbolos[i]->SetCaption(SimboloDimensao(i, codigo));
-    }
-    DicasDimensoes(m.perfil, e[0], e[1], e[2], e[3], e[4]);
-    BloquearDimensoes(codigo, e[0], e[1], e[2], e[3], e[4]);
+    no_trelica::AtualizarDimensoes(*this, m.perfil, m.entradas->dimensoes, m.simbolos);
     m.botao->SetEnabled(m.presente->Checked());
   }
-  {
-    const int codigo = TipoSecao(Label128->Caption());
-    std::array<vcl::TControl*, 5> e{};
-    for (int i = 0; i < 5; ++i) {
-      e[i] = Entrada(kDimensoesBanzo[i]);
-      simbolosBanzo[i]->SetCaption(SimboloDimensao(i, codigo));
-    }
-    DicasDimensoes(Label128, e[0], e[1], e[2], e[3], e[4]);
-    BloquearDimensoes(codigo, e[0], e[1], e[2], e[3], e[4]);
-  }
+  no_trelica::AtualizarDimensoes(*this, Label128, kDimensoesBanzo, simbolosBanzo);
 
   AtualizaVariante();
 

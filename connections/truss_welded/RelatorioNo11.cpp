@@ -11,6 +11,7 @@
 #include "app/core/Perfis.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/EscritaCalculo.h"
+#include "app/framework/FormularioNoTrelica.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/truss_welded/F_zuz11.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kEstiloTitulo = 2;
 constexpr int kParagrafoTituloLigacao = 4;
-constexpr int kLarguraTabela = 550;
 constexpr int kLarguraValorResumo = 280;
 constexpr float kMontanteInclinacao = 1.5707964f;  // π/2
 constexpr int kCodigoULAM = 20;
@@ -177,24 +177,7 @@ Membro Calculo::LerMembro(int numero) const {
 }
 
 void Calculo::Imagem() {
-  Tfrtf& relatorio = *f_.Relatorio();
-  // The report window keeps the composed picture in a picture control of its own.
-  auto* im_rel = relatorio.Find<vcl::TImage>("im_rel");
-  if (im_rel == nullptr) {
-    im_rel = new vcl::TImage(&relatorio);
-    im_rel->SetName("im_rel");
-    im_rel->Hide();
-  }
-  im_rel->Picture().Clear();
-  im_rel->Canvas().Clear();
-  vcl::TImage* base = f_.iml_1->Visible() ? f_.iml_1 : f_.iml_2;
-  im_rel->SetWidth(base->Width());
-  im_rel->SetHeight(base->Height());
-  f_.DesenharImagem(0, 0, im_rel, base);
-  for (vcl::TImage* sobreposicao : {f_.im_1, f_.im_2, f_.im_3}) {
-    if (sobreposicao->Visible()) f_.DesenharImagem(sobreposicao->Left(), sobreposicao->Top(), im_rel, sobreposicao);
-  }
-  relatorio.AdicionarImagem(*im_rel);
+  no_trelica::AdicionarImagemNo(f_, f_.iml_1->Visible() ? f_.iml_1 : f_.iml_2, {f_.im_1, f_.im_2, f_.im_3});
 }
 
 void Calculo::Abertura() {
@@ -283,13 +266,7 @@ void Calculo::ResumoEntrada() {
   for (const auto& [rotulo, n] : forcas) {
     if (Habilitada(n)) linhas.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
   }
-  Tfres& res = *f_.Resumo();
-  res.IniciarTabela(static_cast<int>(linhas.size()) + 1, 2, kLarguraTabela);
-  res.larguraValor = kLarguraValorResumo;
-  res.AdicionarTituloTabela("DADOS ENTRADA");
-  for (const auto& [rotulo, valor] : linhas) res.AdicionarLinhaTabela(rotulo, valor);
-  res.InserirTabela();
-  w_.Vazia();
+  w_.TabelaResumo("DADOS ENTRADA", linhas, kLarguraValorResumo);
 }
 
 bool Calculo::Executar() {
