@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -121,6 +122,9 @@ inline void VerificarContraOuro(const CasoLote& caso, const std::filesystem::pat
   const std::string obtido = "== veredito ==\n" + p.saida + "== mensagens ==\n" + p.erros + "== relatorio ==\n" +
                              lote_ouro::Ler(pasta / "relatorio.txt") + "== resumo ==\n" +
                              lote_ouro::Ler(pasta / "resumo.txt");
+  // No infinity or NaN ever reaches a report, a summary or a message.
+  static const std::regex naoFinito(R"((^|[^A-Za-z])-?(inf|nan)([^A-Za-z]|$))", std::regex::icase);
+  EXPECT_FALSE(std::regex_search(obtido, naoFinito)) << caso.nome;
   const fs::path ouro = pastaTestes / "golden" / (caso.nome + ".txt");
   if (std::getenv("PELVARN_UPDATE_GOLDEN") != nullptr) {
     std::ofstream saida(ouro, std::ios::binary);

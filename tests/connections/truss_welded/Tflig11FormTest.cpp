@@ -206,5 +206,19 @@ TEST_F(Tflig11Form, ProjetoGuardaPerfisOpcoesEFiletes) {
   EXPECT_TRUE(projeto.ReadBool("KXN11", "rb_pos2", false));
 }
 
+// A member's profile chosen before the chord's: the message, and no chooser.
+TEST_F(Tflig11Form, PerfilDoMembroAntesDoBanzo) {
+  auto f = Abrir<Tflig11>();
+  f->cbx_d1->SetChecked(true);
+  f->SelecionarPerfil(1);
+  ASSERT_EQ(servicos.Log().size(), 1u);
+  EXPECT_EQ(servicos.Log().front().text, "Antes de selecionar os perfis das diagonais selecione um perfil para o banzo.");
+  EXPECT_EQ(f->lbl_perfil1->Caption(), "Selecionar perfil");
+  servicos.ClearLog();
+  f->Label128->SetCaption("CART 200 x 100 x 6");
+  f->SelecionarPerfil(1);  // a chord with a family list: the library is asked (none bound here)
+  EXPECT_TRUE(servicos.Log().empty());
+}
+
 }  // namespace
 }  // namespace pelvarn::truss_welded
