@@ -134,7 +134,7 @@ void Calculo::TabelasEntrada() {
   const auto mm = [this](int n) { return Texto(n) + " mm"; };
   Marcar(1003);
   const std::pair<std::string_view, int> forcas[] = {
-      {"Noa", kEntradaNoA}, {"Nob", kEntradaNoB}, {"N1", 37}, {"Nm", 9}, {"N2", 38}};
+      {"Noa", kEntradaNoA}, {"Nob", kEntradaNoB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
   Linhas solicitacoes;
   for (const auto& [rotulo, n] : forcas) {
     if (Habilitada(n)) solicitacoes.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
@@ -159,14 +159,26 @@ void Calculo::TabelasEntrada() {
 
   Marcar(1004);
   Linhas excentricidades;
-  for (const auto& [rotulo, n] : {std::pair{"ex1", 23}, std::pair{"ex2", 24}, std::pair{"ey", kEntradaEy}}) {
+  for (const auto& [rotulo, n] : {std::pair{"ex1", kEntradasDiagonal1.excentricidade}, std::pair{"ex2", kEntradasDiagonal2.excentricidade},
+                                  std::pair{"ey", kEntradaEy}}) {
     if (Habilitada(n)) excentricidades.emplace_back(rotulo, mm(n));
   }
   w_.Tabela("Excentricidades", excentricidades);
 
   const std::pair<std::string_view, int> espacamentos[] = {
-      {"e2", 19}, {"s2", 17}, {"e3", 21}, {"e4", 18}, {"e11", 20}, {"s11", 22}, {"l1", 60},
-      {"e1m", 44}, {"s1m", 45}, {"lm", 61}, {"e12", 46}, {"s12", 47}, {"l2", 1}};
+      {"e2", kEntradaE2},
+      {"s2", kEntradaS2},
+      {"e3", kEntradaE3},
+      {"e4", kEntradaE4},
+      {"e11", kEntradasDiagonal1.borda},
+      {"s11", kEntradasDiagonal1.espacamento},
+      {"l1", kEntradasDiagonal1.distancia},
+      {"e1m", kEntradasMontante.borda},
+      {"s1m", kEntradasMontante.espacamento},
+      {"lm", kEntradasMontante.distancia},
+      {"e12", kEntradasDiagonal2.borda},
+      {"s12", kEntradasDiagonal2.espacamento},
+      {"l2", kEntradasDiagonal2.distancia}};
   Linhas distancias;
   for (const auto& [rotulo, n] : espacamentos) {
     if (Habilitada(n)) distancias.emplace_back(std::string(rotulo), mm(n));
@@ -176,7 +188,9 @@ void Calculo::TabelasEntrada() {
   Marcar(1005);
   if (Presente(1) || Presente(2) || Presente(3)) {
     Linhas angulos;
-    for (const auto& [rotulo, n] : {std::pair{"teta1", 35}, std::pair{"teta2", 34}, std::pair{"teta3", 33}}) {
+    for (const auto& [rotulo, n] : {std::pair{"teta1", kEntradasDiagonal1.inclinacao},
+                                    std::pair{"teta2", kEntradasDiagonal2.inclinacao},
+                                    std::pair{"teta3", kEntradasMontante.inclinacao}}) {
       if (Habilitada(n)) angulos.emplace_back(rotulo, Texto(n) + " °");
     }
     w_.Tabela("Ângulos", angulos);
@@ -191,9 +205,9 @@ void Calculo::TabelasEntrada() {
     std::string_view onde;
     int quantidade, diametro;
   };
-  const LinhaParafusos linhas[] = {{1, "na diagonal 1", 15, 58},
-                                   {2, "na diagonal 2", 6, 31},
-                                   {3, "no montante", 16, 57},
+  const LinhaParafusos linhas[] = {{1, "na diagonal 1", kEntradasDiagonal1.parafusos, kEntradasDiagonal1.diametro},
+                                   {2, "na diagonal 2", kEntradasDiagonal2.parafusos, kEntradasDiagonal2.diametro},
+                                   {3, "no montante", kEntradasMontante.parafusos, kEntradasMontante.diametro},
                                    {0, "no banzo", kEntradaN2, kEntradaDp}};
   for (const LinhaParafusos& l : linhas) {
     const bool presente = l.numero == 0 ? f_.rb_parafusada->Checked() : Presente(l.numero);
@@ -213,7 +227,7 @@ void Calculo::ResumoEntrada() {
   }
   linhas.emplace_back("Gousset", Texto(kEntradaHg) + "x" + Texto(kEntradaLg) + "x" + Texto(kEntradaTg));
   const std::pair<std::string_view, int> forcas[] = {
-      {"Noa", kEntradaNoA}, {"Nob", kEntradaNoB}, {"N1", 37}, {"Nm", 9}, {"N2", 38}};
+      {"Noa", kEntradaNoA}, {"Nob", kEntradaNoB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
   for (const auto& [rotulo, n] : forcas) {
     if (Habilitada(n)) linhas.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
   }
@@ -239,10 +253,10 @@ bool Calculo::Executar() {
   g_.N1 = membros_[1].N;
   g_.N2 = membros_[2].N;
   g_.Nm = membros_[3].N;
-  g_.teta1 = Graus(35);
-  g_.teta2 = Graus(34);
-  g_.ex1 = Mm(23);
-  g_.ex2 = Mm(24);
+  g_.teta1 = Graus(kEntradasDiagonal1.inclinacao);
+  g_.teta2 = Graus(kEntradasDiagonal2.inclinacao);
+  g_.ex1 = Mm(kEntradasDiagonal1.excentricidade);
+  g_.ex2 = Mm(kEntradasDiagonal2.excentricidade);
   g_.ey = Mm(kEntradaEy);
   g_.Lg = Mm(kEntradaLg);
   g_.Hg = Mm(kEntradaHg);

@@ -196,7 +196,7 @@ void Calculo::Abertura() {
 void Calculo::TabelasEntrada() {
   using Linhas = std::vector<std::pair<std::string, std::string>>;
   const std::pair<std::string_view, int> forcas[] = {
-      {"Noa", kEntradaNOA}, {"Nob", kEntradaNOB}, {"N1", 42}, {"Nm", 41}, {"N2", 40}};
+      {"Noa", kEntradaNOA}, {"Nob", kEntradaNOB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
   Linhas solicitacoes;
   for (const auto& [rotulo, n] : forcas) {
     if (Habilitada(n)) solicitacoes.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
@@ -238,14 +238,17 @@ void Calculo::TabelasEntrada() {
   w_.Tabela("Soldas", soldas);
 
   Linhas excentricidades;
-  for (const auto& [rotulo, n] : {std::pair{"ex1", 17}, std::pair{"ex2", 18}, std::pair{"ey", kEntradaEy}}) {
+  for (const auto& [rotulo, n] : {std::pair{"ex1", kEntradasDiagonal1.excentricidade},
+                                  std::pair{"ex2", kEntradasDiagonal2.excentricidade}, std::pair{"ey", kEntradaEy}}) {
     if (Habilitada(n)) excentricidades.emplace_back(rotulo, mm(n));
   }
   w_.Tabela("Excentricidades", excentricidades);
 
   if (f_.cbx_d1->Checked() || f_.cbx_d2->Checked()) {
     Linhas angulos;
-    for (const auto& [rotulo, n] : {std::pair{"teta1", 21}, std::pair{"teta2", 44}, std::pair{"teta3", 56}}) {
+    for (const auto& [rotulo, n] : {std::pair{"teta1", kEntradasDiagonal1.inclinacao},
+                                      std::pair{"teta2", kEntradasDiagonal2.inclinacao},
+                                      std::pair{"teta3", kEntradasMontante.inclinacao}}) {
       if (Habilitada(n)) angulos.emplace_back(rotulo, Texto(n) + " °");
     }
     w_.Tabela("Ângulo Diagonais", angulos);
@@ -262,7 +265,7 @@ void Calculo::ResumoEntrada() {
     linhas.emplace_back("Gousset", Texto(kEntradaHg) + "x" + Texto(kEntradaLg) + "x" + Texto(kEntradaTg));
   }
   const std::pair<std::string_view, int> forcas[] = {
-      {"Noa", kEntradaNOA}, {"Nob", kEntradaNOB}, {"N1", 42}, {"Nm", 41}, {"N2", 40}};
+      {"Noa", kEntradaNOA}, {"Nob", kEntradaNOB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
   for (const auto& [rotulo, n] : forcas) {
     if (Habilitada(n)) linhas.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
   }
@@ -555,10 +558,12 @@ void Calculo::VerificarGousset(Gousset tipo) {
   } else {
     Marcar(progresso::kFiletes);
     // A diagonal that is not there loads neither the gusset nor its weld.
-    const float N1 = f_.cbx_d1->Checked() ? Forca(42) : 0.0f;
-    const float N2 = f_.cbx_d2->Checked() ? Forca(40) : 0.0f;
-    s = VerificarSoldaFiletes(f_.rb_3f->Checked(), Lg, Hg, bwg, N1, Graus(21), Mm(17), N2, Graus(44), Mm(18), ey, fyg,
-                              fw_);
+    const EntradasMembro& d1 = kEntradasDiagonal1;
+    const EntradasMembro& d2 = kEntradasDiagonal2;
+    const float N1 = f_.cbx_d1->Checked() ? Forca(d1.forca) : 0.0f;
+    const float N2 = f_.cbx_d2->Checked() ? Forca(d2.forca) : 0.0f;
+    s = VerificarSoldaFiletes(f_.rb_3f->Checked(), Lg, Hg, bwg, N1, Graus(d1.inclinacao), Mm(d1.excentricidade), N2,
+                              Graus(d2.inclinacao), Mm(d2.excentricidade), ey, fyg, fw_);
   }
   w_.Vazia();
   w_.Titulo2Nivel1("Verificação da solda entre a chapa de gousset e o banzo ");
