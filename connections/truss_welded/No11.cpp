@@ -125,6 +125,10 @@ float Entregar(Entrega e, float F, float F4) {
 
 int IndiceRegra(Regra r) { return static_cast<int>(r); }
 
+void Marcar(const Marcador& marcar, int deslocamento) {
+  if (marcar) marcar(deslocamento);
+}
+
 }  // namespace
 
 const DadosCaso* CasoDoCodigo(int codigo) {
@@ -138,10 +142,12 @@ int Combinacao(const std::array<bool, 4>& filete) {
   return (filete[0] ? 1000 : 0) + (filete[1] ? 100 : 0) + (filete[2] ? 10 : 0) + (filete[3] ? 1 : 0);
 }
 
-Secao GeometriaSecao(const DadosCaso& caso, const Membro& m) {
+Secao GeometriaSecao(const DadosCaso& caso, const Membro& m, const Marcador& marcar) {
+  Marcar(marcar, passo::kGeometria);
   Secao s;
   const float t = m.t;
   if (caso.geometria == Geometria::Laminado) {
+    Marcar(marcar, passo::kCentroide);
     if (m.codigo == kCodigoULAM) {
       const float hw = m.d - 2.0f * t;
       s.xg = (hw * (m.tw * m.tw) / 2.0f + t * (m.b * m.b)) / (hw * m.tw + 2.0f * m.b * t);
@@ -153,6 +159,7 @@ Secao GeometriaSecao(const DadosCaso& caso, const Membro& m) {
   s.ri = 1.5f * t;
   s.lb = 1.57f * s.ri;
   const float e = s.ri + t / 2.0f;
+  Marcar(marcar, passo::kCentroide);
   switch (caso.geometria) {
     case Geometria::Perfil_U:
       s.bp = m.b - e;
@@ -183,9 +190,14 @@ int FatorComprimento(const DadosCaso& caso, int codigoMembro, bool posicao1) {
   return caso.fatorQuatro && duplo && posicao1 ? 4 : 2;
 }
 
-Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, float fw, bool posicao1) {
+Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, float fw, bool posicao1,
+                                    const Marcador& marcar) {
+  // Progress of fillets 1, 2, 3: base metal, weld metal.
+  constexpr int kPassos[3][2] = {{passo::kFilete1Longo, passo::kFilete1Solda},
+                                 {passo::kFilete2, passo::kFilete2Solda},
+                                 {passo::kFilete3, passo::kFilete3Solda}};
   Resistencias r;
-  r.secao = GeometriaSecao(caso, m);
+  r.secao = GeometriaSecao(caso, m, marcar);
   r.k = FatorComprimento(caso, m.codigo, posicao1);
   const float t = m.t;
   for (int i = 0; i < 3; ++i) {
@@ -193,6 +205,7 @@ Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, floa
     if (!m.filete[i]) continue;
     f.usado = true;
     f.Lw = static_cast<float>(r.k) * m.L[i];
+    Marcar(marcar, kPassos[i][0]);
     if (caso.geometria == Geometria::Laminado) {
       // NBR 8800:2008, 6.2.5: base metal on the leg, weld metal on the throat.
       f.FRdMB = static_cast<float>(0.6f * m.fy * (m.bw * f.Lw) * kUmSobre110);
@@ -208,6 +221,7 @@ Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, floa
         f.FRdMB = static_cast<float>(0.75f * t * f.Lw * m.fu * kUmSobre18);
       } else {
         f.formula = FormulaFilete::Curto;
+        Marcar(marcar, passo::kFilete1Curto);
         f.FRdMB = static_cast<float>((1.0f - 0.01f * f.Lw / t) * t * f.Lw * m.fu * kUmSobre165);
       }
     } else if (i < 2) {
@@ -217,11 +231,13 @@ Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, floa
       f.formula = FormulaFilete::Terceiro;
       f.FRdMB = static_cast<float>(t * f.Lw * m.fu * kUmSobre165);
     }
+    Marcar(marcar, kPassos[i][1]);
     f.FRdw = static_cast<float>(0.75f * (0.7f * m.bw) * f.Lw * fw * kUmSobre165);
     f.soldaGoverna = t > kEspessuraLimiteSolda && f.FRdMB > f.FRdw;
     f.FRd = f.soldaGoverna ? f.FRdw : f.FRdMB;
   }
   if (m.filete[3]) {
+    Marcar(marcar, passo::kFilete4);
     ResistenciaFilete4& f4 = r.filete4;
     f4.usado = true;
     f4.fRdMB = static_cast<float>(Raiz2() * 0.6f * m.fy * kUmSobre110);
@@ -246,32 +262,38 @@ bool DividirEsforco(const DadosCaso& caso, int combinacao, float N, float xg, fl
   return false;
 }
 
-Excessos VerificarInicial(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2) {
+Excessos VerificarInicial(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2,
+                          const Marcador& marcar) {
   Excessos x;
   if (filete[0]) {
+    Marcar(marcar, passo::kExcesso1);
     x.excede1 = e.F1 > FRd1;
     x.E1 = x.excede1 ? e.F1 - FRd1 : 0.0f;
   }
   if (filete[1]) {
+    Marcar(marcar, passo::kExcesso2);
     x.excede2 = e.F2 > FRd2;
     x.E2 = x.excede2 ? e.F2 - FRd2 : 0.0f;
   }
   return x;
 }
 
-Filete4 VerificarFilete4(const Membro& m, int k, const Excessos& x, float F3, float fRd4) {
+Filete4 VerificarFilete4(const Membro& m, int k, const Excessos& x, float F3, float fRd4, const Marcador& marcar) {
   Filete4 f;
   f.semFiletes12 = !m.filete[0] && !m.filete[1];
   f.F4 = f.semFiletes12 ? std::fabs(m.N - F3) : std::fabs(x.E1 - x.E2);
   f.Lw4 = static_cast<float>(k) * m.L[3];
+  Marcar(marcar, passo::kAreaFilete4);
   f.Aw4 = f.Lw4 * m.bw / Raiz2();
   float Fh = f.F4 * calc::cos(m.theta);
   float Fv = f.F4 * calc::sin(m.theta);
   if (std::fabs(Fh) < kResiduoForca) Fh = 0.0f;
   if (std::fabs(Fv) < kResiduoForca) Fv = 0.0f;
+  Marcar(marcar, passo::kComponentes4);
   f.sh4 = Fh / f.Aw4;
   f.sv4 = Fv / f.Aw4;
   f.sr4 = calc::sqrt(f.sh4 * f.sh4 + f.sv4 * f.sv4);
+  Marcar(marcar, passo::kResultante4);
   f.fRd4 = fRd4;
   f.passa = !(f.sr4 > fRd4);
   return f;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -37,6 +38,17 @@ struct DadosCaso {
 
 // The case of a deciding shape code; nothing for a shape without member checks.
 const DadosCaso* CasoDoCodigo(int codigo);
+
+// The progress of a member's steps, as offsets from the case's start code (cell 109 gets the sum):
+// the code names the step in which an arithmetic fault ended the calculation.
+using Marcador = std::function<void(int deslocamento)>;
+namespace passo {
+inline constexpr int kGeometria = 1, kCentroide = 2;
+inline constexpr int kFilete1Curto = 3, kFilete1Longo = 4, kFilete1Solda = 5;
+inline constexpr int kFilete2 = 6, kFilete2Solda = 7, kFilete3 = 8, kFilete3Solda = 9, kFilete4 = 10;
+inline constexpr int kDivisao = 11, kExcesso1 = 12, kExcesso2 = 13;
+inline constexpr int kAreaFilete4 = 14, kComponentes4 = 15, kResultante4 = 16, kAntesEntrega = 17, kAposEntrega = 18;
+}  // namespace passo
 
 // ---------------------------------------------------------------------------------------------
 // One member's values, copied into the common set at the member head
@@ -70,7 +82,7 @@ struct Secao {
   float ri = 0, lb = 0, bp = 0, hp = 0, cp = 0, A = 0;
   float xg = 0;  // centroid from the outer face of the web or of one leg
 };
-Secao GeometriaSecao(const DadosCaso& caso, const Membro& m);
+Secao GeometriaSecao(const DadosCaso& caso, const Membro& m, const Marcador& marcar = {});
 
 // k = 4 when the case allows it, the member's own shape is "][", "2L" or "2LLM" and position 1 is
 // chosen; else 2.
@@ -103,7 +115,8 @@ struct Resistencias {
   ResistenciaFilete4 filete4;
   float FRd(int i) const { return filete[i - 1].FRd; }
 };
-Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, float fw, bool posicao1);
+Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, float fw, bool posicao1,
+                                    const Marcador& marcar = {});
 
 // ---------------------------------------------------------------------------------------------
 // Fillet forces
@@ -122,7 +135,8 @@ struct Excessos {
   bool excede1 = false, excede2 = false;
   float E1 = 0, E2 = 0;
 };
-Excessos VerificarInicial(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2);
+Excessos VerificarInicial(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2,
+                          const Marcador& marcar = {});
 
 // Fillet 4: what fillets 1 and 2 leave over (or what fillet 3 does not carry), as stresses on its
 // throat in the member's direction.
@@ -133,7 +147,7 @@ struct Filete4 {
   float fRd4 = 0;
   bool passa = false;  // sr4 ≤ fRd4
 };
-Filete4 VerificarFilete4(const Membro& m, int k, const Excessos& x, float F3, float fRd4);
+Filete4 VerificarFilete4(const Membro& m, int k, const Excessos& x, float F3, float fRd4, const Marcador& marcar = {});
 
 // The hand-over to the new evaluation: F4 taken off fillets 1 and 2 by the combination, then the
 // magnitudes of F1, F2 and F3.

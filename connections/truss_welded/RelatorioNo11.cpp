@@ -31,14 +31,6 @@ constexpr int kCodigoULAM = 20;
 namespace progresso {
 constexpr int kInicio = 2;
 constexpr int kTabelas = 3;
-// Offsets from the case's start code, in the order of a member's steps.
-constexpr int kGeometria = 1;
-constexpr int kResistencias = 3;
-constexpr int kFilete4Resistencia = 10;
-constexpr int kDivisao = 11;
-constexpr int kExcessos = 12;
-constexpr int kFilete4 = 14;
-constexpr int kEntrega = 18;
 constexpr int kChapa = 1030;
 constexpr int kChapaRelatorio = 1033;
 constexpr int kChapaRazaoNormal = 1034;
@@ -307,15 +299,14 @@ void Calculo::VerificarMembro(const DadosCaso& caso, const Membro& m) {
   constexpr std::string_view kTitulos[] = {"Verificação da diagonal 1", "Verificação da diagonal 2",
                                            "Verificação do montante"};
   w_.Titulo3Nivel1(kTitulos[m.numero - 1]);
-  Marcar(caso.progresso + progresso::kGeometria);
+  const Marcador marcar = [this, &caso](int deslocamento) { Marcar(caso.progresso + deslocamento); };
   const bool posicao1 = f_.rb_pos1->Checked();
-  const Resistencias r = DeterminarResistencias(caso, m, fw_, posicao1);
-  Marcar(caso.progresso + progresso::kResistencias);
+  const Resistencias r = DeterminarResistencias(caso, m, fw_, posicao1, marcar);
   RelatorioResistencias(caso, m, r);
 
   const LayoutCaso& l = LayoutDe(caso.caso);
   const int combinacao = Combinacao(m.filete);
-  Marcar(caso.progresso + progresso::kDivisao);
+  marcar(passo::kDivisao);
   DividirEsforco(caso, combinacao, m.N, r.secao.xg, r.FRd(3), e_);
 
   // The initial evaluation.
@@ -328,18 +319,17 @@ void Calculo::VerificarMembro(const DadosCaso& caso, const Membro& m) {
   }
   Excessos x;
   if (m.filete[3]) {
-    Marcar(caso.progresso + progresso::kExcessos);
-    x = VerificarInicial(m.filete, e_, r.FRd(1), r.FRd(2));
+    x = VerificarInicial(m.filete, e_, r.FRd(1), r.FRd(2), marcar);
     RelatorioVerificacaoInicial(l, m, x);
-    Marcar(caso.progresso + progresso::kFilete4);
-    const Filete4 f4 = VerificarFilete4(m, r.k, x, e_.F3, r.filete4.fRd4);
+    const Filete4 f4 = VerificarFilete4(m, r.k, x, e_.F3, r.filete4.fRd4, marcar);
     if (!RelatorioFilete4(l, f4)) return;
-    Marcar(caso.progresso + progresso::kEntrega);
+    marcar(passo::kAntesEntrega);
     Transferir(combinacao, f4.F4, e_);
   } else {
-    Marcar(caso.progresso + progresso::kEntrega);
+    marcar(passo::kAntesEntrega);
     Transferir(combinacao, 0.0f, e_);
   }
+  marcar(passo::kAposEntrega);
   RelatorioNovaAvaliacao(l, m, r);
 }
 
