@@ -9,7 +9,9 @@
 #include <string>
 
 #include "connections/truss_bolted/F_zuz41.h"
+#include "app/report/Tfrtf.h"
 #include "platform/ini/IniFile.h"
+#include "platform/richdoc/TextDump.h"
 #include "tests/support/AmbienteFormulario.h"
 
 namespace pelvarn::truss_bolted {
@@ -165,6 +167,30 @@ TEST_F(Tflig41Form, PerfilDoMembroAntesDoBanzo) {
   f->Label128->SetCaption("CART 200 x 100 x 6");
   f->SelecionarPerfil(1);  // a chord with a family list: the library is asked (none bound here)
   EXPECT_TRUE(servicos.Log().empty());
+}
+
+// Only diagonal 2, of "ULAM": it decides (the rolled family), its connected thickness is its flange;
+// the bolt table lists its bolts, and the chord's only with the gusset bolted.
+TEST_F(Tflig41Form, SoDiagonal2Laminada) {
+  auto f = Abrir<Tflig41>(Projeto("no41_ulam_soldada.kxn"));
+  f->cbx_d1->SetChecked(false);
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  std::string relatorio = richdoc::DumpText(f->Relatorio()->rv->Document());
+  EXPECT_NE(relatorio.find("Verificação do cisalhamento nos parafusos das diagonais e montante"), std::string::npos);
+  EXPECT_NE(relatorio.find("Nº parafusos na diagonal 2"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Nº parafusos na diagonal 1"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Nº parafusos no banzo"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Contribuição da diagonal 1"), std::string::npos);
+  EXPECT_NE(relatorio.find("Solda de Topo(bw)"), std::string::npos);
+  // Bearing on the flange, tf = 8.7 mm: 1.5·2.4·0.87·4000 / 1.35 = 9280 kgf against
+  // 3.0·1.6·0.87·4000 / 1.35 = 12373 kgf; the first governs: 92.8 kN.
+  EXPECT_NE(relatorio.find("= 92.8 kN"), std::string::npos);
+
+  f->rb_parafusada->SetChecked(true);
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  relatorio = richdoc::DumpText(f->Relatorio()->rv->Document());
+  EXPECT_NE(relatorio.find("Nº parafusos no banzo"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Solda de Topo(bw)"), std::string::npos);
 }
 
 }  // namespace

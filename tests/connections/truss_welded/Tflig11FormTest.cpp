@@ -10,7 +10,10 @@
 
 #include "app/dialogs/F_aco.h"
 #include "connections/truss_welded/F_zuz11.h"
+#include "app/report/Tfres.h"
+#include "app/report/Tfrtf.h"
 #include "platform/ini/IniFile.h"
+#include "platform/richdoc/TextDump.h"
 #include "tests/support/AmbienteFormulario.h"
 
 namespace pelvarn::truss_welded {
@@ -218,6 +221,30 @@ TEST_F(Tflig11Form, PerfilDoMembroAntesDoBanzo) {
   f->Label128->SetCaption("CART 200 x 100 x 6");
   f->SelecionarPerfil(1);  // a chord with a family list: the library is asked (none bound here)
   EXPECT_TRUE(servicos.Log().empty());
+}
+
+std::string Texto(const richdoc::Document& documento) { return richdoc::DumpText(documento); }
+
+// Only the montante, of "UENR": case 8, the member is item 2 and its slope is π/2 whatever Edit56
+// holds; without a gusset plate no gusset row and no gusset check.
+TEST_F(Tflig11Form, SoMontanteDiretoNoBanzo) {
+  auto f = Abrir<Tflig11>(Projeto("no11_uenr_direto.kxn"));
+  f->cbx_d1->SetChecked(false);
+  f->cbx_d2->SetChecked(false);
+  f->Entrada(56)->SetText("30");
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  const std::string relatorio = Texto(f->Relatorio()->rv->Document());
+  const std::string resumo = Texto(f->Resumo()->rv->Document());
+  EXPECT_NE(relatorio.find("2.Verificação do montante"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Verificação da diagonal"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Ângulo Diagonais"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Gousset"), std::string::npos);
+  EXPECT_EQ(relatorio.find("chapa de gousset"), std::string::npos);
+  EXPECT_EQ(resumo.find("Gousset"), std::string::npos);
+  EXPECT_EQ(relatorio.find("N1 |"), std::string::npos);
+  EXPECT_NE(relatorio.find("Nm |"), std::string::npos);
+  // Fillet 4 of the montante: its horizontal stress vanishes at π/2 (the montante's own slope).
+  EXPECT_NE(relatorio.find("= 0 kN/cm2       Tensão na direção horizontal"), std::string::npos);
 }
 
 }  // namespace
