@@ -89,23 +89,24 @@ TEST_F(Tflig11Form, MembroAusenteLimpaSeusFiletes) {
 // diagonal 1 is absent, and keeps its state with no member.
 TEST_F(Tflig11Form, FiguraDaVariante) {
   auto f = Abrir<Tflig11>();
-  f->Label128->SetCaption("2LLM 102 x 9.5");
-  f->Label77->SetCaption("2L 76 x 6.35");
+  f->Label128->SetCaption("CART 200 x 100 x 6");
+  f->Label77->SetCaption("[ 100 x 50 x 3");
   f->cbx_d2->SetChecked(true);
-  // No picture for 4_4 yet: both positions hidden, position 1.
+  // No picture for 7_0: both positions hidden, position 1.
   EXPECT_FALSE(f->Image1->Visible());
   EXPECT_FALSE(f->rb_pos1->Enabled() || f->rb_pos2->Enabled());
+  EXPECT_FALSE(f->rb_pos1->Visible());
   EXPECT_TRUE(f->rb_pos1->Checked());
 
-  EscreverFigura("zuz11_4_4_1.bmp");
-  EscreverFigura("zuz11_4_4_2.bmp");
+  EscreverFigura("zuz11_7_0_1.bmp");
+  EscreverFigura("zuz11_7_0_2.bmp");
   f->rb_pos2->SetChecked(true);
   f->cbx_d1Click(nullptr);
   EXPECT_TRUE(f->Image1->Visible() && f->Image2->Visible());
   EXPECT_TRUE(f->rb_pos1->Enabled() && f->rb_pos2->Enabled());
   EXPECT_TRUE(f->rb_pos2->Checked());
 
-  EscreverFigura("zuz11_4_4.bmp");
+  EscreverFigura("zuz11_7_0.bmp");
   f->cbx_d1Click(nullptr);
   EXPECT_TRUE(f->Image1->Visible());
   EXPECT_FALSE(f->Image2->Visible());
@@ -114,6 +115,15 @@ TEST_F(Tflig11Form, FiguraDaVariante) {
 
   f->cbx_d2->SetChecked(false);  // no member: the picture stays
   EXPECT_TRUE(f->Image1->Visible());
+
+  // "2LLM" and "2L" both fold to 4: the double-angle pictures of the program, then zuz11_4_4.bmp.
+  f->Label128->SetCaption("2LLM 102 x 9.5");
+  f->Label77->SetCaption("2L 76 x 6.35");
+  f->cbx_d2->SetChecked(true);
+  EXPECT_TRUE(f->Image2->Visible() && f->rb_pos2->Enabled());
+  EscreverFigura("zuz11_4_4.bmp");
+  f->cbx_d1Click(nullptr);
+  EXPECT_FALSE(f->Image2->Visible() || f->rb_pos2->Enabled());
 }
 
 TEST_F(Tflig11Form, EspessuraDoFileteSegueAEspessuraDoPerfil) {
