@@ -8,11 +8,13 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg62-turbo-dev
   libgtest-dev googletest
+  clang libclang-rt-14-dev
   python3 python3-ezdxf
   xvfb xauth
   hershey-fonts-data
   fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils
+  libssl-dev openssl
 )
 
 missing=()

@@ -133,9 +133,12 @@ void Tfpai::LerEstado(ini::TIniFile& f) {
     HabilitarCampo(entrada, f.ReadBool(habilitadas, entrada->Name(), true));
   }
 
+  // The count comes from the file: the steels read are those the file holds, up to the first
+  // missing one, whatever the count says.
   const std::int32_t numeroAcos = f.ReadInteger(s, "Aco_Count", 0);
   for (std::int32_t i = 0; i < numeroAcos; ++i) {
     const std::string chave = "Aco" + std::to_string(i);
+    if (!f.ValueExists(s, chave + "_Componente")) break;
     auto aco = std::make_unique<EST_aco>();
     aco->elemento = f.ReadString(s, chave + "_Componente", "");
     aco->tipo = f.ReadString(s, chave + "_Tipo", "");

@@ -231,7 +231,13 @@ bool Tfrtf::SalvarRelatorio(const std::string& arquivo) {
     return false;
   }
   const std::string bytes = richdoc::WriteRtf(rv->Document(), rv->Styles());
-  if (!richdoc::SaveRtfBytes(bytes, alvo)) return false;
+  if (!richdoc::SaveRtfBytes(bytes, alvo)) {
+    // A full disk: the name taken for the report is given back, and the user told.
+    std::error_code erro;
+    fs::remove(alvo, erro);
+    vcl::ShowMessage("Não foi possível gravar o arquivo \"" + alvo.string() + "\".");
+    return false;
+  }
   // The file holds just these bytes: only bitmap or metafile groups among them give the centring
   // anything to do, and a file without them need not be read back.
   if (TemGrupoDeFiguraAntigo(bytes)) CentralizarFiguras(alvo);

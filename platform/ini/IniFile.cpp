@@ -6,14 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <optional>
 #include <system_error>
 #include <utility>
 
+#include "platform/sys/AtomicFile.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/NumberText.h"
 
@@ -195,22 +194,6 @@ class FileDescriptor {
 };
 
 // The file a write replaces: a symbolic link is followed, so the link stays a link.
-fs::path WriteTarget(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_symlink(path, ec)) {
-    const fs::path target = fs::weakly_canonical(path, ec);
-    if (!ec) return target;
-  }
-  return path;
-}
-
-std::string TemporaryName(const fs::path& target) {
-  static std::atomic<unsigned> counter{0};
-  const auto ticks = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
-  return "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-         std::to_string(counter++) + "_" + std::to_string(ticks % 1000000);
-}
 
 }  // namespace
 
@@ -301,45 +284,8 @@ struct TIniFile::State {
   [[noreturn]] void Fail(int error) const { throw IniFileError(path, SystemReason(error)); }
 
   void WriteAtomically(std::string_view bytes) {
-    const fs::path target = WriteTarget(path);
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && ::access(target.c_str(), W_OK) != 0) Fail(errno);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-      temporary = folder / TemporaryName(target);
-      fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0 && (errno != EEXIST || attempt > 100)) Fail(errno);
-    }
-    FileDescriptor file(fd);
-    const auto abandon = [&](int error) {
-      file.Close();
-      ::unlink(temporary.c_str());
-      Fail(error);
-    };
-    if (exists) (void)::fchmod(fd, existing.st_mode & 07777);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        abandon(errno);
-      }
-      written += static_cast<std::size_t>(n);
-    }
-    if (file.Close() != 0) {
-      const int error = errno;
-      ::unlink(temporary.c_str());
-      Fail(error);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-      const int error = errno;
-      ::unlink(temporary.c_str());
-      Fail(error);
-    }
+    sys::AtomicFileWriter file(path);
+    if (!file.Write(bytes) || !file.Commit()) Fail(file.error());
     stamp = StampOfPath(path);
   }
 
@@ -522,7 +468,7 @@ void TIniFile::WriteBatch(const std::function<void()>& writes) {
 }
 
 void TIniFile::UpdateFile() {
-  const fs::path target = WriteTarget(state_->path);
+  const fs::path target = sys::WriteTarget(state_->path);
   FileDescriptor file(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) {
     if (errno == ENOENT) return;  // nothing was ever written

@@ -670,6 +670,15 @@ void FormView::RefreshControl(Binding& b, TProperty property) {
           box->clear();
           box->addItems(items);
         }
+        // The entries' pictures of an extended combo box.
+        if (auto* ex = dynamic_cast<vcl::TComboBoxEx*>(&combo)) {
+          for (int i = 0; i < box->count(); ++i) {
+            const int image = ex->ItemImageIndex(i);
+            const QPixmap icon = ex->Images() && image >= 0 ? LoadPixmap(ex->Images()->FileName(image), true) : QPixmap();
+            box->setItemIcon(i, icon.isNull() ? QIcon() : QIcon(icon));
+          }
+          if (ex->Images()) box->setIconSize(QSize(ex->Images()->Width(), ex->Images()->Height()));
+        }
       }
       if (is({TProperty::Items, TProperty::ItemIndex, TProperty::Text})) {
         if (box->currentIndex() != combo.ItemIndex()) box->setCurrentIndex(combo.ItemIndex());

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/richdoc/Utf8.h"
+#include "platform/sys/AtomicFile.h"
 #include "platform/text/Encoding.h"
 
 namespace pelvarn::richdoc {
@@ -347,11 +348,8 @@ bool SaveRtf(const Document& document, const StyleSheet& styles, const std::file
 }
 
 bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
+  // Replaced only when the new report is complete: a full disk keeps the old one.
+  return sys::WriteFileAtomically(path, bytes);
 }
 
 }  // namespace pelvarn::richdoc

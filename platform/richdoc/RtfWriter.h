@@ -40,7 +40,8 @@ inline constexpr int kTwipsPerPixel = 15;
 // The document as the bytes of an RTF file.
 std::string WriteRtf(const Document& document, const StyleSheet& styles, const RtfPage& page = {});
 
-// Writes WriteRtf's bytes to the file, replacing it; false when it cannot be written whole.
+// Writes WriteRtf's bytes to the file, replacing it only once they are all written (a link is
+// written through); false, and the old file kept, when they cannot be written whole.
 bool SaveRtf(const Document& document, const StyleSheet& styles, const std::filesystem::path& path,
              const RtfPage& page = {});
 // Writes bytes made by WriteRtf to the file as SaveRtf does; false when they cannot be written whole.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "platform/sys/FileLookup.h"
 
@@ -190,7 +192,12 @@ ProcessResult RunAndWait(const fs::path& executable, const std::vector<std::stri
   return result;
 }
 
-std::vector<int> FindProcesses(std::string_view executableName) {
+namespace {
+
+// The process ids whose executable path (as /proc shows it, without the mark of a removed file)
+// `matches` accepts, in increasing order.
+template <class Match>
+std::vector<int> ProcessesWhoseExecutable(Match&& matches) {
   std::vector<int> found;
   DIR* proc = ::opendir("/proc");
   if (proc == nullptr) return found;
@@ -205,13 +212,32 @@ std::vector<int> FindProcesses(std::string_view executableName) {
     // A file removed or replaced while it runs is shown with this mark.
     constexpr std::string_view deleted = " (deleted)";
     if (path.ends_with(deleted)) path.remove_suffix(deleted.size());
-    const size_t slash = path.rfind('/');
-    const std::string_view fileName = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (EqualNoCase(fileName, executableName)) found.push_back(std::atoi(name));
+    if (matches(name, path)) found.push_back(std::atoi(name));
   }
   ::closedir(proc);
   std::sort(found.begin(), found.end());
   return found;
+}
+
+}  // namespace
+
+std::vector<int> FindProcesses(std::string_view executableName) {
+  return ProcessesWhoseExecutable([&](const char*, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view fileName = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return EqualNoCase(fileName, executableName);
+  });
+}
+
+std::vector<int> FindProcessesOfUser(const fs::path& executable) {
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(executable, error);
+  const std::string wanted = (error ? executable : resolved).string();
+  const uid_t user = ::getuid();
+  return ProcessesWhoseExecutable([&](const char* pid, std::string_view path) {
+    struct stat st {};
+    return path == wanted && ::stat((std::string("/proc/") + pid).c_str(), &st) == 0 && st.st_uid == user;
+  });
 }
 
 bool IsProcessRunning(std::string_view executableName) { return !FindProcesses(executableName).empty(); }

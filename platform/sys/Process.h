@@ -45,4 +45,9 @@ std::vector<int> FindProcesses(std::string_view executableName);
 // Whether FindProcesses(executableName) finds any.
 bool IsProcessRunning(std::string_view executableName);
 
+// The process ids of this user's running processes whose executable is the file `executable`
+// (an absolute path, compared with links resolved). A process whose executable was deleted or
+// replaced while it runs still matches its former path.
+std::vector<int> FindProcessesOfUser(const std::filesystem::path& executable);
+
 }  // namespace pelvarn::sys

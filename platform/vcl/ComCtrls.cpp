@@ -120,6 +120,34 @@ void TPageControl::UserSelectPage(int index) {
 // ---------------------------------------------------------------------------------------------
 TImageList::TImageList(TComponent* owner) : TComponent(owner, "TImageList") {}
 
+TComboBoxEx::TComboBoxEx(TComponent* owner) : TComboBox(owner) { SetClassName("TComboBoxEx"); }
+
+void TComboBoxEx::SetImages(TImageList* images) {
+  if (images == images_) return;
+  if (images_) RemoveFreeNotification(images_);
+  images_ = images;
+  if (images_) FreeNotification(images_);
+  Changed(TProperty::Items);
+}
+
+int TComboBoxEx::AddItem(const std::string& text, int imageIndex) {
+  const int index = Items().Count();
+  entries_.resize(static_cast<std::size_t>(index));
+  entries_.push_back({text, imageIndex});
+  return Items().Add(text);
+}
+
+int TComboBoxEx::ItemImageIndex(int index) const {
+  if (index < 0 || index >= Items().Count() || index >= static_cast<int>(entries_.size())) return -1;
+  const Entry& entry = entries_[static_cast<std::size_t>(index)];
+  return entry.text == Items()[index] ? entry.imageIndex : -1;
+}
+
+void TComboBoxEx::Notification(TComponent* component, TOperation operation) {
+  TComboBox::Notification(component, operation);
+  if (operation == opRemove && component == images_) images_ = nullptr;
+}
+
 std::filesystem::path TImageList::FileName(int index) const {
   if (index < 0 || index >= Count()) return {};
   return files_[static_cast<std::size_t>(index)];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace pelvarn::vcl {
 
@@ -75,6 +76,31 @@ class TImageList : public TComponent {
   int width_ = 16;
   int height_ = 16;
   std::vector<std::filesystem::path> files_;
+};
+
+// A drop-down list whose entries carry a picture of an image list (the class library's extended
+// combo box). AddItem gives an entry its picture; an entry added through Items() has none.
+class TComboBoxEx : public TComboBox {
+ public:
+  explicit TComboBoxEx(TComponent* owner);
+  TImageList* Images() const { return images_; }
+  void SetImages(TImageList* images);
+  // Adds an entry with picture `imageIndex` of Images (-1: none); its index in the list.
+  int AddItem(const std::string& text, int imageIndex);
+  // The picture of entry `index`; -1 for none, an index outside the list, or an entry that was
+  // not added by AddItem.
+  int ItemImageIndex(int index) const;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  struct Entry {
+    std::string text;
+    int imageIndex;
+  };
+  TImageList* images_ = nullptr;
+  std::vector<Entry> entries_;  // the AddItem entries, by their place in Items()
 };
 
 class TToolBar;

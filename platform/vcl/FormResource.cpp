@@ -102,6 +102,7 @@ std::map<std::string, TComponentFactory, std::less<>>& Factories() {
     add("TCheckBox", static_cast<TCheckBox*>(nullptr));
     add("TRadioButton", static_cast<TRadioButton*>(nullptr));
     add("TComboBox", static_cast<TComboBox*>(nullptr));
+    add("TComboBoxEx", static_cast<TComboBoxEx*>(nullptr));
     add("TListBox", static_cast<TListBox*>(nullptr));
     add("TGroupBox", static_cast<TGroupBox*>(nullptr));
     add("TStaticText", static_cast<TStaticText*>(nullptr));
@@ -849,6 +850,7 @@ const std::vector<PropertyDef>& Properties() {
     d.push_back(BoolProp<TToolBar>("ShowCaptions", &TToolBar::SetShowCaptions));
     d.push_back(BoolProp<TToolBar>("Flat", &TToolBar::SetFlat));
     d.push_back(Prop<TToolBar>("Images", RefSetter<TImageList>(&TToolBar::SetImages, "an image list")));
+    d.push_back(Prop<TComboBoxEx>("Images", RefSetter<TImageList>(&TComboBoxEx::SetImages, "an image list")));
     d.push_back(IntProp<TToolButton>("ImageIndex", &TToolButton::SetImageIndex));
     d.push_back(EnumProp<TToolButton>("Style", &TToolButton::SetStyle,
                                       {{"tbsButton", tbsButton}, {"tbsCheck", tbsCheck}, {"tbsDropDown", tbsDropDown},

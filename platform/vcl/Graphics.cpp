@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "platform/vcl/Exceptions.h"
 
@@ -37,7 +38,8 @@ int MaskedChannel(std::uint32_t value, std::uint32_t mask) {
   return static_cast<int>(v * 255u / m);
 }
 
-bool DecodeBmp(const std::vector<unsigned char>& b, Decoded& out) {
+// Reads the size from the header; with `pixels` also the colours (uncompressed BMP only).
+bool DecodeBmp(const std::vector<unsigned char>& b, Decoded& out, bool pixels) {
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
   std::uint32_t dataOffset = U32(b, 10);
   std::uint32_t headerSize = U32(b, 14);
@@ -63,6 +65,7 @@ bool DecodeBmp(const std::vector<unsigned char>& b, Decoded& out) {
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return false;
   out.width = width;
   out.height = height;
+  if (!pixels) return true;
 
   std::uint32_t masks[3] = {0, 0, 0};
   if (compression == 3 /* bit fields */) {
@@ -132,6 +135,7 @@ bool DecodeBmp(const std::vector<unsigned char>& b, Decoded& out) {
   return true;
 }
 
+// PNG and JPEG pictures are shown by the view from their file: only their size is read here.
 bool DecodePng(const std::vector<unsigned char>& b, Decoded& out) {
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return false;
@@ -221,18 +225,27 @@ void TPen::SetWidth(int width) {
 
 // ---------------------------------------------------------------------------------------------
 void TPicture::LoadFromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
   std::error_code ec;
+  std::ifstream in(path, std::ios::binary);
   if (!in || std::filesystem::is_directory(path, ec))
     throw EFOpenError("Cannot open file \"" + path.string() + "\"");
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the whole file; the colours are decoded when first asked for (most pictures of
+  // a form are only shown, by the view, from their file).
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  auto bytes = std::make_shared<std::vector<unsigned char>>(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes->data()), size))
+    throw EFOpenError("Cannot open file \"" + path.string() + "\"");
   Decoded d;
-  if (!DecodeBmp(bytes, d) && !DecodePng(bytes, d) && !DecodeJpeg(bytes, d))
+  const bool bmp = DecodeBmp(*bytes, d, false);
+  if (!bmp && !DecodePng(*bytes, d) && !DecodeJpeg(*bytes, d))
     throw EInvalidGraphic("Unknown picture file format: \"" + path.string() + "\"");
   fileName_ = path;
   width_ = d.width;
   height_ = d.height;
-  pixels_ = std::move(d.pixels);
+  bytes_ = bmp ? std::move(bytes) : nullptr;
+  pixels_.clear();
   if (OnChange) OnChange();
 }
 
@@ -240,12 +253,20 @@ void TPicture::Clear() {
   if (Empty() && fileName_.empty()) return;
   fileName_.clear();
   width_ = height_ = 0;
+  bytes_.reset();
   pixels_.clear();
   if (OnChange) OnChange();
 }
 
 std::optional<TColor> TPicture::Pixel(int x, int y) const {
-  if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+  if (pixels_.empty() && bytes_) {
+    Decoded d;
+    DecodeBmp(*bytes_, d, true);
+    pixels_ = std::move(d.pixels);
+    bytes_.reset();  // decoded once; the file's bytes are no longer needed
+  }
+  if (pixels_.empty()) return std::nullopt;
   return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
@@ -254,6 +275,7 @@ void TPicture::Assign(const TPicture& other) {
   fileName_ = other.fileName_;
   width_ = other.width_;
   height_ = other.height_;
+  bytes_ = other.bytes_;
   pixels_ = other.pixels_;
   if (OnChange) OnChange();
 }

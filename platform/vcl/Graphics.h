@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,7 +96,9 @@ class TPicture {
   std::filesystem::path fileName_;
   int width_ = 0;
   int height_ = 0;
-  std::vector<TColor> pixels_;  // BMP only, rows from the top
+  // A BMP file's bytes until its colours are first asked for; shared by assigned copies.
+  mutable std::shared_ptr<const std::vector<unsigned char>> bytes_;
+  mutable std::vector<TColor> pixels_;  // BMP only, rows from the top, once decoded
 };
 
 // What was drawn on an image's canvas, in order, over its picture.

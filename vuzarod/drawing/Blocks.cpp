@@ -60,7 +60,9 @@ void EndBlock(CvxDXFExport& model, bool centre) {
       record->extentsMaximum.y += dy;
     }
   }
-  model.UpdateExtents();
+  // The drawing's own extents are made when they are needed (saving, zooming), not here: a
+  // drawing has a block for every dimension and leader, and recomputing them at each would make
+  // the cost of a drawing grow with the square of its size.
 }
 
 bool AddLinetype(CvxDXFExport& model, const std::string& name) {

@@ -238,9 +238,6 @@ int32_t CCvDXFBase::GetObjectsOnLayer(std::vector<vxDbObject*>& list, const std:
   return static_cast<int32_t>(list.size());
 }
 
-void CCvDXFBase::MoveLastObjectTo(int position) {
-  if (position < 0 || model->Count() < 2) return;
-  model->Insert(position, model->Detach(model->Count() - 1));
-}
+void CCvDXFBase::MoveLastObjectTo(int position) { model->MoveLastObjectTo(position); }
 
 }  // namespace pelvarn

@@ -4,6 +4,7 @@
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbHatch.h"
 #include "vuzarod/drawing/DbTables.h"
+#include "platform/sys/AtomicFile.h"
 #include "platform/text/AsciiCase.h"
 
 #include <algorithm>
@@ -231,8 +232,27 @@ CvxDXFExport::CvxDXFExport() = default;
 CvxDXFExport::~CvxDXFExport() { Clear(); }
 
 void CvxDXFExport::Clear() {
+  DropNameIndex();
   for (auto& object : objects) object.reset();
   objects.clear();
+}
+
+void CvxDXFExport::DropNameIndex() {
+  nameIndex_.clear();
+  indexedCount_ = 0;
+}
+
+void CvxDXFExport::IndexNewObjects() const {
+  for (; indexedCount_ < objects.size(); ++indexedCount_) {
+    vxDbObject* object = objects[indexedCount_].get();
+    if (object != nullptr) nameIndex_[object->name].push_back(object);
+  }
+}
+
+const std::vector<vxDbObject*>* CvxDXFExport::Named(const std::string& name) const {
+  IndexNewObjects();
+  const auto found = nameIndex_.find(name);
+  return found == nameIndex_.end() ? nullptr : &found->second;
 }
 
 int CvxDXFExport::AddObject(vxDbObject* object) {
@@ -256,39 +276,51 @@ int CvxDXFExport::IndexOf(const vxDbObject* object) const {
 
 void CvxDXFExport::Insert(int index, std::unique_ptr<vxDbObject> object) {
   index = std::clamp(index, 0, Count());
+  if (index < Count()) DropNameIndex();
   objects.insert(objects.begin() + index, std::move(object));
 }
 
 std::unique_ptr<vxDbObject> CvxDXFExport::Detach(int index) {
   if (index < 0 || index >= Count()) return nullptr;
+  DropNameIndex();
   std::unique_ptr<vxDbObject> object = std::move(objects[static_cast<size_t>(index)]);
   objects.erase(objects.begin() + index);
   return object;
 }
 
 void CvxDXFExport::DeleteAt(int index) {
-  if (index >= 0 && index < Count()) objects[static_cast<size_t>(index)].reset();
+  if (index < 0 || index >= Count()) return;
+  DropNameIndex();
+  objects[static_cast<size_t>(index)].reset();
 }
 
 vxDbObject* CvxDXFExport::ReleaseAt(int index) {
   if (index < 0 || index >= Count()) return nullptr;
+  DropNameIndex();
   return objects[static_cast<size_t>(index)].release();
 }
 
 void CvxDXFExport::Compact() {
+  DropNameIndex();
   objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
 }
 
 void CvxDXFExport::MoveLastObjectTo(int index) {
   if (index < 0 || Count() < 2) return;
+  index = std::min(index, Count() - 1);
+  // A reordering only: the index keeps its objects, but their order in it would no longer be the
+  // list's when two share a name, so it goes.
+  DropNameIndex();
   std::unique_ptr<vxDbObject> last = std::move(objects.back());
   objects.pop_back();
-  Insert(index, std::move(last));
+  objects.insert(objects.begin() + index, std::move(last));
 }
 
 vxDbObject* CvxDXFExport::FindObject(std::string_view className, const std::string& objectName, bool required) const {
-  for (const auto& object : objects) {
-    if (object && object->name == objectName && object->IsKindOf(className)) return object.get();
+  if (const std::vector<vxDbObject*>* named = Named(objectName)) {
+    for (vxDbObject* object : *named) {
+      if (object->name == objectName && object->IsKindOf(className)) return object;
+    }
   }
   if (required) {
     throw vxDbException("O objeto " + objectName + " do tipo " + std::string(className) +
@@ -322,9 +354,10 @@ vxDbHatch* CvxDXFExport::LastHatch() const {
 }
 
 bool CvxDXFExport::BlockExists(const std::string& blockName) const {
-  for (const auto& object : objects) {
-    if (object && object->name == blockName &&
-        (object->IsKindOf("vxDbBlockTableRecord") || object->IsKindOf("vxDbBlockBegin")))
+  const std::vector<vxDbObject*>* named = Named(blockName);
+  if (named == nullptr) return false;
+  for (const vxDbObject* object : *named) {
+    if (object->name == blockName && (object->IsKindOf("vxDbBlockTableRecord") || object->IsKindOf("vxDbBlockBegin")))
       return true;
   }
   return false;
@@ -525,6 +558,7 @@ void CvxDXFExport::WriteObject(vxDbObject* object) {
   currentObject = object;
   object->WriteDXF(this);
   currentObject = nullptr;
+  FlushOutput(false);
 }
 
 void CvxDXFExport::WriteTable(const char* tableName, std::string_view className) {
@@ -635,12 +669,19 @@ void CvxDXFExport::WriteObjects() {
   EndSection();
 }
 
-std::string CvxDXFExport::WriteToString() {
-  std::string text;
-  text.reserve(objects.size() * 180 + 16384);
+void CvxDXFExport::WriteSections(const std::function<bool(std::string_view)>& flush) {
+  std::string buffer;
+  buffer.reserve(kFlushBytes + 4096);
   const uint32_t savedHandle = nextHandle;
-  output = &text;
+  output = &buffer;
   currentObject = nullptr;
+  flush_ = &flush;
+  const auto finish = [&] {
+    nextHandle = savedHandle;
+    output = nullptr;
+    currentObject = nullptr;
+    flush_ = nullptr;
+  };
   try {
     WriteHeader();
     WriteClasses();
@@ -649,44 +690,50 @@ std::string CvxDXFExport::WriteToString() {
     WriteEntities();
     WriteObjects();
     WriteString(0, "EOF");
+    FlushOutput(true);
   } catch (...) {
-    nextHandle = savedHandle;
-    output = nullptr;
-    currentObject = nullptr;
+    finish();
     throw;
   }
-  nextHandle = savedHandle;
-  output = nullptr;
+  finish();
+}
+
+void CvxDXFExport::FlushOutput(bool always) {
+  if (flush_ == nullptr || output == nullptr) return;
+  if (!always && output->size() < kFlushBytes) return;
+  if (!(*flush_)(*output)) throw OutputFailed{};
+  output->clear();
+}
+
+std::string CvxDXFExport::WriteToString() {
+  std::string text;
+  text.reserve(objects.size() * 180 + 16384);
+  WriteSections([&](std::string_view bytes) {
+    text.append(bytes);
+    return true;
+  });
   return text;
 }
 
 bool CvxDXFExport::SaveToFile(const std::string& path) {
-  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
+  const auto refuse = [] {
     ShowDrawingMessage(
         "Erro ao abrir o arquivo DXF.\nVerifique se o arquivo n\xC3\xA3o est\xC3\xA1 aberto e que tenha privil\xC3\xA9gios de "
         "grava\xC3\xA7\xC3\xA3o.",
         "Erro", vxMessageIcon::Error);
     return false;
-  }
-  std::string text;
+  };
+  if (path.empty()) return refuse();
+  // Written in pieces to a file beside the drawing, which replaces it only when complete: a full
+  // disk or an error of an object leaves the previous drawing as it was.
+  sys::AtomicFileWriter file(path);
+  if (!file.ok()) return refuse();
   try {
-    text = WriteToString();
-  } catch (...) {
-    std::fclose(file);
-    std::remove(path.c_str());  // leave no incomplete drawing behind
-    throw;
+    WriteSections([&](std::string_view bytes) { return file.Write(bytes); });
+  } catch (const OutputFailed&) {
+    return refuse();
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(path.c_str());
-    ShowDrawingMessage(
-        "Erro ao abrir o arquivo DXF.\nVerifique se o arquivo n\xC3\xA3o est\xC3\xA1 aberto e que tenha privil\xC3\xA9gios de "
-        "grava\xC3\xA7\xC3\xA3o.",
-        "Erro", vxMessageIcon::Error);
-    return false;
-  }
+  if (!file.Commit()) return refuse();
   return true;
 }
 

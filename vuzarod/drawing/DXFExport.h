@@ -12,8 +12,11 @@
 #include "vuzarod/drawing/DXFText.h"
 #include "vuzarod/drawing/DbObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pelvarn {
@@ -81,7 +84,9 @@ public:
 
   // ---- extents ----
   // Recomputes the drawing's extents from the objects outside blocks and fits the "*ACTIVE"
-  // viewport record to them (a vxDbException when that record is missing).
+  // viewport record to them (a vxDbException when that record is missing). The model does not
+  // keep them current while objects are added: saving recomputes them, and so must every reader
+  // of extentsMinimum/extentsMaximum or of the viewport's extents (a zoom to the whole drawing).
   void UpdateExtents();
   // Width and height of the objects at positions first..last (both included, stopping at the end
   // of the list) that have extents and, when a filter is given, lie on that layer. False, outputs
@@ -90,10 +95,10 @@ public:
                          vxPoint3* minimum, vxPoint3* maximum) const;
 
   // ---- writing ----
-  // Writes the whole model to the path. False when the file cannot be opened (the message box
-  // "Erro ao abrir o arquivo DXF..." is shown, nothing changes); a vxDbException from an object
-  // (no writer, a missing referenced record, a non-finite number) propagates and no complete
-  // file is left behind.
+  // Writes the whole model to the path. False when the file cannot be written (the message box
+  // "Erro ao abrir o arquivo DXF..." is shown); a vxDbException from an object (no writer, a
+  // missing referenced record, a non-finite number) propagates. Either way a file already at the
+  // path is left as it was and no partial file remains; a symbolic link is written through.
   bool SaveToFile(const std::string& path);
   // The DXF text that SaveToFile writes, as bytes (Windows-1252, CR LF).
   std::string WriteToString();
@@ -123,6 +128,14 @@ public:
   std::vector<std::unique_ptr<vxDbObject>> objects;
 
 private:
+  // Writes every section, handing the text to `flush` in pieces of about kFlushBytes (and the
+  // rest at the end). A flush that answers false stops the writing with OutputFailed.
+  struct OutputFailed {};
+  static constexpr size_t kFlushBytes = 1 << 20;
+  void WriteSections(const std::function<bool(std::string_view)>& flush);
+  void FlushOutput(bool always);
+  const std::function<bool(std::string_view)>* flush_ = nullptr;
+
   void WriteObject(vxDbObject* object);
   void WriteTable(const char* tableName, std::string_view className, const std::vector<vxDbObject*>& tableRecords);
   void WriteHeader();
@@ -134,6 +147,18 @@ private:
   void WriteCode(int code);
 
   const vxDbObject* currentObject = nullptr;
+
+  // Look-up by name. The index holds the objects of list positions below indexedCount_, under the
+  // names they had when indexed, in list order. Objects appended since are indexed by the next
+  // look-up, so an object named after it was added (a new layer record, say) is found by its
+  // name. Any change of the list other than an append drops the index; the next look-up rebuilds
+  // it. A hit is checked against the object's present name and class, so the index only ever
+  // narrows the search: it finds what a scan of the list in order would find.
+  void IndexNewObjects() const;
+  void DropNameIndex();
+  const std::vector<vxDbObject*>* Named(const std::string& name) const;
+  mutable std::unordered_map<std::string, std::vector<vxDbObject*>> nameIndex_;
+  mutable size_t indexedCount_ = 0;
 };
 
 

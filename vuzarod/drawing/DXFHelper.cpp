@@ -100,11 +100,9 @@ int CDXFHelper::LayerColour(const std::string& layerName) {
     if (record->name == layerName) return record->colour;
   }
   if (model != nullptr) {
-    for (const auto& object : model->objects) {
-      if (object && object->IsKindOf("vxDbLayerTableRecord") && object->name == layerName) {
-        layers.push_back(static_cast<vxDbLayerTableRecord*>(object.get()));
-        return object->colour;
-      }
+    if (vxDbObject* found = model->FindObject("vxDbLayerTableRecord", layerName, false)) {
+      layers.push_back(static_cast<vxDbLayerTableRecord*>(found));
+      return found->colour;
     }
   }
   return 6;

@@ -60,9 +60,15 @@ public:
   std::vector<CMath> stack;  // newest last
   vxRenderer* renderer = nullptr;
   double zoom = 1.0;  // pixels per drawing unit
-  // Nesting of block contents being drawn; a block that references itself stops at the limit.
+  // The blocks whose contents are being drawn, outermost first: a block is drawn at most once on
+  // a path (a block that holds itself draws once), nesting stops at kMaxBlockDepth, and one
+  // reference of the drawing draws at most kMaxBlockObjects objects through its blocks (blocks
+  // that each insert the next twice would otherwise double the work at every level).
+  std::vector<std::string> blockPath;
   int blockDepth = 0;
+  long blockObjectsDrawn = 0;
   static constexpr int kMaxBlockDepth = 32;
+  static constexpr long kMaxBlockObjects = 250000;
 
 private:
   std::unordered_map<const vxDbObject*, int> markerIndex;

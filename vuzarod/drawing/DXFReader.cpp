@@ -273,6 +273,14 @@ private:
     BeginBlock(model_, name, true, flags);
     ++openBlocks_;
     active_ = true;
+    fileBlockName_ = name;
+  }
+
+  // A block of the file that inserts itself (or the drawing imported as a block that inserts
+  // that block) would be drawn without end: the file is refused.
+  void RefuseSelfReference(const std::string& inserted) const {
+    const bool itself = (!fileBlockName_.empty() && inserted == fileBlockName_) || (asBlock_ && importBlockOpened_ && inserted == blockName_);
+    if (itself) throw vxDbException("O bloco " + inserted + " do arquivo DXF insere a si mesmo.");
   }
 
   void FinishRecord() {
@@ -282,6 +290,7 @@ private:
         --openBlocks_;
         active_ = false;
       }
+      fileBlockName_.clear();
       return;
     }
     if (kind_ == Rec::Block) {
@@ -367,6 +376,7 @@ private:
         break;
       }
       case Rec::Insert:
+        RefuseSelfReference(Text(2));
         drafting_.InsertBlock(Text(2), Real(10), Real(20), Real(30), 1, 1, 1, 0, "CONTINUOUS", false, false);
         break;
       case Rec::Dimension: {
@@ -416,6 +426,7 @@ private:
   Rec kind_ = Rec::Other;
   int colour_ = 256;
   bool active_ = false;
+  std::string fileBlockName_;  // the block of the file being read while active_
   bool inBlocks_ = false;
   bool importBlockOpened_ = false;
   bool polylineOpen_ = false;

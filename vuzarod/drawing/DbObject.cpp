@@ -106,13 +106,10 @@ void vxDbObject::ApplyLinetype(const std::string& linetypeName, vxDbObject* pare
     }
   }
   if (context->model == nullptr) return;
-  for (const auto& object : context->model->objects) {
-    if (object && object->IsKindOf("vxDbLinetypeTableRecord") && object->name == resolved) {
-      auto* record = static_cast<vxDbLinetypeTableRecord*>(object.get());
-      context->linetypes.push_back(record);
-      if (!canvas) record->DrawGL(this, context);
-      return;
-    }
+  if (vxDbObject* found = context->model->FindObject("vxDbLinetypeTableRecord", resolved, false)) {
+    auto* record = static_cast<vxDbLinetypeTableRecord*>(found);
+    context->linetypes.push_back(record);
+    if (!canvas) record->DrawGL(this, context);
   }
 }
 
@@ -140,15 +137,21 @@ void vxDbObject::DrawGrip(double x, double y, CDXFHelper* context) {
 
 void vxDbObject::DrawBlockContents(const std::string& blockName, vxDbObject* parent, CDXFHelper* context, bool canvas) {
   if (context == nullptr || context->model == nullptr) return;
-  if (context->blockDepth >= CDXFHelper::kMaxBlockDepth) return;  // a block that holds itself
+  if (context->blockDepth >= CDXFHelper::kMaxBlockDepth) return;
+  for (const std::string& open : context->blockPath) {
+    if (open == blockName) return;  // a block that holds itself
+  }
+  if (context->blockDepth == 0) context->blockObjectsDrawn = 0;
   const int start = context->BlockStartIndex(blockName);
   if (start < 0) return;
   ++context->blockDepth;
+  context->blockPath.push_back(blockName);
   const CvxDXFExport& model = *context->model;
   for (int i = start + 1; i < model.Count(); ++i) {
     vxDbObject* object = model.At(i);
     if (object == nullptr) continue;
     if (object->IsKindOf("vxDbBlockEnd")) break;
+    if (++context->blockObjectsDrawn > CDXFHelper::kMaxBlockObjects) break;
     const uint8_t remembered = object->selectionFlags;
     object->selectionFlags = selectionFlags & 1;
     if (canvas) {
@@ -158,6 +161,7 @@ void vxDbObject::DrawBlockContents(const std::string& blockName, vxDbObject* par
     }
     object->selectionFlags = remembered;
   }
+  context->blockPath.pop_back();
   --context->blockDepth;
 }
 

@@ -329,6 +329,20 @@ TEST_F(FrameworkEstado, SalvarCanceladoContinuaModificado) {
   EXPECT_NE(f->Relatorio(), nullptr);
 }
 
+// The steel count of a project is only a count: the steels read are those the file holds (two
+// billion would hold the form for hours).
+TEST_F(FrameworkEstado, ContagemDeAcosDoArquivoNaoPassaDosAcosQueEleTem) {
+  const fs::path projeto = EscreverProjeto(
+      "acos.kxn", 3,
+      {"[KXN3]", "Edit1=777", "Aco_Count=2147483647", "Aco0_Componente=Viga", "Aco0_Tipo=A588", "Aco0_fy=345",
+       "Aco0_fu=485"});
+  auto f = NovoFormulario();
+  servicos.QueueFile(projeto.string());
+  f->Abrir1Click(f->Abrir1);
+  EXPECT_EQ(f->Entrada(1)->Text(), "777");
+  EXPECT_EQ(f->DialogoAco()->ValorAco("Viga", "fu"), 485.0f);
+}
+
 TEST_F(FrameworkEstado, AbrirProjetoDoMesmoTipoRecarregaTudo) {
   const fs::path projeto = EscreverProjeto(
       "viga.kxn", 3,

@@ -107,6 +107,32 @@ TEST_F(QtFormView, EveryControlHasItsWidgetAtItsPlace) {
   EXPECT_EQ(shot.pixelColor(283, 13), QColor(255, 255, 255)) << "the form's colour where the missing picture is";
 }
 
+// An extended combo box shows the picture of each entry added with one; the others show none.
+TEST_F(QtFormView, ExtendedComboBoxShowsThePicturesOfItsEntries) {
+  auto* imagens = new TImageList(form.get());
+  imagens->SetWidth(4);
+  imagens->SetHeight(4);
+  imagens->Add(PictureFolder() / "quadrado.bmp");
+  auto* tipos = new TComboBoxEx(form.get());
+  tipos->SetName("cbx_tipos");
+  tipos->SetParent(form.get());
+  tipos->SetBounds(10, 200, 120, 22);
+  tipos->SetImages(imagens);
+  tipos->AddItem("com figura", 0);
+  tipos->AddItem("sem figura", -1);
+  tipos->Items().Add("sem AddItem");
+  auto* box = Widget<QComboBox>("cbx_tipos");
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 3);
+  EXPECT_FALSE(box->itemIcon(0).isNull());
+  EXPECT_TRUE(box->itemIcon(1).isNull());
+  EXPECT_TRUE(box->itemIcon(2).isNull());
+  EXPECT_EQ(tipos->ItemImageIndex(2), -1);
+  // The image list destroyed first: the entries lose their pictures, nothing dangles.
+  delete imagens;
+  EXPECT_EQ(tipos->Images(), nullptr);
+}
+
 TEST_F(QtFormView, TypingGoesThroughTheModelsKeyFilterAndOnChange) {
   auto* edit = Widget<QLineEdit>("Edit1");
   QTest::keyClicks(edit, "12a,5");

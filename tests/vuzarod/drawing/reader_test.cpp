@@ -180,6 +180,30 @@ TEST(vxDbReader, DimensionBlocksAreRenamedAndDimensionsBecomeInserts) {
   EXPECT_TRUE(check.Ok()) << check.Summary();
 }
 
+// A block that inserts itself (in a file, or the file imported as a block that inserts that
+// block) would make every drawing of it endless: the file is refused with the reader's message.
+TEST(vxDbReader, ABlockThatInsertsItselfIsRefused) {
+  const std::vector<std::string> selfInFile = {
+      "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "LACO", "0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1",
+      "0", "INSERT", "2", "LACO", "10", "0", "20", "0", "0", "INSERT", "2", "LACO", "10", "1", "20", "0", "0", "ENDBLK",
+      "0", "ENDSEC", "0", "EOF"};
+  TestDrafting file;
+  try {
+    ImportDXF(file, WriteInput("laco", selfInFile), false, "");
+    FAIL() << "no exception";
+  } catch (const vxDbException& e) {
+    EXPECT_STREQ(e.what(), "O bloco LACO do arquivo DXF insere a si mesmo.");
+  }
+  EXPECT_TRUE(ObjectsOf<vxDbBlockReference>(file.model, "vxDbBlockReference").empty());
+
+  const std::string asBlock = WriteInput(
+      "Anel", Entities({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1", "0", "INSERT", "2", "ANEL", "10", "0",
+                        "20", "0"}));
+  TestDrafting block;
+  EXPECT_THROW(ImportBlock(block, asBlock, true, ""), vxDbException);
+  EXPECT_TRUE(ObjectsOf<vxDbBlockReference>(block.model, "vxDbBlockReference").empty());
+}
+
 TEST(vxDbReader, CodePageOfTheFileIsDetected) {
   TestDrafting drafting;
   const std::string ansi = WriteInput("ansi", Entities({"0", "TEXT", "10", "0", "20", "0", "40", "1", "1", "A\xE7\xE3o"}));

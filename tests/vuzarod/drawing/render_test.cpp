@@ -314,8 +314,32 @@ TEST(vxDbRender, ABlockThatHoldsItselfStops) {
   view.drafting.InsertBlock("LOOP", 0, 0, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
   view.context.Attach(&view.drafting.model);
   view.Draw(view.drafting.model.Last());
-  EXPECT_EQ(view.renderer.primitives.size(), static_cast<size_t>(CDXFHelper::kMaxBlockDepth));
+  EXPECT_EQ(view.renderer.primitives.size(), 1u) << "drawn once; its reference to itself draws nothing";
   EXPECT_EQ(view.renderer.matrixDepth, 0);
+}
+
+// Forty blocks, each holding a line and two references to the next: 2^40 lines if every path
+// were drawn. One reference of the drawing draws a bounded number of objects and returns.
+TEST(vxDbRender, BlocksThatDoubleAtEveryLevelStopAtTheBudget) {
+  View view;
+  constexpr int kLevels = 40;
+  for (int level = kLevels - 1; level >= 0; --level) {
+    BeginBlock(view.drafting.model, "N" + std::to_string(level), false, 0);
+    view.drafting.AddLine(0, 0, 1, 1, 256, "CONTINUOUS");
+    if (level + 1 < kLevels) {
+      for (int twice = 0; twice < 2; ++twice) {
+        view.drafting.InsertBlock("N" + std::to_string(level + 1), twice, 0, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+      }
+    }
+    EndBlock(view.drafting.model, false);
+  }
+  view.drafting.InsertBlock("N0", 0, 0, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+  view.context.Attach(&view.drafting.model);
+  view.Draw(view.drafting.model.Last());
+  EXPECT_GT(view.renderer.primitives.size(), 1000u);
+  EXPECT_LE(view.renderer.primitives.size(), static_cast<size_t>(CDXFHelper::kMaxBlockObjects));
+  EXPECT_EQ(view.renderer.matrixDepth, 0);
+  EXPECT_TRUE(view.context.blockPath.empty());
 }
 
 TEST(vxDbRender, HatchesOnScreen) {

@@ -234,6 +234,68 @@ TEST(vxDbWriter, FailedOpenShowsTheMessageOnceAndWritesNothing) {
   EXPECT_EQ(drafting.model.nextHandle, next);
 }
 
+// A failed save never costs the drawing already on disk, and a link to a drawing stays a link.
+TEST(vxDbWriter, AFailedSaveKeepsThePreviousFileAndALinkIsWrittenThrough) {
+  const std::string path = DxfOutputDir() + "/../writer_previous.dxf";
+  const std::string link = DxfOutputDir() + "/../writer_previous_link.dxf";
+  std::filesystem::remove(link);
+  TestDrafting good;
+  good.AddLine(0, 0, 10, 10, 256, "BYLAYER");
+  ASSERT_TRUE(good.model.SaveToFile(path));
+  const std::string before = ReadFileBytes(path);
+
+  TestDrafting bad;
+  bad.model.AddObject(new vxDbObject());
+  EXPECT_THROW(bad.model.SaveToFile(path), vxDbException);
+  EXPECT_EQ(ReadFileBytes(path), before);
+
+  std::filesystem::create_symlink(std::filesystem::path(path).filename(), link);
+  good.AddCircle(5, 5, 2, 256);
+  ASSERT_TRUE(good.model.SaveToFile(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(path), good.model.WriteToString());
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  }
+}
+
+// Look-up by name finds what a scan of the list in order finds, whatever happened to the list:
+// objects named after they were added, erased ones, and two of one name in a new order.
+TEST(vxDbWriter, LookUpByNameAfterAddsRenamesErasesAndMoves) {
+  CvxDXFExport model;
+  auto* layer = new vxDbLayerTableRecord();
+  model.AddObject(layer);
+  layer->name = "PERFIL";  // named after it was added, as a new layer record is
+  EXPECT_EQ(model.FindObject("vxDbLayerTableRecord", "PERFIL", false), layer);
+  EXPECT_EQ(model.FindObject("vxDbBlockTableRecord", "PERFIL", false), nullptr) << "the class counts";
+
+  auto* first = new vxDbBlockTableRecord();
+  first->name = "FURO";
+  auto* second = new vxDbBlockTableRecord();
+  second->name = "FURO";
+  model.AddObject(first);
+  model.AddObject(second);
+  EXPECT_EQ(model.FindObject("vxDbBlockTableRecord", "FURO", false), first);
+  model.MoveLastObjectTo(0);
+  EXPECT_EQ(model.FindObject("vxDbBlockTableRecord", "FURO", false), second) << "first in list order";
+
+  model.DeleteAt(model.IndexOf(second));
+  model.Compact();
+  EXPECT_EQ(model.FindObject("vxDbBlockTableRecord", "FURO", false), first);
+  model.DeleteAt(model.IndexOf(first));
+  EXPECT_FALSE(model.BlockExists("FURO"));
+  EXPECT_EQ(model.FindObject("vxDbBlockTableRecord", "FURO", false), nullptr);
+
+  auto begin = std::make_unique<vxDbBlockBegin>();
+  begin->name = "CHAPA";
+  model.Insert(0, std::move(begin));
+  EXPECT_TRUE(model.BlockExists("CHAPA")) << "a block marker inserted before indexed objects";
+  EXPECT_EQ(model.FreeBlockName("CHAPA", 1), "CHAPA1");
+  model.Clear();
+  EXPECT_FALSE(model.BlockExists("CHAPA"));
+  EXPECT_EQ(model.FindObject("vxDbLayerTableRecord", "PERFIL", false), nullptr);
+}
+
 TEST(vxDbWriter, AnObjectWithoutWriterStopsTheSaveAndLeavesNoFile) {
   TestDrafting drafting;
   drafting.model.AddObject(new vxDbObject());

@@ -1,0 +1,54 @@
+#pragma once
+// Replacing a file so that it is never left half written.
+//
+// The new content goes to a temporary file beside the target (same folder, so the final rename
+// stays on one file system) and replaces the target by a rename once it is complete. A full disk,
+// a failed write or a process killed midway leaves the old file as it was, and no temporary file
+// behind (but for the kill). A target that is a symbolic link is written through: the link stays,
+// the file it points to is replaced. An existing target keeps its permission bits; a new one gets
+// 0666 less the umask, as any new file.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pelvarn::sys {
+
+// The file a write to `path` replaces: the link's target for a symbolic link, else the path.
+std::filesystem::path WriteTarget(const std::filesystem::path& path);
+
+class AtomicFileWriter {
+ public:
+  // Opens the temporary file. On failure ok() is false and error() tells why.
+  explicit AtomicFileWriter(const std::filesystem::path& path);
+  // Removes the temporary file unless Commit succeeded.
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Appends bytes; false (and nothing more written) after the first failure.
+  bool Write(std::string_view bytes);
+  // Closes the temporary file and renames it over the target. False on any failure so far or now;
+  // the target is then untouched and the temporary file removed.
+  bool Commit();
+
+  bool ok() const { return error_ == 0; }
+  // errno of the first failure, 0 when none.
+  int error() const { return error_; }
+  // The text of that failure in the system's words.
+  std::string ErrorText() const;
+
+ private:
+  void Abandon();
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+  int error_ = 0;
+  bool committed_ = false;
+};
+
+// The whole content in one call: true when the target now holds exactly `bytes`.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, int* error = nullptr);
+
+}  // namespace pelvarn::sys

@@ -1,0 +1,88 @@
+// Replacing a file: the old content survives every failure, links are written through, and no
+// temporary file is left beside the target.
+#include "platform/sys/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace pelvarn::sys {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(PELVARN_TEST_OUTPUT_DIR) / "atomic_file" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+  // Every entry of the folder, to see that no temporary file stayed.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path folder_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheContentOnlyWhenCommitted) {
+  const fs::path file = folder_ / "projeto.kxn";
+  Put(file, "old");
+  {
+    AtomicFileWriter writer(file);
+    ASSERT_TRUE(writer.Write("new content, part one; "));
+    EXPECT_EQ(Read(file), "old") << "nothing changes before the commit";
+    // Dropped without Commit: a failure on the way (an exception, a full disk) ends here.
+  }
+  EXPECT_EQ(Read(file), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"projeto.kxn"});
+
+  AtomicFileWriter writer(file);
+  ASSERT_TRUE(writer.Write("new "));
+  ASSERT_TRUE(writer.Write("content"));
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(Read(file), "new content");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"projeto.kxn"});
+}
+
+TEST_F(AtomicFileTest, WritesThroughASymbolicLinkAndKeepsThePermissions) {
+  const fs::path real = folder_ / "real.dxf";
+  const fs::path link = folder_ / "link.dxf";
+  Put(real, "old");
+  ::chmod(real.c_str(), 0640);
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(WriteFileAtomically(link, "new"));
+  EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+  EXPECT_EQ(Read(real), "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(real.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(AtomicFileTest, AFolderThatDoesNotExistIsAFailureWithItsReason) {
+  int error = 0;
+  EXPECT_FALSE(WriteFileAtomically(folder_ / "missing" / "a.rtf", "x", &error));
+  EXPECT_EQ(error, ENOENT);
+  AtomicFileWriter writer(folder_ / "missing" / "a.rtf");
+  EXPECT_FALSE(writer.ok());
+  EXPECT_FALSE(writer.Write("x"));
+  EXPECT_FALSE(writer.Commit());
+  EXPECT_FALSE(writer.ErrorText().empty());
+}
+
+}  // namespace
+}  // namespace pelvarn::sys
