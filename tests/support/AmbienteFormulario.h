@@ -74,6 +74,15 @@ class AmbienteFormulario : public ::testing::Test {
     pelvarn::vcl::testing::WriteBitmap(pasta / "imagens" / nome, 2, 2, pixels);
   }
 
+  // The elements listed in the form's steel grid, in order.
+  static std::vector<std::string> GradeAco(const pelvarn::Tfpai& f) {
+    std::vector<std::string> elementos;
+    for (int linha = 0; linha < f.sg_aco->RowCount(); ++linha) {
+      if (!f.sg_aco->Cells(0, linha).empty()) elementos.push_back(f.sg_aco->Cells(0, linha));
+    }
+    return elementos;
+  }
+
   // The "Verificar" button: the input test, then the verification driver; 0 when the input test
   // stopped it.
   int Verificar(pelvarn::Tfpai& formulario) {

@@ -23,14 +23,6 @@ fs::path Projeto(const std::string& nome) {
   return fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "truss_bolted" / "fixtures" / nome;
 }
 
-std::vector<std::string> GradeAco(const Tfpai& f) {
-  std::vector<std::string> elementos;
-  for (int linha = 0; linha < f.sg_aco->RowCount(); ++linha) {
-    if (!f.sg_aco->Cells(0, linha).empty()) elementos.push_back(f.sg_aco->Cells(0, linha));
-  }
-  return elementos;
-}
-
 class Tflig41Form : public teste::AmbienteFormulario {};
 
 TEST_F(Tflig41Form, OpcoesEFiguras) {
