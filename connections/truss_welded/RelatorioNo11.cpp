@@ -26,6 +26,7 @@ constexpr int kParagrafoTituloLigacao = 4;
 constexpr int kLarguraValorResumo = 280;
 constexpr float kMontanteInclinacao = 1.5707964f;  // π/2
 constexpr int kCodigoULAM = 20;
+constexpr int kSoFilete4 = 1;  // the combination 0001
 
 // Progress codes (cell 109) of the frame and of the gusset checks.
 namespace progresso {
@@ -321,7 +322,10 @@ void Calculo::VerificarMembro(const DadosCaso& caso, const Membro& m) {
   if (m.filete[3]) {
     x = VerificarInicial(m.filete, e_, r.FRd(1), r.FRd(2), marcar);
     RelatorioVerificacaoInicial(l, m, x);
-    const Filete4 f4 = VerificarFilete4(m, r.k, x, e_.F3, r.filete4.fRd4, marcar);
+    // A member with fillet 4 alone (the input test switched off) has no split: fillet 3 carries
+    // nothing of it, and fillet 4 takes the whole force, not what an earlier member left in F3.
+    const float F3 = combinacao == kSoFilete4 ? 0.0f : e_.F3;
+    const Filete4 f4 = VerificarFilete4(m, r.k, x, F3, r.filete4.fRd4, marcar);
     if (!RelatorioFilete4(l, f4)) return;
     marcar(passo::kAntesEntrega);
     Transferir(combinacao, f4.F4, e_);

@@ -249,5 +249,19 @@ TEST_F(Tflig11Form, SoMontanteDiretoNoBanzo) {
   EXPECT_NE(relatorio.find("= 0 kN/cm2       Tensão na direção horizontal"), std::string::npos);
 }
 
+// With the input test switched off, a member with fillet 4 alone: fillet 4 takes the member's whole
+// force, not the force an earlier member left on fillet 3 (diagonal 1 has fillets 1, 3 and 4 here).
+TEST_F(Tflig11Form, SoFilete4LevaAForcaToda) {
+  EscreverConfiguracoes({"auto_teste=0"});
+  auto f = Abrir<Tflig11>(Projeto("no11_2l_filete4.kxn"));
+  f->cbx_d2_l[1]->SetChecked(false);
+  f->cbx_d2_l[2]->SetChecked(false);
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  const std::string relatorio = Texto(f->Relatorio()->rv->Document());
+  const std::size_t diagonal2 = relatorio.find("Verificação da diagonal 2");
+  ASSERT_NE(diagonal2, std::string::npos);
+  EXPECT_NE(relatorio.find("F4 = 110 kN", diagonal2), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pelvarn::truss_welded
