@@ -8,6 +8,8 @@
 #include "connections/splice_angle/F_emcc.h"
 #include "connections/splice_iu/F_emuu.h"
 #include "connections/splice_iu/F_emvv.h"
+#include "connections/truss_bolted/Registro.h"
+#include "connections/truss_welded/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
 #include "connections/web_cleat/Tflig5vv.h"
@@ -60,6 +62,8 @@ constexpr RegistrarFamilia kFamilias[] = {
     RegistrarBasePilar,  // base_pinned: 21; base_rigid: 22
     RegistrarEmendaIU,   // splice_iu: 31, 32
     RegistrarEmendaCantoneiras,  // splice_angle: 33
+    truss_welded::RegistrarNoSoldado,  // truss_welded: 11
+    truss_bolted::RegistrarNoParafusado,  // truss_bolted: 41
 };
 
 }  // namespace

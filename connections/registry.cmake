@@ -12,4 +12,6 @@ target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
   pelvarn_base_rigid
   pelvarn_splice_iu
   pelvarn_splice_angle
+  pelvarn_truss_welded
+  pelvarn_truss_bolted
 )

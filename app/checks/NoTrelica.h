@@ -1,0 +1,62 @@
+#pragma once
+// What the welded and the bolted truss-node forms share about their members: the member that
+// decides the calculation, the shape codes the node pictures are named by, and the rule that
+// every member has the same kind of section.
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelvarn::checks::no_trelica {
+
+// The members of a node, as the welded node orders them in its calculation.
+enum class Membro { Diagonal1, Diagonal2, Montante };
+
+// One member's presence (its check box) and its shape code (TipoSecao of its profile).
+struct Presenca {
+  bool presente = false;
+  int codigo = 255;
+};
+
+// The deciding member: diagonal 1 when present, else diagonal 2 when present, else the montante
+// (its code also when it is absent). Its shape code chooses the calculation.
+int CodigoDecisivo(const Presenca& diagonal1, const Presenca& diagonal2, const Presenca& montante);
+
+// The member code of the node picture: as CodigoDecisivo, but nothing when no member is present.
+std::optional<int> CodigoFigura(const Presenca& diagonal1, const Presenca& diagonal2, const Presenca& montante);
+
+// Hot-rolled shapes drawn as their cold-formed look-alikes in the node pictures: 14 ("2LLM") as 4
+// ("2L"), 15 ("LLLM") as 5 ("LL"), 20 ("ULAM") as 0 ("[").
+int CodigoDaFigura(int codigo);
+
+// The picture of the deciding member's section on the chord: <prefix>_<c>_<m>.bmp with the folded
+// chord and member codes shows the one position there is; <prefix>_<c>_<m>_1.bmp and _2.bmp the two
+// positions to choose from; with neither, none.
+struct FiguraSecao {
+  enum class Posicoes { Uma, Duas, Nenhuma } posicoes = Posicoes::Nenhuma;
+  std::string figura1, figura2;
+};
+FiguraSecao EscolherFiguraSecao(std::string_view prefixo, int codigoBanzo, int codigoMembro,
+                                const std::function<bool(const std::string&)>& existe);
+
+// Every present member, in the order given, has the shape code of the first present one.
+bool MesmoTipoDeSecao(std::initializer_list<Presenca> membros);
+
+// The connections are checked for a design force of at least 45 kN: 4500 kgf.
+inline constexpr float kSolicitacaoMinima = 4500.0f;  // kgf
+inline constexpr const char* kMensagemSolicitacaoMinima =
+    "As ligações devem ser verificadas a uma solicitação mínima de 45 KN, segundo a NBR 8800:2008.";
+inline constexpr const char* kMensagemSemMembro =
+    "Selecione ao menos um elemento entre diagonal 1, diagonal 2 e montante!";
+inline constexpr const char* kMensagemMesmoTipo =
+    "Os perfis das diagonais e montantes deverão ser do mesmo tipo( mesmo perfil, podendo variar "
+    "apenas as dimensões).";
+inline constexpr const char* kMensagemBanzoPrimeiro =
+    "Antes de selecionar os perfis das diagonais selecione um perfil para o banzo.";
+
+// A force (kgf) whose magnitude lies below the minimum design force.
+bool AbaixoDaSolicitacaoMinima(float kgf);
+
+}  // namespace pelvarn::checks::no_trelica

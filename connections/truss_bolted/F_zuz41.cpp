@@ -1,0 +1,376 @@
+#include "connections/truss_bolted/F_zuz41.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/checks/NoTrelica.h"
+#include "app/core/Numeros.h"
+#include "app/core/Perfis.h"
+#include "app/core/PerfisControles.h"
+#include "app/dialogs/F_aco.h"
+#include "app/framework/EscolhaPerfil.h"
+#include "app/framework/FormularioNoTrelica.h"
+#include "app/report/EscritaDocumento.h"
+#include "connections/truss_bolted/No41.h"
+#include "platform/text/NumberText.h"
+#include "platform/vcl/FormResource.h"
+
+namespace pelvarn::truss_bolted {
+
+namespace no = checks::no_trelica;
+using no_trelica::Aviso;
+using no_trelica::ValorOuZero;
+using no_trelica::Vincular;
+
+namespace {
+
+constexpr std::string_view kSecao = "KXN41";
+
+constexpr std::string_view kFiguraSoldada = "zuz41_gs.bmp";
+constexpr std::string_view kFiguraParafusada = "zuz41_gp.bmp";
+constexpr std::string_view kFiguraDiagonal1 = "zuz41_d1.bmp";
+constexpr std::string_view kFiguraDiagonal2 = "zuz41_d2.bmp";
+constexpr std::string_view kFiguraMontante = "zuz41_m.bmp";
+
+// The profile families the library offers: the chord's, and the members' by the chord's shape.
+constexpr int kFamiliasBanzo[] = {0, 32, 10, 26, 11, 27, 16, 49};
+struct FamiliasPorBanzo {
+  std::array<int, 2> banzo;
+  std::array<int, 10> familias;
+  int quantas;
+};
+constexpr FamiliasPorBanzo kFamiliasMembros[] = {
+    {{0, 20}, {0, 2, 10, 11, 3, 5, 32, 26, 27, 49}, 10},
+    {{4, 14}, {2, 10, 5, 26, 49}, 5},
+    {{5, 15}, {0, 32, 11, 27, 10, 26, 2, 3, 49}, 9},
+    {{7, 7}, {0, 3, 11, 27, 49}, 5},
+};
+
+// Automatic completion of the hole distances: c = distCentroFuroChapa, s = distEntreFuros of the
+// settings times the bolt diameter.
+struct DistanciasFuros {
+  std::array<int, 2> alteradas;  // the count or the diameter
+  int diametro;
+  std::array<int, 2> porBorda;   // edge distances (0: none)
+  int espacamento;
+};
+constexpr DistanciasFuros kDistancias[] = {
+    {{57, 16}, 57, {44, 0}, 45},
+    {{59, 32}, 59, {19, 21}, 17},
+    {{58, 15}, 58, {20, 0}, 22},
+    {{31, 6}, 31, {46, 0}, 47},
+};
+
+// The forces the minimum-force rule looks at, in order: NoA, NoB, NSd1, NSdm, NSd2.
+constexpr int kEntradasForca[] = {7, 29, 37, 9, 38};
+
+constexpr std::string_view kMensagemSolto[] = {"A diagonal 1 está solta, declare ao menos um parafuso.",
+                                               "A diagonal 2 está solta, declare ao menos um parafuso.",
+                                               "O montante está solto, declare ao menos um parafuso."};
+
+constexpr std::string_view kRecurso = "Tflig41.form";
+
+}  // namespace
+
+Tflig41::Tflig41(vcl::TComponent* owner) : Tfpai(owner) {
+  LoadFromResource("Tflig41");
+  Valores().DefinirInteiro(ValoresEntrada::kNumeroLigacao, kLigacaoNoParafusado);
+  for (vcl::TImage* base : {im_gs, im_gp}) base->SetBounds(0, 0, Panel1->Width(), Panel1->Height());
+  CarregarImagem(im_gs, 0, 0, kFiguraSoldada);
+  CarregarImagem(im_gp, 0, 0, kFiguraParafusada);
+  CarregarImagem(im_1, 17, 93, kFiguraDiagonal1);
+  CarregarImagem(im_2, 224, 93, kFiguraDiagonal2);
+  CarregarImagem(im_3, 187, 93, kFiguraMontante);
+  InicializarForm();
+  AtualizarUnidades();
+  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
+  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
+  constexpr int kLargurasGradeAco[] = {85, 110, 54, 54};
+  for (int c = 0; c < 4; ++c) sg_aco->SetColWidths(c, kLargurasGradeAco[c]);
+  ListaElementos();
+  LiberarEntradas();
+}
+
+void Tflig41::RegisterHandlers(vcl::THandlerTable& table) {
+  Tfpai::RegisterHandlers(table);
+  table.Add("FormCreate", this, &Tflig41::FormCreate);
+  table.Add("cbx_d1Click", this, &Tflig41::cbx_d1Click);
+  table.Add("rb_soldadaClick", this, &Tflig41::rb_soldadaClick);
+}
+
+void Tflig41::Loaded() {
+  Tfpai::Loaded();
+  cbx_d1 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d1");
+  cbx_d2 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d2");
+  cbx_montante = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_montante");
+  rb_parafusada = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_parafusada");
+  rb_soldada = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_soldada");
+  rb_pos1 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos1");
+  rb_pos2 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos2");
+  Label77 = Vincular<vcl::TLabel>(*this, kRecurso, "Label77");
+  Label128 = Vincular<vcl::TLabel>(*this, kRecurso, "Label128");
+  BitBtn7 = Vincular<vcl::TBitBtn>(*this, kRecurso, "BitBtn7");
+  Panel1 = Vincular<vcl::TPanel>(*this, kRecurso, "Panel1");
+  im_gs = Vincular<vcl::TImage>(*this, kRecurso, "im_gs");
+  im_gp = Vincular<vcl::TImage>(*this, kRecurso, "im_gp");
+  im_1 = Vincular<vcl::TImage>(*this, kRecurso, "im_1");
+  im_2 = Vincular<vcl::TImage>(*this, kRecurso, "im_2");
+  im_3 = Vincular<vcl::TImage>(*this, kRecurso, "im_3");
+  Image1 = Vincular<vcl::TImage>(*this, kRecurso, "Image1");
+  Image2 = Vincular<vcl::TImage>(*this, kRecurso, "Image2");
+  Edit9 = Vincular<vcl::TEdit>(*this, kRecurso, "Edit9");
+  const std::array<std::string_view, 5> unidades = {"Label9", "Label81", "Label79", "Label120", "Label119"};
+  const std::array<std::string_view, 5> d1 = {"Label18", "Label122", "Label123", "Label17", "Label124"};
+  const std::array<std::string_view, 5> m = {"Label109", "Label110", "Label111", "Label31", "Label84"};
+  const std::array<std::string_view, 5> d2 = {"Label115", "Label114", "Label113", "Label112", "Label116"};
+  const std::array<std::string_view, 5> b = {"Label73", "Label72", "Label71", "Label70", "Label69"};
+  for (int i = 0; i < 5; ++i) {
+    unidadesForca[i] = Vincular<vcl::TLabel>(*this, kRecurso, unidades[i]);
+    simbolosD1[i] = Vincular<vcl::TLabel>(*this, kRecurso, d1[i]);
+    simbolosM[i] = Vincular<vcl::TLabel>(*this, kRecurso, m[i]);
+    simbolosD2[i] = Vincular<vcl::TLabel>(*this, kRecurso, d2[i]);
+    simbolosBanzo[i] = Vincular<vcl::TLabel>(*this, kRecurso, b[i]);
+  }
+}
+
+void Tflig41::FormCreate(vcl::TObject* /*Sender*/) {
+  Valores().DefinirInteiro(ValoresEntrada::kTipoLigacao, kLigacaoNoParafusado);
+}
+
+Tflig41::ControlesMembro Tflig41::Membro(int numero) const {
+  switch (numero) {
+    case 1:
+      return {&kEntradasDiagonal1, cbx_d1, lbl_perfil1, BitBtn4, simbolosD1};
+    case 2:
+      return {&kEntradasDiagonal2, cbx_d2, Label77, BitBtn6, simbolosD2};
+    default:
+      return {&kEntradasMontante, cbx_montante, lbl_perfil2, BitBtn5, simbolosM};
+  }
+}
+
+int Tflig41::PlanosDeCorte(int codigoBanzo, int codigoMembro) const {
+  return truss_bolted::PlanosDeCorte(codigoBanzo, codigoMembro, rb_pos1->Checked());
+}
+
+// ----- Units and arrows
+
+void Tflig41::AtualizarUnidades() {
+  const std::string forca = TextoUnidade(true, false);
+  for (vcl::TLabel* rotulo : unidadesForca) rotulo->SetCaption(forca);
+}
+
+void Tflig41::CriarFlechas() {
+  const std::pair<int, int> flechas[] = {{32, 22}, {15, 22}, {16, 24}, {6, 22}, {11, 17}, {10, 17}};
+  for (const auto& [n, folga] : flechas) CriarFlecha(Entrada(n), folga);
+}
+
+// ----- Profiles
+
+void Tflig41::SelecionarPerfil(int tag) {
+  vcl::TLabel* rotulo = nullptr;
+  std::array<int, 5> entradas{};
+  std::span<const int> familias;
+  if (tag == 0) {
+    rotulo = Label128;
+    entradas = kDimensoesBanzo;
+    familias = kFamiliasBanzo;
+  } else if (tag >= 1 && tag <= 3) {
+    const ControlesMembro m = Membro(tag);
+    rotulo = m.perfil;
+    entradas = m.entradas->dimensoes;
+    const int banzo = TipoSecao(Label128->Caption());
+    for (const FamiliasPorBanzo& f : kFamiliasMembros) {
+      if (f.banzo[0] == banzo || f.banzo[1] == banzo) familias = std::span<const int>(f.familias.data(), f.quantas);
+    }
+    if (familias.empty()) {
+      vcl::Application().MessageBox(no::kMensagemBanzoPrimeiro, "", vcl::MB_OK);
+      return;
+    }
+  } else {
+    return;
+  }
+  std::array<vcl::TControl*, 5> dimensoes{};
+  for (int i = 0; i < 5; ++i) dimensoes[i] = Entrada(entradas[i]);
+  EscolherPerfilBiblioteca(*this, *rotulo, familias, dimensoes);
+  AtualizaDarozo();
+}
+
+// ----- The form's own keys
+
+void Tflig41::CarregarDados(ini::TIniFile& arquivo) {
+  lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, "p_diagonal1", kTextoSelecionarPerfil));
+  Label77->SetCaption(arquivo.ReadString(kSecao, "p_diagonal2", kTextoSelecionarPerfil));
+  lbl_perfil2->SetCaption(arquivo.ReadString(kSecao, "p_montante", kTextoSelecionarPerfil));
+  Label128->SetCaption(arquivo.ReadString(kSecao, "p_banzo", kTextoSelecionarPerfil));
+  cbx_d1->SetChecked(arquivo.ReadBool(kSecao, "cbx_diagonal1", false));
+  cbx_d2->SetChecked(arquivo.ReadBool(kSecao, "cbx_diagonal2", false));
+  cbx_montante->SetChecked(arquivo.ReadBool(kSecao, "cbx_montante", false));
+  rb_pos1->SetChecked(arquivo.ReadBool(kSecao, "rb_pos1", true));
+  rb_pos2->SetChecked(arquivo.ReadBool(kSecao, "rb_pos2", false));
+  rb_parafusada->SetChecked(arquivo.ReadBool(kSecao, "rb_parafusada", true));
+  rb_soldada->SetChecked(arquivo.ReadBool(kSecao, "rb_soldada", false));
+  for (std::string_view elemento :
+       {kElementoBanzo, kElementoMontante, kElementoDiagonal1, kElementoDiagonal2, kElementoGousset}) {
+    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  }
+  AtualizaDarozo();
+}
+
+void Tflig41::SalvarDados(ini::TIniFile& arquivo) {
+  arquivo.WriteString(kSecao, "p_diagonal1", lbl_perfil1->Caption());
+  arquivo.WriteString(kSecao, "p_diagonal2", Label77->Caption());
+  arquivo.WriteString(kSecao, "p_montante", lbl_perfil2->Caption());
+  arquivo.WriteString(kSecao, "p_banzo", Label128->Caption());
+  arquivo.WriteBool(kSecao, "cbx_diagonal1", cbx_d1->Checked());
+  arquivo.WriteBool(kSecao, "cbx_diagonal2", cbx_d2->Checked());
+  arquivo.WriteBool(kSecao, "cbx_montante", cbx_montante->Checked());
+  arquivo.WriteBool(kSecao, "rb_pos1", rb_pos1->Checked());
+  arquivo.WriteBool(kSecao, "rb_pos2", rb_pos2->Checked());
+  arquivo.WriteBool(kSecao, "rb_parafusada", rb_parafusada->Checked());
+  arquivo.WriteBool(kSecao, "rb_soldada", rb_soldada->Checked());
+}
+
+// ----- The input test before a verification
+
+bool Tflig41::ValidarDados() {
+  if (!no_trelica::ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
+  if (!cbx_d1->Checked() && !cbx_montante->Checked() && !cbx_d2->Checked()) {
+    Aviso(no::kMensagemSemMembro);
+    return false;
+  }
+  auto presenca = [](const ControlesMembro& m) {
+    return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
+  };
+  if (!no::MesmoTipoDeSecao({presenca(Membro(1)), presenca(Membro(3)), presenca(Membro(2))})) {
+    Aviso(no::kMensagemMesmoTipo);
+    return false;
+  }
+  for (int numero : {1, 2, 3}) {
+    const ControlesMembro m = Membro(numero);
+    if (m.presente->Checked() && ValorOuZero(Entrada(m.entradas->parafusos)) < 1.0f) {
+      Aviso(kMensagemSolto[numero - 1]);
+      return false;
+    }
+  }
+  return true;
+}
+
+void Tflig41::Reservado() {}
+
+// ----- Automatic completion: hole distances from the bolt diameters, e4 and Lg chained
+
+int Tflig41::EditAlterado(int n, int /*tecla*/) {
+  auto valor = [this](int m) { return ValorOuZero(Entrada(m)); };
+  auto escrever = [this](int m, float x) { Entrada(m)->SetText(FormatarNumero(x, "0.0#")); };
+  const float c = Zuz().distCentroFuroChapa;
+  const float s = Zuz().distEntreFuros;
+  for (const DistanciasFuros& d : kDistancias) {
+    if (n != d.alteradas[0] && n != d.alteradas[1]) continue;
+    for (int borda : d.porBorda) {
+      if (borda != 0) escrever(borda, valor(d.diametro) * c);
+    }
+    escrever(d.espacamento, valor(d.diametro) * s);
+  }
+  if (n == kEntradaHg || n == kEntradaE3) escrever(kEntradaE4, valor(kEntradaHg) - valor(kEntradaE3));
+  if (n == kEntradaS2 || n == kEntradaE2 || n == kEntradaN2) {
+    escrever(kEntradaLg, 2.0f * valor(kEntradaE2) + (valor(kEntradaN2) - 1.0f) * valor(kEntradaS2));
+  }
+  if (n == kEntradaTg && Entrada(kEntradaBw)->Enabled()) Entrada(kEntradaBw)->SetText(Entrada(kEntradaTg)->Text());
+  return 1;
+}
+
+void Tflig41::Fechar() { Close(); }
+
+// ----- Steels
+
+int Tflig41::SelecionarAcos() {
+  RecarregarElementos();
+  DialogoAco()->DefinirLinhas(sg_aco->RowCount());
+  DialogoAco()->ShowModal();
+  ListaElementos();
+  return 1;
+}
+
+void Tflig41::ListaElementos() {
+  MostrarAco("");
+  MostrarAco(kElementoBanzo);
+  if (cbx_montante->Checked()) MostrarAco(kElementoMontante);
+  if (cbx_d1->Checked()) MostrarAco(kElementoDiagonal1);
+  if (cbx_d2->Checked()) MostrarAco(kElementoDiagonal2);
+  MostrarAco(kElementoGousset);
+  AjustarGradeAco();
+}
+
+// ----- Options, pictures and enabling
+
+void Tflig41::LiberarEntradas() {
+  for (vcl::TControl* controle : ListaEntradas()) {
+    HabilitarCampo(controle, true);
+    controle->SetEnabled(true);
+  }
+  AtualizaDarozo();
+}
+
+void Tflig41::cbx_d1Click(vcl::TObject* /*Sender*/) { AtualizaDarozo(); }
+
+void Tflig41::rb_soldadaClick(vcl::TObject* /*Sender*/) { AtualizaDarozo(); }
+
+void Tflig41::AtualizaVariante() {
+  auto presenca = [](const ControlesMembro& m) {
+    return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
+  };
+  const std::optional<int> membro = no::CodigoFigura(presenca(Membro(1)), presenca(Membro(2)), presenca(Membro(3)));
+  if (!membro) return;
+  rb_pos1->SetVisible(true);
+  rb_pos2->SetVisible(true);
+  no_trelica::MostrarFiguraSecao("zuz41", TipoSecao(Label128->Caption()), *membro, Image1, Image2, rb_pos1, rb_pos2);
+}
+
+void Tflig41::AtualizaDarozo() {
+  if (!Carregado()) return;
+  im_1->SetVisible(cbx_d1->Checked());
+  im_2->SetVisible(cbx_d2->Checked());
+  im_3->SetVisible(cbx_montante->Checked());
+  im_gs->SetVisible(rb_soldada->Checked());
+  im_gp->SetVisible(rb_parafusada->Checked());
+
+  for (int numero : {1, 3, 2}) {
+    const ControlesMembro m = Membro(numero);
+    no_trelica::AtualizarDimensoes(*this, m.perfil, m.entradas->dimensoes, m.simbolos);
+    m.botao->SetEnabled(m.presente->Checked());
+  }
+  no_trelica::AtualizarDimensoes(*this, Label128, kDimensoesBanzo, simbolosBanzo);
+
+  AtualizaVariante();
+
+  for (int numero : {1, 2, 3}) {
+    const ControlesMembro m = Membro(numero);
+    const EntradasMembro& e = *m.entradas;
+    const bool presente = m.presente->Checked();
+    for (int n : {e.inclinacao, e.excentricidade, e.borda, e.espacamento, e.distancia, e.parafusos, e.forca}) {
+      if (n != 0) HabilitarCampo(Entrada(n), presente);
+    }
+    for (int n : e.dimensoes) {
+      vcl::TEdit* dimensao = Entrada(n);
+      if (!presente && dimensao->Enabled()) HabilitarCampo(dimensao, false);
+    }
+  }
+  const bool soldada = rb_soldada->Checked();
+  HabilitarCampo(Entrada(kEntradaBw), soldada);
+  HabilitarCampo(Entrada(kEntradaFw), soldada);
+  BitBtn2->SetEnabled(soldada);
+  for (int n : {kEntradaN2, kEntradaS2, kEntradaE2, kEntradaE3, kEntradaE4, kEntradaEy}) {
+    HabilitarCampo(Entrada(n), rb_parafusada->Checked());
+  }
+  // Each bolt diameter follows its count.
+  for (const EntradasMembro* e : {&kEntradasDiagonal1, &kEntradasMontante, &kEntradasDiagonal2}) {
+    HabilitarCampo(Entrada(e->diametro), Entrada(e->parafusos)->Enabled());
+  }
+  HabilitarCampo(Entrada(kEntradaDp), Entrada(kEntradaN2)->Enabled());
+  ListaElementos();
+}
+
+}  // namespace pelvarn::truss_bolted

@@ -1,0 +1,217 @@
+#include "connections/truss_bolted/No41.h"
+
+#include <cmath>
+
+#include "app/checks/Atrito.h"
+#include "app/checks/Veredito.h"
+#include "app/core/TabelasEngenharia.h"
+#include "platform/sys/CalcMath.h"
+
+namespace pelvarn::truss_bolted {
+
+namespace calc = sys::calc;
+using checks::kUmSobre110;
+using checks::kUmSobre135;
+
+namespace {
+
+constexpr double kUmSobre12 = 1.0 / 1.2;  // slip resistance (γ of NBR 8800:2008, 6.3.4.3)
+constexpr double kUmTerco = 1.0 / 3.0;
+constexpr double kUmSexto = 1.0 / 6.0;
+constexpr double kUmDozeAvos = 1.0 / 12.0;
+// Lateral-torsional buckling of a solid rectangular bar: 0.13·E and 1.95·E (NBR 8800:2008, Anexo G).
+constexpr float kFatorPlastificacao = 0.13f;
+constexpr float kFatorEscoamento = 1.95f;
+
+constexpr float kGamaParafusoComum = 1.65f;
+constexpr float kGamaParafusoAltaResistencia = 1.55f;
+constexpr std::string_view kParafusosComuns[] = {"A307", "4.6", "Definido"};
+
+bool Duplo(int codigo) { return codigo == 4 || codigo == 14; }
+
+}  // namespace
+
+int PlanosDeCorte(int codigoBanzo, int codigoMembro, bool posicao1) {
+  if (Duplo(codigoBanzo)) return 2;
+  if (Duplo(codigoMembro) && posicao1) return 2;
+  return 1;
+}
+
+bool FamiliaLaminada(int codigoDecisivo) { return codigoDecisivo >= kPrimeiroCodigoLaminado; }
+
+float ForcaPorParafuso(float N, float n) { return std::fabs(N) / (2.0f * n); }
+
+float AreaParafuso(float d) { return static_cast<float>(checks::kPi * d * d * 0.25); }
+
+Verificacao Verificar(float F, float R) {
+  Verificacao v;
+  v.F = F;
+  v.R = R;
+  v.passa = R >= F;
+  v.razao = F / R;
+  return v;
+}
+
+Cisalhamento VerificarCisalhamento(float Fp, float d, float fub, float ns, bool rosca) {
+  Cisalhamento c;
+  c.Fp = Fp;
+  c.Ap = AreaParafuso(d);
+  c.rosca = rosca;
+  const float k = rosca ? 0.4f : 0.5f;
+  c.v = Verificar(Fp, static_cast<float>(ns * k * c.Ap * fub * kUmSobre135));
+  return c;
+}
+
+Deslizamento VerificarDeslizamento(float Fp, float d, std::string_view parafuso, float mu, float ns) {
+  Deslizamento s;
+  s.Fp = Fp;
+  s.mu = mu;
+  s.FTb = ProtensaoMinima(d, parafuso);
+  s.ns = ns;
+  s.v = Verificar(Fp, static_cast<float>(checks::atrito::Rk(mu, s.FTb, ns) * kUmSobre12));
+  return s;
+}
+
+Pressao VerificarPressao(float Fp, float lf, float d, float t, float fu, float ns) {
+  Pressao p;
+  p.Fp = Fp;
+  p.lf = lf;
+  float Rb = static_cast<float>(ns * 1.5f * lf * t * fu * kUmSobre135);
+  const float limite = static_cast<float>(ns * 3.0f * d * t * fu * kUmSobre135);
+  if (limite < Rb) Rb = limite;
+  p.v = Verificar(Fp, Rb);
+  return p;
+}
+
+float GamaParafuso(std::string_view parafuso) {
+  for (std::string_view comum : kParafusosComuns) {
+    if (parafuso.find(comum) != std::string_view::npos) return kGamaParafusoComum;
+  }
+  return kGamaParafusoAltaResistencia;
+}
+
+Rasgamento VerificarRasgamento(float Fp, float lf, float t, float fu, float ns) {
+  Rasgamento r;
+  r.Fp = Fp;
+  r.lf = lf;
+  r.v = Verificar(Fp, static_cast<float>(ns * t * lf * fu * kUmSobre135));
+  return r;
+}
+
+Verificacao VerificarPressaoFormado(float Fp, float d, float t, float fu, float ns) {
+  return Verificar(Fp, static_cast<float>(ns * 2.4f * d * t * fu * kUmSobre135));
+}
+
+CisalhamentoFormado VerificarCisalhamentoFormado(float F, float d, float fub, float gama, float ns, bool rosca) {
+  CisalhamentoFormado c;
+  c.Ap = AreaParafuso(d);
+  const float k = rosca ? 0.45f : 0.6f;
+  c.v = Verificar(F, ns * k * c.Ap * fub / gama);
+  return c;
+}
+
+checks::gousset::SomasForcas Somas(const Gousset& g) {
+  return checks::gousset::SomasNo(g.NoA, g.NoB, g.N1, g.teta1, g.N2, g.teta2, g.Nm);
+}
+
+AreasBloco Areas(const Gousset& g) {
+  AreasBloco a;
+  const float n = g.n2 - 1.0f;
+  a.Anv = (n * g.s2 + g.e2 - (n + 0.5f) * g.dp) * g.tg;
+  a.Ant = (g.Hg - g.e4 - g.dp * 0.5f) * g.tg;
+  a.Agv = (n * g.s2 + g.e2) * g.tg;
+  a.Agt = (g.Hg - g.e4) * g.tg;
+  return a;
+}
+
+float ForcaResultante(const Gousset& g) {
+  const checks::gousset::SomasForcas s = Somas(g);
+  return calc::sqrt(s.H * s.H + s.V * s.V) / (2.0f * g.n2);
+}
+
+BlocoLaminado VerificarBlocoLaminado(const Gousset& g, float ns) {
+  BlocoLaminado b;
+  b.a = Areas(g);
+  b.FR = ForcaResultante(g);
+  float Rbs = static_cast<float>((0.6f * g.fu * b.a.Anv + 1.0f * g.fu * b.a.Ant) * ns * kUmSobre135);
+  const float escoamento = static_cast<float>((0.6f * g.fy * b.a.Agv + 1.0f * g.fu * b.a.Ant) * ns * kUmSobre135);
+  if (escoamento < Rbs) Rbs = escoamento;
+  b.v = Verificar(b.FR, Rbs);
+  return b;
+}
+
+SoldaEntalhe VerificarSoldaEntalhe(const Gousset& g, float fw) {
+  SoldaEntalhe s;
+  const checks::gousset::SomasForcas somas = Somas(g);
+  const float Aw = g.Lg * g.tg;
+  s.fH = somas.H / Aw;
+  s.fV = somas.V / Aw;
+  const float FRS = calc::sqrt(s.fH * s.fH + s.fV * s.fV);
+  s.fyd = static_cast<float>(g.fy * kUmSobre110);
+  s.fwd = static_cast<float>(0.6f * fw * kUmSobre135);
+  s.v = Verificar(FRS, s.fyd > s.fwd ? s.fwd : s.fyd);
+  return s;
+}
+
+BlocoFormado VerificarBlocoFormado(const Gousset& g, float FR) {
+  BlocoFormado b;
+  b.a = Areas(g);
+  b.primeiraFormula = 0.6f * g.fu * b.a.Anv <= g.fu * b.a.Ant;
+  const double soma = b.primeiraFormula ? 0.6f * g.fy * b.a.Agv + g.fu * b.a.Ant : 0.6f * g.fu * b.a.Anv + g.fy * b.a.Agt;
+  b.v = Verificar(FR, static_cast<float>(soma * kUmSobre135));
+  return b;
+}
+
+ChapaGousset VerificarChapaGousset(const Gousset& g, bool parafusada, float E) {
+  ChapaGousset c;
+  const checks::gousset::SomasForcas s = Somas(g);
+  if (parafusada) {
+    c.H = s.H / (2.0f * g.n2);
+    c.V = s.V / (2.0f * g.n2);
+  } else {
+    c.H = s.H * 0.5f;
+    c.V = s.V * 0.5f;
+  }
+  c.R = calc::sqrt(c.H * c.H + c.V * c.V);
+  c.Md = std::fabs(checks::gousset::MomentoDiagonais(g.N1, g.teta1, g.ex1, g.N2, g.teta2, g.ex2, g.ey));
+
+  const float Lg = g.Lg, tg = g.tg;
+  c.A = tg * Lg;
+  c.Ix = static_cast<float>(tg * Lg * Lg * Lg * kUmDozeAvos);
+  c.Iy = static_cast<float>(Lg * tg * tg * tg * kUmDozeAvos);
+  c.W = static_cast<float>(tg * Lg * Lg * kUmSexto);
+  c.Wx = c.Ix * 2.0f / Lg;
+  c.Zx = tg * Lg * Lg * 0.25f;
+  c.J = static_cast<float>(Lg * tg * tg * tg * kUmTerco);
+  c.ry = calc::sqrt(c.Iy / c.A);
+
+  c.flambagem = checks::gousset::VerificarFlambagemLocal(g.Hg, tg, g.fy, E);
+  c.fb = c.Md / c.W;
+  c.normal = Verificar(c.fb, checks::gousset::TensaoNormalResistente(g.fy));
+  c.Fv = c.R / (tg * Lg);
+  c.cisalhante = Verificar(c.Fv, checks::gousset::TensaoCisalhanteResistente(g.fy));
+
+  // Bending with lateral-torsional buckling of the plate as a solid rectangular bar.
+  c.Mpl = c.Zx * g.fy;
+  c.Mr = c.Wx * g.fy;
+  c.lambda = 2.0f * g.Hg / c.ry;
+  const float raizJA = calc::sqrt(c.J * c.A);
+  c.lambdaP = raizJA * (kFatorPlastificacao * E) / c.Mpl;
+  c.lambdaR = raizJA * (kFatorEscoamento * E) / c.Mr;
+  c.Mcr = raizJA * (kFatorEscoamento * E) / c.lambda;
+  float MRd = 0;
+  if (c.lambda <= c.lambdaP) {
+    c.faixa = 1;
+    MRd = static_cast<float>(c.Mpl * kUmSobre110);
+  } else if (c.lambda <= c.lambdaR) {
+    c.faixa = 2;
+    MRd = static_cast<float>((c.Mpl - (c.Mpl - c.Mr) * (c.lambda - c.lambdaP) / (c.lambdaR - c.lambdaP)) * kUmSobre110);
+  } else {
+    c.faixa = 3;
+    MRd = static_cast<float>(c.Mcr * kUmSobre110);
+  }
+  c.flexao = Verificar(c.Md, MRd);
+  return c;
+}
+
+}  // namespace pelvarn::truss_bolted

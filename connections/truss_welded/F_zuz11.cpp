@@ -1,0 +1,417 @@
+#include "connections/truss_welded/F_zuz11.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/checks/NoTrelica.h"
+#include "app/core/Numeros.h"
+#include "app/core/Perfis.h"
+#include "app/core/PerfisControles.h"
+#include "app/dialogs/F_aco.h"
+#include "app/framework/EscolhaPerfil.h"
+#include "app/framework/FormularioNoTrelica.h"
+#include "app/report/EscritaDocumento.h"
+#include "platform/text/NumberText.h"
+#include "platform/vcl/FormResource.h"
+
+namespace pelvarn::truss_welded {
+
+namespace no = checks::no_trelica;
+using no_trelica::Aviso;
+using no_trelica::ValorOuZero;
+using no_trelica::Vincular;
+
+namespace {
+
+constexpr std::string_view kSecao = "KXN11";
+
+constexpr std::string_view kFiguraDireto = "zuz11_a.bmp";
+constexpr std::string_view kFiguraEntalhe = "zuz11_b.bmp";
+constexpr std::string_view kFiguraFilete = "zuz11_c.bmp";
+constexpr std::string_view kFiguraDiagonal1 = "zuz11_d1.bmp";
+constexpr std::string_view kFiguraDiagonal2 = "zuz11_d2.bmp";
+constexpr std::string_view kFiguraMontante = "zuz11_m.bmp";
+
+// Overlays of the members over the node picture: left, and top without and with a gusset plate.
+struct PosicaoSobreposicao {
+  int left, topoDireto, topoGousset;
+};
+constexpr PosicaoSobreposicao kPosicaoD1{20, 2, 66};
+constexpr PosicaoSobreposicao kPosicaoD2{223, 11, 75};
+constexpr PosicaoSobreposicao kPosicaoM{203, 2, 66};
+
+// The profile families the library offers for the members, by the chord's shape; the chord's own.
+struct FamiliasPorBanzo {
+  std::array<int, 2> banzo;  // the chord's shape codes
+  std::array<int, 13> familias;
+  int quantas;
+};
+constexpr FamiliasPorBanzo kFamiliasMembros[] = {
+    {{0, 20}, {0, 1, 2, 10, 11, 7, 3, 6, 5, 32, 26, 27, 49}, 13},
+    {{4, 14}, {2, 10, 5, 26, 49}, 5},
+    {{5, 15}, {0, 32, 11, 27, 10, 26, 49}, 7},
+    {{7, 7}, {0, 1, 11, 49}, 4},
+    {{8, 8}, {10, 2, 5, 49}, 4},
+};
+constexpr int kFamiliasBanzo[] = {0, 32, 10, 26, 11, 27, 16, 3, 49};
+
+// The fillet size starts equal to the thickness of the part it welds.
+struct Completar {
+  int alterada, destino;
+};
+constexpr Completar kCompletar[] = {{29, 20}, {48, 22}, {24, 23}, {11, 6}};
+
+constexpr std::string_view kMensagemInstavel[] = {
+    "Ligação instável na diagonal 1, utilizar ao menos 2 filetes de solda!",
+    "Ligação instável na diagonal 2, utilizar ao menos 2 filetes de solda!",
+    "Ligação instável no montante, utilizar ao menos 2 filetes de solda!",
+};
+constexpr std::string_view kMensagemHgEy = "O valor de Hg não pode ser maior que ey!";
+
+// The forces the minimum-force rule looks at, in order: NOA, NOB, N1, Nm, N2.
+constexpr int kEntradasForca[] = {7, 43, 42, 41, 40};
+
+constexpr std::string_view kRecurso = "Tflig11.form";
+
+}  // namespace
+
+Tflig11::Tflig11(vcl::TComponent* owner) : Tfpai(owner) {
+  LoadFromResource("Tflig11");
+  Valores().DefinirInteiro(ValoresEntrada::kNumeroLigacao, kLigacaoNoSoldado);
+  InicializarForm();
+  CarregarImagem(im_1, 0, 0, kFiguraDiagonal1);
+  CarregarImagem(im_2, 0, 0, kFiguraDiagonal2);
+  CarregarImagem(im_3, 0, 0, kFiguraMontante);
+  for (vcl::TImage* camada : {iml_1, iml_2}) camada->SetBounds(0, 0, Panel1->Width(), Panel1->Height());
+  const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
+  AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
+  constexpr int kLargurasGradeAco[] = {85, 110, 54, 54};
+  for (int c = 0; c < 4; ++c) sg_aco->SetColWidths(c, kLargurasGradeAco[c]);
+  ListaElementos();
+  LiberarEntradas();
+}
+
+void Tflig11::RegisterHandlers(vcl::THandlerTable& table) {
+  Tfpai::RegisterHandlers(table);
+  table.Add("FormCreate", this, &Tflig11::FormCreate);
+  table.Add("cbx_d1Click", this, &Tflig11::cbx_d1Click);
+}
+
+void Tflig11::Loaded() {
+  Tfpai::Loaded();
+  cbx_d1 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d1");
+  cbx_d2 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d2");
+  cbx_montante = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_montante");
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    cbx_d1_l[i] = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d1_l" + n);
+    cbx_d2_l[i] = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d2_l" + n);
+    cbx_m_l[i] = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_m_l" + n);
+  }
+  rb_nobanzo = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_nobanzo");
+  rb_gentalhe = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_gentalhe");
+  rb_gfilete = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_gfilete");
+  rb_3f = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_3f");
+  rb_4f = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_4f");
+  rb_pos1 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos1");
+  rb_pos2 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos2");
+  Label77 = Vincular<vcl::TLabel>(*this, kRecurso, "Label77");
+  Label128 = Vincular<vcl::TLabel>(*this, kRecurso, "Label128");
+  BitBtn7 = Vincular<vcl::TBitBtn>(*this, kRecurso, "BitBtn7");
+  Panel1 = Vincular<vcl::TPanel>(*this, kRecurso, "Panel1");
+  iml_1 = Vincular<vcl::TImage>(*this, kRecurso, "iml_1");
+  iml_2 = Vincular<vcl::TImage>(*this, kRecurso, "iml_2");
+  im_1 = Vincular<vcl::TImage>(*this, kRecurso, "im_1");
+  im_2 = Vincular<vcl::TImage>(*this, kRecurso, "im_2");
+  im_3 = Vincular<vcl::TImage>(*this, kRecurso, "im_3");
+  Image1 = Vincular<vcl::TImage>(*this, kRecurso, "Image1");
+  Image2 = Vincular<vcl::TImage>(*this, kRecurso, "Image2");
+  Label9 = Vincular<vcl::TLabel>(*this, kRecurso, "Label9");
+  lb_ui3 = Vincular<vcl::TLabel>(*this, kRecurso, "lb_ui3");
+  Label123 = Vincular<vcl::TLabel>(*this, kRecurso, "Label123");
+  Label112 = Vincular<vcl::TLabel>(*this, kRecurso, "Label112");
+  Label124 = Vincular<vcl::TLabel>(*this, kRecurso, "Label124");
+  const std::array<std::string_view, 5> d1 = {"Label29", "Label130", "Label131", "Label132", "Label133"};
+  const std::array<std::string_view, 5> m = {"Label30", "Label31", "Label32", "Label52", "Label62"};
+  const std::array<std::string_view, 5> d2 = {"Label86", "Label85", "Label33", "Label84", "Label83"};
+  const std::array<std::string_view, 5> b = {"Label117", "Label72", "Label71", "Label70", "Label69"};
+  for (int i = 0; i < 5; ++i) {
+    simbolosD1[i] = Vincular<vcl::TLabel>(*this, kRecurso, d1[i]);
+    simbolosM[i] = Vincular<vcl::TLabel>(*this, kRecurso, m[i]);
+    simbolosD2[i] = Vincular<vcl::TLabel>(*this, kRecurso, d2[i]);
+    simbolosBanzo[i] = Vincular<vcl::TLabel>(*this, kRecurso, b[i]);
+  }
+}
+
+void Tflig11::FormCreate(vcl::TObject* /*Sender*/) {
+  Valores().DefinirInteiro(ValoresEntrada::kTipoLigacao, kLigacaoNoSoldado);
+}
+
+Tflig11::ControlesMembro Tflig11::Membro(int numero) const {
+  switch (numero) {
+    case 1:
+      return {&kEntradasDiagonal1, cbx_d1, lbl_perfil1, cbx_d1_l, BitBtn5, simbolosD1};
+    case 2:
+      return {&kEntradasDiagonal2, cbx_d2, Label77, cbx_d2_l, BitBtn6, simbolosD2};
+    default:
+      return {&kEntradasMontante, cbx_montante, lbl_perfil2, cbx_m_l, BitBtn4, simbolosM};
+  }
+}
+
+// ----- Units and arrows
+
+void Tflig11::AtualizarUnidades() {
+  Label9->SetCaption(TextoUnidade(true, false));
+  for (vcl::TLabel* rotulo : {lb_ui3, Label123, Label112, Label124}) rotulo->SetCaption(Label9->Caption());
+}
+
+void Tflig11::CriarFlechas() {}
+
+void Tflig11::AposInicializar() {}
+
+// ----- Profiles
+
+void Tflig11::SelecionarPerfil(int tag) {
+  vcl::TLabel* rotulo = nullptr;
+  std::array<int, 5> entradas{};
+  std::span<const int> familias;
+  if (tag == 0) {
+    rotulo = Label128;
+    entradas = kDimensoesBanzo;
+    familias = kFamiliasBanzo;
+  } else if (tag >= 1 && tag <= 3) {
+    const int numero = tag == 3 ? 3 : tag;
+    const ControlesMembro m = Membro(numero);
+    rotulo = m.perfil;
+    entradas = m.entradas->dimensoes;
+    const int banzo = TipoSecao(Label128->Caption());
+    for (const FamiliasPorBanzo& f : kFamiliasMembros) {
+      if (f.banzo[0] == banzo || f.banzo[1] == banzo) familias = std::span<const int>(f.familias.data(), f.quantas);
+    }
+    if (familias.empty()) {
+      vcl::Application().MessageBox(no::kMensagemBanzoPrimeiro, "", vcl::MB_OK);
+      return;
+    }
+  } else {
+    return;
+  }
+  std::array<vcl::TControl*, 5> dimensoes{};
+  for (int i = 0; i < 5; ++i) dimensoes[i] = Entrada(entradas[i]);
+  EscolherPerfilBiblioteca(*this, *rotulo, familias, dimensoes);
+  AtualizaDarozo();
+}
+
+// ----- The form's own keys
+
+namespace {
+
+// A check box or a radio button kept under a key of the form's section.
+struct Opcao {
+  vcl::TCheckBox* caixa;
+  vcl::TRadioButton* radio;
+  std::string chave;
+  bool padrao;
+
+  bool Marcado() const { return caixa != nullptr ? caixa->Checked() : radio->Checked(); }
+  void Marcar(bool marcado) const {
+    if (caixa != nullptr) {
+      caixa->SetChecked(marcado);
+    } else {
+      radio->SetChecked(marcado);
+    }
+  }
+};
+
+// The keys of section KXN11 after the four profile captions, in the order written and read.
+std::vector<Opcao> Opcoes(const Tflig11& f) {
+  std::vector<Opcao> o = {
+      {f.cbx_d1, nullptr, "cbx_diagonal1", false}, {f.cbx_d2, nullptr, "cbx_diagonal2", false},
+      {f.cbx_montante, nullptr, "cbx_montante", false}, {nullptr, f.rb_pos1, "rb_pos1", true},
+      {nullptr, f.rb_pos2, "rb_pos2", false},        {nullptr, f.rb_nobanzo, "rb_nobanzo", true},
+      {nullptr, f.rb_gentalhe, "rb_gentalhe", false}, {nullptr, f.rb_gfilete, "rb_gfilete", false},
+      {nullptr, f.rb_3f, "rb_3f", true},             {nullptr, f.rb_4f, "rb_4f", false},
+  };
+  for (const auto& [prefixo, lista] :
+       {std::pair{"cbx_d1_l", &f.cbx_d1_l}, std::pair{"cbx_d2_l", &f.cbx_d2_l}, std::pair{"cbx_m_l", &f.cbx_m_l}}) {
+    for (int i = 0; i < 4; ++i) o.push_back({(*lista)[i], nullptr, prefixo + std::to_string(i + 1), false});
+  }
+  return o;
+}
+
+}  // namespace
+
+void Tflig11::CarregarDados(ini::TIniFile& arquivo) {
+  lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, "p_diagonal1", kTextoSelecionarPerfil));
+  Label77->SetCaption(arquivo.ReadString(kSecao, "p_diagonal2", kTextoSelecionarPerfil));
+  lbl_perfil2->SetCaption(arquivo.ReadString(kSecao, "p_montante", kTextoSelecionarPerfil));
+  Label128->SetCaption(arquivo.ReadString(kSecao, "p_banzo", kTextoSelecionarPerfil));
+  for (const Opcao& o : Opcoes(*this)) o.Marcar(arquivo.ReadBool(kSecao, o.chave, o.padrao));
+  for (std::string_view elemento :
+       {kElementoBanzo, kElementoMontante, kElementoDiagonal1, kElementoDiagonal2, kElementoGousset}) {
+    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  }
+  AtualizaDarozo();
+}
+
+void Tflig11::SalvarDados(ini::TIniFile& arquivo) {
+  arquivo.WriteString(kSecao, "p_diagonal1", lbl_perfil1->Caption());
+  arquivo.WriteString(kSecao, "p_diagonal2", Label77->Caption());
+  arquivo.WriteString(kSecao, "p_montante", lbl_perfil2->Caption());
+  arquivo.WriteString(kSecao, "p_banzo", Label128->Caption());
+  for (const Opcao& o : Opcoes(*this)) arquivo.WriteBool(kSecao, o.chave, o.Marcado());
+}
+
+// ----- The input test before a verification
+
+bool Tflig11::ValidarDados() {
+  for (int numero = 1; numero <= 3; ++numero) {
+    const ControlesMembro m = Membro(numero);
+    if (!m.presente->Checked()) continue;
+    int usados = 0;
+    for (vcl::TCheckBox* caixa : m.filetes) usados += caixa->Checked() ? 1 : 0;
+    if (usados < 2) {
+      Aviso(kMensagemInstavel[numero - 1]);
+      return false;
+    }
+  }
+  vcl::TEdit* Hg = Entrada(kEntradaHg);
+  vcl::TEdit* ey = Entrada(kEntradaEy);
+  if (Hg->Enabled() && ey->Enabled() && ValorOuZero(ey) < ValorOuZero(Hg)) {
+    Aviso(kMensagemHgEy);
+    return false;
+  }
+  if (!cbx_d1->Checked() && !cbx_d2->Checked() && !cbx_montante->Checked()) {
+    Aviso(no::kMensagemSemMembro);
+    return false;
+  }
+  if (!no_trelica::ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
+  auto presenca = [](const ControlesMembro& m) {
+    return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
+  };
+  if (!no::MesmoTipoDeSecao({presenca(Membro(1)), presenca(Membro(3)), presenca(Membro(2))})) {
+    Aviso(no::kMensagemMesmoTipo);
+    return false;
+  }
+  return true;
+}
+
+void Tflig11::Reservado() {}
+
+// ----- Automatic completion: the weld sizes from the thicknesses they weld
+
+int Tflig11::EditAlterado(int n, int /*tecla*/) {
+  for (const Completar& c : kCompletar) {
+    if (c.alterada != n) continue;
+    vcl::TEdit* destino = Entrada(c.destino);
+    if (destino->Enabled()) destino->SetText(Entrada(n)->Text());
+  }
+  return 1;
+}
+
+void Tflig11::Fechar() { Close(); }
+
+// ----- Steels
+
+int Tflig11::SelecionarAcos() {
+  RecarregarElementos();
+  DialogoAco()->DefinirLinhas(sg_aco->RowCount());
+  DialogoAco()->ShowModal();
+  ListaElementos();
+  return 1;
+}
+
+void Tflig11::ListaElementos() {
+  MostrarAco("");
+  MostrarAco(kElementoBanzo);
+  if (cbx_montante->Checked()) MostrarAco(kElementoMontante);
+  if (cbx_d1->Checked()) MostrarAco(kElementoDiagonal1);
+  if (cbx_d2->Checked()) MostrarAco(kElementoDiagonal2);
+  if (!rb_nobanzo->Checked()) MostrarAco(kElementoGousset);
+  AjustarGradeAco();
+}
+
+// ----- Options, pictures and enabling
+
+void Tflig11::LiberarEntradas() {
+  for (vcl::TControl* controle : ListaEntradas()) {
+    HabilitarCampo(controle, true);
+    controle->SetEnabled(true);
+  }
+  AtualizaDarozo();
+}
+
+void Tflig11::cbx_d1Click(vcl::TObject* /*Sender*/) { AtualizaDarozo(); }
+
+void Tflig11::AtualizaVariante() {
+  auto presenca = [](const ControlesMembro& m) {
+    return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
+  };
+  const std::optional<int> membro = no::CodigoFigura(presenca(Membro(1)), presenca(Membro(2)), presenca(Membro(3)));
+  if (membro) {
+    no_trelica::MostrarFiguraSecao("zuz11", TipoSecao(Label128->Caption()), *membro, Image1, Image2, rb_pos1, rb_pos2);
+  }
+  rb_pos1->SetVisible(rb_pos1->Enabled());
+  rb_pos2->SetVisible(rb_pos2->Enabled());
+}
+
+void Tflig11::AtualizaDarozo() {
+  if (!Carregado() || atualizando_) return;
+  atualizando_ = true;
+  const bool direto = rb_nobanzo->Checked();
+  const std::pair<vcl::TImage*, PosicaoSobreposicao> sobreposicoes[] = {
+      {im_1, kPosicaoD1}, {im_2, kPosicaoD2}, {im_3, kPosicaoM}};
+  for (const auto& [imagem, p] : sobreposicoes) {
+    imagem->SetLeft(p.left);
+    imagem->SetTop(direto ? p.topoDireto : p.topoGousset);
+  }
+  im_1->SetVisible(cbx_d1->Checked());
+  im_2->SetVisible(cbx_d2->Checked());
+  im_3->SetVisible(cbx_montante->Checked());
+  const std::string_view base = direto ? kFiguraDireto : (rb_gentalhe->Checked() ? kFiguraEntalhe : kFiguraFilete);
+  vcl::TImage* oculta = iml_1->Visible() ? iml_2 : iml_1;
+  vcl::TImage* mostrada = oculta == iml_1 ? iml_2 : iml_1;
+  CarregarImagem(oculta, 0, 0, base);
+  oculta->Show();
+  mostrada->Hide();
+
+  // Dimension rows: symbols, hints and locks by shape; the select buttons follow the members.
+  for (int numero : {1, 3, 2}) {
+    const ControlesMembro m = Membro(numero);
+    no_trelica::AtualizarDimensoes(*this, m.perfil, m.entradas->dimensoes, m.simbolos);
+    m.botao->SetEnabled(m.presente->Checked());
+  }
+  no_trelica::AtualizarDimensoes(*this, Label128, kDimensoesBanzo, simbolosBanzo);
+
+  AtualizaVariante();
+
+  // Enabling: the member's rows, fillet boxes, its own inputs; the gusset inputs.
+  for (int numero : {1, 2, 3}) {
+    const ControlesMembro m = Membro(numero);
+    const bool presente = m.presente->Checked();
+    for (int n : m.entradas->dimensoes) {
+      vcl::TEdit* e = Entrada(n);
+      if (!presente && e->Enabled()) HabilitarCampo(e, false);
+    }
+    for (int i = 0; i < 4; ++i) {
+      vcl::TCheckBox* caixa = m.filetes[i];
+      caixa->SetEnabled(presente);
+      if (!presente) caixa->SetChecked(false);
+    }
+    HabilitarCampo(Entrada(m.entradas->bw), presente);
+    HabilitarCampo(Entrada(m.entradas->inclinacao), presente);
+    if (m.entradas->excentricidade != 0) HabilitarCampo(Entrada(m.entradas->excentricidade), presente);
+    HabilitarCampo(Entrada(m.entradas->forca), presente);
+    for (int i = 0; i < 4; ++i) HabilitarCampo(Entrada(m.entradas->filetes[i]), m.filetes[i]->Checked());
+  }
+  for (int n : {kEntradaLg, kEntradaHg, kEntradaTg, kEntradaBwg}) HabilitarCampo(Entrada(n), !direto);
+  const bool filete = rb_gfilete->Checked();
+  HabilitarCampo(Entrada(kEntradaHgFilete), filete);
+  rb_3f->SetEnabled(filete);
+  rb_4f->SetEnabled(filete);
+  atualizando_ = false;
+  ListaElementos();
+}
+
+}  // namespace pelvarn::truss_welded

@@ -1,0 +1,401 @@
+#include "connections/truss_welded/No11.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/checks/Veredito.h"
+#include "platform/sys/CalcMath.h"
+
+namespace pelvarn::truss_welded {
+
+namespace calc = sys::calc;
+using checks::kUmSobre110;
+using checks::kUmSobre135;
+
+namespace {
+
+// Resistance factors of the cold-formed fillets (NBR 14762): 1.65 and 1.8, applied by reciprocal.
+constexpr double kUmSobre165 = 1.0 / 1.65;
+constexpr double kUmSobre18 = 1.0 / 1.8;
+// Below this wall thickness the weld metal never limits a cold-formed fillet.
+constexpr float kEspessuraLimiteSolda = 0.375f;  // cm
+// A weld of fillet 1 of 25 wall thicknesses or more is a long weld.
+constexpr float kRazaoSoldaLonga = 25.0f;
+// Force components of fillet 4 below this magnitude are taken as zero.
+constexpr float kResiduoForca = 0.00001f;  // kgf
+
+constexpr int kCodigoULAM = 20;
+
+constexpr DadosCaso kCasos[] = {
+    {Caso::C0, {0, -1, -1}, 6001, Geometria::Perfil_U, Regra::A, false, true},
+    {Caso::C1, {1, -1, -1}, 7001, Geometria::Perfil_U, Regra::B, false, false},
+    {Caso::C2_10, {2, 10, -1}, 8001, Geometria::Perfil_U, Regra::C, true, false},
+    {Caso::C4_5, {4, 5, -1}, 9001, Geometria::Cantoneira, Regra::A, true, true},
+    {Caso::C8, {8, -1, -1}, 10001, Geometria::U_Enrijecido, Regra::A, false, false},
+    {Caso::C9_11, {9, 11, -1}, 11001, Geometria::U_Enrijecido, Regra::B, false, false},
+    {Caso::C14_15_20, {14, 15, 20}, 12001, Geometria::Laminado, Regra::A, true, false},
+};
+
+float Raiz2() { return calc::sqrt(2.0f); }
+
+// ----- The split of the member force: each row of the table is a formula per fillet.
+enum class Expr {
+  Zero,
+  FRd3,
+  MeioN,              // 0.5·N
+  AbsMeioN,           // |0.5·N|
+  AbsMeioNSobreXg,    // |0.5·N / xg|
+  N,
+  AbsNMenosFRd3,      // |N − FRd3|
+  AbsNMenosFRd3F2,    // |N − FRd3 − F2|
+  AbsNMenosFRd3MenosF2,  // |N| − FRd3 − F2
+  MeioAbsNMenosFRd3,  // 0.5·(|N| − FRd3)
+  F2,
+};
+
+// One row: the formulas of F3, F2 and F1 by rule A, B, C (computed in that order: F1 may read F2).
+struct LinhaDivisao {
+  int combinacao;
+  std::array<Expr, 3> F3, F2, F1;  // [A, B, C]
+};
+
+// The quotients by xg of rule A in the rows 1010, 0110, 1011 and 0111 divided a force by a length
+// and gave fillets 1 (or 2) and 3 less than N between them; these rows take |N − FRd3| as rules B
+// and C do. The rows 1110 and 1111 keep their split, which adds up to N.
+constexpr LinhaDivisao kDivisao[] = {
+    {1100, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::MeioN, Expr::MeioN, Expr::MeioN},
+     {Expr::F2, Expr::F2, Expr::F2}},
+    {1010, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::Zero, Expr::Zero, Expr::Zero},
+     {Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3}},
+    {1001, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::N, Expr::N, Expr::N}},
+    {110, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3},
+     {Expr::Zero, Expr::Zero, Expr::Zero}},
+    {101, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::N, Expr::N, Expr::N}, {Expr::Zero, Expr::Zero, Expr::Zero}},
+    {11, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::Zero, Expr::Zero, Expr::Zero}},
+    {1110, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::AbsMeioNSobreXg, Expr::AbsMeioNSobreXg, Expr::AbsMeioN},
+     {Expr::AbsNMenosFRd3F2, Expr::AbsNMenosFRd3F2, Expr::AbsNMenosFRd3F2}},
+    {1101, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::AbsMeioN, Expr::AbsMeioN, Expr::AbsMeioN},
+     {Expr::F2, Expr::F2, Expr::F2}},
+    {1011, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::Zero, Expr::Zero, Expr::Zero},
+     {Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3}},
+    {111, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3},
+     {Expr::Zero, Expr::Zero, Expr::Zero}},
+    {1111, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::AbsMeioNSobreXg, Expr::MeioAbsNMenosFRd3, Expr::MeioAbsNMenosFRd3},
+     {Expr::AbsNMenosFRd3MenosF2, Expr::F2, Expr::F2}},
+};
+
+float Avaliar(Expr x, float N, float xg, float FRd3, float F2) {
+  switch (x) {
+    case Expr::Zero: return 0.0f;
+    case Expr::FRd3: return FRd3;
+    case Expr::MeioN: return 0.5f * N;
+    case Expr::AbsMeioN: return std::fabs(0.5f * N);
+    case Expr::AbsMeioNSobreXg: return std::fabs(0.5f * N / xg);
+    case Expr::N: return N;
+    case Expr::AbsNMenosFRd3: return std::fabs(N - FRd3);
+    case Expr::AbsNMenosFRd3F2: return std::fabs(N - FRd3 - F2);
+    case Expr::AbsNMenosFRd3MenosF2: return std::fabs(N) - FRd3 - F2;
+    case Expr::MeioAbsNMenosFRd3: return 0.5f * (std::fabs(N) - FRd3);
+    case Expr::F2: return F2;
+  }
+  return 0.0f;
+}
+
+// ----- The hand-over to the new evaluation: what happens to F1 and F2.
+enum class Entrega { Manter, Zerar, MenosF4 };
+struct LinhaEntrega {
+  int combinacao;
+  Entrega F1, F2;
+};
+constexpr LinhaEntrega kEntrega[] = {
+    {101, Entrega::Zerar, Entrega::MenosF4},   {110, Entrega::Zerar, Entrega::Manter},
+    {111, Entrega::Zerar, Entrega::MenosF4},   {1001, Entrega::MenosF4, Entrega::Zerar},
+    {1010, Entrega::Manter, Entrega::Zerar},   {1011, Entrega::MenosF4, Entrega::Zerar},
+    {1101, Entrega::MenosF4, Entrega::MenosF4}, {1111, Entrega::MenosF4, Entrega::MenosF4},
+};
+
+float Entregar(Entrega e, float F, float F4) {
+  switch (e) {
+    case Entrega::Manter: return F;
+    case Entrega::Zerar: return 0.0f;
+    case Entrega::MenosF4: return F - F4;
+  }
+  return F;
+}
+
+int IndiceRegra(Regra r) { return static_cast<int>(r); }
+
+void Marcar(const Marcador& marcar, int deslocamento) {
+  if (marcar) marcar(deslocamento);
+}
+
+}  // namespace
+
+const DadosCaso* CasoDoCodigo(int codigo) {
+  for (const DadosCaso& c : kCasos) {
+    if (std::find(c.codigos.begin(), c.codigos.end(), codigo) != c.codigos.end()) return &c;
+  }
+  return nullptr;
+}
+
+int Combinacao(const std::array<bool, 4>& filete) {
+  return (filete[0] ? 1000 : 0) + (filete[1] ? 100 : 0) + (filete[2] ? 10 : 0) + (filete[3] ? 1 : 0);
+}
+
+Secao GeometriaSecao(const DadosCaso& caso, const Membro& m, const Marcador& marcar) {
+  Marcar(marcar, passo::kGeometria);
+  Secao s;
+  const float t = m.t;
+  if (caso.geometria == Geometria::Laminado) {
+    Marcar(marcar, passo::kCentroide);
+    if (m.codigo == kCodigoULAM) {
+      const float hw = m.d - 2.0f * t;
+      s.xg = (hw * (m.tw * m.tw) / 2.0f + t * (m.b * m.b)) / (hw * m.tw + 2.0f * m.b * t);
+    } else {
+      s.xg = ((t * t) * (m.d - t) + t * (m.d * m.d)) / (2.0f * t * (2.0f * m.d - t));
+    }
+    return s;
+  }
+  s.ri = 1.5f * t;
+  s.lb = 1.57f * s.ri;
+  const float e = s.ri + t / 2.0f;
+  Marcar(marcar, passo::kCentroide);
+  switch (caso.geometria) {
+    case Geometria::Perfil_U:
+      s.bp = m.b - e;
+      s.hp = m.d - 2.0f * e;
+      s.A = t * (2.0f * s.bp + s.hp + 2.0f * s.lb);
+      s.xg = (s.bp * (s.bp / 2.0f + s.ri) + 0.363f * s.ri * s.lb) * 2.0f * t / s.A + t / 2.0f;
+      break;
+    case Geometria::Cantoneira:
+      s.bp = m.d - e;
+      s.A = t * (2.0f * s.bp + s.lb);
+      s.xg = (s.bp * (s.bp / 2.0f + s.ri) + 0.363f * s.ri * s.lb) * t / s.A + t / 2.0f;
+      break;
+    case Geometria::U_Enrijecido:
+      s.bp = m.b - 2.0f * e;
+      s.hp = m.d - 2.0f * e;
+      s.cp = m.c - e;
+      s.A = t * (2.0f * s.bp + s.hp + 2.0f * s.cp + 2.0f * s.lb);
+      s.xg = (s.bp * (s.bp / 2.0f + s.ri) + (s.bp + 2.0f * s.ri) * (s.lb + s.cp)) * 2.0f * t / s.A + t / 2.0f;
+      break;
+    case Geometria::Laminado:
+      break;
+  }
+  return s;
+}
+
+int FatorComprimento(const DadosCaso& caso, int codigoMembro, bool posicao1) {
+  const bool duplo = codigoMembro == 2 || codigoMembro == 4 || codigoMembro == 14;
+  return caso.fatorQuatro && duplo && posicao1 ? 4 : 2;
+}
+
+Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, float fw, bool posicao1,
+                                    const Marcador& marcar) {
+  // Progress of fillets 1, 2, 3: base metal, weld metal.
+  constexpr int kPassos[3][2] = {{passo::kFilete1Longo, passo::kFilete1Solda},
+                                 {passo::kFilete2, passo::kFilete2Solda},
+                                 {passo::kFilete3, passo::kFilete3Solda}};
+  Resistencias r;
+  r.secao = GeometriaSecao(caso, m, marcar);
+  r.k = FatorComprimento(caso, m.codigo, posicao1);
+  const float t = m.t;
+  for (int i = 0; i < 3; ++i) {
+    ResistenciaFilete& f = r.filete[i];
+    if (!m.filete[i]) continue;
+    f.usado = true;
+    f.Lw = static_cast<float>(r.k) * m.L[i];
+    Marcar(marcar, kPassos[i][0]);
+    if (caso.geometria == Geometria::Laminado) {
+      // NBR 8800:2008, 6.2.5: base metal on the leg, weld metal on the throat.
+      f.FRdMB = static_cast<float>(0.6f * m.fy * (m.bw * f.Lw) * kUmSobre110);
+      f.FRdw = static_cast<float>(0.6f * fw * (m.bw / Raiz2()) * f.Lw * kUmSobre135);
+      f.soldaGoverna = f.FRdMB >= f.FRdw;
+      f.FRd = f.soldaGoverna ? f.FRdw : f.FRdMB;
+      continue;
+    }
+    // NBR 14762: fillet welds of cold-formed members.
+    if (i == 0 && caso.filete1Curto) {
+      if (f.Lw / t >= kRazaoSoldaLonga) {
+        f.formula = FormulaFilete::Longo;
+        f.FRdMB = static_cast<float>(0.75f * t * f.Lw * m.fu * kUmSobre18);
+      } else {
+        f.formula = FormulaFilete::Curto;
+        Marcar(marcar, passo::kFilete1Curto);
+        f.FRdMB = static_cast<float>((1.0f - 0.01f * f.Lw / t) * t * f.Lw * m.fu * kUmSobre165);
+      }
+    } else if (i < 2) {
+      f.formula = FormulaFilete::Normal;
+      f.FRdMB = static_cast<float>(0.75f * t * f.Lw * m.fu * kUmSobre18);
+    } else {
+      f.formula = FormulaFilete::Terceiro;
+      f.FRdMB = static_cast<float>(t * f.Lw * m.fu * kUmSobre165);
+    }
+    Marcar(marcar, kPassos[i][1]);
+    f.FRdw = static_cast<float>(0.75f * (0.7f * m.bw) * f.Lw * fw * kUmSobre165);
+    f.soldaGoverna = t > kEspessuraLimiteSolda && f.FRdMB > f.FRdw;
+    f.FRd = f.soldaGoverna ? f.FRdw : f.FRdMB;
+  }
+  if (m.filete[3]) {
+    Marcar(marcar, passo::kFilete4);
+    ResistenciaFilete4& f4 = r.filete4;
+    f4.usado = true;
+    f4.fRdMB = static_cast<float>(Raiz2() * 0.6f * m.fy * kUmSobre110);
+    f4.fRdw = static_cast<float>(0.6f * fw * kUmSobre135);
+    f4.fRd4 = f4.fRdMB >= f4.fRdw ? f4.fRdw : f4.fRdMB;
+  }
+  return r;
+}
+
+bool DividirEsforco(const DadosCaso& caso, int combinacao, float N, float xg, float FRd3, Esforcos& e) {
+  for (const LinhaDivisao& linha : kDivisao) {
+    if (linha.combinacao != combinacao) continue;
+    const int r = IndiceRegra(caso.regra);
+    e.F3 = Avaliar(linha.F3[r], N, xg, FRd3, e.F2);
+    e.F2 = Avaliar(linha.F2[r], N, xg, FRd3, e.F2);
+    Expr f1 = linha.F1[r];
+    // Rule A's last row keeps the sign inside the magnitude in the hot-rolled case.
+    if (combinacao == 1111 && caso.caso == Caso::C14_15_20) f1 = Expr::AbsNMenosFRd3F2;
+    e.F1 = Avaliar(f1, N, xg, FRd3, e.F2);
+    return true;
+  }
+  return false;
+}
+
+Excessos VerificarInicial(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2,
+                          const Marcador& marcar) {
+  Excessos x;
+  if (filete[0]) {
+    Marcar(marcar, passo::kExcesso1);
+    x.excede1 = e.F1 > FRd1;
+    x.E1 = x.excede1 ? e.F1 - FRd1 : 0.0f;
+  }
+  if (filete[1]) {
+    Marcar(marcar, passo::kExcesso2);
+    x.excede2 = e.F2 > FRd2;
+    x.E2 = x.excede2 ? e.F2 - FRd2 : 0.0f;
+  }
+  return x;
+}
+
+Filete4 VerificarFilete4(const Membro& m, int k, const Excessos& x, float F3, float fRd4, const Marcador& marcar) {
+  Filete4 f;
+  f.semFiletes12 = !m.filete[0] && !m.filete[1];
+  f.F4 = f.semFiletes12 ? std::fabs(m.N - F3) : std::fabs(x.E1 - x.E2);
+  f.Lw4 = static_cast<float>(k) * m.L[3];
+  Marcar(marcar, passo::kAreaFilete4);
+  f.Aw4 = f.Lw4 * m.bw / Raiz2();
+  float Fh = f.F4 * calc::cos(m.theta);
+  float Fv = f.F4 * calc::sin(m.theta);
+  if (std::fabs(Fh) < kResiduoForca) Fh = 0.0f;
+  if (std::fabs(Fv) < kResiduoForca) Fv = 0.0f;
+  Marcar(marcar, passo::kComponentes4);
+  f.sh4 = Fh / f.Aw4;
+  f.sv4 = Fv / f.Aw4;
+  f.sr4 = calc::sqrt(f.sh4 * f.sh4 + f.sv4 * f.sv4);
+  Marcar(marcar, passo::kResultante4);
+  f.fRd4 = fRd4;
+  f.passa = !(f.sr4 > fRd4);
+  return f;
+}
+
+void Transferir(int combinacao, float F4, Esforcos& e) {
+  for (const LinhaEntrega& linha : kEntrega) {
+    if (linha.combinacao != combinacao) continue;
+    e.F1 = Entregar(linha.F1, e.F1, F4);
+    e.F2 = Entregar(linha.F2, e.F2, F4);
+    break;
+  }
+  e.F1 = std::fabs(e.F1);
+  e.F2 = std::fabs(e.F2);
+  e.F3 = std::fabs(e.F3);
+}
+
+NovaVerificacao VerificarNovamente(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2) {
+  NovaVerificacao v;
+  if (filete[0]) v.passa1 = !(e.F1 > FRd1);
+  if (filete[1]) v.passa2 = !(e.F2 > FRd2);
+  return v;
+}
+
+ChapaGousset VerificarChapaGousset(Gousset tipo, float NOA, float NOB, float Lg, float Hg, float tg, float hg,
+                                   float ey, float fyg) {
+  ChapaGousset c;
+  c.Vg = std::fabs(NOA - NOB);
+  c.eg = tipo == Gousset::Filete ? ey - Hg + hg : ey - Hg;
+  c.Mg = c.Vg * c.eg;
+  c.Wg = tg * (Lg * Lg) / 6.0f;
+  c.Ag = Lg * tg;
+  // The magnitude of the moment: an eccentricity below the plate gives the same stress.
+  c.Nmax = std::fabs(c.Mg) / c.Wg;
+  c.taug = c.Vg / c.Ag;
+  const float meio = c.Nmax / 2.0f;
+  c.Tmax = meio + calc::sqrt(meio * meio + c.taug * c.taug);
+  c.flambagem = checks::gousset::VerificarFlambagemLocal(Hg, tg, fyg);
+  c.fRdN = checks::gousset::TensaoNormalResistente(fyg);
+  c.passaN = c.fRdN >= c.Nmax;
+  c.razaoN = c.Nmax / c.fRdN;
+  c.taug = std::fabs(NOB - NOA) / c.Ag;
+  c.fRdV = checks::gousset::TensaoCisalhanteResistente(fyg);
+  c.passaV = c.fRdV >= c.taug;
+  c.razaoV = c.taug / c.fRdV;
+  return c;
+}
+
+namespace {
+
+// Design stresses of the gusset-to-chord weld: the smaller of base and weld metal (the base
+// metal's when they are equal).
+void ResistenciaSoldaGousset(SoldaGousset& s, float fRdMBg, float fw) {
+  s.fRdMBg = fRdMBg;
+  s.fRdwg = static_cast<float>(0.6f * fw * kUmSobre135);
+  s.fRdg = s.fRdMBg > s.fRdwg ? s.fRdwg : s.fRdMBg;
+  s.razao = s.fr / s.fRdg;
+}
+
+}  // namespace
+
+SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg, float fyg, float fw) {
+  SoldaGousset s;
+  s.Ww = bwg * (Lg * Lg) / 6.0f;
+  s.sigw = chapa.Mg / s.Ww;
+  s.tauw = chapa.Vg / (bwg * Lg);
+  s.fr = calc::sqrt(s.sigw * s.sigw + s.tauw * s.tauw);
+  ResistenciaSoldaGousset(s, static_cast<float>(0.6f * fyg * kUmSobre110), fw);
+  return s;
+}
+
+SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float bwg, float N1, float teta1, float ex1,
+                                   float N2, float teta2, float ex2, float ey, float fyg, float fw) {
+  SoldaGousset s;
+  const float a = bwg / static_cast<float>(std::sqrt(2.0));
+  const float meioLg = Lg / 2.0f;
+  if (tresFiletes) {
+    s.Awg = (Lg + 2.0f * Hg) * a;
+    s.yg = (Hg * Hg) / (2.0f * Hg + Lg);
+    s.Iyw = (2.0f * Hg * (meioLg * meioLg) + (Lg * Lg * Lg) / 12.0f) * a;
+    const float dy = Hg / 2.0f - s.yg;
+    s.Ixw = (2.0f * (Hg * (dy * dy) + (Hg * Hg * Hg) / 12.0f) + Lg * (s.yg * s.yg)) * a;
+  } else {
+    s.Awg = (2.0f * Lg + 2.0f * Hg) * a;
+    s.yg = Hg / 2.0f;
+    s.Iyw = (2.0f * (Lg * Lg * Lg) / 12.0f + 2.0f * Hg * (meioLg * meioLg)) * a;
+    const float meioHg = Hg / 2.0f;
+    s.Ixw = (2.0f * (Hg * Hg * Hg) / 12.0f + 2.0f * Lg * (meioHg * meioHg)) * a;
+  }
+  s.Mw = checks::gousset::MomentoDiagonais(N1, teta1, ex1, N2, teta2, ex2, ey);
+  const float h = N1 * calc::cos(teta1) + N2 * calc::cos(teta2);
+  const float v = N1 * calc::sin(teta1) + N2 * calc::sin(teta2);
+  s.fhw = h / s.Awg;
+  s.fvw = v / s.Awg;
+  s.kw = s.Mw / (s.Ixw + s.Iyw);
+  // Elastic method: the corner of the group where the moment's stresses add to the forces'.
+  const float kw = std::fabs(s.kw);
+  const float x = std::fabs(s.fhw) + kw * (Hg - s.yg);
+  const float y = std::fabs(s.fvw) + kw * meioLg;
+  s.fr = calc::sqrt(x * x + y * y);
+  ResistenciaSoldaGousset(s, static_cast<float>(Raiz2() * 0.6f * fyg * kUmSobre110), fw);
+  return s;
+}
+
+}  // namespace pelvarn::truss_welded

@@ -1,0 +1,194 @@
+#pragma once
+// Calculation of the welded truss node (connection type 11, form Tflig11): diagonal 1, diagonal 2
+// and the montante each welded with up to four fillets, directly on the chord or on a gusset plate
+// welded to the chord by a groove weld or by three or four fillets.
+//
+// kgf, cm, kgf/cm², radians; every quantity single precision, each formula in the order written.
+// The shape code of the deciding member chooses one of seven cases, which decides the section
+// geometry, the fillet resistances, the split of the member force among its fillets and the
+// report layout for every member of the node.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "app/checks/ChapaGousset.h"
+
+namespace pelvarn::truss_welded {
+
+// ---------------------------------------------------------------------------------------------
+// Cases
+
+enum class Caso { C0, C1, C2_10, C4_5, C8, C9_11, C14_15_20 };
+enum class Geometria { Perfil_U, Cantoneira, U_Enrijecido, Laminado };
+enum class Regra { A, B, C };
+
+// What each case decides, as data.
+struct DadosCaso {
+  Caso caso;
+  std::array<int, 3> codigos;          // the shape codes that select it (-1: none)
+  std::int32_t progresso;              // progress code at its start
+  Geometria geometria;
+  Regra regra;
+  bool fatorQuatro;   // the weld length factor may be 4 (members "][", "2L", "2LLM" in position 1)
+  bool filete1Curto;  // fillet 1 of a short weld reduced by (1 − 0.01·Lw/t)
+};
+
+// The case of a deciding shape code; nothing for a shape without member checks.
+const DadosCaso* CasoDoCodigo(int codigo);
+
+// The progress of a member's steps, as offsets from the case's start code (cell 109 gets the sum):
+// the code names the step in which an arithmetic fault ended the calculation.
+using Marcador = std::function<void(int deslocamento)>;
+namespace passo {
+inline constexpr int kGeometria = 1, kCentroide = 2;
+inline constexpr int kFilete1Curto = 3, kFilete1Longo = 4, kFilete1Solda = 5;
+inline constexpr int kFilete2 = 6, kFilete2Solda = 7, kFilete3 = 8, kFilete3Solda = 9, kFilete4 = 10;
+inline constexpr int kDivisao = 11, kExcesso1 = 12, kExcesso2 = 13;
+inline constexpr int kAreaFilete4 = 14, kComponentes4 = 15, kResultante4 = 16, kAntesEntrega = 17, kAposEntrega = 18;
+}  // namespace passo
+
+// ---------------------------------------------------------------------------------------------
+// One member's values, copied into the common set at the member head
+
+inline constexpr int kDiagonal1 = 1;
+inline constexpr int kDiagonal2 = 2;
+inline constexpr int kMontante = 3;
+
+struct Membro {
+  int numero = kDiagonal1;
+  bool presente = false;
+  std::array<bool, 4> filete{};  // fillets 1..4 used
+  std::array<float, 4> L{};      // typed fillet lengths
+  float bw = 0;                  // fillet leg
+  float d = 0, b = 0, c = 0;     // rows 1, 2, 3 (c: lip length of lipped channels)
+  float t = 0, tw = 0;           // thickness (flange thickness of "ULAM"), web thickness of "ULAM"
+  float fy = 0, fu = 0;
+  float N = 0;                   // design force, signed
+  float theta = 0;               // slope
+  int codigo = 255;              // own shape code
+};
+
+// The combination of used fillets as four binary digits 1 2 3 4: 1101 = fillets 1, 2 and 4.
+int Combinacao(const std::array<bool, 4>& filete);
+
+// ---------------------------------------------------------------------------------------------
+// Section geometry and fillet resistances (design resistances of fillets 1..3, design stress of
+// fillet 4)
+
+struct Secao {
+  float ri = 0, lb = 0, bp = 0, hp = 0, cp = 0, A = 0;
+  float xg = 0;  // centroid from the outer face of the web or of one leg
+};
+Secao GeometriaSecao(const DadosCaso& caso, const Membro& m, const Marcador& marcar = {});
+
+// k = 4 when the case allows it, the member's own shape is "][", "2L" or "2LLM" and position 1 is
+// chosen; else 2.
+int FatorComprimento(const DadosCaso& caso, int codigoMembro, bool posicao1);
+
+// How the resistance of fillets 1..3 was found, for the report's pictures.
+enum class FormulaFilete { Longo, Curto, Normal, Terceiro };
+
+struct ResistenciaFilete {
+  bool usado = false;
+  float Lw = 0;     // k·L
+  FormulaFilete formula = FormulaFilete::Normal;
+  float FRdMB = 0;  // base metal
+  float FRdw = 0;   // weld metal
+  float FRd = 0;
+  bool soldaGoverna = false;
+};
+
+struct ResistenciaFilete4 {
+  bool usado = false;
+  float fRdMB = 0;  // √2·0.6·fy / 1.10
+  float fRdw = 0;   // 0.6·fw / 1.35
+  float fRd4 = 0;   // fRdw when fRdMB ≥ fRdw, else fRdMB
+};
+
+struct Resistencias {
+  Secao secao;
+  int k = 2;
+  std::array<ResistenciaFilete, 3> filete{};
+  ResistenciaFilete4 filete4;
+  float FRd(int i) const { return filete[i - 1].FRd; }
+};
+Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, float fw, bool posicao1,
+                                    const Marcador& marcar = {});
+
+// ---------------------------------------------------------------------------------------------
+// Fillet forces
+
+struct Esforcos {
+  float F1 = 0, F2 = 0, F3 = 0;
+};
+
+// The split of N among fillets 1, 2 and 3 by the rule of the case, for the eleven combinations
+// of two fillets or more. Another combination is not split: false, and the forces keep what they
+// held (the previous member's).
+bool DividirEsforco(const DadosCaso& caso, int combinacao, float N, float xg, float FRd3, Esforcos& e);
+
+// The initial verification (fillet 4 used): the excess of F1 over FRd1 and of F2 over FRd2.
+struct Excessos {
+  bool excede1 = false, excede2 = false;
+  float E1 = 0, E2 = 0;
+};
+Excessos VerificarInicial(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2,
+                          const Marcador& marcar = {});
+
+// Fillet 4: what fillets 1 and 2 leave over (or what fillet 3 does not carry), as stresses on its
+// throat in the member's direction.
+struct Filete4 {
+  bool semFiletes12 = false;  // neither fillet 1 nor fillet 2
+  float F4 = 0, Lw4 = 0, Aw4 = 0;
+  float sh4 = 0, sv4 = 0, sr4 = 0;
+  float fRd4 = 0;
+  bool passa = false;  // sr4 ≤ fRd4
+};
+Filete4 VerificarFilete4(const Membro& m, int k, const Excessos& x, float F3, float fRd4, const Marcador& marcar = {});
+
+// The hand-over to the new evaluation: F4 taken off fillets 1 and 2 by the combination, then the
+// magnitudes of F1, F2 and F3.
+void Transferir(int combinacao, float F4, Esforcos& e);
+
+// The new verification of fillets 1 and 2: each used fillet fails when its force exceeds its
+// resistance.
+struct NovaVerificacao {
+  bool passa1 = true, passa2 = true;
+};
+NovaVerificacao VerificarNovamente(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2);
+
+// ---------------------------------------------------------------------------------------------
+// Gusset plate and its weld to the chord
+
+enum class Gousset { Nenhum, Entalhe, Filete };
+
+struct ChapaGousset {
+  float Vg = 0, eg = 0, Mg = 0, Wg = 0, Ag = 0;
+  float Nmax = 0;  // |Mg| / Wg
+  float taug = 0, Tmax = 0;
+  checks::gousset::FlambagemLocal flambagem;
+  float fRdN = 0, fRdV = 0;
+  bool passaN = false, passaV = false;
+  float razaoN = 0, razaoV = 0;
+};
+ChapaGousset VerificarChapaGousset(Gousset tipo, float NOA, float NOB, float Lg, float Hg, float tg, float hg,
+                                   float ey, float fyg);
+
+struct SoldaGousset {
+  // groove weld
+  float Ww = 0, sigw = 0, tauw = 0;
+  // fillet weld group
+  float Awg = 0, yg = 0, Ixw = 0, Iyw = 0, Mw = 0, fhw = 0, fvw = 0, kw = 0;
+  float fr = 0;
+  float fRdMBg = 0, fRdwg = 0, fRdg = 0;
+  float razao = 0;
+};
+SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg, float fyg, float fw);
+// N1 and N2 are the forces of the diagonals that are there (0 for an absent one).
+SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float bwg, float N1, float teta1, float ex1,
+                                   float N2, float teta2, float ex2, float ey, float fyg, float fw);
+
+}  // namespace pelvarn::truss_welded

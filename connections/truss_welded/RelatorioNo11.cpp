@@ -1,0 +1,582 @@
+// Tflig11::Calcular: the welded truss node's calculation (No11.h) written into the report and the
+// summary: the input data, then each present member (fillet resistances, force split, fillet 4,
+// new evaluation), then the gusset plate and its weld to the chord.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/checks/Veredito.h"
+#include "app/core/Numeros.h"
+#include "app/core/Perfis.h"
+#include "app/dialogs/F_aco.h"
+#include "app/framework/EscritaCalculo.h"
+#include "app/framework/FormularioNoTrelica.h"
+#include "app/report/Tfres.h"
+#include "app/report/Tfrtf.h"
+#include "connections/truss_welded/F_zuz11.h"
+#include "connections/truss_welded/No11.h"
+
+namespace pelvarn::truss_welded {
+
+namespace {
+
+constexpr int kEstiloTitulo = 2;
+constexpr int kParagrafoTituloLigacao = 4;
+constexpr int kLarguraValorResumo = 280;
+constexpr float kMontanteInclinacao = 1.5707964f;  // π/2
+constexpr int kCodigoULAM = 20;
+constexpr int kSoFilete4 = 1;  // the combination 0001
+
+// Progress codes (cell 109) of the frame and of the gusset checks.
+namespace progresso {
+constexpr int kInicio = 2;
+constexpr int kTabelas = 3;
+constexpr int kChapa = 1030;
+constexpr int kChapaRelatorio = 1033;
+constexpr int kChapaRazaoNormal = 1034;
+constexpr int kChapaRazaoCisalhante = 1035;
+constexpr int kEntalhe = 1036;
+constexpr int kEntalheRazao = 1038;
+constexpr int kFiletes = 1039;
+constexpr int kFiletesRazao = 1049;
+}  // namespace progresso
+
+// How the report of each case lays out the force split, the verifications and fillet 4.
+enum class VerificacaoInicialLayout { VaziaAntesFilete2, VaziaAposFilete1, SemTitulo };
+enum class ForcaFilete4 { Figura, Linha, VaziaELinha };
+struct BlocoNovaVerificacao {
+  bool vaziaAntes, vaziaAposTitulo, vaziaAposMarca;
+};
+struct LayoutCaso {
+  Caso caso;
+  bool avaliacaoCondicional;  // the initial evaluation only when fillet 1, 2 or 3 is used
+  bool vaziaAntesAvaliacao;
+  std::string_view tituloAvaliacao;
+  bool linhasComTexto;
+  VerificacaoInicialLayout verificacaoInicial;
+  std::string_view tituloNovaAvaliacao;
+  bool f2AntesDeF1;
+  bool titulosNovaVerificacao;
+  BlocoNovaVerificacao novaF1, novaF2;
+  bool vaziaAntesFilete4;
+  ForcaFilete4 forca4;
+  bool vaziaAntesMensagem, vaziaAposMensagem;
+};
+
+constexpr std::string_view kAvaliacaoInicial = "Avaliação inicial dos esforços nos filetes de solda";
+constexpr std::string_view kNovaAvaliacao = "Nova avaliação dos esforços nos filetes de solda";
+
+constexpr LayoutCaso kLayouts[] = {
+    {Caso::C0, true, false, kAvaliacaoInicial, true, VerificacaoInicialLayout::VaziaAntesFilete2,
+     "Nova avaliação dos esforços nos filetes de solda ", false, false, {false, false, false}, {false, false, false},
+     true, ForcaFilete4::Figura, true, true},
+    {Caso::C1, false, false, kAvaliacaoInicial, true, VerificacaoInicialLayout::VaziaAntesFilete2, kNovaAvaliacao,
+     true, true, {false, false, true}, {false, false, false}, false, ForcaFilete4::VaziaELinha, false, false},
+    {Caso::C2_10, false, true, kAvaliacaoInicial, true, VerificacaoInicialLayout::VaziaAposFilete1, kNovaAvaliacao,
+     true, true, {false, true, false}, {true, true, false}, false, ForcaFilete4::Linha, false, true},
+    {Caso::C4_5, false, false, kAvaliacaoInicial, true, VerificacaoInicialLayout::SemTitulo, kNovaAvaliacao, true,
+     true, {false, false, false}, {true, false, false}, false, ForcaFilete4::Linha, false, true},
+    {Caso::C8, false, false, kAvaliacaoInicial, true, VerificacaoInicialLayout::SemTitulo, kNovaAvaliacao, true, true,
+     {false, false, false}, {true, false, false}, true, ForcaFilete4::Linha, false, true},
+    {Caso::C9_11, false, false, kAvaliacaoInicial, true, VerificacaoInicialLayout::SemTitulo, kNovaAvaliacao, true,
+     true, {false, false, true}, {false, false, false}, false, ForcaFilete4::Linha, false, true},
+    {Caso::C14_15_20, false, true, "Determinação dos esforços nos filetes de solda", false,
+     VerificacaoInicialLayout::SemTitulo, kNovaAvaliacao, true, true, {false, true, false}, {false, false, false},
+     true, ForcaFilete4::VaziaELinha, false, true},
+};
+
+const LayoutCaso& LayoutDe(Caso caso) {
+  for (const LayoutCaso& l : kLayouts) {
+    if (l.caso == caso) return l;
+  }
+  return kLayouts[0];
+}
+
+constexpr std::string_view kMensagemFilete4 =
+    "A LIGAÇÃO COMO UM TODO NÃO PASSA, SENDO NECESSÁRIO REFORÇAR OS FILETES DE SOLDA!";
+constexpr std::string_view kResistenciaFilete = "Força resistente de cálculo da solda de filete";
+constexpr std::string_view kResistenciaMetalBase = "Força resistente do metal base";
+
+std::string Numero(int i) { return std::to_string(i); }
+
+class Calculo {
+ public:
+  explicit Calculo(Tflig11& f) : f_(f), w_(f) {}
+
+  bool Executar();
+
+ private:
+  void Marcar(int codigo) { f_.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, codigo); }
+  float Mm(int n) const { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", f_.Valores().Real(n))); }
+  float Forca(int n) const {
+    return static_cast<float>(ConverterUnidade(w_.UnidadeForca(), "", "kgf", "", f_.Valores().Real(n)));
+  }
+  float Graus(int n) const { return f_.Valores().Real(n) * static_cast<float>(checks::kPi / 180.0); }
+  float Aco(std::string_view elemento, std::string_view chave) const {
+    return static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", f_.DialogoAco()->ValorAco(elemento, chave)));
+  }
+  std::string Texto(int n) const { return f_.Entrada(n)->Text(); }
+  bool Habilitada(int n) const { return f_.Entrada(n)->Enabled(); }
+
+  Membro LerMembro(int numero) const;
+  void Abertura();
+  void Imagem();
+  void TabelasEntrada();
+  void ResumoEntrada();
+
+  // One member: resistances, split, fillet 4, new evaluation.
+  void VerificarMembro(const DadosCaso& caso, const Membro& m);
+  void RelatorioResistencias(const DadosCaso& caso, const Membro& m, const Resistencias& r);
+  void LinhasEsforcos(const LayoutCaso& l, bool f3Primeiro);
+  void RelatorioVerificacaoInicial(const LayoutCaso& l, const Membro& m, const Excessos& x);
+  bool RelatorioFilete4(const LayoutCaso& l, const Filete4& f4);
+  void RelatorioNovaAvaliacao(const LayoutCaso& l, const Membro& m, const Resistencias& r);
+
+  void VerificarGousset(Gousset tipo);
+
+  Tflig11& f_;
+  EscritaCalculo w_;
+  Esforcos e_;  // the fillet forces, kept from one member to the next
+  float NOA_ = 0, NOB_ = 0, fw_ = 0;
+};
+
+Membro Calculo::LerMembro(int numero) const {
+  const Tflig11::ControlesMembro c = f_.Membro(numero);
+  const EntradasMembro& e = *c.entradas;
+  Membro m;
+  m.numero = numero;
+  m.presente = c.presente->Checked();
+  m.codigo = TipoSecao(c.perfil->Caption());
+  for (int i = 0; i < 4; ++i) {
+    m.filete[i] = c.filetes[i]->Checked();
+    m.L[i] = Mm(e.filetes[i]);
+  }
+  m.bw = Mm(e.bw);
+  m.d = Mm(e.dimensoes[0]);
+  m.b = Mm(e.dimensoes[1]);
+  m.c = Mm(e.dimensoes[2]);
+  if (m.codigo == kCodigoULAM) {
+    m.t = Mm(e.dimensoes[2]);
+    m.tw = Mm(e.dimensoes[3]);
+  } else {
+    m.t = Mm(e.dimensoes[3]);
+  }
+  m.fy = Aco(e.elemento, "fy");
+  m.fu = Aco(e.elemento, "fu");
+  m.N = Forca(e.forca);
+  m.theta = numero == kMontante ? kMontanteInclinacao : Graus(e.inclinacao);
+  return m;
+}
+
+void Calculo::Imagem() {
+  no_trelica::AdicionarImagemNo(f_, f_.iml_1->Visible() ? f_.iml_1 : f_.iml_2, {f_.im_1, f_.im_2, f_.im_3});
+}
+
+void Calculo::Abertura() {
+  w_.Vazia();
+  f_.CabecalhoRelatorio();
+  w_.Vazia();
+  w_.Vazia();
+  f_.Relatorio()->AdicionarLinha("LIGAÇÃO DE NÓS DE TRELIÇA SOLDADA", kEstiloTitulo, kParagrafoTituloLigacao, false);
+  w_.Vazia();
+  Imagem();
+  w_.Vazia();
+  w_.Titulo2Nivel1("DADOS DE ENTRADA");
+  w_.Vazia();
+}
+
+void Calculo::TabelasEntrada() {
+  using Linhas = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<std::string_view, int> forcas[] = {
+      {"Noa", kEntradaNOA}, {"Nob", kEntradaNOB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
+  Linhas solicitacoes;
+  for (const auto& [rotulo, n] : forcas) {
+    if (Habilitada(n)) solicitacoes.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
+  }
+  w_.Tabela("Solicitações de cálculo", solicitacoes);
+
+  const bool direto = f_.rb_nobanzo->Checked();
+  const auto mm = [this](int n) { return Texto(n) + " mm"; };
+  Linhas elementos = {{"Banzo", f_.Label128->Caption()}};
+  for (int numero : {kDiagonal1, kDiagonal2, kMontante}) {
+    const Tflig11::ControlesMembro c = f_.Membro(numero);
+    if (c.presente->Checked()) elementos.emplace_back(std::string(c.entradas->nome), c.perfil->Caption());
+  }
+  if (!direto) {
+    elementos.emplace_back("Gousset(Lg)", mm(kEntradaLg));
+    elementos.emplace_back("Gousset(Hg)", mm(kEntradaHg));
+    elementos.emplace_back("Gousset(tg)", mm(kEntradaTg));
+  }
+  w_.Tabela("Elementos da ligação", elementos);
+
+  Linhas soldas = {{"Eletrodo", f_.lbl_solda->Caption()},
+                   {"Tensão de ruptura da solda(fw)", Texto(kEntradaFw) + " MPa"}};
+  for (int numero : {kDiagonal1, kDiagonal2, kMontante}) {
+    const Tflig11::ControlesMembro c = f_.Membro(numero);
+    if (!c.presente->Checked()) continue;
+    const std::string nome(c.entradas->nome);
+    soldas.emplace_back(nome + "(bw)", mm(c.entradas->bw));
+    for (int i = 0; i < 4; ++i) {
+      if (c.filetes[i]->Checked()) soldas.emplace_back(nome + "(L" + Numero(i + 1) + ")", mm(c.entradas->filetes[i]));
+    }
+  }
+  if (!direto) {
+    const bool entalhe = f_.rb_gentalhe->Checked();
+    const bool tres = f_.rb_3f->Checked();
+    soldas.emplace_back("Gousset", std::string(entalhe ? "Solda de Entalhe, " : "Solda de Filete, ") +
+                                       (tres ? "3 Filetes" : "4 Filetes"));
+    soldas.emplace_back("Gousset(bw)", mm(kEntradaBwg));
+  }
+  w_.Tabela("Soldas", soldas);
+
+  Linhas excentricidades;
+  for (const auto& [rotulo, n] : {std::pair{"ex1", kEntradasDiagonal1.excentricidade},
+                                  std::pair{"ex2", kEntradasDiagonal2.excentricidade}, std::pair{"ey", kEntradaEy}}) {
+    if (Habilitada(n)) excentricidades.emplace_back(rotulo, mm(n));
+  }
+  w_.Tabela("Excentricidades", excentricidades);
+
+  if (f_.cbx_d1->Checked() || f_.cbx_d2->Checked()) {
+    Linhas angulos;
+    for (const auto& [rotulo, n] : {std::pair{"teta1", kEntradasDiagonal1.inclinacao},
+                                      std::pair{"teta2", kEntradasDiagonal2.inclinacao},
+                                      std::pair{"teta3", kEntradasMontante.inclinacao}}) {
+      if (Habilitada(n)) angulos.emplace_back(rotulo, Texto(n) + " °");
+    }
+    w_.Tabela("Ângulo Diagonais", angulos);
+  }
+}
+
+void Calculo::ResumoEntrada() {
+  std::vector<std::pair<std::string, std::string>> linhas = {{"Banzo", f_.Label128->Caption()}};
+  for (int numero : {kDiagonal1, kDiagonal2, kMontante}) {
+    const Tflig11::ControlesMembro c = f_.Membro(numero);
+    if (c.presente->Checked()) linhas.emplace_back(std::string(c.entradas->nome), c.perfil->Caption());
+  }
+  if (!f_.rb_nobanzo->Checked()) {
+    linhas.emplace_back("Gousset", Texto(kEntradaHg) + "x" + Texto(kEntradaLg) + "x" + Texto(kEntradaTg));
+  }
+  const std::pair<std::string_view, int> forcas[] = {
+      {"Noa", kEntradaNOA}, {"Nob", kEntradaNOB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
+  for (const auto& [rotulo, n] : forcas) {
+    if (Habilitada(n)) linhas.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
+  }
+  w_.TabelaResumo("DADOS ENTRADA", linhas, kLarguraValorResumo);
+}
+
+bool Calculo::Executar() {
+  Marcar(progresso::kInicio);
+  const Membro d1 = LerMembro(kDiagonal1);
+  const Membro d2 = LerMembro(kDiagonal2);
+  const Membro montante = LerMembro(kMontante);
+  fw_ = static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", f_.Valores().Real(kEntradaFw)));
+  NOA_ = Forca(kEntradaNOA);
+  NOB_ = Forca(kEntradaNOB);
+
+  Abertura();
+  TabelasEntrada();
+  Marcar(progresso::kTabelas);
+  ResumoEntrada();
+
+  const int decisivo = d1.presente ? d1.codigo : (d2.presente ? d2.codigo : montante.codigo);
+  const DadosCaso* caso = CasoDoCodigo(decisivo);
+  if (caso == nullptr) return false;
+  Marcar(caso->progresso);
+
+  for (const Membro* m : {&d1, &d2, &montante}) {
+    w_.Vazia();
+    if (!m->presente) continue;
+    VerificarMembro(*caso, *m);
+  }
+  if (f_.rb_nobanzo->Checked()) return true;
+  VerificarGousset(f_.rb_gentalhe->Checked() ? Gousset::Entalhe : Gousset::Filete);
+  return true;
+}
+
+// ----- A member
+
+void Calculo::VerificarMembro(const DadosCaso& caso, const Membro& m) {
+  constexpr std::string_view kTitulos[] = {"Verificação da diagonal 1", "Verificação da diagonal 2",
+                                           "Verificação do montante"};
+  w_.Titulo3Nivel1(kTitulos[m.numero - 1]);
+  const Marcador marcar = [this, &caso](int deslocamento) { Marcar(caso.progresso + deslocamento); };
+  const bool posicao1 = f_.rb_pos1->Checked();
+  const Resistencias r = DeterminarResistencias(caso, m, fw_, posicao1, marcar);
+  RelatorioResistencias(caso, m, r);
+
+  const LayoutCaso& l = LayoutDe(caso.caso);
+  const int combinacao = Combinacao(m.filete);
+  marcar(passo::kDivisao);
+  DividirEsforco(caso, combinacao, m.N, r.secao.xg, r.FRd(3), e_);
+
+  // The initial evaluation.
+  const bool algumDe123 = m.filete[0] || m.filete[1] || m.filete[2];
+  if (!l.avaliacaoCondicional || algumDe123) {
+    if (l.vaziaAntesAvaliacao) w_.Vazia();
+    w_.Titulo3Nivel2(l.tituloAvaliacao);
+    w_.Vazia();
+    LinhasEsforcos(l, true);
+  }
+  Excessos x;
+  if (m.filete[3]) {
+    x = VerificarInicial(m.filete, e_, r.FRd(1), r.FRd(2), marcar);
+    RelatorioVerificacaoInicial(l, m, x);
+    // A member with fillet 4 alone (the input test switched off) has no split: fillet 3 carries
+    // nothing of it, and fillet 4 takes the whole force, not what an earlier member left in F3.
+    const float F3 = combinacao == kSoFilete4 ? 0.0f : e_.F3;
+    const Filete4 f4 = VerificarFilete4(m, r.k, x, F3, r.filete4.fRd4, marcar);
+    if (!RelatorioFilete4(l, f4)) return;
+    marcar(passo::kAntesEntrega);
+    Transferir(combinacao, f4.F4, e_);
+  } else {
+    marcar(passo::kAntesEntrega);
+    Transferir(combinacao, 0.0f, e_);
+  }
+  marcar(passo::kAposEntrega);
+  RelatorioNovaAvaliacao(l, m, r);
+}
+
+void Calculo::RelatorioResistencias(const DadosCaso& caso, const Membro& m, const Resistencias& r) {
+  const bool laminado = caso.geometria == Geometria::Laminado;
+  w_.Titulo3Nivel2(laminado ? "Determinação da resistência de cálculo dos filetes de solda"
+                            : "Determinação da Resistência de Cálculo dos Filetes de Solda");
+  for (int i = 1; i <= 3; ++i) {
+    const ResistenciaFilete& f = r.filete[i - 1];
+    if (!f.usado) continue;
+    const std::string n = Numero(i);
+    if (laminado) {
+      if (i > 1) w_.Vazia();
+      w_.Titulo3Nivel3("Determinação da resistência do filete " + n);
+      w_.Vazia();
+      w_.Valor("L" + n + " = ", w_.Comprimento(f.Lw), "Comprimento do filete de solda");
+      w_.Valor("bw = ", w_.Comprimento(m.bw), "Espessura do filete de solda");
+      w_.FiguraValor("fig27_KXN1A.bmp", "= ", w_.Forca(f.FRdMB), kResistenciaMetalBase);
+      w_.FiguraValor("fig28_KXN1A.bmp", "= ", w_.Forca(f.FRdw), kResistenciaMetalBase);
+      w_.Valor("FRd" + n + " = ", w_.Forca(f.FRd));
+      continue;
+    }
+    w_.Titulo3Nivel3("Resistência do filete de solda " + n);
+    w_.Vazia();
+    w_.Valor("L" + n + " = ", w_.Comprimento(f.Lw), "Comprimento de solda do filete " + n);
+    // The pictures of the formula that gave the resistance: weld metal, or the base metal's.
+    static constexpr std::string_view kSolda[] = {"fig05_KXN1A.bmp", "fig07_KXN1A.bmp", "fig09_KXN1A.bmp"};
+    static constexpr std::string_view kBase[] = {"fig26_KXN1A.bmp", "fig06_KXN1A.bmp", "fig08_KXN1A.bmp"};
+    const std::string valor = w_.Forca(f.FRd);
+    if (f.soldaGoverna) {
+      w_.FiguraValor(kSolda[i - 1], "= ", valor, kResistenciaFilete);
+    } else if (caso.caso != Caso::C0) {
+      w_.FiguraValor(kBase[i - 1], "= ", valor, kResistenciaFilete);
+    } else if (i == 1) {
+      const bool longo = f.formula == FormulaFilete::Longo;
+      w_.Figura(longo ? "fig03_KXN1A.bmp" : "fig01_KXN1A.bmp");
+      w_.FiguraValor(longo ? "fig04_KXN1A.bmp" : "fig02_KXN1A.bmp", "= ", valor);
+    } else {
+      w_.FiguraValor(kBase[i - 1], "= ", valor);
+    }
+  }
+  if (!r.filete4.usado) return;
+  const ResistenciaFilete4& f4 = r.filete4;
+  const bool solda = f4.fRdMB >= f4.fRdw;
+  if (laminado) {
+    w_.Vazia();
+    w_.Titulo3Nivel3("Determinação da resistência do filete 4");
+    w_.FiguraValor("fig29_KXN1A.bmp", "= ", w_.Tensao(f4.fRdMB), kResistenciaMetalBase);
+    w_.FiguraValor("fig30_KXN1A.bmp", "= ", w_.Tensao(f4.fRdw), kResistenciaMetalBase);
+    w_.Valor("FRd4 = ", w_.Tensao(f4.fRd4));
+    return;
+  }
+  w_.Titulo3Nivel3("Resistência do filete de solda 4");
+  w_.Vazia();
+  if (solda) {
+    w_.FiguraValor("fig11_KXN1A.bmp", "= ", w_.Tensao(f4.fRd4), "Tensão resistente de cálculo da solda");
+  } else {
+    w_.FiguraValor("fig10_KXN1A.bmp", "= ", w_.Tensao(f4.fRd4), "Tensão resistente de cálculo do metal base");
+  }
+}
+
+void Calculo::LinhasEsforcos(const LayoutCaso& l, bool inicial) {
+  const auto linha = [&](int i, float F) {
+    const std::string n = Numero(i);
+    if (inicial && !l.linhasComTexto) {
+      w_.Valor("F" + n + " = ", w_.Forca(F));
+    } else {
+      w_.Valor("F" + n + " = ", w_.Forca(F), "Solicitação de cálculo no filete " + n);
+    }
+  };
+  if (inicial) {
+    linha(3, e_.F3);
+    linha(2, e_.F2);
+    linha(1, e_.F1);
+  } else if (l.f2AntesDeF1) {
+    linha(2, e_.F2);
+    linha(1, e_.F1);
+  } else {
+    linha(1, e_.F1);
+    linha(2, e_.F2);
+  }
+}
+
+void Calculo::RelatorioVerificacaoInicial(const LayoutCaso& l, const Membro& m, const Excessos& x) {
+  const bool semTitulo = l.verificacaoInicial == VerificacaoInicialLayout::SemTitulo;
+  if (!semTitulo) {
+    w_.Vazia();
+    w_.Titulo3Nivel2("Verificação inicial dos filetes de solda");
+  }
+  struct Bloco {
+    bool usado, excede;
+    float E;
+    std::string_view excedeA, excedeB, passaA, passaB;
+  };
+  const Bloco blocos[] = {
+      {m.filete[0], x.excede1, x.E1, "fig12_KXN1A.bmp", "fig13_KXN1A.bmp", "fig14_KXN1A.bmp", "fig15_KXN1A.bmp"},
+      {m.filete[1], x.excede2, x.E2, "fig16_KXN1A.bmp", "fig17_KXN1A.bmp", "fig18_KXN1A.bmp", "fig19_KXN1A.bmp"},
+  };
+  for (int i = 1; i <= 2; ++i) {
+    const Bloco& b = blocos[i - 1];
+    if (!b.usado) continue;
+    const bool vaziaAntes = semTitulo || (i == 2 && l.verificacaoInicial == VerificacaoInicialLayout::VaziaAntesFilete2);
+    if (vaziaAntes) w_.Vazia();
+    w_.Titulo3Nivel3("Verificação do filete " + Numero(i));
+    w_.Figura(b.excede ? b.excedeA : b.passaA);
+    w_.FiguraValor(b.excede ? b.excedeB : b.passaB, "= ", w_.Forca(b.E));
+    if (i == 1 && l.verificacaoInicial == VerificacaoInicialLayout::VaziaAposFilete1) w_.Vazia();
+  }
+}
+
+bool Calculo::RelatorioFilete4(const LayoutCaso& l, const Filete4& f4) {
+  if (l.vaziaAntesFilete4) w_.Vazia();
+  w_.Titulo3Nivel3("Avaliação da Força no Filete 4");
+  if (!f4.semFiletes12 || l.forca4 == ForcaFilete4::Figura) {
+    w_.FiguraValor("fig20_KXN1A.bmp", "= ", w_.Forca(f4.F4));
+  } else {
+    if (l.forca4 == ForcaFilete4::VaziaELinha) w_.Vazia();
+    w_.Valor("F4 = ", w_.Forca(f4.F4));
+  }
+  w_.Vazia();
+  w_.Titulo3Nivel2("Verificação do Filete 4");
+  w_.Vazia();
+  w_.Valor("A = ", w_.Area(f4.Aw4), "Área do filete de solda");
+  w_.FiguraValor("fig21_KXN1A.bmp", "= ", w_.Tensao(f4.sh4), "Tensão na direção horizontal");
+  w_.FiguraValor("fig22_KXN1A.bmp", "= ", w_.Tensao(f4.sv4), "Tensão na direção vertical");
+  w_.FiguraValor("fig23_KXN1A.bmp", "= ", w_.Tensao(f4.sr4));
+  w_.Marca(f4.passa, "fig25_KXN1A.bmp", "fig24_KXN1A.bmp");
+  if (f4.passa) return true;
+  if (l.vaziaAntesMensagem) w_.Vazia();
+  w_.Linha(std::string(kMensagemFilete4));
+  if (l.vaziaAposMensagem) w_.Vazia();
+  return false;
+}
+
+void Calculo::RelatorioNovaAvaliacao(const LayoutCaso& l, const Membro& m, const Resistencias& r) {
+  w_.Vazia();
+  w_.Titulo3Nivel2(l.tituloNovaAvaliacao);
+  w_.Vazia();
+  LinhasEsforcos(l, false);
+  if (!m.filete[0] && !m.filete[1]) return;
+  w_.Vazia();
+  w_.Titulo3Nivel2("Nova verificação dos filetes 1 e 2");
+  const NovaVerificacao v = VerificarNovamente(m.filete, e_, r.FRd(1), r.FRd(2));
+  struct Bloco {
+    bool usado, passa;
+    std::string_view figuraFalha, figuraPassa;
+    const BlocoNovaVerificacao& layout;
+  };
+  const Bloco blocos[] = {{m.filete[0], v.passa1, "fig12_KXN1A.bmp", "fig14_KXN1A.bmp", l.novaF1},
+                          {m.filete[1], v.passa2, "fig16_KXN1A.bmp", "fig18_KXN1A.bmp", l.novaF2}};
+  for (int i = 1; i <= 2; ++i) {
+    const Bloco& b = blocos[i - 1];
+    if (!b.usado) continue;
+    if (b.layout.vaziaAntes) w_.Vazia();
+    if (l.titulosNovaVerificacao) w_.Titulo3Nivel3("Verificação do Filete " + Numero(i));
+    if (b.layout.vaziaAposTitulo) w_.Vazia();
+    w_.Marca(b.passa, b.figuraPassa, b.figuraFalha);
+    if (b.layout.vaziaAposMarca) w_.Vazia();
+  }
+}
+
+// ----- The gusset plate and its weld to the chord
+
+void Calculo::VerificarGousset(Gousset tipo) {
+  const float Lg = Mm(kEntradaLg), Hg = Mm(kEntradaHg), tg = Mm(kEntradaTg);
+  const float hg = Mm(kEntradaHgFilete), bwg = Mm(kEntradaBwg), ey = Mm(kEntradaEy);
+  const float fyg = Aco(kElementoGousset, "fy");
+  Marcar(progresso::kChapa);
+  const ChapaGousset c = VerificarChapaGousset(tipo, NOA_, NOB_, Lg, Hg, tg, hg, ey, fyg);
+  Marcar(progresso::kChapaRelatorio);
+
+  w_.Vazia();
+  w_.Titulo2Nivel1("Verificação da chapa de gousset");
+  w_.Vazia();
+  w_.Valor("V = ", w_.Forca(c.Vg));
+  w_.Vazia();
+  w_.Valor("M = ", w_.Momento(c.Mg));
+  w_.Vazia();
+  w_.Valor("W = ", w_.Modulo(c.Wg));
+  w_.Vazia();
+  w_.Valor("Ag = ", w_.Area(c.Ag));
+  w_.Vazia();
+  w_.Valor("Nmax = ", w_.Tensao(c.Nmax));
+  w_.Vazia();
+  w_.Valor("Tmax = ", w_.Tensao(c.Tmax));
+
+  w_.Vazia();
+  w_.Titulo2Nivel2("Verificação da flambagem local");
+  w_.Vazia();
+  w_.FiguraValor("NO_TREL15.bmp", "= ", w_.Numero(c.flambagem.lambda), "Parâmetro de esbeltez da chapa de gousset");
+  w_.FiguraValor("NO_TREL16.bmp", "= ", w_.Numero(c.flambagem.lambdaLim),
+                 "Parâmetro de esbeltez limite da chapa de gousset");
+  w_.Marca(c.flambagem.passa, "NO_TREL17.bmp", "NO_TREL18.bmp");
+
+  w_.Vazia();
+  w_.Titulo2Nivel2("Verificação da tensão normal resultante na chapa de gousset");
+  w_.Vazia();
+  w_.FiguraValor("NO_TREL19.bmp", "= ", w_.Tensao(c.fRdN), "Tensão resistente normal na chapa de gousset");
+  w_.Marca(c.passaN, "NO_TREL20.bmp", "NO_TREL21.bmp");
+  Marcar(progresso::kChapaRazaoNormal);
+  w_.Razao("NO_TREL22.bmp", c.razaoN);
+
+  w_.Vazia();
+  w_.Titulo2Nivel2("Verificação da tensão cisalhante resultante na chapa de gousset");
+  w_.Vazia();
+  w_.FiguraValor("NO_TREL23.bmp", "= ", w_.Tensao(c.fRdV), "Tensão resistente cisalhante na chapa de gousset");
+  w_.Marca(c.passaV, "NO_TREL24.bmp", "NO_TREL25.bmp");
+  Marcar(progresso::kChapaRazaoCisalhante);
+  w_.Razao("NO_TREL26.bmp", c.razaoV);
+
+  const bool entalhe = tipo == Gousset::Entalhe;
+  SoldaGousset s;
+  if (entalhe) {
+    Marcar(progresso::kEntalhe);
+    s = VerificarSoldaEntalhe(c, Lg, bwg, fyg, fw_);
+  } else {
+    Marcar(progresso::kFiletes);
+    // A diagonal that is not there loads neither the gusset nor its weld.
+    const EntradasMembro& d1 = kEntradasDiagonal1;
+    const EntradasMembro& d2 = kEntradasDiagonal2;
+    const float N1 = f_.cbx_d1->Checked() ? Forca(d1.forca) : 0.0f;
+    const float N2 = f_.cbx_d2->Checked() ? Forca(d2.forca) : 0.0f;
+    s = VerificarSoldaFiletes(f_.rb_3f->Checked(), Lg, Hg, bwg, N1, Graus(d1.inclinacao), Mm(d1.excentricidade), N2,
+                              Graus(d2.inclinacao), Mm(d2.excentricidade), ey, fyg, fw_);
+  }
+  w_.Vazia();
+  w_.Titulo2Nivel1("Verificação da solda entre a chapa de gousset e o banzo ");
+  if (entalhe) w_.Titulo2Nivel2("Verificação da solda de topo entre o banzo e a chapa de gousset");
+  w_.Vazia();
+  w_.Valor("fr = ", w_.Tensao(s.fr), "Tensão resultante na solda");
+  w_.FiguraValor(entalhe ? "NO_TREL27.bmp" : "NO_TREL30.bmp", "= ", w_.Tensao(s.fRdMBg), "Resistência do metal base");
+  w_.FiguraValor(entalhe ? "NO_TREL28.bmp" : "NO_TREL31.bmp", "= ", w_.Tensao(s.fRdwg), "Resistência da solda");
+  w_.Vazia();
+  w_.Valor("FRdw = ", w_.Tensao(s.fRdg));
+  Marcar(entalhe ? progresso::kEntalheRazao : progresso::kFiletesRazao);
+  w_.Razao("NO_TREL29.bmp", s.razao);
+}
+
+}  // namespace
+
+bool Tflig11::Calcular() {
+  Calculo calculo(*this);
+  return calculo.Executar();
+}
+
+}  // namespace pelvarn::truss_welded

@@ -1,0 +1,189 @@
+// The bolted truss-node form driven as a person would: options and what they enable, the hole
+// distances completed from the bolt diameters with e4 and Lg chained, the shear planes, the input
+// test before a verification and the project keys.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "connections/truss_bolted/F_zuz41.h"
+#include "app/report/Tfrtf.h"
+#include "platform/ini/IniFile.h"
+#include "platform/richdoc/TextDump.h"
+#include "tests/support/AmbienteFormulario.h"
+
+namespace pelvarn::truss_bolted {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Projeto(const std::string& nome) {
+  return fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "truss_bolted" / "fixtures" / nome;
+}
+
+class Tflig41Form : public teste::AmbienteFormulario {};
+
+TEST_F(Tflig41Form, OpcoesEFiguras) {
+  auto f = Abrir<Tflig41>();
+  EXPECT_TRUE(f->rb_parafusada->Checked());
+  EXPECT_TRUE(f->im_gp->Visible());
+  EXPECT_FALSE(f->im_gs->Visible());
+  EXPECT_EQ(GradeAco(*f), (std::vector<std::string>{"Banzo", "Gousset"}));
+  EXPECT_TRUE(f->Entrada(kEntradaN2)->Enabled());
+  EXPECT_FALSE(f->Entrada(kEntradaBw)->Enabled());
+  EXPECT_FALSE(f->Entrada(37)->Enabled());
+
+  f->rb_soldada->SetChecked(true);
+  EXPECT_TRUE(f->im_gs->Visible() && !f->im_gp->Visible());
+  EXPECT_TRUE(f->Entrada(kEntradaBw)->Enabled() && f->Entrada(kEntradaFw)->Enabled());
+  EXPECT_FALSE(f->Entrada(kEntradaN2)->Enabled() || f->Entrada(kEntradaDp)->Enabled());
+
+  f->cbx_montante->SetChecked(true);
+  EXPECT_TRUE(f->im_3->Visible());
+  EXPECT_TRUE(f->Entrada(9)->Enabled() && f->Entrada(16)->Enabled() && f->Entrada(57)->Enabled());
+  EXPECT_EQ(GradeAco(*f), (std::vector<std::string>{"Banzo", "Montante", "Gousset"}));
+}
+
+// A chord bolt diameter of 16 mm with the default factors: e2 = e3 = 24, s2 = 48; with n2 = 3 the
+// width Lg becomes 2·24 + 2·48 = 144; Hg − e3 gives e4.
+TEST_F(Tflig41Form, DistanciasDosFurosEncadeadas) {
+  auto f = Abrir<Tflig41>();
+  f->Entrada(kEntradaHg)->SetText("200");
+  f->Entrada(kEntradaN2)->SetText("3");
+  f->Entrada(kEntradaDp)->SetText("16");
+  EXPECT_EQ(f->Entrada(kEntradaE2)->Text(), "24.0");
+  EXPECT_EQ(f->Entrada(kEntradaE3)->Text(), "24.0");
+  EXPECT_EQ(f->Entrada(kEntradaS2)->Text(), "48.0");
+  EXPECT_EQ(f->Entrada(kEntradaLg)->Text(), "144.0");
+  EXPECT_EQ(f->Entrada(kEntradaE4)->Text(), "176.0");
+  f->cbx_d1->SetChecked(true);
+  f->Entrada(58)->SetText("12.7");
+  EXPECT_EQ(f->Entrada(20)->Text(), "19.05");
+  EXPECT_EQ(f->Entrada(22)->Text(), "38.1");
+  f->rb_soldada->SetChecked(true);
+  f->Entrada(kEntradaTg)->SetText("12.5");
+  EXPECT_EQ(f->Entrada(kEntradaBw)->Text(), "12.5");
+}
+
+TEST_F(Tflig41Form, PlanosDeCorte) {
+  auto f = Abrir<Tflig41>();
+  EXPECT_EQ(f->PlanosDeCorte(4, 4), 2);
+  f->rb_pos1->SetChecked(false);
+  f->rb_pos2->SetChecked(true);
+  EXPECT_EQ(f->PlanosDeCorte(4, 4), 2);
+  EXPECT_EQ(f->PlanosDeCorte(5, 4), 1);
+  f->rb_pos1->SetChecked(true);
+  EXPECT_EQ(f->PlanosDeCorte(5, 4), 2);
+  EXPECT_EQ(f->PlanosDeCorte(0, 0), 1);
+}
+
+TEST_F(Tflig41Form, TesteDeEntrada) {
+  struct Caso {
+    std::string nome;
+    std::function<void(Tflig41&)> editar;
+    std::string mensagem;
+    vcl::TModalResult resposta = vcl::mrNone;
+  };
+  const Caso casos[] = {
+      {"diagonal solta", [](Tflig41& f) { f.Entrada(15)->SetText("0.5"); },
+       "A diagonal 1 está solta, declare ao menos um parafuso."},
+      {"montante solto", [](Tflig41& f) { f.Entrada(16)->SetText("0.5"); },
+       "O montante está solto, declare ao menos um parafuso."},
+      {"nenhum membro",
+       [](Tflig41& f) {
+         f.cbx_d1->SetChecked(false);
+         f.cbx_d2->SetChecked(false);
+         f.cbx_montante->SetChecked(false);
+       },
+       "Selecione ao menos um elemento entre diagonal 1, diagonal 2 e montante!"},
+      {"tipos diferentes", [](Tflig41& f) { f.lbl_perfil2->SetCaption("2L 76 x 6.35"); },
+       "Os perfis das diagonais e montantes deverão ser do mesmo tipo( mesmo perfil"},
+      {"força mínima recusada", [](Tflig41& f) { f.Entrada(kEntradaNoA)->SetText("40"); },
+       "solicitação mínima de 45 KN", vcl::mrNo},
+      {"força mínima aceita uma vez",
+       [](Tflig41& f) {
+         f.Entrada(kEntradaNoA)->SetText("40");
+         f.Entrada(9)->SetText("-30");
+       },
+       "solicitação mínima de 45 KN", vcl::mrYes},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto f = Abrir<Tflig41>(Projeto("no41_2llm_parafusada.kxn"));
+    c.editar(*f);
+    servicos.ClearLog();
+    if (c.resposta != vcl::mrNone) servicos.QueueAnswer(c.resposta, c.mensagem);
+    const int resultado = Verificar(*f);
+    EXPECT_EQ(resultado == kVerificacaoRecusada, c.resposta != vcl::mrYes) << resultado;
+    ASSERT_FALSE(servicos.Log().empty());
+    EXPECT_NE(servicos.Log().front().text.find(c.mensagem), std::string::npos) << servicos.Log().front().text;
+    if (c.resposta == vcl::mrYes) {
+      EXPECT_EQ(resultado, kVerificacaoConcluida);
+      int perguntas = 0;
+      for (const auto& entrada : servicos.Log()) perguntas += entrada.question ? 1 : 0;
+      EXPECT_EQ(perguntas, 1);
+    }
+  }
+}
+
+TEST_F(Tflig41Form, ProjetoGuardaPerfisEOpcoes) {
+  const fs::path arquivo = pasta.parent_path() / "no.kxn";
+  {
+    auto f = Abrir<Tflig41>(Projeto("no41_ulam_soldada.kxn"));
+    f->cbx_montante->SetChecked(true);
+    f->DefinirArquivoAtual(arquivo.string());
+    ASSERT_TRUE(f->Salvar());
+  }
+  auto f = Abrir<Tflig41>(arquivo);
+  EXPECT_EQ(f->lbl_perfil1->Caption(), "ULAM 152 x 12.2");
+  EXPECT_EQ(f->Label77->Caption(), "ULAM 152 x 12.2");
+  EXPECT_EQ(f->Label128->Caption(), "ULAM 203 x 17.1");
+  EXPECT_TRUE(f->rb_soldada->Checked());
+  EXPECT_TRUE(f->cbx_d1->Checked() && f->cbx_d2->Checked() && f->cbx_montante->Checked());
+  ini::TIniFile projeto(arquivo);
+  EXPECT_TRUE(projeto.ReadBool("KXN41", "rb_soldada", false));
+  EXPECT_FALSE(projeto.ReadBool("KXN41", "rb_parafusada", true));
+}
+
+// A member's profile chosen before the chord's: the message, and no chooser.
+TEST_F(Tflig41Form, PerfilDoMembroAntesDoBanzo) {
+  auto f = Abrir<Tflig41>();
+  f->cbx_d1->SetChecked(true);
+  f->SelecionarPerfil(1);
+  ASSERT_EQ(servicos.Log().size(), 1u);
+  EXPECT_EQ(servicos.Log().front().text, "Antes de selecionar os perfis das diagonais selecione um perfil para o banzo.");
+  EXPECT_EQ(f->lbl_perfil1->Caption(), "Selecionar perfil");
+  servicos.ClearLog();
+  f->Label128->SetCaption("CART 200 x 100 x 6");
+  f->SelecionarPerfil(1);  // a chord with a family list: the library is asked (none bound here)
+  EXPECT_TRUE(servicos.Log().empty());
+}
+
+// Only diagonal 2, of "ULAM": it decides (the rolled family), its connected thickness is its flange;
+// the bolt table lists its bolts, and the chord's only with the gusset bolted.
+TEST_F(Tflig41Form, SoDiagonal2Laminada) {
+  auto f = Abrir<Tflig41>(Projeto("no41_ulam_soldada.kxn"));
+  f->cbx_d1->SetChecked(false);
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  std::string relatorio = richdoc::DumpText(f->Relatorio()->rv->Document());
+  EXPECT_NE(relatorio.find("Verificação do cisalhamento nos parafusos das diagonais e montante"), std::string::npos);
+  EXPECT_NE(relatorio.find("Nº parafusos na diagonal 2"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Nº parafusos na diagonal 1"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Nº parafusos no banzo"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Contribuição da diagonal 1"), std::string::npos);
+  EXPECT_NE(relatorio.find("Solda de Topo(bw)"), std::string::npos);
+  // Bearing on the flange, tf = 8.7 mm: 1.5·2.4·0.87·4000 / 1.35 = 9280 kgf against
+  // 3.0·1.6·0.87·4000 / 1.35 = 12373 kgf; the first governs: 92.8 kN.
+  EXPECT_NE(relatorio.find("= 92.8 kN"), std::string::npos);
+
+  f->rb_parafusada->SetChecked(true);
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  relatorio = richdoc::DumpText(f->Relatorio()->rv->Document());
+  EXPECT_NE(relatorio.find("Nº parafusos no banzo"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Solda de Topo(bw)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pelvarn::truss_bolted

@@ -1,0 +1,249 @@
+// The calculation of the welded truss node: the cases, the section geometry, the split of a
+// member's force among its fillets (the whole table), fillet 4 and the hand-over, and the gusset
+// plate with its weld to the chord, against hand calculations to four significant digits.
+
+#include "connections/truss_welded/No11.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::truss_welded {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+const DadosCaso& Caso_(int codigo) { return *CasoDoCodigo(codigo); }
+
+TEST(No11Casos, CodigoEscolheOCaso) {
+  struct Linha {
+    int codigo;
+    std::optional<Caso> caso;
+  };
+  const Linha linhas[] = {{0, Caso::C0},        {1, Caso::C1},        {2, Caso::C2_10},  {10, Caso::C2_10},
+                          {4, Caso::C4_5},      {5, Caso::C4_5},      {8, Caso::C8},      {9, Caso::C9_11},
+                          {11, Caso::C9_11},    {14, Caso::C14_15_20}, {15, Caso::C14_15_20}, {20, Caso::C14_15_20},
+                          {3, std::nullopt},    {12, std::nullopt},   {13, std::nullopt}, {255, std::nullopt}};
+  for (const Linha& l : linhas) {
+    SCOPED_TRACE(l.codigo);
+    const DadosCaso* c = CasoDoCodigo(l.codigo);
+    ASSERT_EQ(c != nullptr, l.caso.has_value());
+    if (c != nullptr) {
+      EXPECT_EQ(c->caso, *l.caso);
+    }
+  }
+}
+
+// Channel "[ 100 x 50 x 3" (cm): ri = 0.45, lb = 0.7065, e = 0.6, bp = 4.4, hp = 8.8,
+// A = 0.3·(8.8 + 8.8 + 1.413) = 5.704 cm², xg = (4.4·2.65 + 0.363·0.45·0.7065)·0.6 / 5.704 + 0.15
+// = 1.389 cm. Angle "2L 76 x 6.35": bp = 7.6 − 1.27 = 6.3295, A = 8.989 cm², xg = 2.195 cm.
+// Rolled angle "2LLM 76 x 6.4": xg = (t²(d − t) + t·d²) / (2t(2d − t)) = 2.136 cm.
+TEST(No11Geometria, CentroideDasSecoes) {
+  Membro u;
+  u.d = 10.0f, u.b = 5.0f, u.t = 0.3f, u.codigo = 0;
+  const Secao s = GeometriaSecao(Caso_(0), u);
+  ExpectQuatroDigitos(s.A, 5.704, "A do U");
+  ExpectQuatroDigitos(s.xg, 1.389, "xg do U");
+
+  Membro l;
+  l.d = 7.6f, l.t = 0.635f, l.codigo = 4;
+  const Secao a = GeometriaSecao(Caso_(4), l);
+  ExpectQuatroDigitos(a.A, 8.989, "A da cantoneira");
+  ExpectQuatroDigitos(a.xg, 2.195, "xg da cantoneira");
+
+  Membro lm;
+  lm.d = 7.6f, lm.t = 0.64f, lm.codigo = 14;
+  ExpectQuatroDigitos(GeometriaSecao(Caso_(14), lm).xg, 2.136, "xg laminado");
+}
+
+TEST(No11Geometria, FatorDoComprimentoDeSolda) {
+  EXPECT_EQ(FatorComprimento(Caso_(4), 4, true), 4);
+  EXPECT_EQ(FatorComprimento(Caso_(4), 4, false), 2);
+  EXPECT_EQ(FatorComprimento(Caso_(2), 14, true), 4);
+  // Cases 0, 1, 8 and 9/11 always weld twice, whatever the member.
+  EXPECT_EQ(FatorComprimento(Caso_(0), 4, true), 2);
+  EXPECT_EQ(FatorComprimento(Caso_(8), 2, true), 2);
+  EXPECT_EQ(FatorComprimento(Caso_(14), 15, true), 2);
+}
+
+// Cold-formed channel, t = 0.25 cm, fu = 4000 kgf/cm²: fillet 1 with Lw1/t = 25 exactly takes the
+// long-weld formula 0.75·0.25·6.25·4000 / 1.8 = 2604 kgf; fillet 3 t·Lw·fu / 1.65; at t = 0.375 cm
+// the weld metal does not limit, just above it does.
+TEST(No11Resistencias, FiletesPerfilFormado) {
+  Membro m;
+  m.d = 10.0f, m.b = 5.0f, m.t = 0.25f, m.fu = 4000.0f, m.fy = 2500.0f, m.bw = 0.1f, m.codigo = 0;
+  m.filete = {true, false, true, false};
+  m.L = {3.125f, 0.0f, 5.0f, 0.0f};
+  Resistencias r = DeterminarResistencias(Caso_(0), m, 4850.0f, true);
+  EXPECT_EQ(r.filete[0].formula, FormulaFilete::Longo);
+  ExpectQuatroDigitos(r.FRd(1), 2604.0, "FRd1 longo");
+  ExpectQuatroDigitos(r.FRd(3), 6061.0, "FRd3");  // 0.25·10·4000 / 1.65
+  EXPECT_EQ(r.FRd(2), 0.0f);
+
+  m.L[0] = 2.5f;  // Lw1/t = 20: short weld, (1 − 0.2)·0.25·5·4000 / 1.65 = 2424 kgf
+  r = DeterminarResistencias(Caso_(0), m, 4850.0f, true);
+  EXPECT_EQ(r.filete[0].formula, FormulaFilete::Curto);
+  ExpectQuatroDigitos(r.FRd(1), 2424.0, "FRd1 curto");
+
+  m.t = 0.375f;
+  m.L[0] = 20.0f;
+  r = DeterminarResistencias(Caso_(1), m, 4850.0f, true);
+  EXPECT_FALSE(r.filete[0].soldaGoverna);
+  m.t = 0.38f;
+  r = DeterminarResistencias(Caso_(1), m, 4850.0f, true);
+  EXPECT_TRUE(r.filete[0].soldaGoverna);
+  EXPECT_EQ(r.FRd(1), r.filete[0].FRdw);
+}
+
+// Hot-rolled "2LLM 76 x 6.4" in position 1 (k = 4), fillet 1 of 100 mm with bw = 6 mm:
+// FRdMB = 0.6·2500·(0.6·40) / 1.10 = 32727 kgf, FRdw = 0.6·4850·(0.6/√2)·40 / 1.35 = 36581 kgf,
+// so FRd1 = 32727 kgf; fillet 4: √2·0.6·2500 / 1.10 = 1928 kgf/cm² against 0.6·4850 / 1.35 = 2156.
+TEST(No11Resistencias, FiletesLaminados) {
+  Membro m;
+  m.d = 7.6f, m.t = 0.64f, m.fy = 2500.0f, m.fu = 4000.0f, m.bw = 0.6f, m.codigo = 14;
+  m.filete = {true, false, false, true};
+  m.L = {10.0f, 0.0f, 0.0f, 8.0f};
+  const Resistencias r = DeterminarResistencias(Caso_(14), m, 4850.0f, true);
+  EXPECT_EQ(r.k, 4);
+  ExpectQuatroDigitos(r.filete[0].FRdMB, 32730.0, "FRdMB");
+  ExpectQuatroDigitos(r.filete[0].FRdw, 36580.0, "FRdw");
+  ExpectQuatroDigitos(r.FRd(1), 32730.0, "FRd1");
+  ExpectQuatroDigitos(r.filete4.fRd4, 1928.0, "fRd4");
+}
+
+// The split of N = 10000 kgf with FRd3 = 4000 kgf and xg = 2 cm over the eleven combinations and the
+// three rules, then the hand-over with F4 = 500 kgf where fillet 4 is used. Rows 1010, 0110, 1011
+// and 0111 take |N − FRd3| in rule A as in rules B and C (the quotient by xg divided a force by a
+// length). Rule A's 1111 row keeps the sign inside the magnitude only in the hot-rolled case.
+TEST(No11Divisao, TabelaDasCombinacoes) {
+  struct Linha {
+    int combinacao;
+    int codigo;  // 0 rule A, 1 rule B, 2 rule C, 14 rule A hot-rolled
+    float N;
+    float F3, F2, F1;        // the split
+    float F1final, F2final;  // after the hand-over
+  };
+  const Linha linhas[] = {
+      // the eleven combinations (fillets 1 2 3 4 as digits: 110 is 0110) by rule A (case 0), B (case 1)
+      // and C (case 2/10)
+      {1100, 0, 10000, 0, 5000, 5000, 5000, 5000}, {1100, 1, 10000, 0, 5000, 5000, 5000, 5000},
+      {1100, 2, 10000, 0, 5000, 5000, 5000, 5000}, {1010, 0, 10000, 4000, 0, 6000, 6000, 0},
+      {1010, 1, 10000, 4000, 0, 6000, 6000, 0}, {1010, 2, 10000, 4000, 0, 6000, 6000, 0},
+      {1001, 0, 10000, 0, 0, 10000, 9500, 0}, {1001, 1, 10000, 0, 0, 10000, 9500, 0},
+      {1001, 2, 10000, 0, 0, 10000, 9500, 0}, {110, 0, 10000, 4000, 6000, 0, 0, 6000},
+      {110, 1, 10000, 4000, 6000, 0, 0, 6000}, {110, 2, 10000, 4000, 6000, 0, 0, 6000},
+      {101, 0, 10000, 0, 10000, 0, 0, 9500}, {101, 1, 10000, 0, 10000, 0, 0, 9500},
+      {101, 2, 10000, 0, 10000, 0, 0, 9500}, {11, 0, 10000, 4000, 0, 0, 0, 0},
+      {11, 1, 10000, 4000, 0, 0, 0, 0}, {11, 2, 10000, 4000, 0, 0, 0, 0},
+      {1110, 0, 10000, 4000, 2500, 3500, 3500, 2500}, {1110, 1, 10000, 4000, 2500, 3500, 3500, 2500},
+      {1110, 2, 10000, 4000, 5000, 1000, 1000, 5000}, {1101, 0, 10000, 0, 5000, 5000, 4500, 4500},
+      {1101, 1, 10000, 0, 5000, 5000, 4500, 4500}, {1101, 2, 10000, 0, 5000, 5000, 4500, 4500},
+      {1011, 0, 10000, 4000, 0, 6000, 5500, 0}, {1011, 1, 10000, 4000, 0, 6000, 5500, 0},
+      {1011, 2, 10000, 4000, 0, 6000, 5500, 0}, {111, 0, 10000, 4000, 6000, 0, 0, 5500},
+      {111, 1, 10000, 4000, 6000, 0, 0, 5500}, {111, 2, 10000, 4000, 6000, 0, 0, 5500},
+      {1111, 0, 10000, 4000, 2500, 3500, 3000, 2000}, {1111, 1, 10000, 4000, 3000, 3000, 2500, 2500},
+      {1111, 2, 10000, 4000, 3000, 3000, 2500, 2500},
+      // compressed members, the hot-rolled last row, |N| below FRd3
+      {1100, 2, -10000, 0, -5000, -5000, 5000, 5000},
+      {1101, 1, -10000, 0, 5000, 5000, 4500, 4500},
+      {1111, 0, -10000, 4000, 2500, 3500, 3000, 2000},
+      {1111, 14, -10000, 4000, 2500, 16500, 16000, 2000},
+      {1111, 1, 2000, 4000, -1000, -1000, 1500, 1500},
+  };
+
+  for (const Linha& l : linhas) {
+    SCOPED_TRACE(testing::Message() << l.combinacao << " codigo " << l.codigo << " N " << l.N);
+    Esforcos e;
+    ASSERT_TRUE(DividirEsforco(Caso_(l.codigo), l.combinacao, l.N, 2.0f, 4000.0f, e));
+    EXPECT_FLOAT_EQ(e.F3, l.F3);
+    EXPECT_FLOAT_EQ(e.F2, l.F2);
+    EXPECT_FLOAT_EQ(e.F1, l.F1);
+    const float F4 = l.combinacao % 10 == 1 ? 500.0f : 0.0f;
+    Transferir(l.combinacao, F4, e);
+    EXPECT_FLOAT_EQ(e.F1, l.F1final);
+    EXPECT_FLOAT_EQ(e.F2, l.F2final);
+    EXPECT_GE(e.F3, 0.0f);
+  }
+}
+
+TEST(No11Divisao, CombinacaoForaDaTabelaMantemOsEsforcos) {
+  Esforcos e{1.0f, 2.0f, 3.0f};
+  EXPECT_FALSE(DividirEsforco(Caso_(0), 1000, 10000.0f, 2.0f, 4000.0f, e));
+  EXPECT_EQ(e.F1, 1.0f);
+  EXPECT_EQ(e.F2, 2.0f);
+  EXPECT_EQ(e.F3, 3.0f);
+}
+
+TEST(No11Filete4, ForcaTensoesEVeredito) {
+  Membro m;
+  m.filete = {true, true, false, true};
+  m.L = {0, 0, 0, 5.0f};
+  m.bw = 0.5f;
+  m.theta = 0.7853982f;  // 45°
+  m.N = 10000.0f;
+  // F4 = |E1 − E2|, the difference: 800 − 300 = 500 kgf on Aw4 = 2·5·0.5/√2 = 3.536 cm²,
+  // sr4 = 500 / 3.536 = 141.4 kgf/cm².
+  Excessos x{true, true, 800.0f, 300.0f};
+  Filete4 f = VerificarFilete4(m, 2, x, 0.0f, 141.42f);
+  ExpectQuatroDigitos(f.F4, 500.0, "F4");
+  ExpectQuatroDigitos(f.Aw4, 3.536, "Aw4");
+  ExpectQuatroDigitos(f.sr4, 141.4, "sr4");
+  EXPECT_FALSE(f.passa);
+  EXPECT_TRUE(VerificarFilete4(m, 2, x, 0.0f, f.sr4).passa);  // equality passes
+
+  // Fillets 3 and 4 only: F4 = |N − F3|.
+  m.filete = {false, false, true, true};
+  f = VerificarFilete4(m, 2, Excessos{}, 4000.0f, 1000.0f);
+  EXPECT_TRUE(f.semFiletes12);
+  EXPECT_FLOAT_EQ(f.F4, 6000.0f);
+
+  // The montante (π/2 in single precision): a small force has no horizontal stress at all.
+  m.theta = 1.5707964f;
+  m.N = 4100.0f;
+  f = VerificarFilete4(m, 2, Excessos{}, 4000.0f, 1000.0f);
+  EXPECT_EQ(f.sh4, 0.0f);
+  EXPECT_GT(f.sv4, 0.0f);
+}
+
+// Gusset plate 300 x 150 x 8 mm with the groove weld, NOA = 10000, NOB = 4000 kgf and ey = 10 cm,
+// below the plate's height: eg = 10 − 15 = −5 cm, Mg = −30000 kgf·cm. The normal stress is the
+// magnitude |Mg| / Wg = 30000 / (0.8·30²/6 = 120) = 250 kgf/cm², a ratio 250 / (2500/1.10) = 0.11.
+TEST(No11Gousset, TensaoNormalPelaMagnitudeDoMomento) {
+  const ChapaGousset c = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 4000.0f, 30.0f, 15.0f, 0.8f, 10.0f,
+                                               10.0f, 2500.0f);
+  ExpectQuatroDigitos(c.Mg, -30000.0, "Mg");
+  ExpectQuatroDigitos(c.Nmax, 250.0, "Nmax");
+  ExpectQuatroDigitos(c.razaoN, 0.11, "razão normal");
+  EXPECT_TRUE(c.passaN);
+  ExpectQuatroDigitos(c.taug, 250.0, "taug");  // 6000 / 24
+  // NOA = NOB: no force, no stress, both pass.
+  const ChapaGousset zero = VerificarChapaGousset(Gousset::Filete, 5000.0f, 5000.0f, 30.0f, 15.0f, 0.8f, 10.0f,
+                                                  20.0f, 2500.0f);
+  EXPECT_EQ(zero.Nmax, 0.0f);
+  EXPECT_TRUE(zero.passaN && zero.passaV);
+}
+
+// Three fillets, Lg = 30, Hg = 15, bw = 0.8 cm; diagonal 1 of 10000 kgf at 135° with ex1 = 20,
+// ey = 5 cm: Awg = 33.94 cm², yg = 3.75, Ixw = 795.5, Iyw = 5091 cm⁴, Mw = 106066 kgf·cm,
+// fhw = −208.3, fvw = 208.3, kw = 18.02 kgf/cm³. At the corner where the stresses add,
+// fr = √((208.3 + 18.02·11.25)² + (208.3 + 18.02·15)²) = 630.9 kgf/cm² (the signed sum gave 478.6).
+TEST(No11Gousset, SoldaDeFiletesNoCantoMaisSolicitado) {
+  const SoldaGousset s = VerificarSoldaFiletes(true, 30.0f, 15.0f, 0.8f, 10000.0f, 2.3561945f, 20.0f, 0.0f, 0.0f,
+                                               0.0f, 5.0f, 2500.0f, 4850.0f);
+  ExpectQuatroDigitos(s.Awg, 33.94, "Awg");
+  ExpectQuatroDigitos(s.yg, 3.75, "yg");
+  ExpectQuatroDigitos(s.Ixw, 795.5, "Ixw");
+  ExpectQuatroDigitos(s.Iyw, 5091.0, "Iyw");
+  ExpectQuatroDigitos(s.Mw, 106100.0, "Mw");
+  ExpectQuatroDigitos(s.kw, 18.02, "kw");
+  ExpectQuatroDigitos(s.fr, 630.9, "fr");
+  // Four fillets: yg = Hg / 2.
+  EXPECT_FLOAT_EQ(VerificarSoldaFiletes(false, 30.0f, 15.0f, 0.8f, 0, 0, 0, 0, 0, 0, 5.0f, 2500.0f, 4850.0f).yg, 7.5f);
+  // Three fillets with Lg = 2·Hg: yg = Hg / 4.
+  EXPECT_FLOAT_EQ(VerificarSoldaFiletes(true, 30.0f, 15.0f, 0.8f, 0, 0, 0, 0, 0, 0, 5.0f, 2500.0f, 4850.0f).yg, 3.75f);
+}
+
+}  // namespace
+}  // namespace pelvarn::truss_welded

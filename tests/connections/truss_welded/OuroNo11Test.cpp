@@ -1,0 +1,47 @@
+// Whole verifications of the welded truss node through bin/pelvarn-batch: each fixture project of
+// fixtures/ against its golden dump of the verdict, the report and the summary (golden/).
+//
+// Hand calculation behind no11_2llm_entalhe (kgf, cm; hot-rolled case, diagonal 1 "2LLM 76 x 6.4"
+// in position 1, so k = 4; fy = 2500, fw = 4850 kgf/cm²):
+//   fillet 1: Lw1 = 4·10 = 40 cm, bw = 0.6 cm;
+//   FRdMB = 0.6·2500·(0.6·40) / 1.10 = 36000 / 1.10 = 32727 kgf;
+//   FRdw  = 0.6·4850·(0.6 / √2)·40 / 1.35 = 2910·0.42426·40 / 1.35 = 36581 kgf;
+//   FRdMB < FRdw, so FRd1 = 32727 kgf (the report's "FRd1 = 32727.273 kgf").
+//   xg = (t²(d − t) + t·d²) / (2t(2d − t)) = (0.4096·6.96 + 0.64·57.76) / (1.28·14.56)
+//      = (2.8508 + 36.966) / 18.637 = 2.1364 cm.
+//   Gusset plate: Vg = |20000 − 8000| = 12000 kgf; eg = ey − Hg = 18 − 16 = 2 cm; Mg = 24000 kgf·cm;
+//   Wg = 0.95·35² / 6 = 193.96 cm³; Nmax = 24000 / 193.96 = 123.74 kgf/cm²;
+//   fRdN = 3450 / 1.10 = 3136.4 kgf/cm²; ratio 0.03945.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/LoteOuro.h"
+
+namespace {
+
+const teste::CasoLote kCasos[] = {
+    {"no11_u_direto", "no11_u_direto.kxn", {}, {}},
+    {"no11_caixa_entalhe", "no11_caixa_entalhe.kxn", {}, {}},
+    {"no11_u_duplo_filete3", "no11_u_duplo_filete3.kxn", {}, {}},
+    {"no11_2l_filete4", "no11_2l_filete4.kxn", {}, {}},
+    {"no11_uenr_direto", "no11_uenr_direto.kxn", {}, {}},
+    {"no11_ca_entalhe", "no11_ca_entalhe.kxn", {}, {}},
+    {"no11_2llm_entalhe", "no11_2llm_entalhe.kxn", {}, {}},
+    {"no11_2l_filete4_falha", "no11_2l_filete4_falha.kxn", {}, {}},
+    // Single angles have no calculation case: the input data only, and the run stops.
+    {"no11_cantoneira_simples", "no11_cantoneira_simples.kxn", {}, {}},
+};
+
+class NoSoldadoOuro : public ::testing::TestWithParam<teste::CasoLote> {};
+
+TEST_P(NoSoldadoOuro, VereditoRelatorioEResumo) {
+  const std::filesystem::path testes = std::filesystem::path(PELVARN_TEST_DATA_DIR) / "connections" / "truss_welded";
+  teste::VerificarContraOuro(GetParam(), testes, std::filesystem::path(PELVARN_TEST_OUTPUT_DIR) / "truss_welded");
+}
+
+INSTANTIATE_TEST_SUITE_P(TrussWelded, NoSoldadoOuro, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<teste::CasoLote>& info) { return info.param.nome; });
+
+}  // namespace

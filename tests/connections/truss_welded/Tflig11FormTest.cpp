@@ -1,0 +1,267 @@
+// The welded truss-node form driven as a person would: defaults, the options and what they
+// enable, the node pictures, the weld sizes filled from the thicknesses, the input test before a
+// verification and the project keys.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/dialogs/F_aco.h"
+#include "connections/truss_welded/F_zuz11.h"
+#include "app/report/Tfres.h"
+#include "app/report/Tfrtf.h"
+#include "platform/ini/IniFile.h"
+#include "platform/richdoc/TextDump.h"
+#include "tests/support/AmbienteFormulario.h"
+
+namespace pelvarn::truss_welded {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Projeto(const std::string& nome) {
+  return fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "truss_welded" / "fixtures" / nome;
+}
+
+class Tflig11Form : public teste::AmbienteFormulario {};
+
+TEST_F(Tflig11Form, FormularioNovo) {
+  auto f = Abrir<Tflig11>();
+  EXPECT_FALSE(f->cbx_d1->Checked() || f->cbx_d2->Checked() || f->cbx_montante->Checked());
+  EXPECT_TRUE(f->rb_nobanzo->Checked());
+  EXPECT_TRUE(f->rb_3f->Checked());
+  EXPECT_TRUE(f->rb_pos1->Checked());
+  for (int numero : {1, 2, 3}) {
+    for (vcl::TCheckBox* caixa : f->Membro(numero).filetes) EXPECT_FALSE(caixa->Checked());
+    EXPECT_EQ(f->Membro(numero).perfil->Caption(), "Selecionar perfil");
+  }
+  EXPECT_EQ(f->Label128->Caption(), "Selecionar perfil");
+  EXPECT_EQ(GradeAco(*f), std::vector<std::string>{"Banzo"});
+  EXPECT_FALSE(f->Entrada(kEntradaLg)->Enabled());
+}
+
+TEST_F(Tflig11Form, ChapaDeGoussetHabilitaSuasEntradas) {
+  auto f = Abrir<Tflig11>();
+  f->rb_gentalhe->SetChecked(true);
+  EXPECT_EQ(GradeAco(*f), (std::vector<std::string>{"Banzo", "Gousset"}));
+  for (int n : {kEntradaLg, kEntradaHg, kEntradaTg, kEntradaBwg}) EXPECT_TRUE(f->Entrada(n)->Enabled()) << n;
+  EXPECT_EQ(f->im_1->Top(), 66);
+  EXPECT_EQ(f->im_2->Top(), 75);
+  EXPECT_EQ(f->im_3->Top(), 66);
+  EXPECT_FALSE(f->Entrada(kEntradaHgFilete)->Enabled());
+  EXPECT_FALSE(f->rb_3f->Enabled());
+  f->rb_gfilete->SetChecked(true);
+  EXPECT_TRUE(f->Entrada(kEntradaHgFilete)->Enabled());
+  EXPECT_TRUE(f->rb_3f->Enabled() && f->rb_4f->Enabled());
+  f->rb_nobanzo->SetChecked(true);
+  EXPECT_EQ(f->im_1->Top(), 2);
+  EXPECT_EQ(f->im_2->Top(), 11);
+  EXPECT_FALSE(f->Entrada(kEntradaLg)->Enabled());
+}
+
+TEST_F(Tflig11Form, MembroAusenteLimpaSeusFiletes) {
+  auto f = Abrir<Tflig11>();
+  f->cbx_d2->SetChecked(true);
+  EXPECT_TRUE(f->im_2->Visible());
+  EXPECT_EQ(GradeAco(*f), (std::vector<std::string>{"Banzo", "Diagonal 2"}));
+  f->cbx_d2_l[0]->SetChecked(true);
+  f->cbx_d2_l[3]->SetChecked(true);
+  EXPECT_TRUE(f->Entrada(50)->Enabled());
+  f->cbx_d2->SetChecked(false);
+  for (vcl::TCheckBox* caixa : f->cbx_d2_l) EXPECT_FALSE(caixa->Checked() || caixa->Enabled());
+  EXPECT_FALSE(f->Entrada(50)->Enabled());
+  EXPECT_FALSE(f->Entrada(40)->Enabled());
+  f->cbx_d2->SetChecked(true);
+  for (vcl::TCheckBox* caixa : f->cbx_d2_l) EXPECT_FALSE(caixa->Checked());
+}
+
+// The variant picture is named by the folded chord and member codes; it follows diagonal 2 when
+// diagonal 1 is absent, and keeps its state with no member.
+TEST_F(Tflig11Form, FiguraDaVariante) {
+  auto f = Abrir<Tflig11>();
+  f->Label128->SetCaption("CART 200 x 100 x 6");
+  f->Label77->SetCaption("[ 100 x 50 x 3");
+  f->cbx_d2->SetChecked(true);
+  // No picture for 7_0: both positions hidden, position 1.
+  EXPECT_FALSE(f->Image1->Visible());
+  EXPECT_FALSE(f->rb_pos1->Enabled() || f->rb_pos2->Enabled());
+  EXPECT_FALSE(f->rb_pos1->Visible());
+  EXPECT_TRUE(f->rb_pos1->Checked());
+
+  EscreverFigura("zuz11_7_0_1.bmp");
+  EscreverFigura("zuz11_7_0_2.bmp");
+  f->rb_pos2->SetChecked(true);
+  f->cbx_d1Click(nullptr);
+  EXPECT_TRUE(f->Image1->Visible() && f->Image2->Visible());
+  EXPECT_TRUE(f->rb_pos1->Enabled() && f->rb_pos2->Enabled());
+  EXPECT_TRUE(f->rb_pos2->Checked());
+
+  EscreverFigura("zuz11_7_0.bmp");
+  f->cbx_d1Click(nullptr);
+  EXPECT_TRUE(f->Image1->Visible());
+  EXPECT_FALSE(f->Image2->Visible());
+  EXPECT_TRUE(f->rb_pos1->Checked());
+  EXPECT_FALSE(f->rb_pos2->Visible());
+
+  f->cbx_d2->SetChecked(false);  // no member: the picture stays
+  EXPECT_TRUE(f->Image1->Visible());
+
+  // "2LLM" and "2L" both fold to 4: the double-angle pictures of the program, then zuz11_4_4.bmp.
+  f->Label128->SetCaption("2LLM 102 x 9.5");
+  f->Label77->SetCaption("2L 76 x 6.35");
+  f->cbx_d2->SetChecked(true);
+  EXPECT_TRUE(f->Image2->Visible() && f->rb_pos2->Enabled());
+  EscreverFigura("zuz11_4_4.bmp");
+  f->cbx_d1Click(nullptr);
+  EXPECT_FALSE(f->Image2->Visible() || f->rb_pos2->Enabled());
+}
+
+TEST_F(Tflig11Form, EspessuraDoFileteSegueAEspessuraDoPerfil) {
+  auto f = Abrir<Tflig11>();
+  f->cbx_montante->SetChecked(true);
+  f->Entrada(24)->SetText("6.35");
+  EXPECT_EQ(f->Entrada(23)->Text(), "6.35");
+  f->Entrada(29)->SetText("4.75");  // diagonal 1 absent: its bw is disabled and stays
+  EXPECT_EQ(f->Entrada(20)->Text(), "");
+  f->Zuz().auto_completar = false;
+  f->Entrada(24)->SetText("8");
+  EXPECT_EQ(f->Entrada(23)->Text(), "6.35");
+}
+
+// The input test before a verification, rule by rule, on a project that passes it.
+TEST_F(Tflig11Form, TesteDeEntrada) {
+  struct Caso {
+    std::string nome;
+    std::function<void(Tflig11&)> editar;
+    std::string mensagem;  // the message shown; empty: none, the verification runs
+    vcl::TModalResult resposta = vcl::mrNone;  // the answer to the minimum-force question
+  };
+  const Caso casos[] = {
+      {"dois filetes", [](Tflig11& f) { f.cbx_d1_l[1]->SetChecked(false); },
+       "Ligação instável na diagonal 1, utilizar ao menos 2 filetes de solda!"},
+      {"montante instável", [](Tflig11& f) { for (auto* c : f.cbx_m_l) c->SetChecked(false); },
+       "Ligação instável no montante, utilizar ao menos 2 filetes de solda!"},
+      {"Hg igual a ey",
+       [](Tflig11& f) {
+         f.rb_gentalhe->SetChecked(true);
+         f.Entrada(kEntradaHg)->SetText("75");
+       },
+       ""},
+      {"Hg acima de ey",
+       [](Tflig11& f) {
+         f.rb_gentalhe->SetChecked(true);
+         f.Entrada(kEntradaHg)->SetText("76");
+       },
+       "O valor de Hg não pode ser maior que ey!"},
+      {"nenhum membro",
+       [](Tflig11& f) {
+         f.cbx_d1->SetChecked(false);
+         f.cbx_d2->SetChecked(false);
+         f.cbx_montante->SetChecked(false);
+       },
+       "Selecione ao menos um elemento entre diagonal 1, diagonal 2 e montante!"},
+      {"força mínima recusada", [](Tflig11& f) { f.Entrada(42)->SetText("-44.99"); },
+       "As ligações devem ser verificadas a uma solicitação mínima de 45 KN", vcl::mrNo},
+      {"força mínima aceita", [](Tflig11& f) { f.Entrada(42)->SetText("44.99"); },
+       "As ligações devem ser verificadas a uma solicitação mínima de 45 KN", vcl::mrYes},
+      {"45 kN exatos", [](Tflig11& f) { f.Entrada(42)->SetText("45"); }, ""},
+      {"tipos diferentes", [](Tflig11& f) { f.Label77->SetCaption("2L 76 x 6.35"); },
+       "Os perfis das diagonais e montantes deverão ser do mesmo tipo( mesmo perfil, podendo variar apenas as "
+       "dimensões)."},
+      {"mesmo tipo, outras dimensões", [](Tflig11& f) { f.Label77->SetCaption("[ 120 x 50 x 3"); }, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto f = Abrir<Tflig11>(Projeto("no11_u_direto.kxn"));
+    c.editar(*f);
+    servicos.ClearLog();
+    if (c.resposta != vcl::mrNone) servicos.QueueAnswer(c.resposta, c.mensagem);
+    const int resultado = Verificar(*f);
+    const bool recusada = resultado == kVerificacaoRecusada;
+    EXPECT_EQ(recusada, !c.mensagem.empty() && c.resposta != vcl::mrYes) << resultado;
+    if (c.mensagem.empty()) {
+      EXPECT_EQ(resultado, kVerificacaoConcluida);
+    } else {
+      ASSERT_FALSE(servicos.Log().empty());
+      EXPECT_NE(servicos.Log().front().text.find(c.mensagem), std::string::npos) << servicos.Log().front().text;
+    }
+  }
+}
+
+TEST_F(Tflig11Form, ProjetoGuardaPerfisOpcoesEFiletes) {
+  const fs::path arquivo = pasta.parent_path() / "no.kxn";
+  {
+    auto f = Abrir<Tflig11>(Projeto("no11_2l_filete4.kxn"));
+    f->rb_pos2->SetChecked(true);
+    f->DefinirArquivoAtual(arquivo.string());
+    ASSERT_TRUE(f->Salvar());
+  }
+  auto f = Abrir<Tflig11>(arquivo);
+  EXPECT_EQ(f->lbl_perfil1->Caption(), "2L 76 x 6.35");
+  EXPECT_EQ(f->Label77->Caption(), "2L 76 x 6.35");
+  EXPECT_EQ(f->Label128->Caption(), "2L 102 x 7.94");
+  EXPECT_TRUE(f->rb_gfilete->Checked());
+  EXPECT_TRUE(f->rb_4f->Checked());
+  EXPECT_TRUE(f->cbx_d1_l[0]->Checked() && !f->cbx_d1_l[1]->Checked() && f->cbx_d1_l[2]->Checked());
+  EXPECT_TRUE(f->cbx_m_l[1]->Checked() && !f->cbx_m_l[3]->Checked());
+  ini::TIniFile projeto(arquivo);
+  EXPECT_EQ(projeto.ReadString("KXN11", "p_montante", ""), "2L 76 x 6.35");
+  EXPECT_TRUE(projeto.ReadBool("KXN11", "rb_pos2", false));
+}
+
+// A member's profile chosen before the chord's: the message, and no chooser.
+TEST_F(Tflig11Form, PerfilDoMembroAntesDoBanzo) {
+  auto f = Abrir<Tflig11>();
+  f->cbx_d1->SetChecked(true);
+  f->SelecionarPerfil(1);
+  ASSERT_EQ(servicos.Log().size(), 1u);
+  EXPECT_EQ(servicos.Log().front().text, "Antes de selecionar os perfis das diagonais selecione um perfil para o banzo.");
+  EXPECT_EQ(f->lbl_perfil1->Caption(), "Selecionar perfil");
+  servicos.ClearLog();
+  f->Label128->SetCaption("CART 200 x 100 x 6");
+  f->SelecionarPerfil(1);  // a chord with a family list: the library is asked (none bound here)
+  EXPECT_TRUE(servicos.Log().empty());
+}
+
+std::string Texto(const richdoc::Document& documento) { return richdoc::DumpText(documento); }
+
+// Only the montante, of "UENR": case 8, the member is item 2 and its slope is π/2 whatever Edit56
+// holds; without a gusset plate no gusset row and no gusset check.
+TEST_F(Tflig11Form, SoMontanteDiretoNoBanzo) {
+  auto f = Abrir<Tflig11>(Projeto("no11_uenr_direto.kxn"));
+  f->cbx_d1->SetChecked(false);
+  f->cbx_d2->SetChecked(false);
+  f->Entrada(56)->SetText("30");
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  const std::string relatorio = Texto(f->Relatorio()->rv->Document());
+  const std::string resumo = Texto(f->Resumo()->rv->Document());
+  EXPECT_NE(relatorio.find("2.Verificação do montante"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Verificação da diagonal"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Ângulo Diagonais"), std::string::npos);
+  EXPECT_EQ(relatorio.find("Gousset"), std::string::npos);
+  EXPECT_EQ(relatorio.find("chapa de gousset"), std::string::npos);
+  EXPECT_EQ(resumo.find("Gousset"), std::string::npos);
+  EXPECT_EQ(relatorio.find("N1 |"), std::string::npos);
+  EXPECT_NE(relatorio.find("Nm |"), std::string::npos);
+  // Fillet 4 of the montante: its horizontal stress vanishes at π/2 (the montante's own slope).
+  EXPECT_NE(relatorio.find("= 0 kN/cm2       Tensão na direção horizontal"), std::string::npos);
+}
+
+// With the input test switched off, a member with fillet 4 alone: fillet 4 takes the member's whole
+// force, not the force an earlier member left on fillet 3 (diagonal 1 has fillets 1, 3 and 4 here).
+TEST_F(Tflig11Form, SoFilete4LevaAForcaToda) {
+  EscreverConfiguracoes({"auto_teste=0"});
+  auto f = Abrir<Tflig11>(Projeto("no11_2l_filete4.kxn"));
+  f->cbx_d2_l[1]->SetChecked(false);
+  f->cbx_d2_l[2]->SetChecked(false);
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  const std::string relatorio = Texto(f->Relatorio()->rv->Document());
+  const std::size_t diagonal2 = relatorio.find("Verificação da diagonal 2");
+  ASSERT_NE(diagonal2, std::string::npos);
+  EXPECT_NE(relatorio.find("F4 = 110 kN", diagonal2), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pelvarn::truss_welded

@@ -1,0 +1,124 @@
+#pragma once
+// A program folder of its own for every form test (settings, last values, the pictures of
+// imagens/ as small stand-ins made from resources/pictures, the style file), the form resources of
+// the source tree and scripted services; and a main-menu owner whose Hint hands a project over,
+// as the menu does. Header only; a test binary that includes it defines PELVARN_SOURCE_DIR and
+// PELVARN_TEST_OUTPUT_DIR (pelvarn_add_gtest does).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/framework/ListaEntradas.h"
+#include "app/framework/Tfpai.h"
+#include "platform/sys/Paths.h"
+#include "platform/vcl/FormResource.h"
+#include "platform/vcl/ScriptedServices.h"
+#include "tests/platform/vcl/TestBitmap.h"
+
+namespace teste {
+
+class AmbienteFormulario : public ::testing::Test {
+ protected:
+  AmbienteFormulario() {
+    namespace fs = std::filesystem;
+    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "formularios" / info->test_suite_name() / info->name() / "bin";
+    fs::remove_all(pasta.parent_path());
+    fs::create_directories(pasta / "Fonts");
+    fs::copy_file(Fonte() / "resources" / "fonts" / "Pelvarn.fnt", pasta / "Fonts" / "Pelvarn.fnt");
+    EscreverFiguras(pasta / "imagens");
+    pelvarn::sys::SetProgramDirOverride(pasta);
+    pelvarn::vcl::SetFormResourceFolders({Fonte() / "resources" / "forms", Fonte() / "app" / "report" / "forms"});
+    pelvarn::vcl::SetPictureFolder(pasta / "imagens");
+    pelvarn::vcl::Application().SetTitle("Pelvarn");
+    pelvarn::vcl::Application().ResetTerminated();
+    EscreverConfiguracoes({});
+  }
+  ~AmbienteFormulario() override {
+    pelvarn::sys::SetProgramDirOverride({});
+    pelvarn::vcl::SetFormResourceFolders({});
+    pelvarn::vcl::SetPictureFolder({});
+    pelvarn::vcl::Application().ResetTerminated();
+  }
+  void TearDown() override { servicos.ExpectAllConsumed(); }
+
+  static std::filesystem::path Fonte() { return PELVARN_SOURCE_DIR; }
+
+  // A form built as the main menu builds it, with `projeto` (a path, or empty) in the menu's Hint.
+  template <class F>
+  std::unique_ptr<F> Abrir(const std::filesystem::path& projeto = {}) {
+    menu.SetHint(projeto.string());
+    auto formulario = std::make_unique<F>(&menu);
+    menu.SetHint("");
+    return formulario;
+  }
+
+  // Writes the settings file with these lines of section CONFIGURACOES; neither the summary nor
+  // the report is shown after a verification.
+  void EscreverConfiguracoes(const std::vector<std::string>& linhas) const {
+    std::ofstream saida(pasta / (pelvarn::sys::ProgramName() + ".ini"), std::ios::binary);
+    saida << "[CONFIGURACOES]\r\nview_res=0\r\nview_rel=0\r\n";
+    for (const std::string& linha : linhas) saida << linha << "\r\n";
+  }
+
+  // Adds a picture of the program folder (a variant picture that no source makes).
+  void EscreverFigura(const std::string& nome) const {
+    const std::vector<pelvarn::vcl::TColor> pixels(4, pelvarn::vcl::clBlack);
+    pelvarn::vcl::testing::WriteBitmap(pasta / "imagens" / nome, 2, 2, pixels);
+  }
+
+  // The elements listed in the form's steel grid, in order.
+  static std::vector<std::string> GradeAco(const pelvarn::Tfpai& f) {
+    std::vector<std::string> elementos;
+    for (int linha = 0; linha < f.sg_aco->RowCount(); ++linha) {
+      if (!f.sg_aco->Cells(0, linha).empty()) elementos.push_back(f.sg_aco->Cells(0, linha));
+    }
+    return elementos;
+  }
+
+  // The "Verificar" button: the input test, then the verification driver; 0 when the input test
+  // stopped it.
+  int Verificar(pelvarn::Tfpai& formulario) {
+    if (!pelvarn::ValidarEdits(formulario.ListaEntradas())) return 0;
+    return formulario.Verificar(0);
+  }
+
+  pelvarn::vcl::ScriptedServices servicos;
+  std::filesystem::path pasta;  // the program folder
+  pelvarn::vcl::TForm menu{nullptr};
+
+ private:
+  static std::string Ler(const std::filesystem::path& arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::ostringstream texto;
+    texto << entrada.rdbuf();
+    return texto.str();
+  }
+
+  // Every picture resources/pictures makes, as a small bitmap.
+  static void EscreverFiguras(const std::filesystem::path& imagens) {
+    namespace fs = std::filesystem;
+    fs::create_directories(imagens);
+    const std::vector<pelvarn::vcl::TColor> pixels(4, pelvarn::vcl::clBlack);
+    auto figura = [&](const std::string& nome) { pelvarn::vcl::testing::WriteBitmap(imagens / nome, 2, 2, pixels); };
+    std::istringstream catalogo(Ler(Fonte() / "resources" / "pictures" / "formulas.tex"));
+    for (std::string linha; std::getline(catalogo, linha);) {
+      const std::size_t inicio = linha.find_first_not_of(" \t\r");
+      if (inicio == std::string::npos || linha[inicio] == '%') continue;
+      const std::size_t fim = linha.find_first_of(" \t", inicio);
+      figura(linha.substr(inicio, fim - inicio));
+    }
+    for (const auto& svg : fs::directory_iterator(Fonte() / "resources" / "pictures" / "svg")) {
+      if (svg.path().extension() == ".svg") figura(svg.path().stem().string() + ".bmp");
+    }
+  }
+};
+
+}  // namespace teste
