@@ -1,6 +1,7 @@
 #include "connections/Registro.h"
 
 #include "connections/end_plate/Registro.h"
+#include "connections/splice_tube_endplate/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
 #include "connections/web_cleat/Tflig5vv.h"
@@ -27,12 +28,23 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
   }
 }
 
+// Tube and end-plate splices: the family's own table of forms by connection type.
+void RegistrarEmendaTuboChapaTopo(RegistroFormularios& registro) {
+  for (const splice_tube_endplate::FormularioLigacao& formulario :
+       splice_tube_endplate::FormulariosEmendaTuboChapaTopo()) {
+    registro.Registrar(formulario.tipoLigacao, [criar = formulario.criar](vcl::TComponent* dono) {
+      return pelvarn::FormularioLigacao(criar(dono).release());
+    });
+  }
+}
+
 // The registration of each family with forms. A family with forms adds its line here (with its
 // header above, and its library in connections/registry.cmake). The connection types of families
 // not listed stay on the main menu and say that they are not available yet.
 constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
+    RegistrarEmendaTuboChapaTopo,  // splice_tube_endplate: 34
 };
 
 }  // namespace

@@ -6,4 +6,5 @@ target_include_directories(pelvarn_connections_registry PUBLIC ${PROJECT_SOURCE_
 target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
   pelvarn_web_cleat
   pelvarn_end_plate
+  pelvarn_splice_tube_endplate
 )
