@@ -44,7 +44,7 @@ void RegistrarEmendaTuboChapaTopo(RegistroFormularios& registro) {
 constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
-    RegistrarEmendaTuboChapaTopo,  // splice_tube_endplate: 34
+    RegistrarEmendaTuboChapaTopo,  // splice_tube_endplate: 34, 35
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // resource, the question on the minimum design force, the project handed over by the main menu
 // and the steels of the form's elements.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,13 +28,28 @@ T* Vincular(const vcl::TForm& formulario, std::string_view nome) {
   return controle;
 }
 
-// Asks about the force input when it is enabled and its magnitude (converted from the display
-// force unit to kgf) is below the minimum design force. True when nothing was asked or Yes.
-bool ConfirmarSolicitacaoMinima(Tfpai& formulario, int entrada);
+// Asks about the first of the force inputs, in order, that is enabled and whose magnitude
+// (converted from the display force unit to kgf) is below the minimum design force; at most one
+// question. True when nothing was asked or the answer is Yes.
+bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas);
 
 // The project the main menu handed over (the owner's hint; empty: none), then the column widths
 // of the steel grid.
 void AbrirProjetoDoMenu(Tfpai& formulario, vcl::TComponent* owner);
+
+// One profile choice through the profile library: the designation of the label goes in, the unit
+// text is "cm" and the family list the one given (closed by the library's end mark). When the
+// user chooses a profile, the label shows its designation and true is given; the dimensions and
+// the area text are in the form's profile-library buffers.
+bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias);
+
+// Every input of the form's input list enabled (read-only inputs stay read-only).
+void HabilitarEntradas(Tfpai& formulario);
+
+// The steel dialog with the form's elements, shown modally; then the steel grid shows them.
+void SelecionarAcosDosElementos(Tfpai& formulario, std::span<const std::string_view> elementos);
+// The steel grid cleared, then the elements' rows.
+void MostrarAcosDosElementos(Tfpai& formulario, std::span<const std::string_view> elementos);
 
 // fy and fu (MPa) of an element of the form's steel dialog.
 struct AcoElemento {

@@ -23,20 +23,36 @@ void Escrita::Valor(std::string_view simbolo, const std::string& valor, std::str
                             kParagrafoNormal);
 }
 
+void Escrita::Linha(std::string_view simbolo, const std::string& valor, std::string_view descricao) {
+  Texto(kRecuo + std::string(simbolo) + valor + std::string(descricao));
+}
+
+void Escrita::Texto(const std::string& texto) {
+  f_.Relatorio()->AdicionarLinha(texto, kEstiloNormal, kParagrafoNormal, false);
+}
+
 void Escrita::Acrescentar(const std::string& texto, int estilo) { f_.Relatorio()->rv->Add(texto, estilo); }
 
 void Escrita::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome); }
 
-void Escrita::Titulo1(std::string_view titulo) {
-  Vazia();
+void Escrita::Nivel1(std::string_view titulo) {
   f_.Relatorio()->AdicionarLinha(f_.NumeroItem2(true, false) + std::string(titulo), kEstiloTitulo, kParagrafoNormal,
                                  true);
+}
+
+void Escrita::Nivel2(std::string_view titulo) {
+  f_.Relatorio()->AdicionarLinha(f_.NumeroItem2(false, true) + std::string(titulo), kEstiloTitulo, kParagrafoNormal,
+                                 false);
+}
+
+void Escrita::Titulo1(std::string_view titulo) {
+  Vazia();
+  Nivel1(titulo);
   Vazia();
 }
 
 void Escrita::Titulo2(std::string_view titulo) {
-  f_.Relatorio()->AdicionarLinha(f_.NumeroItem2(false, true) + std::string(titulo), kEstiloTitulo, kParagrafoNormal,
-                                 false);
+  Nivel2(titulo);
   Vazia();
 }
 
@@ -52,6 +68,18 @@ std::string Escrita::Comprimento(float cm) const { return f_.TextoValorUnidade("
 std::string Escrita::Area(float cm2) const { return f_.TextoValorUnidade("", "cm2", "", comprimento_ + "2", cm2); }
 
 std::string Escrita::Numero(float x) const { return f_.FormatarValor(x); }
+
+std::string Escrita::Tensao(float kgfcm2) const {
+  return f_.TextoValorUnidade("kgf", "cm2", forca_, comprimento_ + "2", kgfcm2);
+}
+
+std::string Escrita::Momento(float kgfcm) const {
+  return f_.TextoValorUnidade("kgf", ".cm", forca_, "." + comprimento_, kgfcm);
+}
+
+std::string Escrita::Milimetros(float mm) const { return f_.TextoValorUnidade("", "mm", "", "mm", mm); }
+
+std::string Escrita::MPa(float mpa) const { return f_.FormatarValor(mpa) + " MPa"; }
 
 void Escrita::Formula(std::string_view figura, const std::string& valor) {
   Figura(figura);
@@ -69,7 +97,7 @@ void Escrita::Fim(const checks::Veredito& v, const FimVerificacao& fim) {
     if (v.reverFuracao) Acrescentar(kRecuoMarca + std::string(checks::kReverFuracao));
     f_.RelatorioFalha();
   }
-  if (v.razao) f_.RelatorioVerificacao(fim.razao, *v.razao, "", true);
+  if (v.razao && !fim.razao.empty()) f_.RelatorioVerificacao(fim.razao, *v.razao, "", true);
 }
 
 void Escrita::Tabela(std::string_view titulo, int linhas, const std::vector<LinhaTabela>& conteudo) {

@@ -30,7 +30,7 @@ struct FimVerificacao {
   std::string_view falhou;
   std::string_view conselho;     // appended after the fail picture ("" for none)
   bool vaziaAposFalha = false;   // an empty paragraph after the fail picture
-  std::string_view razao;
+  std::string_view razao;        // "" for no ratio line
 };
 
 class Escrita {
@@ -40,18 +40,28 @@ class Escrita {
   const std::string& UnidadeForca() const { return forca_; }
 
   void Vazia();
-  // A value line: six blanks, the symbol, the value text and the description.
+  // A value line: six blanks, the symbol, the value text and the description, as a new
+  // paragraph (Valor) or as a report line, which cuts one leading blank (Linha).
   void Valor(std::string_view simbolo, const std::string& valor, std::string_view descricao);
+  void Linha(std::string_view simbolo, const std::string& valor, std::string_view descricao = {});
+  // A plain report line.
+  void Texto(const std::string& texto);
   void Acrescentar(const std::string& texto, int estilo = kEstiloNormal);
   void Figura(std::string_view nome);
   void Titulo1(std::string_view titulo);  // an empty line, "3." boxed, an empty line
   void Titulo2(std::string_view titulo);  // "3.2.", an empty line
+  void Nivel1(std::string_view titulo);   // "3." boxed
+  void Nivel2(std::string_view titulo);   // "3.2."
   void TituloRelatorio(std::string_view titulo, std::string_view figura);
 
   std::string Forca(float kgf) const;
   std::string Comprimento(float cm) const;
   std::string Area(float cm2) const;
   std::string Numero(float x) const;
+  std::string Tensao(float kgfcm2) const;
+  std::string Momento(float kgfcm) const;
+  std::string Milimetros(float mm) const;
+  std::string MPa(float mpa) const;
 
   // The resistance picture with " = " and its value.
   void Formula(std::string_view figura, const std::string& valor);

@@ -25,6 +25,7 @@ constexpr int kLarguraCliente = 606;
 constexpr int kAlturaCliente = 526;
 constexpr std::string_view kElementoTubo = "Tubo";
 constexpr std::string_view kElementoChapa = "Chapa";
+constexpr std::string_view kElementos[] = {kElementoTubo, kElementoChapa};
 constexpr std::string_view kFiguraForm = "emtc.bmp";
 
 // The profile library's family of circular tubes, closed by its end mark.
@@ -106,23 +107,8 @@ void Tfemtc::AtualizarUnidades() { Label9->SetCaption(TextoUnidade(true, false))
 void Tfemtc::CriarFlechas() { CriarFlecha(Entrada(celula::d), 17); }
 
 void Tfemtc::SelecionarPerfil(int /*tag*/) {
-  auto& designacao = areaPerfil[0];
-  auto& unidade = areaPerfil[3];
-  designacao.fill('\0');
-  const std::string& texto = lbl_perfil1->Caption();
-  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
-  unidade.fill('\0');
-  unidade[0] = 'c';
-  unidade[1] = 'm';
-  familias.fill(kFimFamilias);
-  familias[0] = kFamiliaTubo;
-  areaPerfil[1].fill('\0');
-  if (Execute(designacao.data(), areaPerfil[1].data(), unidade.data(), dimensoesPerfil.data(), familias.data(),
-              "PADRAO") == 0) {
-    return;
-  }
-  designacao.back() = '\0';
-  lbl_perfil1->SetCaption(designacao.data());
+  constexpr int kFamilias[] = {kFamiliaTubo};
+  if (!EscolherPerfil(*this, *lbl_perfil1, kFamilias)) return;
   MostrarValor(dimensoesPerfil[kDimensaoDiametro], Entrada(celula::D));
   MostrarValor(dimensoesPerfil[kDimensaoEspessura], Entrada(celula::t));
   AreaTubo = static_cast<float>(StrVirgulaParaReal(areaPerfil[1]));
@@ -131,7 +117,7 @@ void Tfemtc::SelecionarPerfil(int /*tag*/) {
 void Tfemtc::CarregarDados(ini::TIniFile& arquivo) {
   AreaTubo = static_cast<float>(arquivo.ReadFloat(kSecao, kChaveArea, 0.0));
   lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, kChavePerfil, kTextoSelecionarPerfil));
-  for (std::string_view elemento : {kElementoTubo, kElementoChapa})
+  for (std::string_view elemento : kElementos)
     DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
 }
 
@@ -153,7 +139,8 @@ bool Tfemtc::ValidarDados() {
       return false;
     }
   }
-  if (!ConfirmarSolicitacaoMinima(*this, celula::Nsd)) return false;
+  constexpr int kForca[] = {celula::Nsd};
+  if (!ConfirmarSolicitacaoMinima(*this, kForca)) return false;
 
   const float dmin = DistanciaMinimaBorda(v.Real(celula::d));
   const float tc = v.Real(celula::tc);
@@ -202,25 +189,12 @@ int Tfemtc::EditAlterado(int n, int /*tecla*/) {
 void Tfemtc::Fechar() { Close(); }
 
 int Tfemtc::SelecionarAcos() {
-  Tfaco& dialogo = *DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : {kElementoTubo, kElementoChapa}) dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(2);
-  dialogo.ShowModal();
-  MostrarAcos();
+  SelecionarAcosDosElementos(*this, kElementos);
   return 1;
 }
 
-void Tfemtc::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
-}
+void Tfemtc::LiberarEntradas() { HabilitarEntradas(*this); }
 
-void Tfemtc::MostrarAcos() {
-  MostrarAco("");
-  for (std::string_view elemento : {kElementoTubo, kElementoChapa}) MostrarAco(elemento);
-}
+void Tfemtc::MostrarAcos() { MostrarAcosDosElementos(*this, kElementos); }
 
 }  // namespace pelvarn::splice_tube_endplate

@@ -1,6 +1,7 @@
 #include "connections/splice_tube_endplate/Registro.h"
 
 #include "connections/splice_tube_endplate/F_emtc.h"
+#include "connections/splice_tube_endplate/F_emvvct.h"
 
 namespace pelvarn::splice_tube_endplate {
 
@@ -13,6 +14,7 @@ std::unique_ptr<Tfpai> Criar(vcl::TComponent* dono) {
 
 constexpr FormularioLigacao kFormularios[] = {
     {Tfemtc::kTipoLigacao, "Tfemtc", &Criar<Tfemtc>},
+    {Tfemvvct::kTipoLigacao, "Tfemvvct", &Criar<Tfemvvct>},
 };
 
 }  // namespace
