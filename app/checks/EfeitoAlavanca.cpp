@@ -7,7 +7,7 @@
 namespace pelvarn::checks {
 
 namespace {
-constexpr float kFolgaFuro = 0.15f;            // cm
+constexpr float kFolgaFuro = 0.15f;  // cm
 constexpr float kCoeficienteMomento = 0.1875f;
 }  // namespace
 
@@ -19,7 +19,9 @@ float RazaoSecaoLiquida(float db, float p) { return 1.0f - (db + kFolgaFuro) / p
 
 float MomentoResistenteChapa(float p, float tch, float fy) { return kCoeficienteMomento * p * fy * tch * tch; }
 
-float RazaoAlavanca(float T, float bLinha, float Mlinha, float delta) { return (T * bLinha - Mlinha) / (delta * Mlinha); }
+float RazaoAlavanca(float T, float bLinha, float Mlinha, float delta) {
+  return (T * bLinha - Mlinha) / (delta * Mlinha);
+}
 
 float ForcaAlavanca(float T, float bLinha, float Mlinha, float aLinha) { return (T * bLinha - Mlinha) / aLinha; }
 

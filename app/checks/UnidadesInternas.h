@@ -8,9 +8,9 @@
 
 namespace pelvarn::checks {
 
-float TensaoInterna(float mpa);                                        // MPa to kgf/cm²
-float ComprimentoInterno(float mm);                                    // mm to cm
-float ForcaInterna(float valor, std::string_view unidadeForca);        // display force to kgf
+float TensaoInterna(float mpa);                                  // MPa to kgf/cm²
+float ComprimentoInterno(float mm);                              // mm to cm
+float ForcaInterna(float valor, std::string_view unidadeForca);  // display force to kgf
 float MomentoInterno(float valor, std::string_view unidadeForca, std::string_view unidadeComprimento);
 
 }  // namespace pelvarn::checks

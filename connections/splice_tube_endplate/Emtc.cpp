@@ -78,8 +78,8 @@ Geometria FormarGeometria(const Entradas& e) {
 }
 
 CoeficienteCt CtChapa(float d, float g, int nLp) {
-  const LinhaCt* linha = std::find_if(std::begin(kCtChapa), std::end(kCtChapa),
-                                      [nLp](const LinhaCt& l) { return nLp >= l.linhas; });
+  const LinhaCt* linha =
+      std::find_if(std::begin(kCtChapa), std::end(kCtChapa), [nLp](const LinhaCt& l) { return nLp >= l.linhas; });
   if (linha == std::end(kCtChapa)) linha = std::prev(std::end(kCtChapa));
   CoeficienteCt ct;
   ct.Ct = std::min(kCtMaximo, linha->a * d / g + linha->b);
@@ -105,8 +105,8 @@ CoeficienteCt CtTubo(float d, float g, int nLp) {
 
 namespace {
 
-Tracao VerificarTracao(const Entradas& e, const Geometria& geo, CoeficienteCt ct, float A, int furos, float t,
-                       float fy, float fu) {
+Tracao VerificarTracao(const Entradas& e, const Geometria& geo, CoeficienteCt ct, float A, int furos, float t, float fy,
+                       float fu) {
   Tracao tr;
   tr.ct = ct;
   tr.A = A;
@@ -143,8 +143,7 @@ Apoio VerificarRasgamento(const Entradas& e, const Geometria& geo, float distanc
 // Plate: A = tc·B, one hole per bolt line in its thickness.
 Tracao VerificarTracaoChapa(const Entradas& e, const Geometria& geo) {
   const int nLn = static_cast<int>(e.nLn);
-  return VerificarTracao(e, geo, CtChapa(e.d, geo.g, static_cast<int>(e.nLp)), e.tc * geo.B, nLn, e.tc, e.fyC,
-                         e.fuC);
+  return VerificarTracao(e, geo, CtChapa(e.d, geo.g, static_cast<int>(e.nLp)), e.tc * geo.B, nLn, e.tc, e.fyC, e.fuC);
 }
 
 // Tube: its gross area, two holes per bolt line (one in each wall).

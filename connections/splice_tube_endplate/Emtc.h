@@ -24,8 +24,8 @@ namespace pelvarn::splice_tube_endplate::emtc {
 
 // The cells of the value block the form fills.
 namespace celula {
-constexpr int fyb = 3, fub = 4, Nsd = 7, d = 11, nLn = 12, nLp = 14, eh = 16, e1 = 17, e2 = 18, g = 19, s = 20,
-              tc = 29, D = 31, t = 32;
+constexpr int fyb = 3, fub = 4, Nsd = 7, d = 11, nLn = 12, nLp = 14, eh = 16, e1 = 17, e2 = 18, g = 19, s = 20, tc = 29,
+              D = 31, t = 32;
 }  // namespace celula
 
 // The bolt's resistance factor: 1.55 above 4115 kgf/cm², else 1.65.
@@ -45,10 +45,10 @@ struct Entradas {
   float d = 0;             // bolt diameter, cm
   float nLn = 0, nLp = 0;  // bolt lines along and across the force
   float eh = 0, e1 = 0, e2 = 0;
-  float g = 0, s = 0;      // 0 where the layout has a single line
-  float tc = 0, t = 0;     // plate and tube wall thickness, cm
-  float At = 0;            // gross area of the tube, cm²
-  bool rosca = false;      // thread in the shear plane
+  float g = 0, s = 0;   // 0 where the layout has a single line
+  float tc = 0, t = 0;  // plate and tube wall thickness, cm
+  float At = 0;         // gross area of the tube, cm²
+  bool rosca = false;   // thread in the shear plane
 };
 
 // The inputs of the value block in internal units; g and s are 0 where nLn or nLp is exactly 1.
@@ -62,10 +62,10 @@ inline constexpr std::string_view kMensagemLinhas =
 
 // Derived quantities, in the order they are formed.
 struct Geometria {
-  float B = 0;     // plate width (nLn − 1)·g + e1 + e2
-  float g = 0;     // g, at least e1 + e2
-  float N = 0;     // one bolt's share of Nsd
-  float df = 0;    // hole diameter
+  float B = 0;   // plate width (nLn − 1)·g + e1 + e2
+  float g = 0;   // g, at least e1 + e2
+  float N = 0;   // one bolt's share of Nsd
+  float df = 0;  // hole diameter
 };
 Geometria FormarGeometria(const Entradas& e);
 
@@ -93,7 +93,7 @@ struct Tracao {
   float An1 = 0, An2 = 0, An = 0;
   bool zigueZague = false;  // An = An2
   checks::ResistenciaTracao r;
-  float S = 0;              // Nsd
+  float S = 0;  // Nsd
   checks::Veredito v;
 };
 Tracao VerificarTracaoChapa(const Entradas& e, const Geometria& geo);
@@ -101,11 +101,11 @@ Tracao VerificarTracaoTubo(const Entradas& e, const Geometria& geo);
 
 // A bolt bearing on the plate and the tube walls: the resistance of each and the smaller.
 struct Apoio {
-  float e = 0;         // tear-out distance (0 for bearing)
+  float e = 0;  // tear-out distance (0 for bearing)
   float Rchapa = 0;
   float Rparedes = 0;
   float R = 0;
-  float S = 0;         // N
+  float S = 0;  // N
   checks::Veredito v;
 };
 Apoio VerificarRasgamentoBorda(const Entradas& e, const Geometria& geo);

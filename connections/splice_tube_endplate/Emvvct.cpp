@@ -18,9 +18,9 @@ namespace calc = sys::calc;
 using checks::kUmSobre110;
 using checks::kUmSobre135;
 
-constexpr float kFolgaFuro = 0.15f;          // cm
-constexpr float kCisalhamento = 0.6f;        // shear strength over tensile strength
-constexpr float kAreaEfetivaRosca = 0.75f;   // net tensile area of a bolt over its gross area
+constexpr float kFolgaFuro = 0.15f;         // cm
+constexpr float kCisalhamento = 0.6f;       // shear strength over tensile strength
+constexpr float kAreaEfetivaRosca = 0.75f;  // net tensile area of a bolt over its gross area
 // Bolt shear and interaction with and without the thread in the shear plane.
 constexpr float kCorteComRosca = 0.4f, kCorteSemRosca = 0.5f;
 constexpr float kInteracaoComRosca = 1.9f, kInteracaoSemRosca = 1.5f;

@@ -48,9 +48,9 @@ struct Aco {
 };
 
 struct Entradas {
-  float fy = 0, fu = 0;        // beam
-  float fyn = 0, fun = 0;      // ribs
-  float fych = 0, fuch = 0;    // end plate
+  float fy = 0, fu = 0;      // beam
+  float fyn = 0, fun = 0;    // ribs
+  float fych = 0, fuch = 0;  // end plate
   float Nsd = 0, Vsd = 0, Msd = 0;
   float d = 0, bf = 0, tf = 0, tw = 0;
   float bn = 0, tn = 0;
@@ -58,10 +58,10 @@ struct Entradas {
   float bwm = 0, R = 0, bwa = 0, bwc = 0, bwf = 0;
   float db = 0, g = 0, s = 0, e1 = 0, e2 = 0;
   float tch = 0, bch = 0;
-  int item = 0;                // of cbx_np
-  bool rosca = false;          // thread in the shear plane
-  bool nervuras = false;       // ribs used
-  bool avaliarAlavanca = true; // the settings' prying flag
+  int item = 0;                 // of cbx_np
+  bool rosca = false;           // thread in the shear plane
+  bool nervuras = false;        // ribs used
+  bool avaliarAlavanca = true;  // the settings' prying flag
 };
 
 struct Opcoes {
@@ -101,28 +101,28 @@ struct SoldaMesas {
 };
 
 struct Alma {
-  Verificacao normal;      // fndalma against fu/1.35
+  Verificacao normal;  // fndalma against fu/1.35
   float Aw = 0;
-  Verificacao cortante;    // fvdalma against 0.6·fu/1.35
+  Verificacao cortante;  // fvdalma against 0.6·fu/1.35
 };
 
 // A fillet weld under a resultant stress: base metal and weld metal resistances.
 struct SoldaTensao {
-  float Aw = 0;            // weld throat area (ribs) or throat of the two fillets (web)
+  float Aw = 0;  // weld throat area (ribs) or throat of the two fillets (web)
   float fn = 0, fv = 0;
   float rmb = 0, rmw = 0;
-  Verificacao v;           // fr against the smaller
+  Verificacao v;  // fr against the smaller
 };
 
 struct ChapaTopo {
   float pe = 0, Ca = 0, Cb = 0, alfam = 0, Mch = 0;
-  Verificacao espessura;   // tmin against tch (no ratio)
+  Verificacao espessura;  // tmin against tch (no ratio)
 };
 
 struct Alavanca {
   float p = 0, aLinha = 0, bLinha = 0, delta = 0, Mrd = 0, T = 0;
   float alfa = 0;
-  bool existe = false;     // T·b' − M' > 0
+  bool existe = false;  // T·b' − M' > 0
   float tp = 0;
   float Q = 0;
 };
@@ -137,12 +137,12 @@ struct Parafusos {
   Verificacao tracao;
   float Ab = 0;
   Verificacao corte;
-  Verificacao interacao;   // Ftp against fub·Ab/1.35 − c·Fvp (no ratio)
+  Verificacao interacao;  // Ftp against fub·Ab/1.35 − c·Fvp (no ratio)
 };
 
 struct Nervuras {
-  Verificacao largura;     // bn against bsmax (no ratio)
-  Verificacao espessura;   // tsmin against tn (no ratio)
+  Verificacao largura;    // bn against bsmax (no ratio)
+  Verificacao espessura;  // tsmin against tn (no ratio)
   SoldaTensao soldaChapa;
   SoldaTensao soldaMesas;
 };
@@ -153,7 +153,7 @@ struct Resultado {
   Alma alma;
   SoldaTensao soldaAlma;
   ChapaTopo chapa;
-  std::optional<Alavanca> alavanca;      // without ribs, when the settings ask for it
+  std::optional<Alavanca> alavanca;  // without ribs, when the settings ask for it
   Verificacao cisalhamentoChapa;
   Pressao pressao;
   Parafusos parafusos;

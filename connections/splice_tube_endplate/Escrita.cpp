@@ -8,13 +8,14 @@ namespace pelvarn::splice_tube_endplate {
 namespace {
 constexpr int kParagrafoNormal = 0;
 constexpr int kLarguraTabela = 550;
-constexpr int kAlinhamentoFigura = 4;
 const std::string kRecuo = "      ";
 const std::string kRecuoMarca = "    ";
 }  // namespace
 
 Escrita::Escrita(Tfpai& formulario)
-    : f_(formulario), forca_(formulario.TextoUnidade(true, false)), comprimento_(formulario.TextoUnidade(false, true)) {}
+    : f_(formulario),
+      forca_(formulario.TextoUnidade(true, false)),
+      comprimento_(formulario.TextoUnidade(false, true)) {}
 
 void Escrita::Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, kParagrafoNormal); }
 

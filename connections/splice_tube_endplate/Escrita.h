@@ -18,6 +18,8 @@ inline constexpr int kEstiloNormal = 0;
 inline constexpr int kEstiloTitulo = 2;
 inline constexpr int kEstiloFalha = 5;
 inline constexpr int kParagrafoTituloRelatorio = 4;
+// The alignment the report's layout picture is added with (the report ignores it).
+inline constexpr int kAlinhamentoFigura = 4;
 
 struct LinhaTabela {
   std::string rotulo;
@@ -28,9 +30,9 @@ struct LinhaTabela {
 struct FimVerificacao {
   std::string_view passou;
   std::string_view falhou;
-  std::string_view conselho;     // appended after the fail picture ("" for none)
-  bool vaziaAposFalha = false;   // an empty paragraph after the fail picture
-  std::string_view razao;        // "" for no ratio line
+  std::string_view conselho;    // appended after the fail picture ("" for none)
+  bool vaziaAposFalha = false;  // an empty paragraph after the fail picture
+  std::string_view razao;       // "" for no ratio line
 };
 
 class Escrita {

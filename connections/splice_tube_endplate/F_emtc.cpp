@@ -117,8 +117,7 @@ void Tfemtc::SelecionarPerfil(int /*tag*/) {
 void Tfemtc::CarregarDados(ini::TIniFile& arquivo) {
   AreaTubo = static_cast<float>(arquivo.ReadFloat(kSecao, kChaveArea, 0.0));
   lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, kChavePerfil, kTextoSelecionarPerfil));
-  for (std::string_view elemento : kElementos)
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  for (std::string_view elemento : kElementos) DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
 }
 
 void Tfemtc::SalvarDados(ini::TIniFile& arquivo) {
@@ -171,7 +170,8 @@ bool Tfemtc::ValidarDados() {
 int Tfemtc::EditAlterado(int n, int /*tecla*/) {
   if (n == celula::d) {
     const float d = ValorDoEdit(Entrada(celula::d));
-    for (int m : {celula::e1, celula::e2, celula::eh}) Entrada(m)->SetText(FormatarValor(d * Zuz().distCentroFuroChapa));
+    for (int m : {celula::e1, celula::e2, celula::eh})
+      Entrada(m)->SetText(FormatarValor(d * Zuz().distCentroFuroChapa));
     for (int m : {celula::g, celula::s}) Entrada(m)->SetText(FormatarValor(d * Zuz().distEntreFuros));
     return 1;
   }

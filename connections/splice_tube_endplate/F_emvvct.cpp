@@ -36,10 +36,10 @@ constexpr int kEntradasForca[] = {celula::Nsd, celula::Vsd};
 // The automatic completion, rule by rule in order: when input n is one of the triggers, the
 // target is written from the sources.
 enum class Forma {
-  Linear,       // k·A (+ B when given)
-  BordaFuro,    // A times the settings' hole-to-edge factor
-  Copia,        // the text of A as it stands
-  Maior,        // A when strictly greater than B, else B
+  Linear,     // k·A (+ B when given)
+  BordaFuro,  // A times the settings' hole-to-edge factor
+  Copia,      // the text of A as it stands
+  Maior,      // A when strictly greater than B, else B
 };
 struct Regra {
   std::array<int, 2> gatilhos;  // 0: none

@@ -23,7 +23,8 @@ constexpr int kLarguraValorResumo = 280;
 
 const std::string kDescricaoN = "    Esforço atuante na barra.";
 
-constexpr FimVerificacao kFimTracao = {"fig9_tubo.bmp", "fig10_tubo.bmp", "    Reforçar a chapa.", false, "fig11_tubo.bmp"};
+constexpr FimVerificacao kFimTracao = {"fig9_tubo.bmp", "fig10_tubo.bmp", "    Reforçar a chapa.", false,
+                                       "fig11_tubo.bmp"};
 constexpr FimVerificacao kFimApoio = {"fig16_tubo.bmp", "fig17_tubo.bmp", "", true, "fig18_tubo.bmp"};
 constexpr FimVerificacao kFimCorte = {"fig22_tubo.bmp", "fig23_tubo.bmp", "", true, "fig24_tubo.bmp"};
 

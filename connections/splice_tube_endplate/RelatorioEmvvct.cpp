@@ -38,7 +38,7 @@ void Cabecalho(Tfemvvct& f, Escrita& w, const Entradas& e) {
   w.Vazia();
   f.Relatorio()->AdicionarLinha("EMENDA VIGA-VIGA COM CHAPA DE TOPO", kEstiloTitulo, kParagrafoTituloRelatorio, false);
   w.Vazia();
-  f.Relatorio()->AdicionarFiguraAlinhada(vcl::PictureFolder() / FuracaoDoItem(e.item).figura, 4);
+  f.Relatorio()->AdicionarFiguraAlinhada(vcl::PictureFolder() / FuracaoDoItem(e.item).figura, kAlinhamentoFigura);
   w.Titulo1("DADOS DE ENTRADA");
 }
 
@@ -102,11 +102,11 @@ void DadosDeEntrada(Tfemvvct& f, Escrita& w, const Entradas& e) {
   res.AdicionarLinhaTabela("Perfil", f.lbl_perfil1->Caption());
   res.AdicionarLinhaTabela("Solda", f.lbl_solda->Caption());
   res.AdicionarLinhaTabela("Parafusos", w.Numero(static_cast<float>(FuracaoDoItem(e.item).n)) + "x" +
-                                            w.Numero(v.Real(celula::db)) + " mm " + " do tipo " +
-                                            f.Label36->Caption());
+                                            w.Numero(v.Real(celula::db)) + " mm " + " do tipo " + f.Label36->Caption());
   if (e.nervuras)
     res.AdicionarLinhaTabela("Nervura", w.Numero(v.Real(celula::bn)) + "x" + w.Numero(v.Real(celula::tn)) + " mm ");
-  res.AdicionarLinhaTabela("Chapa de topo", w.Numero(v.Real(celula::bch)) + "x" + w.Numero(v.Real(celula::tch)) + " mm");
+  res.AdicionarLinhaTabela("Chapa de topo",
+                           w.Numero(v.Real(celula::bch)) + "x" + w.Numero(v.Real(celula::tch)) + " mm");
   res.AdicionarLinhaTabela("Esforço normal atuante(Nsd)", w.Forca(e.Nsd));
   res.AdicionarLinhaTabela("Esforço cortante atuante(Vsd)", w.Forca(e.Vsd));
   res.AdicionarLinhaTabela("Momento fletor atuante(Msd)", w.Momento(e.Msd));

@@ -83,9 +83,9 @@ TEST(Emtc, CoeficienteCt) {
     std::string_view figura;
   };
   const Caso chapa[] = {
-      {1.6f, 4.8f, 1, 0.8333f, "fig2_tubo.bmp"},  {1.6f, 4.8f, 2, 0.9167f, "fig3_tubo.bmp"},
-      {1.6f, 4.8f, 3, 0.9467f, "fig3_tubo.bmp"},  {1.6f, 4.8f, 4, 0.9583f, "fig4_tubo.bmp"},
-      {1.6f, 4.8f, 5, 0.9583f, "fig4_tubo.bmp"},  {1.6f, 3.0f, 1, 1.0f, "fig2_tubo.bmp"},
+      {1.6f, 4.8f, 1, 0.8333f, "fig2_tubo.bmp"}, {1.6f, 4.8f, 2, 0.9167f, "fig3_tubo.bmp"},
+      {1.6f, 4.8f, 3, 0.9467f, "fig3_tubo.bmp"}, {1.6f, 4.8f, 4, 0.9583f, "fig4_tubo.bmp"},
+      {1.6f, 4.8f, 5, 0.9583f, "fig4_tubo.bmp"}, {1.6f, 3.0f, 1, 1.0f, "fig2_tubo.bmp"},
   };
   for (const Caso& c : chapa) {
     const CoeficienteCt ct = CtChapa(c.d, c.g, c.nLp);

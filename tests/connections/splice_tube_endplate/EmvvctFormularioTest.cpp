@@ -44,10 +44,10 @@ TEST_F(EmvvctFormulario, FormularioNovo) {
   EXPECT_EQ(f->Entrada(16)->Text(), "15");
   std::vector<std::string> nomes;
   for (vcl::TControl* c : f->ListaEntradas()) nomes.push_back(c->Name());
-  const std::vector<std::string> esperado = {"Edit7",  "Edit8",  "Edit32", "Edit21", "Edit22", "Edit23", "Edit24",
-                                             "Edit16", "Edit15", "Edit3",  "Edit4",  "Edit13", "Edit14", "Edit28",
-                                             "Edit29", "Edit30", "Edit31", "Edit10", "Edit11", "Edit17", "Edit18",
-                                             "Edit19", "Edit20", "Edit5"};
+  const std::vector<std::string> esperado = {"Edit7",  "Edit8",  "Edit32", "Edit21", "Edit22", "Edit23",
+                                             "Edit24", "Edit16", "Edit15", "Edit3",  "Edit4",  "Edit13",
+                                             "Edit14", "Edit28", "Edit29", "Edit30", "Edit31", "Edit10",
+                                             "Edit11", "Edit17", "Edit18", "Edit19", "Edit20", "Edit5"};
   EXPECT_EQ(nomes, esperado);
 }
 
@@ -106,9 +106,12 @@ TEST_F(EmvvctFormulario, SolicitacaoMinima) {
     f->Entrada(8)->SetText(c.Vsd);
     f->Valores().DefinirReal(7, std::stof(c.Nsd));
     f->Valores().DefinirReal(8, std::stof(c.Vsd));
-    for (int i = 0; i < c.perguntas; ++i) servicos.QueueAnswer(vcl::mrYes, "solicitação mínima de 45 KN");
-    EXPECT_TRUE(f->ValidarDados());
-    if (c.perguntas > 0) EXPECT_NE(servicos.Log().back().text.find("solicitação mínima"), std::string::npos);
+    // No marks the input asked about and refuses.
+    for (int i = 0; i < c.perguntas; ++i) servicos.QueueAnswer(vcl::mrNo, "solicitação mínima de 45 KN");
+    EXPECT_EQ(f->ValidarDados(), c.perguntas == 0);
+    if (c.perguntas > 0) {
+      EXPECT_EQ(f->ControleAviso(), f->Entrada(c.entradaPerguntada));
+    }
     servicos.ExpectAllConsumed();
     f.reset();
   }
