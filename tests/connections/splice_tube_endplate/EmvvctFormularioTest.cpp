@@ -147,6 +147,17 @@ TEST_F(EmvvctFormulario, AlmaSemAlturaRecusada) {
   EXPECT_EQ(teste::Procurar(linhas, "Verificação das mesas da viga"), -1);
 }
 
+// A bolt count with no item chosen is the first item: 8 bolts.
+TEST_F(EmvvctFormulario, SemItemOitoParafusos) {
+  std::unique_ptr<Tfpai> f = Abrir("emvvct_10_sem_nervuras.kxn");
+  Form(*f).cbx_np->SetItemIndex(-1);
+  EXPECT_EQ(Verificar(*f), kVerificacaoConcluida);
+  EXPECT_EQ(Form(*f).cbx_np->ItemIndex(), 0);
+  const std::vector<std::string> linhas = LinhasRelatorio(*f);
+  EXPECT_GE(teste::Procurar(linhas, "Número de parafusos(n) |   8"), 0);
+  EXPECT_GE(teste::Procurar(linhas, "[picture emvvct_1.bmp]"), 0);
+}
+
 struct CasoOuro {
   std::string nome;
   std::string projeto;
