@@ -91,42 +91,18 @@ bool FamiliaDaSecao(int secao, Familia& familia) {
 }
 
 TracaoPerfil VerificarPerfil(const Entradas& e) {
-  constexpr float kCt = 1.0f;
-  TracaoPerfil t;
-  t.An = kCt * e.AreaPerfil;
-  t.R1 = e.AreaPerfil * e.fyPerfil * kUmSobre110;
-  t.R2 = kCt * t.An * e.fuPerfil * kUmSobre135;
-  t.ruptura = t.R1 > t.R2;
-  t.NtRd = t.ruptura ? t.R2 : t.R1;
-  t.v = checks::Comparar(e.NSd, t.NtRd);
-  return t;
+  return VerificarPerfilSoldado(e.NSd, e.AreaPerfil, e.fyPerfil, e.fuPerfil);
 }
 
-// The prying decision: P·b' − M ≥ 0. The ratio α = (P·b' − M)/(δ·M) needs plate beside the hole
-// (δ > 0): a hole that takes the whole width L leaves none, and the check fails.
-EspessuraChapa AvaliarEspessuraChapa(const Entradas& e) {
-  EspessuraChapa c;
+EntradaAlavanca EntradaDaChapa(const Entradas& e) {
+  EntradaAlavanca c = ChapaDasEntradas(e);
   Candidatos(e, c.W1, c.W2);
-  c.K = e.sHabilitado ? e.s : (c.W1 < c.W2 ? c.W1 : c.W2);
-  const float db = e.dParafuso;
-  c.L = std::min({c.K, 2.0f * e.b + db, e.a + e.b + db / 2.0f, e.b + db / 2.0f + c.K / 2.0f, e.a + c.K / 2.0f});
-  c.P = e.NSd / e.nParafusos;
   c.bLinha = BracoAlavanca(e);
-  c.M = static_cast<float>(c.L * e.tc * e.tc * e.fyChapa * kUmSobre533);
-  const float excesso = c.P * c.bLinha - c.M;
-  c.alavanca = excesso >= 0.0f;
-  if (!c.alavanca) return c;
-  c.tchmin = kEspessuraAlavanca * calc::sqrt(c.P * c.bLinha / (c.L * e.fyChapa));
-  c.furoOcupaLargura = !(c.L > db + kFolgaFuro);
-  c.Q = excesso / (e.a + db / 2.0f);
-  if (c.furoOcupaLargura) {
-    c.v = checks::FuracaoInvalida();
-    return c;
-  }
-  c.delta = (c.L - (db + kFolgaFuro)) / c.L;
-  c.alpha = excesso / (c.delta * c.M);
-  c.v = checks::Comparar(c.alpha, 1.0f);
   return c;
+}
+
+EspessuraChapa AvaliarEspessuraChapa(const Entradas& e) {
+  return splice_tension::AvaliarEspessuraChapa(EntradaDaChapa(e));
 }
 
 TracaoParafusos VerificarParafusos(const Entradas& e, float Q) {

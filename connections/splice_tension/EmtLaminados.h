@@ -8,6 +8,8 @@
 // Units: kgf, cm, cm², kgf/cm², kgf·cm. Every quantity is a single-precision value.
 
 #include "app/checks/Veredito.h"
+#include "connections/splice_tension/Alavanca.h"
+#include "connections/splice_tension/PerfilSoldado.h"
 
 namespace pelvarn::splice_tension::laminados {
 
@@ -34,25 +36,12 @@ struct Entradas {
 
 // The profile in tension: Ct = 1 (welded all round), An = Ag, yielding A·fy/1.10 against
 // rupture An·fu/1.35.
-struct TracaoPerfil {
-  float An = 0, R1 = 0, R2 = 0, NtRd = 0;
-  bool ruptura = false;  // R1 > R2
-  checks::Veredito v;
-};
+using splice_tension::TracaoPerfil;
 TracaoPerfil VerificarPerfil(const Entradas& e);
 
-// The end plate under the bolts: the width one bolt carries, its moment, the prying decision.
-struct EspessuraChapa {
-  float W1 = 0, W2 = 0, K = 0, L = 0;
-  float P = 0, bLinha = 0, M = 0;
-  bool alavanca = false;  // P·b' − M ≥ 0
-  float tchmin = 0;       // the thickness at which M = P·b'
-  float delta = 0;
-  float alpha = 0;
-  bool furoOcupaLargura = false;  // L ≤ d + 0.15: no plate is left beside the hole
-  checks::Veredito v;             // α against 1.0 (with prying only)
-  float Q = 0;
-};
+// The end plate under the bolts: the width candidates and the lever arm of the family, then the
+// prying decision (Alavanca.h).
+EntradaAlavanca EntradaDaChapa(const Entradas& e);
 EspessuraChapa AvaliarEspessuraChapa(const Entradas& e);
 
 // The bolts in tension with the prying force Q: Fb = NSd/n + Q against 0.75·Ab·fub/1.35.

@@ -76,16 +76,17 @@ TEST(EmtLaminados, CandidatosPorFamilia) {
   e.NSd = 5000;
   e.dParafuso = 1.6f;
   e.Hc = 12.0f, e.Bc = 10.0f, e.a = 3.0f, e.b = 3.0f, e.tc = 1.0f, e.fyChapa = 2500;
+  const EntradaAlavanca chapa = EntradaDaChapa(e);
+  EXPECT_EQ(chapa.W1, 6.0f);
+  EXPECT_EQ(chapa.W2, 5.0f);
   const EspessuraChapa c = AvaliarEspessuraChapa(e);
-  EXPECT_EQ(c.W1, 6.0f);
-  EXPECT_EQ(c.W2, 5.0f);
   EXPECT_EQ(c.K, 5.0f);
   EXPECT_EQ(c.bLinha, 5.0f);
 
   e.familia = Familia::DuasCantoneiras2L;
   e.nParafusos = 4;
   e.Sv = 7.5f;
-  EXPECT_EQ(AvaliarEspessuraChapa(e).W2, 7.5f);
+  EXPECT_EQ(EntradaDaChapa(e).W2, 7.5f);
 }
 
 TEST(EmtLaminados, ComprimentoSolda) {
