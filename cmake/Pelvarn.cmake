@@ -7,11 +7,13 @@ function(pelvarn_add_subdirectories)
   endforeach()
 endfunction()
 
-# pelvarn_add_gtest(<name> SOURCES ... LIBS ... [ENV VAR=VALUE ...])
+# pelvarn_add_gtest(<name> SOURCES ... LIBS ... [ENV VAR=VALUE ...] [PROPERTIES NAME VALUE ...])
 # One GoogleTest executable; every TEST becomes a CTest case. Qt runs off screen in tests, and
-# tests write their outputs under the build tree (PELVARN_TEST_OUTPUT).
+# tests write their outputs under the build tree (PELVARN_TEST_OUTPUT). PROPERTIES are further
+# CTest properties of every case (tests that start their own X server take RESOURCE_LOCK xserver,
+# so that two servers never race for one display).
 function(pelvarn_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
@@ -23,7 +25,7 @@ function(pelvarn_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${T_ENV}"
-               TIMEOUT 300)
+               TIMEOUT 300 ${T_PROPERTIES})
 endfunction()
 
 # pelvarn_copy_to_program_folder(<target> <subfolder> <files...>)

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6opengl6-dev libqt6svg6-dev qt6-qpa-plugins
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libpng-dev
   libgtest-dev googletest
   clang libclang-rt-14-dev
   python3 python3-ezdxf
@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils
   libssl-dev openssl
+  qt6-translations-l10n
 )
 
 missing=()

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/QtServices.h"
+#include "platform/qtdoc/QtDocumentServices.h"
 #include "update/Ajustes.h"
 #include "update/Atualizador.h"
 
@@ -33,7 +33,7 @@ bool Ligado(const char* variavel) {
 }
 
 // The Qt services with the boxes written out and answered at once.
-class ServicosAutoTeste : public qtview::QtServices {
+class ServicosAutoTeste : public qtdoc::QtDocumentServices {
  public:
   explicit ServicosAutoTeste(bool respondeSim) : respondeSim_(respondeSim) {}
 
@@ -74,9 +74,10 @@ int main(int argc, char** argv) {
     }
     opcoes.argumentos.emplace_back(argv[i]);
   }
-  std::unique_ptr<qtview::QtServices> servicos;
+  // The program's own services (the same as every window of the system): forms, boxes, timers.
+  std::unique_ptr<qtdoc::QtDocumentServices> servicos;
   if (autoTeste) servicos = std::make_unique<ServicosAutoTeste>(Ligado("PELVARN_SELF_TEST_YES"));
-  else servicos = std::make_unique<qtview::QtServices>();
+  else servicos = std::make_unique<qtdoc::QtDocumentServices>();
 
   opcoes.ajustes = update::AjustesDaCompilacao();
   opcoes.lacoDeMensagens = [] { QApplication::exec(); };

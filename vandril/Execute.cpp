@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/QtServices.h"
+#include "platform/qtdoc/QtDocumentServices.h"
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/ScriptedServices.h"
@@ -92,7 +92,7 @@ unsigned char Executar(char* designacao, char* area, char* inercia, const char* 
   if (const char* automatico = std::getenv(kVariavelAutomatica)) {
     chamada.servicos = std::make_unique<ServicosAutomaticos>(std::strcmp(automatico, "ok") == 0);
   } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    chamada.servicos = std::make_unique<qtview::QtServices>();
+    chamada.servicos = std::make_unique<qtdoc::QtDocumentServices>();
   } else {
     std::fputs("Vandril: no Qt application is running; the profile wizard cannot open\n", stderr);
     return 0;

@@ -73,7 +73,8 @@ void LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_vi
   const std::string furos = SecaoFuros(formato);
   const bool hospedeira = formato.bibliotecaHospedeira;
 
-  zuz.casas = arquivo.ReadInteger(s, "casas", 3);
+  // Decimals of the report numbers: 0 as the file says, at most what the settings dialog offers.
+  zuz.casas = std::clamp(arquivo.ReadInteger(s, "casas", 3), 0, kMaximoCasas);
   zuz.rv = static_cast<float>(arquivo.ReadFloat(s, "rv", 20.0));
   zuz.rh = static_cast<float>(arquivo.ReadFloat(s, "rh", 20.0));
 

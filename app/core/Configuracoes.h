@@ -13,6 +13,9 @@
 
 namespace pelvarn {
 
+// The most decimals of the report numbers the settings dialog offers (its spin box: 1 to 5).
+inline constexpr std::int32_t kMaximoCasas = 5;
+
 struct EST_zuz {
   std::int32_t comprimento = 1;  // length unit: 0 mm, 1 cm, 2 m (state file)
   std::int32_t forca = 0;        // force unit: 0 kgf, 1 kN, 2 tf (state file)

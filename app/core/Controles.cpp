@@ -34,6 +34,26 @@ int TextoParaInteiro(std::string_view texto) {
 
 }  // namespace
 
+std::string RotuloDaEntrada(const vcl::TControl& entrada) {
+  // A label's top lies this far above the top of the input it names at the most.
+  constexpr int kFolgaAcima = 4;
+  const vcl::TLabel* rotulo = nullptr;
+  const vcl::TWinControl* pai = entrada.Parent();
+  for (int i = 0; pai != nullptr && i < pai->ControlCount(); ++i) {
+    const auto* candidato = dynamic_cast<const vcl::TLabel*>(pai->Controls(i));
+    if (candidato == nullptr || !candidato->Visible() || candidato->Caption().empty()) continue;
+    const bool naLinha = candidato->Top() >= entrada.Top() - kFolgaAcima && candidato->Top() < entrada.Top() + entrada.Height();
+    const bool aEsquerda = candidato->Left() < entrada.Left();
+    if (naLinha && aEsquerda && (rotulo == nullptr || candidato->Left() > rotulo->Left())) rotulo = candidato;
+  }
+  if (rotulo != nullptr) {
+    std::string texto = rotulo->Caption();
+    std::erase(texto, '&');
+    return texto;
+  }
+  return entrada.Hint().empty() ? entrada.Name() : entrada.Hint();
+}
+
 void OrdenarPorTabOrder(std::vector<vcl::TControl*>& lista) {
   std::stable_sort(lista.begin(), lista.end(), [](const vcl::TControl* a, const vcl::TControl* b) {
     return std::abs(OrdemTab(a)) < std::abs(OrdemTab(b));

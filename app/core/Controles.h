@@ -2,6 +2,7 @@
 // Small helpers on the controls of a connection form: its numeric inputs, their colours and the
 // combo boxes that hold integers.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,11 @@ int InteiroDoCombo(vcl::TComboBox* combo);
 
 // Enables or disables the control, white when enabled, grey when disabled.
 void HabilitarEdit(vcl::TControl* controle, bool habilitar);
+
+// What names an input for the user: the caption of the visible label that stands nearest to its
+// left on its row (inside the same parent, without the accelerator mark '&'), else its hint, else
+// its component name.
+std::string RotuloDaEntrada(const vcl::TControl& entrada);
 
 // True when the object's class is exactly the named class (a descendant does not count); class
 // names compare without case, as the class library compares them.

@@ -125,8 +125,12 @@ double ConverterUnidade(std::string_view deForca, std::string_view deComprimento
 }
 
 char32_t FiltrarTecla(char32_t tecla) {
-  if (tecla == U'\b') return tecla;
+  // The control characters of backspace and of the shortcuts select all, copy, paste, cut, undo.
+  constexpr char32_t kTeclasDeEdicao[] = {U'\b', 1, 3, 22, 24, 26};
+  if (tecla == U',') return U'.';
   if ((tecla >= U'0' && tecla <= U'9') || tecla == U'.' || tecla == U'-') return tecla;
+  for (char32_t edicao : kTeclasDeEdicao)
+    if (tecla == edicao) return tecla;
   return 0;
 }
 

@@ -27,8 +27,10 @@ float TextoParaReal(std::string_view texto);
 double ConverterUnidade(std::string_view deForca, std::string_view deComprimento,
                         std::string_view paraForca, std::string_view paraComprimento, double valor);
 
-// The key filter of numeric inputs: the typed character itself for "0123456789.-" and backspace
-// (8), else 0, which swallows the key.
+// The key filter of numeric inputs: the typed character itself for "0123456789.-", backspace (8)
+// and the editing shortcuts Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z (their control characters
+// 1, 3, 22, 24, 26); a decimal comma becomes the decimal point ('.' is the only separator, and a
+// swallowed comma would turn "45,5" into 455); any other key gives 0, which swallows it.
 char32_t FiltrarTecla(char32_t tecla);
 
 // A value as report text: "0" for exactly 0, "#.##E-0" below 0.00001 in magnitude, otherwise the

@@ -69,7 +69,9 @@ void AbrirAjuda(const std::filesystem::path& pasta) {
     vcl::ShowMessage("Não foi possível encontrar o arquivo de ajuda!");
     return;
   }
-  vcl::Services().ShellOpen(ajuda->string());
+  if (!vcl::Services().ShellOpen(ajuda->string()))
+    vcl::ShowMessage("Não foi encontrado um programa para exibir a ajuda.\nAbra o arquivo " + ajuda->string() +
+                     " num navegador.");
 }
 
 }  // namespace pelvarn

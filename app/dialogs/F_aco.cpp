@@ -256,10 +256,9 @@ void Tfaco::ed_fyKeyUp(vcl::TObject*, vcl::Word&, vcl::TShiftState) {
 
 void Tfaco::bit_okClick(vcl::TObject*) {
   for (int linha = 0; linha < sg_aco->RowCount(); ++linha) {
-    if (ResistenciaDaGrade(sg_aco->Cells(kColFy, linha)) > 0.0f &&
-        ResistenciaDaGrade(sg_aco->Cells(kColFu, linha)) > 0.0f)
+    if (AcoValido(ResistenciaDaGrade(sg_aco->Cells(kColFy, linha)), ResistenciaDaGrade(sg_aco->Cells(kColFu, linha))))
       continue;
-    vcl::ShowMessage("Selecione valores válidos para " + sg_aco->Cells(kColElemento, linha) + "!");
+    vcl::ShowMessage(MensagemAcoInvalido(sg_aco->Cells(kColElemento, linha)));
     SetModalResult(vcl::mrNone);
     return;
   }

@@ -62,6 +62,13 @@ class Tfaco : public vcl::TForm {
   static constexpr int kNumeroAcos = static_cast<int>(std::size(kTabelaAcos));
   static constexpr const char* kFigura = "tab_aco1.bmp";
 
+  // A steel the checks can use: both strengths positive and fu not below fy.
+  static bool AcoValido(float fy, float fu) { return fy > 0.0f && fu > 0.0f && fu >= fy; }
+  // The message that refuses an element's steel.
+  static std::string MensagemAcoInvalido(std::string_view elemento) {
+    return "Selecione valores válidos para " + std::string(elemento) + "!";
+  }
+
   // Built from its form resource, hidden, with an empty element list.
   explicit Tfaco(vcl::TComponent* owner);
   ~Tfaco() override;

@@ -133,8 +133,16 @@ void Tfpai::voltClick(vcl::TObject* /*Sender*/) {
   vcl::Application().Terminate();
 }
 
-void Tfpai::bit_menClick(vcl::TObject* /*Sender*/) {
-  if (frtf_ != nullptr) frtf_->ShowModal();
+void Tfpai::bit_menClick(vcl::TObject* /*Sender*/) { MostrarRelatorio(); }
+
+void Tfpai::MostrarRelatorio() {
+  if (frtf_ == nullptr) return;
+  frtf_->sd->SetInitialDir(PastaDoProjeto());
+  frtf_->ShowModal();
+}
+
+std::string Tfpai::PastaDoProjeto() const {
+  return arquivoAtual_.empty() ? std::string() : std::filesystem::path(arquivoAtual_).parent_path().string();
 }
 
 // ----- Clearing

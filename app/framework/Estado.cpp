@@ -16,13 +16,17 @@
 // project file.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/core/VersaoArquivo.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/Tfpai.h"
+#include "platform/sys/AtomicFile.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/AsciiCase.h"
@@ -38,20 +42,20 @@ constexpr int kNumeroEdits = 100;
 constexpr std::string_view kCorPrograma = "clBlue";
 constexpr std::string_view kCorNormal = "clWindowText";
 
-// A state file written whole: the new text goes to a file of its own beside it, which then takes
-// the old one's place, so a failed write leaves the previous state as it was.
-std::filesystem::path ArquivoTemporarioAo(const std::filesystem::path& arquivo) {
-  std::filesystem::path temporario = arquivo;
-  temporario += ".novo";
-  return temporario;
-}
-
-void SubstituirArquivo(const std::filesystem::path& novo, const std::filesystem::path& arquivo) {
+// A state file written whole: the new text is made in a scratch file beside it and then replaces
+// the old one only once complete (through a symbolic link, the file it names), so a failed write
+// leaves the previous state as it was and no file of the user's is touched on the way.
+void SubstituirArquivo(const std::filesystem::path& rascunho, const std::filesystem::path& arquivo) {
+  std::string bytes;
+  {
+    std::ifstream entrada(rascunho, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+  }
   std::error_code erro;
-  std::filesystem::rename(novo, arquivo, erro);
-  if (erro) {
-    std::filesystem::remove(novo, erro);
-    throw ini::IniFileError(arquivo, erro.message());
+  std::filesystem::remove(rascunho, erro);
+  int falha = 0;
+  if (!sys::WriteFileAtomically(arquivo, bytes, &falha)) {
+    throw ini::IniFileError(arquivo, std::generic_category().message(falha));
   }
 }
 
@@ -119,6 +123,8 @@ std::filesystem::path Tfpai::ArquivoUltimosValores() const {
 void Tfpai::LerEstado(ini::TIniFile& f) {
   LerUnidades(zuz_, f);
   GarantirPastaArquivos(zuz_, sys::ProgramDir());
+  // The profile captions as they stand before the form reads its own keys.
+  const std::string perfisAntes[] = {lbl_perfil1->Caption(), lbl_perfil2->Caption()};
   CarregarDados(f);
   if (!zuz_.save_val && !modoProjeto_) return;
 
@@ -133,9 +139,12 @@ void Tfpai::LerEstado(ini::TIniFile& f) {
     HabilitarCampo(entrada, f.ReadBool(habilitadas, entrada->Name(), true));
   }
 
+  // The count comes from the file: the steels read are those the file holds, up to the first
+  // missing one, whatever the count says.
   const std::int32_t numeroAcos = f.ReadInteger(s, "Aco_Count", 0);
   for (std::int32_t i = 0; i < numeroAcos; ++i) {
     const std::string chave = "Aco" + std::to_string(i);
+    if (!f.ValueExists(s, chave + "_Componente")) break;
     auto aco = std::make_unique<EST_aco>();
     aco->elemento = f.ReadString(s, chave + "_Componente", "");
     aco->tipo = f.ReadString(s, chave + "_Tipo", "");
@@ -147,8 +156,13 @@ void Tfpai::LerEstado(ini::TIniFile& f) {
   const std::string c = s + "_CONFIGURACOES";
   textoEletrodo = f.ReadString(c, "ELETRODO", kTextoSelecionarEletrodo);
   textoAco = f.ReadString(c, "ACO", kTextoSelecionarAco);
-  lbl_perfil1->SetCaption(f.ReadString(c, "lbl_perfil1", kTextoSelecionarPerfil));
-  lbl_perfil2->SetCaption(f.ReadString(c, "lbl_perfil2", kTextoSelecionarPerfil));
+  // Files of other tools may lack these keys: the designation the form's own keys gave stays.
+  const std::pair<vcl::TLabel*, const char*> legendasPerfil[] = {{lbl_perfil1, "lbl_perfil1"}, {lbl_perfil2, "lbl_perfil2"}};
+  for (std::size_t i = 0; i < std::size(legendasPerfil); ++i) {
+    auto [rotulo, chave] = legendasPerfil[i];
+    const bool lidaPeloFormulario = rotulo->Caption() != perfisAntes[i];
+    rotulo->SetCaption(f.ReadString(c, chave, lidaPeloFormulario ? rotulo->Caption() : kTextoSelecionarPerfil));
+  }
   if (textoEletrodo.empty()) textoEletrodo = kTextoSelecionarEletrodo;
   lbl_solda->SetCaption(textoEletrodo);
   textoParafuso = f.ReadString(c, "PARAFUSO", kTextoSelecionarParafuso);
@@ -249,14 +263,16 @@ bool Tfpai::SalvarEstado() {
       ini::TIniFile f(arquivo);
       f.WriteBatch([&] { GravarEstado(f); });
     } else {
-      const std::filesystem::path novo = ArquivoTemporarioAo(arquivo);
-      std::error_code erro;
-      std::filesystem::remove(novo, erro);
-      {
-        ini::TIniFile f(novo);
+      const std::filesystem::path rascunho = sys::ScratchFileBeside(arquivo);
+      try {
+        ini::TIniFile f(rascunho);
         f.WriteBatch([&] { GravarEstado(f); });
+      } catch (...) {
+        std::error_code erro;
+        std::filesystem::remove(rascunho, erro);
+        throw;
       }
-      SubstituirArquivo(novo, arquivo);
+      SubstituirArquivo(rascunho, arquivo);
     }
     return true;
   } catch (const ini::IniFileError& erro) {
@@ -313,6 +329,7 @@ void Tfpai::Salvar1Click(vcl::TObject* /*Sender*/) {
 void Tfpai::Salvarcomo1Click(vcl::TObject* /*Sender*/) { SalvarComo(); }
 
 void Tfpai::Abrir1Click(vcl::TObject* /*Sender*/) {
+  odl->SetInitialDir(PastaDoProjeto());
   if (odl->Execute()) AbrirCaminho(odl->FileName());
 }
 

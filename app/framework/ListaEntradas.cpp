@@ -6,6 +6,7 @@
 #include "app/core/Controles.h"
 #include "app/core/Numeros.h"
 #include "platform/text/NumberText.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace pelvarn {
@@ -28,6 +29,14 @@ double NumeroDoNome(std::string_view nome) {
 // Whether the control lies in the form's client area, as the base form tests it.
 bool DentroDaAreaCliente(const vcl::TForm& formulario, const vcl::TControl& controle) {
   return formulario.ClientWidth() >= controle.Left() && formulario.ClientHeight() >= controle.Top();
+}
+
+// Whether the user can type into the input: it can take the focus and is not read-only (its value
+// is edited through a button).
+bool PodeEditar(const vcl::TControl& controle) {
+  const auto* janela = dynamic_cast<const vcl::TWinControl*>(&controle);
+  const auto* edit = dynamic_cast<const vcl::TCustomEdit*>(&controle);
+  return janela != nullptr && janela->CanFocus() && (edit == nullptr || !edit->ReadOnly());
 }
 
 void Focar(vcl::TControl* controle) {
@@ -83,19 +92,40 @@ void LerEdits(const std::vector<vcl::TControl*>& lista, ValoresEntrada& valores)
 bool ValidarEdits(const std::vector<vcl::TControl*>& lista) {
   if (lista.empty()) return false;
   for (vcl::TControl* controle : lista) {
-    if (!controle->Visible() || !controle->Enabled()) continue;
-    if (controle->Text().empty()) {
-      Focar(controle);
+    if (!controle->Visible()) continue;
+    // Every visible input is read into the value block, so a text that is no number stops here,
+    // named, whether the input is enabled or not.
+    double valor = 0.0;
+    try {
+      valor = StrParaReal(controle->Text());
+    } catch (const text::ConvertError&) {
+      vcl::ShowMessage(MensagemNaoNumero(*controle));
+      if (PodeEditar(*controle)) Focar(controle);
       return false;
     }
-    const auto v = static_cast<float>(StrParaReal(controle->Text()));
+    if (!controle->Enabled()) continue;
+    const auto v = static_cast<float>(valor);
     const int regra = controle->Tag();
-    if ((regra > 0 && !(v > 0.0f)) || (regra >= 0 && v < 0.0f)) {
-      Focar(controle);
+    const bool vazia = controle->Text().empty();
+    if (vazia || (regra > 0 && !(v > 0.0f)) || (regra >= 0 && v < 0.0f)) {
+      // The focus marks the input; one the user cannot type into is named in a message.
+      if (PodeEditar(*controle)) Focar(controle);
+      else vcl::ShowMessage(MensagemEntradaBloqueada(*controle));
       return false;
     }
   }
   return true;
+}
+
+std::string MensagemNaoNumero(const vcl::TControl& entrada) {
+  return "\"" + entrada.Text() + "\" não é um número válido para \"" + RotuloDaEntrada(entrada) + "\".";
+}
+
+std::string MensagemEntradaBloqueada(const vcl::TControl& entrada) {
+  std::string mensagem = "O valor de \"" + RotuloDaEntrada(entrada) + "\" não é válido.";
+  if (const auto* edit = dynamic_cast<const vcl::TCustomEdit*>(&entrada); edit != nullptr && edit->ReadOnly())
+    mensagem += " Use o botão abaixo desta caixa de texto para editar seu valor.";
+  return mensagem;
 }
 
 }  // namespace pelvarn

@@ -5,6 +5,7 @@
 // it out of its client area: such an input is neither listed nor read.
 
 #include <string_view>
+#include <string>
 #include <vector>
 
 #include "app/core/ValoresEntrada.h"
@@ -41,7 +42,15 @@ void LerEdits(const std::vector<vcl::TControl*>& lista, ValoresEntrada& valores)
 // Tests every visible, enabled control of the list against the sign rule of its Tag (positive:
 // the value must be positive; 0: it must not be negative; negative: any value). The first control
 // that is empty or breaks its rule gets the focus and the answer is false; no message is shown.
-// An empty list gives false.
+// An input the user cannot type into (read-only, or unable to take the focus) never gets the
+// focus: a message names it instead (MensagemEntradaBloqueada). A visible input whose text is no
+// number ("45-50"), enabled or not, is named in a message (MensagemNaoNumero) and, when the user
+// can type into it, gets the focus. An empty list gives false.
 bool ValidarEdits(const std::vector<vcl::TControl*>& lista);
+
+// "\"45-50\" não é um número válido para \"<label>\"." (RotuloDaEntrada names the input).
+std::string MensagemNaoNumero(const vcl::TControl& entrada);
+// "O valor de \"<label>\" não é válido.", for a read-only input followed by how to edit it.
+std::string MensagemEntradaBloqueada(const vcl::TControl& entrada);
 
 }  // namespace pelvarn

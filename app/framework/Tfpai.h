@@ -406,6 +406,11 @@ class Tfpai : public vcl::TForm {
   void RelatarErrosMatematicos();
   // The closing lines of the report.
   void FecharRelatorio();
+  // The report window, shown modally; its save dialog opens in the project's folder.
+  void MostrarRelatorio();
+  // The folder of the current project; empty without one (a file dialog then opens where the
+  // last one was left).
+  std::string PastaDoProjeto() const;
   // A fault ended the verification: its message, and the report closed.
   void FalhaVerificacao(const std::string& mensagem);
   void CentralizarNaAreaDeTrabalho();

@@ -4,9 +4,11 @@
 
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "app/core/Controles.h"
+#include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "app/framework/Tfpai.h"
@@ -68,6 +70,19 @@ std::string TextoNumero(double valor) {
   } catch (const text::NonFiniteNumber&) {
     return "?";
   }
+}
+
+// The first element of the form's steel grid whose steel the checks cannot use (a project file
+// can hold any strength); none when every one is sound.
+std::optional<std::string> ElementoComAcoInvalido(const vcl::TStringGrid* grade, Tfaco& faco) {
+  if (grade == nullptr) return std::nullopt;
+  for (int linha = 0; linha < grade->RowCount(); ++linha) {
+    const std::string& nome = grade->Cells(0, linha);
+    if (nome.empty()) continue;
+    const EST_aco* aco = faco.ProcurarElemento(nome);
+    if (aco != nullptr && !Tfaco::AcoValido(aco->fy, aco->fu)) return nome;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -165,6 +180,13 @@ int Tfpai::Verificar(int modo) {
       break;
     }
 
+    if (faco_ != nullptr) {
+      if (const std::optional<std::string> elemento = ElementoComAcoInvalido(sg_aco, *faco_)) {
+        vcl::ShowMessage(Tfaco::MensagemAcoInvalido(*elemento));
+        return kVerificacaoRecusada;
+      }
+    }
+
     if (zuz_.auto_teste) {
       LerEdits(entradas_, valores_);
       if (!ValidarDados()) return kVerificacaoRecusada;
@@ -232,7 +254,7 @@ int Tfpai::Verificar(int modo) {
 
     vcl::TModalResult r = vcl::mrOk;
     if (zuz_.view_res) r = fres_->ShowModal();
-    if (zuz_.view_rel && r == vcl::mrOk) frtf_->ShowModal();
+    if (zuz_.view_rel && r == vcl::mrOk) MostrarRelatorio();
     return kVerificacaoConcluida;
   } catch (const sys::calc::Fault& falha) {
     FalhaVerificacao(sys::calc::FaultMessage(falha.kind(), tipo, valores_.Inteiro(ValoresEntrada::kCodigoProgresso)));
@@ -285,7 +307,8 @@ void Tfpai::MostrarAviso(const std::string& mensagem, vcl::TControl* controle) {
   lb_text->Font().SetColor(vcl::clRed);
   controleAviso_ = controle;
   Timer1->SetEnabled(true);
-  if (auto* janela = dynamic_cast<vcl::TWinControl*>(controle)) janela->SetFocus();
+  // A disabled input cannot take the focus: the red status line and its blinking point at it.
+  if (auto* janela = dynamic_cast<vcl::TWinControl*>(controle); janela && janela->CanFocus()) janela->SetFocus();
 }
 
 namespace {

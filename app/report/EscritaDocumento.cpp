@@ -133,6 +133,11 @@ CacheFiguras& Cache() {
 
 }  // namespace
 
+std::optional<fs::path> ArquivoDeImpressao(const fs::path& figura) {
+  if (figura.empty()) return std::nullopt;
+  return LocalizarArquivo(figura.parent_path() / kPastaImpressao / (figura.stem().string() + ".png"));
+}
+
 std::shared_ptr<const richdoc::Picture> CarregarFigura(const fs::path& caminho, bool guardar) {
   const TipoFigura tipo = TipoPelaExtensao(caminho);
   if (tipo == TipoFigura::Nenhum) return nullptr;
@@ -148,8 +153,12 @@ std::shared_ptr<const richdoc::Picture> CarregarFigura(const fs::path& caminho, 
   if (guardar && versao) {
     if (auto figura = Cache().Procurar(arquivo, *versao)) return figura;
   }
-  std::shared_ptr<const richdoc::Picture> figura =
-      tipo == TipoFigura::Bitmap ? richdoc::Picture::FromBmpFile(arquivo) : richdoc::Picture::FromJpegFile(arquivo);
+  std::shared_ptr<const richdoc::Picture> figura;
+  if (tipo == TipoFigura::Bitmap) {
+    figura = richdoc::Picture::FromBmpFile(arquivo, ArquivoDeImpressao(arquivo).value_or(fs::path()));
+  } else {
+    figura = richdoc::Picture::FromJpegFile(arquivo);
+  }
   if (guardar && versao && figura) Cache().Guardar(arquivo, *versao, figura);
   return figura;
 }

@@ -54,7 +54,14 @@ std::optional<std::filesystem::path> LocalizarArquivo(const std::filesystem::pat
 enum class TipoFigura { Nenhum, Bitmap, Jpeg };
 TipoFigura TipoPelaExtensao(const std::filesystem::path& caminho);
 
-// The picture of a file: a bitmap made into a JPEG picture, a JPEG file as it stands. Nothing
+// The folder beside a picture that holds its print-resolution raster, "<name>.png" (made with the
+// pictures at build time).
+inline constexpr const char* kPastaImpressao = "impressao";
+// The print-resolution raster of a picture file, looked up without case; nothing when none.
+std::optional<std::filesystem::path> ArquivoDeImpressao(const std::filesystem::path& figura);
+
+// The picture of a file: a bitmap made into a picture, with its print-resolution raster when the
+// folder `kPastaImpressao` beside it has one; a JPEG file as it stands. Nothing
 // when no file exists at the path (looked up without case) or its extension is neither .bmp nor
 // .jpg. A file that exists but cannot be read throws richdoc::PictureError.
 // With `guardar`, a picture once made is kept and given again while its file keeps its time and

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
+
+#include "app/report/EscritaDocumento.h"
 
 namespace pelvarn {
 
@@ -30,6 +33,20 @@ richdoc::Image BitmapDoArquivo(const std::filesystem::path& arquivo) {
   } catch (const richdoc::PictureError&) {
     return {};
   }
+}
+
+// The print raster of a bitmap file at `escala` times its size (kPastaImpressao beside it); an
+// empty image when there is none of that size.
+richdoc::Image RasterImpressao(const std::filesystem::path& arquivo, int escala) {
+  const richdoc::Image bitmap = BitmapDoArquivo(arquivo);
+  const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo);
+  if (bitmap.width <= 0 || !png) return {};
+  try {
+    richdoc::Image raster = richdoc::ReadPng(LerArquivo(*png));
+    if (raster.width == bitmap.width * escala && raster.height == bitmap.height * escala) return raster;
+  } catch (const richdoc::PictureError&) {
+  }
+  return {};
 }
 
 void Desenhar(richdoc::Image& destino, const richdoc::Image& origem, int x, int y) {
@@ -69,7 +86,13 @@ void EscreverInteiro(std::vector<std::uint8_t>& saida, std::uint32_t valor, int 
 
 }  // namespace
 
-richdoc::Image PixelsDaImagem(const vcl::TImage& imagem) {
+namespace {
+
+// The control's drawing at `escala` times its size, each picture file read by `ler`; an empty
+// image when a picture the drawing needs cannot be read at that scale (the screen scale reads
+// every BMP, a missing one draws nothing).
+template <class Ler>
+richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler) {
   const vcl::TPicture& figura = imagem.Picture();
   const auto& operacoes = imagem.Canvas().Operations();
   int largura = 0;
@@ -84,23 +107,65 @@ richdoc::Image PixelsDaImagem(const vcl::TImage& imagem) {
   if (largura <= 0 || altura <= 0) return {};
 
   richdoc::Image pixels;
-  pixels.width = largura;
-  pixels.height = altura;
-  pixels.rgb.assign(static_cast<std::size_t>(largura) * altura * 3, 255);
-  if (!figura.Empty()) Desenhar(pixels, BitmapDoArquivo(figura.FileName()), 0, 0);
+  pixels.width = largura * escala;
+  pixels.height = altura * escala;
+  pixels.rgb.assign(static_cast<std::size_t>(pixels.width) * pixels.height * 3, 255);
+  const auto desenhar = [&](const std::filesystem::path& arquivo, int x, int y) {
+    const std::optional<richdoc::Image> origem = ler(arquivo);
+    if (origem) Desenhar(pixels, *origem, x * escala, y * escala);
+    return origem.has_value();
+  };
+  if (!figura.Empty() && !desenhar(figura.FileName(), 0, 0)) return {};
   for (const vcl::TCanvasOperation& operacao : operacoes) {
     switch (operacao.kind) {
       case vcl::TCanvasOperation::Kind::Picture:
-        Desenhar(pixels, BitmapDoArquivo(operacao.pictureFile), operacao.x, operacao.y);
+        if (!desenhar(operacao.pictureFile, operacao.x, operacao.y)) return {};
         break;
-      case vcl::TCanvasOperation::Kind::FillRect:
-        Preencher(pixels, operacao.rect, operacao.brushColor);
+      case vcl::TCanvasOperation::Kind::FillRect: {
+        const vcl::TRect& r = operacao.rect;
+        Preencher(pixels, {r.Left * escala, r.Top * escala, r.Right * escala, r.Bottom * escala}, operacao.brushColor);
         break;
+      }
       case vcl::TCanvasOperation::Kind::Text:
         break;
     }
   }
   return pixels;
+}
+
+}  // namespace
+
+richdoc::Image PixelsDaImagem(const vcl::TImage& imagem) {
+  return Compor(imagem, 1, [](const std::filesystem::path& arquivo) {
+    return std::optional<richdoc::Image>(BitmapDoArquivo(arquivo));
+  });
+}
+
+richdoc::Image PixelsDeImpressao(const vcl::TImage& imagem, int escala) {
+  if (escala < 2) return {};
+  return Compor(imagem, escala, [escala](const std::filesystem::path& arquivo) -> std::optional<richdoc::Image> {
+    richdoc::Image raster = RasterImpressao(arquivo, escala);
+    if (raster.width <= 0) return std::nullopt;
+    return raster;
+  });
+}
+
+int EscalaDeImpressao(const vcl::TImage& imagem) {
+  std::filesystem::path arquivo = imagem.Picture().FileName();
+  for (const vcl::TCanvasOperation& operacao : imagem.Canvas().Operations()) {
+    if (!arquivo.empty()) break;
+    if (operacao.kind == vcl::TCanvasOperation::Kind::Picture) arquivo = operacao.pictureFile;
+  }
+  const richdoc::Image bitmap = BitmapDoArquivo(arquivo);
+  const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo);
+  if (bitmap.width <= 0 || !png) return 0;
+  try {
+    const richdoc::PictureSize tamanho = richdoc::ReadPngSize(LerArquivo(*png));
+    const int escala = tamanho.width / bitmap.width;
+    return escala >= 2 && tamanho.width == bitmap.width * escala && tamanho.height == bitmap.height * escala ? escala : 0;
+  } catch (const richdoc::PictureError&) {
+    return 0;
+  }
 }
 
 bool SalvarBmp(const richdoc::Image& pixels, const std::filesystem::path& arquivo) {

@@ -15,6 +15,14 @@ namespace pelvarn {
 // fonts). An image without picture and drawing gives an empty image.
 richdoc::Image PixelsDaImagem(const vcl::TImage& imagem);
 
+// The same drawing at `escala` times its size, from the print rasters of its picture files
+// (EscritaDocumento.h, kPastaImpressao); an empty image when one of them has no raster of that
+// scale, or for a scale below 2.
+richdoc::Image PixelsDeImpressao(const vcl::TImage& imagem, int escala);
+
+// The scale of the print raster of the control's first picture file; 0 when it has none.
+int EscalaDeImpressao(const vcl::TImage& imagem);
+
 // Writes the pixels as a 24-bit Windows bitmap, replacing the file; false when it cannot be
 // written whole or the image is empty.
 bool SalvarBmp(const richdoc::Image& pixels, const std::filesystem::path& arquivo);

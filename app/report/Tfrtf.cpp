@@ -91,6 +91,10 @@ void Tfrtf::ProcurarControles() {
 
 void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagrafo, bool caixa) {
   if (!texto.empty() && texto.front() == ' ') texto.erase(0, 1);
+  // A heading (a boxed line, a bold line) stands on the page of what follows it, and so do the
+  // empty lines between it and its text.
+  const bool titulo = caixa || ((estiloTexto == 2 || estiloTexto == 3) && !texto.empty());
+  const bool vaziaAposTitulo = texto.empty() && rv->Document().LastKeepsWithNext();
   if (caixa) {
     // A boxed line is a boxed table of one cell on the box colour; its text is always style 1.
     IniciarTabela(1, 1, kLarguraCaixa);
@@ -101,6 +105,7 @@ void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagra
   } else {
     rv->AddNL(texto, estiloTexto, estiloParagrafo);
   }
+  if (titulo || vaziaAposTitulo) rv->Document().KeepLastWithNext();
   if (estiloTexto == 2 && !texto.empty()) {
     if (nivel2.Valor() == 0) {
       tituloSecao = texto;
@@ -120,7 +125,11 @@ void Tfrtf::AdicionarFiguraAlinhada(const fs::path& arquivo, int /*alinhamento*/
 void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
   const richdoc::Image pixels = PixelsDaImagem(imagem);
   if (pixels.width <= 0 || pixels.height <= 0) return;
-  rv->Document().AddPicture(richdoc::Picture::FromImage(pixels, imagem.Name()), 0, richdoc::VerticalAlign::Middle);
+  // The sketch for paper, drawn again from the print rasters of its pictures.
+  const richdoc::Image impressao = PixelsDeImpressao(imagem, EscalaDeImpressao(imagem));
+  rv->Document().AddPicture(
+      richdoc::Picture::FromImage(pixels, imagem.Name(), impressao.width > 0 ? &impressao : nullptr), 0,
+      richdoc::VerticalAlign::Middle);
 }
 
 void Tfrtf::AdicionarImagemTemp(const fs::path& pasta, const vcl::TImage& imagem) {
@@ -231,7 +240,13 @@ bool Tfrtf::SalvarRelatorio(const std::string& arquivo) {
     return false;
   }
   const std::string bytes = richdoc::WriteRtf(rv->Document(), rv->Styles());
-  if (!richdoc::SaveRtfBytes(bytes, alvo)) return false;
+  if (!richdoc::SaveRtfBytes(bytes, alvo)) {
+    // A full disk: the name taken for the report is given back, and the user told.
+    std::error_code erro;
+    fs::remove(alvo, erro);
+    vcl::ShowMessage("Não foi possível gravar o arquivo \"" + alvo.string() + "\".");
+    return false;
+  }
   // The file holds just these bytes: only bitmap or metafile groups among them give the centring
   // anything to do, and a file without them need not be read back.
   if (TemGrupoDeFiguraAntigo(bytes)) CentralizarFiguras(alvo);

@@ -5,6 +5,7 @@
 #include "app/core/VersaoArquivo.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
+#include "platform/vcl/Dialogs.h"
 
 namespace pelvarn {
 
@@ -41,6 +42,15 @@ bool AtualizarPrograma(std::string_view setup, std::string_view arquivoVersao, s
 
 bool AtualizarPrograma(const OrigemAtualizacao& origem) {
   return AtualizarPrograma(origem.setup, origem.arquivoVersao, origem.programa);
+}
+
+void AtualizarPeloMenu() {
+  std::error_code erro;
+  if (!std::filesystem::is_regular_file(CaminhoAtualizador(), erro)) {
+    vcl::ShowMessage(kAtualizacaoIndisponivel);
+    return;
+  }
+  AtualizarPrograma(kAtualizacaoMenu);
 }
 
 }  // namespace pelvarn

@@ -56,4 +56,11 @@ bool AtualizarProgramaModo(std::string_view setup, std::string_view arquivoVersa
 bool AtualizarPrograma(std::string_view setup, std::string_view arquivoVersao, std::string_view programa);
 bool AtualizarPrograma(const OrigemAtualizacao& origem);
 
+// Said by "Verificar atualizações" when there is no updater program beside the program.
+inline constexpr const char* kAtualizacaoIndisponivel = "A atualização do programa não está disponível nesta versão.";
+// "Verificar atualizações" of the connection forms: the updater with the menu pair; without an
+// updater program the user is told that updating is not available (the start-up check stays
+// silent).
+void AtualizarPeloMenu();
+
 }  // namespace pelvarn

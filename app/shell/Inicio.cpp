@@ -28,7 +28,7 @@ void MostrarAbertura() {
 int ExecutarPrograma(const RegistroFormularios& registro, const OpcoesInicio& opcoes) {
   try {
     vcl::Application().SetTitle(kTituloAplicacao);
-    IniciadorAtualizacao() = [] { AtualizarPrograma(kAtualizacaoMenu); };
+    IniciadorAtualizacao() = AtualizarPeloMenu;
     MostrarAbertura();
 
     TForm1 menu(nullptr, registro);

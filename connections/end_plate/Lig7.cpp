@@ -182,9 +182,9 @@ EfeitoAlavanca AvaliarEfeitoAlavanca(float F, int n, float g, float db, float e1
   a.delta = 1.0f - a.dLinha / a.p;
   a.Mlinha = MomentoResistenteChapa(a.p, tch, fych);
   a.T = F / (static_cast<float>(n) * 0.5f);
-  a.alfa = RazaoAlavanca(a.T, a.bLinha, a.Mlinha, a.delta);
   a.existe = a.T * a.bLinha - a.Mlinha > 0.0f;
   if (a.existe) {
+    a.alfa = RazaoAlavanca(a.T, a.bLinha, a.Mlinha, a.delta);
     a.tLinha = EspessuraSemAlavanca(a.T, a.bLinha, a.p, fych);
     a.Q = ForcaAlavanca(a.T, a.bLinha, a.Mlinha, a.a);
   }

@@ -204,8 +204,8 @@ struct EfeitoAlavanca {
   float delta = 0;   // 1 − d'/p
   float Mlinha = 0;  // 0.1875·p·tch²·fy,ch
   float T = 0;       // F / (n·0.5)
-  float alfa = 0;    // (T·b' − M') / (δ·M')
-  bool existe = false;       // T·b' − M' > 0; otherwise Q = 0 and nothing more is written
+  bool existe = false;       // T·b' − M' > 0; otherwise no prying: α and Q stay 0, no ratio is written
+  float alfa = 0;            // when it exists: (T·b' − M') / (δ·M')
   float tLinha = 0;          // when it exists: thickness without prying
   float Q = 0;               // when it exists: (T·b' − M') / a
   bool ChapaSuporta() const { return !(alfa > 1.0f); }

@@ -233,22 +233,25 @@ void ChapaDeTopo(Escrita& w, const Entradas& e, const Resultado& r) {
   w.Formula("fig29_zuz7.bmp", w.Comprimento(em.tmin));
   w.Comparacao(em.passou, "fig30_zuz7.bmp", "fig31_zuz7.bmp", "    Aumentar a espessura da chapa de topo.");
 
-  // Prying, only without ribs. A plate that cannot carry it (α above 1.0) fails the connection.
-  if (r.alavanca) {
+  // Prying, only without ribs. A plate that cannot carry it (α above 1.0) fails the connection;
+  // without prying (T·b' − M' ≤ 0) there is no ratio and no summary line.
+  if (r.alavanca && !r.alavanca->existe) {
+    w.Vazia();
+    w.Figura("alavanca0_zuz7.bmp");
+    w.Acrescentar("  Não existe efeito alavanca");
+  } else if (r.alavanca) {
     const EfeitoAlavanca& a = *r.alavanca;
     w.Vazia();
     // The summary gives the prying ratio a line of its own, not one of the plate thickness's.
     w.Formulario().Relatorio()->subTitulo = kTituloResumoAlavanca;
     w.Razao("alfa1.bmp", a.alfa, "A chapa não suporta o efeito alavanca.");
     w.Vazia();
-    if (a.existe) {
+    w.Vazia();
+    w.Linha("A espessura mínima para não haver efeito alavanca, sem considerar o acréscimo de força Q deve ser " +
+            w.Comprimento(a.tLinha) + ".");
+    if (a.Q != 0.0f) {
       w.Vazia();
-      w.Linha("A espessura mínima para não haver efeito alavanca, sem considerar o acréscimo de força Q deve ser " +
-              w.Comprimento(a.tLinha) + ".");
-      if (a.Q != 0.0f) {
-        w.Vazia();
-        w.Linha("Q= " + w.Forca(a.Q) + "    Acréscimo de força nos parafusos devido ao efeito alavanca.");
-      }
+      w.Linha("Q= " + w.Forca(a.Q) + "    Acréscimo de força nos parafusos devido ao efeito alavanca.");
     }
   }
   w.Vazia();

@@ -7,7 +7,7 @@
 //
 //   CalculoTflig3 calculo(dados, opcoes);
 //   auto guardar = [&](int codigo) { valores.DefinirInteiro(ValoresEntrada::kCodigoProgresso, codigo); };
-//   for (const Passo& passo : RoteiroTflig3(opcoes)) {
+//   for (const Passo& passo : RoteiroTflig3(opcoes, dados)) {
 //     switch (passo.acao) {
 //       case Acao::Progresso: guardar(passo.codigo); break;
 //       case Acao::Titulo: /* heading */ break;

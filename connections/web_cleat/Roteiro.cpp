@@ -69,7 +69,7 @@ void VerificacoesAtrito(Rota& r, float ca, Etapa calculo, Etapa caracteristica) 
 
 }  // namespace
 
-std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o) {
+std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o, const DadosTflig3& d) {
   const bool parafusada = !o.soldada;
   Rota r;
   r.Progresso(0);
@@ -135,7 +135,7 @@ std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o) {
         .Titulo2("Verificação do cisalhamento ( ligação por contato )")
         .Linha()
         .Escrever(Etapa::CisalhamentoAlma);
-    if (o.atrito) {
+    if (o.atrito && atrito::AtritoPermitidoPorFub(d.fub)) {
       VerificacoesAtrito(r, o.ca, Etapa::AtritoCalculoAlma, Etapa::AtritoCaracteristicaAlma);
     }
 
@@ -241,9 +241,10 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
       .Linha()
       .Escrever(Etapa::InteracaoApoio);
 
-  const bool altaResistencia =
-      pilar ? atrito::AtritoPermitidoPorFub(d.fub) : atrito::AtritoPermitidoPorNome(d.parafuso);
-  if (altaResistencia) {
+  // Slip checks apply to high-strength bolts only, in every bolt group.
+  const bool altaResistencia = atrito::AtritoPermitidoPorFub(d.fub);
+  const bool atritoNoApoio = altaResistencia && (pilar || atrito::AtritoPermitidoPorNome(d.parafuso));
+  if (atritoNoApoio) {
     r.Progresso(327);
     if (o.atrito) {
       VerificacoesAtrito(r, o.ca, Etapa::AtritoCalculoApoio, Etapa::AtritoCaracteristicaApoio);
@@ -317,7 +318,7 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
           .Linha();
     }
     r.Progresso(9).Escrever(Etapa::CisalhamentoAlma);
-    if (o.atrito) {
+    if (o.atrito && altaResistencia) {
       VerificacoesAtrito(r, o.ca, Etapa::AtritoCalculoAlma, Etapa::AtritoCaracteristicaAlma);
     }
     r.Progresso(101)

@@ -76,11 +76,13 @@ struct Passo {
   bool operator==(const Passo&) const = default;
 };
 
-// Single web cleat, from the progress code 0 of its start to its last check.
-std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& opcoes);
+// Single web cleat, from the progress code 0 of its start to its last check. The slip-critical
+// checks run for high-strength bolts only (fub at least 7250 kgf/cm², atrito::AtritoPermitidoPorFub).
+std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& opcoes, const DadosTflig3& dados);
 
-// Double web cleats; the friction gate of the support bolts reads the bolt's fub (beam to column)
-// or its name (beam to beam).
+// Double web cleats. The slip-critical checks of every bolt group run for high-strength bolts only
+// (fub at least 7250 kgf/cm²); those of the support bolts of a beam on a beam also need a bolt
+// name without "A307".
 std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& opcoes, const DadosCantoneiras& dados);
 
 }  // namespace pelvarn::web_cleat

@@ -566,7 +566,7 @@ bool Tflig3::Calcular() {
   e.TabelaResumo(resumo);
 
   CalculoTflig3 calculo(d, o);
-  e.Executar(RoteiroTflig3(o), calculo);
+  e.Executar(RoteiroTflig3(o, d), calculo);
   return true;
 }
 

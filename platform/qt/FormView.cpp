@@ -327,6 +327,7 @@ void FormView::Connect(vcl::TControl& control, QWidget* widget) {
   if (auto* edit = dynamic_cast<vcl::TCustomEdit*>(c); edit && qobject_cast<QLineEdit*>(widget)) {
     connect(qobject_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
             [guard, edit](const QString& text) { guard([&] { edit->UserEdit(Ss(text)); }, TProperty::Text); });
+    ConnectPaste(*edit, qobject_cast<QLineEdit*>(widget));
   } else if (auto* memo = dynamic_cast<vcl::TMemo*>(c)) {
     auto* w = qobject_cast<QPlainTextEdit*>(widget);
     connect(w, &QPlainTextEdit::textChanged, this,
@@ -1033,6 +1034,13 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
+      // The middle button pastes the selection, through the key handlers as Ctrl+V does.
+      if (auto* mouse = static_cast<QMouseEvent*>(event); win && mouse->button() == Qt::MiddleButton &&
+                                                          TextLine(static_cast<QWidget*>(watched)) != nullptr) {
+        if (event->type() == QEvent::MouseButtonRelease && QGuiApplication::clipboard()->supportsSelection())
+          PasteTyped(*win, static_cast<QWidget*>(watched), QClipboard::Selection);
+        return true;
+      }
       const bool passive = Passive(binding->kind);
       if (FromChildControl(static_cast<QWidget*>(watched), binding, event)) return false;
       const bool gone = MouseEvent(*control, static_cast<QWidget*>(watched), event);
@@ -1086,14 +1094,33 @@ bool FormView::KeyPress(vcl::TWinControl& control, QWidget* widget, QKeyEvent* e
     const bool goesOn = control.DispatchKeyDown(key, ShiftState(event->modifiers()));
     if (!Alive(&control) || !goesOn) return true;
   }
-  const QString text = event->text();
-  if (text.isEmpty()) return false;
+  QString text = event->text();
+  // A letter with Ctrl types its control character (Ctrl+A is 1 .. Ctrl+Z is 26), as the class
+  // library's edits had it; some platforms send the letter itself.
+  if ((event->modifiers() & Qt::ControlModifier) && text.size() == 1 && text[0].toUpper() >= QLatin1Char('A') &&
+      text[0].toUpper() <= QLatin1Char('Z'))
+    text = QChar(text[0].toUpper().unicode() - u'A' + 1);
+  const bool paste = event->matches(QKeySequence::Paste) && TextLine(widget) != nullptr;
+  if (text.isEmpty() && !paste) return false;
   QString kept;
   bool changed = false;
+  if (!FilterTyped(control, text, kept, changed)) return true;
+  if (paste) {
+    // Ctrl+V types its own character (22) first; a handler that swallows it refuses the paste.
+    if (text.isEmpty() || !kept.isEmpty()) PasteTyped(control, widget, QClipboard::Clipboard);
+    return true;
+  }
+  if (!changed) return false;  // the widget takes the key as it came
+  // A character was swallowed or changed: only what is left goes in.
+  InsertTyped(widget, kept);
+  return true;
+}
+
+bool FormView::FilterTyped(vcl::TWinControl& control, const QString& text, QString& kept, bool& changed) {
   for (char32_t original : text.toStdU32String()) {
     vcl::Char key = original;
     const bool goesOn = control.DispatchKeyPress(key);
-    if (!Alive(&control)) return true;
+    if (!Alive(&control)) return false;
     if (!goesOn) {
       changed = true;
       continue;
@@ -1101,24 +1128,50 @@ bool FormView::KeyPress(vcl::TWinControl& control, QWidget* widget, QKeyEvent* e
     if (key != original) changed = true;
     kept += QString::fromUcs4(&key, 1);
   }
-  if (!changed) return false;  // the widget takes the key as it came
-  // A character was swallowed or changed: only what is left goes in.
+  return true;
+}
+
+QLineEdit* FormView::TextLine(QWidget* widget) {
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) return line;
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
+  return nullptr;
+}
+
+void FormView::InsertTyped(QWidget* widget, const QString& kept) {
   QString printable;
   for (QChar ch : kept)
     if (ch.isPrint()) printable += ch;
-  if (printable.isEmpty()) return true;
-  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    if (!line->isReadOnly()) {
-      line->insert(printable);
-      emit line->textEdited(line->text());
-    }
-  } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
-    combo->lineEdit()->insert(printable);
-    emit combo->lineEdit()->textEdited(combo->lineEdit()->text());
-  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+  if (printable.isEmpty()) return;
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     if (!plain->isReadOnly()) plain->insertPlainText(printable);
+  } else if (QLineEdit* line = TextLine(widget); line && !line->isReadOnly()) {
+    line->insert(printable);
+    emit line->textEdited(line->text());
   }
-  return true;
+}
+
+void FormView::PasteTyped(vcl::TWinControl& control, QWidget* widget, QClipboard::Mode mode) {
+  QString kept;
+  bool changed = false;
+  if (FilterTyped(control, QGuiApplication::clipboard()->text(mode), kept, changed)) InsertTyped(widget, kept);
+}
+
+void FormView::ConnectPaste(vcl::TWinControl& control, QLineEdit* line) {
+  // The context menu's "Paste" pastes as Ctrl+V does: through the control's key handlers.
+  line->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(line, &QWidget::customContextMenuRequested, this, [this, &control, line](const QPoint& where) {
+    QMenu* menu = line->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The line edit's own "Paste" (its text in the language loaded, the shortcut after a tab).
+    for (QAction* paste : menu->actions()) {
+      if (paste->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste")) continue;
+      disconnect(paste, &QAction::triggered, nullptr, nullptr);
+      connect(paste, &QAction::triggered, this, [this, &control, line] {
+        if (Alive(&control)) PasteTyped(control, line, QClipboard::Clipboard);
+      });
+    }
+    menu->popup(line->mapToGlobal(where));
+  });
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) {

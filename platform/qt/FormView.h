@@ -24,6 +24,7 @@
 // something changed. It outlives the form safely: when the form is destroyed the view drops every
 // widget and deletes itself later (formDestroyed is emitted first).
 
+#include <QClipboard>
 #include <QWidget>
 
 #include <unordered_map>
@@ -32,6 +33,7 @@
 #include "platform/vcl/Observer.h"
 
 class QAction;
+class QLineEdit;
 class QMenuBar;
 
 namespace pelvarn::vcl {
@@ -97,6 +99,17 @@ class FormView : public QWidget, private vcl::TFormObserver {
   bool Alive(const vcl::TComponent* component) const;
   // Key events of a control's widget; true when the key must not reach the widget.
   bool KeyPress(vcl::TWinControl& control, QWidget* widget, QKeyEvent* event);
+  // What a person types or pastes goes through the control's key handlers, one character at a
+  // time, as the class library's edits did: `kept` gets what they let through, as they changed
+  // it; `changed` tells whether they swallowed or changed any. False when the control is gone.
+  bool FilterTyped(vcl::TWinControl& control, const QString& text, QString& kept, bool& changed);
+  // The line edit of a widget (a line edit, an editable combo box); null when none.
+  static QLineEdit* TextLine(QWidget* widget);
+  // Inserts the printable characters at the cursor of an editable text widget, as typed.
+  void InsertTyped(QWidget* widget, const QString& kept);
+  // Pastes the clipboard's text through the control's key handlers.
+  void PasteTyped(vcl::TWinControl& control, QWidget* widget, QClipboard::Mode mode);
+  void ConnectPaste(vcl::TWinControl& control, QLineEdit* line);
   bool MouseEvent(vcl::TControl& control, QWidget* widget, QEvent* event);
   bool FromChildControl(QWidget* widget, const Binding* binding, QEvent* event) const;
 

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -60,6 +64,15 @@ class ModalWatch : public vcl::TFormObserver {
 };
 
 }  // namespace
+
+bool InstallPortugueseTranslations() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral("qt_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
 
 QtServices::QtServices(bool install) {
   if (install) {
@@ -154,8 +167,16 @@ vcl::TModalResult QtServices::Ask(vcl::TMessageKind kind, const std::string& tit
   return buttons == vcl::TQuestionButtons::YesNo ? vcl::mrNo : vcl::mrCancel;
 }
 
+QString QtServices::StartFolder(const vcl::TFileDialogRequest& request, const QString& lastFolder) {
+  if (!request.initialDir.empty()) return Qs(request.initialDir);
+  const QFileInfo file(Qs(request.fileName));
+  if (!request.fileName.empty() && file.isAbsolute() && file.absoluteDir().exists()) return file.absolutePath();
+  if (!lastFolder.isEmpty()) return lastFolder;
+  return QDir::homePath();
+}
+
 std::optional<vcl::TFileDialogResult> QtServices::FileDialog(const vcl::TFileDialogRequest& request) {
-  QFileDialog dialog(DialogParent(), Qs(request.title), Qs(request.initialDir));
+  QFileDialog dialog(DialogParent(), Qs(request.title), StartFolder(request, lastFolder_));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (request.save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -170,6 +191,7 @@ std::optional<vcl::TFileDialogResult> QtServices::FileDialog(const vcl::TFileDia
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   vcl::TFileDialogResult result;
   result.fileName = Ss(dialog.selectedFiles().first());
+  lastFolder_ = QFileInfo(dialog.selectedFiles().first()).absolutePath();
   result.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
   return result;
 }

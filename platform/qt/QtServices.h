@@ -4,10 +4,10 @@
 // loop, timers (QTimer), opening files and web addresses (QDesktopServices), the screen's work
 // area, and the FormView windows of the forms that are shown.
 //
-// A QApplication must exist. The program makes one QtServices after it and installs it:
-//
-//   QApplication app(argc, argv);
-//   qtview::QtServices services;   // installs itself; uninstalls itself when destroyed
+// A QApplication must exist. These services alone show forms but not the report documents in
+// them, so nothing installs them alone: the program and every test that shows its windows install
+// qtdoc::QtDocumentServices, which adds the documents and their printer (the constructor is
+// protected for that reason).
 
 #include <QObject>
 
@@ -23,11 +23,15 @@ namespace pelvarn::qtview {
 
 class FormView;
 
+// Qt's own texts (the file, print and page-setup dialogs, the context menus of inputs) in
+// Brazilian Portuguese, from the translations of the Qt installation (Debian
+// qt6-translations-l10n); false when they are not installed, and the texts stay English.
+bool InstallPortugueseTranslations();
+
 class QtServices : public QObject, public vcl::TServices {
   Q_OBJECT
 
  public:
-  explicit QtServices(bool install = true);
   ~QtServices() override;
 
   // The window of a form, made when the form is first shown; null when it has none.
@@ -39,6 +43,12 @@ class QtServices : public QObject, public vcl::TServices {
   // "Arquivos KXN (*.kxn)" and "Todos Arquivos (*)" (patterns separated by ';' become blanks, and
   // "*.*" matches every file, as it did on Windows).
   static QStringList NameFilters(const std::string& filter);
+  // The folder a file dialog opens in: the request's initial folder; else the folder of its file
+  // name when that names one; else the folder of the last file chosen in a dialog; else the
+  // user's home folder (never the process's working folder).
+  static QString StartFolder(const vcl::TFileDialogRequest& request, const QString& lastFolder);
+  // The folder of the last file chosen in a file dialog of these services; empty before the first.
+  const QString& LastFolder() const { return lastFolder_; }
 
   // vcl::TServices
   void ShowMessage(vcl::TMessageKind kind, const std::string& title, const std::string& text) override;
@@ -55,10 +65,15 @@ class QtServices : public QObject, public vcl::TServices {
   void Terminate() override;
   std::optional<vcl::TRect> WorkArea() override;
 
+ protected:
+  // Installs the services unless told not to; they uninstall themselves when destroyed.
+  explicit QtServices(bool install = true);
+
  private:
   QWidget* DialogParent() const;
 
   bool installed_ = false;
+  QString lastFolder_;
   std::map<const vcl::TForm*, FormView*> views_;
   std::map<const vcl::TTimer*, QTimer*> timers_;
   std::vector<QEventLoop*> modalLoops_;

@@ -99,12 +99,14 @@ void ShapeWidget::SetShape(vcl::TShapeType shape, const vcl::TBrush& brush, cons
   penColor_ = pen.Color();
   penStyle_ = pen.Style();
   penWidth_ = pen.Width();
+  penMode_ = pen.Mode();
   update();
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, shape_ == vcl::stEllipse || shape_ == vcl::stCircle);
+  if (penMode_ == vcl::pmMask) painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   Qt::PenStyle style = Qt::SolidLine;
   switch (penStyle_) {
     case vcl::psDash: style = Qt::DashLine; break;

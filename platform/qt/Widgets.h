@@ -71,6 +71,7 @@ class ShapeWidget : public QWidget {
   vcl::TColor penColor_ = vcl::clBlack;
   vcl::TPenStyle penStyle_ = vcl::psSolid;
   int penWidth_ = 1;
+  vcl::TPenMode penMode_ = vcl::pmCopy;
 };
 
 class BevelWidget : public QWidget {

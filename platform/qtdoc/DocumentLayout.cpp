@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
@@ -45,6 +46,21 @@ QString ParagraphText(const std::string& utf8) {
   return text;
 }
 
+// One block of the document as laid out: a paragraph or rule (its text block), or a table or box
+// (its frame), and whether it keeps with the next.
+struct Unit {
+  QTextBlock block;
+  QTextFrame* frame = nullptr;
+  bool keepWithNext = false;
+  bool table = false;
+};
+
+bool KeepsWithNext(const Block& block) {
+  if (const auto* paragraph = std::get_if<Paragraph>(&block)) return paragraph->keepWithNext;
+  if (const auto* table = std::get_if<Table>(&block)) return table->keepWithNext;
+  return false;
+}
+
 class Builder {
  public:
   Builder(QTextDocument& document, const richdoc::StyleSheet& styles, const LayoutOptions& options)
@@ -52,9 +68,18 @@ class Builder {
 
   void Build(const richdoc::Document& document) {
     for (const Block& block : document.Blocks()) {
+      lastFrame_ = nullptr;
       std::visit([this](const auto& b) { Write(b); }, block);
+      Unit unit;
+      unit.frame = lastFrame_;
+      unit.table = std::holds_alternative<Table>(block);
+      if (!lastFrame_) unit.block = cursor_.block();
+      unit.keepWithNext = KeepsWithNext(block);
+      units_.push_back(unit);
     }
   }
+
+  const std::vector<Unit>& Units() const { return units_; }
 
  private:
   double AvailableWidth() const {
@@ -118,6 +143,15 @@ class Builder {
     atEmptyBlock = false;
   }
 
+  QImage ImageOf(const richdoc::Picture& picture) const {
+    const auto decode = [](const std::vector<std::uint8_t>& bytes, const char* format) {
+      return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
+    };
+    if (options_.forPaper && picture.HasPrintRaster()) return decode(picture.printPng, "PNG");
+    if (options_.forPaper && !picture.png.empty()) return decode(picture.png, "PNG");
+    return decode(picture.jpeg, "JPEG");
+  }
+
   void WriteItems(QTextCursor& cursor, const Paragraph& paragraph) {
     for (const Item& item : paragraph.items) {
       if (const auto* text = std::get_if<TextItem>(&item)) {
@@ -125,8 +159,7 @@ class Builder {
       } else {
         const PictureItem& picture = std::get<PictureItem>(item);
         if (!picture.picture || picture.picture->IsEmpty()) continue;
-        const QImage image = QImage::fromData(picture.picture->jpeg.data(),
-                                              static_cast<int>(picture.picture->jpeg.size()), "JPEG");
+        const QImage image = ImageOf(*picture.picture);
         if (image.isNull()) continue;
         const QString name = QStringLiteral("richdoc-picture-%1").arg(++pictures_);
         doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -169,6 +202,7 @@ class Builder {
     format.setPadding(box.look.padding);
     format.setWidth(QTextLength(QTextLength::FixedLength, box.look.width > 0 ? box.look.width : AvailableWidth()));
     QTextFrame* frame = cursor_.insertFrame(format);
+    lastFrame_ = frame;
     QTextCursor inner = frame->firstCursorPosition();
     bool empty = true;
     for (const Paragraph& paragraph : box.paragraphs) WriteParagraph(inner, empty, paragraph);
@@ -207,6 +241,7 @@ class Builder {
       format.setBorderStyle(Side(table.borderWidth > 0));
     }
     QTextTable* qtable = cursor_.insertTable(table.RowCount(), table.ColumnCount(), format);
+    lastFrame_ = qtable;
     for (int r = 0; r < table.RowCount(); ++r) {
       for (int c = 0; c < table.ColumnCount(); ++c) {
         const richdoc::TableCell& cell = table.Cell(r, c);
@@ -254,7 +289,59 @@ class Builder {
   QTextCursor cursor_;
   bool atEmptyBlock_ = true;
   int pictures_ = 0;
+  QTextFrame* lastFrame_ = nullptr;
+  std::vector<Unit> units_;
 };
+
+// Where a block or frame stands. A block's line that did not fit on a page was moved to the next
+// one without the block: its top is that of its first line.
+QRectF Bounds(QTextDocument& document, const Unit& unit) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  if (unit.frame) return layout->frameBoundingRect(unit.frame);
+  QRectF bounds = layout->blockBoundingRect(unit.block);
+  if (const QTextLayout* text = unit.block.layout(); text && text->lineCount() > 0)
+    bounds.setTop(bounds.top() + text->lineAt(0).y());
+  return bounds;
+}
+
+void BreakPageBefore(const Unit& unit) {
+  if (unit.frame) {
+    QTextFrameFormat format = unit.frame->frameFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    unit.frame->setFrameFormat(format);
+  } else {
+    QTextBlockFormat format = unit.block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(unit.block).setBlockFormat(format);
+  }
+}
+
+// Pages as a word processor makes them from the RTF (\trkeep, \keepn): a table that would be
+// split between two pages and fits on one begins a new page, and so does a heading that would
+// stand last on its page apart from what follows it; the headings just above such a block go
+// with it. A run longer than a page is left to break where it falls.
+void KeepTogether(QTextDocument& document, const std::vector<Unit>& units, double pageHeight) {
+  // Positions within this distance of a page's top count as its top.
+  constexpr double kTolerance = 1.0;
+  const auto page = [pageHeight](double y) { return static_cast<int>(std::floor(y / pageHeight)); };
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const QRectF bounds = Bounds(document, units[i]);
+    const int last = page(bounds.bottom() - kTolerance);
+    const bool tableSplit = units[i].table && page(bounds.top()) != last;
+    const bool headingAlone = units[i].keepWithNext && i + 1 < units.size() &&
+                              page(Bounds(document, units[i + 1]).top() + kTolerance) > last;
+    if (!tableSplit && !headingAlone) continue;
+    std::size_t start = i;
+    while (start > 0 && units[start - 1].keepWithNext) --start;
+    for (; start <= i; ++start) {
+      const double top = Bounds(document, units[start]).top();
+      const bool atPageTop = top - page(top) * pageHeight < kTolerance;
+      if (!atPageTop && bounds.bottom() - top <= pageHeight) break;
+    }
+    if (start > i) continue;
+    BreakPageBefore(units[start]);
+  }
+}
 
 }  // namespace
 
@@ -275,7 +362,9 @@ std::unique_ptr<QTextDocument> BuildTextDocument(const richdoc::Document& docume
   } else if (options.textWidth > 0) {
     text->setTextWidth(options.textWidth);
   }
-  Builder(*text, styles, options).Build(document);
+  Builder builder(*text, styles, options);
+  builder.Build(document);
+  if (options.pageHeight > 0 && options.textWidth > 0) KeepTogether(*text, builder.Units(), options.pageHeight);
   return text;
 }
 
@@ -296,6 +385,7 @@ std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job) {
   LayoutOptions options;
   options.textWidth = page.text.width();
   options.pageHeight = page.text.height();
+  options.forPaper = true;
   options.leftMargin = std::max(job.leftMarginPx, 0);
   options.rightMargin = std::max(job.rightMarginPx, 0);
   return BuildTextDocument(job.document ? *job.document : kEmpty, job.styles ? *job.styles : kPlain, options);
@@ -312,6 +402,8 @@ bool PaintPages(const TPrintJob& job, QPrinter& printer) {
   const PageGeometry page = PageOf(job);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  // Pictures go into a PDF without loss (Qt would compress them as JPEG).
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   const double scale = printer.resolution() / kScreenDpi;
   const int pages = text->pageCount();
   for (int p = 0; p < pages; ++p) {

@@ -43,6 +43,9 @@ struct LayoutOptions {
   int rightMargin = 0;
   // Page height for pagination (pixels); 0: one endless page.
   double pageHeight = 0;
+  // Pages for paper (print and preview): pictures are drawn from their print-resolution raster,
+  // or their pixels without loss, at their screen size. Otherwise from their screen data.
+  bool forPaper = false;
 };
 
 // The document as a QTextDocument (owned by the caller).
@@ -58,7 +61,7 @@ struct PageGeometry {
 };
 PageGeometry PageOf(const TPrintJob& job);
 
-// The job's document laid out on its pages (the QTextDocument is paginated).
+// The job's document laid out on its pages (the QTextDocument is paginated, for paper).
 std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job);
 
 // Pages of a job; 0 for an empty document.

@@ -6,10 +6,11 @@
 // puts a RichViewWidget over every TRichView and a PreviewWidget over every TRVPrintPreview of
 // the form, in the form's window (FormView). The widgets follow their controls: place, size and
 // visibility from the model, the document when the control is formatted or cleared, the page and
-// zoom of a preview. A program that shows report windows installs it in place of QtServices:
+// zoom of a preview. These are the services of the program and of every test that shows its
+// windows, so a window works on the screen exactly as it does in its tests:
 //
 //   QApplication app(argc, argv);
-//   qtdoc::QtDocumentServices services;
+//   qtdoc::QtDocumentServices services;   // installs itself; uninstalls itself when destroyed
 
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@ class QtDocumentServices : public qtview::QtServices {
 
   // The widget that shows a rich-text control of a shown form; null when it has none.
   QWidget* DocumentWidgetOf(const vcl::TControl& control) const;
+  // The printer the report windows print through.
+  QtDocumentPrinter& Printer() { return printer_; }
 
   void FormVisibilityChanged(vcl::TForm& form) override;
 

@@ -157,4 +157,17 @@ void Document::AddTable(Table table) { blocks_.emplace_back(std::move(table)); }
 
 void Document::AddRule(int width, Color color) { blocks_.emplace_back(Rule{std::max(width, 1), color}); }
 
+void Document::KeepLastWithNext() {
+  if (blocks_.empty()) return;
+  if (auto* paragraph = std::get_if<Paragraph>(&blocks_.back())) paragraph->keepWithNext = true;
+  if (auto* table = std::get_if<Table>(&blocks_.back())) table->keepWithNext = true;
+}
+
+bool Document::LastKeepsWithNext() const {
+  if (blocks_.empty()) return false;
+  if (const auto* paragraph = std::get_if<Paragraph>(&blocks_.back())) return paragraph->keepWithNext;
+  if (const auto* table = std::get_if<Table>(&blocks_.back())) return table->keepWithNext;
+  return false;
+}
+
 }  // namespace pelvarn::richdoc

@@ -44,6 +44,8 @@ using Item = std::variant<TextItem, PictureItem>;
 struct Paragraph {
   int style = 0;
   std::vector<Item> items;
+  // A heading: it stands on the same page as the block after it.
+  bool keepWithNext = false;
 };
 
 // Which sides of a cell show a border.
@@ -106,6 +108,9 @@ class Table {
   Color borderColor;
   int cellBorderWidth = 1;  // 0: no cell borders
   Color cellBorderColor;
+  // A table is never split between pages (each row stays whole, and the rows stay together);
+  // with keepWithNext (a boxed heading) it also stands on the same page as the block after it.
+  bool keepWithNext = false;
 
  private:
   const TableCell* Owner(int row, int column) const;  // the cell showing (row, column)
@@ -163,6 +168,12 @@ class Document {
 
   void AddTable(Table table);
   void AddRule(int width, Color color);
+
+  // The last block (a paragraph or a table, as a heading) stands on the same page as the block
+  // that will follow it; nothing for other blocks or an empty document.
+  void KeepLastWithNext();
+  // Whether the last block keeps with the next one.
+  bool LastKeepsWithNext() const;
 
  private:
   Paragraph& CurrentParagraph();

@@ -366,7 +366,20 @@ PictureSize ReadJpegSize(std::span<const std::uint8_t> jpeg) {
   return size;
 }
 
-std::shared_ptr<const Picture> Picture::FromBmpFile(const std::filesystem::path& path) {
+namespace {
+
+// The screen data of a picture made from pixels: its size, the JPEG and the lossless PNG.
+void SetPixels(Picture& picture, const Image& image) {
+  picture.width = image.width;
+  picture.height = image.height;
+  picture.jpeg = EncodeJpeg(image, kJpegQuality);
+  picture.png = EncodePng(image);
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Picture::FromBmpFile(const std::filesystem::path& path,
+                                                    const std::filesystem::path& printPath) {
   if (!FileExists(path)) return nullptr;
   const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
   Image image;
@@ -379,9 +392,17 @@ std::shared_ptr<const Picture> Picture::FromBmpFile(const std::filesystem::path&
   picture->name = path.filename().string();
   picture->sourcePath = path.string();
   if (image.width > 0 && image.height > 0) {
-    picture->width = image.width;
-    picture->height = image.height;
-    picture->jpeg = EncodeJpeg(image, kJpegQuality);
+    SetPixels(*picture, image);
+    if (!printPath.empty() && FileExists(printPath)) {
+      picture->printPng = ReadWholeFile(printPath);
+      try {
+        const PictureSize size = ReadPngSize(picture->printPng);
+        picture->printWidth = size.width;
+        picture->printHeight = size.height;
+      } catch (const PictureError& error) {
+        throw PictureError(printPath.string() + ": " + error.what());
+      }
+    }
   }
   return picture;
 }
@@ -402,13 +423,16 @@ std::shared_ptr<const Picture> Picture::FromJpegFile(const std::filesystem::path
   return picture;
 }
 
-std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::string name) {
+std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::string name, const Image* printImage) {
   auto picture = std::make_shared<Picture>();
   picture->name = std::move(name);
   if (image.width > 0 && image.height > 0) {
-    picture->width = image.width;
-    picture->height = image.height;
-    picture->jpeg = EncodeJpeg(image, kJpegQuality);
+    SetPixels(*picture, image);
+    if (printImage != nullptr && printImage->width > 0 && printImage->height > 0) {
+      picture->printPng = EncodePng(*printImage);
+      picture->printWidth = printImage->width;
+      picture->printHeight = printImage->height;
+    }
   }
   return picture;
 }

@@ -1,9 +1,14 @@
 #pragma once
 // Pictures of report documents.
 //
-// A picture enters a document as JPEG data, made when it is added (a bitmap is compressed with
-// libjpeg-turbo then, a JPEG file is kept as it is), so the document does not change when the
-// file it came from changes later, and a saved report holds the picture exactly as shown.
+// A picture enters a document as encoded data, made when it is added, so the document does not
+// change when the file it came from changes later:
+//   jpeg      what the screen shows (a bitmap is compressed with libjpeg-turbo, a JPEG file is
+//             kept as it is);
+//   png       the bitmap's pixels without loss (libpng), for printing and saving;
+//   printPng  where the picture has a print-resolution raster (a PNG file made from the same
+//             source at several times the screen resolution), that file, shown on paper at the
+//             picture's screen size, so formulas print as sharp as the text around them.
 
 #include <cstdint>
 #include <filesystem>
@@ -47,24 +52,42 @@ struct PictureSize {
 // The pixel size in a JPEG header; throws PictureError when the data is no JPEG.
 PictureSize ReadJpegSize(std::span<const std::uint8_t> jpeg);
 
+// The image as an 8-bit RGB PNG, deterministic for equal input. Throws PictureError for an empty
+// image.
+std::vector<std::uint8_t> EncodePng(const Image& image);
+// The pixel size in a PNG header; throws PictureError when the data is no PNG.
+PictureSize ReadPngSize(std::span<const std::uint8_t> png);
+// A PNG file in memory as 8-bit RGB, transparency blended over white. Throws PictureError when
+// it is no PNG.
+Image ReadPng(std::span<const std::uint8_t> png);
+
 struct Picture {
   std::string name;        // the file name without its folder, or the name given by the caller
   std::string sourcePath;  // the file it came from; empty for a picture made in memory
   int width = 0;           // pixels
   int height = 0;
   std::vector<std::uint8_t> jpeg;  // empty when the picture is empty
+  std::vector<std::uint8_t> png;   // the pixels without loss; empty for a JPEG file
+  int printWidth = 0;              // pixels of the print-resolution raster
+  int printHeight = 0;
+  std::vector<std::uint8_t> printPng;  // empty when the picture has none
 
   bool IsEmpty() const { return width <= 0 || height <= 0 || jpeg.empty(); }
+  bool HasPrintRaster() const { return !printPng.empty(); }
 
-  // A bitmap file made into a JPEG picture. Nothing (a null pointer) when no file exists at the
-  // path; throws PictureError when the file cannot be read as a bitmap. A bitmap of width or
-  // height 0 gives an empty picture.
-  static std::shared_ptr<const Picture> FromBmpFile(const std::filesystem::path& path);
+  // A bitmap file made into a picture. Nothing (a null pointer) when no file exists at the path;
+  // throws PictureError when the file cannot be read as a bitmap. A bitmap of width or height 0
+  // gives an empty picture. With `printPath` naming an existing PNG file, that file is the
+  // picture's print-resolution raster (PictureError when it is no PNG).
+  static std::shared_ptr<const Picture> FromBmpFile(const std::filesystem::path& path,
+                                                    const std::filesystem::path& printPath = {});
   // A JPEG file as it stands. Nothing when no file exists at the path; throws PictureError when
   // the file is no JPEG.
   static std::shared_ptr<const Picture> FromJpegFile(const std::filesystem::path& path);
-  // Pixels drawn in memory, compressed now. An empty image gives an empty picture.
-  static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name);
+  // Pixels drawn in memory, compressed now. An empty image gives an empty picture. With
+  // `printImage`, the same drawing at print resolution becomes the picture's print raster.
+  static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name,
+                                                  const Image* printImage = nullptr);
 };
 
 inline constexpr int kJpegQuality = 90;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/richdoc/Utf8.h"
+#include "platform/sys/AtomicFile.h"
 #include "platform/text/Encoding.h"
 
 namespace pelvarn::richdoc {
@@ -88,7 +89,7 @@ class RtfBuilder {
       if (const auto* text = std::get_if<TextItem>(&item)) {
         size += 64 + text->text.size() * 3;
       } else if (const auto& picture = std::get<PictureItem>(item).picture) {
-        const std::size_t bytes = picture->jpeg.size();
+        const std::size_t bytes = Blob(*picture).bytes.size();
         size += 128 + bytes * 2 + (bytes / (kHexPerLine / 2) + 1) * kLineEnd.size();
       }
     }
@@ -169,11 +170,13 @@ class RtfBuilder {
   }
 
   // One paragraph, ended by `end` (\par, or \cell for the last paragraph of a cell).
-  void WriteParagraph(const Paragraph& paragraph, bool inTable, const BoxLook* box, std::string_view end) {
+  void WriteParagraph(const Paragraph& paragraph, bool inTable, const BoxLook* box, std::string_view end,
+                      bool keepWithNext = false) {
     const ParagraphStyle& style = styles_.Paragraph(paragraph.style);
     std::string& out = body_;
     out += "\\pard\\plain";
     if (inTable) out += "\\intbl";
+    if (keepWithNext || paragraph.keepWithNext) out += "\\keepn";
     switch (style.alignment) {
       case Alignment::Left: out += "\\ql"; break;
       case Alignment::Center: out += "\\qc"; break;
@@ -205,25 +208,40 @@ class RtfBuilder {
     out += kLineEnd;
   }
 
+  // What a picture is written as: its print-resolution raster, else its pixels without loss (both
+  // PNG), else its JPEG data (a JPEG file). The picture keeps its screen size on the page.
+  struct PictureBlob {
+    const char* kind;
+    const std::vector<std::uint8_t>& bytes;
+    int width;
+    int height;
+  };
+  static PictureBlob Blob(const Picture& picture) {
+    if (picture.HasPrintRaster()) return {"\\pngblip", picture.printPng, picture.printWidth, picture.printHeight};
+    if (!picture.png.empty()) return {"\\pngblip", picture.png, picture.width, picture.height};
+    return {"\\jpegblip", picture.jpeg, picture.width, picture.height};
+  }
+
   void WritePicture(const Picture& picture) {
     if (picture.IsEmpty()) return;
+    const PictureBlob blob = Blob(picture);
     std::string& out = body_;
-    out += "{\\pict\\jpegblip\\picw" + Number(picture.width) + "\\pich" + Number(picture.height) + "\\picwgoal" +
-           Twips(picture.width) + "\\pichgoal" + Twips(picture.height);
-    out += PictureHex(picture);
+    out += std::string("{\\pict") + blob.kind + "\\picw" + Number(blob.width) + "\\pich" + Number(blob.height) +
+           "\\picwgoal" + Twips(picture.width) + "\\pichgoal" + Twips(picture.height);
+    out += PictureHex(picture, blob.bytes);
     out += "}";
   }
 
-  // The JPEG bytes as hexadecimal lines. A report shows the same few pictures (marks, formulas)
-  // hundreds of times, so each picture is encoded once per document.
-  const std::string& PictureHex(const Picture& picture) {
+  // The picture's bytes as hexadecimal lines. A report shows the same few pictures (marks,
+  // formulas) hundreds of times, so each picture is encoded once per document.
+  const std::string& PictureHex(const Picture& picture, const std::vector<std::uint8_t>& bytes) {
     auto [entry, added] = pictureHex_.try_emplace(&picture);
     if (added) {
       std::string& hex = entry->second;
-      hex.reserve(picture.jpeg.size() * 2 + picture.jpeg.size() / (kHexPerLine / 2) * 2 + 2);
-      for (std::size_t i = 0; i < picture.jpeg.size(); ++i) {
+      hex.reserve(bytes.size() * 2 + bytes.size() / (kHexPerLine / 2) * 2 + 2);
+      for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i % (kHexPerLine / 2) == 0) hex += kLineEnd;
-        AppendHexByte(hex, picture.jpeg[i]);
+        AppendHexByte(hex, bytes[i]);
       }
     }
     return entry->second;
@@ -245,7 +263,10 @@ class RtfBuilder {
     const std::string padding = Twips(table.cellPadding);
     for (int r = 0; r < table.RowCount(); ++r) {
       std::string& out = body_;
-      out += "\\trowd\\trgaph" + padding + "\\trleft0";
+      // Rows stay whole (\trkeep) and with the next row, the last one with the next block when
+      // the table is a heading: a table is never split between pages.
+      const bool keepn = r + 1 < table.RowCount() || table.keepWithNext;
+      out += "\\trowd\\trkeep\\trgaph" + padding + "\\trleft0";
       out += "\\trpaddl" + padding + "\\trpaddt" + padding + "\\trpaddb" + padding + "\\trpaddr" + padding +
              "\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3";
       if (table.cellSpacing > 0) {
@@ -276,11 +297,12 @@ class RtfBuilder {
         const TableCell& cell = table.Cell(r, c);
         if (cell.covered) continue;
         if (cell.paragraphs.empty()) {
-          WriteParagraph(Paragraph{}, true, nullptr, "\\cell");
+          WriteParagraph(Paragraph{}, true, nullptr, "\\cell", keepn);
           continue;
         }
         for (std::size_t p = 0; p < cell.paragraphs.size(); ++p) {
-          WriteParagraph(cell.paragraphs[p], true, nullptr, p + 1 == cell.paragraphs.size() ? "\\cell" : "\\par");
+          WriteParagraph(cell.paragraphs[p], true, nullptr, p + 1 == cell.paragraphs.size() ? "\\cell" : "\\par",
+                         keepn);
         }
       }
       body_ += "\\row";
@@ -347,11 +369,8 @@ bool SaveRtf(const Document& document, const StyleSheet& styles, const std::file
 }
 
 bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
+  // Replaced only when the new report is complete: a full disk keeps the old one.
+  return sys::WriteFileAtomically(path, bytes);
 }
 
 }  // namespace pelvarn::richdoc

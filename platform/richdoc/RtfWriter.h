@@ -5,8 +5,10 @@
 // The file holds a font table and a colour table of what the document uses, then the blocks in
 // order, each paragraph with its style written out in full (no style sheet): paragraphs,
 // framed paragraphs for boxes (\box), tables (\trowd ... \cell ... \row), rules (a paragraph
-// with a bottom border) and pictures as JPEG ({\pict\jpegblip ...}); a picture that stands on
-// the middle of its line gives its paragraph the centred font alignment (\facenter).
+// with a bottom border) and pictures as PNG ({\pict\pngblip ...}: the print-resolution raster
+// when the picture has one, else its pixels without loss; a JPEG file stays \jpegblip), each at
+// its screen size on the page (\picwgoal, \pichgoal); a picture that stands on the middle of its
+// line gives its paragraph the centred font alignment (\facenter).
 //
 // Text never breaks the file's structure: '\', '{' and '}' are escaped, characters outside
 // ASCII are written as \'xx in Windows-1252 or as \uN? when Windows-1252 has no form for them,
@@ -40,7 +42,8 @@ inline constexpr int kTwipsPerPixel = 15;
 // The document as the bytes of an RTF file.
 std::string WriteRtf(const Document& document, const StyleSheet& styles, const RtfPage& page = {});
 
-// Writes WriteRtf's bytes to the file, replacing it; false when it cannot be written whole.
+// Writes WriteRtf's bytes to the file, replacing it only once they are all written (a link is
+// written through); false, and the old file kept, when they cannot be written whole.
 bool SaveRtf(const Document& document, const StyleSheet& styles, const std::filesystem::path& path,
              const RtfPage& page = {});
 // Writes bytes made by WriteRtf to the file as SaveRtf does; false when they cannot be written whole.

@@ -101,6 +101,17 @@ bool AtomicFileWriter::Commit() {
 
 std::string AtomicFileWriter::ErrorText() const { return std::generic_category().message(error_); }
 
+fs::path ScratchFileBeside(const fs::path& path) {
+  const fs::path target = WriteTarget(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ec;
+  fs::path candidate;
+  do {
+    candidate = folder / TemporaryName(target);
+  } while (fs::exists(fs::symlink_status(candidate, ec)));
+  return candidate;
+}
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, int* error) {
   AtomicFileWriter writer(path);
   const bool done = writer.Write(bytes) && writer.Commit();

@@ -48,6 +48,10 @@ class AtomicFileWriter {
   bool committed_ = false;
 };
 
+// A name for a scratch file in the folder of `path` (of the file a link there names) that no file
+// has now: hidden, unique within the process. Nothing is created.
+std::filesystem::path ScratchFileBeside(const std::filesystem::path& path);
+
 // The whole content in one call: true when the target now holds exactly `bytes`.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, int* error = nullptr);
 

@@ -794,6 +794,9 @@ const std::vector<PropertyDef>& Properties() {
                                               {"psDashDot", psDashDot}, {"psDashDotDot", psDashDotDot}, {"psClear", psClear}}));
     }));
     d.push_back(Prop<TShape>("Pen.Width", [](Loader& x, TShape& o, const PropertyLine& p) { o.Pen().SetWidth(Int(x, p)); }));
+    d.push_back(Prop<TShape>("Pen.Mode", [](Loader& x, TShape& o, const PropertyLine& p) {
+      o.Pen().SetMode(Enum<TPenMode>(x, p, {{"pmCopy", pmCopy}, {"pmMask", pmMask}}));
+    }));
     d.push_back(EnumProp<TBevel>("Shape", &TBevel::SetShape,
                                  {{"bsBox", TBevelShape::bsBox}, {"bsFrame", TBevelShape::bsFrame},
                                   {"bsTopLine", TBevelShape::bsTopLine}, {"bsBottomLine", TBevelShape::bsBottomLine},

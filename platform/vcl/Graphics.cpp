@@ -223,6 +223,12 @@ void TPen::SetWidth(int width) {
   if (OnChange) OnChange();
 }
 
+void TPen::SetMode(TPenMode mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  if (OnChange) OnChange();
+}
+
 // ---------------------------------------------------------------------------------------------
 void TPicture::LoadFromFile(const std::filesystem::path& path) {
   std::error_code ec;

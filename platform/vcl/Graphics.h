@@ -67,9 +67,12 @@ class TPen {
   void SetStyle(TPenStyle style);
   int Width() const { return width_; }
   void SetWidth(int width);
+  TPenMode Mode() const { return mode_; }
+  void SetMode(TPenMode mode);
   std::function<void()> OnChange;
 
  private:
+  TPenMode mode_ = pmCopy;
   TColor color_ = clBlack;
   TPenStyle style_ = psSolid;
   int width_ = 1;

@@ -252,6 +252,10 @@ using enum TShapeType;
 enum class TBrushStyle { bsSolid, bsClear };
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 using enum TPenStyle;
+// How a pen and its shape's brush combine with what lies below: pmCopy paints over it, pmMask
+// keeps the common bits of both (a light colour over dark text leaves the text dark: a marker).
+enum class TPenMode { pmCopy, pmMask };
+using enum TPenMode;
 enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 using enum TComboBoxStyle;
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

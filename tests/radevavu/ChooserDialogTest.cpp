@@ -88,7 +88,10 @@ TEST_F(RadevavuChooser, SearchBoxFiltersTheWholeListAtEachKeystroke) {
   std::printf("chooser window, %zu listed profiles: slowest keystroke with repaint %.3f ms\n",
               catalogue.listed().size(), best);
   RecordProperty("slowest_keystroke_ms", std::to_string(best));
+#if !defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizers every allocation is tracked and the time says nothing of the window's.
   EXPECT_LT(best, 16.0);
+#endif
   EXPECT_EQ(ShownNames(dialog), std::vector<std::string>{"W 310 x 38.7"});
   EXPECT_EQ(CurrentName(dialog), "W 310 x 38.7");
 

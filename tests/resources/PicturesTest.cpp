@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -196,6 +197,32 @@ TEST(PicturesBuilt, EverySourceMadeA24BitBitmapWithContent) {
     EXPECT_LE(bitmap.height, 1000) << name;
     EXPECT_FALSE(std::all_of(bitmap.rgb.begin(), bitmap.rgb.end(), [](std::uint8_t v) { return v == 255; }))
         << name << " is blank";
+  }
+}
+
+// Every picture has its raster for paper, imagens/impressao/<name>.png, a whole number of times
+// its screen size and at 300 dots per inch or more (the screen has 96).
+TEST(PicturesBuilt, EveryPictureHasAPrintRasterOfAtLeast300Dpi) {
+  constexpr int kTelaDpi = 96;
+  constexpr int kImpressaoDpi = 300;
+  for (const auto& name : allPictureNames()) {
+    const Bitmap bitmap = readBitmap(kImagesDir / name);
+    const fs::path png = kImagesDir / "impressao" / (fs::path(name).stem().string() + ".png");
+    std::ifstream arquivo(png, std::ios::binary);
+    unsigned char cabecalho[24] = {};
+    arquivo.read(reinterpret_cast<char*>(cabecalho), sizeof cabecalho);
+    if (!arquivo || std::string(reinterpret_cast<char*>(cabecalho) + 12, 4) != "IHDR" || !bitmap.valid) {
+      ADD_FAILURE() << png.string() << ": no PNG print raster";
+      continue;
+    }
+    const auto inteiro = [&](int at) {
+      return (cabecalho[at] << 24) | (cabecalho[at + 1] << 16) | (cabecalho[at + 2] << 8) | cabecalho[at + 3];
+    };
+    const int largura = inteiro(16), altura = inteiro(20);
+    const int escala = largura / bitmap.width;
+    EXPECT_EQ(largura, bitmap.width * escala) << name;
+    EXPECT_EQ(altura, bitmap.height * escala) << name;
+    EXPECT_GE(escala * kTelaDpi, kImpressaoDpi) << name;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "app/shell/Ua.h"
 #include "platform/ini/IniFile.h"
 #include "platform/richdoc/TextDump.h"
+#include "platform/sys/AtomicFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TempDir.h"
 #include "platform/vcl/FormResource.h"
@@ -227,15 +228,18 @@ Veredicto Verificar(Tfpai& formulario) {
 // Writes what was asked; false after reporting the first output that could not be written.
 bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, std::ostream& erros) {
   if (opcoes.rtf) {
-    // The report window never replaces a file (it takes the next free numbered name): the file
-    // asked for is removed first, so that the report lands under its name.
+    // The report window never replaces a file (it takes the next free numbered name): the report
+    // is saved under a name of this run beside the file asked for, which it then replaces whole.
+    // A report that cannot be written leaves the old file as it was.
+    const fs::path alvo = sys::WriteTarget(*opcoes.rtf);
+    const fs::path provisorio =
+        alvo.parent_path() / ("." + alvo.stem().string() + ".tmp" + std::to_string(::getpid()) + ".rtf");
     std::error_code erro;
-    fs::remove(*opcoes.rtf, erro);
-    if (erro) {
-      Erro(erros, *opcoes.rtf + ": cannot be replaced: " + erro.message());
-      return false;
-    }
-    if (!formulario.Relatorio()->SalvarRelatorio(*opcoes.rtf) || !fs::is_regular_file(*opcoes.rtf, erro)) {
+    const bool salvo = formulario.Relatorio()->SalvarRelatorio(provisorio.string()) &&
+                       fs::is_regular_file(provisorio, erro);
+    if (salvo) fs::rename(provisorio, alvo, erro);
+    if (!salvo || erro) {
+      fs::remove(provisorio, erro);
       Erro(erros, *opcoes.rtf + ": the report could not be saved");
       return false;
     }

@@ -1,12 +1,17 @@
 // picturegen: rasterises the SVG sources of the program's pictures into the 24-bit BMP files
 // of the imagens folder.
 //
-//   picturegen --output <imagens folder> --manifest <file> <folder with .svg files>...
+//   picturegen --output <imagens folder> --manifest <file> [--print-scale <n>]
+//              <folder with .svg files>...
 //
 // Every "<name>.svg" of the given folders becomes "<output>/<name>.bmp": drawn at the size that
 // its width and height attributes give in pixels (one user unit is one pixel when the viewBox
 // has the same size), antialiased, on a white background. Two sources whose names differ only
 // in case are an error, since the program looks pictures up without regard to case.
+//
+// With --print-scale n (2 to 8), each picture is also drawn n times larger, as
+// "<output>/impressao/<name>.png": the raster that printed reports show at the picture's screen
+// size (n = 4 gives 384 dots per inch for the 96 of the screen).
 //
 // The manifest lists the pictures the last run made. A picture of the previous manifest that
 // no source makes any more is deleted, so a renamed or removed source leaves no stale file;
@@ -31,9 +36,14 @@ namespace {
 // Larger pictures are certainly a mistake in a source (a missing width, a wrong unit).
 constexpr int kLargestSide = 4000;
 
+// The folder of the print rasters inside the output folder, as the report windows look for it.
+const QString kPrintFolder = QStringLiteral("impressao");
+constexpr int kLargestPrintScale = 8;
+
 struct Options {
   QString output;
   QString manifest;
+  int printScale = 0;  // 0: no print rasters
   QStringList sourceFolders;
 };
 
@@ -54,7 +64,14 @@ void forwardMessage(QtMsgType, const QMessageLogContext& context, const QString&
 bool parseOptions(const QStringList& arguments, Options& options) {
   for (int i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    if (argument == "--output" || argument == "--manifest") {
+    if (argument == "--print-scale") {
+      bool number = false;
+      options.printScale = i + 1 < arguments.size() ? arguments[++i].toInt(&number) : 0;
+      if (!number || options.printScale < 2 || options.printScale > kLargestPrintScale) {
+        fail("--print-scale needs a whole number from 2 to 8");
+        return false;
+      }
+    } else if (argument == "--output" || argument == "--manifest") {
       if (i + 1 >= arguments.size()) {
         fail(argument + " needs a value");
         return false;
@@ -74,8 +91,9 @@ bool parseOptions(const QStringList& arguments, Options& options) {
   return true;
 }
 
-// Draws one SVG file into a 24-bit image; an empty image and a message when it cannot.
-QImage rasterise(const QString& svgPath, QString& error) {
+// Draws one SVG file into a 24-bit image, `scale` times its own size; an empty image and a
+// message when it cannot.
+QImage rasterise(const QString& svgPath, QString& error, int scale = 1) {
   svgWarned = false;
   QSvgRenderer renderer(svgPath);
   if (!renderer.isValid()) {
@@ -88,7 +106,7 @@ QImage rasterise(const QString& svgPath, QString& error) {
         QString("%1: size %2 x %3 pixels is out of range").arg(svgPath).arg(size.width()).arg(size.height());
     return {};
   }
-  QImage image(size, QImage::Format_RGB32);
+  QImage image(size * scale, QImage::Format_RGB32);
   if (svgWarned) {
     error = svgPath + ": holds SVG that Qt cannot draw (see the message above)";
     return {};
@@ -97,7 +115,7 @@ QImage rasterise(const QString& svgPath, QString& error) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size * scale)));
   painter.end();
   if (svgWarned) {
     error = svgPath + ": holds SVG that Qt cannot draw (see the message above)";
@@ -162,7 +180,7 @@ int main(int argc, char** argv) {
   }
   if (!ok) return 1;
 
-  if (!QDir().mkpath(options.output)) {
+  if (!QDir().mkpath(options.output) || (options.printScale > 0 && !QDir().mkpath(options.output + "/" + kPrintFolder))) {
     fail("cannot create " + options.output);
     return 1;
   }
@@ -183,11 +201,21 @@ int main(int argc, char** argv) {
       continue;
     }
     made << name;
+    if (options.printScale == 0) continue;
+    const QImage print = rasterise(source, error, options.printScale);
+    const QString printName = kPrintFolder + "/" + QFileInfo(source).completeBaseName() + ".png";
+    if (print.isNull() || !print.save(outputDir.filePath(printName), "PNG")) {
+      fail(print.isNull() ? error : "cannot write " + outputDir.filePath(printName));
+      ok = false;
+      continue;
+    }
+    made << printName;
   }
 
   const QSet<QString> madeNow(made.begin(), made.end());
   for (const QString& old : readManifest(options.manifest)) {
-    if (!madeNow.contains(old) && !old.contains('/')) QFile::remove(outputDir.filePath(old));
+    const bool ours = !old.contains('/') || (old.startsWith(kPrintFolder + "/") && old.count('/') == 1);
+    if (!madeNow.contains(old) && ours) QFile::remove(outputDir.filePath(old));
   }
   if (!writeManifest(options.manifest, made)) {
     fail("cannot write " + options.manifest);

@@ -27,20 +27,19 @@ void Go(int reservado, const vcl::TStrings* parametros) {
 }
 
 void GoEx(const char* modo, int /*reservado*/, const vcl::TStrings* parametros) {
-  EstadoVuzarodmento& estado = Estado();
   const std::string nome = modo != nullptr ? modo : "";
-  estado.nomeModo = nome;
+  NomeModo = nome;  // a refused mode still names itself; the mode of the call before stays
   if (nome == kNomeAc) {
-    estado.modo = kModoAc;
+    DefineModoVuzarodmento(kModoAC);
   } else if (nome == kNomeTerca) {
-    estado.modo = kModoTerca;
+    DefineModoVuzarodmento(kModoTerca);
   } else {
     MostrarErro(kTituloVuzarodmento, nome == kNomeKxn ? kMensagemGoExKxn : kMensagemGoExParametros);
     return;
   }
   try {
     PedidoVuzarodmento pedido;
-    pedido.modo = estado.modo;
+    pedido.modo = ModoVuzarodmento;
     pedido.parametros = parametros;
     ExecutarJanelaVuzarodmento(pedido);
   } catch (...) {
@@ -49,12 +48,10 @@ void GoEx(const char* modo, int /*reservado*/, const vcl::TStrings* parametros) 
 }
 
 void GoKXN(const char* /*reservado*/, vcl::TComponent* formulario, const ValoresEntrada* valores) {
-  EstadoVuzarodmento& estado = Estado();
   try {
-    estado.nomeModo = kNomeKxn;
-    estado.modo = kModoKxn;
+    DefineModoVuzarodmento(kModoKXN);
     PedidoVuzarodmento pedido;
-    pedido.modo = kModoKxn;
+    pedido.modo = kModoKXN;
     pedido.formChamador = formulario;
     pedido.dados = valores;
     ExecutarJanelaVuzarodmento(pedido);

@@ -12,6 +12,8 @@
 // boxes go through the host program's services.
 
 #include "vuzarod/viewer/Entradas.h"
+#include "vuzarod/viewer/JanelaQt.h"
+#include "vuzarod/parts/DPerfil.h"
 #include "vuzarod/viewer/Modo.h"
 
 #define VUZAROD_EXPORTA extern "C" __attribute__((visibility("default")))
@@ -38,10 +40,12 @@ VUZAROD_EXPORTA void GoKXN(const char* reservado, pelvarn::vcl::TComponent* form
 
 namespace {
 
-// The library's start: its folder is found once, before any export runs.
+// The library's start: its folder is found once, before any export runs; the parts load profiles
+// from the profile library beside it; the window is shown by the Qt view.
 [[gnu::constructor]] void IniciarBiblioteca() {
   try {
-    pelvarn::vuzarod::PastaDoModulo();
+    pelvarn::DefinePastaDoModulo(pelvarn::vuzarod::PastaDoModulo());
+    pelvarn::vuzarod::RegistraVistaQt();
   } catch (...) {
   }
 }

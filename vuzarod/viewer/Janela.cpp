@@ -1,12 +1,610 @@
 #include "vuzarod/viewer/Janela.h"
 
+#include <cmath>
+#include <limits>
+
+#include "platform/ini/IniFile.h"
+#include "platform/sys/FileLookup.h"
+#include "platform/sys/Paths.h"
 #include "platform/vcl/Services.h"
+#include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/drawing/DXFText.h"
+#include "vuzarod/drawing/DbObject.h"
+#include "vuzarod/viewer/Modo.h"
 
 namespace pelvarn::vuzarod {
 
-bool ExecutarJanelaVuzarodmento(const PedidoVuzarodmento& /*pedido*/) {
-  vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloVuzarodmento, kMensagemIndisponivel);
-  return false;
+namespace {
+
+ExecutorDaJanela& Executor() {
+  static ExecutorDaJanela executor;
+  return executor;
+}
+
+FabricaDeMotor& MotorDeLigacoes() {
+  static FabricaDeMotor fabrica;
+  return fabrica;
+}
+
+constexpr double kSemTamanho = 0.01;
+constexpr double kLarguraA4 = 297.0, kAlturaA4 = 210.0;  // mm, landscape
+constexpr double kToleranciaA4 = 10.0;                    // mm: a drawing this close to 297 wide is a sheet
+constexpr double kMmPorPolegada = 25.4;  // a side below this has no size for fitting
+constexpr int kItensComAtalho = 10;   // Alt+1 .. Alt+9, Alt+0
+constexpr std::size_t kMaximoDaProposta = 10000;
+
+// The rubber band's colours (red, green, blue, alpha).
+constexpr float kCorElastico[4] = {0.5f, 0.5f, 1.0f, 0.5f};
+constexpr float kCorJanelaCruzada[4] = {0.5f, 1.0f, 0.5f, 0.5f};
+
+std::string Maiusculas(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+std::string SemEComercial(std::string s) {
+  std::erase(s, '&');
+  return s;
+}
+
+FabricaDeLocacao& MotorDeLocacao() {
+  static FabricaDeLocacao fabrica;
+  return fabrica;
+}
+
+}  // namespace
+
+void RegistraMotorDeLocacao(FabricaDeLocacao fabrica) { MotorDeLocacao() = std::move(fabrica); }
+
+void RegistraExecutorDaJanela(ExecutorDaJanela executor) { Executor() = std::move(executor); }
+
+void RegistraMotorDeLigacoes(FabricaDeMotor fabrica) { MotorDeLigacoes() = std::move(fabrica); }
+
+bool ExecutarJanelaVuzarodmento(const PedidoVuzarodmento& pedido) {
+  // The composite-beam and purlin engines are not part of this build.
+  if (!Executor() || pedido.modo != kModoKXN) {
+    vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloVuzarodmento, kMensagemIndisponivel);
+    return false;
+  }
+  return Executor()(pedido);
+}
+
+TfrmVuzarod::TfrmVuzarod()
+    : Contexto(std::make_unique<CDXFHelper>()), threadDaJanela_(std::this_thread::get_id()) {
+  NomeHospedeiro = Maiusculas(sys::ProgramName());
+  if (const std::filesystem::path config = CaminhoConfigIni(); !config.empty() && !std::filesystem::exists(config)) {
+    std::error_code erro;
+    std::filesystem::create_directories(config.parent_path(), erro);
+  }
+  const std::filesystem::path pasta = PastaDoModulo();
+  const std::string_view arquivos[2] = {kArquivoFonteTxt, kArquivoFonteRomans};
+  for (int i = 0; i < 2; ++i) {
+    if (auto caminho = sys::FindFileNoCase(pasta, "Fonts/" + std::string(arquivos[i]))) {
+      Fontes[i].Carrega(caminho->string());
+    }
+    float larguras[256];
+    Fontes[i].Larguras(larguras);
+    DefineLargurasDaFonte(i, larguras);
+  }
+  controlador_ = std::make_unique<CController>(nullptr, this);
+}
+
+TfrmVuzarod::~TfrmVuzarod() {
+  Limpa();
+  controlador_.reset();
+}
+
+bool TfrmVuzarod::NaThreadDaJanela() const { return std::this_thread::get_id() == threadDaJanela_; }
+
+void TfrmVuzarod::NaJanela(std::function<void()> chamada) {
+  if (NaThreadDaJanela() || vista_ == nullptr) {
+    chamada();
+  } else {
+    vista_->Posta(std::move(chamada));
+  }
+}
+
+// ---- the drawings ----
+
+void TfrmVuzarod::AdicionaItem(const std::string& titulo, int tag) {
+  ItemDeDesenho item;
+  item.titulo = titulo;
+  item.tag = tag;
+  const int posicao = static_cast<int>(itensDeDesenho.size()) + 1;
+  if (posicao <= kItensComAtalho) item.atalho = "Alt+" + std::to_string(posicao % kItensComAtalho);
+  itensDeDesenho.push_back(item);
+}
+
+void TfrmVuzarod::Constroi(bool mostraPrimeiro) {
+  {
+    CCvDXF configuracao;  // the settings of the mode
+    CorFundo = static_cast<uint32_t>(configuracao.config.backgroundColor);
+  }
+  if (Modo == kModoKXN) {
+    AdicionaItem("LIGAÇÃO", static_cast<int>(Desenhos.size()));
+    std::unique_ptr<CVuzarodmento> motor =
+        MotorDeLigacoes() ? MotorDeLigacoes()(FormChamador, Dados) : std::make_unique<CVuzarodmento>();
+    motor->FormChamador = FormChamador;
+    CVuzarodmento& feito = *motor;
+    Desenhos.push_back(std::move(motor));
+    ferramentasVisivel = FormChamador != nullptr && FormChamador->Name().rfind("fb", 0) == 0;
+    feito.Vuzarodr();
+    if (mostraPrimeiro) MostraDesenho(0);
+  } else {
+    vcl::Services().ShowMessage(vcl::TMessageKind::Warning, kTituloVuzarodmento,
+                                "Não foi possível determinar o tipo de vuzarodmento.\nSerá criado um desenho vazio.");
+    Novo();
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  ZoomExtents(nan, nan, nan, nan);
+  if (vista_ != nullptr) vista_->Atualiza();
+}
+
+void TfrmVuzarod::Limpa() {
+  controlador_->SetDesenho(nullptr);
+  {
+    std::lock_guard modelo(mutexDoModelo_);
+    ModeloAtual = nullptr;
+    Contexto->Attach(nullptr);
+    objetosNoContexto_ = -1;
+  }
+  Desenhos.clear();
+  itensDeDesenho.clear();
+}
+
+void TfrmVuzarod::MostraDesenho(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(Desenhos.size())) return;
+  DesenhoAtual = indice;
+  for (ItemDeDesenho& item : itensDeDesenho) {
+    item.marcado = item.tag == indice;
+    if (item.marcado && !Ocupado) nomeDoDesenho = SemEComercial(item.titulo);
+  }
+  CCvDXFEditor* modelo = Desenhos[static_cast<std::size_t>(indice)]->Desenho.get();
+  controlador_->SetDesenho(modelo);
+  {
+    std::lock_guard trava(mutexDoModelo_);
+    ModeloAtual = modelo;
+    Contexto->Attach(modelo->Model());
+    objetosNoContexto_ = modelo->Model()->Count();
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  ZoomExtents(nan, nan, nan, nan);
+  Comando("_PAN");
+  if (vista_ != nullptr) vista_->Atualiza();
+}
+
+void TfrmVuzarod::DesenhoAnterior() {
+  const int n = static_cast<int>(Desenhos.size());
+  if (n > 0) MostraDesenho(DesenhoAtual == 0 ? n - 1 : DesenhoAtual - 1);
+}
+
+void TfrmVuzarod::ProximoDesenho() {
+  const int n = static_cast<int>(Desenhos.size());
+  if (n > 0) MostraDesenho(DesenhoAtual + 1 >= n ? 0 : DesenhoAtual + 1);
+}
+
+void TfrmVuzarod::AdicionaLocacao(const vcl::TStrings& parametros) {
+  Limpa();
+  Constroi(false);
+  AdicionaItem("LOCAÇÃO DE PILARES", static_cast<int>(Desenhos.size()));
+  std::unique_ptr<CVuzarodmento> motor =
+      MotorDeLocacao() ? MotorDeLocacao()(FormChamador, Dados) : std::make_unique<CVuzarodmento>();
+  motor->FormChamador = FormChamador;
+  motor->Parametros = parametros;
+  CVuzarodmento& feito = *motor;
+  Desenhos.push_back(std::move(motor));
+  feito.Vuzarodr();
+  MostraDesenho(itensDeDesenho.size() > 1 ? 1 : 0);
+}
+
+void TfrmVuzarod::Novo() {
+  auto motor = std::make_unique<CVuzarodmento>();
+  motor->Parametros = Parametros;
+  motor->Salva();
+  Desenhos.push_back(std::move(motor));
+  ++ContadorNovos;
+  AdicionaItem("NOVO" + std::to_string(ContadorNovos), static_cast<int>(Desenhos.size()) - 1);
+  MostraDesenho(static_cast<int>(Desenhos.size()) - 1);
+}
+
+bool TfrmVuzarod::SalvaDesenho(const std::string& caminho) {
+  if (DesenhoAtual < 0 || DesenhoAtual >= static_cast<int>(Desenhos.size())) return false;
+  std::lock_guard trava(mutexDoModelo_);
+  return Desenhos[static_cast<std::size_t>(DesenhoAtual)]->SalvaComo(caminho);
+}
+
+bool TfrmVuzarod::SalvaTodos(const std::string& caminho) {
+  bool todos = true;
+  std::lock_guard trava(mutexDoModelo_);
+  for (std::size_t k = 0; k < Desenhos.size(); ++k) {
+    std::filesystem::path nome(caminho);
+    nome.replace_extension();
+    todos = Desenhos[k]->SalvaComo(nome.string() + "-" + std::to_string(k + 1) + ".dxf") && todos;
+  }
+  return todos;
+}
+
+bool TfrmVuzarod::Importa(const std::string& caminhoDigitado) {
+  if (ModeloAtual == nullptr) return false;
+  std::string caminho = caminhoDigitado;
+  while (!caminho.empty() && caminho.front() == ' ') caminho.erase(0, 1);
+  while (!caminho.empty() && caminho.back() == ' ') caminho.pop_back();
+  std::string erro;
+  bool lido = false;
+  {
+    std::lock_guard trava(mutexDoModelo_);
+    CvxDXFExport& modelo = *ModeloAtual->Model();
+    const int antes = modelo.Count();
+    try {
+      lido = ModeloAtual->ImportBlock(caminho, false, "");
+      if (!lido) erro = "O arquivo '" + caminho + "' não pôde ser lido.";
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    if (lido) {
+      modelo.UpdateExtents();
+    } else {
+      // Nothing of a file that could not be read stays in the drawing.
+      while (modelo.Count() > antes) modelo.Detach(modelo.Count() - 1);
+      ModeloAtual->polylineOpen = ModeloAtual->hatchOpen = false;
+    }
+    Contexto->Attach(&modelo);
+    objetosNoContexto_ = modelo.Count();
+  }
+  if (!lido) {
+    vcl::Services().ShowMessage(vcl::TMessageKind::Error, kTituloVuzarodmento, erro);
+    return false;
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  ZoomExtents(nan, nan, nan, nan);
+  return true;
+}
+
+// ---- printing ----
+
+void TfrmVuzarod::DesenhaEntidades(CvxDXFExport& modelo, vxRenderer& canvas, const CMath& matriz) {
+  Contexto->current = matriz;
+  Contexto->renderer = &canvas;
+  for (int i = 0; i < modelo.Count(); ++i) {
+    vxDbObject* o = modelo.At(i);
+    if (o != nullptr && !o->erased && o->spaceKind == kSpaceEntity) o->DrawCanvas(nullptr, Contexto.get());
+  }
+}
+
+void TfrmVuzarod::ImprimeMoldura(IImpressora& imp, double& esquerda, double& topo, double& direita, double& base) {
+  const double W = imp.LarguraPx(), H = imp.AlturaPx(), ppp = imp.PixelsPorPolegada();
+  CVuzarodmento moldura;
+  moldura.Parametros = Parametros;
+  const AreaDoDesenho area = moldura.DesenhaMoldura(W, H, ppp);
+  const double k = ppp / kMmPorPolegada;
+  esquerda = area.x1 * k, direita = area.x2 * k;
+  topo = H - area.y2 * k, base = H - area.y1 * k;
+  // The frame's millimetres to pixels, its top and bottom lines on the printable page.
+  CMath m(4, 4);
+  m.SetIdentity();
+  m.PreScale(static_cast<float>(k), static_cast<float>(-k * H / (H + 3)), 1.0f);
+  m.PreTranslate(0.0f, static_cast<float>(H - 1), 0.0f);
+  CvxDXFExport* mostrado = Contexto->model;
+  const CMath salva = Contexto->current;
+  Contexto->Attach(moldura.Desenho->Model());
+  DesenhaEntidades(*moldura.Desenho->Model(), imp.Canvas(), m);
+  Contexto->Attach(mostrado);
+  Contexto->current = salva;
+}
+
+bool TfrmVuzarod::Imprime(IImpressora& imp, int de, int ate) {
+  const int anterior = DesenhoAtual;
+  if (anterior < 0) return false;
+  bool impresso = true;
+  Ocupado = true;
+  const int cor7 = Colour7Substitute();
+  SetColour7Substitute(0);  // colour 7 prints black on paper
+  try {
+    for (int p = de; p <= ate; ++p) {
+      MostraDesenho(p - 1);
+      if (ModeloAtual == nullptr) continue;
+      std::lock_guard trava(mutexDoModelo_);
+      CvxDXFExport& modelo = *ModeloAtual->Model();
+      modelo.UpdateExtents();
+      double x0 = modelo.extentsMinimum.x, y0 = modelo.extentsMinimum.y;
+      double w = modelo.extentsMaximum.x - x0, h = modelo.extentsMaximum.y - y0;
+      double esquerda = 0, topo = 0, direita = imp.LarguraPx(), base = imp.AlturaPx();
+      if (std::fabs(w - kLarguraA4) >= kToleranciaA4) {
+        ImprimeMoldura(imp, esquerda, topo, direita, base);
+      } else {
+        x0 = y0 = 0, w = kLarguraA4, h = kAlturaA4;
+      }
+      const double largura = direita - esquerda, altura = base - topo;
+      if (w > 0 && h > 0 && largura > 0 && altura > 0) {
+        const double s = largura / altura >= w / h ? altura / h : largura / w;
+        CMath m(4, 4);
+        m.SetIdentity();
+        m.PreTranslate(static_cast<float>(-x0), static_cast<float>(-y0), 0.0f);
+        m.PreScale(static_cast<float>(s), static_cast<float>(-s), 1.0f);
+        m.PreTranslate(static_cast<float>(esquerda), static_cast<float>(base), 0.0f);
+        DesenhaEntidades(modelo, imp.Canvas(), m);
+      }
+      if (p < ate) imp.NovaPagina();
+    }
+  } catch (...) {
+    vcl::Services().ShowMessage(vcl::TMessageKind::Error, kTituloErroDeImpressao, kMensagemErroDeImpressao);
+    impresso = false;
+  }
+  SetColour7Substitute(cor7);
+  Ocupado = false;
+  MostraDesenho(anterior);
+  return impresso;
+}
+
+// ---- the view ----
+
+void TfrmVuzarod::DefineTamanho(int w, int h) {
+  largura = w;
+  altura = h;
+}
+
+void TfrmVuzarod::ZoomExtents(double x1, double y1, double x2, double y2) {
+  if (!NaThreadDaJanela()) {
+    NaJanela([this, x1, y1, x2, y2] { ZoomExtents(x1, y1, x2, y2); });
+    return;
+  }
+  if (ModeloAtual == nullptr) return;
+  double w, h, cx, cy;
+  if (std::isnan(x1)) {
+    std::lock_guard trava(mutexDoModelo_);
+    CvxDXFExport& m = *ModeloAtual->Model();
+    m.UpdateExtents();  // the model makes its extents when asked, not at every addition
+    w = m.extentsMaximum.x - m.extentsMinimum.x;
+    h = m.extentsMaximum.y - m.extentsMinimum.y;
+    cx = (m.extentsMaximum.x + m.extentsMinimum.x) / 2;
+    cy = (m.extentsMaximum.y + m.extentsMinimum.y) / 2;
+  } else {
+    w = std::fabs(x1 - x2);
+    h = std::fabs(y1 - y2);
+    cx = (x1 + x2) / 2;
+    cy = (y1 + y2) / 2;
+  }
+  if (!std::isfinite(w) || !std::isfinite(h)) return;
+  // Fit by the side that has size: a drawing (or a window) without height fits by its width, one
+  // without width by its height; one without either, or a view without pixels, changes nothing.
+  const bool semLargura = std::fabs(w) < kSemTamanho, semAltura = std::fabs(h) < kSemTamanho;
+  if ((semLargura && semAltura) || (largura <= 0 && altura <= 0)) return;
+  double fator;
+  if (largura <= 0 || semLargura) {
+    if (altura <= 0 || semAltura) return;
+    fator = altura / h;
+  } else if (altura <= 0 || semAltura) {
+    fator = largura / w;
+  } else {
+    const double razaoDesenho = w / h;
+    const double razaoPainel = static_cast<double>(largura) / altura;
+    fator = razaoDesenho >= razaoPainel ? largura / w : altura / h;
+  }
+  FatorZoom = fator * kMargemDoAjuste;
+  {
+    std::lock_guard trava(mutexDaVista_);
+    deslocX_ = -cx * FatorZoom;
+    deslocY_ = cy * FatorZoom;
+  }
+  if (vista_ != nullptr) vista_->Redesenha();
+}
+
+void TfrmVuzarod::Roda(int passo) {
+  if (passo > 0) {
+    if (FatorZoom >= kZoomMaximo) {
+      status[2] = kMensagemLimiteDeZoom;
+    } else {
+      std::lock_guard trava(mutexDaVista_);
+      FatorZoom *= kPassoDaRoda, deslocX_ *= kPassoDaRoda, deslocY_ *= kPassoDaRoda;
+    }
+  } else if (passo < 0) {
+    if (FatorZoom > kZoomMinimo) {
+      std::lock_guard trava(mutexDaVista_);
+      FatorZoom /= kPassoDaRoda, deslocX_ /= kPassoDaRoda, deslocY_ /= kPassoDaRoda;
+    } else {
+      status[2] = kMensagemLimiteDeZoom;
+    }
+  }
+  if (vista_ != nullptr) vista_->Redesenha();
+}
+
+void TfrmVuzarod::TelaParaMundo(double px, double py, double& x, double& y) const {
+  double dx, dy;
+  Deslocamento(dx, dy);
+  x = (px - largura / 2.0 - dx) / FatorZoom;
+  y = (altura / 2.0 - py + dy) / FatorZoom;
+}
+
+PontoCursor TfrmVuzarod::Cursor(double px, double py) const {
+  PontoCursor p;
+  TelaParaMundo(px, py, p.x, p.y);
+  p.telaX = px;
+  p.telaY = py;
+  return p;
+}
+
+void TfrmVuzarod::Pinta(vxRenderer& r) {
+  std::lock_guard trava(mutexDoModelo_);
+  SetColour7Substitute(Colour7SubstituteForBackground(CorFundo));
+  double dx, dy;
+  PontoCursor base, atual;
+  int tipo;
+  {
+    std::lock_guard vista(mutexDaVista_);
+    dx = deslocX_, dy = deslocY_, base = pontosElasticos_[0], atual = pontosElasticos_[1], tipo = tipoElastico_;
+  }
+  r.PushMatrix();
+  r.EnableLineStipple(true);
+  r.Translate(dx, -dy, 0);
+  r.Scale(FatorZoom, FatorZoom, 1);
+  r.LineWidth(1);
+  if (ModeloAtual != nullptr && !Ocupado) {
+    CvxDXFExport& modelo = *ModeloAtual->Model();
+    if (objetosNoContexto_ != modelo.Count()) {
+      Contexto->Attach(&modelo);  // a command or a drop added records or blocks
+      objetosNoContexto_ = modelo.Count();
+    }
+    Contexto->renderer = &r;
+    Contexto->zoom = FatorZoom;
+    for (int i = 0; i < modelo.Count(); ++i) {
+      vxDbObject* o = modelo.At(i);
+      if (o != nullptr && !o->erased && o->spaceKind == kSpaceEntity) o->DrawGL(nullptr, Contexto.get());
+    }
+    r.EnableBlending(true);
+    if (tipo == 1) {
+      r.SetColour(kCorElastico[0], kCorElastico[1], kCorElastico[2], kCorElastico[3]);
+      r.Begin(vxPrimitive::Lines);
+      r.Vertex(base.x, base.y, 0);
+      r.Vertex(atual.x, atual.y, 0);
+      r.End();
+    } else if (tipo == 2) {
+      const float* c = atual.x > base.x ? kCorElastico : kCorJanelaCruzada;
+      r.SetColour(c[0], c[1], c[2], c[3]);
+      r.Begin(vxPrimitive::Polygon);
+      r.Vertex(base.x, base.y, 0);
+      r.Vertex(atual.x, base.y, 0);
+      r.Vertex(atual.x, atual.y, 0);
+      r.Vertex(base.x, atual.y, 0);
+      r.End();
+    }
+    r.EnableBlending(false);
+  }
+  r.PopMatrix();
+}
+
+// ---- input ----
+
+void TfrmVuzarod::MouseDown(int botao, double px, double py, bool shift) {
+  const PontoCursor p = Cursor(px, py);
+  controlador_->Comando(1, "DOWN" + std::string(1, static_cast<char>('0' + botao)), &p, shift);
+}
+
+void TfrmVuzarod::MouseMove(int botoes, double px, double py) {
+  const PontoCursor p = Cursor(px, py);
+  controlador_->Comando(1, "MOVE" + std::string(1, static_cast<char>('0' + botoes)), &p, false);
+  status[0] = FormatFixed3(p.x);
+  status[1] = FormatFixed3(p.y);
+  if (vista_ != nullptr) vista_->Redesenha();
+}
+
+void TfrmVuzarod::MouseUp(int botao, double px, double py) {
+  const PontoCursor p = Cursor(px, py);
+  controlador_->Comando(1, "UP" + std::string(1, static_cast<char>('0' + botao)), &p, false);
+  if (vista_ != nullptr) vista_->Redesenha();
+}
+
+void TfrmVuzarod::SoltaBloco(const std::string& bloco, double px, double py) {
+  const PontoCursor p = Cursor(px, py);
+  controlador_->Comando(1, "_DROP$" + bloco, &p, false);
+}
+
+bool TfrmVuzarod::TeclaDoFormulario(char32_t tecla, bool escape, bool editTemFoco) {
+  if (escape) {
+    Comando("ESC");
+    linhaDeComando.clear();
+    linhaSelecionada = false;
+    return true;
+  }
+  if (editTemFoco || !linhaDeComandoVisivel) return false;
+  if (linhaSelecionada) {
+    linhaDeComando.clear();
+    linhaSelecionada = false;
+  }
+  if (tecla >= 'a' && tecla <= 'z') {
+    linhaDeComando += static_cast<char>(tecla - 'a' + 'A');
+  } else if ((tecla >= 'A' && tecla <= 'Z') || (tecla >= '0' && tecla <= '9') || tecla == ',' || tecla == '.' ||
+             tecla == '@') {
+    linhaDeComando += static_cast<char>(tecla);
+  }
+  return true;
+}
+
+void TfrmVuzarod::EnviaLinhaDeComando() {
+  const std::string texto = linhaDeComando;
+  linhaDeComando.clear();
+  linhaSelecionada = false;
+  Comando(texto);
+}
+
+// ---- what the command line asks ----
+
+void TfrmVuzarod::RecebeMensagem(const std::string& texto) {
+  NaJanela([this, texto] { MostraMensagemNoConsole(texto); });
+}
+
+void TfrmVuzarod::MostraMensagemNoConsole(const std::string& texto) {
+  const std::size_t barra = texto.find('|');
+  if (barra != std::string::npos) {
+    console.push_back(texto.substr(0, barra));
+    linhaDeComando = texto.substr(barra + 1, kMaximoDaProposta);
+    linhaSelecionada = true;
+  } else {
+    console.push_back(texto);
+  }
+  if (vista_ != nullptr) {
+    vista_->Atualiza();
+    vista_->Redesenha();
+  }
+}
+
+void TfrmVuzarod::MostraLinhaComando() {
+  NaJanela([this] {
+    linhaDeComandoVisivel = true;
+    if (vista_ != nullptr) vista_->Atualiza();
+  });
+}
+
+void TfrmVuzarod::DefinePontoElastico(int indice, const PontoCursor& ponto) {
+  NaJanela([this, indice, ponto] {
+    std::lock_guard trava(mutexDaVista_);
+    if (indice == 0) {
+      pontosElasticos_[0] = pontosElasticos_[1] = pontosElasticos_[2] = ponto;
+    } else if (indice > 0 && indice < 3) {
+      pontosElasticos_[indice] = ponto;
+    }
+  });
+}
+
+PontoCursor TfrmVuzarod::PontoElastico(int indice) const {
+  std::lock_guard trava(mutexDaVista_);
+  return pontosElasticos_[indice >= 0 && indice < 3 ? indice : 0];
+}
+
+void TfrmVuzarod::DefineTipoElastico(int tipo) {
+  NaJanela([this, tipo] {
+    {
+      std::lock_guard trava(mutexDaVista_);
+      tipoElastico_ = tipo;
+    }
+    if (vista_ != nullptr) vista_->Redesenha();
+  });
+}
+
+void TfrmVuzarod::DefineDeslocamento(double x, double y) {
+  NaJanela([this, x, y] {
+    {
+      std::lock_guard trava(mutexDaVista_);
+      deslocX_ = x, deslocY_ = y;
+    }
+    if (vista_ != nullptr) vista_->Redesenha();
+  });
+}
+
+void TfrmVuzarod::Deslocamento(double& x, double& y) const {
+  std::lock_guard trava(mutexDaVista_);
+  x = deslocX_, y = deslocY_;
+}
+
+void TfrmVuzarod::Redesenha() {
+  NaJanela([this] {
+    if (vista_ != nullptr) vista_->Redesenha();
+  });
+}
+
+void TfrmVuzarod::AbreArquivo(const std::string& caminho) {
+  NaJanela([caminho] { vcl::Services().ShellOpen(caminho); });
 }
 
 }  // namespace pelvarn::vuzarod

@@ -7,19 +7,18 @@
 #include <string>
 #include <string_view>
 
-namespace pelvarn::vuzarod {
+#include "vuzarod/drawing/CvDXFModo.h"
 
-// The detailing modes: purlins and roofs, connections of the main program, composite beams.
-enum ModoVuzarodmento : int { kModoTerca = 0, kModoKxn = 1, kModoAc = 2 };
+namespace pelvarn::vuzarod {
 
 // Mode names, which also name the mode's settings section.
 inline constexpr std::string_view kNomeTerca = "TERCA";
 inline constexpr std::string_view kNomeKxn = "KXN";
 inline constexpr std::string_view kNomeAc = "AC";
 
+// The mode of the call and its name are the drawing model's ModoVuzarodmento and NomeModo
+// (CvDXFModo.h), which the drawings read: one state for the whole library.
 struct EstadoVuzarodmento {
-  int modo = kModoTerca;   // ModoVuzarodmento; kept until a call sets it
-  std::string nomeModo;    // NomeModo; empty at library start
   bool edicao2008 = false; // Edicao2008; set only by GoExKXN
 };
 

@@ -214,6 +214,19 @@ TEST_F(AppCoreConfiguracoes, ValuesAreTakenAsTheyStandAndBadNumbersGiveTheDefaul
   EXPECT_EQ(zuz.filepath, "C:\\Programas\\Pelvarn\\");
 }
 
+// A file can say anything: the decimals stay within what the settings dialog offers (2e9 would
+// build a number format two gigabytes long).
+TEST_F(AppCoreConfiguracoes, DecimalsFromTheFileStayWithinTheDialogsRange) {
+  const struct {
+    const char* texto;
+    std::int32_t casas;
+  } casos[] = {{"0", 0}, {"5", 5}, {"6", kMaximoCasas}, {"2000000000", kMaximoCasas}, {"-3", 0}};
+  for (const auto& c : casos) {
+    Escrever(std::string("[CONFIGURACOES]\r\ncasas=") + c.texto + "\r\n");
+    EXPECT_EQ(Ler().casas, c.casas) << c.texto;
+  }
+}
+
 TEST_F(AppCoreConfiguracoes, FolderThatNoLongerExistsBecomesTheProgramFolder) {
   const fs::path apagada = pasta_ / "apagada";
   fs::create_directories(apagada);

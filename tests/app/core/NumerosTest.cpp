@@ -48,9 +48,11 @@ TEST(AppCoreTextoParaReal, RoundsToSinglePrecision) {
   EXPECT_THROW(TextoParaReal("3.40282357e38"), text::ConvertError);
 }
 
-TEST(AppCoreFiltrarTecla, PassesDigitsPointMinusAndBackspaceOnly) {
-  for (char32_t c : std::u32string(U"0123456789.-\b")) EXPECT_EQ(FiltrarTecla(c), c) << int(c);
-  for (char32_t c : std::u32string(U"a,+eE x\r\u00e3\u0130\u0660")) EXPECT_EQ(FiltrarTecla(c), 0u) << int(c);
+TEST(AppCoreFiltrarTecla, PassesDigitsPointMinusBackspaceAndEditingShortcutsOnly) {
+  // Backspace, then Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z.
+  for (char32_t c : std::u32string(U"0123456789.-\b\x01\x03\x16\x18\x1a")) EXPECT_EQ(FiltrarTecla(c), c) << int(c);
+  EXPECT_EQ(FiltrarTecla(U','), U'.') << "a decimal comma is the decimal point";
+  for (char32_t c : std::u32string(U"a;+eE x\r\x02\x19\u00e3\u0130\u0660")) EXPECT_EQ(FiltrarTecla(c), 0u) << int(c);
 }
 
 struct CasoUnidade {

@@ -333,7 +333,7 @@ TEST_F(DialogsConfig, OkStoresEveryControlInTheRecord) {
   EXPECT_EQ(zuz.cli, "Cliente 1");
   EXPECT_EQ(zuz.obr, "Obra 1");
   EXPECT_EQ(zuz.res, "Eng. 1");
-  EXPECT_EQ(zuz.distCentroFuroChapa, 175.0f);  // the comma is swallowed by the key filter
+  EXPECT_EQ(zuz.distCentroFuroChapa, 1.75f);  // a typed decimal comma is the decimal point
   EXPECT_EQ(zuz.distEntreFuros, 2.5f);
 }
 

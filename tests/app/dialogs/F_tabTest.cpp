@@ -192,7 +192,7 @@ TEST_F(DialogsTab, KeysOfTheInputsAreFiltered) {
   auto dialogo = Dialogo(TipoTabela::Chumbadores, true);
   services.QueueModal("Tftab", [&](vcl::TForm&) {
     dialogo->ed_fy->Clear();
-    ASSERT_TRUE(vcl::TypeKeys(*dialogo->ed_fy, "2a5,0x.5"));
+    ASSERT_TRUE(vcl::TypeKeys(*dialogo->ed_fy, "2a5;0x,5"));  // a decimal comma is the point
     EXPECT_EQ(dialogo->ed_fy->Text(), "250.5");
     dialogo->bit_voltar->Click();
   });

@@ -168,11 +168,16 @@ TEST_F(DialogsSobre, TheHelpPageIsOpenedWhenItExists) {
   std::filesystem::create_directories(pasta / "Help");
   std::ofstream(pasta / "Help" / "kxn_help.htm") << "<html></html>";
   services.ClearLog();
-  services.SetShellOpenResult(false);  // a failure of the desktop is not reported
   AbrirAjuda(pasta);
   EXPECT_TRUE(services.Log().empty());
   ASSERT_EQ(services.ShellOpened().size(), 1u);
   EXPECT_EQ(std::filesystem::path(services.ShellOpened()[0]), pasta / "Help" / "kxn_help.htm");
+
+  // No desktop viewer could open it: the user is told where the page is.
+  services.SetShellOpenResult(false);
+  AbrirAjuda(pasta);
+  EXPECT_EQ(services.LogTexts(), std::vector<std::string>{"Não foi encontrado um programa para exibir a ajuda.\nAbra o arquivo " +
+                                                          (pasta / "Help" / "kxn_help.htm").string() + " num navegador."});
 }
 
 std::string LerTexto(const std::filesystem::path& arquivo) {

@@ -25,8 +25,11 @@ using FrameworkEdicao = FormularioTeste;
 
 TEST_F(FrameworkEdicao, TeclasSaoFiltradas) {
   auto f = NovoFormulario();
-  vcl::TypeKeys(*f->Entrada(1), "12a,");
+  vcl::TypeKeys(*f->Entrada(1), "12a;");
   EXPECT_EQ(f->Entrada(1)->Text(), "12");
+  f->Entrada(1)->SetText("");
+  vcl::TypeKeys(*f->Entrada(1), "45,5");
+  EXPECT_EQ(f->Entrada(1)->Text(), "45.5") << "a decimal comma is the decimal point";
   vcl::TypeKeys(*f->Entrada(12), "-3.5e");
   EXPECT_EQ(f->Entrada(12)->Text(), "-3.5");
 }

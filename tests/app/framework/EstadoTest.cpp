@@ -246,6 +246,37 @@ TEST_F(FrameworkEstado, FalhaAoSalvarProjetoEhSempreRelatadaEMantemModificado) {
   EXPECT_TRUE(recentes.empty());
 }
 
+// Saving a new project touches no other file of the user's: a file named like a scratch file
+// (<name>.kxn.novo) stays, and a project saved through a symbolic link replaces the file the link
+// names while the link stays a link.
+TEST_F(FrameworkEstado, SalvarComoNaoTocaOutrosArquivosEGravaAtravesDeLink) {
+  const fs::path dir = pasta.parent_path() / "salvar_como_link";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "viga.kxn.novo", std::ios::binary) << "do usuario";
+  std::ofstream(dir / "real.kxn", std::ios::binary) << "[KXN11]\r\nEdit1=7\r\n";
+  fs::create_symlink("real.kxn", dir / "link.kxn");
+
+  {
+    auto f = NovoFormulario();
+    servicos.QueueFile((dir / "viga").string());
+    ASSERT_TRUE(f->SalvarComo());
+  }
+  EXPECT_EQ(LerArquivo(dir / "viga.kxn.novo"), "do usuario");
+  EXPECT_EQ(ini::TIniFile(dir / "viga.kxn").ReadInteger("IDENT", "ZuzNumber", -1), 3);
+
+  auto f = NovoFormulario();
+  servicos.QueueFile((dir / "link.kxn").string());
+  servicos.QueueAnswer(vcl::mrYes, "Já existe um arquivo com este nome, deseja substituí-lo?");
+  ASSERT_TRUE(f->SalvarComo());
+  EXPECT_TRUE(fs::is_symlink(dir / "link.kxn"));
+  EXPECT_EQ(ini::TIniFile(dir / "real.kxn").ReadInteger("IDENT", "ZuzNumber", -1), 3);
+  std::vector<std::string> nomes;
+  for (const auto& entrada : fs::directory_iterator(dir)) nomes.push_back(entrada.path().filename().string());
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"link.kxn", "real.kxn", "viga.kxn", "viga.kxn.novo"}));
+}
+
 // "Salvar como": the extension first, then the question for the name the project is written
 // under; a confirmed replacement writes a fresh file.
 TEST_F(FrameworkEstado, SalvarComoPerguntaPeloNomeFinal) {
@@ -329,6 +360,20 @@ TEST_F(FrameworkEstado, SalvarCanceladoContinuaModificado) {
   EXPECT_NE(f->Relatorio(), nullptr);
 }
 
+// The steel count of a project is only a count: the steels read are those the file holds (two
+// billion would hold the form for hours).
+TEST_F(FrameworkEstado, ContagemDeAcosDoArquivoNaoPassaDosAcosQueEleTem) {
+  const fs::path projeto = EscreverProjeto(
+      "acos.kxn", 3,
+      {"[KXN3]", "Edit1=777", "Aco_Count=2147483647", "Aco0_Componente=Viga", "Aco0_Tipo=A588", "Aco0_fy=345",
+       "Aco0_fu=485"});
+  auto f = NovoFormulario();
+  servicos.QueueFile(projeto.string());
+  f->Abrir1Click(f->Abrir1);
+  EXPECT_EQ(f->Entrada(1)->Text(), "777");
+  EXPECT_EQ(f->DialogoAco()->ValorAco("Viga", "fu"), 485.0f);
+}
+
 TEST_F(FrameworkEstado, AbrirProjetoDoMesmoTipoRecarregaTudo) {
   const fs::path projeto = EscreverProjeto(
       "viga.kxn", 3,
@@ -362,6 +407,22 @@ TEST_F(FrameworkEstado, AbrirProjetoDoMesmoTipoRecarregaTudo) {
   EXPECT_EQ(f->r0->Caption(), projeto.string());
   EXPECT_TRUE(f->r0->Enabled());
   EXPECT_FALSE(f->r1->Enabled());
+}
+
+// The open dialog of a form starts in the current project's folder; without a project it names
+// none, and the services open it where the last dialog was left.
+TEST_F(FrameworkEstado, AbrirComecaNaPastaDoProjeto) {
+  auto f = NovoFormulario();
+  servicos.QueueFileCancel();
+  f->Abrir1Click(f->Abrir1);
+  ASSERT_EQ(servicos.FileDialogs().size(), 1u);
+  EXPECT_EQ(servicos.FileDialogs().back().initialDir, "");
+
+  const fs::path projeto = EscreverProjeto("pasta.kxn", 3, {"[KXN3]", "Edit1=1"});
+  f->DefinirArquivoAtual(projeto.string());
+  servicos.QueueFileCancel();
+  f->Abrir1Click(f->Abrir1);
+  EXPECT_EQ(servicos.FileDialogs().back().initialDir, projeto.parent_path().string());
 }
 
 TEST_F(FrameworkEstado, ProjetoEntreguePeloMenuEhAberto) {

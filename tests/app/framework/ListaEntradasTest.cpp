@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/Controles.h"
 #include "app/framework/ListaEntradas.h"
 #include "platform/text/NumberText.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -198,6 +199,72 @@ TEST_F(FrameworkListaEntradas, ValidarEditsPassaPorEntradasDesabilitadasOuInvisi
 
   EXPECT_TRUE(ValidarEdits({desabilitada, invisivel, boa}));
   EXPECT_FALSE(ValidarEdits({}));
+}
+
+// A text that is no number is named in Portuguese by the input's label, and the focus goes to it
+// when the user can type there; an input the user cannot type into (read-only, disabled, inside a
+// disabled panel) never gets the focus: a message names it.
+TEST_F(FrameworkListaEntradas, ValidarEditsNomeiaOQueNaoPodeFocar) {
+  struct Caso {
+    const char* caso;
+    const char* texto;
+    bool somenteLeitura;
+    bool habilitada;
+    bool painelHabilitado;
+    const char* mensagem;  // empty: none
+    bool focada;
+  };
+  const Caso casos[] = {
+      {"no number", "45-50", false, true, true, "\"45-50\" não é um número válido para \"bf\".", true},
+      {"no number, disabled", "45-50", false, false, true, "\"45-50\" não é um número válido para \"bf\".", false},
+      {"no number, locked", "1.2.3", true, true, true, "\"1.2.3\" não é um número válido para \"bf\".", false},
+      {"empty", "", false, true, true, "", true},
+      {"empty, locked", "", true, true, true,
+       "O valor de \"bf\" não é válido. Use o botão abaixo desta caixa de texto para editar seu valor.", false},
+      {"zero, locked", "0", true, true, true,
+       "O valor de \"bf\" não é válido. Use o botão abaixo desta caixa de texto para editar seu valor.", false},
+      {"empty, in a disabled panel", "", false, true, false, "O valor de \"bf\" não é válido.", false},
+  };
+  vcl::TEdit* vizinho = Novo("Edit1", 10, 10);
+  vizinho->SetText("1");
+  auto* painel = Novo<vcl::TPanel>("Panel1", 0, 100);
+  painel->SetBounds(0, 100, 300, 50);
+  auto* rotulo = Novo<vcl::TLabel>("lbl_bf", 10, 14, painel);
+  rotulo->SetCaption("b&f");
+  vcl::TEdit* entrada = Novo("Edit2", 60, 10, painel);
+  entrada->SetTag(1);
+  for (const Caso& caso : casos) {
+    entrada->SetReadOnly(caso.somenteLeitura);
+    entrada->SetEnabled(caso.habilitada);
+    painel->SetEnabled(caso.painelHabilitado);
+    entrada->SetText(caso.texto);
+    vizinho->SetFocus();
+    servicos.ClearLog();
+    EXPECT_FALSE(ValidarEdits({vizinho, entrada})) << caso.caso;
+    const std::vector<std::string> esperadas =
+        *caso.mensagem ? std::vector<std::string>{caso.mensagem} : std::vector<std::string>{};
+    EXPECT_EQ(servicos.LogTexts(), esperadas) << caso.caso;
+    EXPECT_EQ(formulario.ActiveControl(), caso.focada ? static_cast<vcl::TWinControl*>(entrada) : vizinho) << caso.caso;
+  }
+}
+
+TEST_F(FrameworkListaEntradas, RotuloDaEntradaEhORotuloMaisProximoAEsquerdaNaLinha) {
+  vcl::TEdit* entrada = Novo("Edit5", 200, 50);
+  EXPECT_EQ(RotuloDaEntrada(*entrada), "Edit5") << "no label, no hint";
+  entrada->SetHint("Tensão de ruptura da solda");
+  EXPECT_EQ(RotuloDaEntrada(*entrada), "Tensão de ruptura da solda") << "no label";
+  auto rotulo = [&](const char* nome, int left, int top, const char* texto) {
+    auto* r = Novo<vcl::TLabel>(nome, left, top);
+    r->SetCaption(texto);
+    return r;
+  };
+  rotulo("lbl_acima", 150, 20, "acima");
+  rotulo("lbl_unidade", 265, 54, "mm");
+  EXPECT_EQ(RotuloDaEntrada(*entrada), "Tensão de ruptura da solda") << "labels of other rows and to the right";
+  rotulo("lbl_longe", 10, 54, "Nsd");
+  rotulo("lbl_unidade_vizinha", 120, 54, "kN");
+  rotulo("lbl_fw", 150, 54, "fw");
+  EXPECT_EQ(RotuloDaEntrada(*entrada), "fw");
 }
 
 }  // namespace

@@ -354,6 +354,13 @@ TEST_F(FrameworkVerificacao, AvisoPiscaOnzeVezes) {
   EXPECT_EQ(f->lb_text->Font().Color(), vcl::clNavy);
   EXPECT_EQ(f->ControleAviso(), nullptr);
   EXPECT_EQ(f->lb_text->Caption(), "Valor fora da faixa");  // the text stays
+
+  // A disabled input blinks but does not take the focus.
+  vcl::TEdit* e2 = f->Entrada(2);
+  e2->SetEnabled(false);
+  f->MostrarAviso("O valor do ângulo não pode ser negativo!", e2);
+  EXPECT_EQ(f->ActiveControl(), e1);
+  EXPECT_EQ(f->ControleAviso(), e2);
 }
 
 TEST_F(FrameworkVerificacao, SegundoAvisoContinuaAContagem) {

@@ -1,7 +1,10 @@
 #include "tests/app/report/RelatorioFixture.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
+#include "app/report/EscritaDocumento.h"
 #include "app/report/ImagemControle.h"
 #include "platform/vcl/FormResource.h"
 
@@ -26,6 +29,22 @@ void EscreverBmpDeTeste(const fs::path& arquivo, int largura, int altura) {
     }
   }
   ASSERT_TRUE(SalvarBmp(imagem, arquivo)) << arquivo;
+}
+
+void EscreverRasterDeTeste(const fs::path& bmp, int escala) {
+  std::ifstream entrada(bmp, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+  const richdoc::Image bitmap = richdoc::ReadBmp(bytes);
+  richdoc::Image raster{bitmap.width * escala, bitmap.height * escala, {}};
+  raster.rgb.resize(static_cast<std::size_t>(raster.width) * raster.height * 3);
+  for (int y = 0; y < raster.height; ++y)
+    for (int x = 0; x < raster.width; ++x)
+      std::copy_n(bitmap.rgb.begin() + ((y / escala) * bitmap.width + x / escala) * 3, 3,
+                  raster.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * raster.width + x) * 3);
+  fs::create_directories(bmp.parent_path() / kPastaImpressao);
+  const std::vector<std::uint8_t> png = richdoc::EncodePng(raster);
+  std::ofstream(bmp.parent_path() / kPastaImpressao / (bmp.stem().string() + ".png"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 namespace {

@@ -23,6 +23,10 @@ namespace pelvarn::teste {
 // A 24-bit bitmap of the size with a dark frame and a diagonal, so that it is no blank picture.
 void EscreverBmpDeTeste(const std::filesystem::path& arquivo, int largura, int altura);
 
+// The print raster of a bitmap, impressao/<name>.png beside it: the bitmap `escala` times larger
+// (each pixel a square of pixels).
+void EscreverRasterDeTeste(const std::filesystem::path& bmp, int escala);
+
 // The document with styles: one line per paragraph or table row, each text item as
 // "{style:text}", a picture as "{pic NAME middle|baseline}", the paragraph style in front
 // ("p0 "); cells joined by " | "; boxes "[box p0] ..."; rules "[rule]".

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/app/report/RelatorioFixture.h"
 
@@ -109,11 +112,13 @@ TEST_F(ReportRtf, TextFromProjectFilesIsEscaped) {
       {"a header label", "Respons\\'e1vel: "},
   };
   for (const Caso& c : casos) EXPECT_NE(rtf.find(c.rtf), std::string::npos) << c.texto << ": " << c.rtf;
-  EXPECT_NE(rtf.find("{\\pict\\jpegblip"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\pict\\pngblip"), std::string::npos);
 }
 
 TEST_F(ReportRtf, WordProcessorOpensTheReportAndShowsItsLines) {
   if (!ProgramaExiste("soffice") || !ProgramaExiste("pdftotext")) GTEST_SKIP() << "soffice or pdftotext not installed";
+  // The formula pictures with their rasters for paper, as the program folder has them.
+  for (int k = 1; k <= 4; ++k) EscreverRasterDeTeste(Imagem("fig" + std::to_string(k) + ".bmp"), 4);
   EscreverRelatorio();
   ASSERT_TRUE(frtf->SalvarRelatorio((Saida() / "relatorio.rtf").string()));
   const fs::path perfil = Saida() / "perfil-office";
@@ -151,6 +156,15 @@ TEST_F(ReportRtf, WordProcessorOpensTheReportAndShowsItsLines) {
     // Two heading lines, then one line per picture: fig1 .. fig4.
     const auto linhasImagens = std::count(imagens.begin(), imagens.end(), '\n');
     EXPECT_GE(linhasImagens, 2 + 4) << imagens;
+    // The formulas at their print resolution: 4 x 96 = 384 dots per inch on the page.
+    std::istringstream linhasLista(imagens);
+    int nitidas = 0;
+    for (std::string linha; std::getline(linhasLista, linha);) {
+      std::istringstream campos(linha);
+      std::vector<std::string> c{std::istream_iterator<std::string>(campos), std::istream_iterator<std::string>()};
+      if (c.size() >= 14 && c[2] == "image" && std::stoi(c[12]) >= 300) ++nitidas;
+    }
+    EXPECT_GE(nitidas, 4) << imagens;
   }
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/report/EscritaDocumento.h"
+#include "app/report/ImagemControle.h"
 #include "platform/richdoc/TextDump.h"
 #include "platform/vcl/Input.h"
 #include "tests/app/report/RelatorioFixture.h"
@@ -243,6 +245,20 @@ TEST_F(ReportTfrtf, JpegFilesAreTakenAsTheyStand) {
   EXPECT_EQ(item.picture->width, 40);
 }
 
+// A sketch control of 50 x 40: base.bmp drawn over it, and linha.bmp (10 x 10) at x, y.
+void Compor(vcl::TImage& imagem, int x, int y, const fs::path& pasta) {
+  imagem.SetName("im_rel");
+  imagem.SetBounds(0, 0, 50, 40);
+  EscreverBmpDeTeste(pasta / "base.bmp", 50, 40);
+  EscreverBmpDeTeste(pasta / "linha.bmp", 10, 10);
+  vcl::TPicture base;
+  base.LoadFromFile(pasta / "base.bmp");
+  vcl::TPicture linha;
+  linha.LoadFromFile(pasta / "linha.bmp");
+  imagem.Canvas().Draw(0, 0, base);
+  imagem.Canvas().Draw(x, y, linha);
+}
+
 TEST_F(ReportTfrtf, ImagesOfPictureControlsComposeTheirDrawing) {
   vcl::TImage vazia(nullptr);
   frtf->AdicionarImagem(vazia);
@@ -250,16 +266,7 @@ TEST_F(ReportTfrtf, ImagesOfPictureControlsComposeTheirDrawing) {
 
   // The composed sketch: a bitmap drawn on a canvas of the control's size, and an overlay.
   vcl::TImage composta(nullptr);
-  composta.SetName("im_rel");
-  composta.SetBounds(0, 0, 50, 40);
-  EscreverBmpDeTeste(Saida() / "base.bmp", 50, 40);
-  EscreverBmpDeTeste(Saida() / "linha.bmp", 10, 10);
-  vcl::TPicture base;
-  base.LoadFromFile(Saida() / "base.bmp");
-  vcl::TPicture linha;
-  linha.LoadFromFile(Saida() / "linha.bmp");
-  composta.Canvas().Draw(0, 0, base);
-  composta.Canvas().Draw(45, 35, linha);  // cut at the edges
+  Compor(composta, 45, 35, Saida());  // the overlay cut at the edges
   frtf->AdicionarImagem(composta);
   EXPECT_EQ(DumpComEstilos(Doc()), "p0 {pic im_rel middle}\n");
 
@@ -271,6 +278,37 @@ TEST_F(ReportTfrtf, ImagesOfPictureControlsComposeTheirDrawing) {
   ASSERT_TRUE(lida);
   EXPECT_EQ(lida->width, 50);
   EXPECT_EQ(lida->height, 40);
+}
+
+// A picture with a raster for paper beside it (impressao/<name>.png) carries it; a composed sketch
+// is drawn again from the rasters of its pictures, at their scale, when every picture has one.
+TEST_F(ReportTfrtf, PicturesCarryTheirPrintRasters) {
+  EscreverRasterDeTeste(Imagem("fig1.bmp"), 4);
+  frtf->AdicionarFigura(Imagem("FIG1.bmp"));
+  const auto& formula = std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks()[1]).items[0]);
+  ASSERT_TRUE(formula.picture->HasPrintRaster());
+  EXPECT_EQ(formula.picture->printWidth, formula.picture->width * 4);
+  EXPECT_EQ(formula.picture->printHeight, formula.picture->height * 4);
+  frtf->AdicionarFigura(Imagem("fig2.bmp"));
+  EXPECT_FALSE(std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks()[3]).items[0])
+                   .picture->HasPrintRaster());
+
+  vcl::TImage composta(nullptr);
+  Compor(composta, 20, 10, Saida());
+  EscreverRasterDeTeste(Saida() / "base.bmp", 4);
+  EXPECT_EQ(PixelsDeImpressao(composta, EscalaDeImpressao(composta)).width, 0) << "the overlay has no raster";
+  EscreverRasterDeTeste(Saida() / "linha.bmp", 4);
+  ASSERT_EQ(EscalaDeImpressao(composta), 4);
+  const richdoc::Image impressao = PixelsDeImpressao(composta, 4);
+  ASSERT_EQ(impressao.width, 200);
+  ASSERT_EQ(impressao.height, 160);
+  const auto pixel = [&](int x, int y) { return impressao.rgb[(static_cast<std::size_t>(y) * 200 + x) * 3]; };
+  EXPECT_EQ(pixel(20 * 4 + 1, 10 * 4 + 1), 20) << "the overlay's dark frame at four times its place";
+  EXPECT_EQ(pixel(20 * 4 - 1, 10 * 4 - 1), 255);
+  frtf->AdicionarImagem(composta);
+  const auto& esboco = std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks().back()).items[0]);
+  EXPECT_EQ(esboco.picture->width, 50);
+  EXPECT_EQ(esboco.picture->printWidth, 200);
 }
 
 TEST_F(ReportTfrtf, SalvarRelatorioTakesTheFirstFreeNameAndNeverDeletesAFile) {

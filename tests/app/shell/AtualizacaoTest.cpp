@@ -85,6 +85,19 @@ TEST_F(ShellAtualizacao, SemAtualizadorNadaAconteceENadaEMostrado) {
   EXPECT_FALSE(fs::exists(programa / "update-args"));
 }
 
+TEST_F(ShellAtualizacao, MenuSemAtualizadorDizQueNaoHaAtualizacaoNestaVersao) {
+  AtualizarPeloMenu();
+  EXPECT_EQ(servicos.LogTexts(), std::vector<std::string>{kAtualizacaoIndisponivel});
+
+  servicos.ClearLog();
+  InstalarAtualizadorFalso();
+  AtualizarPeloMenu();
+  EXPECT_TRUE(servicos.Log().empty());
+  EXPECT_EQ(ArgumentosRecebidos(),
+            ArgumentosAtualizador(kAtualizacaoMenu.setup, kAtualizacaoMenu.arquivoVersao, kAtualizacaoMenu.programa, 0,
+                                  kAtualizacaoMenu.programa, sys::ExecutablePath()));
+}
+
 TEST_F(ShellAtualizacao, AtualizadorRecebeOsValoresComoForamDados) {
   InstalarAtualizadorFalso();
   ASSERT_TRUE(AtualizarPrograma(kAtualizacaoInicio));

@@ -366,6 +366,20 @@ TEST_F(EndPlateLig7Form, AlavancaSoSemNervuras) {
   EXPECT_TRUE(configuracoes.ReadBool("CONFIGURACOES", "iea", false));
 }
 
+// A plate thick enough that T·b' − M' < 0: no prying, written as the rigid end plate writes it,
+// with no ratio and no summary line.
+TEST_F(EndPlateLig7Form, SemEfeitoAlavancaNaoHaRazaoNemLinhaNoResumo) {
+  auto f = Abrir<Tflig7>(Projeto(kProjetoSemNervuras));
+  f->Entrada(18)->SetText("60");
+  servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+  ASSERT_EQ(Verificar(*f), 1);
+  const std::vector<std::string> relatorio = test::LinhasRelatorio(*f);
+  EXPECT_NE(Procurar(relatorio, "[picture alavanca0_zuz7.bmp]  Não existe efeito alavanca"), -1);
+  EXPECT_EQ(Procurar(relatorio, "[picture alfa1.bmp]"), -1);
+  EXPECT_EQ(Contar(relatorio, "Acréscimo de força nos parafusos devido ao efeito alavanca"), 0);
+  EXPECT_EQ(Contar(test::LinhasResumo(*f), "efeito alavanca"), 0);
+}
+
 // What the report's input section and the stiffener sections show, by the options.
 TEST_F(EndPlateLig7Form, SecoesDoRelatorioSeguemAsOpcoes) {
   {

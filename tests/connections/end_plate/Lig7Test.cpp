@@ -362,6 +362,16 @@ TEST(EndPlateLig7, PryingBranches) {
   EXPECT_FLOAT_EQ(dezesseis.T, oito.T / 2.0f);
 }
 
+// T·b' − M' below zero (a thick plate): no prying, and neither a ratio nor Q.
+TEST(EndPlateLig7, AThickPlateHasNoPryingAndNoRatio) {
+  const EfeitoAlavanca a = AvaliarEfeitoAlavanca(39148.5f, 16, 3.0f, 2.0f, 3.0f, 3.0f, 11.8f, 6.0f, 2500.0f);
+  EXPECT_LT(a.T * a.bLinha - a.Mlinha, 0.0f);
+  EXPECT_FALSE(a.existe);
+  EXPECT_EQ(a.alfa, 0.0f);
+  EXPECT_EQ(a.Q, 0.0f);
+  EXPECT_FALSE(a.Falhou());
+}
+
 TEST(EndPlateLig7, RibsLeavePryingOutAndQZero) {
   Entradas e = EntradasRealistas();
   e.nervuras = true;

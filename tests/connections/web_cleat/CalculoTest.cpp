@@ -191,9 +191,10 @@ TEST(WebCleatCalculoCantoneiras, WebStressOfTheWeldsUsesTheAngleWeldAndTheBeamSt
 TEST(WebCleatCalculo, ProgressCodesOfTheInnerStagesAreStoredInOrder) {
   OpcoesTflig3 o;
   o.soldada = true;
-  CalculoTflig3 tala(TalaW310(), o);
+  const DadosTflig3 dados = TalaW310();
+  CalculoTflig3 tala(dados, o);
   teste::Execucao t;
-  teste::Executar(tala, RoteiroTflig3(o), t);
+  teste::Executar(tala, RoteiroTflig3(o, dados), t);
   EXPECT_EQ(t.codigos, (std::vector<int>{0, 1, 2, 202, 203, 204, 205, 3, 401, 402, 403, 5, 6, 1302}));
 
   const OpcoesCantoneiras oc = Cantoneiras(FormaCantoneiras::VigaPilar, true);

@@ -315,6 +315,27 @@ TEST_F(WebCleatCantoneirasForm, BeamToBeamProjectWithoutJointKeysOpensWelded) {
   EXPECT_EQ(ini.ReadString("KXN51", "p_canto", ""), "LLM 76 x 6.4");
 }
 
+// A project written by another tool, with the form's own profile keys and without the caption keys
+// of the configuration section: the profiles stay, and saving writes them.
+TEST_F(WebCleatCantoneirasForm, AProjectWithoutCaptionKeysKeepsItsProfiles) {
+  const fs::path arquivo = pasta.parent_path() / "sem_rotulos.kxn";
+  {
+    std::ofstream saida(arquivo, std::ios::binary);
+    saida << "[IDENT]\r\nZuzNumber=50\r\nnEdit=100\r\n[KXN50]\r\np_viga=W 310 x 38.7\r\np_pilar=W 250 x 73\r\n"
+             "[KXN50_CONFIGURACOES]\r\nPARAFUSO=ASTM A325\r\n";
+  }
+  auto f = Abrir<Tflig5>(arquivo);
+  EXPECT_EQ(f->lbl_perfil1->Caption(), "W 310 x 38.7");
+  EXPECT_EQ(f->lbl_perfil2->Caption(), "W 250 x 73");
+
+  const fs::path salvo = pasta.parent_path() / "salvo_com_rotulos.kxn";
+  f->DefinirArquivoAtual(salvo.string());
+  ASSERT_TRUE(f->Salvar());
+  const ini::TIniFile ini(salvo);
+  EXPECT_EQ(ini.ReadString("KXN50_CONFIGURACOES", "lbl_perfil1", ""), "W 310 x 38.7");
+  EXPECT_EQ(ini.ReadString("KXN50", "p_pilar", ""), "W 250 x 73");
+}
+
 // ----- Profile choice
 
 TEST_F(WebCleatCantoneirasForm, AChosenAngleFillsItsLegAndThicknessAndTheGauge) {
@@ -352,13 +373,16 @@ struct CasoAtrito {
   int atrito;       // headings "Verificação da ligação por atrito"
 };
 
-TEST_F(WebCleatCantoneirasForm, FrictionChecksOfTheSupportBoltsHaveAGate) {
+// Slip checks apply to high-strength bolts only (fub at least 725 MPa) in both bolt groups; at the
+// support of a beam on a beam the bolt's name must not be A307 either.
+TEST_F(WebCleatCantoneirasForm, FrictionChecksOfEveryBoltGroupHaveAGate) {
   const CasoAtrito casos[] = {
       {"beam to column, 825 MPa, friction off", false, "ASTM A325", "825", false, 0, 0},
       {"beam to column, 825 MPa, friction on", false, "ASTM A325", "825", true, 1, 2},
-      {"beam to column, 415 MPa, friction on", false, "ASTM A325", "415", true, 0, 1},
-      {"beam to beam, A307, friction on", true, "ASTM A307", "825", true, 0, 1},
-      {"beam to beam, A325, friction on", true, "ASTM A325", "415", true, 1, 2},
+      {"beam to column, 415 MPa, friction on", false, "ASTM A325", "415", true, 0, 0},
+      {"beam to beam, named A307, 825 MPa, friction on", true, "ASTM A307", "825", true, 0, 1},
+      {"beam to beam, A325, 415 MPa, friction on", true, "ASTM A325", "415", true, 0, 0},
+      {"beam to beam, A325, 725 MPa, friction on", true, "ASTM A325", "725", true, 1, 2},
   };
   for (const CasoAtrito& c : casos) {
     SCOPED_TRACE(c.nome);

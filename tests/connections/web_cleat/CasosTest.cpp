@@ -106,11 +106,12 @@ TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
   o.atrito = true;
   o.ca = 0.33f;
   const AcosTflig3MPa acos{kA572Gr50, kA572Gr50, AcoMPa{}, kA36};
-  CalculoTflig3 calculo(LerDadosTflig3(valores, acos, o, "kN", 20.0f, 20.0f, "ASTM A325M"), o);
+  const DadosTflig3 dados = LerDadosTflig3(valores, acos, o, "kN", 20.0f, 20.0f, "ASTM A325M");
+  CalculoTflig3 calculo(dados, o);
 
   teste::Execucao execucao;
   sys::calc::Scope scope;
-  teste::Executar(calculo, RoteiroTflig3(o), execucao);
+  teste::Executar(calculo, RoteiroTflig3(o, dados), execucao);
 
   const auto& altura = std::get<altura::Altura>(execucao.escritos.at(Etapa::Altura));
   EXPECT_NEAR(altura.hmax, 25.035, 1e-4);

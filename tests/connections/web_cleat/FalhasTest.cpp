@@ -42,7 +42,7 @@ TEST(WebCleatFalhas, SingleBoltInOneLineEndsAtCodeSix) {
   OpcoesTflig3 o;
   CalculoTflig3 c(d, o);
   teste::Execucao execucao;
-  const Falha f = Verificar(c, RoteiroTflig3(o), execucao);
+  const Falha f = Verificar(c, RoteiroTflig3(o, d), execucao);
   ASSERT_TRUE(f.ocorreu);
   EXPECT_EQ(f.tipo, calc::FaultKind::DivisionByZero);
   EXPECT_EQ(f.codigo, 6);
@@ -62,7 +62,7 @@ TEST(WebCleatFalhas, SingleBoltInEachOfTwoLinesHasALever) {
   o.duasLinhas = true;
   CalculoTflig3 c(d, o);
   teste::Execucao execucao;
-  EXPECT_FALSE(Verificar(c, RoteiroTflig3(o), execucao).ocorreu);
+  EXPECT_FALSE(Verificar(c, RoteiroTflig3(o, d), execucao).ocorreu);
   EXPECT_TRUE(execucao.escritos.count(Etapa::BlocoAlmaViga));
 }
 
@@ -92,7 +92,7 @@ TEST(WebCleatFalhas, WeldGroupWithoutLengthEndsAtCode202) {
   o.soldada = true;
   CalculoTflig3 c(d, o);
   teste::Execucao execucao;
-  const Falha f = Verificar(c, RoteiroTflig3(o), execucao);
+  const Falha f = Verificar(c, RoteiroTflig3(o, d), execucao);
   ASSERT_TRUE(f.ocorreu);
   EXPECT_EQ(f.codigo, 202);
 }
@@ -105,7 +105,7 @@ TEST(WebCleatFalhas, NoClearDistanceIsAFailedCheckNotAFault) {
   OpcoesTflig3 o;
   CalculoTflig3 c(d, o);
   teste::Execucao execucao;
-  ASSERT_FALSE(Verificar(c, RoteiroTflig3(o), execucao).ocorreu);
+  ASSERT_FALSE(Verificar(c, RoteiroTflig3(o, d), execucao).ocorreu);
   const auto& borda = std::get<contato::Contato>(execucao.escritos.at(Etapa::ContatoBordaVerticalAlma));
   EXPECT_EQ(borda.lf, 0.0f);
   EXPECT_FALSE(borda.veredito.passa);

@@ -45,6 +45,14 @@ bool Escreve(const std::vector<Passo>& passos, Etapa etapa) {
 
 // ---- Single web cleat ----
 
+// A cleat with ASTM A325 bolts: fub 825 MPa = 8250 kgf/cm².
+DadosTflig3 TalaComFub(float fub) {
+  DadosTflig3 d;
+  d.fub = fub;
+  return d;
+}
+const DadosTflig3 kTalaA325 = TalaComFub(8250.0f);
+
 struct CasoCodigosTflig3 {
   const char* nome;
   bool vigaViga, soldada, recorte;
@@ -72,14 +80,14 @@ TEST(WebCleatRoteiroTflig3, ProgressCodesInTheOrderTheyAreSet) {
     o.soldada = c.soldada;
     o.recorte = c.recorte;
     o.atrito = true;  // the slip checks have no code of their own
-    EXPECT_EQ(Codigos(RoteiroTflig3(o)), c.codigos) << c.nome;
+    EXPECT_EQ(Codigos(RoteiroTflig3(o, kTalaA325)), c.codigos) << c.nome;
   }
 }
 
 TEST(WebCleatRoteiroTflig3, WeldOnTheBeamWebStoresItsInnerCodes) {
   OpcoesTflig3 o;
   o.soldada = true;
-  const auto passos = RoteiroTflig3(o);
+  const auto passos = RoteiroTflig3(o, kTalaA325);
   const auto solda = std::find_if(passos.begin(), passos.end(), [](const Passo& p) {
     return p.acao == Acao::Escrever && p.etapa == Etapa::SoldaAlma;
   });
@@ -116,7 +124,7 @@ TEST(WebCleatRoteiroTflig3, HeadingsOfABoltedCleatOnABeam) {
       {Nivel::Um, "Verificação do colapso por rasgamento nas talas"},
       {Nivel::Um, "Verificação do colapso por rasgamento da alma da viga"},
   };
-  EXPECT_EQ(Titulos(RoteiroTflig3(o)), esperados);
+  EXPECT_EQ(Titulos(RoteiroTflig3(o, kTalaA325)), esperados);
 }
 
 TEST(WebCleatRoteiroTflig3, HeadingsOfAWeldedCleatOnAColumn) {
@@ -136,7 +144,7 @@ TEST(WebCleatRoteiroTflig3, HeadingsOfAWeldedCleatOnAColumn) {
       {Nivel::Dois, "Verificação da tensão normal máxima"},
       {Nivel::Um, "Verificação do rasgamento na alma da viga"},
   };
-  EXPECT_EQ(Titulos(RoteiroTflig3(o)), esperados);
+  EXPECT_EQ(Titulos(RoteiroTflig3(o, kTalaA325)), esperados);
 }
 
 struct CasoOpcoes {
@@ -163,7 +171,7 @@ TEST(WebCleatRoteiroTflig3, ChecksByOption) {
     o.soldada = c.soldada;
     o.atrito = c.atrito;
     o.ca = c.ca;
-    const auto passos = RoteiroTflig3(o);
+    const auto passos = RoteiroTflig3(o, kTalaA325);
     EXPECT_EQ(Escreve(passos, Etapa::FlexaoLocalAlma), c.flexao) << c.nome;
     EXPECT_EQ(Escreve(passos, Etapa::AtritoCalculoAlma), c.atritoCalculo) << c.nome;
     EXPECT_EQ(Escreve(passos, Etapa::AtritoCaracteristicaAlma), c.atritoCaracteristica) << c.nome;
@@ -173,17 +181,29 @@ TEST(WebCleatRoteiroTflig3, ChecksByOption) {
   }
 }
 
+// Slip checks apply to high-strength bolts only: fub at least 7250 kgf/cm² (725 MPa).
+TEST(WebCleatRoteiroTflig3, SlipChecksOnlyForHighStrengthBolts) {
+  const std::pair<float, bool> casos[] = {{8250.0f, true}, {7250.0f, true}, {7249.0f, false}, {4150.0f, false}};
+  for (const auto& [fub, atrito] : casos) {
+    OpcoesTflig3 o;
+    o.atrito = true;
+    const auto passos = RoteiroTflig3(o, TalaComFub(fub));
+    EXPECT_EQ(Escreve(passos, Etapa::AtritoCalculoAlma), atrito) << fub;
+    EXPECT_EQ(Contar(passos, "Verificação da ligação por atrito"), atrito ? 1 : 0) << fub;
+  }
+}
+
 TEST(WebCleatRoteiroTflig3, HostBuildBendsTheWebUnlessOnAColumnFlange) {
   OpcoesTflig3 o;
   o.bibliotecaHospedeira = true;
   o.vigaViga = true;
   o.mesaPilar = false;
-  auto passos = RoteiroTflig3(o);
+  auto passos = RoteiroTflig3(o, kTalaA325);
   EXPECT_TRUE(Escreve(passos, Etapa::FlexaoLocalAlma));
   EXPECT_EQ(Contar(passos, "Verificação da solda da tala chegando na viga"), 1);
   o.vigaViga = false;
   o.mesaPilar = true;
-  passos = RoteiroTflig3(o);
+  passos = RoteiroTflig3(o, kTalaA325);
   EXPECT_FALSE(Escreve(passos, Etapa::FlexaoLocalAlma));
   EXPECT_EQ(Contar(passos, "Verificação da solda da tala chegando na viga"), 1);
 }
@@ -266,10 +286,13 @@ TEST(WebCleatRoteiroCantoneiras, FrictionChecksOfTheTwoBoltGroups) {
       {"A325, friction off", FormaCantoneiras::VigaPilar, "ASTM A325", 8250.0f, false, false, 0, false},
       {"A325, friction on", FormaCantoneiras::VigaPilar, "ASTM A325", 8250.0f, false, true, 2, true},
       {"A325, welded", FormaCantoneiras::VigaPilar, "ASTM A325", 8250.0f, true, true, 1, true},
-      // 415 MPa is below 725 MPa: no slip checks at the support; those through the web remain.
-      {"A307 on a column", FormaCantoneiras::VigaPilar, "ASTM A307", 4150.0f, false, true, 1, false},
+      // 415 MPa is below 725 MPa: no slip checks in any bolt group.
+      {"A307 on a column", FormaCantoneiras::VigaPilar, "ASTM A307", 4150.0f, false, true, 0, false},
       {"A307 on a column, welded", FormaCantoneiras::VigaPilar, "ASTM A307", 4150.0f, true, true, 0, false},
-      {"A307 on a beam", FormaCantoneiras::VigaViga, "ASTM A307", 4150.0f, false, true, 1, false},
+      {"A307 on a beam", FormaCantoneiras::VigaViga, "ASTM A307", 4150.0f, false, true, 0, false},
+      {"a low-strength bolt of the user's on a beam", FormaCantoneiras::VigaViga, "Definido pelo usuário", 6000.0f,
+       false, true, 0, false},
+      {"at 725 MPa on a beam", FormaCantoneiras::VigaViga, "Definido pelo usuário", 7250.0f, false, true, 2, true},
       {"A490 on a beam", FormaCantoneiras::VigaViga, "ASTM A490", 10350.0f, false, true, 2, true},
   };
   for (const auto& c : casos) {

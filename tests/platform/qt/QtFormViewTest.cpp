@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,9 +37,11 @@ class TQtTesteForm : public TForm {
   explicit TQtTesteForm(TComponent* owner) : TForm(owner) { LoadFromResource("TQtTeste"); }
   std::vector<std::string> log;
   void Edit1Change(TObject*) { log.push_back("change " + Find<TEdit>("Edit1")->Text()); }
-  // The numeric key filter of the connection forms.
+  // The numeric key filter of the connection forms: digits, point, minus, backspace and the
+  // control characters of Ctrl+A, C, V, X and Z; a comma becomes the point.
   void Edit1KeyPress(TObject*, Char& key) {
-    if (std::u32string(U"0123456789.-\b").find(key) == std::u32string::npos) key = 0;
+    if (key == ',') key = '.';
+    else if (std::u32string(U"0123456789.-\b\x01\x03\x16\x18\x1a").find(key) == std::u32string::npos) key = 0;
   }
   void CheckClick(TObject*) { log.push_back("check"); }
   void ComboChange(TObject*) { log.push_back("combo " + Find<TComboBox>("cb_z")->Text()); }
@@ -105,6 +110,10 @@ TEST_F(QtFormView, EveryControlHasItsWidgetAtItsPlace) {
   const QImage shot = view->ClientArea()->grab().toImage();
   EXPECT_EQ(shot.pixelColor(251, 11), QColor(255, 0, 0));
   EXPECT_EQ(shot.pixelColor(283, 13), QColor(255, 255, 255)) << "the form's colour where the missing picture is";
+  // A shape with the mask pen mode marks what lies below instead of hiding it: red under aqua
+  // gives black, the white form gives aqua.
+  EXPECT_EQ(shot.pixelColor(251, 151), QColor(0, 0, 0));
+  EXPECT_EQ(shot.pixelColor(249, 149), QColor(0, 255, 255));
 }
 
 // An extended combo box shows the picture of each entry added with one; the others show none.
@@ -135,7 +144,7 @@ TEST_F(QtFormView, ExtendedComboBoxShowsThePicturesOfItsEntries) {
 
 TEST_F(QtFormView, TypingGoesThroughTheModelsKeyFilterAndOnChange) {
   auto* edit = Widget<QLineEdit>("Edit1");
-  QTest::keyClicks(edit, "12a,5");
+  QTest::keyClicks(edit, "12a;5");
   EXPECT_EQ(edit->text(), "125") << "the keys the model's OnKeyPress swallowed are not inserted";
   EXPECT_EQ(form->Find<TEdit>("Edit1")->Text(), "125");
   EXPECT_EQ(form->log, (std::vector<std::string>{"change 1", "change 12", "change 125"}));
@@ -155,6 +164,52 @@ TEST_F(QtFormView, AChangedKeyGoesInChanged) {
   QTest::keyClicks(Widget<QLineEdit>("Edit2"), "1,5");
   EXPECT_EQ(edit2->Text(), "1.5");
   EXPECT_EQ(Widget<QLineEdit>("Edit2")->text(), "1.5");
+}
+
+// The editing shortcuts reach the line edit; what is pasted (Ctrl+V, the context menu) goes
+// through the model's key filter as typed keys do, so "45,5" becomes 45.5 and letters stay out.
+TEST_F(QtFormView, ShortcutsEditAndPastesGoThroughTheKeyFilter) {
+  auto* edit = Widget<QLineEdit>("Edit1");
+  TEdit* model = form->Find<TEdit>("Edit1");
+  QTest::keyClicks(edit, "45,5");
+  EXPECT_EQ(model->Text(), "45.5") << "a typed decimal comma is the decimal point";
+
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(edit->selectedText(), "45.5");
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "45.5");
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(model->Text(), "");
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(model->Text(), "45.5") << "undo brings the cut text back into the model";
+
+  struct Caso {
+    const char* area;  // the clipboard
+    const char* texto;  // the input after a paste over everything
+  };
+  for (const Caso& caso : {Caso{"45,5", "45.5"}, Caso{"1a2b", "12"}, Caso{"-3.25", "-3.25"}}) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(caso.area));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(model->Text(), caso.texto) << "Ctrl+V of " << caso.area;
+    EXPECT_EQ(edit->text().toStdString(), caso.texto);
+  }
+
+  // The context menu's paste.
+  QGuiApplication::clipboard()->setText("7,25");
+  edit->selectAll();
+  emit edit->customContextMenuRequested(QPoint(5, 5));
+  QMenu* menu = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text().startsWith("&Paste")) paste = action;
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  menu->close();
+  EXPECT_EQ(model->Text(), "7.25");
 }
 
 TEST_F(QtFormView, ModelChangesShowInTheWidgets) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "platform/qt/FormView.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qtdoc/QtDocumentServices.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/platform/qt/QtTestApp.h"
 
@@ -53,7 +55,7 @@ QAbstractButton* ButtonOf(QMessageBox& box, const QString& text) {
 }
 
 TEST_F(QtServicesTest, QuestionsShowPortugueseButtonsAndGiveTheAnswer) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   QStringList seen;
   WhenMessageBoxOpens([&](QMessageBox& box) {
     seen = ButtonTexts(box);
@@ -85,8 +87,41 @@ TEST_F(QtServicesTest, FileFiltersAsQtWritesThem) {
   EXPECT_TRUE(QtServices::NameFilters("").isEmpty());
 }
 
+TEST_F(QtServicesTest, FileDialogsStartInTheGivenFolderTheFilesOrTheLastOne) {
+  const QString here = QDir::currentPath();
+  const QString temp = QDir::tempPath();
+  struct Case {
+    const char* what;
+    std::string initialDir;
+    std::string fileName;
+    QString last;
+    QString folder;
+  };
+  const Case cases[] = {
+      {"initial folder", "/usr", temp.toStdString() + "/a.kxn", temp, "/usr"},
+      {"folder of the file", "", temp.toStdString() + "/a.kxn", "/usr", temp},
+      {"a bare file name: the last folder", "", "a.kxn", "/usr", "/usr"},
+      {"nothing: the home folder", "", "", "", QDir::homePath()},
+      {"a file in a missing folder", "", "/nao/existe/a.kxn", "", QDir::homePath()},
+  };
+  for (const Case& c : cases) {
+    vcl::TFileDialogRequest request;
+    request.initialDir = c.initialDir;
+    request.fileName = c.fileName;
+    EXPECT_EQ(QtServices::StartFolder(request, c.last), c.folder) << c.what;
+  }
+  EXPECT_EQ(QDir::currentPath(), here);
+}
+
+TEST_F(QtServicesTest, QtDialogsSpeakPortuguese) {
+  ASSERT_TRUE(InstallPortugueseTranslations()) << "Debian qt6-translations-l10n is not installed";
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Abrir");
+  EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Imprimir");
+  EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Paper"), "Papel");
+}
+
 TEST_F(QtServicesTest, ModalFormEndsWhenAPersonClicksItsButton) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   TForm dialog(nullptr);
   dialog.SetCaption("Tabela de aços");
   dialog.SetClientWidth(200);
@@ -116,7 +151,7 @@ TEST_F(QtServicesTest, ModalFormEndsWhenAPersonClicksItsButton) {
 }
 
 TEST_F(QtServicesTest, RefusedCloseKeepsTheModalLoopRunning) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   TForm dialog(nullptr);
   int refusals = 0;
   dialog.OnCloseQuery = [&](TObject*, bool& canClose) {
@@ -134,7 +169,7 @@ TEST_F(QtServicesTest, RefusedCloseKeepsTheModalLoopRunning) {
 }
 
 TEST_F(QtServicesTest, TimersRunOnQtTimersAndPostedCallsRunLater) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   TForm form(nullptr);
   auto* timer = new TTimer(&form);
   timer->SetInterval(10);
@@ -157,7 +192,7 @@ TEST_F(QtServicesTest, TimersRunOnQtTimersAndPostedCallsRunLater) {
 }
 
 TEST_F(QtServicesTest, EndingTheApplicationEndsAModalRun) {
-  QtServices services;
+  qtdoc::QtDocumentServices services;
   TForm dialog(nullptr);
   QTimer::singleShot(0, [] { Application().Terminate(); });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);

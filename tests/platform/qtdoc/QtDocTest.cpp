@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -245,6 +248,43 @@ TEST_F(QtdocLayout, LongDocumentsMakeSeveralPages) {
   job.marginTopMm = 60;
   job.marginBottomMm = 60;
   EXPECT_GT(CountPages(job), pages);
+}
+
+// On paper a heading never stands last on its page apart from its text, and a table is never
+// split between two pages: wherever the filler above puts them.
+TEST_F(QtdocLayout, HeadingsKeepWithTheirTextAndTablesStayWhole) {
+  TPrintJob job;
+  job.styles = &styles_;
+  const double altura = PageOf(job).text.height();
+  for (int linhas = 40; linhas < 110; ++linhas) {
+    richdoc::Document document;
+    for (int k = 0; k < linhas; ++k) document.AddParagraph("linha " + std::to_string(k), 0, 0);
+    document.AddParagraph("Verificação de teste", 2, 0);
+    document.KeepLastWithNext();
+    document.AddParagraph("texto do título", 0, 0);
+    richdoc::Table tabela(6, 2);
+    for (int r = 0; r < 6; ++r) tabela.SetCellText(r, 0, "linha da tabela " + std::to_string(r), 0, 0);
+    document.AddTable(tabela);
+    job.document = &document;
+    const std::unique_ptr<QTextDocument> texto = PaginatedDocument(job);
+    QAbstractTextDocumentLayout* layout = texto->documentLayout();
+    const auto pagina = [&](double y) { return static_cast<int>(std::floor(y / altura)); };
+    // The page of a block's first line (a line moved to the next page leaves its block behind).
+    const auto paginaDe = [&](const QTextBlock& b) {
+      return pagina(layout->blockBoundingRect(b).top() + b.layout()->lineAt(0).y() + 1.0);
+    };
+    const QTextBlock titulo = texto->find(QStringLiteral("Verificação de teste")).block();
+    const QTextBlock seguinte = titulo.next();
+    ASSERT_TRUE(titulo.isValid() && seguinte.isValid());
+    EXPECT_EQ(paginaDe(titulo), paginaDe(seguinte))
+        << linhas << " lines above: the heading stands alone";
+    QTextTable* tabelaQt = nullptr;
+    for (QTextFrame* frame : texto->rootFrame()->childFrames())
+      if (auto* t = qobject_cast<QTextTable*>(frame)) tabelaQt = t;
+    ASSERT_NE(tabelaQt, nullptr);
+    const QRectF caixa = layout->frameBoundingRect(tabelaQt);
+    EXPECT_EQ(pagina(caixa.top()), pagina(caixa.bottom() - 1.0)) << linhas << " lines above: the table is split";
+  }
 }
 
 TEST_F(QtdocLayout, PrintingToPdfThroughQPrinter) {

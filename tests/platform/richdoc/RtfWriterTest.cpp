@@ -131,15 +131,24 @@ TEST(RichdocRtf, CharacterAndParagraphLooksFromTheStyles) {
             std::string::npos);
 }
 
-TEST(RichdocRtf, PicturesAreJpegOfTheirSizeCentredOnTheLineWhenAskedFor) {
+// Pictures are PNG, without loss; one with a print-resolution raster is written as that raster
+// shown at its screen size, so it prints sharp and stands as large on the page as before.
+TEST(RichdocRtf, PicturesArePngOfTheirSizeCentredOnTheLineWhenAskedFor) {
   Document document;
-  ASSERT_TRUE(document.AddPicture(TestPicture(37, 11, "f1.bmp"), 0, VerticalAlign::Middle));
+  const std::shared_ptr<const Picture> formula = TestPicture(37, 11, "f1.bmp");
+  ASSERT_TRUE(document.AddPicture(formula, 0, VerticalAlign::Middle));
   document.AppendText(" = 0.85 ", 0);
   ASSERT_TRUE(document.AddPicture(TestPicture(5, 4, "certo.bmp"), 0, VerticalAlign::Baseline));
+  auto nitida = std::make_shared<Picture>(*TestPicture(6, 3, "fig_nitida.bmp"));
+  nitida->printPng = TestPicture(24, 12, "fig_nitida.png")->png;
+  nitida->printWidth = 24;
+  nitida->printHeight = 12;
+  ASSERT_TRUE(document.AddPicture(nitida, 0, VerticalAlign::Baseline));
   const std::string rtf = WriteRtf(document, ReportStyles());
+  EXPECT_EQ(Count(rtf, "\\jpegblip"), 0);
 
   std::vector<std::array<int, 4>> sizes;
-  const std::string head = "{\\pict\\jpegblip";
+  const std::string head = "{\\pict\\pngblip";
   for (std::size_t at = rtf.find(head); at != std::string::npos; at = rtf.find(head, at + 1)) {
     std::array<int, 4> size{};
     char end[3] = {};
@@ -149,22 +158,27 @@ TEST(RichdocRtf, PicturesAreJpegOfTheirSizeCentredOnTheLineWhenAskedFor) {
     EXPECT_EQ(std::string(end, 2), "\r\n");
     sizes.push_back(size);
   }
-  ASSERT_EQ(sizes.size(), 2u) << rtf;
+  ASSERT_EQ(sizes.size(), 3u) << rtf;
   EXPECT_EQ(sizes[0], (std::array<int, 4>{37, 11, 555, 165}));
   EXPECT_EQ(sizes[1], (std::array<int, 4>{5, 4, 75, 60}));
+  EXPECT_EQ(sizes[2], (std::array<int, 4>{24, 12, 90, 45})) << "the print raster at the screen size (6 x 3 pixels)";
 
   const test::RtfContent read = ReadRtf(rtf);
   ASSERT_TRUE(read.balanced);
-  ASSERT_EQ(read.pictures.size(), 2u);
-  const Image first = DecodeJpeg(read.pictures[0]);
+  ASSERT_EQ(read.pictures.size(), 3u);
+  using test::DecodePng;
+  const Image first = DecodePng(read.pictures[0]);
   EXPECT_EQ(first.width, 37);
   EXPECT_EQ(first.height, 11);
-  EXPECT_EQ(DecodeJpeg(read.pictures[1]).width, 5);
+  EXPECT_EQ(first.rgb, DecodePng(formula->png).rgb);
+  EXPECT_EQ(DecodePng(formula->png).rgb.size(), 37u * 11u * 3u);
+  EXPECT_EQ(DecodePng(read.pictures[1]).width, 5);
+  EXPECT_EQ(DecodePng(read.pictures[2]).width, 24);
 
-  // The middle-aligned picture's paragraph has the centred font alignment; the other not.
+  // The middle-aligned picture's paragraph has the centred font alignment; the others not.
   EXPECT_EQ(Count(rtf, "\\facenter"), 1);
-  EXPECT_NE(rtf.find("\\facenter\\f0\\fs16\\cf1{\\pict\\jpegblip\\picw37"), std::string::npos);
-  EXPECT_EQ(read.paragraphs, (std::vector<std::string>{" = 0.85 ", ""}));
+  EXPECT_NE(rtf.find("\\facenter\\f0\\fs16\\cf1{\\pict\\pngblip\\picw37"), std::string::npos);
+  EXPECT_EQ(read.paragraphs, (std::vector<std::string>{" = 0.85 ", "", ""}));
   for (std::size_t at = rtf.find("\r\n"); at != std::string::npos; at = rtf.find("\r\n", at + 2)) {
     const std::size_t next = rtf.find("\r\n", at + 2);
     if (next != std::string::npos) {
@@ -218,10 +232,10 @@ TEST(RichdocRtf, TablesAreWrittenRowByRowWithTheirBordersAndColours) {
 
   const std::string frame = "\\brdrs\\brdrw15\\brdrcf1";
   const std::string rows =
-      "\\trowd\\trgaph45\\trleft0\\trpaddl45\\trpaddt45\\trpaddb45\\trpaddr45\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3"
+      "\\trowd\\trkeep\\trgaph45\\trleft0\\trpaddl45\\trpaddt45\\trpaddb45\\trpaddr45\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3"
       "\\clbrdrt" + frame + "\\clbrdrl" + frame + "\\clbrdrr" + frame + "\\clcbpat2\\cellx8250\r\n";
   EXPECT_NE(rtf.find(rows), std::string::npos) << rtf;
-  EXPECT_NE(rtf.find("\\pard\\plain\\intbl\\qc\\fi0\\li0\\ri0\\f0\\fs16\\b\\cf3{\\f0\\fs16\\b\\cf3   DADOS DE ENTRADA}\\cell"),
+  EXPECT_NE(rtf.find("\\pard\\plain\\intbl\\keepn\\qc\\fi0\\li0\\ri0\\f0\\fs16\\b\\cf3{\\f0\\fs16\\b\\cf3   DADOS DE ENTRADA}\\cell"),
             std::string::npos)
       << rtf;
   // Middle row: the label cell shows only its left side, the value cell only its right side.
@@ -231,6 +245,9 @@ TEST(RichdocRtf, TablesAreWrittenRowByRowWithTheirBordersAndColours) {
                      "\\cellx8250\r\n"),
             std::string::npos);
   EXPECT_NE(rtf.find("\\row\r\n\\pard\\plain\\ql"), std::string::npos) << "the next paragraph leaves the table";
+  // A table is never split: every row stays whole, and every row but the last keeps with the next.
+  EXPECT_EQ(Count(rtf, "\\trowd\\trkeep"), 3);
+  EXPECT_EQ(Count(rtf, "\\intbl\\keepn"), 3) << "the title row and the two cells of the middle row";
 
   const test::RtfContent read = ReadRtf(rtf);
   ASSERT_TRUE(read.balanced);
@@ -281,8 +298,27 @@ TEST(RichdocRtf, EmptyDocumentAndEmptyCellsStayValid) {
   Document document;
   document.AddTable(Table(2, 3));
   const std::string rtf = WriteRtf(document, StyleSheet{});
-  EXPECT_EQ(Count(rtf, "\\pard\\plain\\intbl\\ql\\fi0\\li0\\ri0\\f0\\fs16\\cf1\\cell"), 6);
+  EXPECT_EQ(Count(rtf, "\\pard\\plain\\intbl\\keepn\\ql\\fi0\\li0\\ri0\\f0\\fs16\\cf1\\cell"), 3);
+  EXPECT_EQ(Count(rtf, "\\pard\\plain\\intbl\\ql\\fi0\\li0\\ri0\\f0\\fs16\\cf1\\cell"), 3);
   EXPECT_TRUE(ReadRtf(rtf).balanced);
+}
+
+// A heading keeps with what follows it: its paragraph, or the last row of a boxed heading.
+TEST(RichdocRtf, HeadingsKeepWithTheNextBlock) {
+  Document document;
+  Table caixa(1, 1);
+  caixa.SetCellText(0, 0, "  1.DADOS DE ENTRADA", 1, 0);
+  document.AddTable(caixa);
+  document.KeepLastWithNext();
+  document.AddParagraph("2.Verificação das mesas da viga", 2, 0);
+  document.KeepLastWithNext();
+  EXPECT_TRUE(document.LastKeepsWithNext());
+  document.AddParagraph("texto", 0, 0);
+  EXPECT_FALSE(document.LastKeepsWithNext());
+  const std::string rtf = WriteRtf(document, ReportStyles());
+  EXPECT_EQ(Count(rtf, "\\keepn"), 2) << rtf;
+  EXPECT_NE(rtf.find("\\pard\\plain\\intbl\\keepn"), std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\plain\\keepn\\ql\\fi450"), std::string::npos) << rtf;
 }
 
 TEST(RichdocRtf, CellContentPutInByHandIsWrittenSafely) {

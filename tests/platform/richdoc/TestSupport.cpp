@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <jpeglib.h>
+#include <png.h>
 
 #include "platform/text/Encoding.h"
 
@@ -157,6 +158,20 @@ bool Decode(const std::vector<std::uint8_t>& jpeg, Image& image, DecodeErrors& e
 }
 
 }  // namespace
+
+Image DecodePng(const std::vector<std::uint8_t>& png) {
+  png_image decoded{};
+  decoded.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&decoded, png.data(), png.size())) throw std::runtime_error("no PNG");
+  decoded.format = PNG_FORMAT_RGB;
+  Image image{static_cast<int>(decoded.width), static_cast<int>(decoded.height), {}};
+  image.rgb.resize(PNG_IMAGE_SIZE(decoded));
+  if (!png_image_finish_read(&decoded, nullptr, image.rgb.data(), 0, nullptr)) {
+    png_image_free(&decoded);
+    throw std::runtime_error("no PNG");
+  }
+  return image;
+}
 
 Image DecodeJpeg(const std::vector<std::uint8_t>& jpeg) {
   Image image;

@@ -37,6 +37,8 @@ std::filesystem::path OutputFolder(const std::string& name);
 
 // JPEG data decoded by libjpeg into RGB; throws std::runtime_error when it is no JPEG.
 Image DecodeJpeg(const std::vector<std::uint8_t>& jpeg);
+// PNG data decoded by libpng into 8-bit RGB; throws std::runtime_error when it is no PNG.
+Image DecodePng(const std::vector<std::uint8_t>& png);
 
 // What the RTF reader found.
 struct RtfContent {

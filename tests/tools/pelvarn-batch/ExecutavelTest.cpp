@@ -18,6 +18,7 @@
 
 #include "app/shell/RegistroFormularios.h"
 #include "connections/Registro.h"
+#include "tools/pelvarn-batch/Lote.h"
 
 extern char** environ;
 
@@ -171,6 +172,38 @@ TEST_F(BatchExecutavel, ProjetoDeTalaDeAlmaDePontaAPonta) {
   EXPECT_TRUE(fs::is_empty(pasta / "home"));
   EXPECT_EQ(fs::exists(programa / "pelvarn-batch.ini"), haviaConfiguracoes);
   EXPECT_EQ(Ler(ultimosValores), antesUltimosValores);
+}
+
+// A project file can give a steel any strength: one the checks cannot use (not positive, or fu
+// below fy) refuses the verification with the steel dialog's message, before any check runs.
+TEST_F(BatchExecutavel, AcoSemSentidoRecusaAVerificacao) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  if (!registro.Registrado(3)) GTEST_SKIP() << "the single web cleat form (type 3) is not registered yet";
+  const std::string original =
+      Ler(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "web_cleat" / "tflig3_viga_viga_parafusada.kxn");
+  const struct {
+    const char* nome;
+    const char* fy;
+    const char* fu;
+  } casos[] = {{"fu_negativo", "345", "-5"}, {"fy_negativo", "-250", "450"}, {"fu_menor_que_fy", "345", "300"},
+               {"fy_zero", "0", "450"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::string texto = original;
+    for (const auto& [chave, valor] : {std::pair{"Aco0_fy=345", c.fy}, std::pair{"Aco0_fu=450", c.fu}}) {
+      const std::size_t onde = texto.find(chave);
+      ASSERT_NE(onde, std::string::npos);
+      texto.replace(onde, std::string(chave).size(), std::string(chave).substr(0, 7) + valor);
+    }
+    const fs::path projeto = pasta / (std::string(c.nome) + ".kxn");
+    std::ofstream(projeto, std::ios::binary) << texto;
+    const Processo p = Executar({projeto.string(), "--report-text", (pasta / (std::string(c.nome) + ".txt")).string()},
+                                c.nome);
+    EXPECT_EQ(p.codigo, kSaidaInterrompida) << p.erros;
+    EXPECT_NE(p.erros.find("Selecione valores válidos para Viga!"), std::string::npos) << p.erros;
+    EXPECT_EQ(Ler(pasta / (std::string(c.nome) + ".txt")).find("dimensionada com êxito"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -366,6 +366,23 @@ TEST_F(BatchLote, SaidasExistentesSaoSubstituidas) {
   EXPECT_FALSE(fs::exists(pasta / "relatorio1.rtf"));
 }
 
+// A report given through a symbolic link replaces the file the link names and the link stays;
+// no file of the run is left beside it.
+TEST_F(BatchLote, RelatorioPorLinkSimbolicoSubstituiODestino) {
+  std::ofstream(pasta / "destino.rtf") << "antigo";
+  fs::create_symlink("destino.rtf", pasta / "link.rtf");
+  const Execucao e = Executar({Fixture("teste_aprovado.kxn"), "--rtf", Saida("link.rtf")});
+  EXPECT_EQ(e.codigo, kSaidaAprovada) << e.erros;
+  EXPECT_TRUE(fs::is_symlink(pasta / "link.rtf"));
+  EXPECT_TRUE(Ler(pasta / "destino.rtf").starts_with("{\\rtf1"));
+  std::vector<std::string> relatorios;
+  for (const auto& entrada : fs::directory_iterator(pasta)) {
+    if (entrada.path().extension() == ".rtf") relatorios.push_back(entrada.path().filename().string());
+  }
+  std::sort(relatorios.begin(), relatorios.end());
+  EXPECT_EQ(relatorios, (std::vector<std::string>{"destino.rtf", "link.rtf"}));
+}
+
 // A run that stopped still writes what the windows hold: the report of a fault ends with its
 // closing lines, the summary has no verdict.
 TEST_F(BatchLote, SaidasDeUmaVerificacaoInterrompida) {

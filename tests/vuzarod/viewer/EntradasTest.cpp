@@ -32,6 +32,8 @@ class VuzarodViewer : public ::testing::Test {
   VuzarodViewer() {
     servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
     Estado() = EstadoVuzarodmento{};
+    DefineModoVuzarodmento(kModoTerca);
+    NomeModo.clear();
   }
   vcl::ScriptedServices servicos;
 };
@@ -47,21 +49,21 @@ TEST_F(VuzarodViewer, ModoENomeDeCadaEntrada) {
   const vcl::TStrings parametros{"A=1"};
   const Passo passos[] = {
       {"at library start", [] {}, kModoTerca, "", false},
-      {"GoEx AC", [&] { GoEx("AC", 0, &parametros); }, kModoAc, "AC", false},
+      {"GoEx AC", [&] { GoEx("AC", 0, &parametros); }, kModoAC, "AC", false},
       // A refused mode still names itself but keeps the mode of the call before.
-      {"GoEx KXN is refused", [&] { GoEx("KXN", 0, &parametros); }, kModoAc, "KXN", false},
-      {"GoEx lower case is refused", [&] { GoEx("terca", 0, &parametros); }, kModoAc, "terca", false},
+      {"GoEx KXN is refused", [&] { GoEx("KXN", 0, &parametros); }, kModoAC, "KXN", false},
+      {"GoEx lower case is refused", [&] { GoEx("terca", 0, &parametros); }, kModoAC, "terca", false},
       {"GoEx TERCA", [&] { GoEx("TERCA", 0, &parametros); }, kModoTerca, "TERCA", false},
-      {"GoExKXN kxn2008 in any case", [] { GoExKXN("kxn2008", "TEMP", nullptr, nullptr); }, kModoKxn, "KXN", true},
-      {"GoKXN keeps the edition flag", [] { GoKXN("TEMP", nullptr, nullptr); }, kModoKxn, "KXN", true},
-      {"GoExKXN another tag clears it", [] { GoExKXN("KXN2009", "TEMP", nullptr, nullptr); }, kModoKxn, "KXN", false},
-      {"GoExKXN KXN2008", [] { GoExKXN("KXN2008", "TEMP", nullptr, nullptr); }, kModoKxn, "KXN", true},
-      {"GoExKXN without a tag", [] { GoExKXN(nullptr, "TEMP", nullptr, nullptr); }, kModoKxn, "KXN", false},
+      {"GoExKXN kxn2008 in any case", [] { GoExKXN("kxn2008", "TEMP", nullptr, nullptr); }, kModoKXN, "KXN", true},
+      {"GoKXN keeps the edition flag", [] { GoKXN("TEMP", nullptr, nullptr); }, kModoKXN, "KXN", true},
+      {"GoExKXN another tag clears it", [] { GoExKXN("KXN2009", "TEMP", nullptr, nullptr); }, kModoKXN, "KXN", false},
+      {"GoExKXN KXN2008", [] { GoExKXN("KXN2008", "TEMP", nullptr, nullptr); }, kModoKXN, "KXN", true},
+      {"GoExKXN without a tag", [] { GoExKXN(nullptr, "TEMP", nullptr, nullptr); }, kModoKXN, "KXN", false},
   };
   for (const Passo& passo : passos) {
     passo.chamada();
-    EXPECT_EQ(Estado().modo, passo.modo) << passo.oQue;
-    EXPECT_EQ(Estado().nomeModo, passo.nome) << passo.oQue;
+    EXPECT_EQ(ModoVuzarodmento, passo.modo) << passo.oQue;
+    EXPECT_EQ(NomeModo, passo.nome) << passo.oQue;
     EXPECT_EQ(Estado().edicao2008, passo.edicao2008) << passo.oQue;
   }
 }

@@ -56,7 +56,7 @@ class VuzarodViewerExportsServices : public ::testing::Test {
   sys::Library biblioteca;
 };
 
-TEST_F(VuzarodViewerExportsServices, EntryPointsTellThatDetailingIsNotAvailable) {
+TEST_F(VuzarodViewerExportsServices, EntryPointsTellWhatTheyCannotShow) {
   auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
   auto* goExKxn = biblioteca.Function<FuncaoGoExKXN>("GoExKXN");
   auto* goEx = biblioteca.Function<FuncaoGoEx>("GoEx");
@@ -78,10 +78,12 @@ TEST_F(VuzarodViewerExportsServices, EntryPointsTellThatDetailingIsNotAvailable)
     std::string texto;
   };
   const Caso casos[] = {
-      {"GoKXN", [&] { goKxn("TEMP", &formulario, &valores); }, vcl::TMessageKind::Information,
-       vuzarod::kTituloVuzarodmento, vuzarod::kMensagemIndisponivel},
-      {"GoExKXN", [&] { goExKxn("KXN2008", "/tmp/x.dxf", &formulario, &valores); }, vcl::TMessageKind::Information,
-       vuzarod::kTituloVuzarodmento, vuzarod::kMensagemIndisponivel},
+      // A host without a window system cannot show the drawing window: the entry point's error.
+      {"GoKXN", [&] { goKxn("TEMP", &formulario, &valores); }, vcl::TMessageKind::Error, vuzarod::kTituloErroDxf,
+       vuzarod::kMensagemErroDxf},
+      {"GoExKXN", [&] { goExKxn("KXN2008", "/tmp/x.dxf", &formulario, &valores); }, vcl::TMessageKind::Error,
+       vuzarod::kTituloErroDxf, vuzarod::kMensagemErroDxf},
+      // The composite-beam and purlin engines are not in this build.
       {"GoEx AC", [&] { goEx("AC", 0, &parametros); }, vcl::TMessageKind::Information, vuzarod::kTituloVuzarodmento,
        vuzarod::kMensagemIndisponivel},
       {"GoEx TERCA", [&] { goEx("TERCA", 0, &parametros); }, vcl::TMessageKind::Information,
@@ -121,7 +123,7 @@ TEST_F(VuzarodViewerExportsServices, ProgramBindingAsksAndCallsTheLibraryOfThePr
     return std::string("TEMP");
   }));
   EXPECT_EQ(perguntas, 1);
-  EXPECT_EQ(servicos.LogTexts(), std::vector<std::string>{vuzarod::kMensagemIndisponivel});
+  EXPECT_EQ(servicos.LogTexts(), std::vector<std::string>{vuzarod::kMensagemErroDxf});
   sys::SetProgramDirOverride({});
 }
 

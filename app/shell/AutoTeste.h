@@ -1,0 +1,89 @@
+#pragma once
+// Modes of the program Pelvarn for the tests that start the whole program, never for users. Each
+// leaves the command line alone, so a project path still works behind --self-test-exit.
+//
+//   --self-test-exit, or PELVARN_SELF_TEST_EXIT=1 in the environment: the splash window closes
+//     after its first frame, as a click on it would, and the main menu closes after its first
+//     frame, so the program ends by itself.
+//   PELVARN_SELF_TEST_GRAB=<folder>: as above; the first frame of the main menu is written to
+//     <folder>/menu.png, and when connection forms are registered the menu then opens the form of
+//     the first registered type, writes its first frame to <folder>/form_<n>.png (its model's
+//     client size to <folder>/form_<n>.txt), closes it and closes itself.
+//   PELVARN_SELF_TEST_VERIFY=<folder>: as --self-test-exit, and the connection form of the project
+//     given on the command line is used as a person would use it: a mouse click on its "Verificar"
+//     button, then in the summary window what it shows is written out and "&Continuar" clicked;
+//     in the report window what it shows is written out, "Preview" clicked and the preview
+//     written out, "Sair" and "Imprimir" clicked (the printer writes <folder>/relatorio.pdf), and
+//     "Voltar" clicked; then the connection form and the menu close. Written into <folder>:
+//       resumo.png, relatorio.png   the window's picture
+//       resumo.area, relatorio.area "x y width height" of the document in that picture
+//       resumo.txt, relatorio.txt   the text of the document widget of the window
+//       preview.png                 the picture of the print preview
+//       preview.txt                 the preview's page label ("Página 1 de N")
+//       relatorio.pdf               the printed report
+//     Each step done is written to standard output as "pelvarn-self-test-step <step>".
+//   In these modes a message box or question that appears is written to standard output as one
+//   line "pelvarn-self-test-message <text>" (line breaks as \n) and answered at once: No where it
+//   has that button, else its Cancel or OK button.
+//   PELVARN_SELF_TEST_TIMES=1: at each window's first frame a line
+//     "pelvarn-first-frame <form class> <CLOCK_MONOTONIC nanoseconds>" goes to standard output,
+//     for the start-up benchmark.
+
+#include <QObject>
+#include <QPointer>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/shell/RegistroFormularios.h"
+
+namespace pelvarn {
+
+namespace qtview {
+class FormView;
+}
+namespace qtdoc {
+class QtDocumentPrinter;
+}
+
+struct ModoAutoTeste {
+  bool sair = false;          // close the splash and the menu after their first frames
+  std::string pastaImagens;   // where the first frames are written; empty: none
+  std::string pastaVerificar; // where the verification's windows are written; empty: no verification
+  bool tempos = false;        // print the time of each first frame
+  bool Ativo() const { return sair || tempos; }
+
+  // The modes the command line (which loses --self-test-exit) and the environment ask for.
+  static ModoAutoTeste Ler(std::vector<std::string>& argumentos);
+};
+
+// Watches the first frame of every window of the program and acts as the test mode asks.
+class AutoTeste : public QObject {
+ public:
+  AutoTeste(ModoAutoTeste modo, const RegistroFormularios& registro, qtdoc::QtDocumentPrinter& impressora);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void PrimeiroQuadro(qtview::FormView& vista);
+  void MenuMostrado(qtview::FormView& vista);
+  void Gravar(qtview::FormView& vista, const std::string& nome);
+
+  // The verification as a person does it, one window after the other.
+  void VerificarFormulario(qtview::FormView& vista);
+  void ResumoMostrado(qtview::FormView& vista);
+  void RelatorioMostrado(qtview::FormView& vista);
+  void PreviewMostrado(qtview::FormView& vista);
+  void Passo(const std::string& passo);
+  void Falha(const std::string& motivo);
+
+  ModoAutoTeste modo_;
+  const RegistroFormularios& registro_;
+  std::set<const QObject*> vistas_;
+  int tipoAberto_ = 0;
+  QPointer<qtview::FormView> formularioVerificado_;
+};
+
+}  // namespace pelvarn

@@ -1,0 +1,189 @@
+// The engine base: part-mark letters, the A4 sheet and the print frame, the temporary DXF file,
+// and the readers of the caller's connection form.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DxfChecker.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Grids.h"
+#include "platform/vcl/StdCtrls.h"
+#include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbText.h"
+#include "vuzarod/engines/LeitorDoFormulario.h"
+#include "vuzarod/engines/Vuzarodmento.h"
+
+namespace pelvarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "engines-config").c_str(), 1);
+    // 17 March 2024, noon.
+    DefineRelogioDasFolhas([] { return std::chrono::system_clock::from_time_t(1710676800); });
+  }
+  void TearDown() override { DefineRelogioDasFolhas({}); }
+
+  static std::vector<vxDbObject*> Objetos(CVuzarodmento& e, const char* classe, int desde = 0) {
+    std::vector<vxDbObject*> v;
+    CvxDXFExport& m = *e.Desenho->Model();
+    for (int i = desde; i < m.Count(); ++i) {
+      if (m.At(i) != nullptr && std::strcmp(m.At(i)->ClassName(), classe) == 0) v.push_back(m.At(i));
+    }
+    return v;
+  }
+  static bool TemTexto(CVuzarodmento& e, const std::string& texto) {
+    for (vxDbObject* o : Objetos(e, "vxDbText")) {
+      if (static_cast<vxDbText*>(o)->contents == texto) return true;
+    }
+    return false;
+  }
+  // Writes the engine's model and checks the file with the structural checker; ezdxf audits the
+  // folder afterwards.
+  static void SalvaEVerifica(CVuzarodmento& e, const std::string& nome) {
+    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines";
+    fs::create_directories(pasta);
+    e.Nome = (pasta / nome).string();
+    ASSERT_TRUE(e.Salva());
+    std::ifstream in(e.Nome, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const test::DxfCheckResult r = test::CheckDxfStructure(bytes.str());
+    EXPECT_TRUE(r.Ok()) << r.Summary();
+  }
+};
+
+TEST(LetrasDaPecaTest, BijectiveBase26) {
+  const std::pair<int, const char*> casos[] = {{0, "A"},    {1, "B"},    {25, "Z"},  {26, "AA"}, {27, "AB"},
+                                               {51, "AZ"},  {52, "BA"},  {675, "YZ"}, {676, "ZA"}, {701, "ZZ"},
+                                               {702, "AAA"}};
+  for (const auto& [n, letras] : casos) EXPECT_EQ(LetrasDaPeca(n), letras) << n;
+}
+
+TEST_F(EngineTest, SheetTitleBlockDateAndEmptyClient) {
+  CVuzarodmento e;
+  e.Parametros.Add("cfg_contratante=ACME");
+  e.DesenhaFolha(0, 0, kFolhaMoldura | kFolhaSelo | kFolhaNotas | kFolhaLegendaDeFuros);
+  EXPECT_TRUE(TemTexto(e, "17/03/2024"));
+  EXPECT_TRUE(TemTexto(e, "ACME"));
+  EXPECT_TRUE(TemTexto(e, "2-SISTEMA 0"));
+  EXPECT_TRUE(TemTexto(e, "Gerado por Dremik 3D"));
+  EXPECT_FALSE(TemTexto(e, " / ")) << "no client/work line when both are empty";
+  SalvaEVerifica(e, "folha.dxf");
+}
+
+TEST_F(EngineTest, BillOfMaterialsRowsAndHeight) {
+  CVuzarodmento e;
+  e.Indice = 3;
+  e.Parametros.Add("3bom_count=2");
+  e.Parametros.Add("3bom_desc0=TERCA");
+  const int antes = e.Desenho->Model()->Count();
+  e.DesenhaFolha(0, 0, kFolhaListaDeMaterial);
+  double topo = 0;
+  for (vxDbObject* o : Objetos(e, "vxDbLine", antes)) {
+    auto* l = static_cast<vxDbLine*>(o);
+    if (l->start.x == 26 && l->end.x == 26) topo = l->end.y;
+  }
+  EXPECT_EQ(topo, 37);
+  EXPECT_TRUE(TemTexto(e, "TERCA"));
+  CVuzarodmento vazio;
+  const int n = vazio.Desenho->Model()->Count();
+  vazio.DesenhaFolha(0, 0, kFolhaListaDeMaterial);
+  EXPECT_EQ(vazio.Desenho->Model()->Count(), n);
+}
+
+TEST_F(EngineTest, PrintFrameMarginsByPageWidth) {
+  struct Caso {
+    double larguraMm;
+    int retangulosDaMoldura;
+  };
+  for (const Caso c : {Caso{297, 2}, Caso{800, 3}}) {
+    CVuzarodmento e;
+    e.Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines" / "moldura.dxf").string();
+    fs::create_directories(fs::path(e.Nome).parent_path());
+    const double ppp = 96;
+    const AreaDoDesenho a = e.DesenhaMoldura(c.larguraMm / 25.4 * ppp, 210 / 25.4 * ppp, ppp);
+    int molduras = 0;
+    for (vxDbObject* o : Objetos(e, "vxDbPolyline")) molduras += o->colour == 135;
+    EXPECT_EQ(molduras + 1, c.retangulosDaMoldura + 0) << c.larguraMm;
+    EXPECT_NEAR(a.x2, c.larguraMm - 30, 1e-9);
+    EXPECT_NEAR(a.y2, 180, 1e-9);
+  }
+}
+
+TEST_F(EngineTest, SavesToItsNameOrTheTemporaryFile) {
+  CVuzarodmento e;
+  e.Desenho->AddLine(0, 0, 100, 50, 1, "BYLAYER");
+  SalvaEVerifica(e, "temp");  // "temp" in lower case is a path
+  EXPECT_TRUE(fs::exists(e.Nome));
+  CVuzarodmento t;
+  ASSERT_EQ(t.Nome, "TEMP");
+  ASSERT_TRUE(t.Salva());
+  EXPECT_TRUE(fs::exists(CaminhoDoDxfTemporario()));
+  EXPECT_EQ(fs::path(CaminhoDoDxfTemporario()).extension(), ".dxf");
+}
+
+TEST_F(EngineTest, TubeSectionsWithTheirDimensions) {
+  struct Caso {
+    int familia;
+    std::size_t cotas, polilinhas, circulos;
+  };
+  for (const Caso c : {Caso{17, 2, 2, 0}, Caso{18, 1, 0, 2}, Caso{39, 0, 1, 0}}) {
+    CVuzarodmento e;
+    e.PerfilA->Tipo = c.familia, e.PerfilA->d = 200, e.PerfilA->bf = 100, e.PerfilA->tf = 8, e.PerfilA->tw = 6;
+    const int antes = e.Desenho->Model()->Count();
+    e.DesenhaSecaoTubular(*e.PerfilA, 500, 300, 1, 0);
+    EXPECT_EQ(Objetos(e, "vxDbAlignedDimension", antes).size(), c.cotas) << c.familia;
+    EXPECT_EQ(Objetos(e, "vxDbPolyline", antes).size(), c.polilinhas) << c.familia;
+    EXPECT_EQ(Objetos(e, "vxDbCircle", antes).size(), c.circulos) << c.familia;
+  }
+}
+
+TEST(LeitorDoFormularioTest, CheckedStateByClassAndName) {
+  vcl::TForm form(nullptr);
+  auto* radio = new vcl::TRadioButton(&form);
+  radio->SetName("RadioButton1");
+  radio->SetChecked(true);
+  radio->SetEnabled(false);
+  auto* d1 = new vcl::TCheckBox(&form);
+  d1->SetName("CBX_D1");
+  d1->SetChecked(true);
+  d1->SetEnabled(false);
+  auto* rosca = new vcl::TCheckBox(&form);
+  rosca->SetName("cbx_rosca");
+  rosca->SetChecked(true);
+  rosca->SetEnabled(false);
+  auto* ativo = new vcl::TCheckBox(&form);
+  ativo->SetName("cbx_ativo");
+  ativo->SetChecked(true);
+  EXPECT_FALSE(GetControlChecked(&form, "RadioButton1"));
+  EXPECT_FALSE(GetEnabledControlChecked(&form, "RadioButton1"));
+  EXPECT_TRUE(GetControlChecked(&form, "cbx_d1"));
+  EXPECT_EQ(FindControl(&form, "cbx_d1"), nullptr);
+  EXPECT_EQ(FindControl(&form, "CBX_D1"), d1);
+  EXPECT_FALSE(GetControlChecked(&form, "cbx_rosca"));
+  EXPECT_TRUE(GetControlChecked(&form, "CBX_ATIVO"));
+  EXPECT_TRUE(GetEnabledControlChecked(&form, "cbx_ativo"));
+  EXPECT_FALSE(GetControlChecked(&form, "nada"));
+
+  auto* grade = new vcl::TStringGrid(&form);
+  grade->SetColCount(2);
+  grade->SetRowCount(2);
+  grade->SetCells(0, 0, "Gousset");
+  grade->SetCells(1, 0, "A36");
+  grade->SetCells(0, 1, "Gousset");
+  grade->SetCells(1, 1, "A572");
+  EXPECT_EQ(CVuzarodmento::LeCelulaDaGrade(grade, 0, "Gousset", 1), "A36");
+  EXPECT_EQ(CVuzarodmento::LeCelulaDaGrade(grade, 0, "gousset", 1), "");
+  EXPECT_EQ(CVuzarodmento::LeCelulaDaGrade(nullptr, 0, "Gousset", 1), "");
+}
+
+}  // namespace
+}  // namespace pelvarn

@@ -1,0 +1,224 @@
+// Printing the window's drawings: the page frame and title block around a drawing that is not an
+// A4 sheet, a sheet on the whole page, a page range, arcs, and a PDF made by the Qt printer path.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPdfWriter>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/vcl/ScriptedServices.h"
+#include "vuzarod/drawing/CvDXFBase.h"
+#include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/viewer/Blocos.h"
+#include "vuzarod/viewer/Impressao.h"
+#include "vuzarod/viewer/Miniaturas.h"
+#include "vuzarod/viewer/Janela.h"
+#include "vuzarod/viewer/Renderizadores.h"
+
+namespace pelvarn::vuzarod {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kPpp = 100.0;                     // pixels per inch of the test pages
+constexpr double kPxPorMm = kPpp / 25.4;
+
+// Landscape A4 pages as images, white, one after the other.
+class PaginasDeTeste : public IImpressora {
+ public:
+  PaginasDeTeste() { Nova(); }
+  int LarguraPx() const override { return pagina_.width(); }
+  int AlturaPx() const override { return pagina_.height(); }
+  double PixelsPorPolegada() const override { return kPpp; }
+  vxRenderer& Canvas() override { return *renderizador_; }
+  void NovaPagina() override {
+    Fecha();
+    Nova();
+  }
+  std::vector<QImage>& Paginas() {
+    Fecha();
+    return paginas_;
+  }
+
+ private:
+  void Nova() {
+    pagina_ = QImage(static_cast<int>(297 * kPxPorMm), static_cast<int>(210 * kPxPorMm), QImage::Format_RGB32);
+    pagina_.fill(Qt::white);
+    pintor_ = std::make_unique<QPainter>(&pagina_);
+    renderizador_ = std::make_unique<RenderizadorQPainter>(*pintor_, fontes_);
+    aberta_ = true;
+  }
+  void Fecha() {
+    if (!aberta_) return;
+    renderizador_.reset();
+    pintor_.reset();
+    paginas_.push_back(pagina_);
+    aberta_ = false;
+  }
+  CCvCadFont fontes_[2];
+  QImage pagina_;
+  std::unique_ptr<QPainter> pintor_;
+  std::unique_ptr<RenderizadorQPainter> renderizador_;
+  std::vector<QImage> paginas_;
+  bool aberta_ = false;
+};
+
+int Tinta(const QImage& p, double x1mm, double y1mm, double x2mm, double y2mm) {
+  // Non-white pixels in the box, millimetres from the page's lower left corner.
+  int n = 0;
+  for (int y = static_cast<int>(p.height() - y2mm * kPxPorMm); y <= p.height() - y1mm * kPxPorMm; ++y) {
+    for (int x = static_cast<int>(x1mm * kPxPorMm); x <= x2mm * kPxPorMm; ++x) {
+      if (x >= 0 && y >= 0 && x < p.width() && y < p.height() && p.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    }
+  }
+  return n;
+}
+
+class ImpressaoTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-impressao-config").c_str(), 1);
+    static int argc = 1;
+    static char nome[] = "vuzarod_print_tests";
+    static char* argv[] = {nome, nullptr};
+    if (QGuiApplication::instance() == nullptr) new QGuiApplication(argc, argv);
+  }
+  ImpressaoTest() {
+    DefineModoVuzarodmento(kModoKXN);
+    janela.Modo = kModoKXN;
+  }
+  // A new drawing with what `desenha` adds.
+  void Desenho(const std::function<void(CCvDXFEditor&)>& desenha) {
+    janela.Novo();
+    desenha(*janela.ModeloAtual);
+    janela.ModeloAtual->Model()->UpdateExtents();
+  }
+  vcl::ScriptedServices servicos;
+  TfrmVuzarod janela;
+};
+
+TEST_F(ImpressaoTest, AWideDrawingGetsTheFrameAndTheTitleBlock) {
+  Desenho([](CCvDXFEditor& d) { d.AddRectangle(0, 0, 1200, 600, 1); });
+  PaginasDeTeste paginas;
+  ASSERT_TRUE(janela.Imprime(paginas, 1, 1));
+  ASSERT_EQ(paginas.Paginas().size(), 1u);
+  const QImage& p = paginas.Paginas()[0];
+  p.save((fs::path(PELVARN_TEST_OUTPUT_DIR) / "screens" / "vuzarod-impresso-largo.png").c_str());
+  EXPECT_GT(Tinta(p, 6.5, 90, 7.5, 110), 0) << "the frame's left line at the 7 mm margin";
+  EXPECT_GT(Tinta(p, 297 - 7 - 133, 7, 297 - 7, 37), 200) << "the title block in the lower right corner";
+  EXPECT_GT(Tinta(p, 29, 60, 31.5, 110), 0) << "the drawing starts at the left of its area";
+}
+
+TEST_F(ImpressaoTest, AnA4SheetFillsThePageWithoutTheFrame) {
+  Desenho([](CCvDXFEditor& d) {
+    d.AddRectangle(0, 0, 297, 210, 1);
+    d.AddRectangle(5, 5, 292, 184.7, 5);
+  });
+  PaginasDeTeste paginas;
+  ASSERT_TRUE(janela.Imprime(paginas, 1, 1));
+  const QImage& p = paginas.Paginas()[0];
+  EXPECT_GT(Tinta(p, 4.5, 90, 5.5, 110), 0) << "the sheet's own frame at 5 mm";
+  EXPECT_EQ(Tinta(p, 6.6, 90, 7.4, 110), 0) << "no page frame at 7 mm";
+  EXPECT_EQ(Tinta(p, 200, 15, 230, 30), 0) << "no title block";
+}
+
+TEST_F(ImpressaoTest, APageRangeShowsEachDrawingAndReturnsToTheShownOne) {
+  for (int i = 0; i < 3; ++i) Desenho([i](CCvDXFEditor& d) { d.AddLine(0, 0, 100.0 * (i + 1), 50, 1, "BYLAYER"); });
+  janela.MostraDesenho(0);
+  PaginasDeTeste paginas;
+  ASSERT_TRUE(janela.Imprime(paginas, 2, 3));
+  EXPECT_EQ(paginas.Paginas().size(), 2u);
+  EXPECT_EQ(janela.DesenhoAtual, 0);
+  EXPECT_FALSE(janela.Ocupado);
+}
+
+TEST_F(ImpressaoTest, AnArcFrom350To10PrintsTwentyDegrees) {
+  int inicio = 0, extensao = 0;
+  AnguloDoArco(0, 200, 200, 0, 198, 117, 198, 83, inicio, extensao);  // y grows downwards
+  EXPECT_NEAR(extensao / 16.0, 20.0, 1.5);
+  Desenho([](CCvDXFEditor& d) {
+    d.AddRectangle(0, 0, 297, 210, 1);
+    d.AddArc(148.5, 105, 0, 80, 350, 10, 1);
+  });
+  PaginasDeTeste paginas;
+  ASSERT_TRUE(janela.Imprime(paginas, 1, 1));
+  const QImage& p = paginas.Paginas()[0];
+  EXPECT_GT(Tinta(p, 148.5 + 79, 104, 148.5 + 81, 106), 0) << "the arc crosses 0 degrees";
+  EXPECT_EQ(Tinta(p, 148.5 - 81, 104, 148.5 - 79, 106), 0) << "nothing at 180 degrees";
+  EXPECT_EQ(Tinta(p, 147.5, 105 + 79, 149.5, 105 + 81), 0) << "nothing at 90 degrees";
+}
+
+TEST_F(ImpressaoTest, TheQtPrinterPathWritesOneLandscapePage) {
+  Desenho([](CCvDXFEditor& d) { d.AddRectangle(0, 0, 1200, 600, 1); });
+  const fs::path pdf = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-impresso.pdf";
+  {
+    QPdfWriter escritor(QString::fromStdString(pdf.string()));
+    escritor.setPageSize(QPageSize(QPageSize::A4));
+    escritor.setPageOrientation(QPageLayout::Landscape);
+    escritor.setResolution(150);
+    ImpressoraQt impressora(escritor, janela.Fontes);
+    ASSERT_TRUE(janela.Imprime(impressora, 1, 1));
+  }
+  std::ifstream f(pdf, std::ios::binary);
+  std::stringstream bytes;
+  bytes << f.rdbuf();
+  const std::string texto = bytes.str();
+  const std::regex pagina("/Type\\s*/Page[^s]");
+  EXPECT_EQ(std::distance(std::sregex_iterator(texto.begin(), texto.end(), pagina), std::sregex_iterator()), 1);
+  std::smatch caixa;
+  ASSERT_TRUE(std::regex_search(texto, caixa, std::regex("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)")));
+  EXPECT_GT(std::stod(caixa[1]), std::stod(caixa[2])) << "landscape";
+}
+
+// The block library: a folder with Viga.dxf gives the thumbnail and the item VIGA; once the DXF
+// file is gone the item goes, although its thumbnail stays in the cache.
+TEST_F(ImpressaoTest, BlockThumbnailsAndItems) {
+  const fs::path base = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-blocos";
+  fs::remove_all(base);
+  const fs::path pasta = base / "Detalhes", cache = base / "cache";
+  fs::create_directories(pasta);
+  {
+    CCvDXFBase viga;
+    viga.AddRectangle(0, 0, 100, 100, 7);
+    viga.AddLine(0, 0, 100, 100, 7, "BYLAYER");
+    ASSERT_TRUE(viga.SaveToFile((pasta / "Viga.dxf").string()));
+  }
+  GeraMiniaturas(pasta, cache, true, janela.Fontes);
+  const QImage miniatura(QString::fromStdString((cache / "Viga.bmp").string()));
+  ASSERT_FALSE(miniatura.isNull());
+  EXPECT_EQ(miniatura.width(), 128);
+  EXPECT_EQ(miniatura.height(), 64);
+  {
+    std::ifstream bmp(cache / "Viga.bmp", std::ios::binary);
+    char cabecalho[30] = {};
+    bmp.read(cabecalho, sizeof cabecalho);
+    EXPECT_EQ(cabecalho[28], 4) << "4 bits per pixel";
+  }
+  int escuros = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 128; ++x) escuros += qGray(miniatura.pixel(x, y)) < 128;
+  }
+  EXPECT_GT(escuros, 100) << "the block's lines are visible";
+  EXPECT_LT(qGray(miniatura.pixel(64, 0)), 255) << "a square block fills the height";
+  EXPECT_EQ(qGray(miniatura.pixel(10, 32)), 255) << "and stands centred across";
+  auto itens = CarregaBlocos(pasta, cache);
+  ASSERT_EQ(itens.size(), 1u);
+  EXPECT_EQ(itens[0].nome, "VIGA");
+  fs::remove(pasta / "Viga.dxf");
+  EXPECT_TRUE(CarregaBlocos(pasta, cache).empty());
+  EXPECT_TRUE(fs::exists(cache / "Viga.bmp"));
+  GeraMiniaturas(pasta, cache, true, janela.Fontes);
+  EXPECT_FALSE(fs::exists(cache / "Viga.bmp")) << "a folder without DXF files empties the cache";
+  EXPECT_EQ(CinzaDaAmostra(9 * 255), 255);
+  EXPECT_EQ(CinzaDaAmostra(0), 0);
+  EXPECT_EQ(CinzaDaAmostra(8 * 255), static_cast<uint8_t>(std::pow(8.0 / 9.0, 3) * 255));
+}
+
+}  // namespace
+}  // namespace pelvarn::vuzarod

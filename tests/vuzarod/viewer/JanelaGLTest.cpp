@@ -1,0 +1,418 @@
+// The detailing window as the program opens it: bin/libvuzarod.so loaded by its absolute path,
+// GoKXN called with a connection form, the window driven as a person would (menus, wheel, middle
+// button), and its OpenGL frames read back. It runs on its own X server (Xvfb) with Mesa; without
+// an OpenGL context the test fails.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QImage>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QTimer>
+#include <QWheelEvent>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/prctl.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/core/ValoresEntrada.h"
+#include "platform/sys/Library.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/TempDir.h"
+#include "platform/vcl/FormResource.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/ScriptedServices.h"
+#include "platform/vcl/StdCtrls.h"
+#include "vuzarod/drawing/CvDXFBase.h"
+
+namespace pelvarn {
+namespace {
+
+namespace fs = std::filesystem;
+using FuncaoGoKXN = void(const char*, vcl::TComponent*, const ValoresEntrada*);
+
+const fs::path kSaida = fs::path(PELVARN_TEST_OUTPUT_DIR);
+const fs::path kTelas = kSaida / "screens";
+const fs::path kDxf = kSaida / "dxf-vuzarod-window";
+
+// An X server of the test's own, on a free display that it picks itself.
+class ServidorX {
+ public:
+  ServidorX() {
+    int canal[2];
+    if (pipe(canal) != 0) return;
+    const std::string fd = std::to_string(canal[1]);
+    const char* argumentos[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                                "-nolisten", "tcp", nullptr};
+    pid_ = fork();
+    if (pid_ == 0) {
+      // The server ends with the test, even when the test is killed or aborts.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      close(canal[0]);
+      execv(argumentos[0], const_cast<char**>(argumentos));
+      _exit(127);
+    }
+    if (pid_ < 0) return;
+    close(canal[1]);
+    // The server writes the number and then a line end: the pipe stays open until the whole line
+    // is read, or the server fails writing the rest and ends.
+    std::string texto;
+    char c = 0;
+    while (texto.size() < 16 && read(canal[0], &c, 1) == 1 && c != '\n') texto += c;
+    close(canal[0]);
+    if (!texto.empty() && c == '\n') display_ = ":" + std::to_string(std::atoi(texto.c_str()));
+  }
+  ~ServidorX() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// The drawing the test imports: a 1000 x 500 rectangle with one diagonal.
+fs::path FazFixture() {
+  fs::create_directories(kDxf);
+  const fs::path caminho = kSaida / "vuzarod-window-fixture.dxf";
+  CCvDXFBase dxf;
+  dxf.SetLayer("0");
+  dxf.AddRectangle(0, 0, 1000, 500, 7);
+  dxf.AddLine(0, 0, 1000, 500, 7, "BYLAYER");
+  dxf.AddText(600, 100, "ABC", 80, 1.0, 0, 0, "STANDARD", 7, 0.0);  // stroke-font text below the diagonal
+  dxf.SaveToFile(caminho.string());
+  return caminho;
+}
+
+QDialog* Janela() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "frmVuzarod" && w->isVisible()) return qobject_cast<QDialog*>(w);
+  }
+  return nullptr;
+}
+
+QAction* Acao(QWidget* janela, const QString& titulo) {
+  for (QAction* a : janela->findChildren<QAction*>()) {
+    if (a->text() == titulo) return a;
+  }
+  return nullptr;
+}
+
+// The box of the pixels that differ from the corner pixel (the background).
+QRect Desenho(const QImage& quadro) {
+  const QRgb fundo = quadro.pixel(0, 0);
+  int x0 = quadro.width(), y0 = quadro.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < quadro.height(); ++y) {
+    for (int x = 0; x < quadro.width(); ++x) {
+      if (quadro.pixel(x, y) != fundo) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  }
+  return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// Whether a pixel within one of (x, y) is set.
+bool Aceso(const QImage& quadro, double x, double y) {
+  const QRgb fundo = quadro.pixel(0, 0);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int px = static_cast<int>(std::lround(x)) + dx, py = static_cast<int>(std::lround(y)) + dy;
+      if (px >= 0 && py >= 0 && px < quadro.width() && py < quadro.height() && quadro.pixel(px, py) != fundo) return true;
+    }
+  }
+  return false;
+}
+
+void Processa() {
+  for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class JanelaGLTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    servidor_ = new ServidorX;
+    ASSERT_FALSE(servidor_->Display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", servidor_->Display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("XDG_CONFIG_HOME", (kSaida / "vuzarod-window-config").c_str(), 1);
+    static int argc = 1;
+    static char nome[] = "vuzarod_window_tests";
+    static char* argv[] = {nome, nullptr};
+    aplicacao_ = new QApplication(argc, argv);
+    // The dialogs' form resources of the program folder (the test runs from its own folder).
+    vcl::SetFormResourceFolders({fs::path(PELVARN_PROGRAM_DIR) / "forms"});
+  }
+  static void TearDownTestSuite() {
+    delete aplicacao_;
+    delete servidor_;
+  }
+
+  // Opens the window through the loaded library and runs the script inside its modal loop once
+  // the drawing is built; the script closes the window.
+  void Abre(const std::function<void(QDialog&)>& roteiro, const char* nomeDoFormulario = "flig3") {
+    sys::Library biblioteca(fs::path(PELVARN_PROGRAM_DIR) / "libvuzarod.so");
+    ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
+    auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
+    ASSERT_NE(goKxn, nullptr);
+    vcl::TForm formulario(nullptr);
+    formulario.SetName(nomeDoFormulario);
+    ValoresEntrada valores;
+    bool rodou = false;
+    std::function<void()> tenta;
+    tenta = [&] {
+      QDialog* janela = Janela();
+      auto* gl = janela != nullptr ? janela->findChild<QOpenGLWidget*>("ogl") : nullptr;
+      if (gl == nullptr || !gl->isVisible()) {
+        QTimer::singleShot(20, tenta);
+        return;
+      }
+      Processa();
+      rodou = true;
+      roteiro(*janela);
+      janela->close();
+    };
+    QTimer::singleShot(0, tenta);
+    goKxn("TEMP", &formulario, &valores);
+    EXPECT_TRUE(rodou);
+    EXPECT_EQ(Janela(), nullptr) << "the window is gone when GoKXN returns";
+    biblioteca.Close();
+  }
+
+  vcl::ScriptedServices servicos;
+  static inline ServidorX* servidor_ = nullptr;
+  static inline QApplication* aplicacao_ = nullptr;
+};
+
+TEST_F(JanelaGLTest, ImportFitsAndWheelPanAndZoomAllMoveTheDrawingAsComputed) {
+  const fs::path fixture = FazFixture();
+  fs::create_directories(kTelas);
+  Abre([&](QDialog& janela) {
+    auto* gl = janela.findChild<QOpenGLWidget*>("ogl");
+    ASSERT_NE(gl->context(), nullptr) << "no OpenGL context";
+    ASSERT_TRUE(gl->context()->isValid()) << "no OpenGL context";
+    const QSurfaceFormat formato = gl->context()->format();
+    EXPECT_TRUE(formato.majorVersion() > 2 || (formato.majorVersion() == 2 && formato.minorVersion() >= 1));
+
+    servicos.QueueFile(fixture.string());
+    Acao(&janela, "Importar DXF")->trigger();
+    Processa();
+    const QImage quadro = gl->grabFramebuffer();
+    quadro.save((kTelas / "vuzarod-importado.png").c_str());
+    const double W = gl->width(), H = gl->height();
+    // The drawing 1000 x 500 fits the view with 5 % to spare on its limiting side.
+    const double F = 0.95 * std::min(W / 1000.0, H / 500.0);
+    const QRect caixa = Desenho(quadro);
+    ASSERT_FALSE(caixa.isNull()) << "nothing drawn";
+    if (W / H <= 2.0) {
+      EXPECT_NEAR(caixa.width(), 0.95 * W, 2.5);
+    } else {
+      EXPECT_NEAR(caixa.height(), 0.95 * H, 2.5);
+    }
+    auto naTela = [&](double x, double y, double fator, double dx, double dy) {
+      return QPointF(W / 2 + dx + fator * (x - 500), H / 2 + dy - fator * (y - 250));
+    };
+    for (const QPointF& p : {naTela(0, 0, F, 0, 0), naTela(1000, 500, F, 0, 0), naTela(500, 250, F, 0, 0),
+                             naTela(1000, 0, F, 0, 0), naTela(0, 500, F, 0, 0), naTela(250, 0, F, 0, 0)}) {
+      EXPECT_TRUE(Aceso(quadro, p.x(), p.y())) << "no pixel at " << p.x() << ", " << p.y();
+    }
+
+    // The text's strokes: pixels inside its box (600..~800 x 100..180), none just left of it.
+    int tinta = 0;
+    const QPointF baixo = naTela(610, 105, F, 0, 0), alto = naTela(780, 175, F, 0, 0);
+    for (int y = static_cast<int>(alto.y()); y <= baixo.y(); ++y) {
+      for (int x = static_cast<int>(baixo.x()); x <= alto.x(); ++x) tinta += Aceso(quadro, x, y) ? 1 : 0;
+    }
+    EXPECT_GT(tinta, 20) << "the text is drawn with the stroke font";
+
+    // Wheel down: everything shrinks by 1.2 about the centre.
+    QWheelEvent roda(QPointF(W / 2, H / 2), gl->mapToGlobal(QPointF(W / 2, H / 2)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(gl, &roda);
+    Processa();
+    const QImage reduzido = gl->grabFramebuffer();
+    reduzido.save((kTelas / "vuzarod-roda.png").c_str());
+    const QRect menor = Desenho(reduzido);
+    EXPECT_NEAR(menor.width(), caixa.width() / 1.2, 2.5);
+    EXPECT_TRUE(Aceso(reduzido, naTela(0, 0, F / 1.2, 0, 0).x(), naTela(0, 0, F / 1.2, 0, 0).y()));
+
+    // Middle button drag: the drawing follows the pointer by (60, 40) pixels.
+    const QPointF a(W / 2, H / 2), b(W / 2 + 60, H / 2 + 40);
+    QMouseEvent desce(QEvent::MouseButtonPress, a, gl->mapToGlobal(a), Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(gl, &desce);
+    QMouseEvent move(QEvent::MouseMove, b, gl->mapToGlobal(b), Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(gl, &move);
+    QMouseEvent sobe(QEvent::MouseButtonRelease, b, gl->mapToGlobal(b), Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(gl, &sobe);
+    Processa();
+    const QImage deslocado = gl->grabFramebuffer();
+    deslocado.save((kTelas / "vuzarod-pan.png").c_str());
+    const QRect movido = Desenho(deslocado);
+    EXPECT_NEAR(movido.left() - menor.left(), 60, 1.5);
+    EXPECT_NEAR(movido.top() - menor.top(), 40, 1.5);
+
+    // Zoom All: back to the fitted frame.
+    Acao(&janela, "Zoom All")->trigger();
+    Processa();
+    const QRect ajustado = Desenho(gl->grabFramebuffer());
+    EXPECT_NEAR(ajustado.left(), caixa.left(), 1.5);
+    EXPECT_NEAR(ajustado.width(), caixa.width(), 1.5);
+
+    // What the window writes: the shown drawing and all drawings, for the DXF audit.
+    servicos.QueueFile((kDxf / "salvo.dxf").string());
+    Acao(&janela, "Salvar Arquivo DXF...")->trigger();
+    Acao(&janela, "Novo")->trigger();
+    // "Novo" wrote the temporary DXF file of the process: it goes to the audit too.
+    const fs::path temporario = sys::ProcessTempDir() / (sys::ProgramName() + ".dxf");
+    EXPECT_TRUE(fs::exists(temporario));
+    fs::copy_file(temporario, kDxf / "temporario.dxf", fs::copy_options::overwrite_existing);
+    servicos.QueueFile((kDxf / "todos.dxf").string());
+    Acao(&janela, "Salvar Todos Arquivos DXF...")->trigger();
+    Processa();
+  });
+  EXPECT_TRUE(fs::exists(kDxf / "salvo.dxf"));
+  EXPECT_TRUE(fs::exists(kDxf / "todos-1.dxf"));
+  EXPECT_TRUE(fs::exists(kDxf / "todos-2.dxf"));
+}
+
+TEST_F(JanelaGLTest, AFailedImportLeavesTheDrawingAsItWas) {
+  const fs::path ruim = kSaida / "vuzarod-window-ruim.dxf";
+  {
+    std::FILE* f = std::fopen(ruim.c_str(), "wb");
+    // A line the reader takes, then a reference to a block the file lacks, which stops it.
+    for (const char* linha : {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "10", "0", "20", "0", "11", "5000", "21",
+                              "5000", "0", "INSERT", "2", "FALTA", "10", "0", "20", "0", "0", "ENDSEC", "0", "EOF"}) {
+      std::fprintf(f, "%s\r\n", linha);
+    }
+    std::fclose(f);
+  }
+  Abre([&](QDialog& janela) {
+    auto* gl = janela.findChild<QOpenGLWidget*>("ogl");
+    const QImage antes = gl->grabFramebuffer();
+    servicos.QueueFile(ruim.string());
+    Acao(&janela, "Importar DXF")->trigger();
+    Processa();
+    EXPECT_EQ(gl->grabFramebuffer(), antes);
+  });
+  bool mensagem = false;
+  for (const auto& m : servicos.Log()) mensagem = mensagem || m.kind == vcl::TMessageKind::Error;
+  EXPECT_TRUE(mensagem) << "the failed import is told";
+}
+
+// Choosing a blocks folder with Viga.dxf lists VIGA; dropping it on the view inserts the block.
+TEST_F(JanelaGLTest, ABlockDroppedFromTheLibraryIsInserted) {
+  const fs::path pasta = kSaida / "vuzarod-window-blocos";
+  fs::remove_all(pasta);
+  fs::create_directories(pasta);
+  {
+    CCvDXFBase viga;
+    viga.AddRectangle(0, 0, 400, 100, 7);
+    ASSERT_TRUE(viga.SaveToFile((pasta / "Viga.dxf").string()));
+  }
+  setenv("XDG_CACHE_HOME", (kSaida / "vuzarod-window-cache").c_str(), 1);
+  Abre([&](QDialog& janela) {
+    QTimer::singleShot(50, [&] {
+      auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialogo, nullptr) << "the folder dialog";
+      dialogo->setDirectory(QString::fromStdString(pasta.string()));
+      static_cast<QDialog*>(dialogo)->accept();
+    });
+    janela.findChild<QPushButton*>("butPastaBlocos")->click();
+    auto* lista = janela.findChild<QListWidget*>("listBlocos");
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text(), "VIGA");
+    EXPECT_FALSE(lista->item(0)->icon().isNull());
+    lista->setCurrentRow(0);
+    auto* gl = janela.findChild<QOpenGLWidget*>("ogl");
+    QMimeData dados;
+    dados.setText("VIGA");
+    const QPointF onde(gl->width() / 2.0, gl->height() / 2.0);
+    QDragEnterEvent entra(onde.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gl, &entra);
+    EXPECT_TRUE(entra.isAccepted()) << "a drag is taken while a block is selected";
+    QDropEvent solta(onde, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gl, &solta);
+    auto* linha = janela.findChild<QLineEdit*>("txtCmdLine");
+    for (int i = 0; i < 100 && linha->text() != "1"; ++i) Processa();
+    ASSERT_EQ(linha->text(), "1") << "the scale prompt proposes 1; console: "
+                                  << janela.findChild<QPlainTextEdit*>("txtConsole")->toPlainText().toStdString();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(linha, &enter);
+    for (int i = 0; i < 5; ++i) Processa();
+    servicos.QueueFile((kDxf / "com-bloco.dxf").string());
+    Acao(&janela, "Salvar Arquivo DXF...")->trigger();
+  });
+  std::ifstream f(kDxf / "com-bloco.dxf", std::ios::binary);
+  std::stringstream texto;
+  texto << f.rdbuf();
+  EXPECT_NE(texto.str().find("AcDbBlockReference\r\n  2\r\nVIGA\r\n"), std::string::npos) << "the drop inserted VIGA";
+}
+
+// The column-base forms offer the setting-out tool: its dialog's values give the plan as a second
+// drawing; the settings dialog closed with Cancel leaves the drawings as they were.
+TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNothing) {
+  setenv("XDG_CONFIG_HOME", (kSaida / "vuzarod-window-locacao-config").c_str(), 1);
+  fs::remove_all(kSaida / "vuzarod-window-locacao-config");
+  Abre(
+      [&](QDialog& janela) {
+        EXPECT_EQ(Acao(&janela, "Locação de Pilares") != nullptr, true);
+        servicos.QueueModal("TdlgLocacao", [](vcl::TForm& form) {
+          form.Find<vcl::TEdit>("txtA_Dim")->SetText("10000");
+          form.Find<vcl::TEdit>("txtA_Modulos")->SetText("2");
+          form.Find<vcl::TButton>("OKBtn")->Click();
+        });
+        Acao(&janela, "Locação de Pilares")->trigger();
+        Processa();
+        QAction* plano = Acao(&janela, "LOCAÇÃO DE PILARES");
+        ASSERT_NE(plano, nullptr);
+        EXPECT_TRUE(plano->isChecked()) << "the plan is shown";
+        EXPECT_NE(Acao(&janela, "LIGAÇÃO"), nullptr);
+        servicos.QueueModal("TdlgDetConfig", vcl::mrCancel);
+        Acao(&janela, "Configurações")->trigger();
+        Processa();
+        EXPECT_NE(Acao(&janela, "LOCAÇÃO DE PILARES"), nullptr) << "Cancel rebuilds nothing";
+      },
+      "fbrig");
+  std::ifstream config(kSaida / "vuzarod-window-locacao-config" / "Corvane" / "Vuzarod" / "config.ini");
+  std::stringstream texto;
+  texto << config.rdbuf();
+  EXPECT_NE(texto.str().find("A_Dim=10000"), std::string::npos);
+  setenv("XDG_CONFIG_HOME", (kSaida / "vuzarod-window-config").c_str(), 1);
+}
+
+// Three rounds in one process, the library loaded and unloaded each time.
+TEST_F(JanelaGLTest, ThreeOpenCloseRounds) {
+  for (int i = 0; i < 3; ++i) {
+    Abre([](QDialog& janela) {
+      Acao(&janela, "Novo")->trigger();
+      Processa();
+    });
+  }
+  // The window keeps its place in the settings file.
+  std::ifstream config(kSaida / "vuzarod-window-config" / "Corvane" / "Vuzarod" / "config.ini");
+  std::stringstream texto;
+  texto << config.rdbuf();
+  EXPECT_NE(texto.str().find("[Position]"), std::string::npos);
+  EXPECT_NE(texto.str().find("Width=742"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pelvarn

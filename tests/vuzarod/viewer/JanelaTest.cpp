@@ -1,0 +1,329 @@
+// The window model without its toolkit: fitting, wheel limits, the "Desenhos" menu, keys and the
+// console, as the view feeds them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "platform/ini/IniFile.h"
+#include "platform/vcl/Exceptions.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ScriptedServices.h"
+#include "vuzarod/drawing/CvDXFModo.h"
+#include "platform/vcl/FormResource.h"
+#include "vuzarod/viewer/DetConfig.h"
+#include "vuzarod/viewer/Dialogos.h"
+#include "vuzarod/viewer/Janela.h"
+#include "vuzarod/viewer/Locacao.h"
+
+namespace pelvarn::vuzarod {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class JanelaTest : public ::testing::Test {
+ protected:
+  JanelaTest() {
+    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-janela-config").c_str(), 1);
+    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+    janela.Modo = kModoKXN;
+    janela.DefineTamanho(400, 200);
+  }
+  vcl::ScriptedServices servicos;
+  TfrmVuzarod janela;
+};
+
+TEST_F(JanelaTest, FitsByTheSideThatHasSize) {
+  janela.Novo();
+  janela.ModeloAtual->AddLine(0, 0, 100, 0, 7, "BYLAYER");
+  janela.ModeloAtual->Model()->UpdateExtents();
+  struct Caso {
+    const char* oQue;
+    int largura, altura;
+    double x1, y1, x2, y2;
+    double fator;  // expected; NaN: unchanged
+  };
+  const Caso casos[] = {
+      {"extents without height fit by width", 400, 200, kNaN, kNaN, kNaN, kNaN, 0.95 * 400 / 100},
+      {"a wide window", 400, 200, 0, 0, 100, 40, 0.95 * 4},
+      {"a tall window", 400, 200, 0, 0, 10, 100, 0.95 * 2},
+      {"a window without width fits by height", 400, 200, 0, 0, 0, 50, 0.95 * 200 / 50},
+      {"a window without height fits by width", 400, 200, 0, 0, 50, 0, 0.95 * 400 / 50},
+      {"a window under 0.01 both ways", 400, 200, 0, 0, 0.005, 0.005, kNaN},
+      {"a view without height fits by width", 400, 0, 0, 0, 100, 100, 0.95 * 4},
+      {"a view without pixels", 0, 0, 0, 0, 100, 100, kNaN},
+  };
+  for (const Caso& c : casos) {
+    janela.DefineTamanho(c.largura, c.altura);
+    janela.FatorZoom = 1.0;
+    janela.ZoomExtents(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_NEAR(janela.FatorZoom, std::isnan(c.fator) ? 1.0 : c.fator, 1e-12) << c.oQue;
+    EXPECT_TRUE(std::isfinite(janela.FatorZoom)) << c.oQue;
+  }
+  // The centre of the fitted window lies at the centre of the view.
+  janela.DefineTamanho(400, 200);
+  janela.ZoomExtents(0, 0, 100, 40);
+  double x, y;
+  janela.TelaParaMundo(200, 100, x, y);
+  EXPECT_NEAR(x, 50, 1e-9);
+  EXPECT_NEAR(y, 20, 1e-9);
+}
+
+TEST_F(JanelaTest, WheelStopsAtItsLimits) {
+  janela.Novo();
+  janela.FatorZoom = TfrmVuzarod::kZoomMaximo;
+  janela.Roda(1);
+  EXPECT_EQ(janela.FatorZoom, TfrmVuzarod::kZoomMaximo);
+  EXPECT_EQ(janela.status[2], "Limite de Zoom alcançado");
+  janela.status[2].clear();
+  janela.FatorZoom = TfrmVuzarod::kZoomMinimo;
+  janela.Roda(-1);
+  EXPECT_EQ(janela.FatorZoom, TfrmVuzarod::kZoomMinimo);
+  EXPECT_EQ(janela.status[2], "Limite de Zoom alcançado");
+  janela.FatorZoom = 1.0;
+  janela.Roda(1);
+  EXPECT_DOUBLE_EQ(janela.FatorZoom, 1.2);
+}
+
+TEST_F(JanelaTest, DrawingItemsShortcutsAndWrapAround) {
+  for (int i = 0; i < 11; ++i) janela.Novo();
+  ASSERT_EQ(janela.itensDeDesenho.size(), 11u);
+  EXPECT_EQ(janela.itensDeDesenho[0].titulo, "NOVO1");
+  EXPECT_EQ(janela.itensDeDesenho[0].atalho, "Alt+1");
+  EXPECT_EQ(janela.itensDeDesenho[8].atalho, "Alt+9");
+  EXPECT_EQ(janela.itensDeDesenho[9].atalho, "Alt+0");
+  EXPECT_EQ(janela.itensDeDesenho[10].atalho, "");
+  janela.MostraDesenho(0);
+  janela.DesenhoAnterior();
+  EXPECT_EQ(janela.DesenhoAtual, 10);
+  EXPECT_EQ(janela.nomeDoDesenho, "NOVO11");
+  janela.ProximoDesenho();
+  EXPECT_EQ(janela.DesenhoAtual, 0);
+  janela.MostraDesenho(11);  // a tag outside the drawings is ignored
+  EXPECT_EQ(janela.DesenhoAtual, 0);
+}
+
+TEST_F(JanelaTest, ToolsMenuOnlyForColumnBaseForms) {
+  const std::pair<const char*, bool> casos[] = {{"fbrig", true}, {"Fbrig", false}, {"flig3", false}};
+  for (const auto& [nome, visivel] : casos) {
+    vcl::TForm form(nullptr);
+    form.SetName(nome);
+    TfrmVuzarod j;
+    j.Modo = kModoKXN;
+    j.FormChamador = &form;
+    j.Constroi();
+    EXPECT_EQ(j.ferramentasVisivel, visivel) << nome;
+    ASSERT_EQ(j.itensDeDesenho.size(), 1u);
+    EXPECT_EQ(j.itensDeDesenho[0].titulo, "LIGAÇÃO");
+  }
+}
+
+TEST_F(JanelaTest, KeysGoToTheCommandLineAndPromptsProposeTheirValue) {
+  EXPECT_TRUE(janela.TeclaDoFormulario('a', false, false));
+  EXPECT_EQ(janela.linhaDeComando, "A");
+  janela.TeclaDoFormulario('-', false, false);
+  EXPECT_EQ(janela.linhaDeComando, "A");
+  janela.TeclaDoFormulario('@', false, false);
+  janela.TeclaDoFormulario('5', false, false);
+  EXPECT_EQ(janela.linhaDeComando, "A@5");
+  EXPECT_FALSE(janela.TeclaDoFormulario('b', false, true)) << "the focused edit takes its own keys";
+  janela.RecebeMensagem("Qual o fator de escala?|1.0");
+  EXPECT_EQ(janela.console.back(), "Qual o fator de escala?");
+  EXPECT_EQ(janela.linhaDeComando, "1.0");
+  EXPECT_TRUE(janela.linhaSelecionada);
+  janela.TeclaDoFormulario(0, true, false);
+  EXPECT_EQ(janela.linhaDeComando, "");
+}
+
+}  // namespace
+}  // namespace pelvarn::vuzarod
+
+namespace pelvarn::vuzarod {
+namespace {
+
+// ---- the dialogs' reading and splitting ----
+
+TEST(DialogosTest, LeValorCampoReadsCommasAndRefusesWhatTheDialogRefuses) {
+  vcl::TForm form(nullptr);
+  auto* edit = new vcl::TEdit(&form);
+  edit->SetParent(&form);
+  struct Caso {
+    const char* nome;
+    const char* texto;
+    bool recusaNegativo;
+    double valor;
+    const char* erro;  // null: accepted
+  };
+  const Caso casos[] = {
+      {"txtXSolda", "-5", true, 0, "O valor negativo \"-5\" não pode ser atribuido a XSOLDA"},
+      {"txtA", "-5", false, -5, nullptr},
+      {"txtA", "12,5", false, 12.5, nullptr},
+      {"txtA", "12,5,7", false, 12.5, nullptr},
+      {"txtA", " 7 ", false, 7, nullptr},
+      {"txtA", "nan", false, 0, nullptr},
+      {"txtA", "12.5mm", false, 0, "O valor \"12.5mm\" não pode ser atribuido a A"},
+      {"txtCotaElem", "", true, 0, nullptr},
+  };
+  for (const Caso& c : casos) {
+    edit->SetName(c.nome);
+    edit->SetText(c.texto);
+    if (c.erro == nullptr) {
+      EXPECT_DOUBLE_EQ(LeValorCampo(*edit, true, c.recusaNegativo), c.valor) << c.texto;
+    } else {
+      try {
+        LeValorCampo(*edit, true, c.recusaNegativo);
+        ADD_FAILURE() << c.texto << " was accepted";
+      } catch (const vcl::EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), c.erro);
+      }
+    }
+  }
+  edit->SetName("txtCotaCota");
+  edit->SetText("");
+  EXPECT_THROW(LeValorCampo(*edit, false, true), vcl::EConvertError);
+  edit->SetEnabled(false);
+  edit->SetText("abc");
+  EXPECT_EQ(LeValorCampo(*edit, false, true), 0.0) << "a disabled control reads 0";
+  EXPECT_FALSE(PodeReceberFoco(edit));
+}
+
+TEST(DialogosTest, ModulesSplitKeepTheRemainderLastAndAreBounded) {
+  std::vector<std::string> m;
+  CalculaModulos(10000, 3, m, false);
+  EXPECT_EQ(m, (std::vector<std::string>{"3333", "3333", "3334"}));
+  m[0] = "3000";
+  CalculaModulos(10000, 3, m, true);
+  EXPECT_EQ(m, (std::vector<std::string>{"3000", "3333", "3667"}));
+  CalculaModulos(10000, 0, m, false);
+  EXPECT_EQ(m.size(), 3u) << "a count of 0 leaves the list";
+  vcl::TForm form(nullptr);
+  auto* qtde = new vcl::TEdit(&form);
+  qtde->SetName("txtA_Modulos");
+  qtde->SetText("x");
+  EXPECT_EQ(LeQuantidadeDeModulos(*qtde), 1);
+  CalculaModulos(10000, 1, m, false);
+  EXPECT_EQ(m, (std::vector<std::string>{"10000"}));
+  qtde->SetText("500");
+  EXPECT_EQ(LeQuantidadeDeModulos(*qtde), 500);
+  for (const char* demais : {"501", "1000000000", "99999999999999999999"}) {
+    qtde->SetText(demais);
+    EXPECT_THROW(LeQuantidadeDeModulos(*qtde), vcl::EConvertError) << demais;
+  }
+}
+
+// The settings dialog of the connection mode: OK stores what the edits hold, a negative weld size
+// is refused with its message and nothing is stored; in the purlin mode a negative distance is kept.
+TEST(DialogosTest, SettingsDialogStoresTheModesValues) {
+  setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-detconfig").c_str(), 1);
+  fs::remove_all(fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-detconfig");
+  vcl::SetFormResourceFolders({fs::path(PELVARN_SOURCE_DIR) / "resources" / "forms"});
+  vcl::ScriptedServices servicos;
+  DefineModoVuzarodmento(kModoKXN);
+  {
+    TdlgDetConfig dialogo(nullptr);
+    EXPECT_FALSE(dialogo.Find<vcl::TTabSheet>("tsTercas")->TabVisible());
+    EXPECT_TRUE(dialogo.Find<vcl::TTabSheet>("tsKXN")->TabVisible());
+    dialogo.CarregaConfig();
+    const double antes = dialogo.Config.config.dCotaElem;
+    dialogo.Find<vcl::TEdit>("txtCotaElem")->SetText("150");
+    dialogo.Find<vcl::TEdit>("txtXSolda")->SetText("-5");
+    dialogo.OKBtnClick(nullptr);
+    EXPECT_NE(dialogo.ModalResult(), vcl::mrOk);
+    ASSERT_EQ(servicos.LogTexts().size(), 1u);
+    EXPECT_EQ(servicos.LogTexts()[0], "O valor negativo \"-5\" não pode ser atribuido a XSOLDA");
+    EXPECT_EQ(CCvDXF().config.dCotaElem, antes) << "nothing stored";
+    dialogo.Find<vcl::TEdit>("txtXSolda")->SetText("12,5");
+    dialogo.OKBtnClick(nullptr);
+    EXPECT_EQ(dialogo.ModalResult(), vcl::mrOk) << servicos.LogTexts().back();
+  }
+  CCvDXF lido;
+  EXPECT_EQ(lido.config.dCotaElem, 150);
+  EXPECT_EQ(lido.config.xSolda, 12.5);
+  DefineModoVuzarodmento(kModoTerca);
+  {
+    TdlgDetConfig dialogo(nullptr);
+    dialogo.CarregaConfig();
+    dialogo.Find<vcl::TEdit>("txtA")->SetText("-5");
+    dialogo.OKBtnClick(nullptr);
+    EXPECT_EQ(dialogo.ModalResult(), vcl::mrOk);
+  }
+  EXPECT_EQ(CCvDXF().config.A, -5);
+  DefineModoVuzarodmento(kModoKXN);
+  vcl::SetFormResourceFolders({});
+}
+
+// The setting-out dialog: the split of a side, a changed module, the counts it refuses and what
+// it hands to the plan.
+TEST(DialogosTest, SettingOutDialogSplitsAndKeepsTheModules) {
+  vcl::SetFormResourceFolders({fs::path(PELVARN_SOURCE_DIR) / "resources" / "forms"});
+  vcl::ScriptedServices servicos;
+  const fs::path arquivo = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-locacao.ini";
+  fs::remove(arquivo);
+  {
+    ini::TIniFile ini(arquivo);
+    ini.WriteString("Zuz_Locacao", "B_Dim", "6000");
+    ini.WriteString("Zuz_Locacao", "B_Modulos", "3");
+    ini.WriteString("Zuz_Locacao", "B_Mod_0", "2000");
+    ini.WriteString("Zuz_Locacao", "B_Mod_1", "2000");
+    ini.UpdateFile();
+  }
+  ini::TIniFile ini(arquivo);
+  TdlgLocacao d(nullptr);
+  d.Carrega(ini);
+  auto* lstA = d.Find<vcl::TListBox>("lstA_Modulos");
+  auto* lstB = d.Find<vcl::TListBox>("lstB_Modulos");
+  EXPECT_EQ(lstB->Items().Count(), 0) << "two of three stored lengths give an empty list";
+  d.Find<vcl::TEdit>("txtA_Dim")->SetText("10000");
+  auto* qtdeA = d.Find<vcl::TEdit>("txtA_Modulos");
+  qtdeA->SetText("3");
+  d.txtA_ModulosExit(qtdeA);
+  EXPECT_EQ(lstA->Items().Lines(), (std::vector<std::string>{"3333", "3333", "3334"}));
+  lstA->UserSelect(0);
+  d.Find<vcl::TEdit>("txtA_NovoValor")->SetText("3000");
+  d.butAplicaAClick(d.Find<vcl::TButton>("butAplicaA"));
+  EXPECT_EQ(lstA->Items().Lines(), (std::vector<std::string>{"3000", "3333", "3667"}));
+  lstA->UserSelect(2);
+  EXPECT_FALSE(d.Find<vcl::TButton>("butAplicaA")->Enabled()) << "the last module takes the rest";
+  qtdeA->SetText("0");
+  d.CalculaModulos(true, false);
+  EXPECT_EQ(lstA->Items().Count(), 3) << "a count of 0 leaves the list";
+  qtdeA->SetText("1000000000");
+  d.txtA_ModulosExit(qtdeA);
+  ASSERT_FALSE(servicos.LogTexts().empty());
+  EXPECT_EQ(servicos.LogTexts().back(), "O valor \"1000000000\" não pode ser atribuido a A_MODULOS");
+  EXPECT_EQ(lstA->Items().Count(), 3);
+  qtdeA->SetText("x");
+  d.txtA_ModulosExit(qtdeA);
+  EXPECT_EQ(qtdeA->Text(), "1");
+  EXPECT_EQ(lstA->Items().Lines(), (std::vector<std::string>{"10000"}));
+  const vcl::TStrings p = d.Parametros();
+  EXPECT_EQ(p.Values("A"), "10000");
+  EXPECT_EQ(p.Values("A_Mod"), "1");
+  EXPECT_EQ(p.Values("A_Mod_0"), "10000");
+  EXPECT_EQ(p.Values("Oitao"), "0");
+  d.Grava(ini);
+  EXPECT_EQ(ini.ReadString("Zuz_Locacao", "A_Mod_0", ""), "10000");
+  vcl::SetFormResourceFolders({});
+}
+
+TEST(DialogosTest, ValidaDXFLooksAtTheFirstLines) {
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-valida";
+  fs::create_directories(pasta);
+  auto escreve = [&](const char* nome, int linhas) {
+    std::ofstream f(pasta / nome, std::ios::binary);
+    f << "  0\r\nSECTION\r\n  2\r\nHEADER\r\n";
+    for (int i = 4; i < linhas; ++i) f << "999\r\n";
+    return (pasta / nome).string();
+  };
+  EXPECT_TRUE(ValidaDXF(escreve("longo.dxf", 21)));
+  EXPECT_FALSE(ValidaDXF(escreve("curto.dxf", 20)));
+  EXPECT_FALSE(ValidaDXF((pasta / "nenhum.dxf").string()));
+}
+
+}  // namespace
+}  // namespace pelvarn::vuzarod

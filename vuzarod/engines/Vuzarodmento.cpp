@@ -1,0 +1,269 @@
+#include "vuzarod/engines/Vuzarodmento.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "platform/sys/Paths.h"
+#include "platform/sys/TempDir.h"
+#include "platform/vcl/Grids.h"
+#include "vuzarod/drawing/DbTables.h"
+
+namespace pelvarn {
+
+namespace {
+
+RelogioDasFolhas gRelogio;
+
+std::chrono::system_clock::time_point Agora() {
+  return gRelogio ? gRelogio() : std::chrono::system_clock::now();
+}
+
+// "dd/mm/yyyy" of the clock's local date.
+std::string DataDeHoje() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(Agora());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
+  return texto;
+}
+
+int ParametroInteiro(const vcl::TStrings& p, const std::string& nome) {
+  try {
+    return std::stoi(p.Values(nome));
+  } catch (...) {
+    return 0;
+  }
+}
+
+struct Traco {
+  double x1, y1, x2, y2;
+  int cor;
+};
+
+struct Rotulo {
+  const char* texto;
+  double x, y;
+};
+
+// The title block (bit 2), relative to the sheet origin.
+constexpr Traco kTracosDoSelo[] = {
+    {236, 35, 292, 35, 4},        {159, 35, 236, 35, 4},       {159, 30, 236, 30, 1},
+    {159, 25, 236, 25, 1},        {159, 16.88, 236, 16.88, 1}, {159, 10.94, 236, 10.94, 1},
+    {236, 35, 236, 5, 3},         {159, 35, 159, 5, 4},        {210.6, 25, 210.6, 11, 1},
+    {202, 16.88, 202, 10.94, 1},
+};
+constexpr Rotulo kRotulosDoSelo[] = {
+    {"CONTRATANTE:", 160, 32.3488},      {"CLIENTE/OBRA:", 160, 27.3488}, {"Nº PEDIDO/PROPOSTA", 160, 22.425},
+    {"DES. N.°", 160, 14.6257},          {"R.T.:", 160, 8.5},             {"PRODUTO:", 211.46, 22.425},
+    {"REV.", 202.2, 14.6257},            {"DATA:", 211.46, 14.6257},
+};
+constexpr double kRotuloAltura = 1.5, kRotuloLargura = 0.9;
+constexpr int kCorRotulo = 2, kCorValor = 3;
+
+// The hole legend (bit 8).
+constexpr Traco kTracosDaLegenda[] = {
+    {5, 35, 159, 35, 4}, {82, 5, 82, 35, 4}, {5, 25, 82, 25, 4}, {5, 19, 82, 19, 4},
+    {22, 5, 22, 25, 4},  {39, 5, 39, 25, 4}, {5, 12, 82, 12, 1},
+};
+
+const char* SistemaEstrutural(int codigo) {
+  static constexpr const char* kSistemas[] = {"BIAPOIADO", "COM MÃO FRANCESA", "COM LUVA", "COM TRANSPASSE",
+                                              "COM VÃO DUPLO"};
+  return codigo >= 1 && codigo <= 5 ? kSistemas[codigo - 1] : nullptr;
+}
+
+// The bill of materials' columns: parameter key, x and width factor of the row text.
+struct ColunaDaLista {
+  const char* cabecalho;
+  double xCabecalho, larguraCabecalho;
+  const char* chave;
+  double x, largura;
+};
+constexpr ColunaDaLista kColunasDaLista[] = {
+    {"CODIGO", 29.3709, 0.7, "bom_cod", 27, 0.8},
+    {"QUANT.", 43.2521, 0.7, "bom_qtd", 43.6147, 0.8},
+    {"DESCRIÇÃO", 68.0411, 0.7, "bom_desc", 55.1291, 0.6},
+    {"COMPR.(mm)", 103.9502, 0.6, "bom_compr", 104.6467, 0.8},
+    {"MATERIAL", 120.1125, 0.7, "bom_mat", 119.2801, 0.6},
+    {"P.TOTAL(kg)", 146.0956, 0.7, "bom_pesotot", 147.4487, 0.8},
+};
+constexpr double kSeparadoresDaLista[] = {41, 53, 103, 117, 145};
+
+constexpr double kMmPorPolegada = 25.4;
+
+}  // namespace
+
+void DefineRelogioDasFolhas(RelogioDasFolhas relogio) { gRelogio = std::move(relogio); }
+
+std::string CaminhoDoDxfTemporario() {
+  return (sys::ProcessTempDir() / (sys::ProgramName() + ".dxf")).string();
+}
+
+CVuzarodmento::CVuzarodmento()
+    : Desenho(std::make_unique<CCvDXFEditor>()),
+      PerfilA(std::make_unique<CDPerfil>()),
+      PerfilB(std::make_unique<CDPerfil>()),
+      PerfilC(std::make_unique<CDPerfil>()) {
+  DesenhoCorrente = Desenho.get();
+}
+
+CVuzarodmento::~CVuzarodmento() {
+  if (DesenhoCorrente == Desenho.get()) DesenhoCorrente = nullptr;
+}
+
+void CVuzarodmento::Vuzarodr() { Salva(); }
+
+void CVuzarodmento::Limpa() { Desenho->Clear(); }
+
+bool CVuzarodmento::Salva() {
+  return SalvaComo(Nome == kNomeTemporario ? CaminhoDoDxfTemporario() : Nome);
+}
+
+bool CVuzarodmento::SalvaComo(const std::string& caminho) { return Desenho->SaveToFile(caminho); }
+
+bool CVuzarodmento::AbreDXF(const std::string& caminho) {
+  const bool lido = Desenho->ImportBlock(caminho, false, "");
+  Salva();
+  return lido;
+}
+
+void CVuzarodmento::DesenhaFolha(double x, double y, int bits) {
+  CCvDXF& dxf = *Desenho;
+  if (bits == kFolhaSelo) {
+    x -= 159;
+    y -= 5;
+  }
+  auto linha = [&](const Traco& t) { dxf.AddLine(x + t.x1, y + t.y1, x + t.x2, y + t.y2, t.cor, "BYLAYER"); };
+  auto texto = [&](const std::string& s, double px, double py, double h, double w, int cor,
+                   const char* estilo = "ROMANS") {
+    dxf.AddText(x + px, y + py, s, h, w, 0, 0, estilo, cor, 0.0);
+  };
+  if (bits & kFolhaMoldura) {
+    dxf.AddRectangle(x, y, x + 297, y + 210, 1);
+    dxf.AddRectangle(x + 5, y + 5, x + 292, y + 184.7, 5);
+    linha({148.5, 210, 148.5, 185, 8});
+  }
+  if (bits & kFolhaSelo) {
+    for (const Traco& t : kTracosDoSelo) linha(t);
+    for (const Rotulo& r : kRotulosDoSelo) texto(r.texto, r.x, r.y, kRotuloAltura, kRotuloLargura, kCorRotulo);
+    texto(Parametro("cfg_contratante"), 175, 31.2, 3.0, 0.85, kCorValor);
+    const std::string obra = Parametro("cfg_cliente") + " / " + Parametro("cfg_obra");
+    if (obra.size() > 3) texto(obra, 176, 26.2, 3.0, 0.85, kCorValor);
+    texto(Parametro("cfg_desenho"), 175, 12.8, 3.0, 0.85, kCorValor);
+    texto(Parametro("cfg_responsavel"), 160, 5.98, 2.0, 0.85, kCorValor);
+    texto(DataDeHoje(), 217.46, 12.8, 3.0, 0.6, kCorValor);
+    auto* logo = dynamic_cast<vxDbBlockTableRecord*>(
+        dxf.Model()->FindObject("vxDbBlockTableRecord", "LOGO_EMPRESA", false));
+    if (logo != nullptr) {
+      const double w = std::fabs(logo->extentsMaximum.x - logo->extentsMinimum.x);
+      const double h = std::fabs(logo->extentsMaximum.y - logo->extentsMinimum.y);
+      const double r = h == 0.0 ? 1.0 : w / h;
+      const double escala = r > 2.08 ? 50 / w : 24 / h;
+      dxf.InsertBlock("LOGO_EMPRESA", x + 264, y + 20, 0, escala, escala, escala, 0, "CONTINUOUS", false, false);
+    } else {
+      dxf.InsertBlock("LOGO_CORVANE", x + 238, y + 19.6, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+      texto("Gerado por Dremik 3D", 251, 13, 1.3, 1.0, 255, "STANDARD");
+    }
+  }
+  if (bits & kFolhaNotas) {
+    texto("NOTAS:", 82.6593, 30.3711, 3.0, 1.0, 4);
+    linha({82.6593, 29.7711, 93.9164, 29.7711, 4});
+    texto("1-DIMENSÕES EM MILÍMETROS.", 83, 25.3949, 2.5, 1.0, 3);
+    const int sistema = ParametroInteiro(Parametros, "ger_SistemaEstrutural");
+    const char* nome = SistemaEstrutural(sistema);
+    texto(std::string("2-SISTEMA ") + (nome != nullptr ? nome : std::to_string(sistema)), 83, 21.0616, 2.5, 1.0, 3);
+  }
+  if (bits & kFolhaLegendaDeFuros) {
+    for (const Traco& t : kTracosDaLegenda) linha(t);
+    dxf.AddMText(x + 28.0572, y + 31.4152, "LEGENDA DE FUROS", 2.5, 4, 1, 0.0, "STANDARD");
+    texto("SÍMBOLO", 8.0625, 21.2978, 2.5, 0.7, 3);
+    texto("Ø FURO", 26.4016, 21.2733, 2.5, 0.7, 3);
+    texto("OBSERVAÇÕES", 54.5426, 21.2978, 2.5, 0.7, 3);
+    texto("18", 28.593, 14.2694, 2.5, 1.0, 3);
+    texto("PARAF. Ø 5/8\" ASTM A-325", 40.1693, 14.2694, 2.5, 1.0, 3);
+    texto("14", 28.593, 7.2655, 2.5, 1.0, 3);
+    texto("PARAF. Ø 1/2\" ASTM A-307", 40.1693, 7.2655, 2.5, 1.0, 3);
+    dxf.AddSolidCircle(x + 12.9914, y + 15.4751, 2.5, 3);
+    dxf.AddCircle(x + 12.9914, y + 8.4907, 2.5, 3);
+  }
+  if (bits & kFolhaListaDeMaterial) {
+    const std::string prefixo = std::to_string(Indice);
+    const int n = ParametroInteiro(Parametros, prefixo + "bom_count");
+    if (n != 0) {
+      const double topo = 25 + 6.0 * n;
+      linha({26, 5, 26, topo, 4});
+      linha({159, 5, 159, topo, 4});
+      for (double xs : kSeparadoresDaLista) linha({xs, 13, xs, topo, 4});
+      linha({26, 13, 159, 13, 4});
+      for (int r = 0; r < n; ++r) linha({26, 19 + 6.0 * r, 159, 19 + 6.0 * r, 4});
+      linha({26, 19 + 6.0 * n, 159, 19 + 6.0 * n, 2});
+      linha({26, topo, 159, topo, 2});
+      texto("LISTA DE MATERIAL", 75.1687, 7.5435, 3.5, 1.0, 4);
+      for (const ColunaDaLista& c : kColunasDaLista) {
+        texto(c.cabecalho, c.xCabecalho, 15.4131, 2.0, c.larguraCabecalho, 3);
+        for (int r = 0; r < n; ++r) {
+          texto(Parametro(prefixo + c.chave + std::to_string(r)), c.x, 20.4948 + 6.0 * r, 3.0, c.largura, 3);
+        }
+      }
+    }
+  }
+}
+
+AreaDoDesenho CVuzarodmento::DesenhaMoldura(double larguraPx, double alturaPx, double ppp) {
+  CCvDXF& dxf = *Desenho;
+  const double W = larguraPx * kMmPorPolegada / ppp;
+  const double H = alturaPx * kMmPorPolegada / ppp;
+  constexpr double kLarguraGrande = 720.0;  // mm: pages this wide get the wider margin and a third frame
+  const double d = W >= kLarguraGrande ? 10 : 7;
+  constexpr int kCorMoldura = 135;
+  dxf.AddLayer("MOLDURA", kCorMoldura, "Continuous");
+  dxf.SetLayer("MOLDURA");
+  dxf.AddRectangle(0, 0, W, H, kCorPorCamada);
+  if (W > kLarguraGrande) dxf.AddRectangle(d - 5, d - 5, W - (d - 5), H - 20, kCorMoldura);
+  dxf.AddRectangle(d, d, W - d, H - 25, kCorMoldura);
+  dxf.AddLine(W / 2, H, W / 2, H - 25, kCorPorCamada, "BYLAYER");
+  DesenhaFolha(W - d - 133, d, kFolhaSelo);
+  Salva();
+  return {30, 50, W - 30, H - 30};
+}
+
+void CVuzarodmento::DesenhaSecaoTubular(CDPerfil& p, double x, double y, double sx, double sy) {
+  const double e = Desenho->config.dCotaElem;
+  const double d = p.d, bf = p.bf, tw = p.tw;
+  if (p.Tipo == 17) {
+    const double u = d / 2, v = bf / 2 - 2 * tw;
+    Desenho->AddDimension(e, x - sy * u - sx * v, y - sx * u + sy * v, x + sy * u - sx * v, y + sx * u + sy * v,
+                          kCorPorCamada, 1, false, "", 1.0);
+    const double u2 = u - 2 * tw, v2 = bf / 2;
+    Desenho->AddDimension(e, x + sy * u2 - sx * v2, y + sx * u2 + sy * v2, x + sy * u2 + sx * v2,
+                          y + sx * u2 - sy * v2, kCorPorCamada, 1, false, "", 1.0);
+  } else if (p.Tipo == 18) {
+    Desenho->AddDimension(d / 2 + e, x - sy * d / 2, y - sx * d / 2, x + sy * d / 2, y + sx * d / 2, kCorPorCamada, 1,
+                          false, "", 1.0);
+  }
+  p.Desenha(x, y, x + sy, y + sx, 2, 2, 4, 0, nullptr);
+}
+
+std::string CVuzarodmento::LeCelulaDaGrade(const vcl::TStringGrid* grade, int colunaChave, const std::string& chave,
+                                           int colunaValor) {
+  if (grade == nullptr) return {};
+  for (int linha = 0; linha < grade->RowCount(); ++linha) {
+    if (colunaChave < grade->ColCount() && grade->Cells(colunaChave, linha) == chave) {
+      return colunaValor < grade->ColCount() ? grade->Cells(colunaValor, linha) : std::string();
+    }
+  }
+  return {};
+}
+
+std::string LetrasDaPeca(int n) {
+  constexpr int kLetras = 26;
+  std::string s(1, static_cast<char>('A' + n % kLetras));
+  for (int q = n / kLetras; q != 0; q = n / kLetras) {
+    n = q - 1;
+    s.insert(s.begin(), static_cast<char>('A' + n % kLetras));
+  }
+  return s;
+}
+
+}  // namespace pelvarn
