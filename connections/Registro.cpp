@@ -1,6 +1,7 @@
 #include "connections/Registro.h"
 
 #include "connections/end_plate/Registro.h"
+#include "connections/splice_tension/F_emt.h"
 #include "connections/splice_tube_endplate/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
@@ -38,6 +39,11 @@ void RegistrarEmendaTuboChapaTopo(RegistroFormularios& registro) {
   }
 }
 
+// Tension-member splices: the splice of a member in tension.
+void RegistrarEmendaTracao(RegistroFormularios& registro) {
+  registro.Registrar(splice_tension::Tfemt::kTipoLigacao, FabricaDe<splice_tension::Tfemt>());
+}
+
 // The registration of each family with forms. A family with forms adds its line here (with its
 // header above, and its library in connections/registry.cmake). The connection types of families
 // not listed stay on the main menu and say that they are not available yet.
@@ -45,6 +51,7 @@ constexpr RegistrarFamilia kFamilias[] = {
     RegistrarTalaAlma,   // web_cleat: 3, 50, 51
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
     RegistrarEmendaTuboChapaTopo,  // splice_tube_endplate: 34, 35
+    RegistrarEmendaTracao,         // splice_tension: 36
 };
 
 }  // namespace

@@ -7,4 +7,5 @@ target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
   pelvarn_web_cleat
   pelvarn_end_plate
   pelvarn_splice_tube_endplate
+  pelvarn_splice_tension
 )
