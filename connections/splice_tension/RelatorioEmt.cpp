@@ -85,7 +85,10 @@ class Escrita {
   std::string Tensao(float v) const { return f_.TextoValorUnidade("kgf", "cm2", forca_, comprimento_ + "2", v); }
   std::string Momento(float v) const { return f_.TextoValorUnidade("kgf", ".cm", forca_, "." + comprimento_, v); }
   std::string MomentoPorComprimento(float v) const {
-    return f_.TextoValorUnidade("kgf", "", forca_, "", v) + ".cm/cm ";
+    // Only the force is converted: the force unit followed by ".cm/cm".
+    std::string texto = f_.TextoValorUnidade("kgf", "", forca_, "", v);
+    if (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    return texto + ".cm/cm ";
   }
   std::string Numero(float x) const { return f_.FormatarValor(x); }
   const std::string& UnidadeForca() const { return forca_; }

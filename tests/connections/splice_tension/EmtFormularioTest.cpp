@@ -76,6 +76,8 @@ struct CasoOuro {
 const CasoOuro kCasos[] = {
     {"emt_w_4_parafusos", "emt_w_4_parafusos.kxn"},
     {"emt_tubo_4_parafusos", "emt_tubo_4_parafusos.kxn"},
+    {"emt_w_estendida_8_parafusos", "emt_w_estendida_8_parafusos.kxn"},
+    {"emt_box_nervuras", "emt_box_nervuras.kxn"},
 };
 
 class EmtOuro : public EmtFormulario, public ::testing::WithParamInterface<CasoOuro> {};
