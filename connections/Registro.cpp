@@ -10,6 +10,8 @@
 #include "connections/splice_iu/F_emvv.h"
 #include "connections/truss_bolted/Registro.h"
 #include "connections/truss_welded/Registro.h"
+#include "connections/splice_tension/F_emt.h"
+#include "connections/splice_tube_endplate/Registro.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
 #include "connections/web_cleat/Tflig5vv.h"
@@ -49,6 +51,19 @@ void RegistrarEmendaIU(RegistroFormularios& registro) {
 // Splices of angles.
 void RegistrarEmendaCantoneiras(RegistroFormularios& registro) {
   registro.Registrar(splice_angle::TfemCC::kTipoLigacao, FabricaDe<splice_angle::TfemCC>());
+// Tube and end-plate splices: the family's own table of forms by connection type.
+void RegistrarEmendaTuboChapaTopo(RegistroFormularios& registro) {
+  for (const splice_tube_endplate::FormularioLigacao& formulario :
+       splice_tube_endplate::FormulariosEmendaTuboChapaTopo()) {
+    registro.Registrar(formulario.tipoLigacao, [criar = formulario.criar](vcl::TComponent* dono) {
+      return pelvarn::FormularioLigacao(criar(dono).release());
+    });
+  }
+}
+
+// Tension-member splices: the splice of a member in tension.
+void RegistrarEmendaTracao(RegistroFormularios& registro) {
+  registro.Registrar(splice_tension::Tfemt::kTipoLigacao, FabricaDe<splice_tension::Tfemt>());
 }
 
 // The registration of each family with forms. A family with forms adds its line here (with its
@@ -64,6 +79,8 @@ constexpr RegistrarFamilia kFamilias[] = {
     RegistrarEmendaCantoneiras,  // splice_angle: 33
     truss_welded::RegistrarNoSoldado,  // truss_welded: 11
     truss_bolted::RegistrarNoParafusado,  // truss_bolted: 41
+    RegistrarEmendaTuboChapaTopo,  // splice_tube_endplate: 34, 35
+    RegistrarEmendaTracao,         // splice_tension: 36
 };
 
 }  // namespace

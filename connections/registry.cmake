@@ -14,4 +14,6 @@ target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
   pelvarn_splice_angle
   pelvarn_truss_welded
   pelvarn_truss_bolted
+  pelvarn_splice_tube_endplate
+  pelvarn_splice_tension
 )

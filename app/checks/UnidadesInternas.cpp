@@ -8,12 +8,19 @@ float TensaoInterna(float mpa) { return static_cast<float>(ConverterUnidade("MPa
 
 float ComprimentoInterno(float mm) { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", mm)); }
 
-float ForcaInterna(float valor, const UnidadesExibicao& unidades) {
-  return static_cast<float>(ConverterUnidade(unidades.forca, "", "kgf", "", valor));
+float ForcaInterna(float valor, std::string_view unidadeForca) {
+  return static_cast<float>(ConverterUnidade(unidadeForca, "", "kgf", "", valor));
 }
 
+float MomentoInterno(float valor, std::string_view unidadeForca, std::string_view unidadeComprimento) {
+  const std::string deComprimento = "." + std::string(unidadeComprimento);
+  return static_cast<float>(ConverterUnidade(unidadeForca, deComprimento, "kgf", ".cm", valor));
+}
+
+float ForcaInterna(float valor, const UnidadesExibicao& unidades) { return ForcaInterna(valor, unidades.forca); }
+
 float MomentoInterno(float valor, const UnidadesExibicao& unidades) {
-  return static_cast<float>(ConverterUnidade(unidades.forca, "." + unidades.comprimento, "kgf", ".cm", valor));
+  return MomentoInterno(valor, unidades.forca, unidades.comprimento);
 }
 
 }  // namespace pelvarn::checks

@@ -1,10 +1,12 @@
 #pragma once
 // The internal units of the calculations (kgf, cm, kgf/cm², kgf·cm) and the progress code of a
 // running calculation, shared by the families whose forms type lengths in millimetres and
-// strengths in MPa, and whose forces and moments follow the display units of the settings.
+// strengths in MPa, and whose forces and moments follow the display units of the settings. The
+// inputs are converted once on entry.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/core/ValoresEntrada.h"
 
@@ -19,6 +21,8 @@ struct UnidadesExibicao {
 
 float TensaoInterna(float mpa);                                         // MPa to kgf/cm²
 float ComprimentoInterno(float mm);                                     // mm to cm
+float ForcaInterna(float valor, std::string_view unidadeForca);         // display force to kgf
+float MomentoInterno(float valor, std::string_view unidadeForca, std::string_view unidadeComprimento);
 float ForcaInterna(float valor, const UnidadesExibicao& unidades);      // display force to kgf
 float MomentoInterno(float valor, const UnidadesExibicao& unidades);    // display force·length to kgf·cm
 

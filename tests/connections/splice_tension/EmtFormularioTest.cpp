@@ -1,0 +1,97 @@
+// The tension splice form (type 36) as the program runs it: the variant of the profile with its
+// layouts and enabled distances, the project keys, and whole verifications against golden dumps
+// of the report and the summary.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "connections/splice_tension/F_emt.h"
+#include "platform/ini/IniFile.h"
+#include "tests/support/FormularioFamilia.h"
+
+namespace pelvarn::splice_tension {
+namespace {
+
+std::unique_ptr<Tfpai> CriarEmt(int tipo, vcl::TComponent* dono) {
+  if (tipo != Tfemt::kTipoLigacao) return nullptr;
+  return std::make_unique<Tfemt>(dono);
+}
+
+class EmtFormulario : public teste::FormularioFamilia {
+ protected:
+  EmtFormulario() : FormularioFamilia("splice_tension", &CriarEmt) {}
+  std::unique_ptr<Tfpai> Abrir(const std::string& projeto = {}) {
+    return AbrirTipo(Tfemt::kTipoLigacao, projeto.empty() ? std::filesystem::path() : Projeto(projeto));
+  }
+  static Tfemt& Form(Tfpai& f) { return dynamic_cast<Tfemt&>(f); }
+};
+
+// A "W" without the extended plate is variant 15 ("4", "6", "8", "10"); checking the extended
+// plate gives variant 14 with the same item index; the layout enables its distances.
+TEST_F(EmtFormulario, VarianteDoPerfil) {
+  std::unique_ptr<Tfpai> f = Abrir("emt_w_4_parafusos.kxn");
+  Tfemt& e = Form(*f);
+  EXPECT_EQ(e.Variante, 15);
+  EXPECT_TRUE(e.PerfilI);
+  ASSERT_EQ(e.cbx_np->Items().Count(), 4);
+  EXPECT_EQ(e.cbx_np->Items().Strings(3), "10");
+  EXPECT_TRUE(e.cb_extendida->Enabled());
+  EXPECT_FALSE(f->Entrada(51)->Enabled());  // g: only with 8 or 10 bolts
+  e.cbx_np->SetItemIndex(3);
+  e.cbx_npChange(nullptr);
+  EXPECT_EQ(e.NumeroParafusos(), 10);
+  EXPECT_TRUE(f->Entrada(51)->Enabled());
+  e.cb_extendida->SetChecked(true);
+  EXPECT_EQ(e.Variante, 14);
+  EXPECT_EQ(e.cbx_np->Items().Strings(3), "8");
+  EXPECT_FALSE(e.cbx_recorte->Enabled());
+}
+
+TEST_F(EmtFormulario, ChavesDoProjeto) {
+  std::unique_ptr<Tfpai> f = Abrir("emt_tubo_4_parafusos.kxn");
+  Tfemt& e = Form(*f);
+  EXPECT_EQ(e.Variante, 13);
+  EXPECT_FLOAT_EQ(e.Ag, 37.4f);
+  const std::filesystem::path salvo = pasta.parent_path() / "salvo.kxn";
+  {
+    ini::TIniFile arquivo(salvo.string());
+    e.SalvarDados(arquivo);
+    arquivo.UpdateFile();
+  }
+  ini::TIniFile lido(salvo.string());
+  EXPECT_EQ(lido.ReadString("KXN36", "perfil", ""), "TUBO 168.3 x 7.9");
+  EXPECT_EQ(lido.ReadInteger("KXN36", "n", -1), 0);
+  EXPECT_FALSE(lido.ReadBool("KXN36", "cb_extendida", true));
+}
+
+struct CasoOuro {
+  std::string nome;
+  std::string projeto;
+};
+
+// The W case by hand: yielding 49.4·3450/1.10 = 154900 kgf against rupture 49.4·4500/1.35 = 164700:
+// NtRd = 1549 kN ≥ NSd = 300 kN (ratio 0.194).
+const CasoOuro kCasos[] = {
+    {"emt_w_4_parafusos", "emt_w_4_parafusos.kxn"},
+    {"emt_tubo_4_parafusos", "emt_tubo_4_parafusos.kxn"},
+    {"emt_w_estendida_8_parafusos", "emt_w_estendida_8_parafusos.kxn"},
+    {"emt_box_nervuras", "emt_box_nervuras.kxn"},
+};
+
+class EmtOuro : public EmtFormulario, public ::testing::WithParamInterface<CasoOuro> {};
+
+TEST_P(EmtOuro, RelatorioEResumo) {
+  const CasoOuro& caso = GetParam();
+  std::unique_ptr<Tfpai> f = Abrir(caso.projeto);
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  CompararComOuro(caso.nome + ".relatorio.txt", LinhasRelatorio(*f));
+  CompararComOuro(caso.nome + ".resumo.txt", LinhasResumo(*f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Emt, EmtOuro, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoOuro>& info) { return info.param.nome; });
+
+}  // namespace
+}  // namespace pelvarn::splice_tension
