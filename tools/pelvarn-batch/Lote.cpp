@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 
 #include "app/framework/ListaEntradas.h"
 #include "app/framework/Tfpai.h"
+#include "app/framework/Vuzarodmento.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "app/shell/Excecao.h"
@@ -26,6 +29,8 @@
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Observer.h"
+#include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn::lote {
 
@@ -115,6 +120,25 @@ std::string UltimaLinha(const std::string& texto) {
 
 // ----- The run
 
+// An environment variable set for a scope, and put back as it was.
+class VariavelDeAmbiente {
+ public:
+  VariavelDeAmbiente(const char* nome, const std::string& valor) : nome_(nome) {
+    if (const char* antes = std::getenv(nome)) anterior_ = antes;
+    ::setenv(nome, valor.c_str(), 1);
+  }
+  ~VariavelDeAmbiente() {
+    if (anterior_) ::setenv(nome_, anterior_->c_str(), 1);
+    else ::unsetenv(nome_);
+  }
+  VariavelDeAmbiente(const VariavelDeAmbiente&) = delete;
+  VariavelDeAmbiente& operator=(const VariavelDeAmbiente&) = delete;
+
+ private:
+  const char* nome_;
+  std::optional<std::string> anterior_;
+};
+
 // The process as the program would have it, in a private program folder: the services, the
 // program folder, where forms and pictures are found, the application's title. Everything goes
 // back when it ends; the folder is removed.
@@ -198,19 +222,67 @@ class ObservadorStatus : public vcl::TFormObserver {
   bool esquecido_ = false;
 };
 
+// The connection drawing in the library's place while it lives: the form's request draws the
+// project with the connection engine into the file asked for, with the connection mode's default
+// settings (the user configuration folder is the run's private folder while it draws).
+class Detalhamento {
+ public:
+  Detalhamento(std::string arquivo, const fs::path& pastaPrivada, fs::path pastaDaBiblioteca)
+      : arquivo_(std::move(arquivo)), pastaPrivada_(pastaPrivada), pastaDaBiblioteca_(std::move(pastaDaBiblioteca)) {
+    DefineDetalhamentoSubstituto(
+        [this](const std::string&, vcl::TComponent& formulario, ValoresEntrada& valores) { Desenha(formulario, valores); });
+  }
+  ~Detalhamento() { DefineDetalhamentoSubstituto({}); }
+  Detalhamento(const Detalhamento&) = delete;
+  Detalhamento& operator=(const Detalhamento&) = delete;
+
+  // True when the drawing was written; otherwise tells why on the error stream.
+  bool Concluido(std::ostream& erros) const {
+    if (escrito_) return true;
+    if (!pedido_) Erro(erros, arquivo_ + ": no drawing was asked for (the question was not answered yes)");
+    else if (!falha_.empty()) Erro(erros, arquivo_ + ": the drawing failed: " + falha_);
+    else Erro(erros, arquivo_ + ": the drawing was not written");
+    return false;
+  }
+
+ private:
+  void Desenha(vcl::TComponent& formulario, const ValoresEntrada& valores) {
+    pedido_ = true;
+    VariavelDeAmbiente configuracao("XDG_CONFIG_HOME", pastaPrivada_.string());
+    DefineModoVuzarodmento(kModoKXN);
+    try {
+      std::unique_ptr<CZuzVuzarodmento> motor = CriaMotorDeLigacao(&formulario, &valores, false, pastaDaBiblioteca_);
+      motor->Nome = arquivo_;
+      motor->Vuzarodr();
+      escrito_ = motor->Salvo;
+    } catch (const std::exception& erro) {
+      falha_ = erro.what();
+    }
+  }
+
+  std::string arquivo_;
+  fs::path pastaPrivada_, pastaDaBiblioteca_;
+  bool pedido_ = false, escrito_ = false;
+  std::string falha_;
+};
+
 struct Veredicto {
   int codigo;
   std::string texto;
 };
 
-// "Verificar" as its button runs it: the sign rules of the inputs, then the driver in mode 0.
-Veredicto Verificar(Tfpai& formulario) {
+// The driver's modes: "Verificar", and "Visualizar", which draws once the verification is done.
+constexpr int kModoVerificar = 0;
+constexpr int kModoVisualizar = 1;
+
+// "Verificar" (or "Visualizar") as its button runs it: the sign rules of the inputs, then the driver.
+Veredicto Verificar(Tfpai& formulario, int modo) {
   if (!ValidarEdits(formulario.ListaEntradas())) {
     const vcl::TWinControl* foco = formulario.ActiveControl();
     return {kSaidaInterrompida, "input " + (foco != nullptr ? foco->Name() : std::string("(none)")) +
                                     " refused by its sign rule"};
   }
-  const int resultado = formulario.Verificar(0);
+  const int resultado = formulario.Verificar(modo);
   if (resultado > 0) formulario.DefinirModificado(true);
   switch (resultado) {
     case kVerificacaoConcluida: break;
@@ -258,10 +330,6 @@ bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, std::ostream& e
 
 int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, const RecursosPrograma& recursos,
              std::ostream& saida, std::ostream& erros) {
-  if (opcoes.dxf) {
-    Erro(erros, "--dxf: no DXF file can be written: the detailing library of this build cannot draw connections yet");
-    return kSaidaErro;
-  }
   if (const auto problema = ProblemaEntrada(opcoes.projeto)) {
     Erro(erros, opcoes.projeto + ": " + *problema);
     return kSaidaErro;
@@ -272,7 +340,7 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
       return kSaidaErro;
     }
   }
-  for (const auto* saidaPedida : {&opcoes.rtf, &opcoes.textoRelatorio, &opcoes.textoResumo}) {
+  for (const auto* saidaPedida : {&opcoes.rtf, &opcoes.textoRelatorio, &opcoes.textoResumo, &opcoes.dxf}) {
     if (!*saidaPedida) continue;
     if (const auto problema = ProblemaSaida(**saidaPedida)) {
       Erro(erros, **saidaPedida + ": " + *problema);
@@ -329,10 +397,12 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
   }
 
   Veredicto veredicto{kSaidaInterrompida, {}};
+  std::optional<Detalhamento> detalhamento;
+  if (opcoes.dxf) detalhamento.emplace(*opcoes.dxf, ambiente.Pasta(), recursos.pastaPrograma);
   {
     ObservadorStatus status(*formulario, servicos);
     try {
-      veredicto = Verificar(*formulario);
+      veredicto = Verificar(*formulario, opcoes.dxf ? kModoVisualizar : kModoVerificar);
     } catch (const std::exception& erro) {
       // What the application's exception box would have shown; the verification is over.
       MostrarExcecao(erro);
@@ -342,6 +412,7 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
   }
 
   if (!EscreverSaidas(*formulario, opcoes, erros)) return kSaidaErro;
+  if (detalhamento && veredicto.codigo != kSaidaInterrompida && !detalhamento->Concluido(erros)) return kSaidaErro;
 
   static constexpr const char* kPalavras[] = {"passed", "failed", "stopped"};
   saida << kPalavras[veredicto.codigo] << '\t' << EscaparLinha(veredicto.texto) << '\n';
@@ -413,7 +484,7 @@ std::optional<OpcoesLote> LerLinhaDeComando(std::span<const std::string> argumen
 }
 
 RecursosPrograma RecursosDaPasta(const fs::path& pastaPrograma) {
-  return {{pastaPrograma / "forms"}, pastaPrograma / "imagens", pastaPrograma / "Fonts" / "Pelvarn.fnt"};
+  return {{pastaPrograma / "forms"}, pastaPrograma / "imagens", pastaPrograma / "Fonts" / "Pelvarn.fnt", pastaPrograma};
 }
 
 int ExecutarLote(std::span<const std::string> argumentos, const RegistroFormularios& registro,

@@ -12,6 +12,12 @@
 // are written as asked: --rtf through the report window's RTF saving, --report-text and
 // --summary-text as the plain-text dump of the document, UTF-8.
 //
+// With --dxf the verification runs as "Visualizar" runs it (the question "Algumas verificações
+// não passaram!..." answered from the --answer list); then the connection detailing engine draws
+// the project without a window into OUT.dxf, with the default drawing settings of the connection
+// mode (no user config.ini is read). A drawing that could not be made (its message on standard
+// error) or not written exits 3.
+//
 // The form runs in a private temporary program folder, made for the run and removed after it:
 // the settings file there is a copy of --settings (none: every setting at its default), the
 // last-values files start empty, and nothing the form saves reaches the user's settings, last
@@ -66,6 +72,7 @@ struct RecursosPrograma {
   std::vector<std::filesystem::path> pastasFormularios;  // form resources
   std::filesystem::path pastaFiguras;                    // imagens/
   std::filesystem::path arquivoEstilos;                  // Fonts/Pelvarn.fnt
+  std::filesystem::path pastaPrograma;                   // the detailing library's folder (vuzarod.ini)
 };
 
 // The resources of a program folder: forms/, imagens/ and Fonts/Pelvarn.fnt.

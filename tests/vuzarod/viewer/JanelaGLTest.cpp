@@ -164,8 +164,9 @@ class JanelaGLTest : public ::testing::Test {
   }
 
   // Opens the window through the loaded library and runs the script inside its modal loop once
-  // the drawing is built; the script closes the window.
-  void Abre(const std::function<void(QDialog&)>& roteiro, const char* nomeDoFormulario = "flig3") {
+  // the drawing is built; the script closes the window. By default the form is one the connection
+  // engine does not know: it says so and the window opens on an empty drawing.
+  void Abre(const std::function<void(QDialog&)>& roteiro, const char* nomeDoFormulario = "fteste") {
     sys::Library biblioteca(fs::path(PELVARN_PROGRAM_DIR) / "libvuzarod.so");
     ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
     auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
