@@ -38,6 +38,7 @@ inline constexpr double kToleranciaDoAngulo = 0.001;  // rad: a beam this close 
 inline constexpr double kForaDoRecorte = 100000.0;    // the far sides of a cope rectangle
 inline constexpr double kRebaixoDoRotulo = 37.5;      // the beam label's arrow below the top
 inline constexpr double kLinhaDoTitulo = 300.0;       // the line under a drawn member title
+inline constexpr double kAfastamentoDoTitulo = 30.0;  // a title right of its drawn line's corner
 inline constexpr int kMaximoDeFurosPorLinha = 200;    // bounds a hole count read from the value block
 
 // The beam's angle to the column in radians: the form's degrees clamped to 60..120, or a right

@@ -57,6 +57,29 @@ struct DetalheDePeca {
 
   static constexpr int kAbaPrimeira = 1;
   static constexpr int kAbaSegunda = 2;
+
+  // The loose angle "A" of a pair of web cleats at (x, y): n holes of diameter phi, e2 from its
+  // top and s apart, e1 from the leg edges; in the support-side leg, and in the beam-side leg too
+  // when the cleats are bolted to the beam web.
+  static DetalheDePeca CantoneiraDeAlma(double x, double y, double L, CDPerfil* cantoneira, double e1, double e2,
+                                        double s, double phi, int n, bool parafusadaNaViga, std::string parafuso,
+                                        double diametroParafuso) {
+    DetalheDePeca p;
+    p.x = x;
+    p.y = y;
+    p.L = L;
+    p.perfil = cantoneira;
+    p.marca = "A";
+    p.g = e1;
+    p.e = e2;
+    p.s = s;
+    p.phi = phi;
+    p.n = n;
+    p.abas = parafusadaNaViga ? kAbaPrimeira | kAbaSegunda : kAbaSegunda;
+    p.parafuso = std::move(parafuso);
+    p.diametroParafuso = diametroParafuso;
+    return p;
+  }
 };
 
 class CZuzVuzarodmento : public CVuzarodmento {
@@ -77,6 +100,8 @@ class CZuzVuzarodmento : public CVuzarodmento {
 
   // ---- the drawing routines
   void VuzarodTala();                    // flig3: single web cleat
+  void VuzarodCantoneirasVigaPilar();    // flig5: double web cleats, beam to column
+  void VuzarodCantoneirasVigaViga();     // flig5vv: double web cleats, beam to beam
 
   // ---- the shared drawing helpers
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)

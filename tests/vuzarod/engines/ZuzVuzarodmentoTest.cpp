@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <numbers>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/drawing/DbText.h"
+#include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -186,6 +188,24 @@ TEST(CortaTexto, CutsToTheFieldNeverInsideACharacter) {
       {std::string(29, 'a') + "ção", 31, std::string(29, 'a') + "ç"},
   };
   for (const auto& c : casos) EXPECT_EQ(CortaTexto(c.texto, c.campo), c.esperado) << c.texto;
+}
+
+// ---- the rules of the beam drawings
+
+TEST(RegrasDasVigas, BeamAngleClampedAndHoleCountBounded) {
+  constexpr double kGrau = 0.017453292519943295;
+  const struct {
+    double graus;
+    bool edicao2008;
+    double radianos;
+  } angulos[] = {
+      {90, false, 90 * kGrau}, {75, false, 75 * kGrau}, {45, false, 60 * kGrau}, {150, false, 120 * kGrau},
+      {0, false, 60 * kGrau},  {75, true, std::numbers::pi / 2}, {std::nan(""), false, 60 * kGrau},
+  };
+  for (const auto& a : angulos) EXPECT_DOUBLE_EQ(AnguloDaViga(a.graus, a.edicao2008), a.radianos) << a.graus;
+  const std::pair<double, int> furos[] = {{3.0, 3}, {3.9, 3}, {0.99, 0}, {0, 0}, {-2, 0}, {1e9, kMaximoDeFurosPorLinha},
+                                          {std::nan(""), 0}};
+  for (const auto& [valor, n] : furos) EXPECT_EQ(NumeroDeFuros(valor), n) << valor;
 }
 
 // ---- the drawing helpers
