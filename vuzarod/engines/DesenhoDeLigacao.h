@@ -6,6 +6,7 @@
 // between successive dimension lines.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -31,6 +32,7 @@ inline constexpr int kCiano = 4;
 inline constexpr const char* kBrancos8 = "        ";
 inline constexpr const char* kBrancos9 = "         ";
 inline constexpr const char* kBrancos10 = "          ";
+inline constexpr const char* kBrancos15 = "               ";
 
 inline constexpr double kCotaDoPerfil = 25.0;         // offset of a member's own dimensions
 inline constexpr double kFolgaDoFuro = 2.0;           // hole diameter over the bolt diameter

@@ -32,7 +32,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"flig3", &CZuzVuzarodmento::VuzarodTala},
     {"flig5", &CZuzVuzarodmento::VuzarodCantoneirasVigaPilar},
     {"flig5vv", &CZuzVuzarodmento::VuzarodCantoneirasVigaViga},
-    {"flig7", nullptr},
+    {"flig7", &CZuzVuzarodmento::VuzarodChapaTopo},
     {"fligt", nullptr},
     {"flignt", nullptr},
     {"fvprig", nullptr},

@@ -102,6 +102,7 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void VuzarodTala();                    // flig3: single web cleat
   void VuzarodCantoneirasVigaPilar();    // flig5: double web cleats, beam to column
   void VuzarodCantoneirasVigaViga();     // flig5vv: double web cleats, beam to beam
+  void VuzarodChapaTopo();               // flig7: extended end plate
 
   // ---- the shared drawing helpers
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)
@@ -122,6 +123,13 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void LeConfiguracoes();
   bool RecortaRetangulo(vxDbObject* depois, vxDbObject* ate, double x1, double y1, double x2, double y2);
   bool RecortaPoligono(vxDbObject* depois, vxDbObject* ate, const vxPoint2* pontos, int quantidade);
+  // A diagonal plate of thickness t fitted between two stiffeners (clear height H, width B) from
+  // the start length L and angle teta (rad) by small changes of both, in single precision; a
+  // fitting that cannot end stops at its step bound or when the length reaches 0.
+  struct Diagonal {
+    double L = 0.0, teta = 0.0;
+  };
+  static Diagonal AjustaDiagonal(double H, double B, double L, double teta, double t);
 
   // ---- reading the caller form
   // The control of that name; FalhaNoDesenho when the form lacks it.

@@ -208,6 +208,22 @@ TEST(RegrasDasVigas, BeamAngleClampedAndHoleCountBounded) {
   for (const auto& [valor, n] : furos) EXPECT_EQ(NumeroDeFuros(valor), n) << valor;
 }
 
+// The diagonal stiffener: a plate that fits at once keeps its length and angle; one too long
+// ends inside the box; sizes that no plate fits end at a length of 0 instead of looping.
+TEST(AjustaDiagonal, FitsInsideTheClearBox) {
+  const auto cabe = CZuzVuzarodmento::AjustaDiagonal(400, 400, 300, 0.6, 10);
+  EXPECT_NEAR(cabe.L, 300, 1e-4);
+  EXPECT_NEAR(cabe.teta, 0.6, 1e-6);
+  const double H = 360, B = 220, t = 9.5;
+  const double teta0 = std::atan(H / B);
+  const auto ajuste = CZuzVuzarodmento::AjustaDiagonal(H, B, B / std::cos(teta0), teta0, t);
+  EXPECT_GT(ajuste.L, 0.0);
+  EXPECT_LE(ajuste.L * std::cos(ajuste.teta) + t * std::sin(ajuste.teta), B + 1e-3);
+  EXPECT_LE(ajuste.L * std::sin(ajuste.teta) + t * std::cos(ajuste.teta), H + 1e-3);
+  const auto impossivel = CZuzVuzarodmento::AjustaDiagonal(0, 0, 500, 0.7, 10);
+  EXPECT_EQ(impossivel.L, 0.0);
+}
+
 // ---- the drawing helpers
 
 TEST(Ponto3D, DefineSumAndTurn) {
