@@ -69,9 +69,10 @@ class DesenhoDeLigacao {
   void Chamada(Ponto p, Ponto q, const std::string& texto, int anexo = kInferiorEsquerdo) {
     d_.AddLeader(p.x, p.y, q.x, q.y, kPorCamada, texto, kAlturaDaChamada, kCiano, anexo);
   }
-  // A member title: its name, then its designation and steel, left-aligned.
-  void Titulo(Ponto p, const std::string& titulo, const std::string& designacao, const std::string& aco) {
-    d_.AddDrawingTitle(p.x, p.y, titulo, designacao, aco, true);
+  // A member title: its name, then its designation and steel, left-aligned unless told.
+  void Titulo(Ponto p, const std::string& titulo, const std::string& designacao, const std::string& aco,
+              bool aEsquerda = true) {
+    d_.AddDrawingTitle(p.x, p.y, titulo, designacao, aco, aEsquerda);
   }
   void Solda(Ponto p, Ponto q, bool esquerda, int tipo, double tamanho) {
     d_.AddWeldLeader(p.x, p.y, q.x, q.y, esquerda, tipo, tamanho);

@@ -37,7 +37,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"flignt", nullptr},
     {"fvprig", nullptr},
     {"lvps", nullptr},
-    {"lfce", nullptr},
+    {"lfce", &CZuzVuzarodmento::DesenhaLfce},
     {"lvpt", nullptr},
     {"femuu", nullptr},
     {"femt", nullptr},

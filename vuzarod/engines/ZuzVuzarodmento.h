@@ -103,6 +103,7 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void VuzarodCantoneirasVigaPilar();    // flig5: double web cleats, beam to column
   void VuzarodCantoneirasVigaViga();     // flig5vv: double web cleats, beam to beam
   void VuzarodChapaTopo();               // flig7: extended end plate
+  void DesenhaLfce();                    // lfce: flexible end plate
 
   // ---- the shared drawing helpers
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)
