@@ -35,7 +35,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"flig7", &CZuzVuzarodmento::VuzarodChapaTopo},
     {"fligt", nullptr},
     {"flignt", nullptr},
-    {"fvprig", nullptr},
+    {"fvprig", &CZuzVuzarodmento::DesenhaFvprig},
     {"lvps", nullptr},
     {"lfce", &CZuzVuzarodmento::DesenhaLfce},
     {"lvpt", nullptr},

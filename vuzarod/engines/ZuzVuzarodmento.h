@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,6 +83,29 @@ struct DetalheDePeca {
   }
 };
 
+// A beam, inclined to a column, welded to an end plate bolted to the column flange (lfce,
+// fvprig): what the face, side and top views of both drawings share.
+struct VistasDaChapaDeTopo {
+  double alfa = 0.0;            // rad
+  double t = 0.0;               // plate thickness
+  double yPlaca = 0.0;          // the plate's centre in the face and side views
+  double yRotuloDaChapa = 0.0;  // the plate's top corner for its label
+  double larguraDaChapa = 0.0;
+  double soldaDaAlma = 0.0;
+  std::optional<double> soldaDaMesa;  // drawn when given
+  double rotuloDaViga = 0.0;    // where the beam's title stands along the beam, per L
+  double gabarito = 0.0;        // horizontal distance between the hole columns
+
+  struct Geometria {
+    double m = 0.0, L = 0.0;      // the larger depth, the half length of the members drawn
+    double yb = 0.0;              // shift of the beam's cut so that its top stays at d/2
+    double xLado = 0.0, xTopo = 0.0, yTopo = 0.0, xDoDetalhe = 0.0;  // view origins
+    double xDaFace = 0.0;         // the plate's outer face in the side and top views
+    double offsetDasFileiras = 0.0, xDasFileiras = 0.0;  // hole rows of the face view
+  };
+  Geometria Calcula(const CDPerfil& pilar, const CDPerfil& viga) const;
+};
+
 class CZuzVuzarodmento : public CVuzarodmento {
  public:
   CZuzVuzarodmento();
@@ -104,6 +128,15 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void VuzarodCantoneirasVigaViga();     // flig5vv: double web cleats, beam to beam
   void VuzarodChapaTopo();               // flig7: extended end plate
   void DesenhaLfce();                    // lfce: flexible end plate
+  void DesenhaFvprig();                  // fvprig: rigid end plate
+
+  // The views of an end plate on a column flange (column Perfil, beam PerfilA, plate Chapa).
+  // The column from lbl_perfil2 and steel row 1, the beam from lbl_perfil1 and row 0, each with
+  // d, bf, tf, tw from four cells from the given one; the plate's steel (row 2) and bolt text.
+  void PreencheChapaDeTopoNaMesa(int celulasDoPilar, int celulasDaViga);
+  void DesenhaFrenteDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
+  void DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
+  void DesenhaTopoDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
 
   // ---- the shared drawing helpers
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)
