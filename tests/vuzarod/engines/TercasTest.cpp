@@ -1,0 +1,209 @@
+// The purlin engine's frame (values, configuration items, hole lines, dimensions, the sheet of a
+// bar without profile) and the planning of a purlin series.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/vcl/ScriptedServices.h"
+#include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/drawing/DbText.h"
+#include "vuzarod/engines/SerieDeTercas.h"
+#include "vuzarod/engines/TercaVuzarod.h"
+
+namespace pelvarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TercaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "tercas-config").c_str(), 1);
+    DefineModoVuzarodmento(kModoTerca);
+    DefinePastaDoModulo(PELVARN_PROGRAM_DIR);
+    pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines";
+    fs::create_directories(pasta);
+  }
+  void TearDown() override { DefineModoVuzarodmento(kModoKXN); }
+
+  vcl::ScriptedServices servicos;
+  fs::path pasta;
+};
+
+TEST_F(TercaTest, ValuesReadAlikeWithEitherDecimalSeparator) {
+  CTercaVuzarod t;
+  t.Parametros = {"a=1,5", "b=1.5", "c=12mm", "d=abc", "e= 2.5 ", "f=1e3", "g=inf", "h=", "i=-0,25"};
+  const std::pair<const char*, double> casos[] = {{"a", 1.5}, {"b", 1.5},  {"c", 12},   {"d", 0},  {"e", 2.5},
+                                                  {"f", 1000}, {"g", 0},   {"h", 0},    {"i", -0.25}, {"z", 0}};
+  for (const auto& [nome, valor] : casos) EXPECT_DOUBLE_EQ(t.LeValor(nome), valor) << nome;
+}
+
+TEST_F(TercaTest, ConfigurationItemsByKindAndOrder) {
+  CTercaVuzarod t;
+  t.Parametros = {"cfg_count=3", "0tipo=T", "1tipo=MF", "2tipo=T", "0t1=1", "2t1=100", "2t2=200", "2t3=300",
+                  "2t4=400,5", "2vao=6000"};
+  ItemDeConfiguracao item;
+  ASSERT_TRUE(t.LeItemDeConfiguracao("T", 1, item));
+  EXPECT_EQ(item.t1, 100);
+  EXPECT_EQ(item.t4, 400.5);
+  EXPECT_EQ(item.vao, 6000);
+  ItemDeConfiguracao intocado{7, 7, 7, 7, 7};
+  EXPECT_FALSE(t.LeItemDeConfiguracao("L", 0, intocado));
+  EXPECT_FALSE(t.LeItemDeConfiguracao("t", 0, intocado));  // kinds compare with regard to case
+  EXPECT_EQ(intocado.t1, 7);
+}
+
+TEST_F(TercaTest, HoleLinesByKindAndDimensions) {
+  CTercaVuzarod t;
+  CCvDXF::CvConfig& c = t.Desenho->config;
+  c.diamFuroApoio = 14.9;
+  c.diamFuroCorrente = 12;
+  c.diamFuroTirante = 18;
+  c.formatoTirante = 1;
+  c.diamFuroMF = 16;
+  t.AdicionaLinFuros(100, kFurosDados, 1.9, 0, 2.5, 0, -3.7);
+  t.AdicionaLinFuros(200, kFurosDeApoio, 0, 0, 0, 0, 0);
+  t.AdicionaLinFuros(300, kFuroDeTirante, 0, 0, 0, 0, 0);
+  t.AdicionaLinFuros(400, kFuroDeMaoFrancesa, 0, 0, 0, 0, 0);
+  t.AdicionaLinFuros(500, 9, 5, 5, 5, 5, 5);
+  const int esperados[5][5] = {{1, 0, 2, 0, -3}, {0, 14, 0, 14, 0}, {0, 0, -18, 0, 0}, {0, 0, 16, 0, 0}, {0, 0, 0, 0, 0}};
+  ASSERT_EQ(t.Lista1.size(), 5u);
+  for (int l = 0; l < 5; ++l) {
+    const auto& linha = static_cast<const CLinFuros&>(*t.Lista1[static_cast<std::size_t>(l)]);
+    EXPECT_EQ(linha.X1, 100.0 * (l + 1));
+    EXPECT_EQ(linha.X2, linha.X1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(linha.Furos[i], esperados[l][i]) << l << " " << i;
+  }
+  t.AdicionaCota(1, 500, 200, CTercaVuzarod::kComprimentoMedido * 2);
+  t.AdicionaCota(0, 0, 10, 42);
+  EXPECT_EQ(static_cast<const CotaTerca&>(*t.Lista2[0]).Comprimento, 300);
+  EXPECT_EQ(static_cast<const CotaTerca&>(*t.Lista2[1]).Comprimento, 42);
+  t.Limpa();
+  EXPECT_TRUE(t.Lista1.empty() && t.Lista2.empty());
+}
+
+// A bar whose profile is not found: an empty designation, or one the profile library does not know
+// (it answers with a zero record, whose depth 0 would divide the section's scale).
+TEST_F(TercaTest, BarWithoutProfileGetsItsSheetWithTheNotice) {
+  for (const char* perfil : {"", "XYZ 999"}) {
+    SCOPED_TRACE(perfil);
+    CTercaVuzarod t;
+    t.Parametros = {"cfg_count=1", "0tipo=T", std::string("0perfil=") + perfil};
+    t.Indice = 0;
+    t.Nome = (pasta / "terca-sem-perfil.dxf").string();
+    fs::remove(t.Nome);
+    t.Vuzarodr();
+    ASSERT_TRUE(fs::exists(t.Nome));
+    bool aviso = false;
+    CvxDXFExport& m = *t.Desenho->Model();
+    for (int i = 0; i < m.Count(); ++i) {
+      if (m.At(i) != nullptr && std::strcmp(m.At(i)->ClassName(), "vxDbMText") == 0)
+        aviso = aviso || static_cast<vxDbMText*>(m.At(i))->contents == kPerfilNaoDefinido;
+    }
+    EXPECT_TRUE(aviso);
+  }
+}
+
+TEST_F(TercaTest, NoParametersDrawNothingAndAnUnknownViewAnEmptyFile) {
+  CTercaVuzarod semParametros;
+  semParametros.Nome = (pasta / "terca-sem-parametros.dxf").string();
+  fs::remove(semParametros.Nome);
+  semParametros.Vuzarodr();
+  EXPECT_FALSE(fs::exists(semParametros.Nome));
+  CTercaVuzarod vista;
+  vista.Parametros = {"cfg_count=0"};
+  vista.Indice = -4;
+  vista.Nome = (pasta / "terca-vista-4.dxf").string();
+  vista.Vuzarodr();
+  EXPECT_TRUE(fs::exists(vista.Nome));
+}
+
+// ---- the series
+
+std::vector<std::string> Titulos(const SerieDeTercas& s) {
+  std::vector<std::string> t;
+  for (const DesenhoDaSerie& d : s.desenhos) t.push_back(d.titulo);
+  return t;
+}
+
+TEST(SerieDeTercas, WithoutInputFileBarsThenViews) {
+  vcl::TStrings p = {"cfg_count=3", "0tipo=T", "1tipo=T", "2tipo=T", "ger_TipoDeTerca=8"};
+  const SerieDeTercas s = PlanejaSerieDeTercas(p, kNumeracaoGlobal);
+  EXPECT_EQ(Titulos(s), (std::vector<std::string>{"TERÇA1", "TERÇA2", "TERÇA3", "FECHAMENTO LATERAL1",
+                                                  "FECHAMENTO LATERAL2"}));
+  EXPECT_EQ(s.total, 5);
+  const int indices[] = {0, 1, 2, -2, -3};
+  for (std::size_t i = 0; i < s.desenhos.size(); ++i) EXPECT_EQ(s.desenhos[i].indice, indices[i]);
+  EXPECT_EQ(s.desenhos[0].parametros.Values("cfg_desenho"), "1 / 5");
+  EXPECT_EQ(s.desenhos[2].parametros.Values("cfg_desenho"), "3 / 5");
+  EXPECT_EQ(s.desenhos[0].parametros.Values("0nome"), "TERÇA1");
+  EXPECT_EQ(p.Values("2nome"), "TERÇA3");  // generated names go back into the window's lines
+  EXPECT_TRUE(s.submenus.empty());
+
+  vcl::TStrings misturadas = {"cfg_count=5", "0tipo=T", "1tipo=L", "2tipo=MF", "3tipo=T", "4tipo=T", "4nome=T-ESP",
+                              "ger_TipoDeTerca=2"};
+  const SerieDeTercas m = PlanejaSerieDeTercas(misturadas, kNumeracaoGlobal);
+  EXPECT_EQ(Titulos(m), (std::vector<std::string>{"TERÇA1", "LUVA1", "MÃO FRANCESA1", "TERÇA2", "T-ESP",
+                                                  "VISTA SUPERIOR"}));
+  EXPECT_EQ(m.desenhos.back().indice, -1);
+  // The sheet count is the number of drawings: a single bar with no view is "1 / 1".
+  vcl::TStrings so = {"cfg_count=1", "0tipo=T"};
+  const SerieDeTercas u = PlanejaSerieDeTercas(so, kNumeracaoGlobal);
+  ASSERT_EQ(u.desenhos.size(), 1u);
+  EXPECT_EQ(u.desenhos[0].parametros.Values("cfg_desenho"), "1 / 1");
+}
+
+TEST(SerieDeTercas, FromAnInputFileByPanel) {
+  const fs::path arquivo = fs::path(PELVARN_TEST_OUTPUT_DIR) / "tercas-entrada.ini";
+  std::ofstream(arquivo) << "[cfg]\nTemCobertura1=1\nTemCobertura2=1\nTemLateral1=1\nTemOitao1=1\n"
+                            "ger_comprimento=30000\nger_largura=10000\nger_interPilares=2\nger_interPilar0=5\n"
+                            "ger_interPilar1=5\nger_h1=6000\n"
+                            "[Cobertura1]\ncfg_count=2\n0tipo=T\n1tipo=T\nger_TipoDeTerca=1\n"
+                            "[Cobertura2]\ncfg_count=1\n0tipo=T\nger_TipoDeTerca=1\n"
+                            "[Lateral1]\ncfg_count=3\n0tipo=T\n1tipo=T\n2tipo=L\nger_TipoDeTerca=8\n"
+                            "[Oitao1]\ncfg_count=1\n0tipo=T\nger_TipoDeTerca=8\n";
+  struct Caso {
+    int numeracao;
+    std::vector<std::string> titulos;
+  };
+  const Caso casos[] = {
+      {kNumeracaoPorPainel,
+       {"TC1", "TC2", "TC3", "VISTA SUPERIOR", "TL1", "TL2", "LL1", "FECHAMENTO LATERAL1", "TO1", "OITÃO1"}},
+      {kNumeracaoGlobal, {"T1", "T2", "T3", "VISTA SUPERIOR", "T4", "T5", "L1", "FECHAMENTO LATERAL1", "T6", "OITÃO1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.numeracao);
+    vcl::TStrings p = {"caminho=" + arquivo.string()};
+    const SerieDeTercas s = PlanejaSerieDeTercas(p, c.numeracao);
+    EXPECT_EQ(Titulos(s), c.titulos);
+    EXPECT_EQ(s.submenus, (std::vector<std::string>{"Cobertura", "Lateral 1", "Oitao 1"}));
+    EXPECT_EQ(s.total, 10);
+    ASSERT_EQ(s.desenhos.size(), 10u);
+    // The one top view is drawn with the second slope, given the first slope's values.
+    const DesenhoDaSerie& vista = s.desenhos[3];
+    EXPECT_EQ(vista.indice, -1);
+    EXPECT_EQ(vista.submenu, "Cobertura");
+    EXPECT_EQ(vista.parametros.Values("det_vs"), "2");
+    EXPECT_EQ(vista.valoresAgua1.Values("det_vs"), "1");
+    EXPECT_EQ(vista.valoresAgua1.Values("cfg_count"), "2");
+    EXPECT_EQ(s.desenhos[0].parametros.Values("det_multiplos"), "1");
+    EXPECT_EQ(s.desenhos[0].parametros.Values("ger_h1"), "6000");  // from "cfg"
+    EXPECT_EQ(s.desenhos[0].parametros.Values("cfg_desenho"), "1 / 10");
+    EXPECT_EQ(s.desenhos[7].indice, -2);
+    EXPECT_EQ(s.desenhos[7].parametros.Values("-2nome"), "FECHAMENTO LATERAL1");
+    // The gable turns the building: its bays are the columns, its width the building's length.
+    const vcl::TStrings& oitao = s.desenhos[8].parametros;
+    EXPECT_EQ(oitao.Values("ger_interporticos"), "2");
+    EXPECT_EQ(oitao.Values("ger_interp1"), "5");
+    EXPECT_EQ(oitao.Values("ger_largura"), "30000");
+    EXPECT_EQ(oitao.Values("ger_comprimento"), "10000");
+  }
+  vcl::TStrings semArquivo = {"caminho=" + (fs::path(PELVARN_TEST_OUTPUT_DIR) / "nao-existe.ini").string()};
+  EXPECT_TRUE(PlanejaSerieDeTercas(semArquivo, kNumeracaoGlobal).desenhos.empty());
+}
+
+}  // namespace
+}  // namespace pelvarn
