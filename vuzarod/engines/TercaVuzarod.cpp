@@ -132,13 +132,22 @@ void CTercaVuzarod::Vuzarodr() {
     Salva();  // no drawing of that number: an empty file
     return;
   }
-  if (Indice >= 0 && !CarregaBarra(Indice)) {
+  if (Indice == -1) {
+    DesenhaCobertura(true);
+    if (ValoresAgua1.Count() > 0) {
+      Parametros = ValoresAgua1;
+      DesenhaCobertura(false);
+    }
+  } else if (Indice < 0) {
+    DesenhaFechamento();
+  } else if (!CarregaBarra(Indice)) {
     DesenhaPerfilNaoDefinido();
-    Salva();
+  } else {
+    // The bar and knee-brace sheets are not part of this build yet.
+    vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloDoMotor, kMensagemIndisponivel);
     return;
   }
-  // The roof, wall and bar drawings are not part of this build yet.
-  vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloDoMotor, kMensagemIndisponivel);
+  Salva();
 }
 
 }  // namespace pelvarn

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vuzarod/engines/Vuzarodmento.h"
 
@@ -45,6 +46,18 @@ struct ItemDeConfiguracao {
   double t1 = 0.0, t2 = 0.0, t3 = 0.0, t4 = 0.0, vao = 0.0;
 };
 
+// The values of a roof or wall view, read once: the view's width (roof) or height (wall), the
+// building's length, the bays and the purlin spacings in mm, the sag-rod lines per bay.
+struct GeometriaVista {
+  static constexpr int kMaximo = 500;  // bays and spacings a view holds
+  double Largura = 0.0, Comprimento = 0.0;
+  int NumVaos = 0;
+  std::vector<double> Vaos;
+  int NumTercas = 0;
+  std::vector<double> Espacos;  // NumTercas spacings and a 0 after the last purlin
+  int LinhasCorrentes = 0;
+};
+
 inline constexpr const char* kPerfilNaoDefinido = "Perfil não definido";
 
 class CTercaVuzarod : public CVuzarodmento {
@@ -72,6 +85,19 @@ class CTercaVuzarod : public CVuzarodmento {
 
   static constexpr double kComprimentoMedido = 2e300;
 
+  // The roof top view: the whole view, or (completa false) the other slope's bay dimensions,
+  // purlins and title.
+  void DesenhaCobertura(bool completa);
+  // The wall of Indice -2 or -3 (the second seen from the other side: bays and items reversed).
+  void DesenhaFechamento();
+  // Purlin i of n at y0 (the next at y1) by the purlin system, and its sag rods; lado 1 for a
+  // slope rising with i; ultima allows the end rods of the last spacing.
+  void DesenhaLinhaTerca(const GeometriaVista& g, double y0, double y1, int i, int n, int lado, bool ultima);
+  GeometriaVista LeGeometria(const char* chaveLargura, const char* chaveTercas, const char* prefixoEspacos,
+                             const char* chaveCorrentes, int correntesPadrao) const;
+  // The names of the items that begin with "T", in item order: the marks of the bays.
+  std::vector<std::string> MarcasDasTercas() const;
+
   double AlturaSecao = 30.0;  // sheet height at which a bar's section is drawn
   double XFimBarra = 280.0;   // sheet x where the drawn bar ends
   double XIniBarra = 27.0;    // sheet x where it begins
@@ -83,6 +109,11 @@ class CTercaVuzarod : public CVuzarodmento {
   // designation names no profile (no family, or a depth that is not positive).
   bool CarregaBarra(int n);
   void DesenhaPerfilNaoDefinido();
+  // The frames with their grid lines, bubbles and bay dimensions, and the overall length.
+  void DesenhaPorticos(const GeometriaVista& g, double y, bool reverso, const std::vector<std::string>& marcas);
+  // A bay's measured dimension and, when the bay has a purlin mark, the mark's.
+  void CotaDoVao(double x1, double x2, double y, const std::vector<std::string>& marcas, std::size_t j,
+                 double offsetMedido, double offsetMarca);
 };
 
 }  // namespace pelvarn

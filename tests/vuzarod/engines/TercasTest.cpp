@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/vcl/ScriptedServices.h"
 #include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/SerieDeTercas.h"
 #include "vuzarod/engines/TercaVuzarod.h"
@@ -119,6 +121,130 @@ TEST_F(TercaTest, NoParametersDrawNothingAndAnUnknownViewAnEmptyFile) {
   vista.Nome = (pasta / "terca-vista-4.dxf").string();
   vista.Vuzarodr();
   EXPECT_TRUE(fs::exists(vista.Nome));
+}
+
+// ---- the roof and the walls
+
+std::vector<vxDbObject*> Objetos(CTercaVuzarod& t, const char* classe, const char* camada) {
+  std::vector<vxDbObject*> v;
+  CvxDXFExport& m = *t.Desenho->Model();
+  for (int i = 0; i < m.Count(); ++i) {
+    vxDbObject* o = m.At(i);
+    if (o != nullptr && std::strcmp(o->ClassName(), classe) == 0 && o->layer == camada) v.push_back(o);
+  }
+  return v;
+}
+
+// The heights of the purlin lines (lines along x on "VS-TERCA"), in drawing order.
+std::vector<double> AlturasDasTercas(CTercaVuzarod& t) {
+  std::vector<double> y;
+  for (vxDbObject* o : Objetos(t, "vxDbLine", "VS-TERCA")) y.push_back(static_cast<vxDbLine*>(o)->start.y);
+  return y;
+}
+
+std::vector<std::string> Textos(CTercaVuzarod& t, const char* camada) {
+  std::vector<std::string> v;
+  for (vxDbObject* o : Objetos(t, "vxDbMText", camada)) v.push_back(static_cast<vxDbMText*>(o)->contents);
+  return v;
+}
+
+vcl::TStrings Galpao(std::initializer_list<std::string> extras) {
+  vcl::TStrings p = {"ger_largura=10000", "ger_comprimento=30000", "ger_interporticos=5", "ger_interp0=6",
+                     "ger_interp1=6",     "ger_interp2=6",         "ger_interp3=6",       "ger_interp4=6",
+                     "ger_af1=500",       "ger_intertercas=4",     "ger_intert0=2,25",    "ger_intert1=2.25",
+                     "ger_intert2=2.25",  "ger_intert3=2.25",      "cfg_count=0"};
+  for (const std::string& e : extras) p.Add(e);
+  return p;
+}
+
+TEST_F(TercaTest, OneSlopeRoofTopView) {
+  CTercaVuzarod t;
+  t.Parametros = Galpao({});
+  t.Indice = -1;
+  t.Nome = (pasta / "terca-cobertura-uma-agua.dxf").string();
+  t.Vuzarodr();
+  ASSERT_TRUE(fs::exists(t.Nome));
+  EXPECT_EQ(AlturasDasTercas(t), (std::vector<double>{500, 2750, 5000, 7250, 9500}));
+  EXPECT_EQ(Textos(t, "BOLA"), (std::vector<std::string>{"1", "2", "A", "B", "C", "D", "E", "F"}));
+  const auto porticos = Objetos(t, "vxDbPolyline", "VS-VP");
+  EXPECT_EQ(porticos.size(), 6u);
+  // The sag rods run between the purlins, none from the last one.
+  const auto correntes = Objetos(t, "vxDbLine", "VS-CORRENTE");
+  ASSERT_FALSE(correntes.empty());
+  for (vxDbObject* o : correntes) {
+    const auto* l = static_cast<vxDbLine*>(o);
+    EXPECT_GE(std::min(l->start.y, l->end.y), 500 - 51);
+    EXPECT_LE(std::max(l->start.y, l->end.y), 9500 + 1e-9);
+  }
+  CTercaVuzarod semCorrentes;
+  semCorrentes.Parametros = Galpao({"0lincorr=0"});
+  semCorrentes.Indice = -1;
+  semCorrentes.Nome = (pasta / "terca-cobertura-sem-correntes.dxf").string();
+  semCorrentes.Vuzarodr();
+  EXPECT_TRUE(Objetos(semCorrentes, "vxDbLine", "VS-CORRENTE").empty());
+}
+
+// A curved roof: W = 20000 and a rise of 2000 give R = (10000² + 2000²) / 4000 = 26000, and the
+// purlins at W/2 ± R sin(t/R); without rise the roof is flat (W/2 ± t) instead of not a number.
+TEST_F(TercaTest, CurvedRoofPurlinsAlongTheArc) {
+  for (const char* h2 : {"ger_h2=8000", "ger_h2=6000"}) {
+    SCOPED_TRACE(h2);
+    CTercaVuzarod t;
+    t.Parametros = {"ger_largura=20000", "ger_comprimento=12000", "ger_interporticos=2", "ger_interp0=6",
+                    "ger_interp1=6",     "ger_cobertura=2",       "ger_h1=6000",         h2,
+                    "ger_af1=300",       "ger_intertercas=2",     "ger_intert0=3",       "ger_intert1=3",
+                    "0lincorr=0",        "cfg_count=0"};
+    t.Indice = -1;
+    t.Nome = (pasta / "terca-cobertura-curva.dxf").string();
+    t.Vuzarodr();
+    const bool plana = std::string(h2) == "ger_h2=6000";
+    std::vector<double> esperado;
+    for (double lado : {1.0, -1.0})
+      for (double arco : {300.0, 3300.0, 6300.0})
+        esperado.push_back(10000 + lado * (plana ? arco : 26000 * std::sin(arco / 26000)));
+    const std::vector<double> y = AlturasDasTercas(t);
+    ASSERT_EQ(y.size(), esperado.size());
+    for (std::size_t i = 0; i < y.size(); ++i) EXPECT_NEAR(y[i], esperado[i], 1e-6);
+  }
+}
+
+// Bays without a purlin mark get only their measured dimension (the marks name 2 of 5 bays), and
+// system 5 with no configuration item draws no bay dimension and no purlin.
+TEST_F(TercaTest, BaysWithoutMarksAndSystemFiveWithoutItems) {
+  CTercaVuzarod t;
+  t.Parametros = Galpao({"cfg_count=2", "0nome=T1", "0tipo=T", "1nome=T2", "1tipo=T"});
+  t.Parametros.SetValue("cfg_count", "2");
+  t.Indice = -1;
+  t.Nome = (pasta / "terca-cobertura-marcas.dxf").string();
+  t.Vuzarodr();
+  EXPECT_TRUE(fs::exists(t.Nome));
+  CTercaVuzarod cinco;
+  cinco.Parametros = Galpao({"ger_SistemaEstrutural=5"});
+  cinco.Indice = -1;
+  cinco.Nome = (pasta / "terca-cobertura-sistema-5.dxf").string();
+  cinco.Vuzarodr();
+  EXPECT_TRUE(AlturasDasTercas(cinco).empty());
+}
+
+// The second wall of bays 5, 6 and 7 m is seen from the other side: columns at 0, 7000, 13000 and
+// 18000, frame letters still A to D from the left; girts at H - af1 = 5700, then 3200 and 700, the
+// last dimensioned to the ground.
+TEST_F(TercaTest, SecondWallReversedWithItsGirts) {
+  CTercaVuzarod t;
+  t.Parametros = {"ger_h1=7000",       "ger_h2=6000",      "ger_comprimento=18000", "ger_interporticos=3",
+                  "ger_interp0=5",     "ger_interp1=6",    "ger_interp2=7",          "ger_af1=300",
+                  "ger_intertercas2=2", "ger_intert_0=2,5", "ger_intert_1=2.5",      "cfg_count=0",
+                  "-2nome=FECHAMENTO LATERAL2"};
+  t.Indice = -3;
+  t.Nome = (pasta / "terca-fechamento-2.dxf").string();
+  t.Vuzarodr();
+  ASSERT_TRUE(fs::exists(t.Nome));
+  std::vector<double> colunas;
+  for (vxDbObject* o : Objetos(t, "vxDbPolyline", "VS-VP"))
+    colunas.push_back(static_cast<vxDbPolyline*>(o)->vertices[0].x + 100);
+  EXPECT_EQ(colunas, (std::vector<double>{0, 7000, 13000, 18000}));
+  EXPECT_EQ(Textos(t, "BOLA"), (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(AlturasDasTercas(t), (std::vector<double>{5700, 3200, 700}));
 }
 
 // ---- the series
