@@ -5,14 +5,11 @@
 #include <cmath>
 
 #include "platform/text/NumberText.h"
-#include "platform/vcl/Services.h"
 
 namespace pelvarn {
 
 namespace {
 
-constexpr const char* kTituloDoMotor = "Corvane :: Vuzarodmento";
-constexpr const char* kMensagemIndisponivel = "O vuzarodmento ainda não está disponível nesta versão.";
 
 // The sheet of every bar drawing: every element but the notes and the hole legend.
 constexpr int kElementosDaFolhaDaBarra = -13;
@@ -143,9 +140,10 @@ void CTercaVuzarod::Vuzarodr() {
   } else if (!CarregaBarra(Indice)) {
     DesenhaPerfilNaoDefinido();
   } else {
-    // The bar and knee-brace sheets are not part of this build yet.
-    vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloDoMotor, kMensagemIndisponivel);
-    return;
+    const std::string tipo = Parametros.Values(Chave(Indice, "tipo"));
+    if (tipo == "T" || tipo == "L") DesenhaTerca();
+    else if (tipo == "MF") DesenhaMaoFrancesa(Parametros.Values(Chave(Indice, "perfil")));
+    DesenhaFolha(0, 0, kElementosDaFolhaDaBarra);
   }
   Salva();
 }

@@ -95,6 +95,12 @@ class CTercaVuzarod : public CVuzarodmento {
   void DesenhaLinhaTerca(const GeometriaVista& g, double y0, double y1, int i, int n, int lado, bool ultima);
   GeometriaVista LeGeometria(const char* chaveLargura, const char* chaveTercas, const char* prefixoEspacos,
                              const char* chaveCorrentes, int correntesPadrao) const;
+  // The bar sheet of a purlin or sleeve (item Indice), its hole lines and its dimensions.
+  void DesenhaTerca();
+  void DesenhaFurosTerca(double sx, double ss);
+  void DesenhaCotas(double sx, double ss);
+  // The knee-brace detail, labelled with the brace's designation, and its bill of materials.
+  void DesenhaMaoFrancesa(const std::string& designacao);
   // The names of the items that begin with "T", in item order: the marks of the bays.
   std::vector<std::string> MarcasDasTercas() const;
 

@@ -247,6 +247,87 @@ TEST_F(TercaTest, SecondWallReversedWithItsGirts) {
   EXPECT_EQ(AlturasDasTercas(t), (std::vector<double>{5700, 3200, 700}));
 }
 
+// ---- the bar sheets
+
+// A lipped U 150 x 60 x 20 x 2 as the bar's profile, loaded and scaled as the engine does.
+void PerfilDaBarra(CTercaVuzarod& t) {
+  CDPerfil& p = *t.PerfilC;
+  p.Tipo = 13;
+  p.d = 150, p.bf = 60, p.tf = 20, p.tw = 2, p.t = 2;
+  const double s = 0.75 * t.AlturaSecao / p.d;
+  t.PerfilA->Tipo = p.Tipo;
+  t.PerfilA->d = p.d * s, t.PerfilA->bf = p.bf * s, t.PerfilA->tf = p.tf * s, t.PerfilA->tw = p.tw * s;
+  t.PerfilA->CompletaDimensoes();
+}
+
+std::vector<double> Linhas(const CTercaVuzarod& t, int tipo) {
+  std::vector<double> x;
+  for (const auto& r : t.Lista1) {
+    const auto& l = static_cast<const CLinFuros&>(*r);
+    if (l.Tipo == tipo) x.push_back(l.X1);
+  }
+  return x;
+}
+
+// L = vao + (t1 + A or -f) + (t4 + A or -f); the supports at A and L - A, and past an extension
+// at t1 - f; the sag-rod lines of each bay third, C apart, centred on (e - s0)/3 steps from s0.
+TEST_F(TercaTest, PurlinHoleLines) {
+  struct Caso {
+    double t1;
+    double L;
+    std::vector<double> apoios, correntes;
+  };
+  const Caso casos[] = {
+      {0, 5990, {30, 5960}, {1960, 2030, 3960, 4030}},      // s0 = -5, e = 5995
+      {500, 6525, {30, 495, 6495}, {2495, 2565, 4495, 4565}},  // s0 = 530, e = 6530
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.t1);
+    CTercaVuzarod t;
+    CCvDXF::CvConfig& cfg = t.Desenho->config;
+    cfg.A = 30, cfg.f = 5, cfg.C = 70, cfg.linhasDeFuros = 2, cfg.Tirantes = 0;
+    t.Parametros = {"cfg_count=1", "0tipo=T", "0nome=T1", "0vao=6000", "0t1=" + std::to_string(c.t1), "0lincorr=2"};
+    t.Indice = 0;
+    PerfilDaBarra(t);
+    t.DesenhaTerca();
+    EXPECT_EQ(Linhas(t, kFurosDeApoio), c.apoios);
+    const std::vector<double> correntes = Linhas(t, kFurosDeCorrente);
+    ASSERT_EQ(correntes.size(), c.correntes.size());
+    for (std::size_t i = 0; i < correntes.size(); ++i) EXPECT_NEAR(correntes[i], c.correntes[i], 1e-9);
+    EXPECT_EQ(t.Parametros.Values("0bom_compr0"), std::to_string(static_cast<int>(c.L)));
+    EXPECT_EQ(t.Parametros.Values("0bom_cod0"), "T1");
+    t.DesenhaFolha(0, 0, -13);
+    t.Nome = (pasta / ("terca-barra-" + std::to_string(static_cast<int>(c.t1)) + ".dxf")).string();
+    ASSERT_TRUE(t.Salva());
+  }
+}
+
+TEST_F(TercaTest, KneeBraceSheetAndItsBillOfMaterials) {
+  const struct {
+    std::string nome, codigo;
+  } casos[] = {
+      {"MF1", "    MF"},
+      {"MAO FRANCESA1234567890XYZ", "    MF1234567890"},  // 25 characters: its 13th to 22nd
+      {"123456789012X", "    MFX"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CTercaVuzarod t;
+    t.Parametros = {"cfg_count=1", "0tipo=MF", "0nome=" + c.nome, "0bom_compr0=800", "0bom_mat0=A36", "0bom_qtd0=4"};
+    t.Indice = 0;
+    t.DesenhaMaoFrancesa("L 50 x 3");
+    EXPECT_EQ(t.Parametros.Values("0bom_cod0"), c.codigo);
+    EXPECT_EQ(t.Parametros.IndexOfName("0bom_compr0"), -1);
+    EXPECT_EQ(t.Parametros.IndexOfName("0bom_mat0"), -1);
+    EXPECT_EQ(t.Parametros.Values("0bom_qtd0"), "4");
+    bool rotulo = false;
+    for (vxDbObject* o : Objetos(t, "vxDbMText", "0")) rotulo = rotulo || static_cast<vxDbMText*>(o)->contents == "MF- L 50 x 3";
+    EXPECT_TRUE(rotulo);
+    t.Nome = (pasta / "terca-mao-francesa.dxf").string();
+    ASSERT_TRUE(t.Salva());
+  }
+}
+
 // ---- the series
 
 std::vector<std::string> Titulos(const SerieDeTercas& s) {
