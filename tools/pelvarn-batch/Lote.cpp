@@ -30,7 +30,10 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Observer.h"
 #include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/engines/SerieDeTercas.h"
+#include "vuzarod/engines/TercaVuzarod.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
+#include "vuzarod/parts/DPerfil.h"
 
 namespace pelvarn::lote {
 
@@ -40,7 +43,8 @@ namespace {
 
 constexpr const char* kUso =
     "usage: pelvarn-batch PROJECT.kxn [--settings FILE.ini] [--answer yes|no|cancel]... [--rtf OUT.rtf] "
-    "[--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]";
+    "[--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]\n"
+    "       pelvarn-batch --terca PARAMS.txt --dxf OUT.dxf";
 
 constexpr const char* kTituloAplicacao = "Pelvarn";
 
@@ -67,7 +71,7 @@ struct OpcaoArquivo {
 constexpr OpcaoArquivo kOpcoesArquivo[] = {
     {"--settings", &OpcoesLote::configuracoes}, {"--rtf", &OpcoesLote::rtf},
     {"--report-text", &OpcoesLote::textoRelatorio}, {"--summary-text", &OpcoesLote::textoResumo},
-    {"--dxf", &OpcoesLote::dxf},
+    {"--dxf", &OpcoesLote::dxf}, {"--terca", &OpcoesLote::terca},
 };
 
 struct NomeResposta {
@@ -420,6 +424,72 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
   return veredicto.codigo;
 }
 
+// The purlin series of the parameter lines, each drawing into OUT-<n>.dxf.
+int ExecutarTercas(const OpcoesLote& opcoes, const RecursosPrograma& recursos, std::ostream& saida,
+                   std::ostream& erros) {
+  if (const auto problema = ProblemaEntrada(*opcoes.terca)) {
+    Erro(erros, *opcoes.terca + ": " + *problema);
+    return kSaidaErro;
+  }
+  if (const auto problema = ProblemaSaida(*opcoes.dxf)) {
+    Erro(erros, *opcoes.dxf + ": " + *problema);
+    return kSaidaErro;
+  }
+  std::ifstream entrada(*opcoes.terca, std::ios::binary);
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  vcl::TStrings parametros;
+  parametros.SetText(texto.str());
+
+  ServicosLote servicos(erros, opcoes.respostas);
+  std::string motivo;
+  std::optional<sys::PrivateTempDir> pasta = sys::PrivateTempDir::Create("pelvarn-batch", &motivo);
+  if (!pasta) {
+    Erro(erros, "no private folder can be made: " + motivo);
+    return kSaidaErro;
+  }
+  Ambiente ambiente(servicos, std::move(*pasta), recursos);
+  VariavelDeAmbiente configuracao("XDG_CONFIG_HOME", ambiente.Pasta().string());
+  DefinePastaDoModulo(recursos.pastaPrograma);
+  DefineModoVuzarodmento(kModoTerca);
+  struct ModoDeLigacoes {
+    ~ModoDeLigacoes() { DefineModoVuzarodmento(kModoKXN); }
+  } volta;
+
+  const fs::path alvo(*opcoes.dxf);
+  int escritos = 0;
+  try {
+    const int numeracao = CCvDXF().config.numerarBarras;
+    const SerieDeTercas serie = PlanejaSerieDeTercas(parametros, numeracao);
+    for (const DesenhoDaSerie& d : serie.desenhos) {
+      CTercaVuzarod motor;
+      motor.Parametros = d.parametros;
+      motor.ValoresAgua1 = d.valoresAgua1;
+      motor.Indice = d.indice;
+      motor.Nome = (alvo.parent_path() / (alvo.stem().string() + "-" + std::to_string(escritos + 1) +
+                                          alvo.extension().string())).string();
+      std::error_code erro;
+      fs::remove(motor.Nome, erro);
+      motor.Vuzarodr();
+      if (!fs::is_regular_file(motor.Nome, erro)) {
+        Erro(erros, motor.Nome + ": the drawing \"" + d.titulo + "\" was not written");
+        return kSaidaErro;
+      }
+      ++escritos;
+    }
+  } catch (const std::exception& erro) {
+    Erro(erros, *opcoes.terca + ": the drawing failed: " + erro.what());
+    return kSaidaErro;
+  }
+  if (escritos == 0) {
+    Erro(erros, *opcoes.terca + ": the parameter lines make no drawing");
+    return kSaidaErro;
+  }
+  saida << "drawn\t" << escritos << '\n';
+  saida.flush();
+  return kSaidaAprovada;
+}
+
 }  // namespace
 
 std::optional<OpcoesLote> LerLinhaDeComando(std::span<const std::string> argumentos, std::string& erro) {
@@ -471,6 +541,17 @@ std::optional<OpcoesLote> LerLinhaDeComando(std::span<const std::string> argumen
     }
     campo = valor;
   }
+  if (opcoes.terca) {
+    if (temProjeto) {
+      erro = "--terca takes no project file: " + opcoes.projeto;
+      return std::nullopt;
+    }
+    if (!opcoes.dxf) {
+      erro = "--terca needs --dxf OUT.dxf";
+      return std::nullopt;
+    }
+    return opcoes;
+  }
   if (!temProjeto) {
     erro = "no project file given";
     return std::nullopt;
@@ -496,6 +577,7 @@ int ExecutarLote(std::span<const std::string> argumentos, const RegistroFormular
     erros << kUso << '\n';
     return kSaidaErro;
   }
+  if (opcoes->terca) return ExecutarTercas(*opcoes, recursos, saida, erros);
   return Executar(*opcoes, registro, recursos, saida, erros);
 }
 

@@ -169,6 +169,9 @@ TEST_F(BatchLote, CodigosDeSaida) {
       {{aprovado, "--rtf", ""}, kSaidaErro, ""},
       {{aprovado, "--rtf", Saida("relatorio.doc")}, kSaidaErro, ""},
       {{aprovado, "--report-text", Saida("a.txt"), "--report-text", Saida("b.txt")}, kSaidaErro, ""},
+      {{"--terca", Fixture("teste_aprovado.kxn")}, kSaidaErro, ""},
+      {{aprovado, "--terca", Fixture("teste_aprovado.kxn"), "--dxf", Saida("ligacao.dxf")}, kSaidaErro, ""},
+      {{"--terca", Saida("nao_existe.txt"), "--dxf", Saida("ligacao.dxf")}, kSaidaErro, ""},
       // files
       {{Fixture("nao_existe.kxn")}, kSaidaErro, ""},
       {{Saida("uma_pasta.kxn")}, kSaidaErro, ""},
@@ -220,7 +223,8 @@ TEST_F(BatchLote, UsoMostraALinhaDeComando) {
   EXPECT_EQ(e.LinhasErro(), (std::vector<std::string>{
                                 "pelvarn-batch: no project file given",
                                 "usage: pelvarn-batch PROJECT.kxn [--settings FILE.ini] [--answer yes|no|cancel]... "
-                                "[--rtf OUT.rtf] [--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]"}));
+                                "[--rtf OUT.rtf] [--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]",
+                                "       pelvarn-batch --terca PARAMS.txt --dxf OUT.dxf"}));
 }
 
 // ----- What the user would have seen
