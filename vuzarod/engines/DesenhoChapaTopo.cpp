@@ -49,41 +49,40 @@ void AdicionaPosicao(CDChapa& chapa, double p) {
 
 }  // namespace
 
-CZuzVuzarodmento::Diagonal CZuzVuzarodmento::AjustaDiagonal(double H, double B, double L, double teta, double t) {
-  // Single precision, as the fitting was made; small steps of the angle and the length until the
-  // plate of thickness t fits the clear height H and width B.
+void CZuzVuzarodmento::AjustaGiro(float xAlvo, float yAlvo, float comprimento, float angulo, float afastamento,
+                                  float& comprimentoFinal, float& anguloFinal) {
   constexpr float kPassoDoAngulo = 0.001f, kMeioPassoDoAngulo = 0.0005f, kPassoDoComprimento = 0.1f;
-  constexpr long kMaximoDePassos = 10'000'000;  // bounds a fitting that cannot end
-  float l = static_cast<float>(L), a = static_cast<float>(teta);
-  const float h = static_cast<float>(H), b = static_cast<float>(B), e = static_cast<float>(t);
-  int ultimaMudanca = 0;  // +1 the angle grew, -1 it shrank, 0 the length changed
-  for (long passo = 0; passo < kMaximoDePassos && l > 0.0f; ++passo) {
-    const float W = l * std::cos(a) + e * std::sin(a);
-    const float V = l * std::sin(a) + e * std::cos(a);
-    const bool cabeNaAltura = V <= h, cabeNaLargura = W <= b;
-    if (cabeNaAltura && cabeNaLargura) break;
-    if (cabeNaAltura) {
-      if (ultimaMudanca < 0) {
-        l -= kPassoDoComprimento;
+  constexpr long kMaximoDePassos = 10'000'000;  // bounds a search that cannot end
+  enum class Ultimo { Nenhum, Cresceu, Diminuiu };  // the last change of the angle
+  float L = comprimento, a = angulo;
+  Ultimo estado = Ultimo::Nenhum;
+  for (long passo = 0; passo < kMaximoDePassos && L > 0.0f; ++passo) {
+    const float A = L * std::cos(a) + afastamento * std::sin(a);  // the width it takes
+    const float B = L * std::sin(a) + afastamento * std::cos(a);  // the height it takes
+    const bool cabeEmX = xAlvo > B, cabeEmY = yAlvo > A;
+    if (cabeEmX && cabeEmY) break;
+    if (cabeEmX) {
+      if (estado == Ultimo::Diminuiu) {
+        L -= kPassoDoComprimento;
         a += kMeioPassoDoAngulo;
       } else {
         a += kPassoDoAngulo;
       }
-      ultimaMudanca = 1;
-    } else if (cabeNaLargura) {
-      if (ultimaMudanca > 0) {
-        l -= kPassoDoComprimento;
+      estado = Ultimo::Cresceu;
+    } else if (cabeEmY) {
+      if (estado == Ultimo::Cresceu) {
+        L -= kPassoDoComprimento;
         a -= kMeioPassoDoAngulo;
       } else {
         a -= kPassoDoAngulo;
       }
-      ultimaMudanca = -1;
+      estado = Ultimo::Diminuiu;
     } else {
-      l -= kPassoDoComprimento;
-      ultimaMudanca = 0;
+      L -= kPassoDoComprimento;
     }
   }
-  return {std::max(l, 0.0f), a};
+  comprimentoFinal = L;
+  anguloFinal = a;
 }
 
 void CZuzVuzarodmento::VuzarodChapaTopo() {
@@ -141,7 +140,7 @@ void CZuzVuzarodmento::VuzarodChapaTopo() {
   }
   CDChapa* enrijecedor = nullptr;
   CDChapa* diagonal = nullptr;
-  Diagonal ajuste;
+  float Ld = 0.0f, tetaD = 0.0f;  // the diagonal's fitted length and angle
   if (enrijecedores) {
     const double u = dp / 2 - tfp - beta, v = -(twp / 2 + bs);
     const std::array<Ponto, 6> contorno = {{{u, v},
@@ -155,10 +154,11 @@ void CZuzVuzarodmento::VuzarodChapaTopo() {
     DefineContorno(*enrijecedor, contorno);
     const double Bw = 2 * u, Hd = dv - 2 * ts;
     const double teta = std::atan(Hd / Bw);
-    ajuste = AjustaDiagonal(Hd, Bw, Bw / std::cos(teta), teta, tsd);
+    AjustaGiro(static_cast<float>(Hd), static_cast<float>(Bw), static_cast<float>(Bw / std::cos(teta)),
+               static_cast<float>(teta), static_cast<float>(tsd), Ld, tetaD);
     diagonal = &NovaFilha(topo, kContornoDeEnrijecedor, tsd, aco, tch / 2);
     std::array<Ponto, 6> esticado = contorno;
-    for (Ponto& p : esticado) p.x *= ajuste.L / (2 * u);
+    for (Ponto& p : esticado) p.x *= Ld / (2 * u);
     DefineContorno(*diagonal, esticado);
   }
   CDChapa* calcoDoPilar = nullptr;
@@ -250,7 +250,7 @@ void CZuzVuzarodmento::VuzarodChapaTopo() {
     placa(*enrijecedor, o1 + Ponto{-beta, (dv - ts) / 2}, 2, 1, 1, 0);
     placa(*enrijecedor, o1 + Ponto{-beta, (dv + ts) / 2 - l}, 2, 1, 1, 0);
     f.Cota(kCotaDoPerfil, o1 + Ponto{-dp / 4, dv / 2}, o1 + Ponto{-dp / 4, dv / 2 - l}, kVertical);
-    placa(*diagonal, o1 + Ponto{-beta, Delta}, 2, 0, std::cos(ajuste.teta), std::sin(ajuste.teta));
+    placa(*diagonal, o1 + Ponto{-beta, Delta}, 2, 0, std::cos(tetaD), std::sin(tetaD));
   }
   if (calcoDoPilar != nullptr) {
     const double xk = (dp - tch) / 2 - tfp;

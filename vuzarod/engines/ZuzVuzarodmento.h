@@ -157,13 +157,13 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void LeConfiguracoes();
   bool RecortaRetangulo(vxDbObject* depois, vxDbObject* ate, double x1, double y1, double x2, double y2);
   bool RecortaPoligono(vxDbObject* depois, vxDbObject* ate, const vxPoint2* pontos, int quantidade);
-  // A diagonal plate of thickness t fitted between two stiffeners (clear height H, width B) from
-  // the start length L and angle teta (rad) by small changes of both, in single precision; a
-  // fitting that cannot end stops at its step bound or when the length reaches 0.
-  struct Diagonal {
-    double L = 0.0, teta = 0.0;
-  };
-  static Diagonal AjustaDiagonal(double H, double B, double L, double teta, double t);
+  // The length and angle (rad) of a plate of thickness `afastamento` turned between two targets:
+  // from the start values, small steps of the angle and the length, in single precision, until
+  // its height L sin a + afastamento cos a lies below xAlvo and its width L cos a + afastamento
+  // sin a below yAlvo. A search that cannot end stops at its step bound, or when the length is no
+  // longer positive, with the last values.
+  static void AjustaGiro(float xAlvo, float yAlvo, float comprimento, float angulo, float afastamento,
+                         float& comprimentoFinal, float& anguloFinal);
 
   // ---- reading the caller form
   // The control of that name; FalhaNoDesenho when the form lacks it.

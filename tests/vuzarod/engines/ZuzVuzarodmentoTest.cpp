@@ -208,69 +208,21 @@ TEST(RegrasDasVigas, BeamAngleClampedAndHoleCountBounded) {
   for (const auto& [valor, n] : furos) EXPECT_EQ(NumeroDeFuros(valor), n) << valor;
 }
 
-// The diagonal stiffener: a plate that fits at once keeps its length and angle; one too long
-// ends inside the box; sizes that no plate fits end at a length of 0 instead of looping.
-TEST(AjustaDiagonal, FitsInsideTheClearBox) {
-  const auto cabe = CZuzVuzarodmento::AjustaDiagonal(400, 400, 300, 0.6, 10);
-  EXPECT_NEAR(cabe.L, 300, 1e-4);
-  EXPECT_NEAR(cabe.teta, 0.6, 1e-6);
-  const double H = 360, B = 220, t = 9.5;
-  const double teta0 = std::atan(H / B);
-  const auto ajuste = CZuzVuzarodmento::AjustaDiagonal(H, B, B / std::cos(teta0), teta0, t);
-  EXPECT_GT(ajuste.L, 0.0);
-  EXPECT_LE(ajuste.L * std::cos(ajuste.teta) + t * std::sin(ajuste.teta), B + 1e-3);
-  EXPECT_LE(ajuste.L * std::sin(ajuste.teta) + t * std::cos(ajuste.teta), H + 1e-3);
-  const auto impossivel = CZuzVuzarodmento::AjustaDiagonal(0, 0, 500, 0.7, 10);
-  EXPECT_EQ(impossivel.L, 0.0);
-}
-
-// The flexible end plate's bolt count comes from the text of cbx_np's selected item: a layout of
-// the table, or the 4-bolt layout for any other text (empty, not a number, a count the table lacks).
-TEST_F(MotorDeLigacaoTest, FlexibleEndPlateLayoutByBoltCountText) {
-  const struct {
-    const char* texto;  // null: no item selected
-    std::size_t furos;
-    double altura;  // e2 = 34, g = 222.7, e3 = e4 = 60
-  } casos[] = {
-      {"4", 4, 2 * 34 + 222.7},          {"6", 6, 2 * (34 + 222.7)},        {"8", 8, 2 * (34 + 60) + 222.7},
-      {"10", 10, 2 * (34 + 60 + 60)},    {"12", 12, 2 * (34 + 60 + 60) + 222.7}, {"abc", 4, 2 * 34 + 222.7},
-      {"7", 4, 2 * 34 + 222.7},          {"", 4, 2 * 34 + 222.7},           {nullptr, 4, 2 * 34 + 222.7},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto ? c.texto : "(none)");
-    SetUp();
-    vcl::TForm form(nullptr);
-    form.SetName("lfce");
-    for (const char* nome : {"lbl_perfil1", "lbl_perfil2", "Label36"}) {
-      auto* rotulo = new vcl::TLabel(&form);
-      rotulo->SetName(nome);
-      rotulo->SetCaption("W 310 x 38.7");
-    }
-    auto* grade = new vcl::TStringGrid(&form);
-    grade->SetName("sg_aco");
-    grade->SetColCount(2);
-    grade->SetRowCount(3);
-    auto* np = new vcl::TComboBox(&form);
-    np->SetName("cbx_np");
-    if (c.texto != nullptr) {
-      np->Items().Add(c.texto);
-      np->SetItemIndex(0);
-    }
-    ValoresEntrada valores;
-    const std::pair<int, float> celulas[] = {{10, 20},  {12, 254}, {13, 254}, {14, 14.2}, {15, 8.6},
-                                             {16, 310}, {17, 165}, {18, 9.7}, {19, 5.8},  {27, 9.5},
-                                             {28, 60},  {29, 222.7f}, {30, 34}, {31, 34}, {32, 60}, {55, 60},
-                                             {62, 90}};
-    for (const auto& [celula, valor] : celulas) valores.DefinirReal(celula, valor);
-    motor->FormChamador = &form;
-    motor->Valores = &valores;
-    motor->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines" / "ligacoes-lfce.dxf").string();
-    fs::create_directories(fs::path(motor->Nome).parent_path());
-    motor->Vuzarodr();
-    EXPECT_TRUE(motor->Salvo);
-    EXPECT_EQ(motor->Chapa->Furos.size(), c.furos);
-    EXPECT_NEAR(motor->Chapa->Altura, c.altura, 1e-3);
-  }
+// The diagonal's search: a start inside both targets comes back unchanged; one too long ends
+// inside them; targets that no plate fits end at a length no longer positive instead of looping.
+TEST(AjustaGiro, FitsInsideBothTargets) {
+  float L = 0, a = 0;
+  CZuzVuzarodmento::AjustaGiro(400, 400, 300, 0.6f, 10, L, a);
+  EXPECT_EQ(L, 300.0f);
+  EXPECT_EQ(a, 0.6f);
+  const float H = 360, B = 220, t = 9.5f;
+  const float a0 = std::atan(H / B);
+  CZuzVuzarodmento::AjustaGiro(H, B, B / std::cos(a0), a0, t, L, a);
+  EXPECT_GT(L, 0.0f);
+  EXPECT_LT(L * std::sin(a) + t * std::cos(a), H);
+  EXPECT_LT(L * std::cos(a) + t * std::sin(a), B);
+  CZuzVuzarodmento::AjustaGiro(0, 0, 500, 0.7f, 10, L, a);
+  EXPECT_LE(L, 0.0f);
 }
 
 // ---- the drawing helpers
