@@ -11,6 +11,7 @@
 #include "platform/vcl/ScriptedServices.h"
 #include "vuzarod/drawing/CvDXFModo.h"
 #include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/SerieDeTercas.h"
 #include "vuzarod/engines/TercaVuzarod.h"
@@ -245,6 +246,63 @@ TEST_F(TercaTest, SecondWallReversedWithItsGirts) {
   EXPECT_EQ(colunas, (std::vector<double>{0, 7000, 13000, 18000}));
   EXPECT_EQ(Textos(t, "BOLA"), (std::vector<std::string>{"A", "B", "C", "D"}));
   EXPECT_EQ(AlturasDasTercas(t), (std::vector<double>{5700, 3200, 700}));
+}
+
+// Two slopes from separate panels: the second slope's top view draws only its own purlins, the
+// first moved 50 down; the pass with the first slope's values adds its purlins (the first moved 50
+// up) and its bay dimensions at y = W.
+TEST_F(TercaTest, TwoSlopesFromSeparatePanels) {
+  auto agua = [](const char* vs) {
+    return vcl::TStrings{"ger_largura=10000", "ger_comprimento=12000", "ger_interporticos=2", "ger_interp0=6",
+                         "ger_interp1=6",     "ger_cobertura=1",       "ger_cumeeira=5000",   "ger_af1=200",
+                         "ger_intertercas=1", "ger_intert0=2",         "0lincorr=0",          "cfg_count=0",
+                         "det_multiplos=1",   std::string("det_vs=") + vs};
+  };
+  CTercaVuzarod t;
+  t.Parametros = agua("2");
+  t.ValoresAgua1 = agua("1");
+  t.Indice = -1;
+  t.Nome = (pasta / "terca-cobertura-duas-aguas.dxf").string();
+  t.Vuzarodr();
+  // Slope 2 from the ridge at W - c = 5000 down: 4800 - 50, 2800; slope 1 up: 5200 + 50, 7200.
+  EXPECT_EQ(AlturasDasTercas(t), (std::vector<double>{4750, 2800, 5250, 7200}));
+  // Against the view without the first slope's pass: its two bays' measured dimensions (no marks).
+  auto cotas = [](CTercaVuzarod& e) {
+    std::size_t n = 0;
+    CvxDXFExport& m = *e.Desenho->Model();
+    for (int i = 0; i < m.Count(); ++i) n += dynamic_cast<const vxDbDimension*>(m.At(i)) != nullptr;
+    return n;
+  };
+  CTercaVuzarod so;
+  so.Parametros = agua("2");
+  so.Indice = -1;
+  so.Nome = (pasta / "terca-cobertura-segunda-agua.dxf").string();
+  so.Vuzarodr();
+  EXPECT_EQ(AlturasDasTercas(so), (std::vector<double>{4750, 2800}));
+  EXPECT_EQ(cotas(t), cotas(so) + 2);
+}
+
+// The lowest girt is dimensioned to the ground only when it lies more than 1 above it.
+TEST_F(TercaTest, LowestGirtToTheGround) {
+  for (const auto& [af1, cotas] : {std::pair{"ger_af1=300", 4}, std::pair{"ger_af1=999.5", 3}}) {
+    SCOPED_TRACE(af1);
+    CTercaVuzarod t;
+    t.Parametros = {"ger_h1=6000",         "ger_comprimento=6000", "ger_interporticos=1", "ger_interp0=6",
+                    af1,                    "ger_intertercas=2",    "ger_intert0=2.5",     "ger_intert1=2.5",
+                    "ger_linhasCorrentes=0", "cfg_count=0"};
+    t.Indice = -2;
+    t.Nome = (pasta / "terca-fechamento-1.dxf").string();
+    t.Vuzarodr();
+    int verticais = 0;  // the wall height, the two spacings and, when it is drawn, the ground
+    CvxDXFExport& m = *t.Desenho->Model();
+    for (int i = 0; i < m.Count(); ++i) {
+      vxDbObject* o = m.At(i);
+      const auto* c = dynamic_cast<const vxDbDimension*>(o);
+      if (c != nullptr && c->points[3].x == c->points[4].x && c->points[3].y != c->points[4].y) ++verticais;
+    }
+    EXPECT_EQ(verticais, cotas);
+    EXPECT_TRUE(Objetos(t, "vxDbLine", "VS-CORRENTE").empty());
+  }
 }
 
 // ---- the bar sheets
