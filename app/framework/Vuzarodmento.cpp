@@ -5,6 +5,17 @@
 
 namespace pelvarn {
 
+namespace {
+
+DetalhamentoSubstituto& Substituto() {
+  static DetalhamentoSubstituto substituto;
+  return substituto;
+}
+
+}  // namespace
+
+void DefineDetalhamentoSubstituto(DetalhamentoSubstituto substituto) { Substituto() = std::move(substituto); }
+
 std::filesystem::path CaminhoVuzarodmento() { return sys::ProgramDir() / "libvuzarod.so"; }
 
 std::optional<int> PingVuzarodmento(int tipoLigacao) {
@@ -17,6 +28,10 @@ std::optional<int> PingVuzarodmento(int tipoLigacao) {
 
 bool ChamarGoKXN(vcl::TComponent& formulario, ValoresEntrada& valores,
                  const std::function<std::optional<std::string>()>& escolherArquivo) {
+  if (Substituto()) {
+    if (const std::optional<std::string> arquivo = escolherArquivo()) Substituto()(*arquivo, formulario, valores);
+    return true;
+  }
   sys::Library biblioteca;
   if (!biblioteca.Load(CaminhoVuzarodmento())) return false;
   auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");

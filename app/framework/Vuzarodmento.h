@@ -36,4 +36,11 @@ std::optional<int> PingVuzarodmento(int tipoLigacao);
 bool ChamarGoKXN(vcl::TComponent& formulario, ValoresEntrada& valores,
                  const std::function<std::optional<std::string>()>& escolherArquivo);
 
+// A detailing that takes the library's place for the whole process (a tool that draws without a
+// window links the engines itself): while one is set, ChamarGoKXN asks for the file text and
+// hands it, the form and the value block to it instead of loading the library. An empty
+// function gives the library back.
+using DetalhamentoSubstituto = std::function<void(const std::string& arquivo, vcl::TComponent&, ValoresEntrada&)>;
+void DefineDetalhamentoSubstituto(DetalhamentoSubstituto substituto);
+
 }  // namespace pelvarn

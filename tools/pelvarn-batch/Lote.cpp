@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 
 #include "app/framework/ListaEntradas.h"
 #include "app/framework/Tfpai.h"
+#include "app/framework/Vuzarodmento.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "app/shell/Excecao.h"
@@ -26,6 +29,11 @@
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Observer.h"
+#include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/engines/SerieDeTercas.h"
+#include "vuzarod/engines/TercaVuzarod.h"
+#include "vuzarod/engines/ZuzVuzarodmento.h"
+#include "vuzarod/parts/DPerfil.h"
 
 namespace pelvarn::lote {
 
@@ -35,7 +43,8 @@ namespace {
 
 constexpr const char* kUso =
     "usage: pelvarn-batch PROJECT.kxn [--settings FILE.ini] [--answer yes|no|cancel]... [--rtf OUT.rtf] "
-    "[--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]";
+    "[--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]\n"
+    "       pelvarn-batch --terca PARAMS.txt --dxf OUT.dxf";
 
 constexpr const char* kTituloAplicacao = "Pelvarn";
 
@@ -62,7 +71,7 @@ struct OpcaoArquivo {
 constexpr OpcaoArquivo kOpcoesArquivo[] = {
     {"--settings", &OpcoesLote::configuracoes}, {"--rtf", &OpcoesLote::rtf},
     {"--report-text", &OpcoesLote::textoRelatorio}, {"--summary-text", &OpcoesLote::textoResumo},
-    {"--dxf", &OpcoesLote::dxf},
+    {"--dxf", &OpcoesLote::dxf}, {"--terca", &OpcoesLote::terca},
 };
 
 struct NomeResposta {
@@ -114,6 +123,25 @@ std::string UltimaLinha(const std::string& texto) {
 }
 
 // ----- The run
+
+// An environment variable set for a scope, and put back as it was.
+class VariavelDeAmbiente {
+ public:
+  VariavelDeAmbiente(const char* nome, const std::string& valor) : nome_(nome) {
+    if (const char* antes = std::getenv(nome)) anterior_ = antes;
+    ::setenv(nome, valor.c_str(), 1);
+  }
+  ~VariavelDeAmbiente() {
+    if (anterior_) ::setenv(nome_, anterior_->c_str(), 1);
+    else ::unsetenv(nome_);
+  }
+  VariavelDeAmbiente(const VariavelDeAmbiente&) = delete;
+  VariavelDeAmbiente& operator=(const VariavelDeAmbiente&) = delete;
+
+ private:
+  const char* nome_;
+  std::optional<std::string> anterior_;
+};
 
 // The process as the program would have it, in a private program folder: the services, the
 // program folder, where forms and pictures are found, the application's title. Everything goes
@@ -198,19 +226,67 @@ class ObservadorStatus : public vcl::TFormObserver {
   bool esquecido_ = false;
 };
 
+// The connection drawing in the library's place while it lives: the form's request draws the
+// project with the connection engine into the file asked for, with the connection mode's default
+// settings (the user configuration folder is the run's private folder while it draws).
+class Detalhamento {
+ public:
+  Detalhamento(std::string arquivo, const fs::path& pastaPrivada, fs::path pastaDaBiblioteca)
+      : arquivo_(std::move(arquivo)), pastaPrivada_(pastaPrivada), pastaDaBiblioteca_(std::move(pastaDaBiblioteca)) {
+    DefineDetalhamentoSubstituto(
+        [this](const std::string&, vcl::TComponent& formulario, ValoresEntrada& valores) { Desenha(formulario, valores); });
+  }
+  ~Detalhamento() { DefineDetalhamentoSubstituto({}); }
+  Detalhamento(const Detalhamento&) = delete;
+  Detalhamento& operator=(const Detalhamento&) = delete;
+
+  // True when the drawing was written; otherwise tells why on the error stream.
+  bool Concluido(std::ostream& erros) const {
+    if (escrito_) return true;
+    if (!pedido_) Erro(erros, arquivo_ + ": no drawing was asked for (the question was not answered yes)");
+    else if (!falha_.empty()) Erro(erros, arquivo_ + ": the drawing failed: " + falha_);
+    else Erro(erros, arquivo_ + ": the drawing was not written");
+    return false;
+  }
+
+ private:
+  void Desenha(vcl::TComponent& formulario, const ValoresEntrada& valores) {
+    pedido_ = true;
+    VariavelDeAmbiente configuracao("XDG_CONFIG_HOME", pastaPrivada_.string());
+    DefineModoVuzarodmento(kModoKXN);
+    try {
+      std::unique_ptr<CZuzVuzarodmento> motor = CriaMotorDeLigacao(&formulario, &valores, false, pastaDaBiblioteca_);
+      motor->Nome = arquivo_;
+      motor->Vuzarodr();
+      escrito_ = motor->Salvo;
+    } catch (const std::exception& erro) {
+      falha_ = erro.what();
+    }
+  }
+
+  std::string arquivo_;
+  fs::path pastaPrivada_, pastaDaBiblioteca_;
+  bool pedido_ = false, escrito_ = false;
+  std::string falha_;
+};
+
 struct Veredicto {
   int codigo;
   std::string texto;
 };
 
-// "Verificar" as its button runs it: the sign rules of the inputs, then the driver in mode 0.
-Veredicto Verificar(Tfpai& formulario) {
+// The driver's modes: "Verificar", and "Visualizar", which draws once the verification is done.
+constexpr int kModoVerificar = 0;
+constexpr int kModoVisualizar = 1;
+
+// "Verificar" (or "Visualizar") as its button runs it: the sign rules of the inputs, then the driver.
+Veredicto Verificar(Tfpai& formulario, int modo) {
   if (!ValidarEdits(formulario.ListaEntradas())) {
     const vcl::TWinControl* foco = formulario.ActiveControl();
     return {kSaidaInterrompida, "input " + (foco != nullptr ? foco->Name() : std::string("(none)")) +
                                     " refused by its sign rule"};
   }
-  const int resultado = formulario.Verificar(0);
+  const int resultado = formulario.Verificar(modo);
   if (resultado > 0) formulario.DefinirModificado(true);
   switch (resultado) {
     case kVerificacaoConcluida: break;
@@ -258,10 +334,6 @@ bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, std::ostream& e
 
 int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, const RecursosPrograma& recursos,
              std::ostream& saida, std::ostream& erros) {
-  if (opcoes.dxf) {
-    Erro(erros, "--dxf: no DXF file can be written: the detailing library of this build cannot draw connections yet");
-    return kSaidaErro;
-  }
   if (const auto problema = ProblemaEntrada(opcoes.projeto)) {
     Erro(erros, opcoes.projeto + ": " + *problema);
     return kSaidaErro;
@@ -272,7 +344,7 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
       return kSaidaErro;
     }
   }
-  for (const auto* saidaPedida : {&opcoes.rtf, &opcoes.textoRelatorio, &opcoes.textoResumo}) {
+  for (const auto* saidaPedida : {&opcoes.rtf, &opcoes.textoRelatorio, &opcoes.textoResumo, &opcoes.dxf}) {
     if (!*saidaPedida) continue;
     if (const auto problema = ProblemaSaida(**saidaPedida)) {
       Erro(erros, **saidaPedida + ": " + *problema);
@@ -329,10 +401,12 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
   }
 
   Veredicto veredicto{kSaidaInterrompida, {}};
+  std::optional<Detalhamento> detalhamento;
+  if (opcoes.dxf) detalhamento.emplace(*opcoes.dxf, ambiente.Pasta(), recursos.pastaPrograma);
   {
     ObservadorStatus status(*formulario, servicos);
     try {
-      veredicto = Verificar(*formulario);
+      veredicto = Verificar(*formulario, opcoes.dxf ? kModoVisualizar : kModoVerificar);
     } catch (const std::exception& erro) {
       // What the application's exception box would have shown; the verification is over.
       MostrarExcecao(erro);
@@ -342,11 +416,78 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
   }
 
   if (!EscreverSaidas(*formulario, opcoes, erros)) return kSaidaErro;
+  if (detalhamento && veredicto.codigo != kSaidaInterrompida && !detalhamento->Concluido(erros)) return kSaidaErro;
 
   static constexpr const char* kPalavras[] = {"passed", "failed", "stopped"};
   saida << kPalavras[veredicto.codigo] << '\t' << EscaparLinha(veredicto.texto) << '\n';
   saida.flush();
   return veredicto.codigo;
+}
+
+// The purlin series of the parameter lines, each drawing into OUT-<n>.dxf.
+int ExecutarTercas(const OpcoesLote& opcoes, const RecursosPrograma& recursos, std::ostream& saida,
+                   std::ostream& erros) {
+  if (const auto problema = ProblemaEntrada(*opcoes.terca)) {
+    Erro(erros, *opcoes.terca + ": " + *problema);
+    return kSaidaErro;
+  }
+  if (const auto problema = ProblemaSaida(*opcoes.dxf)) {
+    Erro(erros, *opcoes.dxf + ": " + *problema);
+    return kSaidaErro;
+  }
+  std::ifstream entrada(*opcoes.terca, std::ios::binary);
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  vcl::TStrings parametros;
+  parametros.SetText(texto.str());
+
+  ServicosLote servicos(erros, opcoes.respostas);
+  std::string motivo;
+  std::optional<sys::PrivateTempDir> pasta = sys::PrivateTempDir::Create("pelvarn-batch", &motivo);
+  if (!pasta) {
+    Erro(erros, "no private folder can be made: " + motivo);
+    return kSaidaErro;
+  }
+  Ambiente ambiente(servicos, std::move(*pasta), recursos);
+  VariavelDeAmbiente configuracao("XDG_CONFIG_HOME", ambiente.Pasta().string());
+  DefinePastaDoModulo(recursos.pastaPrograma);
+  DefineModoVuzarodmento(kModoTerca);
+  struct ModoDeLigacoes {
+    ~ModoDeLigacoes() { DefineModoVuzarodmento(kModoKXN); }
+  } volta;
+
+  const fs::path alvo(*opcoes.dxf);
+  int escritos = 0;
+  try {
+    const int numeracao = CCvDXF().config.numerarBarras;
+    const SerieDeTercas serie = PlanejaSerieDeTercas(parametros, numeracao);
+    for (const DesenhoDaSerie& d : serie.desenhos) {
+      CTercaVuzarod motor;
+      motor.Parametros = d.parametros;
+      motor.ValoresAgua1 = d.valoresAgua1;
+      motor.Indice = d.indice;
+      motor.Nome = (alvo.parent_path() / (alvo.stem().string() + "-" + std::to_string(escritos + 1) +
+                                          alvo.extension().string())).string();
+      std::error_code erro;
+      fs::remove(motor.Nome, erro);
+      motor.Vuzarodr();
+      if (!fs::is_regular_file(motor.Nome, erro)) {
+        Erro(erros, motor.Nome + ": the drawing \"" + d.titulo + "\" was not written");
+        return kSaidaErro;
+      }
+      ++escritos;
+    }
+  } catch (const std::exception& erro) {
+    Erro(erros, *opcoes.terca + ": the drawing failed: " + erro.what());
+    return kSaidaErro;
+  }
+  if (escritos == 0) {
+    Erro(erros, *opcoes.terca + ": the parameter lines make no drawing");
+    return kSaidaErro;
+  }
+  saida << "drawn\t" << escritos << '\n';
+  saida.flush();
+  return kSaidaAprovada;
 }
 
 }  // namespace
@@ -400,6 +541,17 @@ std::optional<OpcoesLote> LerLinhaDeComando(std::span<const std::string> argumen
     }
     campo = valor;
   }
+  if (opcoes.terca) {
+    if (temProjeto) {
+      erro = "--terca takes no project file: " + opcoes.projeto;
+      return std::nullopt;
+    }
+    if (!opcoes.dxf) {
+      erro = "--terca needs --dxf OUT.dxf";
+      return std::nullopt;
+    }
+    return opcoes;
+  }
   if (!temProjeto) {
     erro = "no project file given";
     return std::nullopt;
@@ -413,7 +565,7 @@ std::optional<OpcoesLote> LerLinhaDeComando(std::span<const std::string> argumen
 }
 
 RecursosPrograma RecursosDaPasta(const fs::path& pastaPrograma) {
-  return {{pastaPrograma / "forms"}, pastaPrograma / "imagens", pastaPrograma / "Fonts" / "Pelvarn.fnt"};
+  return {{pastaPrograma / "forms"}, pastaPrograma / "imagens", pastaPrograma / "Fonts" / "Pelvarn.fnt", pastaPrograma};
 }
 
 int ExecutarLote(std::span<const std::string> argumentos, const RegistroFormularios& registro,
@@ -425,6 +577,7 @@ int ExecutarLote(std::span<const std::string> argumentos, const RegistroFormular
     erros << kUso << '\n';
     return kSaidaErro;
   }
+  if (opcoes->terca) return ExecutarTercas(*opcoes, recursos, saida, erros);
   return Executar(*opcoes, registro, recursos, saida, erros);
 }
 

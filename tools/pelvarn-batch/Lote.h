@@ -3,6 +3,7 @@
 //
 //   pelvarn-batch PROJECT.kxn [--settings FILE.ini] [--answer yes|no|cancel]... [--rtf OUT.rtf]
 //                 [--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]
+//   pelvarn-batch --terca PARAMS.txt --dxf OUT.dxf
 //
 // The project opens in its connection form as the main menu opens it: the connection type is
 // [IDENT] ZuzNumber, the form comes from the registry of connection forms, and the form is built
@@ -11,6 +12,17 @@
 // answered from the --answer list in order (Yes once it has run out). The report and the summary
 // are written as asked: --rtf through the report window's RTF saving, --report-text and
 // --summary-text as the plain-text dump of the document, UTF-8.
+//
+// With --dxf the verification runs as "Visualizar" runs it (the question "Algumas verificações
+// não passaram!..." answered from the --answer list); then the connection detailing engine draws
+// the project without a window into OUT.dxf, with the default drawing settings of the connection
+// mode (no user config.ini is read). A drawing that could not be made (its message on standard
+// error) or not written exits 3.
+//
+// With --terca the name=value lines of PARAMS.txt (what a purlin host hands to the detailing
+// library) are drawn as the purlin series of mode TERCA, each drawing written as OUT-1.dxf,
+// OUT-2.dxf, ... (the naming of "Salvar Todos"), with the mode's default settings; standard output
+// gets "drawn" and the number of files. A drawing that fails or is not written exits 3.
 //
 // The form runs in a private temporary program folder, made for the run and removed after it:
 // the settings file there is a copy of --settings (none: every setting at its default), the
@@ -55,6 +67,7 @@ struct OpcoesLote {
   std::optional<std::string> textoRelatorio; // --report-text
   std::optional<std::string> textoResumo;    // --summary-text
   std::optional<std::string> dxf;            // --dxf
+  std::optional<std::string> terca;          // --terca
 };
 
 // The command line without the program's name; nothing, with the reason in `erro`, when it is
@@ -66,6 +79,7 @@ struct RecursosPrograma {
   std::vector<std::filesystem::path> pastasFormularios;  // form resources
   std::filesystem::path pastaFiguras;                    // imagens/
   std::filesystem::path arquivoEstilos;                  // Fonts/Pelvarn.fnt
+  std::filesystem::path pastaPrograma;                   // the detailing library's folder (vuzarod.ini)
 };
 
 // The resources of a program folder: forms/, imagens/ and Fonts/Pelvarn.fnt.

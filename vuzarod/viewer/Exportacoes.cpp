@@ -12,7 +12,9 @@
 // boxes go through the host program's services.
 
 #include "vuzarod/viewer/Entradas.h"
+#include "vuzarod/viewer/Janela.h"
 #include "vuzarod/viewer/JanelaQt.h"
+#include "vuzarod/engines/ZuzVuzarodmento.h"
 #include "vuzarod/parts/DPerfil.h"
 #include "vuzarod/viewer/Modo.h"
 
@@ -46,6 +48,12 @@ namespace {
   try {
     pelvarn::DefinePastaDoModulo(pelvarn::vuzarod::PastaDoModulo());
     pelvarn::vuzarod::RegistraVistaQt();
+    pelvarn::vuzarod::RegistraMotorDeLigacoes(
+        [](pelvarn::vcl::TComponent* formulario,
+           const pelvarn::ValoresEntrada* valores) -> std::unique_ptr<pelvarn::CVuzarodmento> {
+          return pelvarn::CriaMotorDeLigacao(formulario, valores, pelvarn::vuzarod::Estado().edicao2008,
+                                             pelvarn::vuzarod::PastaDoModulo());
+        });
   } catch (...) {
   }
 }

@@ -10,6 +10,8 @@
 #include "vuzarod/drawing/CvDXFModo.h"
 #include "vuzarod/drawing/DXFText.h"
 #include "vuzarod/drawing/DbObject.h"
+#include "vuzarod/engines/SerieDeTercas.h"
+#include "vuzarod/engines/TercaVuzarod.h"
 #include "vuzarod/viewer/Modo.h"
 
 namespace pelvarn::vuzarod {
@@ -63,8 +65,8 @@ void RegistraExecutorDaJanela(ExecutorDaJanela executor) { Executor() = std::mov
 void RegistraMotorDeLigacoes(FabricaDeMotor fabrica) { MotorDeLigacoes() = std::move(fabrica); }
 
 bool ExecutarJanelaVuzarodmento(const PedidoVuzarodmento& pedido) {
-  // The composite-beam and purlin engines are not part of this build.
-  if (!Executor() || pedido.modo != kModoKXN) {
+  // The composite-beam engine is not part of this build.
+  if (!Executor() || pedido.modo == kModoAC) {
     vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloVuzarodmento, kMensagemIndisponivel);
     return false;
   }
@@ -132,6 +134,10 @@ void TfrmVuzarod::Constroi(bool mostraPrimeiro) {
     ferramentasVisivel = FormChamador != nullptr && FormChamador->Name().rfind("fb", 0) == 0;
     feito.Vuzarodr();
     if (mostraPrimeiro) MostraDesenho(0);
+  } else if (Modo == kModoTerca) {
+    ConstroiSerieDeTercas();
+    if (Desenhos.empty()) Novo();
+    else if (mostraPrimeiro) MostraDesenho(0);
   } else {
     vcl::Services().ShowMessage(vcl::TMessageKind::Warning, kTituloVuzarodmento,
                                 "Não foi possível determinar o tipo de vuzarodmento.\nSerá criado um desenho vazio.");
@@ -140,6 +146,30 @@ void TfrmVuzarod::Constroi(bool mostraPrimeiro) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   ZoomExtents(nan, nan, nan, nan);
   if (vista_ != nullptr) vista_->Atualiza();
+}
+
+void TfrmVuzarod::ConstroiSerieDeTercas() {
+  ferramentasVisivel = false;
+  const SerieDeTercas serie = PlanejaSerieDeTercas(Parametros, CCvDXF().config.numerarBarras);
+  for (const DesenhoDaSerie& d : serie.desenhos) {
+    const int tag = static_cast<int>(Desenhos.size());
+    if (d.submenu.empty()) {
+      AdicionaItem(d.titulo, tag);
+    } else {
+      ItemDeDesenho item;
+      item.titulo = d.titulo;
+      item.tag = tag;
+      item.submenu = d.submenu;
+      itensDeDesenho.push_back(item);
+    }
+    auto motor = std::make_unique<CTercaVuzarod>();
+    motor->Parametros = d.parametros;
+    motor->ValoresAgua1 = d.valoresAgua1;
+    motor->Indice = d.indice;
+    CTercaVuzarod& feito = *motor;
+    Desenhos.push_back(std::move(motor));
+    feito.Vuzarodr();
+  }
 }
 
 void TfrmVuzarod::Limpa() {

@@ -91,6 +91,7 @@ struct ItemDeDesenho {
   int tag = 0;           // the drawing's index in Desenhos
   std::string atalho;    // "Alt+1" .. "Alt+9", "Alt+0", then none
   bool marcado = false;
+  std::string submenu;   // the "Desenhos" submenu that holds the item; empty: the menu itself
 };
 
 class TfrmVuzarod : public IJanelaDoControlador {
@@ -106,6 +107,9 @@ class TfrmVuzarod : public IJanelaDoControlador {
   // Builds every drawing of the mode (the window's first activation, a rebuild after the
   // settings); `mostraPrimeiro` shows drawing 0 afterwards. A failure leaves the drawings made.
   void Constroi(bool mostraPrimeiro = true);
+  // Mode TERCA: the purlin series planned from Parametros, one engine per drawing, the roof's and
+  // walls' items in their panel submenus.
+  void ConstroiSerieDeTercas();
   // Stops the command, deletes every drawing and empties the menu (close, rebuild).
   void Limpa();
   void MostraDesenho(int indice);

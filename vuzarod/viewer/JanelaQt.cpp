@@ -1,5 +1,6 @@
 #include "vuzarod/viewer/JanelaQt.h"
 
+#include <map>
 #include <GL/gl.h>
 
 #include <QAction>
@@ -192,8 +193,15 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     for (int i = 0; i < 3; ++i) status_[i]->setText(Q(modelo_.status[i]));
     menuFerramentas_->menuAction()->setVisible(modelo_.ferramentasVisivel);
     menuDesenhos_->clear();
+    std::map<std::string, QMenu*> submenus;
     for (const ItemDeDesenho& item : modelo_.itensDeDesenho) {
-      QAction* a = menuDesenhos_->addAction(Q(item.titulo));
+      QMenu* menu = menuDesenhos_;
+      if (!item.submenu.empty()) {
+        QMenu*& sub = submenus[item.submenu];
+        if (sub == nullptr) sub = menuDesenhos_->addMenu(Q(item.submenu));
+        menu = sub;
+      }
+      QAction* a = menu->addAction(Q(item.titulo));
       a->setCheckable(true);
       a->setChecked(item.marcado);
       if (!item.atalho.empty()) a->setShortcut(QKeySequence(Q(item.atalho)));

@@ -105,9 +105,9 @@ TEST_F(BatchExecutavel, ErrosDeUsoEDeArquivo) {
   const std::string tipo8 = Fixture("tipo_8.kxn");
   const Caso casos[] = {
       {{}, "pelvarn-batch: no project file given"},
-      {{Fixture("teste_aprovado.kxn"), "--dxf", (pasta / "saidas" / "ligacao.dxf").string()},
-       "pelvarn-batch: --dxf: no DXF file can be written: the detailing library of this build cannot draw "
-       "connections yet"},
+      {{Fixture("teste_aprovado.kxn"), "--dxf", (pasta / "sem_pasta" / "ligacao.dxf").string()},
+       "pelvarn-batch: " + (pasta / "sem_pasta" / "ligacao.dxf").string() + ": its folder " +
+           (pasta / "sem_pasta").string() + " does not exist"},
       {{Fixture("nao_existe.kxn")}, "pelvarn-batch: " + Fixture("nao_existe.kxn") + ": no such file"},
       {{Fixture("sem_zuznumber.kxn")},
        "plain\tPelvarn\tNão foi possível abrir o arquivo indicado.\\n\\n" + Fixture("sem_zuznumber.kxn")},

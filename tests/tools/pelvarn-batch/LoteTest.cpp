@@ -169,7 +169,9 @@ TEST_F(BatchLote, CodigosDeSaida) {
       {{aprovado, "--rtf", ""}, kSaidaErro, ""},
       {{aprovado, "--rtf", Saida("relatorio.doc")}, kSaidaErro, ""},
       {{aprovado, "--report-text", Saida("a.txt"), "--report-text", Saida("b.txt")}, kSaidaErro, ""},
-      {{aprovado, "--dxf", Saida("ligacao.dxf")}, kSaidaErro, ""},
+      {{"--terca", Fixture("teste_aprovado.kxn")}, kSaidaErro, ""},
+      {{aprovado, "--terca", Fixture("teste_aprovado.kxn"), "--dxf", Saida("ligacao.dxf")}, kSaidaErro, ""},
+      {{"--terca", Saida("nao_existe.txt"), "--dxf", Saida("ligacao.dxf")}, kSaidaErro, ""},
       // files
       {{Fixture("nao_existe.kxn")}, kSaidaErro, ""},
       {{Saida("uma_pasta.kxn")}, kSaidaErro, ""},
@@ -180,6 +182,9 @@ TEST_F(BatchLote, CodigosDeSaida) {
       {{aprovado, "--report-text", Saida("sem_pasta/relatorio.txt")}, kSaidaErro, ""},
       {{aprovado, "--summary-text", Saida("uma_pasta.kxn")}, kSaidaErro, ""},
       {{aprovado, "--rtf", Saida("sem_pasta/relatorio.rtf")}, kSaidaErro, ""},
+      {{aprovado, "--dxf", Saida("sem_pasta/ligacao.dxf")}, kSaidaErro, ""},
+      // a drawing the engine cannot make: the framework's test form is no connection it knows
+      {{aprovado, "--dxf", Saida("ligacao.dxf")}, kSaidaErro, ""},
       // verdicts
       {{aprovado}, kSaidaAprovada, std::string("passed\t") + kAprovado + "\n"},
       {{Fixture("teste_reprovado.kxn")}, kSaidaReprovada, std::string("failed\t") + kReprovado + "\n"},
@@ -218,7 +223,8 @@ TEST_F(BatchLote, UsoMostraALinhaDeComando) {
   EXPECT_EQ(e.LinhasErro(), (std::vector<std::string>{
                                 "pelvarn-batch: no project file given",
                                 "usage: pelvarn-batch PROJECT.kxn [--settings FILE.ini] [--answer yes|no|cancel]... "
-                                "[--rtf OUT.rtf] [--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]"}));
+                                "[--rtf OUT.rtf] [--report-text OUT.txt] [--summary-text OUT.txt] [--dxf OUT.dxf]",
+                                "       pelvarn-batch --terca PARAMS.txt --dxf OUT.dxf"}));
 }
 
 // ----- What the user would have seen
@@ -250,6 +256,33 @@ TEST_F(BatchLote, MensagensDoMenuParaArquivosSemFormulario) {
     const Execucao e = Executar({caso.projeto});
     EXPECT_EQ(e.codigo, kSaidaErro);
     EXPECT_EQ(e.LinhasErro(), caso.linhas);
+  }
+}
+
+// --dxf draws through the connection engine once "Visualizar" has verified: the framework's test
+// form is no connection the engine knows (its message, nothing written); a failed verification
+// asks first, and an answer of No draws nothing.
+TEST_F(BatchLote, DesenhoSemLigacaoConhecida) {
+  const std::string dxf = Saida("ligacao.dxf");
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::vector<std::string> linhas;
+  };
+  const Caso casos[] = {
+      {{Fixture("teste_aprovado.kxn"), "--dxf", dxf},
+       {"information\tCorvane :: Vuzarodmento\tA ligação solicitada não foi reconhecida.",
+        "pelvarn-batch: " + dxf + ": the drawing was not written"}},
+      {{Fixture("teste_reprovado.kxn"), "--dxf", dxf, "--answer", "no"},
+       {"question\tPelvarn\tAlgumas verificações não passaram!\\n\\nDeseja prosseguir?\tno",
+        "pelvarn-batch: " + dxf + ": no drawing was asked for (the question was not answered yes)"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.argumentos.front());
+    const Execucao e = Executar(caso.argumentos);
+    EXPECT_EQ(e.codigo, kSaidaErro);
+    EXPECT_EQ(e.saida, "");
+    EXPECT_EQ(e.LinhasErro(), caso.linhas);
+    EXPECT_FALSE(fs::exists(dxf));
   }
 }
 

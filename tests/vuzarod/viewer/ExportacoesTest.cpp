@@ -83,11 +83,11 @@ TEST_F(VuzarodViewerExportsServices, EntryPointsTellWhatTheyCannotShow) {
        vuzarod::kMensagemErroDxf},
       {"GoExKXN", [&] { goExKxn("KXN2008", "/tmp/x.dxf", &formulario, &valores); }, vcl::TMessageKind::Error,
        vuzarod::kTituloErroDxf, vuzarod::kMensagemErroDxf},
-      // The composite-beam and purlin engines are not in this build.
+      // The purlin series needs the window too; the composite-beam engine is not in this build.
       {"GoEx AC", [&] { goEx("AC", 0, &parametros); }, vcl::TMessageKind::Information, vuzarod::kTituloVuzarodmento,
        vuzarod::kMensagemIndisponivel},
-      {"GoEx TERCA", [&] { goEx("TERCA", 0, &parametros); }, vcl::TMessageKind::Information,
-       vuzarod::kTituloVuzarodmento, vuzarod::kMensagemIndisponivel},
+      {"GoEx TERCA", [&] { goEx("TERCA", 0, &parametros); }, vcl::TMessageKind::Error,
+       vuzarod::kTituloVuzarodmento, vuzarod::kMensagemErroDxf},
       {"Go", [&] { go(0, &parametros); }, vcl::TMessageKind::Information, vuzarod::kTituloVuzarodmento,
        vuzarod::kMensagemIndisponivel},
       {"GoEx KXN names GoKXN", [&] { goEx("KXN", 0, &parametros); }, vcl::TMessageKind::Error,

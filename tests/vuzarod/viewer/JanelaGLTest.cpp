@@ -37,6 +37,7 @@
 #include "platform/sys/TempDir.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Grids.h"
 #include "platform/vcl/ScriptedServices.h"
 #include "platform/vcl/StdCtrls.h"
 #include "vuzarod/drawing/CvDXFBase.h"
@@ -167,8 +168,10 @@ class JanelaGLTest : public ::testing::Test {
   }
 
   // Opens the window through the loaded library and runs the script inside its modal loop once
-  // the drawing is built; the script closes the window.
-  void Abre(const std::function<void(QDialog&)>& roteiro, const char* nomeDoFormulario = "flig3") {
+  // the drawing is built; the script closes the window. By default the form is one the connection
+  // engine does not know: it says so and the window opens on an empty drawing.
+  void Abre(const std::function<void(QDialog&)>& roteiro, const char* nomeDoFormulario = "fteste",
+            const std::function<void(vcl::TForm&, ValoresEntrada&)>& prepara = {}) {
     sys::Library biblioteca(fs::path(PELVARN_PROGRAM_DIR) / "libvuzarod.so");
     ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
     auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
@@ -176,6 +179,7 @@ class JanelaGLTest : public ::testing::Test {
     vcl::TForm formulario(nullptr);
     formulario.SetName(nomeDoFormulario);
     ValoresEntrada valores;
+    if (prepara) prepara(formulario, valores);
     bool rodou = false;
     std::function<void()> tenta;
     tenta = [&] {
@@ -396,6 +400,53 @@ TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNot
   texto << config.rdbuf();
   EXPECT_NE(texto.str().find("A_Dim=10000"), std::string::npos);
   setenv("XDG_CONFIG_HOME", (kSaida / "vuzarod-window-config").c_str(), 1);
+}
+
+// A connection form opens the window on its drawing: the engine that the library registers at its
+// start draws the single web cleat of a beam on a column web, bolted (the controls and cells the
+// drawing reads, with the values of a real project), and the temporary DXF file holds it.
+TEST_F(JanelaGLTest, AConnectionFormOpensOnItsDrawing) {
+  auto prepara = [](vcl::TForm& form, ValoresEntrada& valores) {
+    for (const char* nome : {"cbx_parafusada", "cbx_alma", "cbx_vp"}) {
+      auto* botao = new vcl::TRadioButton(&form);
+      botao->SetName(nome);
+      botao->SetChecked(true);
+    }
+    const std::pair<const char*, const char*> rotulos[] = {
+        {"Label79", "W 250 x 73"}, {"Label73", "W 310 x 38.7"}, {"Label74", ""}, {"Label36", "ASTM A325M"}};
+    for (const auto& [nome, texto] : rotulos) {
+      auto* rotulo = new vcl::TLabel(&form);
+      rotulo->SetName(nome);
+      rotulo->SetCaption(texto);
+    }
+    auto* grade = new vcl::TStringGrid(&form);
+    grade->SetName("sg_aco");
+    grade->SetColCount(2);
+    grade->SetRowCount(3);
+    for (int linha = 0; linha < 3; ++linha) grade->SetCells(1, linha, linha == 2 ? "ASTM A36" : "ASTM A572 GR 50");
+    const std::pair<int, float> celulas[] = {{6, 8},    {20, 8},  {10, 310}, {11, 165}, {12, 9.65f}, {13, 5.84f},
+                                             {24, 254}, {44, 254}, {25, 14.2f}, {26, 8.6f}, {18, 15},  {21, 240},
+                                             {22, 85},  {23, 8},  {27, 4},   {28, 60},  {29, 60},    {30, 20},
+                                             {31, 30},  {32, 30}, {61, 50},  {62, 90}};
+    for (const auto& [celula, valor] : celulas) valores.DefinirReal(celula, valor);
+  };
+  const fs::path temporario = sys::ProcessTempDir() / (sys::ProgramName() + ".dxf");
+  fs::remove(temporario);
+  Abre(
+      [&](QDialog& janela) {
+        auto* gl = janela.findChild<QOpenGLWidget*>("ogl");
+        EXPECT_FALSE(Desenho(gl->grabFramebuffer()).isNull()) << "nothing drawn";
+        Processa();
+      },
+      "flig3", prepara);
+  for (const auto& entrada : servicos.Log()) EXPECT_EQ(entrada.text.find("não foi reconhecida"), std::string::npos);
+  ASSERT_TRUE(fs::exists(temporario));
+  std::ifstream dxf(temporario, std::ios::binary);
+  std::stringstream texto;
+  texto << dxf.rdbuf();
+  EXPECT_NE(texto.str().find("VIGA APOIADA"), std::string::npos);
+  fs::create_directories(kDxf);
+  fs::copy_file(temporario, kDxf / "ligacao-flig3.dxf", fs::copy_options::overwrite_existing);
 }
 
 // Three rounds in one process, the library loaded and unloaded each time.

@@ -123,6 +123,37 @@ TEST_F(JanelaTest, ToolsMenuOnlyForColumnBaseForms) {
   }
 }
 
+// Mode TERCA builds the purlin series: three unnamed purlins and the walls give the items
+// TERÇA1 to TERÇA3, FECHAMENTO LATERAL1 and 2, one drawing each, the first shown; from an input
+// file the panels' items go into their submenus.
+TEST_F(JanelaTest, PurlinModeBuildsTheSeries) {
+  DefineModoVuzarodmento(kModoTerca);
+  TfrmVuzarod j;
+  j.Modo = kModoTerca;
+  j.Parametros = {"cfg_count=3", "0tipo=T", "1tipo=T", "2tipo=T", "ger_TipoDeTerca=8", "ger_h1=6000",
+                  "ger_comprimento=12000", "ger_interporticos=2", "ger_interp0=6", "ger_interp1=6"};
+  j.Constroi();
+  std::vector<std::string> titulos;
+  for (const ItemDeDesenho& item : j.itensDeDesenho) titulos.push_back(item.titulo);
+  EXPECT_EQ(titulos, (std::vector<std::string>{"TERÇA1", "TERÇA2", "TERÇA3", "FECHAMENTO LATERAL1",
+                                               "FECHAMENTO LATERAL2"}));
+  EXPECT_EQ(j.Desenhos.size(), 5u);
+  EXPECT_EQ(j.DesenhoAtual, 0);
+  EXPECT_EQ(j.Parametros.Values("0nome"), "TERÇA1");
+
+  const fs::path arquivo = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-janela-tercas.ini";
+  std::ofstream(arquivo) << "[cfg]\nTemLateral1=1\nger_comprimento=12000\n"
+                            "[Lateral1]\ncfg_count=1\n0tipo=T\nger_TipoDeTerca=8\nger_h1=6000\n";
+  TfrmVuzarod k;
+  k.Modo = kModoTerca;
+  k.Parametros = {"caminho=" + arquivo.string()};
+  k.Constroi();
+  ASSERT_EQ(k.itensDeDesenho.size(), 2u);
+  EXPECT_EQ(k.itensDeDesenho[0].submenu, "Lateral 1");
+  EXPECT_EQ(k.itensDeDesenho[1].titulo, "FECHAMENTO LATERAL1");
+  DefineModoVuzarodmento(kModoKXN);
+}
+
 TEST_F(JanelaTest, KeysGoToTheCommandLineAndPromptsProposeTheirValue) {
   EXPECT_TRUE(janela.TeclaDoFormulario('a', false, false));
   EXPECT_EQ(janela.linhaDeComando, "A");

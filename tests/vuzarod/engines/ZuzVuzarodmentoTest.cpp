@@ -1,0 +1,411 @@
+// The connection detailing engine: the choice of the drawing by the form's name, the shared
+// drawing helpers (plate with bolt marks, view title, angle piece detail, registered holes), the
+// cope clearances of vuzarod.ini and the reading of the caller form.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "DxfChecker.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Grids.h"
+#include "platform/vcl/ScriptedServices.h"
+#include "platform/vcl/StdCtrls.h"
+#include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbObject.h"
+#include "vuzarod/drawing/DbText.h"
+#include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/ZuzVuzarodmento.h"
+
+namespace pelvarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MotorDeLigacaoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The connection mode's default settings: E = 110, C = 70.
+    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-config").c_str(), 1);
+    DefineModoVuzarodmento(kModoKXN);
+    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+    motor = std::make_unique<CZuzVuzarodmento>();
+    inicio = motor->Desenho->Model()->Count();
+  }
+
+  std::vector<vxDbObject*> Objetos(const char* classe, const char* camada = nullptr) const {
+    std::vector<vxDbObject*> v;
+    CvxDXFExport& m = *motor->Desenho->Model();
+    for (int i = inicio; i < m.Count(); ++i) {
+      vxDbObject* o = m.At(i);
+      if (o == nullptr || std::strcmp(o->ClassName(), classe) != 0) continue;
+      if (camada != nullptr && o->layer != camada) continue;
+      v.push_back(o);
+    }
+    return v;
+  }
+  std::vector<vxDbMText*> Textos(const std::string& comeco) const {
+    std::vector<vxDbMText*> v;
+    for (vxDbObject* o : Objetos("vxDbMText")) {
+      auto* t = static_cast<vxDbMText*>(o);
+      if (t->contents.rfind(comeco, 0) == 0) v.push_back(t);
+    }
+    return v;
+  }
+  std::size_t Cotas() const { return Objetos("vxDbDimension").size() + Objetos("vxDbAlignedDimension").size(); }
+
+  void SalvaEVerifica(const std::string& nome) {
+    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines";
+    fs::create_directories(pasta);
+    motor->Nome = (pasta / nome).string();
+    ASSERT_TRUE(motor->Salva());
+    std::ifstream in(motor->Nome, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const test::DxfCheckResult r = test::CheckDxfStructure(bytes.str());
+    EXPECT_TRUE(r.Ok()) << r.Summary();
+  }
+
+  vcl::ScriptedServices servicos;
+  std::unique_ptr<CZuzVuzarodmento> motor;
+  int inicio = 0;
+};
+
+// ---- the dispatcher
+
+TEST(ChaveDoFormulario, TextBeforeTheFirstUnderscore) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"flig5vv", "flig5vv"}, {"flig5_2", "flig5"}, {"fbflex_1_b", "fbflex"}, {"_x", ""}, {"", ""}};
+  for (const auto& [nome, chave] : casos) EXPECT_EQ(CZuzVuzarodmento::ChaveDoFormulario(nome), chave) << nome;
+  EXPECT_TRUE(CZuzVuzarodmento::TemDesenho("flig3"));
+  EXPECT_FALSE(CZuzVuzarodmento::TemDesenho("FLIG3"));
+}
+
+TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
+  struct Caso {
+    const char* nome;
+    const char* mensagem;  // null: the flig3 routine runs (and stops at its first missing label)
+  };
+  const Caso casos[] = {
+      {"FLIG3", kMensagemLigacaoNaoReconhecida},
+      {"FBFLEX", kMensagemLigacaoNaoReconhecida},
+      {"lig3", kMensagemLigacaoNaoReconhecida},
+      {"fbflex_1", kMensagemDesenhoIndisponivel},
+      {"flig3", nullptr},
+      {"flig3_2", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    vcl::TForm form(nullptr);
+    form.SetName(c.nome);
+    CZuzVuzarodmento m;
+    m.FormChamador = &form;
+    m.Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-nada.dxf").string();
+    fs::remove(m.Nome);
+    const std::size_t antes = servicos.Log().size();
+    if (c.mensagem == nullptr) {
+      // A form without the flig3 controls: the routine stops at the first it reads directly.
+      EXPECT_THROW(
+          {
+            try {
+              m.Vuzarodr();
+            } catch (const FalhaNoDesenho& f) {
+              EXPECT_NE(std::string(f.what()).find("não tem o controle"), std::string::npos) << f.what();
+              throw;
+            }
+          },
+          FalhaNoDesenho);
+      EXPECT_EQ(servicos.Log().size(), antes);
+    } else {
+      m.Vuzarodr();
+      ASSERT_EQ(servicos.Log().size(), antes + 1);
+      EXPECT_EQ(servicos.Log().back().text, c.mensagem);
+      EXPECT_EQ(servicos.Log().back().title, "Corvane :: Vuzarodmento");
+    }
+    EXPECT_FALSE(m.Salvo);
+    EXPECT_FALSE(fs::exists(m.Nome));
+  }
+}
+
+// ---- reading the caller form
+
+TEST_F(MotorDeLigacaoTest, FormReadsAndTheirFields) {
+  vcl::TForm form(nullptr);
+  form.SetName("flig3");
+  auto* rotulo = new vcl::TLabel(&form);
+  rotulo->SetName("Label73");
+  rotulo->SetCaption(std::string(60, 'W'));
+  auto* grade = new vcl::TStringGrid(&form);
+  grade->SetName("sg_aco");
+  grade->SetColCount(2);
+  grade->SetRowCount(3);
+  grade->SetCells(0, 1, "Pilar");
+  grade->SetCells(1, 1, "ASTM A572 GR 50");
+  auto* botao = new vcl::TRadioButton(&form);
+  botao->SetName("cbx_alma");
+  botao->SetChecked(true);
+  botao->SetEnabled(false);
+  ValoresEntrada valores;
+  valores.DefinirReal(10, 310.5f);
+  valores.DefinirReal(100, 7.0f);
+  motor->FormChamador = &form;
+  motor->Valores = &valores;
+
+  EXPECT_EQ(motor->Rotulo("Label73").size(), 60u);
+  EXPECT_THROW(motor->Rotulo("Label79"), FalhaNoDesenho);
+  EXPECT_EQ(motor->AcoDaLinha(1), "ASTM A572 GR 50");
+  EXPECT_EQ(motor->AcoDaLinha(7), "");
+  EXPECT_EQ(motor->AcoDoElemento("Pilar"), "ASTM A572 GR 50");
+  EXPECT_FALSE(motor->Marcado("cbx_alma"));  // a disabled radio button reads as not checked
+  EXPECT_FALSE(motor->Marcado("cbx_vp"));    // and so does a missing one
+  EXPECT_DOUBLE_EQ(motor->Valor(10), 310.5);
+  EXPECT_EQ(motor->Valor(100), 0.0);  // the engine reads cells 0..99 only
+  EXPECT_EQ(motor->Valor(-1), 0.0);
+
+  motor->PreenchePerfil(*motor->Perfil, motor->Rotulo("Label73"), motor->AcoDaLinha(1), 310, 165, 9.7, 5.8);
+  EXPECT_EQ(motor->Perfil->Designacao.size(), CZuzVuzarodmento::kCampoDoPerfil);
+
+  vcl::TForm semGrade(nullptr);
+  motor->FormChamador = &semGrade;
+  EXPECT_THROW(motor->AcoDaLinha(0), FalhaNoDesenho);
+}
+
+TEST(CortaTexto, CutsToTheFieldNeverInsideACharacter) {
+  const struct {
+    std::string texto;
+    std::size_t campo;
+    std::string esperado;
+  } casos[] = {
+      {"ASTM A36", 31, "ASTM A36"},
+      {std::string(40, 'a'), 31, std::string(31, 'a')},
+      {std::string(30, 'a') + "ção", 31, std::string(30, 'a')},  // "ç" would be split at byte 31
+      {std::string(29, 'a') + "ção", 31, std::string(29, 'a') + "ç"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(CortaTexto(c.texto, c.campo), c.esperado) << c.texto;
+}
+
+// ---- the rules of the beam drawings
+
+TEST(RegrasDasVigas, BeamAngleClampedAndHoleCountBounded) {
+  constexpr double kGrau = 0.017453292519943295;
+  const struct {
+    double graus;
+    bool edicao2008;
+    double radianos;
+  } angulos[] = {
+      {90, false, 90 * kGrau}, {75, false, 75 * kGrau}, {45, false, 60 * kGrau}, {150, false, 120 * kGrau},
+      {0, false, 60 * kGrau},  {75, true, std::numbers::pi / 2}, {std::nan(""), false, 60 * kGrau},
+  };
+  for (const auto& a : angulos) EXPECT_DOUBLE_EQ(AnguloDaViga(a.graus, a.edicao2008), a.radianos) << a.graus;
+  const std::pair<double, int> furos[] = {{3.0, 3}, {3.9, 3}, {0.99, 0}, {0, 0}, {-2, 0}, {1e9, kMaximoDeFurosPorLinha},
+                                          {std::nan(""), 0}};
+  for (const auto& [valor, n] : furos) EXPECT_EQ(NumeroDeFuros(valor), n) << valor;
+}
+
+// The diagonal's search: a start inside both targets comes back unchanged; one too long ends
+// inside them; targets that no plate fits end at a length no longer positive instead of looping.
+TEST(AjustaGiro, FitsInsideBothTargets) {
+  float L = 0, a = 0;
+  CZuzVuzarodmento::AjustaGiro(400, 400, 300, 0.6f, 10, L, a);
+  EXPECT_EQ(L, 300.0f);
+  EXPECT_EQ(a, 0.6f);
+  const float H = 360, B = 220, t = 9.5f;
+  const float a0 = std::atan(H / B);
+  CZuzVuzarodmento::AjustaGiro(H, B, B / std::cos(a0), a0, t, L, a);
+  EXPECT_GT(L, 0.0f);
+  EXPECT_LT(L * std::sin(a) + t * std::cos(a), H);
+  EXPECT_LT(L * std::cos(a) + t * std::sin(a), B);
+  CZuzVuzarodmento::AjustaGiro(0, 0, 500, 0.7f, 10, L, a);
+  EXPECT_LE(L, 0.0f);
+}
+
+// ---- the drawing helpers
+
+TEST(Ponto3D, DefineSumAndTurn) {
+  CPonto3D p;
+  EXPECT_EQ(p.x + p.y + p.z, 0.0);
+  p.Define(1, 0, 5);
+  p.Gira(std::numbers::pi / 2);
+  EXPECT_NEAR(p.x, 0.0, 1e-12);
+  EXPECT_NEAR(p.y, 1.0, 1e-12);
+  EXPECT_EQ(p.z, 5.0);
+  EXPECT_EQ(&p.Soma(1, 2, 3), &p);
+  EXPECT_NEAR(p.x, 1.0, 1e-12);
+  EXPECT_NEAR(p.y, 3.0, 1e-12);
+  EXPECT_EQ(p.z, 8.0);
+}
+
+TEST_F(MotorDeLigacaoTest, TitleOfTwoOrThreeLines) {
+  motor->EscreveTitulo(100, 50, "DETALHE DA LIGAÇÃO", "ESC.: 1:10", "");
+  ASSERT_EQ(Objetos("vxDbMText").size(), 2u);
+  motor->EscreveTitulo(100, 50, "DETALHE DA LIGAÇÃO", "ESC.: 1:10", "EMENDA PARA TRANSPORTE");
+  const auto textos = Objetos("vxDbMText");
+  ASSERT_EQ(textos.size(), 5u);
+  const auto* titulo = static_cast<vxDbMText*>(textos[2]);
+  const auto* linha3 = static_cast<vxDbMText*>(textos[4]);
+  EXPECT_EQ(titulo->layer, "REGUA120");
+  EXPECT_NEAR(titulo->insertionPoint.y, 50 + 89.9194, 1e-9);
+  EXPECT_EQ(titulo->height, 38.0);
+  EXPECT_EQ(linha3->layer, "REGUA80");
+  EXPECT_NEAR(linha3->insertionPoint.x, 100.2465, 1e-9);
+  EXPECT_EQ(motor->Desenho->CurrentLayer(), "REGUA80");
+}
+
+// A 200 x 300 x 12.5 plate with holes of 22 at y = 100, 25, -50 (x = 50) and, when asked, a hole
+// of 18 at y = -100: its bolt marks stand at x = 100 (the right edge) + 120 and + 270.
+struct CasoDeChapa {
+  const char* nome;
+  int vista;
+  bool doisDiametros;
+  double diametroParafuso;
+  std::size_t linhasDeEixo, marcasDeDiametro, notasDeParafuso;
+};
+
+TEST_F(MotorDeLigacaoTest, PlateBoltMarksByViewAndDiameter) {
+  const CasoDeChapa casos[] = {
+      {"face, one diameter, no bolt note", 0, false, 0.0, 3, 1, 0},
+      {"face, one diameter, bolt note", 0, false, 20.0, 3, 1, 1},
+      {"face, two diameters", 0, true, 20.0, 4, 2, 2},
+      {"edge view 2: no marks", 2, true, 20.0, 0, 0, 0},
+      {"bolt diameter at the threshold", 0, false, 0.00001, 3, 1, 0},
+  };
+  for (const CasoDeChapa& c : casos) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    CDChapa chapa;
+    chapa.Largura = 200;
+    chapa.Altura = 300;
+    chapa.SetEspessura(12.5);
+    chapa.Aco = "ASTM A36";
+    chapa.Parafuso = "ASTM A325";
+    for (double y : {100.0, 25.0, -50.0}) chapa.AdicionaFuro(50, y, 22, 8);
+    if (c.doisDiametros) chapa.AdicionaFuro(-50, -100, 18, 8);
+    motor->DesenhaChapa(1000, 2000, chapa, "A", c.vista, c.diametroParafuso);
+
+    const auto eixos = Objetos("vxDbLine", "EIXO");
+    std::size_t marcas = 0;
+    for (vxDbObject* l : eixos) {
+      const auto* linha = static_cast<vxDbLine*>(l);
+      if (std::abs(linha->start.x - 1100) < 1e-9 &&
+          (std::abs(linha->end.x - 1220) < 1e-9 || std::abs(linha->end.x - 1370) < 1e-9))
+        ++marcas;
+    }
+    EXPECT_EQ(marcas, c.linhasDeEixo);
+    EXPECT_EQ(Textos("%%c").size(), c.marcasDeDiametro);
+    const auto notas = Textos("PARAFUSO %%c");
+    EXPECT_EQ(notas.size(), c.notasDeParafuso);
+    if (!notas.empty()) {
+      EXPECT_EQ(notas[0]->contents, "PARAFUSO %%c20");
+      // E = 110, C = 70: the note line stands at 2000 + 150 + 110 + 70.
+      EXPECT_NEAR(notas[0]->insertionPoint.y, 2330 + 5, 1e-9);
+      EXPECT_NEAR(notas[0]->insertionPoint.x, 1100 + 216.1312, 1e-9);
+    }
+    const auto titulo = Textos("CHAPA \"A\"");
+    ASSERT_EQ(titulo.size(), 1u);
+    EXPECT_NEAR(titulo[0]->insertionPoint.y, 2000 + 150 + 110 + 2.5 * 70, 1e-9);
+    EXPECT_EQ(titulo[0]->styleName, "REGUA100");
+    EXPECT_EQ(motor->Desenho->CurrentLayer(), "REGUA120");
+  }
+  SalvaEVerifica("ligacoes-chapa.dxf");
+}
+
+// An L 76 x 6.3 piece 230 long with three holes of 17.5 at 60 from the top end and 75 apart:
+// the piece's top is lowered by 200, so the holes stand at y = 1000 - 200 - 60 = 740, 665, 590.
+TEST_F(MotorDeLigacaoTest, AnglePieceByLegFlags) {
+  struct Caso {
+    int abas;
+    bool cotas, nota, rotulo;
+    std::size_t circulos;
+  };
+  const Caso casos[] = {
+      {DetalheDePeca::kAbaPrimeira, false, false, false, 3},
+      {DetalheDePeca::kAbaSegunda, true, true, true, 3},
+      {DetalheDePeca::kAbaPrimeira | DetalheDePeca::kAbaSegunda, true, true, true, 6},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.abas);
+    SetUp();
+    CDPerfil cantoneira;
+    cantoneira.Tipo = TipoDoPerfil("L");
+    cantoneira.d = 76;
+    cantoneira.tw = 6.3;
+    cantoneira.Designacao = "L 76 x 6.3";
+    cantoneira.Aco = "ASTM A36";
+    DetalheDePeca p;
+    p.x = 500;
+    p.y = 1000;
+    p.L = 230;
+    p.perfil = &cantoneira;
+    p.marca = "B";
+    p.g = 35;
+    p.e = 60;
+    p.s = 75;
+    p.phi = 17.5;
+    p.n = 3;
+    p.abas = c.abas;
+    p.parafuso = "ASTM A325";
+    p.diametroParafuso = 16;
+    motor->DesenhaPeca(p);
+    EXPECT_EQ(Cotas() > 0, c.cotas);
+    EXPECT_EQ(Textos("PARAFUSO %%c16").size(), c.nota ? 1u : 0u);
+    EXPECT_EQ(Textos("L=230mm").size(), c.rotulo ? 2u : 1u);  // the title's third line, the label
+    EXPECT_EQ(Textos("PEÇA-B").size(), 1u);
+    std::vector<double> alturas;
+    // The hole dots: polylines as wide as half the hole.
+    for (vxDbObject* o : Objetos("vxDbPolyline", "PERFIL")) {
+      const auto* ponto = static_cast<vxDbPolyline*>(o);
+      if (ponto->constantWidth == 17.5 / 2 && !ponto->vertices.empty()) alturas.push_back(ponto->vertices[0].y);
+    }
+    ASSERT_EQ(alturas.size(), c.circulos);
+    for (std::size_t i = 0; i < alturas.size(); ++i) EXPECT_NEAR(alturas[i], 740 - 75.0 * (i % 3), 1e-9);
+  }
+  SalvaEVerifica("ligacoes-peca.dxf");
+}
+
+TEST_F(MotorDeLigacaoTest, RegisteredHolesDrawByGroup) {
+  motor->RegistraFuro(1, 10, 20, 12, 22, 4, "PERFIL");
+  motor->RegistraFuro(2, 30, 40, 12, 18, 4, "FAB-CHAPA");
+  motor->RegistraFuro(1, 50, 60, 12, 22, 4, "PERFIL");
+  motor->DesenhaFurosDoGrupo(7, 0, 0);
+  EXPECT_TRUE(Objetos("vxDbCircle").empty());
+  motor->DesenhaFurosDoGrupo(1, 100, 200);
+  const auto circulos = Objetos("vxDbCircle", "PERFIL");
+  ASSERT_FALSE(circulos.empty());
+  EXPECT_NEAR(static_cast<vxDbCircle*>(circulos.front())->centre.x, 110, 1e-9);
+  EXPECT_NEAR(static_cast<vxDbCircle*>(circulos.back())->centre.y, 260, 1e-9);
+  EXPECT_TRUE(Objetos("vxDbCircle", "FAB-CHAPA").empty());
+  EXPECT_EQ(motor->FurosRegistrados.size(), 3u);
+}
+
+TEST_F(MotorDeLigacaoTest, CopeClearancesFromVuzarodIni) {
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-ini";
+  fs::create_directories(pasta);
+  const struct {
+    const char* conteudo;  // null: no file
+    double rh, rv;
+  } casos[] = {
+      {nullptr, 20, 20},
+      {"[CONFIGURACOES]\nrh=35.5\n", 35.5, 20},
+      {"[configuracoes]\nRH=12\nrv=abc\n", 12, 20},
+      {"[OUTRA]\nrh=1\nrv=2\n", 20, 20},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.conteudo ? c.conteudo : "(no file)");
+    fs::remove(pasta / "vuzarod.ini");
+    if (c.conteudo != nullptr) std::ofstream(pasta / "vuzarod.ini") << c.conteudo;
+    CZuzVuzarodmento m;
+    m.PastaDaBiblioteca = pasta;
+    m.LeConfiguracoes();
+    EXPECT_EQ(m.rh, c.rh);
+    EXPECT_EQ(m.rv, c.rv);
+  }
+}
+
+}  // namespace
+}  // namespace pelvarn

@@ -1,0 +1,156 @@
+"""The entity summary of a DXF file, as the golden drawing tests compare it, and the golden run.
+
+usage: resumo_dxf.py FILE.dxf                     prints the summary of one file
+       resumo_dxf.py --batch EXE --checker EXE --cases CASES --tests DIR --golden DIR --out DIR [--update]
+
+A project written "terca:PARAMS.txt" is a purlin series: pelvarn-batch --terca PARAMS.txt --dxf
+draws NAME-1.dxf, NAME-2.dxf, ..., each checked and compared with golden/NAME-<n>.txt.
+
+A summary line per model-space entity, in file order: its type, layer and key points to 1e-3,
+and its text. Dates (dd/mm/yyyy) are masked. The golden run draws every case of the CASES file
+(name | project under DIR | answers | exit code) through pelvarn-batch --dxf, then checks each
+DXF with the structural checker and ezdxf's audit, looks for "nan" and "inf" and compares its
+summary with golden/<name>.txt (--update writes it instead).
+"""
+import glob
+import os
+import re
+import subprocess
+import sys
+
+import ezdxf
+
+DATA = re.compile(r"\b\d{2}/\d{2}/\d{4}\b")
+NAO_FINITO = re.compile(r"^\s*-?(nan|inf)", re.IGNORECASE | re.MULTILINE)
+
+
+def numero(v):
+    t = "%.3f" % v
+    return "0.000" if t == "-0.000" else t
+
+
+def ponto(p):
+    return "(" + " ".join(numero(c) for c in tuple(p)[:2]) + ")"
+
+
+def texto(t):
+    return DATA.sub("<data>", t).replace("\n", "\\n")
+
+
+def linha(e):
+    tipo = e.dxftype()
+    partes = [tipo, e.dxf.layer]
+    if tipo == "LINE":
+        partes += [ponto(e.dxf.start), ponto(e.dxf.end)]
+    elif tipo in ("CIRCLE", "ARC"):
+        partes += [ponto(e.dxf.center), numero(e.dxf.radius)]
+        if tipo == "ARC":
+            partes += [numero(e.dxf.start_angle), numero(e.dxf.end_angle)]
+    elif tipo == "MTEXT":
+        partes += [ponto(e.dxf.insert), numero(e.dxf.char_height), str(e.dxf.attachment_point), texto(e.text)]
+    elif tipo == "TEXT":
+        partes += [ponto(e.dxf.insert), numero(e.dxf.height), texto(e.dxf.text)]
+    elif tipo == "INSERT":
+        partes += [e.dxf.name, ponto(e.dxf.insert), numero(e.dxf.rotation)]
+    elif tipo == "DIMENSION":
+        partes += [ponto(e.dxf.defpoint), ponto(e.dxf.defpoint2), ponto(e.dxf.defpoint3), texto(e.dxf.text)]
+    elif tipo in ("SOLID", "TRACE"):
+        partes += [ponto(e.dxf.get(v)) for v in ("vtx0", "vtx1", "vtx2", "vtx3")]
+    elif tipo == "LWPOLYLINE":
+        partes += [ponto(p) for p in e.get_points("xy")]
+    elif tipo == "POLYLINE":
+        partes += [ponto(v.dxf.location) for v in e.vertices]
+    elif tipo == "LEADER":
+        partes += [ponto(v) for v in e.vertices]
+    elif tipo == "ELLIPSE":
+        partes += [ponto(e.dxf.center), ponto(e.dxf.major_axis), numero(e.dxf.ratio)]
+    return " ".join(partes)
+
+
+def resumo(caminho):
+    doc = ezdxf.readfile(caminho)
+    return "".join(linha(e) + "\n" for e in doc.modelspace())
+
+
+def confere(dxf, opcoes, atualizar):
+    """The structural checker, no number that is not finite, ezdxf's audit and the golden summary."""
+    nome = os.path.splitext(os.path.basename(dxf))[0]
+    falhas = []
+    checagem = subprocess.run([opcoes["--checker"], dxf], capture_output=True, text=True)
+    if checagem.returncode != 0:
+        falhas.append("%s: structural checker: %s" % (nome, checagem.stdout + checagem.stderr))
+    with open(dxf, encoding="cp1252", errors="replace") as f:
+        if NAO_FINITO.search(f.read()):
+            falhas.append("%s: a number that is not finite" % nome)
+    try:
+        auditor = ezdxf.readfile(dxf).audit()
+        if auditor.has_errors:
+            falhas.append("%s: ezdxf audit: %s" % (nome, [e.message for e in auditor.errors]))
+    except Exception as erro:
+        return falhas + ["%s: ezdxf does not load it: %s" % (nome, erro)]
+    atual = resumo(dxf)
+    ouro = os.path.join(opcoes["--golden"], nome + ".txt")
+    if atualizar:
+        with open(ouro, "w", encoding="utf-8", newline="\n") as f:
+            f.write(atual)
+        return falhas
+    if not os.path.exists(ouro):
+        return falhas + ["%s: no golden summary %s" % (nome, ouro)]
+    with open(ouro, encoding="utf-8") as f:
+        esperado = f.read()
+    if esperado != atual:
+        e, a = esperado.splitlines(), atual.splitlines()
+        n = next((i for i in range(min(len(e), len(a))) if e[i] != a[i]), min(len(e), len(a)))
+        falhas.append("%s: summary differs at line %d (%d lines, golden %d)\n  golden: %s\n  now:    %s" % (
+            nome, n + 1, len(a), len(e), e[n] if n < len(e) else "(end)", a[n] if n < len(a) else "(end)"))
+    return falhas
+
+
+def corrida(args):
+    opcoes = dict(zip(args[0::2], args[1::2]))
+    atualizar = "--update" in args
+    os.makedirs(opcoes["--out"], exist_ok=True)
+    falhas = []
+    casos = []
+    with open(opcoes["--cases"], encoding="utf-8") as f:
+        for bruto in f:
+            bruto = bruto.strip()
+            if not bruto or bruto.startswith("#"):
+                continue
+            casos.append([c.strip() for c in bruto.split("|")])
+    for nome, projeto, respostas, codigo in casos:
+        serie = projeto.startswith("terca:")
+        dxf = os.path.join(opcoes["--out"], nome + ".dxf")
+        for antigo in [dxf] * os.path.exists(dxf) + glob.glob(os.path.join(opcoes["--out"], nome + "-*.dxf")):
+            os.remove(antigo)
+        if serie:
+            comando = [opcoes["--batch"], "--terca", os.path.join(opcoes["--tests"], projeto[len("terca:"):]),
+                       "--dxf", dxf]
+        else:
+            comando = [opcoes["--batch"], os.path.join(opcoes["--tests"], projeto), "--dxf", dxf]
+        for r in respostas.split():
+            comando += ["--answer", r]
+        feito = subprocess.run(comando, capture_output=True, text=True)
+        if feito.returncode != int(codigo):
+            falhas.append("%s: exit %d, expected %s\n%s" % (nome, feito.returncode, codigo, feito.stderr))
+            continue
+        if serie:
+            arquivos = sorted(glob.glob(os.path.join(opcoes["--out"], nome + "-*.dxf")),
+                              key=lambda a: int(a[a.rindex("-") + 1:-4]))
+            if not arquivos:
+                falhas.append("%s: no drawing of the series was written" % nome)
+        else:
+            arquivos = [dxf]
+        for arquivo in arquivos:
+            falhas += confere(arquivo, opcoes, atualizar)
+    for f in falhas:
+        print("FAIL", f)
+    print("%d cases, %d failures" % (len(casos), len(falhas)))
+    return 1 if falhas else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 2:
+        sys.stdout.write(resumo(sys.argv[1]))
+        sys.exit(0)
+    sys.exit(corrida(sys.argv[1:]))

@@ -1,0 +1,172 @@
+#include "vuzarod/engines/SerieDeTercas.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "platform/ini/IniFile.h"
+
+namespace pelvarn {
+
+namespace {
+
+// Bits of "ger_TipoDeTerca".
+constexpr int kBitFechamento = 8;            // wall views
+constexpr int kBitsCobertura = 1 | 2 | 4;    // a roof: the top view
+
+struct Tipo {
+  const char* nome;    // the kind of panel: section prefix, submenu caption
+  const char* vista;   // the title of its view
+  char letra;          // the panel letter of the per-panel numbering
+};
+constexpr std::array<Tipo, 3> kTipos = {{
+    {"Cobertura", "VISTA SUPERIOR", 'C'},
+    {"Lateral", "FECHAMENTO LATERAL", 'L'},
+    {"Oitao", "OITÃO", 'O'},
+}};
+
+// The bar kinds by the item's "tipo": the mark prefix of the numbered series, the caption of a
+// series without input file, and which of the three counters numbers them.
+struct Barra {
+  const char* tipo;  // null: any other kind (a knee brace)
+  const char* marca;
+  const char* titulo;
+};
+constexpr std::array<Barra, 3> kBarras = {{{"T", "T", "TERÇA"}, {"L", "L", "LUVA"}, {nullptr, "MF", "MÃO FRANCESA"}}};
+
+std::size_t QualBarra(const std::string& tipo) {
+  for (std::size_t b = 0; b + 1 < kBarras.size(); ++b)
+    if (tipo == kBarras[b].tipo) return b;
+  return kBarras.size() - 1;
+}
+
+int Inteiro(const std::string& texto, int padrao) {
+  int v = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  return erro == std::errc() && fim == texto.data() + texto.size() && !texto.empty() ? v : padrao;
+}
+
+std::string Chave(int i, const char* nome) { return std::to_string(i) + nome; }
+
+std::string Folha(std::size_t n, int total) { return std::to_string(n) + " / " + std::to_string(total); }
+
+vcl::TStrings Secao(const ini::TIniFile& arquivo, const std::string& secao) {
+  vcl::TStrings linhas;
+  for (const std::string& l : arquivo.ReadSectionValues(secao)) linhas.Add(l);
+  return linhas;
+}
+
+// Without an input file: the bars of the parameter lines, then the views.
+SerieDeTercas SemArquivo(vcl::TStrings& p) {
+  SerieDeTercas serie;
+  const int quantas = Inteiro(p.Values("cfg_count"), 0);
+  const int t = Inteiro(p.Values("ger_TipoDeTerca"), 0);
+  // The sheet count is the number of drawings made.
+  const int vistas = (t & kBitFechamento) ? 2 : (t & kBitsCobertura) ? 1 : 0;
+  serie.total = std::max(quantas, 0) + vistas;
+  std::array<int, 3> contadores = {1, 1, 1};
+  for (int i = 0; i < quantas; ++i) {
+    std::string titulo = p.Values(Chave(i, "nome"));
+    if (titulo.empty()) {
+      const std::size_t b = QualBarra(p.Values(Chave(i, "tipo")));
+      titulo = kBarras[b].titulo + std::to_string(contadores[b]++);
+      p.SetValue(Chave(i, "nome"), titulo);
+    }
+    p.SetValue("cfg_desenho", Folha(static_cast<std::size_t>(i) + 1, serie.total));
+    serie.desenhos.push_back({"", titulo, i, p, {}});
+  }
+  if (t & kBitFechamento) {
+    serie.desenhos.push_back({"", "FECHAMENTO LATERAL1", -2, p, {}});
+    serie.desenhos.push_back({"", "FECHAMENTO LATERAL2", -3, p, {}});
+  } else if (t & kBitsCobertura) {
+    serie.desenhos.push_back({"", "VISTA SUPERIOR", -1, p, {}});
+  }
+  return serie;
+}
+
+// With an input file: the panels of each kind, their bars and views.
+SerieDeTercas ComArquivo(const std::string& caminho, int numerarBarras) {
+  SerieDeTercas serie;
+  const ini::TIniFile arquivo(caminho);
+  vcl::TStrings cfg = Secao(arquivo, "cfg");
+  cfg.SetValue("det_multiplos", "1");
+  auto existe = [&](const std::string& painel) { return arquivo.ReadInteger("cfg", "Tem" + painel, 0) != 0; };
+  for (const Tipo& tipo : kTipos) {
+    for (int numero = 1; numero <= 2; ++numero) {
+      const std::string painel = tipo.nome + std::to_string(numero);
+      if (!existe(painel)) continue;
+      serie.total += arquivo.ReadInteger(painel, "cfg_count", 0);
+      if (painel != "Cobertura2") ++serie.total;
+    }
+  }
+  std::array<int, 3> contadores = {1, 1, 1};
+  std::optional<vcl::TStrings> primeiraAgua;
+  for (const Tipo& tipo : kTipos) {
+    if (numerarBarras == kNumeracaoPorPainel) contadores = {1, 1, 1};
+    const bool cobertura = std::string(tipo.nome) == "Cobertura";
+    for (int numero = 1; numero <= 2; ++numero) {
+      const std::string painel = tipo.nome + std::to_string(numero);
+      if (!existe(painel)) continue;
+      // The second roof slope's items go into the roof's submenu.
+      const std::string submenu = cobertura ? std::string(tipo.nome) : std::string(tipo.nome) + " " + std::to_string(numero);
+      if (!(cobertura && numero == 2)) serie.submenus.push_back(submenu);
+
+      vcl::TStrings valores = Secao(arquivo, painel);
+      for (int k = 0; k < cfg.Count(); ++k) {
+        const std::string nome = cfg.Names(k);
+        if (!nome.empty() && valores.Values(nome).empty()) valores.SetValue(nome, cfg.ValueFromIndex(k));
+      }
+      valores.SetValue("det_vs", std::to_string(numero));
+      if (std::string(tipo.nome) == "Oitao") {
+        const std::string pilares = valores.Values("ger_interPilares");
+        valores.SetValue("ger_interporticos", pilares);
+        for (int i = 0; i < Inteiro(pilares, 0); ++i)
+          valores.SetValue("ger_interp" + std::to_string(i), valores.Values("ger_interPilar" + std::to_string(i)));
+        valores.SetValue("ger_largura", cfg.Values("ger_comprimento"));
+        valores.SetValue("ger_comprimento", cfg.Values("ger_largura"));
+      }
+
+      const int barras = Inteiro(valores.Values("cfg_count"), 0);
+      for (int i = 0; i < barras; ++i) {
+        std::string titulo = valores.Values(Chave(i, "nome"));
+        if (titulo.empty()) {
+          const std::size_t b = QualBarra(valores.Values(Chave(i, "tipo")));
+          titulo = kBarras[b].marca;
+          if (numerarBarras == kNumeracaoPorPainel) titulo += tipo.letra;
+          titulo += std::to_string(contadores[b]++);
+          valores.SetValue(Chave(i, "nome"), titulo);
+        }
+        valores.SetValue("cfg_desenho", Folha(serie.desenhos.size() + 1, serie.total));
+        serie.desenhos.push_back({submenu, titulo, i, valores, {}});
+      }
+
+      const int t = Inteiro(valores.Values("ger_TipoDeTerca"), 0);
+      if (t & kBitFechamento) {
+        const std::string titulo = tipo.vista + std::to_string(numero);
+        valores.SetValue("-2nome", titulo);
+        valores.SetValue("cfg_desenho", Folha(serie.desenhos.size() + 1, serie.total));
+        serie.desenhos.push_back({submenu, titulo, -2, valores, {}});
+      } else if (t & kBitsCobertura) {
+        if (numero == 1 && arquivo.ReadInteger("cfg", "TemCobertura2", 0) != 0) {
+          primeiraAgua = valores;  // the second slope draws the top view
+        } else {
+          valores.SetValue("cfg_desenho", Folha(serie.desenhos.size() + 1, serie.total));
+          DesenhoDaSerie vista{submenu, tipo.vista, -1, valores, {}};
+          if (numero == 2 && primeiraAgua) vista.valoresAgua1 = *primeiraAgua;
+          serie.desenhos.push_back(std::move(vista));
+        }
+      }
+    }
+  }
+  return serie;
+}
+
+}  // namespace
+
+SerieDeTercas PlanejaSerieDeTercas(vcl::TStrings& parametros, int numerarBarras) {
+  const std::string caminho = parametros.Values("caminho");
+  return caminho.empty() ? SemArquivo(parametros) : ComArquivo(caminho, numerarBarras);
+}
+
+}  // namespace pelvarn

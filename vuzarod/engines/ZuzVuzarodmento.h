@@ -1,0 +1,206 @@
+#pragma once
+// The connection detailing engine: turns one connection form of the main program into its shop
+// drawing. The engine is given the caller's form and value block, chooses the drawing routine by
+// the form's name (Vuzarodr) and the routine reads the form's controls by name and the value
+// block by cell, fills the engine's parts, draws the views, dimensions and titles, and saves the
+// drawing. The helpers below (plates with their bolt marks, view titles, angle piece details,
+// holes registered once and drawn by group, the cope clearances of vuzarod.ini) are what every
+// connection drawing is built from.
+//
+// Lengths are millimetres at full size; text heights suit a plot at 1:10. A helper leaves the
+// current layer where its last step set it: callers set their layer again before drawing on.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/ValoresEntrada.h"
+#include "vuzarod/engines/Ponto3D.h"
+#include "vuzarod/engines/Vuzarodmento.h"
+#include "vuzarod/parts/DChapa.h"
+#include "vuzarod/parts/DChumbador.h"
+#include "vuzarod/parts/DPerfil.h"
+
+namespace pelvarn {
+
+struct vxPoint2;
+class vxDbObject;
+
+// The engine's message boxes.
+inline constexpr const char* kMensagemLigacaoNaoReconhecida = "A ligação solicitada não foi reconhecida.";
+inline constexpr const char* kMensagemDesenhoIndisponivel = "O vuzarodmento ainda não está disponível nesta versão.";
+
+// A drawing that cannot go on: a control that the routine reads directly is missing from the
+// caller form. It ends the drawing; the entry point tells the user.
+class FalhaNoDesenho : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The detail of one angle piece (DesenhaPeca), taken by value.
+struct DetalheDePeca {
+  double x = 0.0, y = 0.0;  // reference point (top of the piece, between the two views)
+  double L = 0.0;           // piece length
+  CDPerfil* perfil = nullptr;         // leg width d, thickness tw, designation, steel
+  std::string marca;
+  double g = 0.0;    // hole gauge from the outer edge of a leg
+  double e = 0.0;    // top end of the piece to the first hole
+  double s = 0.0;    // hole spacing
+  double phi = 0.0;  // hole diameter
+  int n = 0;         // number of holes
+  int abas = 0;      // kAbaPrimeira, kAbaSegunda or both
+  std::string parafuso;
+  double diametroParafuso = 0.0;
+
+  static constexpr int kAbaPrimeira = 1;
+  static constexpr int kAbaSegunda = 2;
+
+  // The loose angle "A" of a pair of web cleats at (x, y): n holes of diameter phi, e2 from its
+  // top and s apart, e1 from the leg edges; in the support-side leg, and in the beam-side leg too
+  // when the cleats are bolted to the beam web.
+  static DetalheDePeca CantoneiraDeAlma(double x, double y, double L, CDPerfil* cantoneira, double e1, double e2,
+                                        double s, double phi, int n, bool parafusadaNaViga, std::string parafuso,
+                                        double diametroParafuso) {
+    DetalheDePeca p;
+    p.x = x;
+    p.y = y;
+    p.L = L;
+    p.perfil = cantoneira;
+    p.marca = "A";
+    p.g = e1;
+    p.e = e2;
+    p.s = s;
+    p.phi = phi;
+    p.n = n;
+    p.abas = parafusadaNaViga ? kAbaPrimeira | kAbaSegunda : kAbaSegunda;
+    p.parafuso = std::move(parafuso);
+    p.diametroParafuso = diametroParafuso;
+    return p;
+  }
+};
+
+// A beam, inclined to a column, welded to an end plate bolted to the column flange (lfce,
+// fvprig): what the face, side and top views of both drawings share.
+struct VistasDaChapaDeTopo {
+  double alfa = 0.0;            // rad
+  double t = 0.0;               // plate thickness
+  double yPlaca = 0.0;          // the plate's centre in the face and side views
+  double yRotuloDaChapa = 0.0;  // the plate's top corner for its label
+  double larguraDaChapa = 0.0;
+  double soldaDaAlma = 0.0;
+  std::optional<double> soldaDaMesa;  // drawn when given
+  double rotuloDaViga = 0.0;    // where the beam's title stands along the beam, per L
+  double gabarito = 0.0;        // horizontal distance between the hole columns
+
+  struct Geometria {
+    double m = 0.0, L = 0.0;      // the larger depth, the half length of the members drawn
+    double yb = 0.0;              // shift of the beam's cut so that its top stays at d/2
+    double xLado = 0.0, xTopo = 0.0, yTopo = 0.0, xDoDetalhe = 0.0;  // view origins
+    double xDaFace = 0.0;         // the plate's outer face in the side and top views
+    double offsetDasFileiras = 0.0, xDasFileiras = 0.0;  // hole rows of the face view
+  };
+  Geometria Calcula(const CDPerfil& pilar, const CDPerfil& viga) const;
+};
+
+class CZuzVuzarodmento : public CVuzarodmento {
+ public:
+  CZuzVuzarodmento();
+  ~CZuzVuzarodmento() override;
+
+  // The dispatcher: the caller form's name up to its first "_", compared exactly with the keys
+  // of the routine table. A name no row holds shows kMensagemLigacaoNaoReconhecida; a row whose
+  // drawing is not in this build shows kMensagemDesenhoIndisponivel; both draw and save nothing.
+  void Vuzarodr() override;
+  void Limpa() override;
+
+  // The key of a form name (the text before the first underscore).
+  static std::string ChaveDoFormulario(std::string_view nomeDoFormulario);
+  // Whether a key names a drawing this build makes.
+  static bool TemDesenho(std::string_view chave);
+
+  // ---- the drawing routines
+  void VuzarodTala();                    // flig3: single web cleat
+  void VuzarodCantoneirasVigaPilar();    // flig5: double web cleats, beam to column
+  void VuzarodCantoneirasVigaViga();     // flig5vv: double web cleats, beam to beam
+  void VuzarodChapaTopo();               // flig7: extended end plate
+  void DesenhaLfce();                    // lfce: flexible end plate
+  void DesenhaFvprig();                  // fvprig: rigid end plate
+
+  // The views of an end plate on a column flange (column Perfil, beam PerfilA, plate Chapa).
+  // The column from lbl_perfil2 and steel row 1, the beam from lbl_perfil1 and row 0, each with
+  // d, bf, tf, tw from four cells from the given one; the plate's steel (row 2) and bolt text.
+  void PreencheChapaDeTopoNaMesa(int celulasDoPilar, int celulasDaViga);
+  void DesenhaFrenteDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
+  void DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
+  void DesenhaTopoDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
+
+  // ---- the shared drawing helpers
+  // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)
+  // and its title CHAPA "nome"; the "PARAFUSO" note only for a bolt diameter above 0.00001.
+  void DesenhaChapa(double x, double y, CDChapa& chapa, const std::string& nome, int vista, double diametroParafuso);
+  // A view title: titulo, linha2 and (when not empty) linha3, bottom-left corner at (x, y).
+  void EscreveTitulo(double x, double y, const std::string& titulo, const std::string& linha2,
+                     const std::string& linha3);
+  // The detail "PEÇA-<mark>" of an angle piece: two views, its holes, dimensions and labels.
+  void DesenhaPeca(DetalheDePeca peca);
+  // A hole mark kept by the engine and drawn later with its group (x a, y b, length c,
+  // diameter d, its view kind and layer).
+  void RegistraFuro(int grupo, double a, double b, double c, double d, int tipo, const std::string& camada);
+  // Every registered hole of the group, in the order registered, at (x, y).
+  void DesenhaFurosDoGrupo(int grupo, double x, double y);
+  // rh and rv from section "CONFIGURACOES" of vuzarod.ini in the library's folder; a missing
+  // file or key leaves the value as it is.
+  void LeConfiguracoes();
+  bool RecortaRetangulo(vxDbObject* depois, vxDbObject* ate, double x1, double y1, double x2, double y2);
+  bool RecortaPoligono(vxDbObject* depois, vxDbObject* ate, const vxPoint2* pontos, int quantidade);
+  // The length and angle (rad) of a plate of thickness `afastamento` turned between two targets:
+  // from the start values, small steps of the angle and the length, in single precision, until
+  // its height L sin a + afastamento cos a lies below xAlvo and its width L cos a + afastamento
+  // sin a below yAlvo. A search that cannot end stops at its step bound, or when the length is no
+  // longer positive, with the last values.
+  static void AjustaGiro(float xAlvo, float yAlvo, float comprimento, float angulo, float afastamento,
+                         float& comprimentoFinal, float& anguloFinal);
+
+  // ---- reading the caller form
+  // The control of that name; FalhaNoDesenho when the form lacks it.
+  vcl::TComponent& Controle(std::string_view nome) const;
+  // The caption of a label (or the text of any text control); FalhaNoDesenho when missing.
+  std::string Rotulo(std::string_view nome) const;
+  // Column 1 (the steel name) of a row of the steel grid sg_aco; FalhaNoDesenho without the grid.
+  std::string AcoDaLinha(int linha) const;
+  // Column 1 of the sg_aco row whose column 0 holds the element's name.
+  std::string AcoDoElemento(const std::string& elemento) const;
+  // A radio button or check box read through GetControlChecked (false when missing or disabled).
+  bool Marcado(std::string_view nome) const;
+  // Cell n of the value block widened to double; 0 outside cells 0..99 or without a block.
+  double Valor(int celula) const;
+  // A profile part filled from a designation label, a steel and d, bf, tf, tw.
+  void PreenchePerfil(CDPerfil& perfil, const std::string& designacao, const std::string& aco, double d, double bf,
+                      double tf, double tw);
+
+  std::unique_ptr<CDPerfil> Perfil, Perfil2, Perfil3;
+  std::unique_ptr<CDChumbador> Chumbador;
+  std::unique_ptr<CDChapa> Chapa;
+  const ValoresEntrada* Valores = nullptr;  // the caller's value block, not owned
+  bool Locacao = false;                     // the column setting-out tool's engine
+  bool Edicao2008 = false;                  // a caller of the 2008 edition: fixed beam angle
+  std::filesystem::path PastaDaBiblioteca;  // where vuzarod.ini is read
+  std::vector<std::unique_ptr<CDFuro>> FurosRegistrados;
+  bool Salvo = false;  // the drawing was made and written
+
+  static constexpr std::size_t kCampoDoPerfil = 49;  // designation and steel of a profile part
+  static constexpr std::size_t kCampoDaChapa = 31;   // steel and bolt texts of a plate
+};
+
+// The engine of one connection drawing, as the drawing window and the batch tool make it.
+std::unique_ptr<CZuzVuzarodmento> CriaMotorDeLigacao(vcl::TComponent* formulario, const ValoresEntrada* valores,
+                                                     bool edicao2008, const std::filesystem::path& pastaDaBiblioteca);
+
+// A text cut to a part's field of `campo` bytes, never inside a UTF-8 character.
+std::string CortaTexto(std::string_view texto, std::size_t campo);
+
+}  // namespace pelvarn
