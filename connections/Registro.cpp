@@ -42,6 +42,8 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
 void RegistrarBasePilar(RegistroFormularios& registro) {
   registro.Registrar(base_pinned::kLigacaoBaseFlexivel, FabricaDe<base_pinned::Tfbflex>());
   registro.Registrar(base_rigid::kLigacaoBaseRigida, FabricaDe<base_rigid::Tfbrig>());
+}
+
 // Splices of I and U profiles.
 void RegistrarEmendaIU(RegistroFormularios& registro) {
   registro.Registrar(splice_iu::Tfemvv::kTipoLigacao, FabricaDe<splice_iu::Tfemvv>());
@@ -51,6 +53,8 @@ void RegistrarEmendaIU(RegistroFormularios& registro) {
 // Splices of angles.
 void RegistrarEmendaCantoneiras(RegistroFormularios& registro) {
   registro.Registrar(splice_angle::TfemCC::kTipoLigacao, FabricaDe<splice_angle::TfemCC>());
+}
+
 // Tube and end-plate splices: the family's own table of forms by connection type.
 void RegistrarEmendaTuboChapaTopo(RegistroFormularios& registro) {
   for (const splice_tube_endplate::FormularioLigacao& formulario :
