@@ -7,10 +7,6 @@
 // (and the comparison passes); every rewritten line must then be reviewed against the engineering
 // before it is kept.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,63 +18,16 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/ProcessoLote.h"
 
 namespace teste {
 
 namespace lote_ouro {
 
-inline std::string Ler(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
-// Runs the tool with a temporary folder, a configuration folder and a home of the run's own below
-// `pasta`; its standard output and exit code.
-struct Processo {
-  int codigo = -1;
-  std::string saida;
-  std::string erros;
-};
-
+using Processo = pelvarn::teste::Processo;
+inline std::string Ler(const std::filesystem::path& arquivo) { return pelvarn::teste::LerArquivo(arquivo); }
 inline Processo Executar(const std::filesystem::path& pasta, const std::vector<std::string>& argumentos) {
-  namespace fs = std::filesystem;
-  for (const char* sub : {"tmp", "config", "home"}) fs::create_directories(pasta / sub);
-  std::vector<std::string> ambiente;
-  for (char** v = environ; *v != nullptr; ++v) {
-    const std::string_view variavel(*v);
-    if (variavel.starts_with("TMPDIR=") || variavel.starts_with("XDG_CONFIG_HOME=") || variavel.starts_with("HOME="))
-      continue;
-    ambiente.emplace_back(variavel);
-  }
-  ambiente.push_back("TMPDIR=" + (pasta / "tmp").string());
-  ambiente.push_back("XDG_CONFIG_HOME=" + (pasta / "config").string());
-  ambiente.push_back("HOME=" + (pasta / "home").string());
-  std::vector<std::string> linha{PELVARN_BATCH_EXE};
-  linha.insert(linha.end(), argumentos.begin(), argumentos.end());
-  std::vector<char*> argv, envp;
-  for (std::string& a : linha) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (std::string& v : ambiente) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  const fs::path arquivoSaida = pasta / "stdout.txt";
-  const fs::path arquivoErros = pasta / "stderr.txt";
-  const pid_t filho = ::fork();
-  if (filho == 0) {
-    const int fdSaida = ::open(arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int fdErros = ::open(arquivoErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fdSaida < 0 || fdErros < 0 || ::dup2(fdSaida, 1) < 0 || ::dup2(fdErros, 2) < 0) ::_exit(127);
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
-  }
-  Processo p;
-  int estado = 0;
-  if (filho > 0 && ::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado)) p.codigo = WEXITSTATUS(estado);
-  p.saida = Ler(arquivoSaida);
-  p.erros = Ler(arquivoErros);
-  return p;
+  return pelvarn::teste::ExecutarPrograma(PELVARN_BATCH_EXE, pasta, argumentos);
 }
 
 }  // namespace lote_ouro

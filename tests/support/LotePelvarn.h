@@ -6,10 +6,6 @@
 // After a deliberate change of a report, PELVARN_UPDATE_GOLDEN=1 rewrites the golden files; every
 // rewritten line must then be reviewed against the engineering before it is kept.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,62 +15,17 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/ProcessoLote.h"
 
 namespace pelvarn::teste {
 
 namespace fs = std::filesystem;
 
-inline std::string Ler(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
-struct Processo {
-  int codigo = -1;
-  std::string saida;
-  std::string erros;
-};
+inline std::string Ler(const fs::path& arquivo) { return LerArquivo(arquivo); }
 
 // Runs the tool with a temporary, configuration and home folder of the case's own.
-inline Processo Executar(const fs::path& pasta, std::vector<std::string> argumentos) {
-  std::vector<std::string> ambiente;
-  for (char** v = environ; *v != nullptr; ++v) {
-    const std::string_view variavel(*v);
-    if (variavel.starts_with("TMPDIR=") || variavel.starts_with("XDG_CONFIG_HOME=") || variavel.starts_with("HOME="))
-      continue;
-    ambiente.emplace_back(variavel);
-  }
-  for (const char* sub : {"tmp", "config", "home"}) fs::create_directories(pasta / sub);
-  ambiente.push_back("TMPDIR=" + (pasta / "tmp").string());
-  ambiente.push_back("XDG_CONFIG_HOME=" + (pasta / "config").string());
-  ambiente.push_back("HOME=" + (pasta / "home").string());
-
-  argumentos.insert(argumentos.begin(), PELVARN_BATCH_EXE);
-  std::vector<char*> argv, envp;
-  for (std::string& a : argumentos) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (std::string& v : ambiente) envp.push_back(v.data());
-  envp.push_back(nullptr);
-
-  const fs::path arquivoSaida = pasta / "stdout";
-  const fs::path arquivoErros = pasta / "stderr";
-  const pid_t filho = ::fork();
-  if (filho == 0) {
-    const int fdSaida = ::open(arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int fdErros = ::open(arquivoErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fdSaida < 0 || fdErros < 0 || ::dup2(fdSaida, 1) < 0 || ::dup2(fdErros, 2) < 0) ::_exit(127);
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
-  }
-  Processo p;
-  int estado = 0;
-  if (filho > 0 && ::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado)) p.codigo = WEXITSTATUS(estado);
-  p.saida = Ler(arquivoSaida);
-  p.erros = Ler(arquivoErros);
-  return p;
+inline Processo Executar(const fs::path& pasta, const std::vector<std::string>& argumentos) {
+  return ExecutarPrograma(PELVARN_BATCH_EXE, pasta, argumentos);
 }
 
 inline void CompararComOuro(const fs::path& arquivo, const std::string& texto) {

@@ -6,15 +6,15 @@
 // golden files are written instead; review every changed line against the engineering.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/ProcessoLote.h"
 
 namespace pelvarn::teste {
 
@@ -49,22 +49,13 @@ inline void VerificarComOuro(const std::filesystem::path& executavel, const std:
   namespace fs = std::filesystem;
   const fs::path trabalho = fs::path(PELVARN_TEST_OUTPUT_DIR) / "ouro" / pasta.filename() / caso;
   fs::remove_all(trabalho);
-  for (const char* sub : {"tmp", "config", "home"}) fs::create_directories(trabalho / sub);
   const fs::path relatorio = trabalho / "relatorio.txt";
   const fs::path resumo = trabalho / "resumo.txt";
-  std::ostringstream comando;
-  comando << "env TMPDIR=" << trabalho / "tmp" << " XDG_CONFIG_HOME=" << trabalho / "config"
-          << " HOME=" << trabalho / "home" << " " << executavel << " " << pasta / "fixtures" / (caso + ".kxn")
-          << " --report-text " << relatorio << " --summary-text " << resumo << " > " << trabalho / "saida.txt"
-          << " 2> " << trabalho / "erros.txt";
-  const int estado = std::system(comando.str().c_str());
-  ASSERT_TRUE(WIFEXITED(estado));
-  EXPECT_EQ(WEXITSTATUS(estado), saidaEsperada) << "stderr: " << trabalho / "erros.txt";
-  if (!mensagem.empty()) {
-    std::ifstream erros(trabalho / "erros.txt", std::ios::binary);
-    const std::string texto((std::istreambuf_iterator<char>(erros)), std::istreambuf_iterator<char>());
-    EXPECT_NE(texto.find(mensagem), std::string::npos) << texto;
-  }
+  const Processo p = ExecutarPrograma(executavel, trabalho,
+                                      {(pasta / "fixtures" / (caso + ".kxn")).string(), "--report-text",
+                                       relatorio.string(), "--summary-text", resumo.string()});
+  EXPECT_EQ(p.codigo, saidaEsperada) << "stderr: " << p.erros;
+  if (!mensagem.empty()) EXPECT_NE(p.erros.find(mensagem), std::string::npos) << p.erros;
   CompararComOuro(relatorio, pasta / "golden" / (caso + ".relatorio.txt"));
   CompararComOuro(resumo, pasta / "golden" / (caso + ".resumo.txt"));
 }

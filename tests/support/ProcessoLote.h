@@ -1,0 +1,74 @@
+#pragma once
+// A program of the build run as a separate process, as a person or a script runs it: with a
+// temporary folder, a configuration folder and a home of the run's own below `pasta` (so that no
+// run reads or leaves the user's settings), its standard output and error kept in files there.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace pelvarn::teste {
+
+inline std::string LerArquivo(const std::filesystem::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  return texto.str();
+}
+
+struct Processo {
+  int codigo = -1;  // the exit code; -1 when the program did not end normally
+  std::string saida;
+  std::string erros;
+};
+
+// Runs the program with the arguments (an argument vector: no shell); waits for it.
+inline Processo ExecutarPrograma(const std::filesystem::path& programa, const std::filesystem::path& pasta,
+                                 const std::vector<std::string>& argumentos) {
+  namespace fs = std::filesystem;
+  for (const char* sub : {"tmp", "config", "home"}) fs::create_directories(pasta / sub);
+  std::vector<std::string> ambiente;
+  for (char** v = environ; *v != nullptr; ++v) {
+    const std::string_view variavel(*v);
+    if (variavel.starts_with("TMPDIR=") || variavel.starts_with("XDG_CONFIG_HOME=") || variavel.starts_with("HOME="))
+      continue;
+    ambiente.emplace_back(variavel);
+  }
+  ambiente.push_back("TMPDIR=" + (pasta / "tmp").string());
+  ambiente.push_back("XDG_CONFIG_HOME=" + (pasta / "config").string());
+  ambiente.push_back("HOME=" + (pasta / "home").string());
+  std::vector<std::string> linha{programa.string()};
+  linha.insert(linha.end(), argumentos.begin(), argumentos.end());
+  std::vector<char*> argv, envp;
+  for (std::string& a : linha) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& v : ambiente) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  const fs::path arquivoSaida = pasta / "stdout.txt";
+  const fs::path arquivoErros = pasta / "stderr.txt";
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    const int fdSaida = ::open(arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fdErros = ::open(arquivoErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fdSaida < 0 || fdErros < 0 || ::dup2(fdSaida, 1) < 0 || ::dup2(fdErros, 2) < 0) ::_exit(127);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  Processo p;
+  int estado = 0;
+  if (filho > 0 && ::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado)) p.codigo = WEXITSTATUS(estado);
+  p.saida = LerArquivo(arquivoSaida);
+  p.erros = LerArquivo(arquivoErros);
+  return p;
+}
+
+}  // namespace pelvarn::teste
