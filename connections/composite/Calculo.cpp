@@ -1,0 +1,268 @@
+#include "connections/composite/Calculo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/core/Numeros.h"
+#include "platform/sys/CalcMath.h"
+
+namespace pelvarn::composite {
+
+namespace calc = sys::calc;
+
+namespace {
+
+float MmParaCm(float mm) { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", mm)); }
+float MParaCm(float m) { return static_cast<float>(ConverterUnidade("", "m", "", "cm", m)); }
+float Mm2ParaCm2(float mm2) { return static_cast<float>(ConverterUnidade("", "mm2", "", "cm2", mm2)); }
+float MPaParaKgfCm2(float mpa) { return static_cast<float>(ConverterUnidade("MPA", "", "kgf", "cm2", mpa)); }
+
+// Ec = 47600·√(0.1·fck), fck in kgf/cm².
+float ModuloConcreto(float fck) { return kFatorModuloConcreto * calc::sqrt(0.1f * fck); }
+
+}  // namespace
+
+Entradas LerEntradas(const ValoresEntrada& valores, const kalvora::EST_kalvora& viga,
+                     const kalvora::EST_conector& conector, const AcosMPa& acos, const EstadoFormulario& estado) {
+  auto cm = [&](int n) { return MmParaCm(valores.Real(n)); };
+  auto kgfCm2 = [&](int n) { return MPaParaKgfCm2(valores.Real(n)); };
+
+  Entradas e;
+  e.variante = estado.variante;
+  e.fys = MPaParaKgfCm2(viga.arm_fys ? kFysCA60 : kFysCA50);
+  e.epsSu = viga.arm_fys ? kEpsSuCA60 : kEpsSuCA50;
+  // The spacing of the bolt lines counts only when the angle has two of them.
+  e.g3 = estado.duasLinhas ? cm(16) : 0.0f;
+  e.VSd = static_cast<float>(ConverterUnidade(estado.unidadeForca, "", "kgf", "", valores.Real(8)));
+  e.fy = MPaParaKgfCm2(acos.fyViga);
+  e.fu = MPaParaKgfCm2(acos.fuViga);
+  e.fubAlma = kgfCm2(48);
+  e.t = cm(19);
+  e.tf = cm(37);
+  e.bf = cm(36);
+  e.tw = cm(38);
+  e.bF = MmParaCm(viga.m_bf);
+  e.fyc = MPaParaKgfCm2(conector.c_fu);
+  e.fubMesa = kgfCm2(4);
+  e.linhas = estado.duasLinhas ? 2 : 1;
+  if (e.ApoioEmPilar()) {
+    e.fyPilar = MPaParaKgfCm2(acos.fyPilar);
+    e.fuPilar = MPaParaKgfCm2(acos.fuPilar);
+  }
+  e.fck = MPaParaKgfCm2(viga.m_fck);
+  e.dp = cm(39);
+  e.bs = cm(40);
+  e.tfs = cm(41);
+  e.tws = cm(42);
+  e.ten = cm(53);
+  e.ben = cm(54);
+  e.e1 = cm(12);
+  e.e2 = cm(13);
+  e.np = estado.np;
+  e.d = cm(35);
+  e.tch = cm(51);
+  e.eta = viga.m_porcen;
+  e.fw = kgfCm2(5);
+  e.bwf = cm(6);
+  e.bww = cm(55);
+  e.tipoConector = conector.c_tipo;
+  if (conector.c_tipo == kalvora::kConectorPerfobond) {
+    e.h = MmParaCm(conector.c_H);
+    e.tp = MmParaCm(conector.c_t);
+    e.nf = conector.c_n;
+    e.df = MmParaCm(conector.c_t);
+    e.Atr = Mm2ParaCm2(conector.c_atr);
+  }
+  e.dc = MmParaCm(conector.c_D);
+  e.fucs = MPaParaKgfCm2(conector.c_fu);
+  e.hcs = MmParaCm(conector.c_H);
+  e.nr = static_cast<float>(conector.c_cpn);
+  e.tU = conector.c_t;
+  e.LcsU = conector.c_Lcs;
+  e.tfU = conector.c_tf;
+  e.twU = conector.c_tw;
+  e.nb = viga.arm_num;
+  e.dbarra = MmParaCm(viga.arm_diametro);
+  e.vao = MParaCm(viga.m_vao);
+  e.d1 = MParaCm(viga.m_d1);
+  e.d2 = MParaCm(viga.m_d2);
+  e.tc = MmParaCm(viga.m_tc);
+  e.laje = viga.m_laje;
+  e.hF = viga.m_laje == kalvora::kLajeMacica ? 0.0f : MmParaCm(viga.m_hf);
+  e.MSd = static_cast<float>(ConverterUnidade(estado.unidadeForca, "." + estado.unidadeComprimento, "kgf", ".cm",
+                                              valores.Real(10)));
+  e.a = cm(20);
+  e.intermediaria = viga.m_intermediaria;
+  e.completa = viga.m_completa;
+  e.escorada = viga.escorada;
+  e.perpendicular = viga.m_perpendicular;
+  return e;
+}
+
+float LarguraEfetiva(const Entradas& e) {
+  const float quartoDoVao = e.vao / 4.0f;
+  const float limite = e.intermediaria ? e.d1 : e.d1 / 2.0f + e.d2;
+  return std::min(quartoDoVao, limite);
+}
+
+SecaoMista PropriedadesSecaoMista(const Entradas& e) {
+  SecaoMista s;
+  s.bef = LarguraEfetiva(e);
+  const float hw = e.d - e.tf - e.tf;
+  s.A = e.bf * e.tf + e.bf * e.tf + hw * e.tw;
+  // First moments of the bottom flange, the web and the top flange about the bottom face.
+  s.CG = (calc::pow(e.tf, 2.0f) / 2.0f * e.bf + e.tw / 2.0f * hw * (e.d - e.tf + e.tf) +
+          (e.d - e.tf / 2.0f) * (e.bf * e.tf)) /
+         (e.tf * e.bf + e.tf * e.bf + hw * e.tw);
+  s.Ec = ModuloConcreto(e.fck);
+  s.alfaE = kCoeficienteFluencia * s.E / s.Ec;
+  s.btr = s.bef / s.alfaE;
+  s.ylaje = e.d + e.hF + e.tc / 2.0f;
+  s.yGM = (s.ylaje * (s.btr * e.tc) + s.CG * s.A) / (s.btr * e.tc + s.A);
+  s.yo = s.ylaje - s.yGM;
+  return s;
+}
+
+float AreaArmadura(const Entradas& e) {
+  return static_cast<float>(e.nb * std::numbers::pi * e.dbarra * e.dbarra / 4.0);
+}
+
+float LarguraApoio(const Entradas& e) { return e.ApoioEmPilar() ? e.dp : e.bs; }
+
+float RigidezArmadura(const Entradas& e, float Asl, float hc) { return Asl * kModuloAco / (hc / 2.0f + e.a); }
+
+float ResistenciaArmadura(const Entradas& e, float Asl) { return e.fys * Asl * kUmSobre115; }
+
+DeformacaoParcial DeformacaoConcreto(const Entradas& e, const SecaoMista& s, const Armadura& arm) {
+  DeformacaoParcial p;
+  p.kc = 1.0f / (1.0f + arm.hc / (2.0f * s.yo));
+  p.Ac = s.bef * e.tc - arm.Asl;
+  p.rho = arm.Asl / p.Ac;
+  p.Ec = ModuloConcreto(e.fck);
+  p.fctm = static_cast<float>(0.3 * calc::pow(0.1 * e.fck, 2.0 / 3.0) * 10.0);
+  p.sigmaSr1 = (p.fctm * p.kc / p.rho) * (1.0f + p.rho * kModuloAco / p.Ec);
+  return p;
+}
+
+DeformacaoArmadura CapacidadeDeformacao(const Entradas& e, const DeformacaoParcial& p, const Armadura& arm) {
+  DeformacaoArmadura r;
+  r.kc = p.kc;
+  r.Ac = p.Ac;
+  r.rho = p.rho;
+  r.Ec = p.Ec;
+  r.fctm = p.fctm;
+  r.sigmaSr1 = p.sigmaSr1;
+  r.deltaEpsSr = p.fctm * p.kc / (p.rho * kModuloAco);
+  r.Lt = p.kc * e.dbarra / (7.2f * p.rho);
+  r.epsSy = e.fys / kModuloAco;
+  r.epsSmu = r.epsSy - kParametroCurtaDuracao * r.deltaEpsSr +
+             kParametroDuctilidade * (1.0f - p.sigmaSr1 / e.fys) * (e.epsSu - r.epsSy);
+  r.aLinha = e.a > r.Lt ? r.Lt : e.a;
+  r.L = 0.5f * arm.hc + r.aLinha;
+  r.LAceito = !(r.L > kComprimentoReferenciaMaximo);
+  r.deltaUs = r.L * r.epsSmu;
+  return r;
+}
+
+namespace {
+void Marcar(const MarcarProgresso& progresso, int codigo) {
+  if (progresso) progresso(codigo);
+}
+}  // namespace
+
+float FatorReducaoStud(const Entradas& e, const MarcarProgresso& progresso) {
+  if (e.laje != kalvora::kLajeSteelDeck) return 1.0f;
+  const float r = e.bF / e.hF;
+  const float alturaRelativa = e.hcs / e.hF - 1.0f;
+  if (e.perpendicular) {
+    Marcar(progresso, progresso::kFatorReducaoPerpendicular);
+    const float Rf = kRfPerpendicularFator / calc::sqrt(e.nr) * r * alturaRelativa;
+    return std::min(Rf, kRfPerpendicularMaximo);
+  }
+  if (r > kRfParalelaRazaoLimite) return 1.0f;
+  return std::min(kRfParalelaFator * r * alturaRelativa, kRfParalelaMaximo);
+}
+
+ResistenciaConector CalcularResistenciaConector(const Entradas& e, const SecaoMista& s,
+                                                const MarcarProgresso& progresso) {
+  Marcar(progresso, progresso::kConector);
+  ResistenciaConector q;
+  switch (e.tipoConector) {
+    case kalvora::kConectorStudBolt: {
+      const double area = static_cast<double>(e.dc) * e.dc * std::numbers::pi * 0.25;
+      q.Q1 = static_cast<float>(0.5 * area * calc::sqrt(0.01 * s.Ec * e.fck) * 10.0);
+      q.Q2 = static_cast<float>(area * e.fucs);
+      q.QRk = q.Q1 >= q.Q2 ? q.Q2 : q.Q1;
+      Marcar(progresso, progresso::kFatorReducao);
+      q.Rf = FatorReducaoStud(e, progresso);
+      Marcar(progresso, progresso::kReducaoConector);
+      q.QRk = q.Rf * q.QRk;
+      break;
+    }
+    case kalvora::kConectorUFormado:
+      // t and Lcs in mm: 0.0001 under the root turns their product into cm².
+      q.QRk = static_cast<float>(calc::sqrt(0.0001 * e.fck * s.Ec) * (1.5 * e.tU * 0.3 * e.LcsU));
+      break;
+    case kalvora::kConectorULaminado:
+      q.QRk = static_cast<float>(calc::sqrt(0.0001 * e.fck * s.Ec) * ((0.5 * e.twU + e.tfU) * 0.3 * e.LcsU));
+      break;
+    case kalvora::kConectorPerfobond:
+      q.QRk = static_cast<float>(calc::sqrt(static_cast<double>(e.fck)) * (3.31 * e.nf * e.df * e.df) +
+                                 4.5 * e.h * e.tp * e.fck + 0.91 * e.Atr * e.fyc);
+      break;
+    default:
+      break;
+  }
+  return q;
+}
+
+float InerciaPerfil(const Entradas& e, float CG) {
+  const double tf = e.tf, bf = e.bf, d = e.d, tw = e.tw, cg = CG;
+  const double hw = d - tf - tf;
+  const double mesaInferior = tf * tf * tf * bf / 12.0 + (cg - tf / 2.0) * (cg - tf / 2.0) * (bf * tf);
+  const double braco = cg - (d - tf + tf) / 2.0;
+  const double alma = hw * hw * hw * tw / 12.0 + braco * braco * (hw * tw);
+  const double mesaSuperior = tf * tf * tf * bf / 12.0 + ((d - cg) - tf / 2.0) * ((d - cg) - tf / 2.0) * (bf * tf);
+  return static_cast<float>(mesaInferior + alma + mesaSuperior);
+}
+
+GeometriaConectores CalcularGeometriaConectores(const Entradas& e, const SecaoMista& s, const Armadura& arm) {
+  GeometriaConectores g;
+  g.Ia = InerciaPerfil(e, s.CG);
+  g.y = e.tc + e.hF - kCobrimentoArmadura;
+  g.Ds = e.d - s.CG + g.y;
+  g.xi = g.Ia / (arm.Asl * g.Ds * g.Ds);
+  g.kLinha = e.laje == kalvora::kLajeMacica ? kRigidezConectorMacica : kRigidezConectorOutras;
+  g.L1 = kParteDoVaoJuntoAoNo * e.vao;
+  return g;
+}
+
+float NumeroConectores(float Asl, float fys, float QRk) {
+  const float quociente = static_cast<float>(static_cast<double>(Asl) * fys / QRk);
+  return std::ceil(quociente);
+}
+
+ConectoresMomentoNegativo CalcularConectoresMomentoNegativo(const Entradas& e, const GeometriaConectores& g,
+                                                            const ResistenciaConector& q, const Armadura& arm,
+                                                            const MarcarProgresso& progresso) {
+  Marcar(progresso, progresso::kNumeroConectores);
+  ConectoresMomentoNegativo c;
+  // A stud's QRk already holds its reduction Rf.
+  c.N = NumeroConectores(arm.Asl, e.fys, q.QRk);
+  c.nu = static_cast<float>(calc::sqrt(static_cast<double>(g.xi + 1.0f) * c.N * g.kLinha * g.L1 * g.Ds * g.Ds /
+                                       (static_cast<double>(kModuloAco) * g.Ia)));
+  c.kappa = static_cast<float>(c.nu - (c.nu - 1.0) * (e.d + g.y) / ((g.xi + 1.0) * g.Ds));
+  c.kcs = c.N * g.kLinha / c.kappa;
+  c.FRdcs = 0.8f * c.N * q.QRk;
+  c.Fsd = ResistenciaArmadura(e, arm.Asl);
+  Marcar(progresso, progresso::kDeformacaoConectores);
+  c.resistenciaAceita = c.FRdcs >= c.Fsd;
+  c.s = 0.7f * q.QRk / g.kLinha;
+  c.Fcs = c.kcs * c.s;
+  c.Fs = arm.Asl * e.fys;
+  c.deltaUcs = 2.0f * c.s * c.Fs / c.Fcs;
+  return c;
+}
+
+}  // namespace pelvarn::composite

@@ -1,0 +1,202 @@
+#pragma once
+// Calculation of the composite connection (type 9): the slab's longitudinal reinforcement, held
+// by the shear connectors of the hogging region, works with the steel connection of the beam's
+// web and bottom flange.
+//
+// Units of the whole calculation: kgf and cm (stresses kgf/cm², stiffnesses kgf/cm, moments
+// kgf·cm); every quantity single precision. Each item is one function returning what its report
+// lines print; Tfligt::Calcular runs them in report order and stores the progress code (cell 109)
+// before each block.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/core/ValoresEntrada.h"
+#include "kalvora/Registros.h"
+
+namespace pelvarn::composite {
+
+// Modulus of elasticity of the steel, kgf/cm².
+inline constexpr float kModuloAco = 2000000.0f;
+// Creep coefficient of the concrete under long-duration actions.
+inline constexpr float kCoeficienteFluencia = 2.0f;
+// Ec = 47600·√(0.1·fck), fck in kgf/cm².
+inline constexpr float kFatorModuloConcreto = 47600.0f;
+// Resistance factor of the reinforcement, as its reciprocal (1/1.15).
+inline constexpr float kUmSobre115 = 0.86956521739130443f;
+// Reinforcement steels: CA 60 (fys 600 MPa, εsu 0.05) and CA 50 (fys 500 MPa, εsu 0.08).
+inline constexpr float kFysCA60 = 600.0f, kFysCA50 = 500.0f;
+inline constexpr float kEpsSuCA60 = 0.05f, kEpsSuCA50 = 0.08f;
+// Short-duration actions and high-ductility ribbed bars, in εsmu.
+inline constexpr float kParametroCurtaDuracao = 0.4f;
+inline constexpr float kParametroDuctilidade = 0.8f;
+// Upper bound of the reference length L, cm.
+inline constexpr float kComprimentoReferenciaMaximo = 25.0f;
+
+// Progress codes stored in cell 109 before each block.
+namespace progresso {
+inline constexpr int kInicio = 1, kLarguraEfetiva = 2, kSecaoMista = 3, kRigidezArmadura = 4,
+                     kResistenciaArmadura = 5, kDeformacao1 = 6, kDeformacao2 = 7, kComprimentoReferencia = 8,
+                     kInerciaPerfil = 9, kRigidezConector = 10, kConector = 11, kFatorReducao = 12,
+                     kFatorReducaoPerpendicular = 13, kReducaoConector = 14, kNumeroConectores = 15,
+                     kDeformacaoConectores = 16, kDadosConectores = 17;
+}  // namespace progresso
+
+// Everything the calculation reads, once, in kgf and cm.
+struct Entradas {
+  int variante = 0;            // 1..5; 1-3 on a column, 4-5 on a supporting beam
+  float fys = 0, epsSu = 0;    // reinforcement
+  float g3 = 0;                // spacing of the two bolt lines of the bottom-flange angle; 0 with one
+  float VSd = 0, MSd = 0;      // Edit8 (kgf), Edit10 (kgf·cm)
+  float fy = 0, fu = 0;        // beam steel ("Viga", or "Viga1" on a supporting beam)
+  float fubAlma = 0;           // Edit48, web or plate bolts
+  float t = 0;                 // Edit19, bottom-flange angle thickness (tp1)
+  float tf = 0, bf = 0, tw = 0, d = 0;  // Edit37, Edit36, Edit38, Edit35
+  float hF = 0, bF = 0;        // steel deck; hF 0 for a solid slab
+  float fyc = 0;               // c_fu, perforated plate
+  float fubMesa = 0;           // Edit4, flange bolts
+  float fyPilar = 0, fuPilar = 0;  // "Pilar", variants 1-3 only
+  float fck = 0;
+  int linhas = 1;              // bolt lines of the bottom-flange angle
+  float dp = 0, bs = 0, tfs = 0, tws = 0;  // Edit39..42, supporting profile
+  float ten = 0, ben = 0;      // Edit53, Edit54, stiffener
+  float e1 = 0, e2 = 0;        // Edit12, Edit13
+  int np = 0;                  // bolts of the web angles or the end plate
+  float tch = 0;               // Edit51
+  float eta = 0;               // m_porcen
+  float fw = 0, bwf = 0, bww = 0;  // Edit5, Edit6, Edit55
+  float h = 0, tp = 0, nf = 0, df = 0, Atr = 0;  // perforated plate (kind 3)
+  float dc = 0, fucs = 0, hcs = 0, nr = 0;       // connector
+  float tU = 0, LcsU = 0, tfU = 0, twU = 0;      // channel connectors, mm as stored
+  float nb = 0, dbarra = 0;    // reinforcement bars
+  float vao = 0, d1 = 0, d2 = 0, tc = 0;         // composite beam
+  float a = 0;                 // Edit20, face of the support to the first connector
+  bool intermediaria = false, completa = false, escorada = false, perpendicular = false;
+  int laje = kalvora::kLajeMacica;
+  int tipoConector = kalvora::kConectorUFormado;
+
+  bool ApoioEmPilar() const { return variante >= 1 && variante <= 3; }
+};
+
+// Steels of the named elements of the steel dialog, MPa (0 for an element it does not hold).
+struct AcosMPa {
+  float fyViga = 0, fuViga = 0;    // "Viga" (variants 1-3) or "Viga1" (4-5)
+  float fyPilar = 0, fuPilar = 0;  // "Pilar"
+};
+
+// What the form holds besides the value block.
+struct EstadoFormulario {
+  int variante = 0;
+  bool duasLinhas = false;  // cbx_recortei checked and enabled
+  int np = 0;               // bolt count of cb_np
+  std::string unidadeForca;        // display force unit
+  std::string unidadeComprimento;  // display length unit
+};
+
+Entradas LerEntradas(const ValoresEntrada& valores, const kalvora::EST_kalvora& viga,
+                     const kalvora::EST_conector& conector, const AcosMPa& acos, const EstadoFormulario& estado);
+
+// Effective width of the slab: a quarter of the span, held to the spacing d1 of the beams for an
+// intermediate beam and to d1/2 + d2 for an edge beam.
+float LarguraEfetiva(const Entradas& e);
+
+struct SecaoMista {
+  float bef = 0;    // cm
+  float A = 0;      // steel profile, cm²
+  float CG = 0;     // steel profile from its bottom face, cm
+  float Ec = 0;     // 47600·√(0.1·fck), kgf/cm²
+  float E = kModuloAco;
+  float alfaE = 0;  // 2·E/Ec
+  float btr = 0;    // bef/αE
+  float ylaje = 0;  // d + hF + tc/2
+  float yGM = 0;    // homogenised section from the bottom face
+  float yo = 0;     // ylaje − yGM
+};
+SecaoMista PropriedadesSecaoMista(const Entradas& e);
+
+// Area, initial stiffness and design resistance of the longitudinal reinforcement.
+struct Armadura {
+  float Asl = 0;  // nb·π·dbarra²/4, cm²
+  float hc = 0;   // column depth, or the supporting beam's flange width, cm
+  float ks = 0;   // Asl·E/(hc/2 + a), kgf/cm
+  float Fsd = 0;  // fys·Asl/1.15, kgf
+};
+float AreaArmadura(const Entradas& e);
+float LarguraApoio(const Entradas& e);
+float RigidezArmadura(const Entradas& e, float Asl, float hc);
+float ResistenciaArmadura(const Entradas& e, float Asl);
+
+// Deformation capacity of the reinforcement embedded in the cracked slab.
+struct DeformacaoArmadura {
+  float kc = 0, Ac = 0, rho = 0, Ec = 0, fctm = 0, sigmaSr1 = 0;
+  float deltaEpsSr = 0, Lt = 0, epsSy = 0, epsSmu = 0;
+  float aLinha = 0;  // min(a, Lt)
+  float L = 0;       // 0.5·hc + a'
+  bool LAceito = false;  // L ≤ 25 cm
+  float deltaUs = 0;     // L·εsmu, cm
+};
+// Two stages of the arithmetic, so that a fault names the right progress code.
+struct DeformacaoParcial {
+  float kc = 0, Ac = 0, rho = 0, Ec = 0, fctm = 0, sigmaSr1 = 0;
+};
+DeformacaoParcial DeformacaoConcreto(const Entradas& e, const SecaoMista& s, const Armadura& arm);
+DeformacaoArmadura CapacidadeDeformacao(const Entradas& e, const DeformacaoParcial& p, const Armadura& arm);
+
+// Stores the progress code of the block that begins (cell 109).
+using MarcarProgresso = std::function<void(int codigo)>;
+
+// Stiffness of one connector: 120000 kgf/cm in a solid slab, 100000 on a deck or a precast slab.
+inline constexpr float kRigidezConectorMacica = 120000.0f, kRigidezConectorOutras = 100000.0f;
+// The bars lie this far below the top of the slab, cm.
+inline constexpr float kCobrimentoArmadura = 2.0f;
+// Length of the beam next to the joint, as a part of the span.
+inline constexpr float kParteDoVaoJuntoAoNo = 0.15f;
+// Stud reduction on a steel deck: ribs across the beam (at most 0.75) and along it (at most 1.0,
+// and 1.0 for wide ribs).
+inline constexpr float kRfPerpendicularFator = 0.85f, kRfPerpendicularMaximo = 0.75f;
+inline constexpr float kRfParalelaFator = 0.6f, kRfParalelaMaximo = 1.0f, kRfParalelaRazaoLimite = 1.5f;
+
+// Characteristic resistance of one shear connector of the record's kind.
+struct ResistenciaConector {
+  float Q1 = 0, Q2 = 0;  // stud: concrete and steel candidates, kgf
+  float Rf = 1.0f;       // stud reduction on a steel deck
+  float QRk = 0;         // kgf, Rf included
+};
+ResistenciaConector CalcularResistenciaConector(const Entradas& e, const SecaoMista& s,
+                                                const MarcarProgresso& progresso = {});
+// Reduction of a stud in a slab on a steel deck, by the orientation of the ribs; 1 otherwise.
+float FatorReducaoStud(const Entradas& e, const MarcarProgresso& progresso = {});
+
+// The steel section, the lever arm of the reinforcement and the connectors' length.
+struct GeometriaConectores {
+  float Ia = 0;      // cm⁴, about CG
+  float y = 0;       // top of the profile to the bars: tc + hF − 2, cm
+  float Ds = 0;      // CG to the bars: d − CG + y, cm
+  float xi = 0;      // Ia/(Asl·Ds²)
+  float kLinha = 0;  // one connector, kgf/cm
+  float L1 = 0;      // 0.15·span, cm
+};
+GeometriaConectores CalcularGeometriaConectores(const Entradas& e, const SecaoMista& s, const Armadura& arm);
+float InerciaPerfil(const Entradas& e, float CG);
+
+// The connectors of the hogging region: their count, stiffness, resistance and deformation.
+struct ConectoresMomentoNegativo {
+  float N = 0;       // ⌈Asl·fys/QRk⌉
+  float nu = 0, kappa = 0;
+  float kcs = 0;     // N·k'/κ, kgf/cm
+  float FRdcs = 0;   // 0.8·N·QRk, kgf
+  float Fsd = 0;     // Asl·fys/1.15, kgf
+  bool resistenciaAceita = false;  // FRd,cs ≥ Fsd
+  float s = 0;       // 0.7·QRk/k', cm
+  float Fcs = 0, Fs = 0;
+  float deltaUcs = 0;  // 2·s·Fs/Fcs, cm
+};
+ConectoresMomentoNegativo CalcularConectoresMomentoNegativo(const Entradas& e, const GeometriaConectores& g,
+                                                            const ResistenciaConector& q, const Armadura& arm,
+                                                            const MarcarProgresso& progresso = {});
+// The connectors needed to carry the reinforcement's yield force: the quotient held in single
+// precision, then rounded up.
+float NumeroConectores(float Asl, float fys, float QRk);
+
+}  // namespace pelvarn::composite
