@@ -59,6 +59,7 @@ Entradas LerEntradas(const ValoresEntrada& valores, const kalvora::EST_kalvora& 
   e.ben = cm(54);
   e.e1 = cm(12);
   e.e2 = cm(13);
+  e.dbw = cm(46);
   e.np = estado.np;
   e.d = cm(35);
   e.tch = cm(51);
@@ -263,6 +264,22 @@ ConectoresMomentoNegativo CalcularConectoresMomentoNegativo(const Entradas& e, c
   c.Fs = arm.Asl * e.fys;
   c.deltaUcs = 2.0f * c.s * c.Fs / c.Fcs;
   return c;
+}
+
+ChapaExtremidade VerificarChapaExtremidade(const Entradas& e) {
+  ChapaExtremidade c;
+  c.limite = static_cast<float>(0.4 * e.dbw);
+  c.passou = c.limite >= e.tch;
+  return c;
+}
+
+EnrijecedoresAlma VerificarEnrijecedoresAlma(const Entradas& e) {
+  EnrijecedoresAlma r;
+  r.hen = e.dp - 2.0f * e.tfs - kFolgaEnrijecedor;
+  r.Aen = 2.0f * e.ten * r.hen;
+  r.Afiap = e.tfs * e.bs;
+  r.passou = r.Aen >= r.Afiap;
+  return r;
 }
 
 }  // namespace pelvarn::composite

@@ -40,7 +40,8 @@ inline constexpr int kInicio = 1, kLarguraEfetiva = 2, kSecaoMista = 3, kRigidez
                      kResistenciaArmadura = 5, kDeformacao1 = 6, kDeformacao2 = 7, kComprimentoReferencia = 8,
                      kInerciaPerfil = 9, kRigidezConector = 10, kConector = 11, kFatorReducao = 12,
                      kFatorReducaoPerpendicular = 13, kReducaoConector = 14, kNumeroConectores = 15,
-                     kDeformacaoConectores = 16, kDadosConectores = 17;
+                     kDeformacaoConectores = 16, kDadosConectores = 17, kPartesLigacao = 193,
+                     kChapaExtremidade = 18, kEnrijecedoresAlma = 19;
 }  // namespace progresso
 
 // Everything the calculation reads, once, in kgf and cm.
@@ -62,6 +63,7 @@ struct Entradas {
   float dp = 0, bs = 0, tfs = 0, tws = 0;  // Edit39..42, supporting profile
   float ten = 0, ben = 0;      // Edit53, Edit54, stiffener
   float e1 = 0, e2 = 0;        // Edit12, Edit13
+  float dbw = 0;               // Edit46, web or plate bolts
   int np = 0;                  // bolts of the web angles or the end plate
   float tch = 0;               // Edit51
   float eta = 0;               // m_porcen
@@ -198,5 +200,24 @@ ConectoresMomentoNegativo CalcularConectoresMomentoNegativo(const Entradas& e, c
 // The connectors needed to carry the reinforcement's yield force: the quotient held in single
 // precision, then rounded up.
 float NumeroConectores(float Asl, float fys, float QRk);
+
+// The end plate thin enough for the web bolts: tch ≤ 0.4·dbw.
+inline constexpr float kChapaPorDiametro = 0.4f;
+struct ChapaExtremidade {
+  float limite = 0;  // 0.4·dbw, formed in single precision as tch is
+  bool passou = false;
+};
+ChapaExtremidade VerificarChapaExtremidade(const Entradas& e);
+
+// The two column-web stiffeners at the bottom flange against the column flange: Aen ≥ Afiap. Each
+// stiffener fills the web between the flanges less a 3 cm allowance for the corners.
+inline constexpr float kFolgaEnrijecedor = 3.0f;  // cm
+struct EnrijecedoresAlma {
+  float hen = 0;    // dp − 2·tfs − 3, cm
+  float Aen = 0;    // 2·ten·hen, cm²
+  float Afiap = 0;  // tfs·bs, cm²
+  bool passou = false;
+};
+EnrijecedoresAlma VerificarEnrijecedoresAlma(const Entradas& e);
 
 }  // namespace pelvarn::composite

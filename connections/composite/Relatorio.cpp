@@ -90,6 +90,7 @@ class RelatorioMisto {
     const Armadura armadura = ComportamentoArmadura(e);
     CapacidadeDeformacaoArmadura(e, secao, armadura);
     ConectoresRegiaoNegativa(e, secao, armadura);
+    PartesDaLigacaoMetalica(e);
     // The checks of the connectors and of the steel connection are not built yet: the
     // verification ends here without a verdict.
     return false;
@@ -485,13 +486,7 @@ class RelatorioMisto {
     Vazia();
     Figura("fig29_ligmista.bmp", Forca(c.FRdcs), "    Resistência de cálculo dos conectores de cisalhamento");
     Figura("fig30_ligmista.bmp", Forca(c.Fsd), "    Resistência de cálculo da armadura");
-    if (c.resistenciaAceita) {
-      f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / "fig31_ligmista.bmp");
-    } else {
-      f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / "fig32_ligmista.bmp");
-      Anexar("    ");
-    }
-    Marca(c.resistenciaAceita);
+    Desfecho(c.resistenciaAceita, "fig31_ligmista.bmp", "fig32_ligmista.bmp");
     Vazia();
     Titulo2("Capacidade de deformação");
     Vazia();
@@ -501,6 +496,39 @@ class RelatorioMisto {
     Figura("fig36_ligmista.bmp", Comprimento(c.deltaUcs),
            "    Capacidade de deformação dos conectores de cisalhamento na região de momento negativo");
     f_.RelatorioSucesso();
+  }
+
+  // A picture line of a check's outcome and its mark; a failure leaves four blanks after it.
+  void Desfecho(bool passou, std::string_view figuraPassou, std::string_view figuraFalhou) {
+    f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / (passou ? figuraPassou : figuraFalhou));
+    if (!passou) Anexar("    ");
+    Marca(passou);
+  }
+
+  void PartesDaLigacaoMetalica(const Entradas& e) {
+    constexpr std::string_view kTitulo = "Comportamento das partes da ligação metálica";
+    Progresso(progresso::kPartesLigacao);
+    Vazia();
+    if (e.variante == 1) {
+      Titulo1(kTitulo);
+      Titulo2("Ligação da alma da viga apoiada");
+      Vazia();
+      Figura("fig37_ligmista.bmp", Comprimento(e.dbw), "    Diâmetro dos parafusos da conexão na alma");
+      Valor("tch = ", Comprimento(e.tch), "    Espessura da chapa de extremidade");
+      Progresso(progresso::kChapaExtremidade);
+      Desfecho(VerificarChapaExtremidade(e).passou, "fig38_ligmista.bmp", "fig39_ligmista.bmp");
+    }
+    if (e.variante == 2 || e.variante == 4) Progresso(progresso::kEnrijecedoresAlma);
+    if (!e.ApoioEmPilar()) return;
+    Progresso(progresso::kEnrijecedoresAlma);
+    const EnrijecedoresAlma r = VerificarEnrijecedoresAlma(e);
+    if (e.variante != 1) Titulo1(kTitulo);
+    Vazia();
+    Titulo2("Ligação da mesa inferior da viga apoiada-enrijecedores da alma do pilar");
+    Vazia();
+    Valor("Aen = ", Area(r.Aen), "    Área dos enrijecedores de alma");
+    Valor("Afiap = ", Area(r.Afiap), "    Área da mesa inferior do pilar");
+    Desfecho(r.passou, "fig40_ligmista.bmp", "fig41_ligmista.bmp");
   }
 
   void Marca(bool passou) {

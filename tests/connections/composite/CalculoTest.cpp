@@ -288,5 +288,44 @@ TEST(CompositeConectores, RegiaoDeMomentoNegativo) {
   EXPECT_FALSE(f.resistenciaAceita) << f.FRdcs << " " << f.Fsd;
 }
 
+TEST(CompositePartesMetalicas, ChapaDeExtremidade) {
+  // tch ≤ 0.4·dbw, the limit formed in single precision: a 20 mm bolt allows an 8 mm plate.
+  struct Caso {
+    float dbw, tch;
+    bool passou;
+  } const casos[] = {
+      {2.0f, 0.8f, true},    // equal: 0.4·2.0 = 0.8 passes
+      {2.0f, 0.81f, false},  // thicker fails
+      {2.4f, 0.8f, true},    // 0.96 ≥ 0.8
+  };
+  for (const Caso& c : casos) {
+    Entradas e = Base();
+    e.dbw = c.dbw, e.tch = c.tch;
+    EXPECT_EQ(VerificarChapaExtremidade(e).passou, c.passou) << c.dbw << " " << c.tch;
+  }
+}
+
+TEST(CompositePartesMetalicas, EnrijecedoresDaAlmaDoPilar) {
+  // hen = dp − 2·tfs − 3; Aen = 2·ten·hen against Afiap = tfs·bs. dp = 30, tfs = 1.5, ten = 1:
+  // hen = 24, Aen = 48 cm²; bs = 32: Afiap = 48, equal passes; bs = 33: 49.5 fails.
+  struct Caso {
+    float dp, bs;
+    float Aen, Afiap;
+    bool passou;
+  } const casos[] = {
+      {30.0f, 32.0f, 48.0f, 48.0f, true},
+      {30.0f, 33.0f, 48.0f, 49.5f, false},
+      {6.0f, 10.0f, 0.0f, 15.0f, false},  // no room for a stiffener: hen = 0
+  };
+  for (const Caso& c : casos) {
+    Entradas e = Base();
+    e.dp = c.dp, e.bs = c.bs, e.tfs = 1.5f, e.ten = 1.0f, e.ben = 99.0f;  // ben does not count
+    const EnrijecedoresAlma r = VerificarEnrijecedoresAlma(e);
+    EXPECT_FLOAT_EQ(r.Aen, c.Aen);
+    EXPECT_FLOAT_EQ(r.Afiap, c.Afiap);
+    EXPECT_EQ(r.passou, c.passou) << c.dp << " " << c.bs;
+  }
+}
+
 }  // namespace
 }  // namespace pelvarn::composite

@@ -41,6 +41,18 @@ const CasoOuro kCasos[] = {
     // QRk = 0.5·2.835·√(0.01·238000·250)·10 = 10940 kgf; N = ⌈7.363·5000/10940⌉ = ⌈3.367⌉ = 4;
     // FRd,cs = 0.8·4·10940 = 34990 kgf ≥ Fsd.
     {"ligt_variante1_stud", "ligt_variante1_stud"},
+    // Plate 25 mm > 0.4·20 mm; stiffeners 2·0.8·(30 − 3 − 3) = 38.4 cm² < 1.5·30 = 45 cm²;
+    // twenty bars of 20 mm CA 60: Asl = 62.83 cm², Fsd = 6000·62.83/1.15 = 327800 kgf against
+    // FRd,cs = 0.8·N·QRk with N = ⌈62.83·6000/10940⌉ = 35: 306200 kgf.
+    {"ligt_variante1_falhas", "ligt_variante1_falhas"},
+    // a = 15 cm: L = 0.5·30 + min(15, 21.09) = 30 cm > 25, the design-resistance line fails.
+    {"ligt_variante1_comprimento_referencia", "ligt_variante1_comprimento_referencia"},
+    // Deck along the beam: r = 15/7.5 = 2 > 1.5, Rf = 1; edge beam: bef = min(200, 125 + 50) = 175 cm.
+    {"ligt_variante2_deck_paralelo", "ligt_variante2_deck_paralelo"},
+    {"ligt_variante3_premoldada_ulaminado", "ligt_variante3_premoldada_ulaminado"},
+    // Cold-formed channel: QRk = 0.3·1.5·4.75·100·√(0.0001·250·238000) = 16490 kgf.
+    {"ligt_variante4_deck_perpendicular_uff", "ligt_variante4_deck_perpendicular_uff"},
+    {"ligt_variante5_perfobond", "ligt_variante5_perfobond"},
 };
 
 void PrintTo(const CasoOuro& caso, std::ostream* os) { *os << caso.nome; }
@@ -60,6 +72,17 @@ TEST_P(CompositeOuro, RelatorioEResumo) {
 
 INSTANTIATE_TEST_SUITE_P(Composite, CompositeOuro, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoOuro>& info) { return info.param.nome; });
+
+// A concrete strength of 0 ends the verification on the division by the concrete modulus, named by
+// its code, before any item is written.
+TEST(CompositeFalha, FckZeroTerminaComCodigo) {
+  const teste::Lote l = Executar("ligt_fck_zero.kxn");
+  EXPECT_EQ(l.codigo, lote::kSaidaInterrompida) << l.saida;
+  EXPECT_NE(l.erros.find("Código do erro 9-3"), std::string::npos) << l.erros;
+  EXPECT_FALSE(teste::TemNaoFinito(l.relatorio));
+  EXPECT_EQ(teste::Procurar(l.relatorio, "DADOS DE ENTRADA"), -1);
+  EXPECT_EQ(teste::Procurar(l.relatorio, "bef = "), -1);
+}
 
 }  // namespace
 }  // namespace pelvarn::composite
