@@ -60,6 +60,10 @@ Entradas LerEntradas(const ValoresEntrada& valores, const kalvora::EST_kalvora& 
   e.e1 = cm(12);
   e.e2 = cm(13);
   e.dbw = cm(46);
+  e.db = cm(11);
+  e.fu1 = MPaParaKgfCm2(acos.fuCantoneiraMesa);
+  e.e0 = estado.abaMaiorHabilitada ? cm(18) : cm(17);
+  e.rosca = estado.rosca;
   e.np = estado.np;
   e.d = cm(35);
   e.tch = cm(51);
@@ -280,6 +284,55 @@ EnrijecedoresAlma VerificarEnrijecedoresAlma(const Entradas& e) {
   r.Afiap = e.tfs * e.bs;
   r.passou = r.Aen >= r.Afiap;
   return r;
+}
+
+float ResistenciaMesaInferior(const Entradas& e) {
+  const float Afi = e.bf * e.tf;
+  return static_cast<float>(kFatorMesaComprimida * e.fy * Afi * kUmSobre110);
+}
+
+MesaInferiorChapa CalcularMesaInferiorChapa(const Entradas& e) {
+  MesaInferiorChapa m;
+  m.Afi = e.bf * e.tf;
+  m.FRdMesa = ResistenciaMesaInferior(e);
+  return m;
+}
+
+MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const MarcarProgresso& progresso) {
+  MesaInferiorCantoneira m;
+  m.tp1 = e.t;
+  m.tp2 = e.tf;
+  m.fu2 = e.fu;
+  Marcar(progresso, progresso::kMesaInferiorRigidez);
+  m.kt1 = 1.5f * m.tp1 / m.dm;
+  m.kt2 = 1.5f * m.tp2 / m.dm;
+  m.kt1Aceito = !(m.kt1 > kParametroContatoMaximo);
+  m.kt2Aceito = !(m.kt2 > kParametroContatoMaximo);
+  // A kt above its limit is reported as failed and still enters its spring.
+  m.kb = std::min(e.g3 / (e.db * 4.0f) + 0.375f, kParametroRasgamentoMaximo);
+  m.k1 = 24.0f * m.kb * m.kt1 * e.db * e.fu1;
+  m.k2 = 24.0f * m.kb * m.kt2 * e.db * m.fu2;
+  m.k3 = 16.0f * e.fubMesa * e.db * e.db / m.dm;
+  m.kmi = static_cast<float>(e.linhas / (1.0 / m.k1 + 1.0 / m.k2 + 1.0 / m.k3));
+  Marcar(progresso, progresso::kMesaInferiorParametros);
+  m.Ab = static_cast<float>(std::numbers::pi * e.db * e.db * 0.25);
+  Marcar(progresso, progresso::kMesaInferiorResistencia);
+  m.Afi = e.bf * e.tf;
+  const double c = e.rosca ? 0.4 : 0.5;
+  m.FvRd = static_cast<float>(c * m.Ab * e.fubMesa * kUmSobre135);
+  // The hole's distance to the edge: the leg less the spacing of the bolt lines.
+  m.e = e.e0 - e.g3;
+  m.Fc1 = static_cast<float>(1.5 * m.e * e.t * e.fu1 * kUmSobre135);
+  m.Fc2 = static_cast<float>(3.0 * e.db * e.t * e.fu1 * kUmSobre135);
+  m.rasgamentoGoverna = !(m.Fc1 > m.Fc2);
+  m.FcRd = m.rasgamentoGoverna ? m.Fc1 : m.Fc2;
+  m.corteGoverna = !(m.FvRd > m.FcRd);
+  m.FbRd = m.corteGoverna ? m.FvRd : m.FcRd;
+  m.FRdCant = e.linhas * m.FbRd;
+  m.FRdMesa = ResistenciaMesaInferior(e);
+  Marcar(progresso, progresso::kMesaInferiorResistenciaMesa);
+  m.passou = !(m.FRdCant > m.FRdMesa);
+  return m;
 }
 
 }  // namespace pelvarn::composite

@@ -41,7 +41,9 @@ inline constexpr int kInicio = 1, kLarguraEfetiva = 2, kSecaoMista = 3, kRigidez
                      kInerciaPerfil = 9, kRigidezConector = 10, kConector = 11, kFatorReducao = 12,
                      kFatorReducaoPerpendicular = 13, kReducaoConector = 14, kNumeroConectores = 15,
                      kDeformacaoConectores = 16, kDadosConectores = 17, kPartesLigacao = 193,
-                     kChapaExtremidade = 18, kEnrijecedoresAlma = 19;
+                     kChapaExtremidade = 18, kEnrijecedoresAlma = 19, kMesaInferiorChapa = 20,
+                     kMesaInferiorRigidez = 21, kMesaInferiorParametros = 22, kMesaInferiorResistencia = 23,
+                     kMesaInferiorResistenciaMesa = 24, kMesaInferiorDeformacao = 25;
 }  // namespace progresso
 
 // Everything the calculation reads, once, in kgf and cm.
@@ -64,6 +66,10 @@ struct Entradas {
   float ten = 0, ben = 0;      // Edit53, Edit54, stiffener
   float e1 = 0, e2 = 0;        // Edit12, Edit13
   float dbw = 0;               // Edit46, web or plate bolts
+  float db = 0;                // Edit11, bottom-flange bolts
+  float fu1 = 0;               // "Cant. da mesa" fu, the bottom-flange angle
+  float e0 = 0;                // angle leg: Edit18 when enabled, else Edit17
+  bool rosca = false;          // cbx_rosca: the thread in the shear plane of the flange bolts
   int np = 0;                  // bolts of the web angles or the end plate
   float tch = 0;               // Edit51
   float eta = 0;               // m_porcen
@@ -85,6 +91,7 @@ struct Entradas {
 struct AcosMPa {
   float fyViga = 0, fuViga = 0;    // "Viga" (variants 1-3) or "Viga1" (4-5)
   float fyPilar = 0, fuPilar = 0;  // "Pilar"
+  float fuCantoneiraMesa = 0;      // "Cant. da mesa"
 };
 
 // What the form holds besides the value block.
@@ -92,6 +99,8 @@ struct EstadoFormulario {
   int variante = 0;
   bool duasLinhas = false;  // cbx_recortei checked and enabled
   int np = 0;               // bolt count of cb_np
+  bool rosca = false;       // cbx_rosca
+  bool abaMaiorHabilitada = false;  // Edit18 enabled: the angle's leg on the flange
   std::string unidadeForca;        // display force unit
   std::string unidadeComprimento;  // display length unit
 };
@@ -219,5 +228,43 @@ struct EnrijecedoresAlma {
   bool passou = false;
 };
 EnrijecedoresAlma VerificarEnrijecedoresAlma(const Entradas& e);
+
+// The beam's bottom flange in compression: 1.2·fy·Afi/1.1.
+inline constexpr double kFatorMesaComprimida = 1.2;
+inline constexpr double kUmSobre110 = 1.0 / 1.10, kUmSobre135 = 1.0 / 1.35;
+float ResistenciaMesaInferior(const Entradas& e);
+
+// The bottom flange on the end plate: its resistance only; no deformation capacity.
+struct MesaInferiorChapa {
+  float Afi = 0, FRdMesa = 0;
+  float deltaUa = 0;
+};
+MesaInferiorChapa CalcularMesaInferiorChapa(const Entradas& e);
+
+// The bottom flange bolted to an angle: three springs in series (angle and flange in bearing,
+// bolts in shear), one bolt per line; the bolts' resistance against the flange's.
+inline constexpr float kDiametroReferencia = 1.6f;       // dm, cm
+inline constexpr float kParametroContatoMaximo = 2.5f;   // kt
+inline constexpr float kParametroRasgamentoMaximo = 1.25f;  // kb
+inline constexpr float kDeformacaoCantoneira = 0.4f;     // Δua, cm
+struct MesaInferiorCantoneira {
+  float dm = kDiametroReferencia, tp1 = 0, tp2 = 0, fu2 = 0;
+  float kt1 = 0, kt2 = 0;
+  bool kt1Aceito = false, kt2Aceito = false;  // ≤ 2.5
+  float kb = 0;               // g3/(4·db) + 0.375, at most 1.25
+  float k1 = 0, k2 = 0, k3 = 0;
+  float kmi = 0;              // n/(1/k1 + 1/k2 + 1/k3), kgf/cm
+  float Ab = 0, FvRd = 0;     // one bolt in shear
+  float e = 0;                // e0 − s3
+  float Fc1 = 0, Fc2 = 0, FcRd = 0;
+  bool rasgamentoGoverna = false;  // FcRd = Fc1
+  float FbRd = 0;
+  bool corteGoverna = false;       // FbRd = FvRd
+  float FRdCant = 0;               // n·FbRd
+  float Afi = 0, FRdMesa = 0;
+  bool passou = false;             // FRd,cant ≤ FRd,mesa
+  float deltaUa = kDeformacaoCantoneira;
+};
+MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const MarcarProgresso& progresso = {});
 
 }  // namespace pelvarn::composite

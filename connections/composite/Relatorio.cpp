@@ -91,6 +91,7 @@ class RelatorioMisto {
     CapacidadeDeformacaoArmadura(e, secao, armadura);
     ConectoresRegiaoNegativa(e, secao, armadura);
     PartesDaLigacaoMetalica(e);
+    LigacaoMesaInferior(e);
     // The checks of the connectors and of the steel connection are not built yet: the
     // verification ends here without a verdict.
     return false;
@@ -111,6 +112,11 @@ class RelatorioMisto {
   void Figura(std::string_view nome, const std::string& valor, std::string_view rotulo = {}) {
     f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome);
     Anexar(" = " + valor + std::string(rotulo));
+  }
+  // A picture line with a tail of its own (no " = ").
+  void Cauda(std::string_view nome, std::string_view cauda) {
+    f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome);
+    Anexar(std::string(cauda));
   }
   void Titulo1(std::string_view titulo) {
     f_.Relatorio()->AdicionarLinha(f_.NumeroItem2(true, false) + std::string(titulo), kEstiloTitulo,
@@ -178,11 +184,15 @@ class RelatorioMisto {
     AcosMPa mpa;
     mpa.fyViga = acos.ValorAco(viga, "fy");
     mpa.fuViga = acos.ValorAco(viga, "fu");
+    mpa.fuCantoneiraMesa = acos.ValorAco("Cant. da mesa", "fu");
     if (variante >= 1 && variante <= 3) {
       mpa.fyPilar = acos.ValorAco("Pilar", "fy");
       mpa.fuPilar = acos.ValorAco("Pilar", "fu");
     }
-    const EstadoFormulario estado{variante, f_.DuasLinhas(), f_.NumeroParafusos(), forca_, comprimento_};
+    const EstadoFormulario estado{variante,           f_.DuasLinhas(),
+                                  f_.NumeroParafusos(), f_.cbx_rosca->Checked(),
+                                  f_.Entrada(18)->Enabled(), forca_,
+                                  comprimento_};
     return LerEntradas(v_, *f_.Viga(), *f_.Conector(), mpa, estado);
   }
 
@@ -529,6 +539,72 @@ class RelatorioMisto {
     Valor("Aen = ", Area(r.Aen), "    Área dos enrijecedores de alma");
     Valor("Afiap = ", Area(r.Afiap), "    Área da mesa inferior do pilar");
     Desfecho(r.passou, "fig40_ligmista.bmp", "fig41_ligmista.bmp");
+  }
+
+  void LigacaoMesaInferior(const Entradas& e) {
+    Vazia();
+    Titulo1("Ligação da mesa inferior da viga");
+    Vazia();
+    if (e.variante == 1) {
+      Progresso(progresso::kMesaInferiorChapa);
+      const MesaInferiorChapa m = CalcularMesaInferiorChapa(e);
+      Vazia();
+      Titulo2("Rigidez inicial");
+      Vazia();
+      Cauda("fig42_ligmista.bmp", " ");
+      f_.RelatorioSucesso();
+      Vazia();
+      Titulo2("Resistência de cálculo");
+      Vazia();
+      f_.RelatorioSucesso();
+      Valor("Afi = ", Area(m.Afi), "    Área da mesa inferior da viga");
+      Figura("fig43_ligmista.bmp", Forca(m.FRdMesa), "    Resistência de cálculo");
+      Vazia();
+      Titulo2("Capacidade de deformação");
+      Vazia();
+      Cauda("fig44_ligmista.bmp", " = 0");
+      f_.RelatorioSucesso();
+      return;
+    }
+    const MarcarProgresso marcar = [this](int codigo) { Progresso(codigo); };
+    const MesaInferiorCantoneira m = CalcularMesaInferiorCantoneira(e, marcar);
+    Vazia();
+    Titulo2("Rigidez inicial");
+    Vazia();
+    Valor("tp1 = ", Comprimento(m.tp1), "    Espessura da cantoneira na mesa da viga");
+    Valor("tp2 = ", Comprimento(m.tp2), "    Espessura da mesa inferior da viga");
+    Valor("dm = ", Comprimento(m.dm), "    Diâmetro de referência");
+    Valor("db = ", Comprimento(e.db), "    Diâmetro dos parafusos");
+    Valor("fu1 = ", Tensao(e.fu1), "    Tensão de ruptura do aço da cantoneira inferior");
+    Valor("fu2 = ", Tensao(m.fu2), "    Tensão de ruptura do aço da viga");
+    Valor("fub = ", Tensao(e.fubMesa), "    Tensão de ruptura do aço dos parafusos na mesa inferior da viga");
+    Figura("fig74_ligmista.bmp", Numero(m.kt1));
+    Marca(m.kt1Aceito);
+    Figura("fig75_ligmista.bmp", Numero(m.kt2));
+    Marca(m.kt2Aceito);
+    Cauda("fig42_ligmista.bmp", " ");
+    Figura("fig76_ligmista.bmp", Numero(m.kb), "    Parâmetro associado ao rasgamento entre furos");
+    Figura("fig77_ligmista.bmp", Rigidez(m.k1), "    ");
+    Figura("fig78_ligmista.bmp", Rigidez(m.k2), "    ");
+    Figura("fig79_ligmista.bmp", Rigidez(m.k3), "    ");
+    Figura("fig80_ligmista.bmp", Rigidez(m.kmi), "    Rigidez inicial da ligação parafusada da mesa inferior");
+    Vazia();
+    Titulo2("Resistência de cálculo");
+    Vazia();
+    Valor("Afi = ", Area(m.Afi), "    Área da mesa inferior da viga");
+    Valor("e = ", Comprimento(m.e), "    Espaçamento entre furo e borda");
+    Valor("tc = ", Comprimento(e.t), "    Espessura da cantoneira da mesa inferior");
+    Figura(e.rosca ? "fig82_ligmista.bmp" : "fig83_ligmista.bmp", Forca(m.FvRd));
+    Figura(m.rasgamentoGoverna ? "fig84_ligmista.bmp" : "fig85_ligmista.bmp", Forca(m.FcRd));
+    Figura(m.corteGoverna ? "fig87_ligmista.bmp" : "fig86_ligmista.bmp", Forca(m.FbRd));
+    Figura("fig88_ligmista.bmp", Forca(m.FRdCant));
+    Figura("fig81_ligmista.bmp", Forca(m.FRdMesa));
+    Desfecho(m.passou, "fig89_ligmista.bmp", "fig90_ligmista.bmp");
+    Vazia();
+    Titulo2("Capacidade de deformação");
+    Vazia();
+    Cauda("fig91_ligmista.bmp", "    ");
+    Progresso(progresso::kMesaInferiorDeformacao);
   }
 
   void Marca(bool passou) {

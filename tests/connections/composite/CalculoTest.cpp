@@ -55,7 +55,7 @@ TEST(CompositeEntradas, ConversoesEOpcoes) {
 
   // A solid slab sets the slab on the profile whatever deck height is stored; CA 50; one bolt
   // line leaves g3 at 0; a column variant reads the column's steel.
-  Entradas e = LerEntradas(valores, viga, conector, acos, {1, false, 6, "kN", "m"});
+  Entradas e = LerEntradas(valores, viga, conector, acos, {.variante = 1, .np = 6, .unidadeForca = "kN", .unidadeComprimento = "m"});
   EXPECT_EQ(e.hF, 0.0f);
   ExpectQuatroDigitos(e.fys, 5000, "fys 500 MPa");  // 1 kN = 100 kgf
   EXPECT_FLOAT_EQ(e.epsSu, 0.08f);
@@ -72,7 +72,7 @@ TEST(CompositeEntradas, ConversoesEOpcoes) {
   // column's steel.
   viga.m_laje = kalvora::kLajeSteelDeck;
   viga.arm_fys = true;
-  e = LerEntradas(valores, viga, conector, acos, {4, true, 6, "kN", "m"});
+  e = LerEntradas(valores, viga, conector, acos, {.variante = 4, .duasLinhas = true, .np = 6, .unidadeForca = "kN", .unidadeComprimento = "m"});
   EXPECT_FLOAT_EQ(e.hF, 7.5f);
   ExpectQuatroDigitos(e.fys, 6000, "fys 600 MPa");
   EXPECT_FLOAT_EQ(e.epsSu, 0.05f);
@@ -325,6 +325,84 @@ TEST(CompositePartesMetalicas, EnrijecedoresDaAlmaDoPilar) {
     EXPECT_FLOAT_EQ(r.Afiap, c.Afiap);
     EXPECT_EQ(r.passou, c.passou) << c.dp << " " << c.bs;
   }
+}
+
+// Variant 2: a 10 mm bottom-flange angle with a 100 mm leg, 20 mm bolts of fu 825 MPa, angle and
+// beam of fu 400 MPa, beam fy 250 MPa.
+Entradas ComCantoneira() {
+  Entradas e = Base();
+  e.variante = 2;
+  e.t = 1.0f, e.db = 2.0f, e.fu1 = 4000.0f, e.fu = 4000.0f, e.fy = 2500.0f, e.fubMesa = 8250.0f;
+  e.e0 = 10.0f;
+  return e;
+}
+
+TEST(CompositeMesaInferior, CantoneiraParafusada) {
+  // kt1 = 1.5·1/1.6 = 0.9375; kt2 = 1.5·1.25/1.6 = 1.172; one line, g3 = 0: kb = 0.375;
+  // k1 = 24·0.375·0.9375·2·4000 = 67500; k2 = 84380; k3 = 16·8250·4/1.6 = 330000 kgf/cm;
+  // kmi = 1/(1/67500 + 1/84380 + 1/330000) = 33670 kgf/cm. FvRd = 0.5·π·1·8250/1.35 = 9599 kgf;
+  // e = 10 − 0; Fc1 = 1.5·10·1·4000/1.35 = 44440 > Fc2 = 3·2·1·4000/1.35 = 17780: FcRd = Fc2;
+  // FbRd = FvRd = 9599 = FRd,cant; FRd,mesa = 1.2·2500·22.5/1.1 = 61360 kgf: passes.
+  const MesaInferiorCantoneira m = CalcularMesaInferiorCantoneira(ComCantoneira());
+  ExpectQuatroDigitos(m.kt1, 0.9375, "kt1");
+  ExpectQuatroDigitos(m.kt2, 1.172, "kt2");
+  EXPECT_TRUE(m.kt1Aceito && m.kt2Aceito);
+  ExpectQuatroDigitos(m.kb, 0.375, "kb");
+  ExpectQuatroDigitos(m.k1, 67500, "k1");
+  ExpectQuatroDigitos(m.k2, 84380, "k2");
+  ExpectQuatroDigitos(m.k3, 330000, "k3");
+  ExpectQuatroDigitos(m.kmi, 33670, "kmi");
+  ExpectQuatroDigitos(m.FvRd, 9599, "FvRd");
+  ExpectQuatroDigitos(m.Fc2, 17780, "Fc2");
+  EXPECT_FALSE(m.rasgamentoGoverna);
+  EXPECT_TRUE(m.corteGoverna);
+  ExpectQuatroDigitos(m.FRdCant, 9599, "FRdCant");
+  ExpectQuatroDigitos(m.FRdMesa, 61360, "FRdMesa");
+  EXPECT_TRUE(m.passou);
+  EXPECT_FLOAT_EQ(m.deltaUa, 0.4f);
+
+  // The thread in the shear plane: 0.4 instead of 0.5.
+  Entradas rosca = ComCantoneira();
+  rosca.rosca = true;
+  ExpectQuatroDigitos(CalcularMesaInferiorCantoneira(rosca).FvRd, 7679, "FvRd with thread");
+
+  // Two lines 60 mm apart: kb = 6/8 + 0.375 = 1.125, e = 10 − 6 = 4; both springs and the
+  // resistance count two lines: kmi = 2/(1/202500 + 1/253100 + 1/330000) = 167800 kgf/cm;
+  // Fc1 = 1.5·4·4000/1.35 = 17780 = Fc2: Fc1 governs; FRd,cant = 2·9599 = 19200 kgf.
+  Entradas duas = ComCantoneira();
+  duas.linhas = 2, duas.g3 = 6.0f;
+  const MesaInferiorCantoneira d = CalcularMesaInferiorCantoneira(duas);
+  ExpectQuatroDigitos(d.kb, 1.125, "kb two lines");
+  ExpectQuatroDigitos(d.kmi, 167800, "kmi two lines");
+  EXPECT_FLOAT_EQ(d.e, 4.0f);
+  ExpectQuatroDigitos(d.FRdCant, 19200, "FRdCant two lines");
+
+  // Wide spacing: kb held to 1.25.
+  Entradas larga = ComCantoneira();
+  larga.linhas = 2, larga.g3 = 8.0f;
+  EXPECT_FLOAT_EQ(CalcularMesaInferiorCantoneira(larga).kb, 1.25f);
+}
+
+TEST(CompositeMesaInferior, VerificacoesQueFalham) {
+  struct Caso {
+    float t, fy;
+    bool kt1Aceito, passou;
+  } const casos[] = {
+      {2.56f, 2500.0f, true, true},    // kt1 = 2.4
+      {2.8f, 2500.0f, false, true},    // kt1 = 2.625 > 2.5
+      {1.0f, 100.0f, true, false},     // FRd,mesa = 1.2·100·22.5/1.1 = 2455 < FRd,cant = 9599
+  };
+  for (const Caso& c : casos) {
+    Entradas e = ComCantoneira();
+    e.t = c.t, e.fy = c.fy;
+    const MesaInferiorCantoneira m = CalcularMesaInferiorCantoneira(e);
+    EXPECT_EQ(m.kt1Aceito, c.kt1Aceito) << c.t;
+    EXPECT_EQ(m.passou, c.passou) << c.fy;
+  }
+  // On the end plate: the flange's resistance only.
+  const MesaInferiorChapa chapa = CalcularMesaInferiorChapa(ComCantoneira());
+  ExpectQuatroDigitos(chapa.FRdMesa, 61360, "FRd,mesa");
+  EXPECT_EQ(chapa.deltaUa, 0.0f);
 }
 
 }  // namespace
