@@ -335,4 +335,49 @@ MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const M
   return m;
 }
 
+float RigidezInicialLigacao(const Entradas& e, float y, float ks, float kcs, float kmi) {
+  double flexibilidade = 1.0 / ks + 1.0 / kcs;
+  if (e.variante != 1) flexibilidade += 1.0 / kmi;
+  return static_cast<float>(calc::pow(static_cast<double>(e.d + y), 2.0) / flexibilidade);
+}
+
+Solda ResistenciaSolda(float comprimento, float perna, float fy, float fw) {
+  Solda s;
+  s.L = comprimento;
+  s.As = static_cast<float>(comprimento * perna / std::numbers::sqrt2);
+  s.Rb = static_cast<float>(std::numbers::sqrt2 * 0.6 * s.As * fy * kUmSobre110);
+  s.Rw = static_cast<float>(0.6 * s.As * fw * kUmSobre135);
+  s.metalSoldaGoverna = s.Rb > s.Rw;
+  s.Rs = s.metalSoldaGoverna ? s.Rw : s.Rb;
+  return s;
+}
+
+Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, float Asl, float y, bool comSoldas,
+                                       const MarcarProgresso& progresso) {
+  Aplicabilidade a;
+  a.SomaQRk = N * QRk;
+  a.Fs = e.fys * Asl;
+  a.conectoresAceitos = a.SomaQRk >= a.Fs;
+  a.comSoldas = comSoldas;
+  if (comSoldas) {
+    // Both faces of both flanges (bf outside, bf − tw inside) and of the web's clear height.
+    a.soldaMesas = ResistenciaSolda(2.0f * (e.bf + e.bf - e.tw), e.bwf, e.fy, e.fw);
+    Marcar(progresso, progresso::kSoldaMesas);
+    Marcar(progresso, progresso::kSoldaAlma);
+    a.soldaAlma = ResistenciaSolda(2.0f * (e.d - e.tf - e.tf), e.bww, e.fy, e.fw);
+    a.soldasAceitas = a.soldaMesas.Rs >= a.soldaAlma.Rs;
+  }
+  Marcar(progresso, progresso::kEsbeltezMesa);
+  a.lambdaF = 0.5f * e.bf / e.tf;
+  a.lambdaPF = static_cast<float>(0.38 * calc::sqrt(static_cast<double>(kModuloAco) / e.fy));
+  a.mesaAceita = !(a.lambdaF > a.lambdaPF);
+  Marcar(progresso, progresso::kEsbeltezAlma);
+  a.lambdaW = (e.d - e.tf - e.tf) / e.tw;
+  a.lambdaPW = static_cast<float>(3.76 * calc::sqrt(static_cast<double>(kModuloAco) / e.fy));
+  a.almaAceita = !(a.lambdaW > a.lambdaPW);
+  a.MRdlig = static_cast<float>(static_cast<double>(e.fys) * Asl * (e.d + y) * kUmSobre115);
+  a.momentoAceito = a.MRdlig >= e.MSd;
+  return a;
+}
+
 }  // namespace pelvarn::composite

@@ -43,7 +43,8 @@ inline constexpr int kInicio = 1, kLarguraEfetiva = 2, kSecaoMista = 3, kRigidez
                      kDeformacaoConectores = 16, kDadosConectores = 17, kPartesLigacao = 193,
                      kChapaExtremidade = 18, kEnrijecedoresAlma = 19, kMesaInferiorChapa = 20,
                      kMesaInferiorRigidez = 21, kMesaInferiorParametros = 22, kMesaInferiorResistencia = 23,
-                     kMesaInferiorResistenciaMesa = 24, kMesaInferiorDeformacao = 25;
+                     kMesaInferiorResistenciaMesa = 24, kMesaInferiorDeformacao = 25, kRigidezLigacao = 26,
+                     kSoldaMesas = 27, kSoldaAlma = 28, kEsbeltezMesa = 30, kEsbeltezAlma = 31;
 }  // namespace progresso
 
 // Everything the calculation reads, once, in kgf and cm.
@@ -266,5 +267,35 @@ struct MesaInferiorCantoneira {
   float deltaUa = kDeformacaoCantoneira;
 };
 MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const MarcarProgresso& progresso = {});
+
+// Initial stiffness of the whole connection: the reinforcement, the connectors and (bolted
+// angle) the bottom flange in series over the lever arm d + y, kgf·cm.
+float RigidezInicialLigacao(const Entradas& e, float y, float ks, float kcs, float kmi);
+
+// Whether the method applies: a) the connectors carry the bars' yield force; b) the bottom
+// composition weld resists as the web weld (end plate only); c) compact bottom flange and web;
+// and the connection's moment resistance against MSd.
+struct Solda {
+  float L = 0, As = 0;   // length and throat area (both faces), cm, cm²
+  float Rb = 0, Rw = 0;  // base metal, weld metal, kgf
+  bool metalSoldaGoverna = false;  // Rb > Rw
+  float Rs = 0;
+};
+struct Aplicabilidade {
+  float SomaQRk = 0, Fs = 0;
+  bool conectoresAceitos = false;  // a) ΣQRk ≥ Fs
+  bool comSoldas = false;
+  Solda soldaMesas, soldaAlma;
+  bool soldasAceitas = false;      // b) Rsf ≥ Rsw
+  float lambdaF = 0, lambdaPF = 0;
+  bool mesaAceita = false;         // c) λf ≤ λpf
+  float lambdaW = 0, lambdaPW = 0;
+  bool almaAceita = false;         // c) λw ≤ λpw
+  float MRdlig = 0;                // fys·Asl·(d + y)/1.15
+  bool momentoAceito = false;      // MRdlig ≥ MSd
+};
+Solda ResistenciaSolda(float comprimento, float perna, float fy, float fw);
+Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, float Asl, float y, bool comSoldas,
+                                       const MarcarProgresso& progresso = {});
 
 }  // namespace pelvarn::composite

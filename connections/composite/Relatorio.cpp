@@ -89,9 +89,10 @@ class RelatorioMisto {
     EscreverSecaoMista(secao);
     const Armadura armadura = ComportamentoArmadura(e);
     CapacidadeDeformacaoArmadura(e, secao, armadura);
-    ConectoresRegiaoNegativa(e, secao, armadura);
+    const Conectores conectores = ConectoresRegiaoNegativa(e, secao, armadura);
     PartesDaLigacaoMetalica(e);
-    LigacaoMesaInferior(e);
+    const float kmi = LigacaoMesaInferior(e);
+    const Aplicabilidade aplicabilidade = PropriedadesLigacaoCompleta(e, armadura, conectores, kmi);
     // The checks of the connectors and of the steel connection are not built yet: the
     // verification ends here without a verdict.
     return false;
@@ -464,7 +465,13 @@ class RelatorioMisto {
     }
   }
 
-  void ConectoresRegiaoNegativa(const Entradas& e, const SecaoMista& secao, const Armadura& arm) {
+  struct Conectores {
+    GeometriaConectores g;
+    ResistenciaConector q;
+    ConectoresMomentoNegativo c;
+  };
+
+  Conectores ConectoresRegiaoNegativa(const Entradas& e, const SecaoMista& secao, const Armadura& arm) {
     Titulo1("Comportamento dos conectores de cisalhamento na região de momento negativo");
     Titulo2("Rigidez inicial");
     Vazia();
@@ -506,6 +513,7 @@ class RelatorioMisto {
     Figura("fig36_ligmista.bmp", Comprimento(c.deltaUcs),
            "    Capacidade de deformação dos conectores de cisalhamento na região de momento negativo");
     f_.RelatorioSucesso();
+    return {g, q, c};
   }
 
   // A picture line of a check's outcome and its mark; a failure leaves four blanks after it.
@@ -541,7 +549,8 @@ class RelatorioMisto {
     Desfecho(r.passou, "fig40_ligmista.bmp", "fig41_ligmista.bmp");
   }
 
-  void LigacaoMesaInferior(const Entradas& e) {
+  // The bottom flange's stiffness (0 on the end plate, where it does not count).
+  float LigacaoMesaInferior(const Entradas& e) {
     Vazia();
     Titulo1("Ligação da mesa inferior da viga");
     Vazia();
@@ -564,7 +573,7 @@ class RelatorioMisto {
       Vazia();
       Cauda("fig44_ligmista.bmp", " = 0");
       f_.RelatorioSucesso();
-      return;
+      return 0.0f;
     }
     const MarcarProgresso marcar = [this](int codigo) { Progresso(codigo); };
     const MesaInferiorCantoneira m = CalcularMesaInferiorCantoneira(e, marcar);
@@ -605,6 +614,70 @@ class RelatorioMisto {
     Vazia();
     Cauda("fig91_ligmista.bmp", "    ");
     Progresso(progresso::kMesaInferiorDeformacao);
+    return m.kmi;
+  }
+
+  Aplicabilidade PropriedadesLigacaoCompleta(const Entradas& e, const Armadura& arm, const Conectores& con, float kmi) {
+    const float Sini = RigidezInicialLigacao(e, con.g.y, arm.ks, con.c.kcs, kmi);
+    Vazia();
+    Titulo1("Propriedades fundamentais da ligação mista completa");
+    Titulo2("Rigidez inicial");
+    Vazia();
+    Valor("d = ", Comprimento(e.d), "    Altura da viga");
+    Figura("fig45_ligmista.bmp", Momento(Sini));
+    Progresso(progresso::kRigidezLigacao);
+    f_.RelatorioSucesso();
+    Vazia();
+    Titulo2("Momento fletor resistente da seção mista");
+    Vazia();
+
+    const MarcarProgresso marcar = [this](int codigo) { Progresso(codigo); };
+    const bool comSoldas = f_.Entrada(5)->Enabled();
+    const Aplicabilidade a = CondicoesAplicabilidade(e, con.c.N, con.q.QRk, arm.Asl, con.g.y, comSoldas, marcar);
+    Valor("Condições para a aplicabilidade do método", "", "");
+    Vazia();
+    Valor("a) Resistência dos conectores na região de momento negativo deve ser maior ou igual a resistência de "
+          "cálculo das barras de armadura",
+          "", "");
+    Figura("fig46_ligmista.bmp", Forca(a.SomaQRk));
+    Figura("fig47_ligmista.bmp", Forca(a.Fs));
+    Desfecho(a.conectoresAceitos, "fig48_ligmista.bmp", "fig49_ligmista.bmp");
+    if (a.comSoldas) {
+      Vazia();
+      Valor("b) A solda inferior de composição do perfil deve ter resistência de cálculo a cisalhamento igual ou "
+            "superior à da alma",
+            "", "");
+      Valor("Resistência da solda inferior", "", "");
+      Vazia();
+      Valor("Asf = ", Area(a.soldaMesas.As), "    Área de solda nas mesas da viga");
+      Figura(a.soldaMesas.metalSoldaGoverna ? "fig51_ligmista.bmp" : "fig50_ligmista.bmp", Forca(a.soldaMesas.Rs));
+      Vazia();
+      Valor("Resistência da solda da alma", "", "");
+      Vazia();
+      Valor("Asw = ", Area(a.soldaAlma.As), "    Área de solda na alma da viga");
+      Figura(a.soldaAlma.metalSoldaGoverna ? "fig53_ligmista.bmp" : "fig52_ligmista.bmp", Forca(a.soldaAlma.Rs));
+      Desfecho(a.soldasAceitas, "fig54_ligmista.bmp", "fig55_ligmista.bmp");
+    }
+    Vazia();
+    Valor("c) Seção do perfil metálico", "", "");
+    Valor("Mesa da viga", "", "");
+    Vazia();
+    Figura("fig56_ligmista.bmp", Numero(a.lambdaF), "    Esbeltez da mesa inferior da viga");
+    Figura("fig57_ligmista.bmp", Numero(a.lambdaPF), "    Parâmetro de esbeltez limite da mesa inferior da viga");
+    Desfecho(a.mesaAceita, "fig58_ligmista.bmp", "fig59_ligmista.bmp");
+    Vazia();
+    Valor("Alma da viga", "", "");
+    Vazia();
+    Figura("fig60_ligmista.bmp", Numero(a.lambdaW), "    Esbeltez da alma da viga");
+    Figura("fig61_ligmista.bmp", Numero(a.lambdaPW), "    Parâmetro de esbeltez limite alma da viga");
+    Desfecho(a.almaAceita, "fig62_ligmista.bmp", "fig63_ligmista.bmp");
+    Vazia();
+    Valor("MSd = ", Momento(e.MSd), "    Momento fletor solicitante");
+    Figura("fig64_ligmista.bmp", Momento(a.MRdlig));
+    // The moment's failure leaves no blanks after its picture.
+    f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / (a.momentoAceito ? "fig65_ligmista.bmp" : "fig66_ligmista.bmp"));
+    Marca(a.momentoAceito);
+    return a;
   }
 
   void Marca(bool passou) {

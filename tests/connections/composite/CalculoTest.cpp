@@ -405,5 +405,53 @@ TEST(CompositeMesaInferior, VerificacoesQueFalham) {
   EXPECT_EQ(chapa.deltaUa, 0.0f);
 }
 
+TEST(CompositeLigacao, RigidezInicial) {
+  // (d + y)² = 50² = 2500 cm². End plate: 2500/(1/392700 + 1/187100) = 3.168e8 kgf·cm; a bolted
+  // angle adds the flange spring kmi = 33670: 2500/(... + 1/33670) = 6.650e7 kgf·cm.
+  Entradas e = Base();
+  ExpectQuatroDigitos(RigidezInicialLigacao(e, 10.0f, 392700.0f, 187100.0f, 33670.0f), 3.168e8, "Sini end plate");
+  e.variante = 3;
+  ExpectQuatroDigitos(RigidezInicialLigacao(e, 10.0f, 392700.0f, 187100.0f, 33670.0f), 6.650e7, "Sini angle");
+}
+
+TEST(CompositeLigacao, CondicoesDeAplicabilidade) {
+  // bf = 20, tf = 1, tw = 0.8, legs 0.8 cm, fy = 2500, fw = 4850 kgf/cm². Flange welds:
+  // Lwf = 2·(20 + 19.2) = 78.40 cm; Asf = 78.4·0.8/√2 = 44.35 cm²; Rbf = √2·0.6·44.35·2500/1.1
+  // = 85530 < Rwf = 0.6·44.35·4850/1.35 = 95600: Rsf = Rbf. Web: Lww = 76, Asw = 42.99 cm²,
+  // Rsw = Rbw = 82910 ≤ Rsf: passes. λf = 10 ≤ λpf = 0.38·√800 = 10.75; λw = 38/0.8 = 47.50 ≤
+  // λpw = 3.76·√800 = 106.3. MRdlig = 5000·4.909·(40 + 10)/1.15 = 1.067e6 kgf·cm.
+  Entradas e = Base();
+  e.bf = 20.0f, e.tf = 1.0f, e.tw = 0.8f, e.bwf = 0.8f, e.bww = 0.8f, e.fy = 2500.0f, e.fw = 4850.0f;
+  e.MSd = 1.0e6f;
+  const float Asl = AreaArmadura(e);
+  const Aplicabilidade a = CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, true);
+  ExpectQuatroDigitos(a.SomaQRk, 32820, "SomaQRk");
+  ExpectQuatroDigitos(a.Fs, 24540, "Fs");
+  EXPECT_TRUE(a.conectoresAceitos);
+  ExpectQuatroDigitos(a.soldaMesas.L, 78.40, "Lwf");
+  ExpectQuatroDigitos(a.soldaMesas.As, 44.35, "Asf");
+  ExpectQuatroDigitos(a.soldaMesas.Rs, 85530, "Rsf");
+  EXPECT_FALSE(a.soldaMesas.metalSoldaGoverna);
+  ExpectQuatroDigitos(a.soldaAlma.Rs, 82910, "Rsw");
+  EXPECT_TRUE(a.soldasAceitas);
+  ExpectQuatroDigitos(a.lambdaPF, 10.75, "lambdaPF");
+  ExpectQuatroDigitos(a.lambdaPW, 106.3, "lambdaPW");
+  EXPECT_TRUE(a.mesaAceita && a.almaAceita);
+  ExpectQuatroDigitos(a.MRdlig, 1.067e6, "MRdlig");
+  EXPECT_TRUE(a.momentoAceito);
+
+  // Each condition failing once: too few connectors, a thin flange weld, a slender flange and
+  // web, a moment above the connection's.
+  e.bwf = 0.5f, e.bf = 30.0f, e.tw = 0.3f, e.MSd = 1.1e6f;
+  const Aplicabilidade f = CondicoesAplicabilidade(e, 2.0f, 10940.0f, Asl, 10.0f, true);
+  EXPECT_FALSE(f.conectoresAceitos);  // 21880 < 24540
+  EXPECT_FALSE(f.soldasAceitas);
+  EXPECT_FALSE(f.mesaAceita);  // 15 > 10.75
+  EXPECT_FALSE(f.almaAceita);  // 126.7 > 106.3
+  EXPECT_FALSE(f.momentoAceito);
+  // Without the weld inputs, b) is not evaluated.
+  EXPECT_FALSE(CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, false).comSoldas);
+}
+
 }  // namespace
 }  // namespace pelvarn::composite
