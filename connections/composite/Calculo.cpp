@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "app/core/Numeros.h"
@@ -378,6 +379,90 @@ Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, fl
   a.MRdlig = static_cast<float>(static_cast<double>(e.fys) * Asl * (e.d + y) * kUmSobre115);
   a.momentoAceito = a.MRdlig >= e.MSd;
   return a;
+}
+
+CapacidadeRotacao CalcularCapacidadeRotacao(const Entradas& e, float y, float deltaUs, float deltaUcs, float deltaUa,
+                                            const MarcarProgresso& progresso) {
+  CapacidadeRotacao r;
+  r.thetaU = (deltaUs + deltaUa + deltaUcs) / (e.d + y);
+  Marcar(progresso, progresso::kLinhaNeutraPlastica);
+  r.yLNP = (e.d + y) * deltaUa / (deltaUa + deltaUs + deltaUcs);
+  return r;
+}
+
+namespace {
+// The compressed depth of the steel section under its top face and the centroids of its
+// compressed part (from the top face) and of its tensioned part (from the bottom face).
+void PartesDoPerfil(const Entradas& e, const SecaoMista& s, MomentoVigaMista& m) {
+  const float hw = e.d - e.tf - e.tf;
+  m.yp = m.Cdl > m.Afd ? e.tf + hw * (m.Cdl - m.Afd) / m.Awd : e.tf * m.Cdl / m.Afd;
+  m.yc = m.yp / 2.0f;
+  if (m.yp > e.tf) {
+    const float almaTracionada = e.d - m.yp - e.tf;
+    m.yt = (almaTracionada * e.tw * (e.tf + almaTracionada / 2.0f) + e.bf * e.tf * e.tf / 2.0f) /
+           (s.A - (e.tw * (m.yp - e.tf) + e.tf * e.bf));
+  } else {
+    m.yt = (e.bf * e.tf * e.tf / 2.0f + hw * e.tw * (e.tf + hw / 2.0f) +
+            e.bf * (e.tf - m.yp) * (e.d - m.yp - (e.tf - m.yp) / 2.0f)) /
+           (s.A - e.bf * m.yp);
+  }
+}
+}  // namespace
+
+MomentoVigaMista CalcularMomentoVigaMista(const Entradas& e, const SecaoMista& s, const MarcarProgresso& progresso) {
+  MomentoVigaMista m;
+  m.Td = static_cast<float>(static_cast<double>(s.A) * e.fy * kUmSobre110);
+  m.Cmax = static_cast<float>(0.85 * e.fck * s.bef * e.tc * kUmSobre140);
+  m.Afd = static_cast<float>(static_cast<double>(e.bf) * e.tf * e.fy * kUmSobre110);
+  m.Awd = static_cast<float>(static_cast<double>(e.d - e.tf - e.tf) * e.tw * e.fy * kUmSobre110);
+  m.d1 = e.d - s.CG;
+  Marcar(progresso, progresso::kMomentoViga);
+  if (e.completa && m.Cmax >= m.Td) {
+    m.caso = 1;
+    m.a = std::min(m.Td / m.Cmax * e.tc, e.tc);
+    m.MRdVM = m.Td * (m.d1 + e.hF + e.tc - m.a / 2.0f);
+  } else if (e.completa) {
+    m.caso = 2;
+    m.Cd = m.Cmax;
+    m.Cdl = (m.Td - m.Cd) / 2.0f;
+    PartesDoPerfil(e, s, m);
+    m.MRdVM = m.Cdl * (e.d - m.yt - m.yc) + m.Cd * (e.tc / 2.0f + e.hF + e.d - m.yt);
+  } else {
+    Marcar(progresso, progresso::kInteracaoParcial);
+    m.caso = 3;
+    m.Cd = e.eta * (m.Cmax > m.Td ? m.Td : m.Cmax);
+    m.a = m.Cd / m.Cmax * e.tc;
+    m.Cdl = (m.Td - m.Cd) / 2.0f;
+    PartesDoPerfil(e, s, m);
+    m.MRdVM = m.Cdl * (e.d - m.yt - m.yc) + m.Cd * (e.tc - m.a / 2.0f + e.hF + e.d - m.yt);
+  }
+  return m;
+}
+
+RotacaoNecessaria VerificarRotacaoNecessaria(const Entradas& e, float thetaU, float MRdVM, float MRdlig) {
+  static constexpr FaixaRotacao kFaixas[] = {
+      {15.0f, 15.0f, 28.0f, 29.0f},
+      {20.0f, 20.0f, 38.0f, 46.0f},
+      {25.0f, 25.0f, 46.0f, 57.0f},
+      {std::numeric_limits<float>::max(), 30.0f, 54.0f, 67.0f},
+  };
+  RotacaoNecessaria r;
+  r.htot = e.d + e.hF + e.tc;
+  r.razao = e.vao / r.htot;
+  const FaixaRotacao* faixa = &kFaixas[3];
+  for (const FaixaRotacao& f : kFaixas) {
+    if (!(r.razao > f.razaoMaxima)) {
+      faixa = &f;
+      break;
+    }
+  }
+  const float k = e.fy > kFyLimiteRotacao ? faixa->kAcoAlta : faixa->kAcoComum;
+  r.thetaReq = static_cast<float>(static_cast<double>(r.razao) * k * (1.0 / faixa->razaoReferencia));
+  if (e.escorada) r.thetaReq = kFatorEscorada * r.thetaReq;
+  r.necessaria = 0.001f * r.thetaReq;
+  r.rotacaoAceita = !(r.necessaria > thetaU);
+  r.momentoAceito = !(0.3f * MRdVM > MRdlig);
+  return r;
 }
 
 }  // namespace pelvarn::composite

@@ -44,7 +44,9 @@ inline constexpr int kInicio = 1, kLarguraEfetiva = 2, kSecaoMista = 3, kRigidez
                      kChapaExtremidade = 18, kEnrijecedoresAlma = 19, kMesaInferiorChapa = 20,
                      kMesaInferiorRigidez = 21, kMesaInferiorParametros = 22, kMesaInferiorResistencia = 23,
                      kMesaInferiorResistenciaMesa = 24, kMesaInferiorDeformacao = 25, kRigidezLigacao = 26,
-                     kSoldaMesas = 27, kSoldaAlma = 28, kEsbeltezMesa = 30, kEsbeltezAlma = 31;
+                     kSoldaMesas = 27, kSoldaAlma = 28, kEsbeltezMesa = 30, kEsbeltezAlma = 31,
+                     kLinhaNeutraPlastica = 32, kMomentoViga = 33, kInteracaoParcial = 34,
+                     kRotacaoNecessaria = 35;
 }  // namespace progresso
 
 // Everything the calculation reads, once, in kgf and cm.
@@ -297,5 +299,48 @@ struct Aplicabilidade {
 Solda ResistenciaSolda(float comprimento, float perna, float fy, float fw);
 Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, float Asl, float y, bool comSoldas,
                                        const MarcarProgresso& progresso = {});
+
+// Rotation capacity of the connection from the deformation capacities of the reinforcement, the
+// connectors and the bottom flange, and the plastic neutral axis along d + y.
+struct CapacidadeRotacao {
+  float thetaU = 0;  // (Δus + Δua + Δucs)/(d + y), rad
+  float yLNP = 0;    // (d + y)·Δua/(Δua + Δus + Δucs), cm
+};
+CapacidadeRotacao CalcularCapacidadeRotacao(const Entradas& e, float y, float deltaUs, float deltaUcs, float deltaUa,
+                                            const MarcarProgresso& progresso = {});
+
+// Design moment resistance of the composite beam: 1 complete interaction with the compression
+// block in the slab, 2 complete interaction with the neutral axis in the steel section, 3 partial
+// interaction.
+inline constexpr double kUmSobre140 = 1.0 / 1.40;
+struct MomentoVigaMista {
+  float Td = 0, Cmax = 0, Afd = 0, Awd = 0;
+  float d1 = 0;        // d − CG
+  int caso = 0;
+  float a = 0;         // compressed slab depth (cases 1 and 3)
+  float Cd = 0, Cdl = 0;  // slab and steel compression (cases 2 and 3)
+  float yp = 0, yc = 0, yt = 0;
+  float MRdVM = 0;
+};
+MomentoVigaMista CalcularMomentoVigaMista(const Entradas& e, const SecaoMista& s,
+                                          const MarcarProgresso& progresso = {});
+
+// The rotation the beam requires, by its span over its total depth and its steel, in mrad at the
+// top of each band.
+struct FaixaRotacao {
+  float razaoMaxima;    // upper end of the band (the last band has none)
+  float razaoReferencia;
+  float kAcoComum, kAcoAlta;  // fy ≤ 3125 kgf/cm², fy above
+};
+inline constexpr float kFyLimiteRotacao = 3125.0f;  // kgf/cm²
+inline constexpr float kFatorEscorada = 0.714f;
+struct RotacaoNecessaria {
+  float htot = 0, razao = 0;
+  float thetaReq = 0;      // mrad
+  float necessaria = 0;    // 0.001·θreq, rad
+  bool rotacaoAceita = false;  // 0.001·θreq ≤ θu
+  bool momentoAceito = false;  // 0.3·MRdVM ≤ MRdlig
+};
+RotacaoNecessaria VerificarRotacaoNecessaria(const Entradas& e, float thetaU, float MRdVM, float MRdlig);
 
 }  // namespace pelvarn::composite

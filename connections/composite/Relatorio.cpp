@@ -88,14 +88,17 @@ class RelatorioMisto {
     Vazia();
     EscreverSecaoMista(secao);
     const Armadura armadura = ComportamentoArmadura(e);
-    CapacidadeDeformacaoArmadura(e, secao, armadura);
+    const DeformacaoArmadura deformacao = CapacidadeDeformacaoArmadura(e, secao, armadura);
     const Conectores conectores = ConectoresRegiaoNegativa(e, secao, armadura);
     PartesDaLigacaoMetalica(e);
     const float kmi = LigacaoMesaInferior(e);
+    if (e.variante == 0) return true;
     const Aplicabilidade aplicabilidade = PropriedadesLigacaoCompleta(e, armadura, conectores, kmi);
-    // The checks of the connectors and of the steel connection are not built yet: the
-    // verification ends here without a verdict.
-    return false;
+    const float deltaUa = e.variante == 1 ? 0.0f : kDeformacaoCantoneira;
+    const CapacidadeRotacao rotacao =
+        RotacaoEMomentoViga(e, secao, conectores.g.y, deformacao.deltaUs, conectores.c.deltaUcs, deltaUa);
+    RotacaoNecessariaEVeredito(e, rotacao.thetaU, momentoViga_.MRdVM, aplicabilidade.MRdlig);
+    return true;
   }
 
  private:
@@ -680,6 +683,62 @@ class RelatorioMisto {
     return a;
   }
 
+  CapacidadeRotacao RotacaoEMomentoViga(const Entradas& e, const SecaoMista& secao, float y, float deltaUs,
+                                        float deltaUcs, float deltaUa) {
+    const MarcarProgresso marcar = [this](int codigo) { Progresso(codigo); };
+    const CapacidadeRotacao r = CalcularCapacidadeRotacao(e, y, deltaUs, deltaUcs, deltaUa, marcar);
+    const MomentoVigaMista m = CalcularMomentoVigaMista(e, secao, marcar);
+    momentoViga_ = m;
+    Vazia();
+    Titulo2("Capacidade de rotação ");
+    Vazia();
+    Figura("fig67_ligmista.bmp", Numero(r.thetaU), " radianos");
+    Figura("fig68_ligmista.bmp", Comprimento(r.yLNP), "    Posição da linha neutra plástica");
+    Vazia();
+    Titulo1("Determinação do momento fletor resistente da viga mista");
+    Vazia();
+    Cauda("fig92_ligmista.bmp", " Coeficiente relacionado à capacidade de rotação da viga");
+    if (m.caso == 1) {
+      Valor("Td = ", Forca(m.Td), "    Resistência de cálculo da região tracionada do perfil de aço da viga");
+      Valor("d1 = ", Comprimento(m.d1), "    Distância do centro de gravidade da seção da viga até sua face superior");
+      Valor("hF = ", Comprimento(e.hF), "    Altura da fôrma metálica");
+      Valor("tc = ", Comprimento(e.tc), "    Espessura da laje de concreto");
+      Valor("a = ", Comprimento(m.a), "    Espessura comprimida da laje");
+      Figura("fig93_ligmista.bmp", Momento(m.MRdVM));
+      return r;
+    }
+    Valor("Cd = ", Forca(m.Cd), "    Resistência de cálculo da espessura comprimida da laje");
+    Valor("C'd = ", Forca(m.Cdl), "    Resistência de cálculo da região comprimida do perfil de aço");
+    Valor("d = ", Comprimento(e.d), "    Altura da viga");
+    Valor("hF = ", Comprimento(e.hF), "    Altura da fôrma metálica");
+    Valor("yc = ", Comprimento(m.yc), "    Distância do CG da parte comprimida da viga de aço até a sua face superior");
+    Valor("yt = ", Comprimento(m.yt), "    Distância do CG da parte tracionada da viga de aço até a sua face inferior");
+    if (m.caso == 2) {
+      Figura("fig94_ligmista.bmp", Momento(m.MRdVM));
+    } else {
+      Valor("a = ", Comprimento(m.a), "    Espessura comprimida da laje");
+      Figura("fig95_ligmista.bmp", Momento(m.MRdVM));
+    }
+    return r;
+  }
+
+  void RotacaoNecessariaEVeredito(const Entradas& e, float thetaU, float MRdVM, float MRdlig) {
+    Progresso(progresso::kRotacaoNecessaria);
+    const RotacaoNecessaria r = VerificarRotacaoNecessaria(e, thetaU, MRdVM, MRdlig);
+    Vazia();
+    Titulo1("Capacidade de rotação necessária");
+    Vazia();
+    Figura("fig73_ligmista.bmp", Numero(r.necessaria), " radianos");
+    f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / (r.rotacaoAceita ? "fig71_ligmista.bmp" : "fig72_ligmista.bmp"));
+    Marca(r.rotacaoAceita);
+    Vazia();
+    Valor("MRdVM = ", Momento(MRdVM), "    Momento resistente da viga mista.");
+    Valor("MRdZUZ = ", Momento(MRdlig), "    Momento resistente da ligação mista.");
+    f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() /
+                                    (r.momentoAceito ? "fig69_2_ligmista.bmp" : "fig70_2_ligmista.bmp"));
+    Marca(r.momentoAceito);
+  }
+
   void Marca(bool passou) {
     if (passou)
       f_.RelatorioSucesso();
@@ -691,6 +750,7 @@ class RelatorioMisto {
   ValoresEntrada& v_;
   std::string forca_;
   std::string comprimento_;
+  MomentoVigaMista momentoViga_;
 };
 
 }  // namespace

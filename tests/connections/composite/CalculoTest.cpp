@@ -453,5 +453,73 @@ TEST(CompositeLigacao, CondicoesDeAplicabilidade) {
   EXPECT_FALSE(CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, false).comSoldas);
 }
 
+TEST(CompositeRotacao, CapacidadeELinhaNeutra) {
+  // θu = (0.114 + 0.4 + 0.2624)/(40 + 10) = 0.01553 rad; yLNP = 50·0.4/0.7764 = 25.76 cm.
+  const CapacidadeRotacao r = CalcularCapacidadeRotacao(Base(), 10.0f, 0.114f, 0.2624f, 0.4f);
+  ExpectQuatroDigitos(r.thetaU, 0.01553, "thetaU");
+  ExpectQuatroDigitos(r.yLNP, 25.76, "yLNP");
+}
+
+TEST(CompositeRotacao, MomentoResistenteDaVigaMista) {
+  // Td = 75·2500/1.1 = 170500 kgf; Cmax = 0.85·250·200·12/1.4 = 364300 kgf ≥ Td: case 1,
+  // a = 170500/364300·12 = 5.615 cm; MRdVM = 170500·(20 + 0 + 12 − 2.808) = 4.976e6 kgf·cm.
+  Entradas e = Base();
+  e.fy = 2500.0f, e.completa = true;
+  const SecaoMista s = PropriedadesSecaoMista(e);
+  const MomentoVigaMista caso1 = CalcularMomentoVigaMista(e, s);
+  EXPECT_EQ(caso1.caso, 1);
+  ExpectQuatroDigitos(caso1.Td, 170500, "Td");
+  ExpectQuatroDigitos(caso1.Cmax, 364300, "Cmax");
+  ExpectQuatroDigitos(caso1.a, 5.615, "a");
+  ExpectQuatroDigitos(caso1.MRdVM, 4.976e6, "MRdVM case 1");
+
+  // Partial interaction with η = 1 and Cmax > Td: Cd = Td, C'd = 0, yp = 0, yt = CG: the moment of
+  // case 1.
+  Entradas parcial = e;
+  parcial.completa = false, parcial.eta = 1.0f;
+  const MomentoVigaMista caso3 = CalcularMomentoVigaMista(parcial, s);
+  EXPECT_EQ(caso3.caso, 3);
+  EXPECT_FLOAT_EQ(caso3.yp, 0.0f);
+  ExpectQuatroDigitos(caso3.yt, 20.00, "yt");
+  ExpectQuatroDigitos(caso3.MRdVM, 4.976e6, "MRdVM case 3, eta 1");
+
+  // A thin slab: Cmax = 0.85·250·200·4/1.4 = 121429 < Td = 170455: case 2; C'd = (170455 −
+  // 121429)/2 = 24510 < Afd = 18·1.25·2500/1.1 = 51140: in the top flange,
+  // yp = 1.25·24510/51140 = 0.5992 cm, yc = 0.2996 cm.
+  Entradas fina = e;
+  fina.tc = 4.0f;
+  const MomentoVigaMista caso2 = CalcularMomentoVigaMista(fina, PropriedadesSecaoMista(fina));
+  EXPECT_EQ(caso2.caso, 2);
+  ExpectQuatroDigitos(caso2.Cdl, 24510, "C'd");
+  ExpectQuatroDigitos(caso2.yp, 0.5992, "yp");
+  ExpectQuatroDigitos(caso2.yc, 0.2996, "yc");
+}
+
+TEST(CompositeRotacao, RotacaoNecessaria) {
+  // θreq = ratio·k/r by band (mrad); 0.714 of it when shored. htot = 40 + 0 + 12 = 52 cm.
+  struct Caso {
+    float razao, fy;
+    bool escorada;
+    float thetaReq;
+  } const casos[] = {
+      {15.0f, 2500.0f, false, 28.0f}, {15.0f, 3450.0f, false, 29.0f}, {20.0f, 2500.0f, false, 38.0f},
+      {25.0f, 3450.0f, false, 57.0f}, {30.0f, 2500.0f, false, 54.0f}, {18.0f, 2500.0f, false, 34.2f},
+      {18.0f, 2500.0f, true, 24.42f}, {40.0f, 3450.0f, false, 89.33f}, {20.0f, 3125.0f, false, 38.0f},
+  };
+  for (const Caso& c : casos) {
+    Entradas e = Base();
+    e.vao = c.razao * 52.0f, e.fy = c.fy, e.escorada = c.escorada;
+    const RotacaoNecessaria r = VerificarRotacaoNecessaria(e, 1.0f, 1.0f, 1.0f);
+    ExpectQuatroDigitos(r.thetaReq, c.thetaReq, "thetaReq");
+  }
+  // Equalities pass: θu = 0.001·θreq and MRdlig = 0.3·MRdVM.
+  Entradas e = Base();
+  e.vao = 15.0f * 52.0f, e.fy = 2500.0f;
+  EXPECT_TRUE(VerificarRotacaoNecessaria(e, 0.028f, 1000.0f, 300.0f).rotacaoAceita);
+  EXPECT_TRUE(VerificarRotacaoNecessaria(e, 0.028f, 1000.0f, 300.0f).momentoAceito);
+  EXPECT_FALSE(VerificarRotacaoNecessaria(e, 0.0279f, 1000.0f, 299.0f).rotacaoAceita);
+  EXPECT_FALSE(VerificarRotacaoNecessaria(e, 0.0279f, 1000.0f, 299.0f).momentoAceito);
+}
+
 }  // namespace
 }  // namespace pelvarn::composite

@@ -31,6 +31,7 @@ teste::Lote Executar(const std::string& projeto) {
 struct CasoOuro {
   std::string nome;     // golden/<nome>.*.txt
   std::string projeto;  // <projeto>.kxn
+  int codigo = lote::kSaidaReprovada;  // exit code of the batch tool
 };
 
 const CasoOuro kCasos[] = {
@@ -41,6 +42,7 @@ const CasoOuro kCasos[] = {
     // QRk = 0.5·2.835·√(0.01·238000·250)·10 = 10940 kgf; N = ⌈7.363·5000/10940⌉ = ⌈3.367⌉ = 4;
     // FRd,cs = 0.8·4·10940 = 34990 kgf ≥ Fsd.
     {"ligt_variante1_stud", "ligt_variante1_stud"},
+    {"ligt_variante1_aprovada", "ligt_variante1_aprovada", lote::kSaidaAprovada},
     // Plate 25 mm > 0.4·20 mm; stiffeners 2·0.8·(30 − 3 − 3) = 38.4 cm² < 1.5·30 = 45 cm²;
     // twenty bars of 20 mm CA 60: Asl = 62.83 cm², Fsd = 6000·62.83/1.15 = 327800 kgf against
     // FRd,cs = 0.8·N·QRk with N = ⌈62.83·6000/10940⌉ = 35: 306200 kgf.
@@ -59,12 +61,10 @@ void PrintTo(const CasoOuro& caso, std::ostream* os) { *os << caso.nome; }
 
 class CompositeOuro : public ::testing::TestWithParam<CasoOuro> {};
 
-// The items built so far end the verification early, without a verdict; every line written up
-// to there is the golden text.
 TEST_P(CompositeOuro, RelatorioEResumo) {
   const CasoOuro& caso = GetParam();
   const teste::Lote l = Executar(caso.projeto + ".kxn");
-  EXPECT_EQ(l.codigo, lote::kSaidaInterrompida) << l.saida << l.erros;
+  EXPECT_EQ(l.codigo, caso.codigo) << l.saida << l.erros;
   EXPECT_FALSE(teste::TemNaoFinito(l.relatorio));
   teste::CompararComOuro(kDados / "golden" / (caso.nome + ".relatorio.txt"), l.relatorio);
   teste::CompararComOuro(kDados / "golden" / (caso.nome + ".resumo.txt"), l.resumo);
