@@ -52,6 +52,11 @@ const CasoOuro kCasos[] = {
     // Deck along the beam: r = 15/7.5 = 2 > 1.5, Rf = 1; edge beam: bef = min(200, 125 + 50) = 175 cm.
     {"ligt_variante2_deck_paralelo", "ligt_variante2_deck_paralelo"},
     {"ligt_variante3_premoldada_ulaminado", "ligt_variante3_premoldada_ulaminado"},
+    // kt1 = 1.5·3/1.6 = 2.813 > 2.5; FRd,mesa = 1.2·3450·6·0.63/1.1 = 14230 kgf < FRd,cant = 15360.
+    {"ligt_variante3_cantoneira_falhas", "ligt_variante3_cantoneira_falhas"},
+    // λf = 18/(2·0.63) = 14.29 > 0.38·√(2e6/2500) = 10.75; λw = (40 − 1.26)/0.4 = 96.85 ≤ 106.3;
+    // MSd = 5e6 kgf·cm above MRdlig.
+    {"ligt_variante1_condicoes", "ligt_variante1_condicoes"},
     // Cold-formed channel: QRk = 0.3·1.5·4.75·100·√(0.0001·250·238000) = 16490 kgf.
     {"ligt_variante4_deck_perpendicular_uff", "ligt_variante4_deck_perpendicular_uff"},
     {"ligt_variante5_perfobond", "ligt_variante5_perfobond"},
