@@ -187,6 +187,8 @@ void Tfligt::Loaded() {
   Label12 = Vincular<vcl::TLabel>(*this, "Label12");
   Label37 = Vincular<vcl::TLabel>(*this, "Label37");
   Label66 = Vincular<vcl::TLabel>(*this, "Label66");
+  Label127 = Vincular<vcl::TLabel>(*this, "Label127");
+  Label129 = Vincular<vcl::TLabel>(*this, "Label129");
   BitBtn7 = Vincular<vcl::TBitBtn>(*this, "BitBtn7");
   BitBtn8 = Vincular<vcl::TBitBtn>(*this, "BitBtn8");
   BitBtn9 = Vincular<vcl::TBitBtn>(*this, "BitBtn9");

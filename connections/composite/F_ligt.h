@@ -39,6 +39,7 @@ class Tfligt : public Tfpai {
   // ----- Virtual operations of Tfpai
   void AtualizarUnidades() override;
   void CriarFlechas() override;
+  bool Calcular() override;
   void SelecionarPerfil(int tag) override;
   void CarregarDados(ini::TIniFile& arquivo) override;
   void SalvarDados(ini::TIniFile& arquivo) override;
@@ -99,6 +100,8 @@ class Tfligt : public Tfpai {
   vcl::TLabel* Label12 = nullptr;
   vcl::TLabel* Label37 = nullptr;
   vcl::TLabel* Label66 = nullptr;
+  vcl::TLabel* Label127 = nullptr;  // "Cantoneira-Mesa Inferior"
+  vcl::TLabel* Label129 = nullptr;  // "Cantoneira-Alma Viga"
   vcl::TBitBtn* BitBtn7 = nullptr;
   vcl::TBitBtn* BitBtn8 = nullptr;
   vcl::TBitBtn* BitBtn9 = nullptr;

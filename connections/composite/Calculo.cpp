@@ -1,0 +1,468 @@
+#include "connections/composite/Calculo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "app/core/Numeros.h"
+#include "platform/sys/CalcMath.h"
+
+namespace pelvarn::composite {
+
+namespace calc = sys::calc;
+
+namespace {
+
+float MmParaCm(float mm) { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", mm)); }
+float MParaCm(float m) { return static_cast<float>(ConverterUnidade("", "m", "", "cm", m)); }
+float Mm2ParaCm2(float mm2) { return static_cast<float>(ConverterUnidade("", "mm2", "", "cm2", mm2)); }
+float MPaParaKgfCm2(float mpa) { return static_cast<float>(ConverterUnidade("MPA", "", "kgf", "cm2", mpa)); }
+
+// Ec = 47600·√(0.1·fck), fck in kgf/cm².
+float ModuloConcreto(float fck) { return kFatorModuloConcreto * calc::sqrt(0.1f * fck); }
+
+}  // namespace
+
+Entradas LerEntradas(const ValoresEntrada& valores, const kalvora::EST_kalvora& viga,
+                     const kalvora::EST_conector& conector, const AcosMPa& acos, const EstadoFormulario& estado) {
+  auto cm = [&](int n) { return MmParaCm(valores.Real(n)); };
+  auto kgfCm2 = [&](int n) { return MPaParaKgfCm2(valores.Real(n)); };
+
+  Entradas e;
+  e.variante = estado.variante;
+  e.fys = MPaParaKgfCm2(viga.arm_fys ? kFysCA60 : kFysCA50);
+  e.epsSu = viga.arm_fys ? kEpsSuCA60 : kEpsSuCA50;
+  // The spacing of the bolt lines counts only when the angle has two of them.
+  e.g3 = estado.duasLinhas ? cm(16) : 0.0f;
+  e.VSd = static_cast<float>(ConverterUnidade(estado.unidadeForca, "", "kgf", "", valores.Real(8)));
+  e.fy = MPaParaKgfCm2(acos.fyViga);
+  e.fu = MPaParaKgfCm2(acos.fuViga);
+  e.fubAlma = kgfCm2(48);
+  e.t = cm(19);
+  e.tf = cm(37);
+  e.bf = cm(36);
+  e.tw = cm(38);
+  e.bF = MmParaCm(viga.m_bf);
+  e.fyc = MPaParaKgfCm2(conector.c_fu);
+  e.fubMesa = kgfCm2(4);
+  e.linhas = estado.duasLinhas ? 2 : 1;
+  if (e.ApoioEmPilar()) {
+    e.fyPilar = MPaParaKgfCm2(acos.fyPilar);
+    e.fuPilar = MPaParaKgfCm2(acos.fuPilar);
+  }
+  e.fck = MPaParaKgfCm2(viga.m_fck);
+  e.dp = cm(39);
+  e.bs = cm(40);
+  e.tfs = cm(41);
+  e.tws = cm(42);
+  e.ten = cm(53);
+  e.ben = cm(54);
+  e.e1 = cm(12);
+  e.e2 = cm(13);
+  e.dbw = cm(46);
+  e.db = cm(11);
+  e.fu1 = MPaParaKgfCm2(acos.fuCantoneiraMesa);
+  e.e0 = estado.abaMaiorHabilitada ? cm(18) : cm(17);
+  e.rosca = estado.rosca;
+  e.np = estado.np;
+  e.d = cm(35);
+  e.tch = cm(51);
+  e.eta = viga.m_porcen;
+  e.fw = kgfCm2(5);
+  e.bwf = cm(6);
+  e.bww = cm(55);
+  e.tipoConector = conector.c_tipo;
+  if (conector.c_tipo == kalvora::kConectorPerfobond) {
+    e.h = MmParaCm(conector.c_H);
+    e.tp = MmParaCm(conector.c_t);
+    e.nf = conector.c_n;
+    e.df = MmParaCm(conector.c_t);
+    e.Atr = Mm2ParaCm2(conector.c_atr);
+  }
+  e.dc = MmParaCm(conector.c_D);
+  e.fucs = MPaParaKgfCm2(conector.c_fu);
+  e.hcs = MmParaCm(conector.c_H);
+  e.nr = static_cast<float>(conector.c_cpn);
+  e.tU = conector.c_t;
+  e.LcsU = conector.c_Lcs;
+  e.tfU = conector.c_tf;
+  e.twU = conector.c_tw;
+  e.nb = viga.arm_num;
+  e.dbarra = MmParaCm(viga.arm_diametro);
+  e.vao = MParaCm(viga.m_vao);
+  e.d1 = MParaCm(viga.m_d1);
+  e.d2 = MParaCm(viga.m_d2);
+  e.tc = MmParaCm(viga.m_tc);
+  e.laje = viga.m_laje;
+  e.hF = viga.m_laje == kalvora::kLajeMacica ? 0.0f : MmParaCm(viga.m_hf);
+  e.MSd = static_cast<float>(ConverterUnidade(estado.unidadeForca, "." + estado.unidadeComprimento, "kgf", ".cm",
+                                              valores.Real(10)));
+  e.a = cm(20);
+  e.intermediaria = viga.m_intermediaria;
+  e.completa = viga.m_completa;
+  e.escorada = viga.escorada;
+  e.perpendicular = viga.m_perpendicular;
+  return e;
+}
+
+float LarguraEfetiva(const Entradas& e) {
+  const float quartoDoVao = e.vao / 4.0f;
+  const float limite = e.intermediaria ? e.d1 : e.d1 / 2.0f + e.d2;
+  return std::min(quartoDoVao, limite);
+}
+
+SecaoMista PropriedadesSecaoMista(const Entradas& e) {
+  SecaoMista s;
+  s.bef = LarguraEfetiva(e);
+  const float hw = e.d - e.tf - e.tf;
+  s.A = e.bf * e.tf + e.bf * e.tf + hw * e.tw;
+  // First moments of the bottom flange, the web and the top flange about the bottom face.
+  s.CG = (calc::pow(e.tf, 2.0f) / 2.0f * e.bf + e.tw / 2.0f * hw * (e.d - e.tf + e.tf) +
+          (e.d - e.tf / 2.0f) * (e.bf * e.tf)) /
+         (e.tf * e.bf + e.tf * e.bf + hw * e.tw);
+  s.Ec = ModuloConcreto(e.fck);
+  s.alfaE = kCoeficienteFluencia * s.E / s.Ec;
+  s.btr = s.bef / s.alfaE;
+  s.ylaje = e.d + e.hF + e.tc / 2.0f;
+  s.yGM = (s.ylaje * (s.btr * e.tc) + s.CG * s.A) / (s.btr * e.tc + s.A);
+  s.yo = s.ylaje - s.yGM;
+  return s;
+}
+
+float AreaArmadura(const Entradas& e) {
+  return static_cast<float>(e.nb * std::numbers::pi * e.dbarra * e.dbarra / 4.0);
+}
+
+float LarguraApoio(const Entradas& e) { return e.ApoioEmPilar() ? e.dp : e.bs; }
+
+float RigidezArmadura(const Entradas& e, float Asl, float hc) { return Asl * kModuloAco / (hc / 2.0f + e.a); }
+
+float ResistenciaArmadura(const Entradas& e, float Asl) { return e.fys * Asl * kUmSobre115; }
+
+DeformacaoParcial DeformacaoConcreto(const Entradas& e, const SecaoMista& s, const Armadura& arm) {
+  DeformacaoParcial p;
+  p.kc = 1.0f / (1.0f + arm.hc / (2.0f * s.yo));
+  p.Ac = s.bef * e.tc - arm.Asl;
+  p.rho = arm.Asl / p.Ac;
+  p.Ec = ModuloConcreto(e.fck);
+  p.fctm = static_cast<float>(0.3 * calc::pow(0.1 * e.fck, 2.0 / 3.0) * 10.0);
+  p.sigmaSr1 = (p.fctm * p.kc / p.rho) * (1.0f + p.rho * kModuloAco / p.Ec);
+  return p;
+}
+
+DeformacaoArmadura CapacidadeDeformacao(const Entradas& e, const DeformacaoParcial& p, const Armadura& arm) {
+  DeformacaoArmadura r;
+  r.kc = p.kc;
+  r.Ac = p.Ac;
+  r.rho = p.rho;
+  r.Ec = p.Ec;
+  r.fctm = p.fctm;
+  r.sigmaSr1 = p.sigmaSr1;
+  r.deltaEpsSr = p.fctm * p.kc / (p.rho * kModuloAco);
+  r.Lt = p.kc * e.dbarra / (7.2f * p.rho);
+  r.epsSy = e.fys / kModuloAco;
+  r.epsSmu = r.epsSy - kParametroCurtaDuracao * r.deltaEpsSr +
+             kParametroDuctilidade * (1.0f - p.sigmaSr1 / e.fys) * (e.epsSu - r.epsSy);
+  r.aLinha = e.a > r.Lt ? r.Lt : e.a;
+  r.L = 0.5f * arm.hc + r.aLinha;
+  r.LAceito = !(r.L > kComprimentoReferenciaMaximo);
+  r.deltaUs = r.L * r.epsSmu;
+  return r;
+}
+
+namespace {
+void Marcar(const MarcarProgresso& progresso, int codigo) {
+  if (progresso) progresso(codigo);
+}
+}  // namespace
+
+float FatorReducaoStud(const Entradas& e, const MarcarProgresso& progresso) {
+  if (e.laje != kalvora::kLajeSteelDeck) return 1.0f;
+  const float r = e.bF / e.hF;
+  const float alturaRelativa = e.hcs / e.hF - 1.0f;
+  if (e.perpendicular) {
+    Marcar(progresso, progresso::kFatorReducaoPerpendicular);
+    const float Rf = kRfPerpendicularFator / calc::sqrt(e.nr) * r * alturaRelativa;
+    return std::min(Rf, kRfPerpendicularMaximo);
+  }
+  if (r > kRfParalelaRazaoLimite) return 1.0f;
+  return std::min(kRfParalelaFator * r * alturaRelativa, kRfParalelaMaximo);
+}
+
+ResistenciaConector CalcularResistenciaConector(const Entradas& e, const SecaoMista& s,
+                                                const MarcarProgresso& progresso) {
+  Marcar(progresso, progresso::kConector);
+  ResistenciaConector q;
+  switch (e.tipoConector) {
+    case kalvora::kConectorStudBolt: {
+      const double area = static_cast<double>(e.dc) * e.dc * std::numbers::pi * 0.25;
+      q.Q1 = static_cast<float>(0.5 * area * calc::sqrt(0.01 * s.Ec * e.fck) * 10.0);
+      q.Q2 = static_cast<float>(area * e.fucs);
+      q.QRk = q.Q1 >= q.Q2 ? q.Q2 : q.Q1;
+      Marcar(progresso, progresso::kFatorReducao);
+      q.Rf = FatorReducaoStud(e, progresso);
+      Marcar(progresso, progresso::kReducaoConector);
+      q.QRk = q.Rf * q.QRk;
+      break;
+    }
+    case kalvora::kConectorUFormado:
+      // t and Lcs in mm: 0.0001 under the root turns their product into cm².
+      q.QRk = static_cast<float>(calc::sqrt(0.0001 * e.fck * s.Ec) * (1.5 * e.tU * 0.3 * e.LcsU));
+      break;
+    case kalvora::kConectorULaminado:
+      q.QRk = static_cast<float>(calc::sqrt(0.0001 * e.fck * s.Ec) * ((0.5 * e.twU + e.tfU) * 0.3 * e.LcsU));
+      break;
+    case kalvora::kConectorPerfobond:
+      q.QRk = static_cast<float>(calc::sqrt(static_cast<double>(e.fck)) * (3.31 * e.nf * e.df * e.df) +
+                                 4.5 * e.h * e.tp * e.fck + 0.91 * e.Atr * e.fyc);
+      break;
+    default:
+      break;
+  }
+  return q;
+}
+
+float InerciaPerfil(const Entradas& e, float CG) {
+  const double tf = e.tf, bf = e.bf, d = e.d, tw = e.tw, cg = CG;
+  const double hw = d - tf - tf;
+  const double mesaInferior = tf * tf * tf * bf / 12.0 + (cg - tf / 2.0) * (cg - tf / 2.0) * (bf * tf);
+  const double braco = cg - (d - tf + tf) / 2.0;
+  const double alma = hw * hw * hw * tw / 12.0 + braco * braco * (hw * tw);
+  const double mesaSuperior = tf * tf * tf * bf / 12.0 + ((d - cg) - tf / 2.0) * ((d - cg) - tf / 2.0) * (bf * tf);
+  return static_cast<float>(mesaInferior + alma + mesaSuperior);
+}
+
+GeometriaConectores CalcularGeometriaConectores(const Entradas& e, const SecaoMista& s, const Armadura& arm) {
+  GeometriaConectores g;
+  g.Ia = InerciaPerfil(e, s.CG);
+  g.y = e.tc + e.hF - kCobrimentoArmadura;
+  g.Ds = e.d - s.CG + g.y;
+  g.xi = g.Ia / (arm.Asl * g.Ds * g.Ds);
+  g.kLinha = e.laje == kalvora::kLajeMacica ? kRigidezConectorMacica : kRigidezConectorOutras;
+  g.L1 = kParteDoVaoJuntoAoNo * e.vao;
+  return g;
+}
+
+float NumeroConectores(float Asl, float fys, float QRk) {
+  const float quociente = static_cast<float>(static_cast<double>(Asl) * fys / QRk);
+  return std::ceil(quociente);
+}
+
+ConectoresMomentoNegativo CalcularConectoresMomentoNegativo(const Entradas& e, const GeometriaConectores& g,
+                                                            const ResistenciaConector& q, const Armadura& arm,
+                                                            const MarcarProgresso& progresso) {
+  Marcar(progresso, progresso::kNumeroConectores);
+  ConectoresMomentoNegativo c;
+  // A stud's QRk already holds its reduction Rf.
+  c.N = NumeroConectores(arm.Asl, e.fys, q.QRk);
+  c.nu = static_cast<float>(calc::sqrt(static_cast<double>(g.xi + 1.0f) * c.N * g.kLinha * g.L1 * g.Ds * g.Ds /
+                                       (static_cast<double>(kModuloAco) * g.Ia)));
+  c.kappa = static_cast<float>(c.nu - (c.nu - 1.0) * (e.d + g.y) / ((g.xi + 1.0) * g.Ds));
+  c.kcs = c.N * g.kLinha / c.kappa;
+  c.FRdcs = 0.8f * c.N * q.QRk;
+  c.Fsd = ResistenciaArmadura(e, arm.Asl);
+  Marcar(progresso, progresso::kDeformacaoConectores);
+  c.resistenciaAceita = c.FRdcs >= c.Fsd;
+  c.s = 0.7f * q.QRk / g.kLinha;
+  c.Fcs = c.kcs * c.s;
+  c.Fs = arm.Asl * e.fys;
+  c.deltaUcs = 2.0f * c.s * c.Fs / c.Fcs;
+  return c;
+}
+
+ChapaExtremidade VerificarChapaExtremidade(const Entradas& e) {
+  ChapaExtremidade c;
+  c.limite = static_cast<float>(0.4 * e.dbw);
+  c.passou = c.limite >= e.tch;
+  return c;
+}
+
+EnrijecedoresAlma VerificarEnrijecedoresAlma(const Entradas& e) {
+  EnrijecedoresAlma r;
+  r.hen = e.dp - 2.0f * e.tfs - kFolgaEnrijecedor;
+  r.Aen = 2.0f * e.ten * r.hen;
+  r.Afiap = e.tfs * e.bs;
+  r.passou = r.Aen >= r.Afiap;
+  return r;
+}
+
+float ResistenciaMesaInferior(const Entradas& e) {
+  const float Afi = e.bf * e.tf;
+  return static_cast<float>(kFatorMesaComprimida * e.fy * Afi * kUmSobre110);
+}
+
+MesaInferiorChapa CalcularMesaInferiorChapa(const Entradas& e) {
+  MesaInferiorChapa m;
+  m.Afi = e.bf * e.tf;
+  m.FRdMesa = ResistenciaMesaInferior(e);
+  return m;
+}
+
+MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const MarcarProgresso& progresso) {
+  MesaInferiorCantoneira m;
+  m.tp1 = e.t;
+  m.tp2 = e.tf;
+  m.fu2 = e.fu;
+  Marcar(progresso, progresso::kMesaInferiorRigidez);
+  m.kt1 = 1.5f * m.tp1 / m.dm;
+  m.kt2 = 1.5f * m.tp2 / m.dm;
+  m.kt1Aceito = !(m.kt1 > kParametroContatoMaximo);
+  m.kt2Aceito = !(m.kt2 > kParametroContatoMaximo);
+  // A kt above its limit is reported as failed and still enters its spring.
+  m.kb = std::min(e.g3 / (e.db * 4.0f) + 0.375f, kParametroRasgamentoMaximo);
+  m.k1 = 24.0f * m.kb * m.kt1 * e.db * e.fu1;
+  m.k2 = 24.0f * m.kb * m.kt2 * e.db * m.fu2;
+  m.k3 = 16.0f * e.fubMesa * e.db * e.db / m.dm;
+  m.kmi = static_cast<float>(e.linhas / (1.0 / m.k1 + 1.0 / m.k2 + 1.0 / m.k3));
+  Marcar(progresso, progresso::kMesaInferiorParametros);
+  m.Ab = static_cast<float>(std::numbers::pi * e.db * e.db * 0.25);
+  Marcar(progresso, progresso::kMesaInferiorResistencia);
+  m.Afi = e.bf * e.tf;
+  const double c = e.rosca ? 0.4 : 0.5;
+  m.FvRd = static_cast<float>(c * m.Ab * e.fubMesa * kUmSobre135);
+  // The hole's distance to the edge: the leg less the spacing of the bolt lines.
+  m.e = e.e0 - e.g3;
+  m.Fc1 = static_cast<float>(1.5 * m.e * e.t * e.fu1 * kUmSobre135);
+  m.Fc2 = static_cast<float>(3.0 * e.db * e.t * e.fu1 * kUmSobre135);
+  m.rasgamentoGoverna = !(m.Fc1 > m.Fc2);
+  m.FcRd = m.rasgamentoGoverna ? m.Fc1 : m.Fc2;
+  m.corteGoverna = !(m.FvRd > m.FcRd);
+  m.FbRd = m.corteGoverna ? m.FvRd : m.FcRd;
+  m.FRdCant = e.linhas * m.FbRd;
+  m.FRdMesa = ResistenciaMesaInferior(e);
+  Marcar(progresso, progresso::kMesaInferiorResistenciaMesa);
+  m.passou = !(m.FRdCant > m.FRdMesa);
+  return m;
+}
+
+float RigidezInicialLigacao(const Entradas& e, float y, float ks, float kcs, float kmi) {
+  double flexibilidade = 1.0 / ks + 1.0 / kcs;
+  if (e.variante != 1) flexibilidade += 1.0 / kmi;
+  return static_cast<float>(calc::pow(static_cast<double>(e.d + y), 2.0) / flexibilidade);
+}
+
+Solda ResistenciaSolda(float comprimento, float perna, float fy, float fw) {
+  Solda s;
+  s.L = comprimento;
+  s.As = static_cast<float>(comprimento * perna / std::numbers::sqrt2);
+  s.Rb = static_cast<float>(std::numbers::sqrt2 * 0.6 * s.As * fy * kUmSobre110);
+  s.Rw = static_cast<float>(0.6 * s.As * fw * kUmSobre135);
+  s.metalSoldaGoverna = s.Rb > s.Rw;
+  s.Rs = s.metalSoldaGoverna ? s.Rw : s.Rb;
+  return s;
+}
+
+Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, float Asl, float y, bool comSoldas,
+                                       const MarcarProgresso& progresso) {
+  Aplicabilidade a;
+  a.SomaQRk = N * QRk;
+  a.Fs = e.fys * Asl;
+  a.conectoresAceitos = a.SomaQRk >= a.Fs;
+  a.comSoldas = comSoldas;
+  if (comSoldas) {
+    // Both faces of both flanges (bf outside, bf − tw inside) and of the web's clear height.
+    a.soldaMesas = ResistenciaSolda(2.0f * (e.bf + e.bf - e.tw), e.bwf, e.fy, e.fw);
+    Marcar(progresso, progresso::kSoldaMesas);
+    Marcar(progresso, progresso::kSoldaAlma);
+    a.soldaAlma = ResistenciaSolda(2.0f * (e.d - e.tf - e.tf), e.bww, e.fy, e.fw);
+    a.soldasAceitas = a.soldaMesas.Rs >= a.soldaAlma.Rs;
+  }
+  Marcar(progresso, progresso::kEsbeltezMesa);
+  a.lambdaF = 0.5f * e.bf / e.tf;
+  a.lambdaPF = static_cast<float>(0.38 * calc::sqrt(static_cast<double>(kModuloAco) / e.fy));
+  a.mesaAceita = !(a.lambdaF > a.lambdaPF);
+  Marcar(progresso, progresso::kEsbeltezAlma);
+  a.lambdaW = (e.d - e.tf - e.tf) / e.tw;
+  a.lambdaPW = static_cast<float>(3.76 * calc::sqrt(static_cast<double>(kModuloAco) / e.fy));
+  a.almaAceita = !(a.lambdaW > a.lambdaPW);
+  a.MRdlig = static_cast<float>(static_cast<double>(e.fys) * Asl * (e.d + y) * kUmSobre115);
+  a.momentoAceito = a.MRdlig >= e.MSd;
+  return a;
+}
+
+CapacidadeRotacao CalcularCapacidadeRotacao(const Entradas& e, float y, float deltaUs, float deltaUcs, float deltaUa,
+                                            const MarcarProgresso& progresso) {
+  CapacidadeRotacao r;
+  r.thetaU = (deltaUs + deltaUa + deltaUcs) / (e.d + y);
+  Marcar(progresso, progresso::kLinhaNeutraPlastica);
+  r.yLNP = (e.d + y) * deltaUa / (deltaUa + deltaUs + deltaUcs);
+  return r;
+}
+
+namespace {
+// The compressed depth of the steel section under its top face and the centroids of its
+// compressed part (from the top face) and of its tensioned part (from the bottom face).
+void PartesDoPerfil(const Entradas& e, const SecaoMista& s, MomentoVigaMista& m) {
+  const float hw = e.d - e.tf - e.tf;
+  m.yp = m.Cdl > m.Afd ? e.tf + hw * (m.Cdl - m.Afd) / m.Awd : e.tf * m.Cdl / m.Afd;
+  m.yc = m.yp / 2.0f;
+  if (m.yp > e.tf) {
+    const float almaTracionada = e.d - m.yp - e.tf;
+    m.yt = (almaTracionada * e.tw * (e.tf + almaTracionada / 2.0f) + e.bf * e.tf * e.tf / 2.0f) /
+           (s.A - (e.tw * (m.yp - e.tf) + e.tf * e.bf));
+  } else {
+    m.yt = (e.bf * e.tf * e.tf / 2.0f + hw * e.tw * (e.tf + hw / 2.0f) +
+            e.bf * (e.tf - m.yp) * (e.d - m.yp - (e.tf - m.yp) / 2.0f)) /
+           (s.A - e.bf * m.yp);
+  }
+}
+}  // namespace
+
+MomentoVigaMista CalcularMomentoVigaMista(const Entradas& e, const SecaoMista& s, const MarcarProgresso& progresso) {
+  MomentoVigaMista m;
+  m.Td = static_cast<float>(static_cast<double>(s.A) * e.fy * kUmSobre110);
+  m.Cmax = static_cast<float>(0.85 * e.fck * s.bef * e.tc * kUmSobre140);
+  m.Afd = static_cast<float>(static_cast<double>(e.bf) * e.tf * e.fy * kUmSobre110);
+  m.Awd = static_cast<float>(static_cast<double>(e.d - e.tf - e.tf) * e.tw * e.fy * kUmSobre110);
+  m.d1 = e.d - s.CG;
+  Marcar(progresso, progresso::kMomentoViga);
+  if (e.completa && m.Cmax >= m.Td) {
+    m.caso = 1;
+    m.a = std::min(m.Td / m.Cmax * e.tc, e.tc);
+    m.MRdVM = m.Td * (m.d1 + e.hF + e.tc - m.a / 2.0f);
+  } else if (e.completa) {
+    m.caso = 2;
+    m.Cd = m.Cmax;
+    m.Cdl = (m.Td - m.Cd) / 2.0f;
+    PartesDoPerfil(e, s, m);
+    m.MRdVM = m.Cdl * (e.d - m.yt - m.yc) + m.Cd * (e.tc / 2.0f + e.hF + e.d - m.yt);
+  } else {
+    Marcar(progresso, progresso::kInteracaoParcial);
+    m.caso = 3;
+    m.Cd = e.eta * (m.Cmax > m.Td ? m.Td : m.Cmax);
+    m.a = m.Cd / m.Cmax * e.tc;
+    m.Cdl = (m.Td - m.Cd) / 2.0f;
+    PartesDoPerfil(e, s, m);
+    m.MRdVM = m.Cdl * (e.d - m.yt - m.yc) + m.Cd * (e.tc - m.a / 2.0f + e.hF + e.d - m.yt);
+  }
+  return m;
+}
+
+RotacaoNecessaria VerificarRotacaoNecessaria(const Entradas& e, float thetaU, float MRdVM, float MRdlig) {
+  static constexpr FaixaRotacao kFaixas[] = {
+      {15.0f, 15.0f, 28.0f, 29.0f},
+      {20.0f, 20.0f, 38.0f, 46.0f},
+      {25.0f, 25.0f, 46.0f, 57.0f},
+      {std::numeric_limits<float>::max(), 30.0f, 54.0f, 67.0f},
+  };
+  RotacaoNecessaria r;
+  r.htot = e.d + e.hF + e.tc;
+  r.razao = e.vao / r.htot;
+  const FaixaRotacao* faixa = &kFaixas[3];
+  for (const FaixaRotacao& f : kFaixas) {
+    if (!(r.razao > f.razaoMaxima)) {
+      faixa = &f;
+      break;
+    }
+  }
+  const float k = e.fy > kFyLimiteRotacao ? faixa->kAcoAlta : faixa->kAcoComum;
+  r.thetaReq = static_cast<float>(static_cast<double>(r.razao) * k * (1.0 / faixa->razaoReferencia));
+  if (e.escorada) r.thetaReq = kFatorEscorada * r.thetaReq;
+  r.necessaria = 0.001f * r.thetaReq;
+  r.rotacaoAceita = !(r.necessaria > thetaU);
+  r.momentoAceito = !(0.3f * MRdVM > MRdlig);
+  return r;
+}
+
+}  // namespace pelvarn::composite

@@ -1,0 +1,525 @@
+// The composite connection's calculation by item, against hand calculations (four significant
+// digits in the comments): the inputs read once, the composite section, the slab reinforcement
+// and its deformation capacity.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "connections/composite/Calculo.h"
+#include "platform/sys/CalcFault.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::composite {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+// A 400 x 180 x 12.5 x 8 mm beam under a solid slab 12 cm thick of fck 250 kgf/cm², span 800 cm,
+// four bars of 12.5 mm CA 50, a column 30 cm deep, a = 10 cm (all in cm below).
+Entradas Base() {
+  Entradas e;
+  e.variante = 1;
+  e.d = 40.0f, e.bf = 18.0f, e.tf = 1.25f, e.tw = 0.8f;
+  e.tc = 12.0f, e.fck = 250.0f, e.vao = 800.0f, e.d1 = 250.0f, e.d2 = 50.0f;
+  e.intermediaria = true;
+  e.nb = 4.0f, e.dbarra = 1.25f, e.dp = 30.0f, e.bs = 20.0f, e.a = 10.0f;
+  e.fys = 5000.0f, e.epsSu = kEpsSuCA50;
+  return e;
+}
+
+kalvora::EST_kalvora VigaPadrao() {
+  kalvora::EST_kalvora v;
+  std::memset(&v, 0, sizeof v);
+  v.m_vao = 8.0f, v.m_d1 = 2.5f, v.m_tc = 120.0f, v.m_fck = 25.0f, v.m_hf = 75.0f, v.m_bf = 150.0f;
+  v.arm_num = 4.0f, v.arm_diametro = 12.5f;
+  return v;
+}
+
+kalvora::EST_conector ConectorPadrao() {
+  kalvora::EST_conector c;
+  std::memset(&c, 0, sizeof c);
+  c.c_tipo = kalvora::kConectorStudBolt, c.c_D = 19.0f, c.c_H = 100.0f, c.c_fu = 415.0f, c.c_cpn = 1;
+  return c;
+}
+
+TEST(CompositeEntradas, ConversoesEOpcoes) {
+  ValoresEntrada valores;
+  valores.DefinirReal(8, 50.0f);     // kN
+  valores.DefinirReal(10, 100.0f);   // kN.m
+  valores.DefinirReal(16, 60.0f);
+  valores.DefinirReal(35, 400.0f);
+  kalvora::EST_kalvora viga = VigaPadrao();
+  const kalvora::EST_conector conector = ConectorPadrao();
+  const AcosMPa acos{250.0f, 400.0f, 345.0f, 450.0f};
+
+  // A solid slab sets the slab on the profile whatever deck height is stored; CA 50; one bolt
+  // line leaves g3 at 0; a column variant reads the column's steel.
+  Entradas e = LerEntradas(valores, viga, conector, acos, {.variante = 1, .np = 6, .unidadeForca = "kN", .unidadeComprimento = "m"});
+  EXPECT_EQ(e.hF, 0.0f);
+  ExpectQuatroDigitos(e.fys, 5000, "fys 500 MPa");  // 1 kN = 100 kgf
+  EXPECT_FLOAT_EQ(e.epsSu, 0.08f);
+  EXPECT_EQ(e.g3, 0.0f);
+  EXPECT_EQ(e.linhas, 1);
+  ExpectQuatroDigitos(e.VSd, 5000, "50 kN in kgf");
+  ExpectQuatroDigitos(e.MSd, 1.000e6, "100 kN.m in kgf.cm");
+  ExpectQuatroDigitos(e.fyPilar, 3450, "Pilar fy 345 MPa");
+  EXPECT_FLOAT_EQ(e.d, 40.0f);
+  EXPECT_FLOAT_EQ(e.vao, 800.0f);
+  ExpectQuatroDigitos(e.dc, 1.9, "stud diameter, cm");
+
+  // A steel deck keeps its height; CA 60; two bolt lines take g3; a beam variant never reads the
+  // column's steel.
+  viga.m_laje = kalvora::kLajeSteelDeck;
+  viga.arm_fys = true;
+  e = LerEntradas(valores, viga, conector, acos, {.variante = 4, .duasLinhas = true, .np = 6, .unidadeForca = "kN", .unidadeComprimento = "m"});
+  EXPECT_FLOAT_EQ(e.hF, 7.5f);
+  ExpectQuatroDigitos(e.fys, 6000, "fys 600 MPa");
+  EXPECT_FLOAT_EQ(e.epsSu, 0.05f);
+  EXPECT_FLOAT_EQ(e.g3, 6.0f);
+  EXPECT_EQ(e.linhas, 2);
+  EXPECT_EQ(e.fyPilar, 0.0f);
+}
+
+TEST(CompositeSecao, LarguraEfetiva) {
+  struct Caso {
+    bool intermediaria;
+    float d1, d2, bef;
+  } const casos[] = {
+      {true, 250.0f, 0.0f, 200.0f},   // span/4 below the beam spacing
+      {true, 150.0f, 0.0f, 150.0f},   // held to the beam spacing d1
+      {false, 250.0f, 50.0f, 175.0f}, // d1/2 + d2 = 175 < 200
+      {false, 250.0f, 100.0f, 200.0f},// d1/2 + d2 = 225: span/4
+      {false, 250.0f, 75.0f, 200.0f}, // equal: span/4
+  };
+  for (const Caso& c : casos) {
+    Entradas e = Base();
+    e.intermediaria = c.intermediaria, e.d1 = c.d1, e.d2 = c.d2;
+    EXPECT_FLOAT_EQ(LarguraEfetiva(e), c.bef) << c.intermediaria << " " << c.d1 << " " << c.d2;
+  }
+}
+
+TEST(CompositeSecao, PropriedadesDaSecaoMista) {
+  // A = 2·18·1.25 + (40 − 2.5)·0.8 = 75.00 cm²; CG = d/2 = 20.00 cm; Ec = 47600·√25 = 238000;
+  // αE = 2·2e6/238000 = 16.81; btr = 200/16.81 = 11.90; ylaje = 40 + 6 = 46.00;
+  // yGM = (46·11.9·12 + 20·75)/(11.9·12 + 75) = 37.05; yo = 8.953 cm.
+  const SecaoMista s = PropriedadesSecaoMista(Base());
+  EXPECT_FLOAT_EQ(s.bef, 200.0f);
+  ExpectQuatroDigitos(s.A, 75.00, "A");
+  ExpectQuatroDigitos(s.CG, 20.00, "CG");
+  ExpectQuatroDigitos(s.Ec, 238000, "Ec");
+  ExpectQuatroDigitos(s.alfaE, 16.81, "alfaE");
+  ExpectQuatroDigitos(s.yGM, 37.05, "yGM");
+  ExpectQuatroDigitos(s.yo, 8.953, "yo");
+
+  // A deck lifts the slab by its height.
+  Entradas deck = Base();
+  deck.hF = 7.5f;
+  EXPECT_FLOAT_EQ(PropriedadesSecaoMista(deck).ylaje, 53.5f);
+}
+
+TEST(CompositeSecao, FckZeroEncerraNaDivisao) {
+  Entradas e = Base();
+  e.fck = 0.0f;
+  sys::calc::Scope escopo;
+  EXPECT_THROW(PropriedadesSecaoMista(e), sys::calc::Fault);
+}
+
+TEST(CompositeArmadura, RigidezEResistencia) {
+  // Four bars of 12.5 mm: Asl = 4·π·1.25²/4 = 4.909 cm². Column 30 cm deep, a = 10 cm:
+  // ks = 4.909·2e6/(15 + 10) = 392700 kgf/cm. Fsd = 5000·4.909/1.15 = 21340 kgf.
+  const Entradas e = Base();
+  const float Asl = AreaArmadura(e);
+  ExpectQuatroDigitos(Asl, 4.909, "Asl");
+  EXPECT_FLOAT_EQ(LarguraApoio(e), 30.0f);
+  ExpectQuatroDigitos(RigidezArmadura(e, Asl, LarguraApoio(e)), 392700, "ks");
+  ExpectQuatroDigitos(ResistenciaArmadura(e, Asl), 21340, "Fsd");
+
+  // On a supporting beam the support's width is its flange width.
+  Entradas viga = Base();
+  viga.variante = 4;
+  EXPECT_FLOAT_EQ(LarguraApoio(viga), 20.0f);
+}
+
+TEST(CompositeArmadura, CapacidadeDeDeformacao) {
+  // kc = 1/(1 + 30/(2·8.953)) = 0.3738; Ac = 200·12 − 4.909 = 2395; ρ = 0.002049;
+  // fctm = 0.3·25^(2/3)·10 = 25.65; σsr1 = 25.65·0.3738/0.002049·(1 + 0.002049·2e6/238000)
+  // = 4758; Δεsr = 0.002339; Lt = 0.3738·1.25/(7.2·0.002049) = 31.66 cm; εsy = 5000/2e6 = 0.0025;
+  // εsmu = 0.0025 − 0.4·0.002339 + 0.8·(1 − 4758/5000)·(0.08 − 0.0025) = 0.004560;
+  // a' = a = 10; L = 15 + 10 = 25.00 cm, at its bound: accepted; Δus = 0.1140 cm.
+  struct Caso {
+    float a;
+    float aLinha, L;
+    bool aceito;
+  } const casos[] = {
+      {10.0f, 10.0f, 25.0f, true},     // L exactly 25 cm passes
+      {10.5f, 10.5f, 25.5f, false},    // above 25 cm fails
+      {40.0f, 31.66f, 46.66f, false},  // a beyond Lt: a' = Lt
+  };
+  for (const Caso& c : casos) {
+    Entradas e = Base();
+    e.a = c.a;
+    const SecaoMista s = PropriedadesSecaoMista(e);
+    Armadura arm;
+    arm.Asl = AreaArmadura(e);
+    arm.hc = LarguraApoio(e);
+    const DeformacaoArmadura d = CapacidadeDeformacao(e, DeformacaoConcreto(e, s, arm), arm);
+    ExpectQuatroDigitos(d.kc, 0.3738, "kc");
+    ExpectQuatroDigitos(d.Ac, 2395, "Ac");
+    ExpectQuatroDigitos(d.fctm, 25.65, "fctm");
+    ExpectQuatroDigitos(d.sigmaSr1, 4758, "sigmaSr1");
+    ExpectQuatroDigitos(d.Lt, 31.66, "Lt");
+    ExpectQuatroDigitos(d.epsSmu, 0.004560, "epsSmu");
+    ExpectQuatroDigitos(d.aLinha, c.aLinha, "a'");
+    ExpectQuatroDigitos(d.L, c.L, "L");
+    EXPECT_EQ(d.LAceito, c.aceito) << c.a;
+    if (c.a == 10.0f) ExpectQuatroDigitos(d.deltaUs, 0.1140, "deltaUs");
+  }
+}
+
+// A stud 19 x 100 mm of fu 415 MPa (4150 kgf/cm²) in the base slab.
+Entradas ComStud() {
+  Entradas e = Base();
+  e.tipoConector = kalvora::kConectorStudBolt;
+  e.dc = 1.9f, e.hcs = 10.0f, e.fucs = 4150.0f, e.nr = 1.0f;
+  return e;
+}
+
+TEST(CompositeConector, ResistenciaPorTipo) {
+  // Ec = 238000 kgf/cm², fck = 250 kgf/cm², √(fck·Ec) = 7714.
+  // Stud: Acs = π·1.9²/4 = 2.835 cm²; Q1 = 0.5·2.835·√(0.01·238000·250)·10 = 10940 kgf;
+  // Q2 = 2.835·4150 = 11770 kgf; QRk = Q1 (solid slab, Rf = 1).
+  // Cold-formed channel t = 4.75, Lcs = 100 mm: 0.3·1.5·0.475·10·7714 = 16490 kgf.
+  // Rolled channel tf = 7.5, tw = 5, Lcs = 100 mm: 0.3·(7.5 + 2.5)/10·10·7714 = 23140 kgf.
+  // Perforated plate h = 10, t = 1.2 cm, 2 holes of 1.2 cm, Atr = 1 cm², fyc = 2549 kgf/cm²:
+  // √250·3.31·2·1.44 + 4.5·10·1.2·250 + 0.91·2549 = 15970 kgf.
+  const SecaoMista s = PropriedadesSecaoMista(Base());
+  const ResistenciaConector stud = CalcularResistenciaConector(ComStud(), s);
+  ExpectQuatroDigitos(stud.Q1, 10940, "Q1");
+  ExpectQuatroDigitos(stud.Q2, 11770, "Q2");
+  EXPECT_FLOAT_EQ(stud.Rf, 1.0f);
+  EXPECT_FLOAT_EQ(stud.QRk, stud.Q1);
+
+  Entradas uff = Base();
+  uff.tipoConector = kalvora::kConectorUFormado, uff.tU = 4.75f, uff.LcsU = 100.0f;
+  ExpectQuatroDigitos(CalcularResistenciaConector(uff, s).QRk, 16490, "U formado");
+  Entradas ulam = Base();
+  ulam.tipoConector = kalvora::kConectorULaminado, ulam.tfU = 7.5f, ulam.twU = 5.0f, ulam.LcsU = 100.0f;
+  ExpectQuatroDigitos(CalcularResistenciaConector(ulam, s).QRk, 23140, "U laminado");
+  Entradas perfo = Base();
+  perfo.tipoConector = kalvora::kConectorPerfobond;
+  perfo.h = 10.0f, perfo.tp = 1.2f, perfo.nf = 2.0f, perfo.df = 1.2f, perfo.Atr = 1.0f, perfo.fyc = 2549.29f;
+  ExpectQuatroDigitos(CalcularResistenciaConector(perfo, s).QRk, 15970, "perfobond");
+}
+
+TEST(CompositeConector, ReducaoDoStudNaFormaPelaOrientacaoDasNervuras) {
+  // hcs/hF = 2 in every case. Ribs across the beam: (0.85/√nr)·r·1, at most 0.75; along it:
+  // 0.6·r·1, at most 1.0, and 1.0 for r > 1.5. The beam's position does not choose.
+  struct Caso {
+    bool perpendicular, intermediaria;
+    float bF, nr, Rf;
+  } const casos[] = {
+      {true, true, 10.0f, 1.0f, 0.75f},    // r = 2: 1.7 held to 0.75
+      {true, false, 10.0f, 1.0f, 0.75f},   // an edge beam the same
+      {true, true, 4.0f, 4.0f, 0.34f},     // r = 0.8, nr = 4: 0.425·0.8
+      {false, true, 6.0f, 1.0f, 0.72f},    // r = 1.2
+      {false, false, 8.0f, 1.0f, 1.0f},    // r = 1.6 > 1.5
+      {false, false, 7.5f, 1.0f, 0.9f},    // r = 1.5: 0.6·1.5
+  };
+  for (const Caso& c : casos) {
+    Entradas e = ComStud();
+    e.laje = kalvora::kLajeSteelDeck, e.hF = 5.0f, e.bF = c.bF, e.nr = c.nr;
+    e.perpendicular = c.perpendicular, e.intermediaria = c.intermediaria;
+    EXPECT_FLOAT_EQ(FatorReducaoStud(e), c.Rf) << c.perpendicular << " " << c.bF << " " << c.nr;
+  }
+  Entradas precast = ComStud();
+  precast.laje = kalvora::kLajePreMoldada;
+  EXPECT_FLOAT_EQ(FatorReducaoStud(precast), 1.0f);
+}
+
+TEST(CompositeConectores, NumeroArredondadoParaCima) {
+  EXPECT_EQ(NumeroConectores(4.0f, 1000.0f, 1000.0f), 4.0f);
+  EXPECT_EQ(NumeroConectores(4.0001f, 1000.0f, 1000.0f), 5.0f);
+  // A quotient that single precision takes to 4.0 counts 4.
+  EXPECT_EQ(NumeroConectores(4.00000001f, 1000.0f, 1000.0f), 4.0f);
+}
+
+TEST(CompositeConectores, RegiaoDeMomentoNegativo) {
+  // Ia = 18·40³/12 − 17.2·37.5³/12 = 20410 cm⁴ (CG = d/2); y = 12 − 2 = 10 cm; Ds = 40 − 20 + 10
+  // = 30 cm; ξ = 20410/(4.909·900) = 4.621; k' = 120000 (solid slab); L1 = 0.15·800 = 120 cm.
+  // N = ⌈4.909·5000/10940⌉ = ⌈2.244⌉ = 3; ν = √(5.621·3·120000·120·900/(2e6·20410)) = 2.314;
+  // κ = 2.314 − 1.314·50/(5.621·30) = 1.924; kcs = 3·120000/1.924 = 187100 kgf/cm;
+  // FRd,cs = 0.8·3·10940 = 26240 ≥ Fsd = 21340: accepted; s = 0.7·10940/120000 = 0.06379 cm;
+  // Fcs = 187100·0.06379 = 11940; Fs = 24540; Δucs = 2·0.06379·24540/11940 = 0.2624 cm.
+  const Entradas e = ComStud();
+  const SecaoMista s = PropriedadesSecaoMista(e);
+  Armadura arm;
+  arm.Asl = AreaArmadura(e);
+  arm.hc = LarguraApoio(e);
+  const GeometriaConectores g = CalcularGeometriaConectores(e, s, arm);
+  ExpectQuatroDigitos(g.Ia, 20410, "Ia");
+  EXPECT_FLOAT_EQ(g.y, 10.0f);
+  ExpectQuatroDigitos(g.Ds, 30.00, "Ds");
+  ExpectQuatroDigitos(g.xi, 4.621, "xi");
+  EXPECT_FLOAT_EQ(g.kLinha, 120000.0f);
+  ExpectQuatroDigitos(g.L1, 120.0, "L1");
+  const ResistenciaConector q = CalcularResistenciaConector(e, s);
+  const ConectoresMomentoNegativo c = CalcularConectoresMomentoNegativo(e, g, q, arm);
+  EXPECT_EQ(c.N, 3.0f);
+  ExpectQuatroDigitos(c.nu, 2.314, "nu");
+  ExpectQuatroDigitos(c.kappa, 1.924, "kappa");
+  ExpectQuatroDigitos(c.kcs, 187100, "kcs");
+  ExpectQuatroDigitos(c.FRdcs, 26240, "FRdcs");
+  ExpectQuatroDigitos(c.Fsd, 21340, "Fsd");
+  EXPECT_TRUE(c.resistenciaAceita);
+  ExpectQuatroDigitos(c.s, 0.06379, "s");
+  ExpectQuatroDigitos(c.deltaUcs, 0.2624, "deltaUcs");
+
+  // A deck or a precast slab: k' = 100000.
+  Entradas deck = e;
+  deck.laje = kalvora::kLajePreMoldada;
+  EXPECT_FLOAT_EQ(CalcularGeometriaConectores(deck, s, arm).kLinha, 100000.0f);
+
+  // Weaker connectors: N = ⌈2.806⌉ = 3, FRd,cs = 0.8·3·8748 = 21000 < Fsd = 21340: fails.
+  ResistenciaConector fraco = q;
+  fraco.QRk = 0.8f * q.QRk;
+  const ConectoresMomentoNegativo f = CalcularConectoresMomentoNegativo(e, g, fraco, arm);
+  EXPECT_EQ(f.N, 3.0f);
+  EXPECT_FALSE(f.resistenciaAceita) << f.FRdcs << " " << f.Fsd;
+}
+
+TEST(CompositePartesMetalicas, ChapaDeExtremidade) {
+  // tch ≤ 0.4·dbw, the limit formed in single precision: a 20 mm bolt allows an 8 mm plate.
+  struct Caso {
+    float dbw, tch;
+    bool passou;
+  } const casos[] = {
+      {2.0f, 0.8f, true},    // equal: 0.4·2.0 = 0.8 passes
+      {2.0f, 0.81f, false},  // thicker fails
+      {2.4f, 0.8f, true},    // 0.96 ≥ 0.8
+  };
+  for (const Caso& c : casos) {
+    Entradas e = Base();
+    e.dbw = c.dbw, e.tch = c.tch;
+    EXPECT_EQ(VerificarChapaExtremidade(e).passou, c.passou) << c.dbw << " " << c.tch;
+  }
+}
+
+TEST(CompositePartesMetalicas, EnrijecedoresDaAlmaDoPilar) {
+  // hen = dp − 2·tfs − 3; Aen = 2·ten·hen against Afiap = tfs·bs. dp = 30, tfs = 1.5, ten = 1:
+  // hen = 24, Aen = 48 cm²; bs = 32: Afiap = 48, equal passes; bs = 33: 49.5 fails.
+  struct Caso {
+    float dp, bs;
+    float Aen, Afiap;
+    bool passou;
+  } const casos[] = {
+      {30.0f, 32.0f, 48.0f, 48.0f, true},
+      {30.0f, 33.0f, 48.0f, 49.5f, false},
+      {6.0f, 10.0f, 0.0f, 15.0f, false},  // no room for a stiffener: hen = 0
+  };
+  for (const Caso& c : casos) {
+    Entradas e = Base();
+    e.dp = c.dp, e.bs = c.bs, e.tfs = 1.5f, e.ten = 1.0f, e.ben = 99.0f;  // ben does not count
+    const EnrijecedoresAlma r = VerificarEnrijecedoresAlma(e);
+    EXPECT_FLOAT_EQ(r.Aen, c.Aen);
+    EXPECT_FLOAT_EQ(r.Afiap, c.Afiap);
+    EXPECT_EQ(r.passou, c.passou) << c.dp << " " << c.bs;
+  }
+}
+
+// Variant 2: a 10 mm bottom-flange angle with a 100 mm leg, 20 mm bolts of fu 825 MPa, angle and
+// beam of fu 400 MPa, beam fy 250 MPa.
+Entradas ComCantoneira() {
+  Entradas e = Base();
+  e.variante = 2;
+  e.t = 1.0f, e.db = 2.0f, e.fu1 = 4000.0f, e.fu = 4000.0f, e.fy = 2500.0f, e.fubMesa = 8250.0f;
+  e.e0 = 10.0f;
+  return e;
+}
+
+TEST(CompositeMesaInferior, CantoneiraParafusada) {
+  // kt1 = 1.5·1/1.6 = 0.9375; kt2 = 1.5·1.25/1.6 = 1.172; one line, g3 = 0: kb = 0.375;
+  // k1 = 24·0.375·0.9375·2·4000 = 67500; k2 = 84380; k3 = 16·8250·4/1.6 = 330000 kgf/cm;
+  // kmi = 1/(1/67500 + 1/84380 + 1/330000) = 33670 kgf/cm. FvRd = 0.5·π·1·8250/1.35 = 9599 kgf;
+  // e = 10 − 0; Fc1 = 1.5·10·1·4000/1.35 = 44440 > Fc2 = 3·2·1·4000/1.35 = 17780: FcRd = Fc2;
+  // FbRd = FvRd = 9599 = FRd,cant; FRd,mesa = 1.2·2500·22.5/1.1 = 61360 kgf: passes.
+  const MesaInferiorCantoneira m = CalcularMesaInferiorCantoneira(ComCantoneira());
+  ExpectQuatroDigitos(m.kt1, 0.9375, "kt1");
+  ExpectQuatroDigitos(m.kt2, 1.172, "kt2");
+  EXPECT_TRUE(m.kt1Aceito && m.kt2Aceito);
+  ExpectQuatroDigitos(m.kb, 0.375, "kb");
+  ExpectQuatroDigitos(m.k1, 67500, "k1");
+  ExpectQuatroDigitos(m.k2, 84380, "k2");
+  ExpectQuatroDigitos(m.k3, 330000, "k3");
+  ExpectQuatroDigitos(m.kmi, 33670, "kmi");
+  ExpectQuatroDigitos(m.FvRd, 9599, "FvRd");
+  ExpectQuatroDigitos(m.Fc2, 17780, "Fc2");
+  EXPECT_FALSE(m.rasgamentoGoverna);
+  EXPECT_TRUE(m.corteGoverna);
+  ExpectQuatroDigitos(m.FRdCant, 9599, "FRdCant");
+  ExpectQuatroDigitos(m.FRdMesa, 61360, "FRdMesa");
+  EXPECT_TRUE(m.passou);
+  EXPECT_FLOAT_EQ(m.deltaUa, 0.4f);
+
+  // The thread in the shear plane: 0.4 instead of 0.5.
+  Entradas rosca = ComCantoneira();
+  rosca.rosca = true;
+  ExpectQuatroDigitos(CalcularMesaInferiorCantoneira(rosca).FvRd, 7679, "FvRd with thread");
+
+  // Two lines 60 mm apart: kb = 6/8 + 0.375 = 1.125, e = 10 − 6 = 4; both springs and the
+  // resistance count two lines: kmi = 2/(1/202500 + 1/253100 + 1/330000) = 167800 kgf/cm;
+  // Fc1 = 1.5·4·4000/1.35 = 17780 = Fc2: Fc1 governs; FRd,cant = 2·9599 = 19200 kgf.
+  Entradas duas = ComCantoneira();
+  duas.linhas = 2, duas.g3 = 6.0f;
+  const MesaInferiorCantoneira d = CalcularMesaInferiorCantoneira(duas);
+  ExpectQuatroDigitos(d.kb, 1.125, "kb two lines");
+  ExpectQuatroDigitos(d.kmi, 167800, "kmi two lines");
+  EXPECT_FLOAT_EQ(d.e, 4.0f);
+  ExpectQuatroDigitos(d.FRdCant, 19200, "FRdCant two lines");
+
+  // Wide spacing: kb held to 1.25.
+  Entradas larga = ComCantoneira();
+  larga.linhas = 2, larga.g3 = 8.0f;
+  EXPECT_FLOAT_EQ(CalcularMesaInferiorCantoneira(larga).kb, 1.25f);
+}
+
+TEST(CompositeMesaInferior, VerificacoesQueFalham) {
+  struct Caso {
+    float t, fy;
+    bool kt1Aceito, passou;
+  } const casos[] = {
+      {2.56f, 2500.0f, true, true},    // kt1 = 2.4
+      {2.8f, 2500.0f, false, true},    // kt1 = 2.625 > 2.5
+      {1.0f, 100.0f, true, false},     // FRd,mesa = 1.2·100·22.5/1.1 = 2455 < FRd,cant = 9599
+  };
+  for (const Caso& c : casos) {
+    Entradas e = ComCantoneira();
+    e.t = c.t, e.fy = c.fy;
+    const MesaInferiorCantoneira m = CalcularMesaInferiorCantoneira(e);
+    EXPECT_EQ(m.kt1Aceito, c.kt1Aceito) << c.t;
+    EXPECT_EQ(m.passou, c.passou) << c.fy;
+  }
+  // On the end plate: the flange's resistance only.
+  const MesaInferiorChapa chapa = CalcularMesaInferiorChapa(ComCantoneira());
+  ExpectQuatroDigitos(chapa.FRdMesa, 61360, "FRd,mesa");
+  EXPECT_EQ(chapa.deltaUa, 0.0f);
+}
+
+TEST(CompositeLigacao, RigidezInicial) {
+  // (d + y)² = 50² = 2500 cm². End plate: 2500/(1/392700 + 1/187100) = 3.168e8 kgf·cm; a bolted
+  // angle adds the flange spring kmi = 33670: 2500/(... + 1/33670) = 6.650e7 kgf·cm.
+  Entradas e = Base();
+  ExpectQuatroDigitos(RigidezInicialLigacao(e, 10.0f, 392700.0f, 187100.0f, 33670.0f), 3.168e8, "Sini end plate");
+  e.variante = 3;
+  ExpectQuatroDigitos(RigidezInicialLigacao(e, 10.0f, 392700.0f, 187100.0f, 33670.0f), 6.650e7, "Sini angle");
+}
+
+TEST(CompositeLigacao, CondicoesDeAplicabilidade) {
+  // bf = 20, tf = 1, tw = 0.8, legs 0.8 cm, fy = 2500, fw = 4850 kgf/cm². Flange welds:
+  // Lwf = 2·(20 + 19.2) = 78.40 cm; Asf = 78.4·0.8/√2 = 44.35 cm²; Rbf = √2·0.6·44.35·2500/1.1
+  // = 85530 < Rwf = 0.6·44.35·4850/1.35 = 95600: Rsf = Rbf. Web: Lww = 76, Asw = 42.99 cm²,
+  // Rsw = Rbw = 82910 ≤ Rsf: passes. λf = 10 ≤ λpf = 0.38·√800 = 10.75; λw = 38/0.8 = 47.50 ≤
+  // λpw = 3.76·√800 = 106.3. MRdlig = 5000·4.909·(40 + 10)/1.15 = 1.067e6 kgf·cm.
+  Entradas e = Base();
+  e.bf = 20.0f, e.tf = 1.0f, e.tw = 0.8f, e.bwf = 0.8f, e.bww = 0.8f, e.fy = 2500.0f, e.fw = 4850.0f;
+  e.MSd = 1.0e6f;
+  const float Asl = AreaArmadura(e);
+  const Aplicabilidade a = CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, true);
+  ExpectQuatroDigitos(a.SomaQRk, 32820, "SomaQRk");
+  ExpectQuatroDigitos(a.Fs, 24540, "Fs");
+  EXPECT_TRUE(a.conectoresAceitos);
+  ExpectQuatroDigitos(a.soldaMesas.L, 78.40, "Lwf");
+  ExpectQuatroDigitos(a.soldaMesas.As, 44.35, "Asf");
+  ExpectQuatroDigitos(a.soldaMesas.Rs, 85530, "Rsf");
+  EXPECT_FALSE(a.soldaMesas.metalSoldaGoverna);
+  ExpectQuatroDigitos(a.soldaAlma.Rs, 82910, "Rsw");
+  EXPECT_TRUE(a.soldasAceitas);
+  ExpectQuatroDigitos(a.lambdaPF, 10.75, "lambdaPF");
+  ExpectQuatroDigitos(a.lambdaPW, 106.3, "lambdaPW");
+  EXPECT_TRUE(a.mesaAceita && a.almaAceita);
+  ExpectQuatroDigitos(a.MRdlig, 1.067e6, "MRdlig");
+  EXPECT_TRUE(a.momentoAceito);
+
+  // Each condition failing once: too few connectors, a thin flange weld, a slender flange and
+  // web, a moment above the connection's.
+  e.bwf = 0.5f, e.bf = 30.0f, e.tw = 0.3f, e.MSd = 1.1e6f;
+  const Aplicabilidade f = CondicoesAplicabilidade(e, 2.0f, 10940.0f, Asl, 10.0f, true);
+  EXPECT_FALSE(f.conectoresAceitos);  // 21880 < 24540
+  EXPECT_FALSE(f.soldasAceitas);
+  EXPECT_FALSE(f.mesaAceita);  // 15 > 10.75
+  EXPECT_FALSE(f.almaAceita);  // 126.7 > 106.3
+  EXPECT_FALSE(f.momentoAceito);
+  // Without the weld inputs, b) is not evaluated.
+  EXPECT_FALSE(CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, false).comSoldas);
+}
+
+TEST(CompositeRotacao, CapacidadeELinhaNeutra) {
+  // θu = (0.114 + 0.4 + 0.2624)/(40 + 10) = 0.01553 rad; yLNP = 50·0.4/0.7764 = 25.76 cm.
+  const CapacidadeRotacao r = CalcularCapacidadeRotacao(Base(), 10.0f, 0.114f, 0.2624f, 0.4f);
+  ExpectQuatroDigitos(r.thetaU, 0.01553, "thetaU");
+  ExpectQuatroDigitos(r.yLNP, 25.76, "yLNP");
+}
+
+TEST(CompositeRotacao, MomentoResistenteDaVigaMista) {
+  // Td = 75·2500/1.1 = 170500 kgf; Cmax = 0.85·250·200·12/1.4 = 364300 kgf ≥ Td: case 1,
+  // a = 170500/364300·12 = 5.615 cm; MRdVM = 170500·(20 + 0 + 12 − 2.808) = 4.976e6 kgf·cm.
+  Entradas e = Base();
+  e.fy = 2500.0f, e.completa = true;
+  const SecaoMista s = PropriedadesSecaoMista(e);
+  const MomentoVigaMista caso1 = CalcularMomentoVigaMista(e, s);
+  EXPECT_EQ(caso1.caso, 1);
+  ExpectQuatroDigitos(caso1.Td, 170500, "Td");
+  ExpectQuatroDigitos(caso1.Cmax, 364300, "Cmax");
+  ExpectQuatroDigitos(caso1.a, 5.615, "a");
+  ExpectQuatroDigitos(caso1.MRdVM, 4.976e6, "MRdVM case 1");
+
+  // Partial interaction with η = 1 and Cmax > Td: Cd = Td, C'd = 0, yp = 0, yt = CG: the moment of
+  // case 1.
+  Entradas parcial = e;
+  parcial.completa = false, parcial.eta = 1.0f;
+  const MomentoVigaMista caso3 = CalcularMomentoVigaMista(parcial, s);
+  EXPECT_EQ(caso3.caso, 3);
+  EXPECT_FLOAT_EQ(caso3.yp, 0.0f);
+  ExpectQuatroDigitos(caso3.yt, 20.00, "yt");
+  ExpectQuatroDigitos(caso3.MRdVM, 4.976e6, "MRdVM case 3, eta 1");
+
+  // A thin slab: Cmax = 0.85·250·200·4/1.4 = 121429 < Td = 170455: case 2; C'd = (170455 −
+  // 121429)/2 = 24510 < Afd = 18·1.25·2500/1.1 = 51140: in the top flange,
+  // yp = 1.25·24510/51140 = 0.5992 cm, yc = 0.2996 cm.
+  Entradas fina = e;
+  fina.tc = 4.0f;
+  const MomentoVigaMista caso2 = CalcularMomentoVigaMista(fina, PropriedadesSecaoMista(fina));
+  EXPECT_EQ(caso2.caso, 2);
+  ExpectQuatroDigitos(caso2.Cdl, 24510, "C'd");
+  ExpectQuatroDigitos(caso2.yp, 0.5992, "yp");
+  ExpectQuatroDigitos(caso2.yc, 0.2996, "yc");
+}
+
+TEST(CompositeRotacao, RotacaoNecessaria) {
+  // θreq = ratio·k/r by band (mrad); 0.714 of it when shored. htot = 40 + 0 + 12 = 52 cm.
+  struct Caso {
+    float razao, fy;
+    bool escorada;
+    float thetaReq;
+  } const casos[] = {
+      {15.0f, 2500.0f, false, 28.0f}, {15.0f, 3450.0f, false, 29.0f}, {20.0f, 2500.0f, false, 38.0f},
+      {25.0f, 3450.0f, false, 57.0f}, {30.0f, 2500.0f, false, 54.0f}, {18.0f, 2500.0f, false, 34.2f},
+      {18.0f, 2500.0f, true, 24.42f}, {40.0f, 3450.0f, false, 89.33f}, {20.0f, 3125.0f, false, 38.0f},
+  };
+  for (const Caso& c : casos) {
+    Entradas e = Base();
+    e.vao = c.razao * 52.0f, e.fy = c.fy, e.escorada = c.escorada;
+    const RotacaoNecessaria r = VerificarRotacaoNecessaria(e, 1.0f, 1.0f, 1.0f);
+    ExpectQuatroDigitos(r.thetaReq, c.thetaReq, "thetaReq");
+  }
+  // Equalities pass: θu = 0.001·θreq and MRdlig = 0.3·MRdVM.
+  Entradas e = Base();
+  e.vao = 15.0f * 52.0f, e.fy = 2500.0f;
+  EXPECT_TRUE(VerificarRotacaoNecessaria(e, 0.028f, 1000.0f, 300.0f).rotacaoAceita);
+  EXPECT_TRUE(VerificarRotacaoNecessaria(e, 0.028f, 1000.0f, 300.0f).momentoAceito);
+  EXPECT_FALSE(VerificarRotacaoNecessaria(e, 0.0279f, 1000.0f, 299.0f).rotacaoAceita);
+  EXPECT_FALSE(VerificarRotacaoNecessaria(e, 0.0279f, 1000.0f, 299.0f).momentoAceito);
+}
+
+}  // namespace
+}  // namespace pelvarn::composite
