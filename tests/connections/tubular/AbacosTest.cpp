@@ -3,14 +3,14 @@
 // extrapolation, the vertical step), the nearest-curve interpolation of the
 // interaction charts and its plane geometry.
 
-#include "connections/tubular/Abacos.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <span>
 #include <vector>
+
+#include "connections/tubular/Abacos.h"
 
 namespace pelvarn::tubular::abacos {
 namespace {
@@ -20,7 +20,7 @@ using Leitura = double (*)(double, double);
 // Point counts and coordinate sums per chart, as typed (the six contour
 // outliers left out).
 struct Totais {
-  const char *nome;
+  const char* nome;
   std::span<const Curva> familia;
   int pontos;
   double somaX, somaY;
@@ -41,11 +41,11 @@ TEST(Abacos, TabelasComoDigitadas) {
       {"interacao 1", kInteracao1, 76, 143.798, 1984.25},
       {"interacao 2", kInteracao2, 57, 113.71, 1512.6},
   };
-  for (const auto &c : casos) {
+  for (const auto& c : casos) {
     int n = 0;
     double sx = 0, sy = 0;
-    for (const Curva &curva : c.familia)
-      for (const Ponto &p : curva.pontos) {
+    for (const Curva& curva : c.familia)
+      for (const Ponto& p : curva.pontos) {
         ++n;
         sx += p.x;
         sy += p.y;
@@ -64,19 +64,17 @@ TEST(Abacos, TabelasComoDigitadas) {
 }
 
 struct CasoBanda {
-  const char *nome;
+  const char* nome;
   Leitura ler;
   double x, p, esperado;
 };
 
 TEST(Abacos, LeiturasNasBordasDasFaixas) {
   const CasoBanda casos[] = {
-      {"circular, p no primeiro limite: sem leitura", LeGraficoCircularG2, 0.5,
-       10, 0.0},
+      {"circular, p no primeiro limite: sem leitura", LeGraficoCircularG2, 0.5, 10, 0.0},
       {"circular, p sobre a curva 15", LeGraficoCircularG2, 0.5, 15, 0.525},
       {"circular, meio da faixa 10-15", LeGraficoCircularG2, 0.5, 12.5, 0.5575},
-      {"circular, p acima de 50 extrapola a faixa 40-50", LeGraficoCircularG2,
-       0.5, 60, 0.265},
+      {"circular, p acima de 50 extrapola a faixa 40-50", LeGraficoCircularG2, 0.5, 60, 0.265},
       {"circular, p abaixo de 10", LeGraficoCircularOverlap, 0.5, 8, 0.0},
       // 0.54 + (0.44 − 0.54)/0.15·0.02
       {"tracao, curva 10 sozinha", LeGraficoTracao, 0.22, 10, 0.526667},
@@ -84,26 +82,23 @@ TEST(Abacos, LeiturasNasBordasDasFaixas) {
       // 0.57 + (0.57 − 0.4)/0.05·0.1: the last segment of curve 35,
       // extrapolated.
       {"tracao, curva 35 sozinha, alem do fim", LeGraficoTracao, 1.1, 40, 0.91},
-      {"compressao, p abaixo da primeira curva", LeGraficoCompressao, 0.4, 5,
-       0.415},
+      {"compressao, p abaixo da primeira curva", LeGraficoCompressao, 0.4, 5, 0.415},
       {"grafico 4, x no degrau: valor de cima", LeGrafico4, 0.81, 10, 0.665},
       {"grafico 4, antes do degrau", LeGrafico4, 0.8, 10, 0.59},
       // 0.25 + (0.2 − 0.25)/7.5·5
       {"grafico 1, p abaixo de 0.6: curva 0.6", LeGrafico1, 20, 0.5, 0.216667},
       // 0.55 + (0.44 − 0.55)/7.5·5
       {"grafico 2, p acima de 2.0: curva 2.0", LeGrafico2, 20, 2.4, 0.476667},
-      {"grafico 3, curva 2.0 sem leitura antes de 19.12", LeGrafico3, 15, 2.0,
-       0.0},
+      {"grafico 3, curva 2.0 sem leitura antes de 19.12", LeGrafico3, 15, 2.0, 0.0},
   };
-  for (const auto &c : casos)
-    EXPECT_NEAR(c.ler(c.x, c.p), c.esperado, 1e-6) << c.nome;
+  for (const auto& c : casos) EXPECT_NEAR(c.ler(c.x, c.p), c.esperado, 1e-6) << c.nome;
 }
 
 // At a curve's parameter a band chart returns that curve; between two curves it
 // is linear in p.
 TEST(Abacos, FaixasSaoLinearesEmP) {
   struct Grafico {
-    const char *nome;
+    const char* nome;
     Leitura ler;
     std::span<const Curva> familia;
     bool circular;
@@ -123,24 +118,21 @@ TEST(Abacos, FaixasSaoLinearesEmP) {
       {"grafico 2", LeGrafico2, kGrafico2, false, esbeltezas},
       {"grafico 3", LeGrafico3, kGrafico3, false, esbeltezas},
   };
-  for (const auto &g : graficos) {
+  for (const auto& g : graficos) {
     for (std::size_t k = 0; k + 1 < g.familia.size(); ++k) {
-      const Curva &inferior = g.familia[k];
-      const Curva &superior = g.familia[k + 1];
+      const Curva& inferior = g.familia[k];
+      const Curva& superior = g.familia[k + 1];
       for (double x : g.xs) {
-        const double yL = LeCurva(inferior.pontos, x),
-                     yU = LeCurva(superior.pontos, x);
+        const double yL = LeCurva(inferior.pontos, x), yU = LeCurva(superior.pontos, x);
         ASSERT_GE(yL, 0) << g.nome << " x " << x;
         ASSERT_GE(yU, 0) << g.nome << " x " << x;
         const bool semLeituraNoInicio = g.circular && k == 0;
         EXPECT_NEAR(g.ler(x, inferior.p), semLeituraNoInicio ? 0.0 : yL, 1e-6)
             << g.nome << " p " << inferior.p << " x " << x;
-        EXPECT_NEAR(g.ler(x, superior.p), yU, 1e-6)
-            << g.nome << " p " << superior.p;
+        EXPECT_NEAR(g.ler(x, superior.p), yU, 1e-6) << g.nome << " p " << superior.p;
         for (double t : {0.25, 0.5, 0.75}) {
           const double p = inferior.p + t * (superior.p - inferior.p);
-          EXPECT_NEAR(g.ler(x, p), yL + t * (yU - yL), 1e-6)
-              << g.nome << " p " << p << " x " << x;
+          EXPECT_NEAR(g.ler(x, p), yL + t * (yU - yL), 1e-6) << g.nome << " p " << p << " x " << x;
         }
       }
     }
@@ -152,20 +144,18 @@ TEST(Abacos, GeometriaDoPlano) {
     double x1, y1, x2, y2, px, py, esperado;
   };
   const Distancia distancias[] = {
-      {0, 0, 2, 2, 0, 2, std::sqrt(2.0)},    // foot (1, 1)
-      {0, 0, 2, 2, 5, 5, kSemPerpendicular}, // foot beyond the segment
-      {1, 0, 1, 4, 3, 2, 2},                 // vertical
-      {1, 0, 1, 4, 3, 5, kSemPerpendicular}, // vertical, beside its end
-      {0, 1, 4, 1, 2, 4, 3},                 // horizontal
-      {0, 1, 4, 1.0005, 2, 4, 3}, // nearly horizontal: taken as horizontal
-      {4, 1, 0, 1, 5, 4, kSemPerpendicular}, // horizontal, beside its end
-      {1, 1, 1, 1, 2, 2, kSemPerpendicular}, // a segment of coinciding ends
+      {0, 0, 2, 2, 0, 2, std::sqrt(2.0)},     // foot (1, 1)
+      {0, 0, 2, 2, 5, 5, kSemPerpendicular},  // foot beyond the segment
+      {1, 0, 1, 4, 3, 2, 2},                  // vertical
+      {1, 0, 1, 4, 3, 5, kSemPerpendicular},  // vertical, beside its end
+      {0, 1, 4, 1, 2, 4, 3},                  // horizontal
+      {0, 1, 4, 1.0005, 2, 4, 3},             // nearly horizontal: taken as horizontal
+      {4, 1, 0, 1, 5, 4, kSemPerpendicular},  // horizontal, beside its end
+      {1, 1, 1, 1, 2, 2, kSemPerpendicular},  // a segment of coinciding ends
   };
-  for (const auto &d : distancias)
-    EXPECT_NEAR(DistanciaPontoSegmento(d.x1, d.y1, d.x2, d.y2, d.px, d.py),
-                d.esperado, 1e-9)
-        << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2 << " to " << d.px
-        << "," << d.py;
+  for (const auto& d : distancias)
+    EXPECT_NEAR(DistanciaPontoSegmento(d.x1, d.y1, d.x2, d.y2, d.px, d.py), d.esperado, 1e-9)
+        << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2 << " to " << d.px << "," << d.py;
 
   constexpr double pi = std::numbers::pi;
   struct Angulo {
@@ -181,11 +171,10 @@ TEST(Abacos, GeometriaDoPlano) {
       {0, 0, -1, -1, 5 * pi / 4},
       {0, 0, 1, -1, 7 * pi / 4},
       {0, 0, 1, 1, pi / 4},
-      {0, 0, 1, -0.0005, 0}, // snapped to the axis
+      {0, 0, 1, -0.0005, 0},  // snapped to the axis
   };
-  for (const auto &a : angulos)
-    EXPECT_NEAR(AnguloSegmento(a.x1, a.y1, a.x2, a.y2), a.esperado, 1e-12)
-        << a.x2 << "," << a.y2;
+  for (const auto& a : angulos)
+    EXPECT_NEAR(AnguloSegmento(a.x1, a.y1, a.x2, a.y2), a.esperado, 1e-12) << a.x2 << "," << a.y2;
 
   // The 0.001 tolerance is strict.
   EXPECT_TRUE(CoordenadaIgual(1.0, 1.0009));
@@ -205,8 +194,7 @@ TEST(Abacos, InterpolacaoEntreCurvas) {
   EXPECT_NEAR(InterpolarCurvas(5, 2, kDuasCurvas), 0.9, 1e-12);
   // Nearest second: it takes the first place and the second stays empty (2000,
   // first label): 0.5 + (1.0 − 0.5)·2/(2 + 2000).
-  EXPECT_NEAR(InterpolarCurvas(5, 8, kDuasCurvas), 0.5 + 0.5 * 2 / 2002.0,
-              1e-12);
+  EXPECT_NEAR(InterpolarCurvas(5, 8, kDuasCurvas), 0.5 + 0.5 * 2 / 2002.0, 1e-12);
   // On a curve (within 0.01): its label exactly.
   EXPECT_EQ(InterpolarCurvas(5, 9.995, kDuasCurvas), 0.5);
   // No perpendicular foot on any segment: the first label.
@@ -225,14 +213,12 @@ TEST(Abacos, InterpolacaoEntreCurvas) {
 TEST(Abacos, InteracaoDentroDosRotulos) {
   for (double x = 1.0; x <= 3.5; x += 0.05)
     for (double y = 5; y <= 45; y += 0.5) {
-      const double r1 = LeGraficoInteracao1(y, x),
-                   r2 = LeGraficoInteracao2(y, x);
+      const double r1 = LeGraficoInteracao1(y, x), r2 = LeGraficoInteracao2(y, x);
       ASSERT_TRUE(r1 >= 0.42 && r1 <= 1.0) << x << "," << y << " " << r1;
       ASSERT_TRUE(r2 >= 0.42 && r2 <= 1.0) << x << "," << y << " " << r2;
     }
-  for (double y : {24.0, 30.0, 36.0, 43.0})
-    EXPECT_LT(LeGraficoInteracao1(y, 1.15), 0.65) << y;
+  for (double y : {24.0, 30.0, 36.0, 43.0}) EXPECT_LT(LeGraficoInteracao1(y, 1.15), 0.65) << y;
 }
 
-} // namespace
-} // namespace pelvarn::tubular::abacos
+}  // namespace
+}  // namespace pelvarn::tubular::abacos
