@@ -1,5 +1,6 @@
 #include "connections/tubular/Espacamentos.h"
 
+#include <numbers>
 #include <span>
 
 #include "platform/sys/CalcMath.h"
@@ -133,19 +134,6 @@ constexpr LinhaSobreposta kSobreposicao[] = {
 };
 // clang-format on
 
-const Membro& MembroDe(const No& no, int i) {
-  switch (i) {
-    case 1:
-      return no.diagonal1;
-    case 2:
-      return no.diagonal2;
-    case 3:
-      return no.montante;
-    default:
-      return no.banzo;
-  }
-}
-
 // Width ratio of a brace to the chord. The box cases take the brace's width;
 // the others take its width only for a rectangular tube and its depth (a
 // circular tube's diameter) otherwise.
@@ -205,7 +193,7 @@ Comparacao Comparar(Regra regra, const Membro& m, float beta, float g, const No&
 
 bool Escrita(const Linha& linha, const No& no) {
   if (linha.membro == 3 && !ComMontante(no)) return false;
-  const Membro& m = MembroDe(no, linha.membro);
+  const Membro& m = MembroDoNo(no, linha.membro);
   switch (linha.quando) {
     case Quando::Comprimido:
       return m.NSd < 0;
@@ -235,6 +223,24 @@ std::vector<Linha> LinhasDoCaso(Caso caso) {
 
 bool ComMontante(const No& no) { return no.tipo == TipoNo::DiagonalMontanteDiagonal; }
 
+const Membro& MembroDoNo(const No& no, int i) {
+  switch (i) {
+    case 1:
+      return no.diagonal1;
+    case 2:
+      return no.diagonal2;
+    case 3:
+      return no.montante;
+    default:
+      return no.banzo;
+  }
+}
+
+float AnguloDoBraco(const No& no, int i) {
+  constexpr float kMontante = std::numbers::pi_v<float> / 2;
+  return i == 1 ? no.theta1 : i == 2 ? no.theta2 : kMontante;
+}
+
 float AfastamentoG1(const No& no) { return no.tipo == TipoNo::DiagonalDiagonal ? 0.0f : no.g1; }
 float AfastamentoG2(const No& no) { return ComMontante(no) ? no.g2 : 0.0f; }
 
@@ -258,7 +264,7 @@ Validade VerificarEspacamentos(const No& no, Caso caso) {
   for (const Linha& linha : LinhasDoCaso(caso)) {
     if (!Escrita(linha, no)) continue;
     if (linha.codigo != 0) codigo = linha.codigo;
-    const Comparacao c = Comparar(linha.regra, MembroDe(no, linha.membro), betas[linha.membro],
+    const Comparacao c = Comparar(linha.regra, MembroDoNo(no, linha.membro), betas[linha.membro],
                                   gaps[linha.membro], no, limites, v.Ov);
     ItemValidade item;
     item.codigo = codigo;

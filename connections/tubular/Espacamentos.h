@@ -41,6 +41,12 @@ struct No {
 
 bool ComMontante(const No& no);
 
+// Member i of the node: 0 chord, 1 diagonal 1, 2 diagonal 2, 3 montante.
+const Membro& MembroDoNo(const No& no, int i);
+
+// Angle of brace i to the chord; the montante stands at 90°.
+float AnguloDoBraco(const No& no, int i);
+
 // The gaps that decide the checks. A disabled input never does: g1 counts 0 in
 // a node without gap input, g2 only with a montante.
 float AfastamentoG1(const No& no);

@@ -1,7 +1,6 @@
 #include "connections/tubular/Flexao.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "platform/sys/CalcMath.h"
 
@@ -14,7 +13,6 @@ namespace {
 constexpr double kBetaFaceBanzo = 0.85;  // up to it the chord face governs
 constexpr float kBetaMaximo = 1.0f;
 constexpr double kLarguraEfetiva = 10.0;
-constexpr float kMontante = std::numbers::pi_v<float> / 2;
 
 constexpr const char* kBeta1 = "Beta1 deve ser menor que 1.";
 constexpr const char* kBeta2 = "Beta2 deve ser menor que 1.";
@@ -73,15 +71,14 @@ FlexaoMembro MomentoResistenteNoPlano(const Membro& banzo, const Membro& m, floa
 }
 
 Flexao VerificarFlexao(const No& no, Caso caso, const Validade& v, const TensaoBanzo& t) {
-  const Membro* membros[] = {&no.banzo, &no.diagonal1, &no.diagonal2, &no.montante};
   const float betas[] = {0.0f, v.beta1, v.beta2, v.beta3};
-  const float angulos[] = {0.0f, no.theta1, no.theta2, kMontante};
   const bool sobreposto = caso == Caso::B || caso == Caso::D;
   const int ultimo = !sobreposto && ComMontante(no) ? 3 : 2;
   Flexao r;
   for (int i = 1; i <= ultimo; ++i) {
     const float kn = caso == Caso::A ? t.kn[i].kn : FatorTensaoBanzo(t.n, betas[i]).kn;
-    r.membros[i] = MomentoResistenteNoPlano(no.banzo, *membros[i], betas[i], angulos[i], kn);
+    r.membros[i] =
+        MomentoResistenteNoPlano(no.banzo, MembroDoNo(no, i), betas[i], AnguloDoBraco(no, i), kn);
     r.calculado[i] = true;
     if (r.membros[i].ramo != RamoFlexao::BetaAcimaDeUm) continue;
     r.recusa = RecusaDe(caso, i);

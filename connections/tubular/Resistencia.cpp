@@ -16,14 +16,7 @@ constexpr double kKnBase = 1.3, kKnPorN = 0.4;
 constexpr float kKnMaximo = 1.0f;
 constexpr double kFace = 8.9;
 constexpr double kLarguraEfetiva = 10.0;
-constexpr float kMontante = std::numbers::pi_v<float> / 2;  // the montante stands at 90°
 constexpr float kBetaMaximo = 1.0f;
-
-float Angulo(const No& no, int i) { return i == 1 ? no.theta1 : i == 2 ? no.theta2 : kMontante; }
-
-const Membro& Braco(const No& no, int i) {
-  return i == 1 ? no.diagonal1 : i == 2 ? no.diagonal2 : no.montante;
-}
 
 int NumeroDeBracos(const No& no) { return ComMontante(no) ? 3 : 2; }
 
@@ -78,7 +71,7 @@ PlastificacaoAfastada VerificarPlastificacaoQuadrados(const No& no, const Valida
     // N = 8.9·√γ·fy0·t0²·(b1 + b2)·kn/(2·b0·sin θ)
     const double N = kFace * calc::sqrt(double(r.gamma)) * b0.fy * double(b0.t) * b0.t *
                      (double(no.diagonal1.b) + no.diagonal2.b) * t.kn[i].kn /
-                     (2.0 * b0.b * calc::sin(double(Angulo(no, i))));
+                     (2.0 * b0.b * calc::sin(double(AnguloDoBraco(no, i))));
     r.membros[i].N = static_cast<float>(N);
   }
   return r;
@@ -93,8 +86,8 @@ PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const Ten
   r.gamma = static_cast<float>(double(b0.h) / (2.0 * b0.t));
   const double larguras = double(d1.b) + d2.b + d1.h + d2.h;
   for (int i = 1; i <= NumeroDeBracos(no); ++i) {
-    const Membro& m = Braco(no, i);
-    const double senTheta = calc::sin(double(Angulo(no, i)));
+    const Membro& m = MembroDoNo(no, i);
+    const double senTheta = calc::sin(double(AnguloDoBraco(no, i)));
     PlastificacaoMembro& p = r.membros[i];
     // α = √(1/(1 + 4·g²/(3·t0²)))
     const double g = AfastamentoDoBraco(no, i);
@@ -127,12 +120,51 @@ std::array<CorteMembro, 4> VerificarCorte(const No& no) {
   const Membro& b0 = no.banzo;
   std::array<CorteMembro, 4> r{};
   for (int i = 1; i <= NumeroDeBracos(no); ++i) {
-    const Membro& m = Braco(no, i);
-    const double senTheta = calc::sin(double(Angulo(no, i)));
+    const Membro& m = MembroDoNo(no, i);
+    const double senTheta = calc::sin(double(AnguloDoBraco(no, i)));
     const double bep = kLarguraEfetiva / (double(b0.b) / b0.t) * m.b;
     r[i].bep = std::min(static_cast<float>(bep), m.b);
     r[i].Nv = static_cast<float>(double(b0.fy) * b0.t / (std::numbers::sqrt3 * senTheta) *
                                  (2.0 * m.h / senTheta + m.b + r[i].bep));
+  }
+  return r;
+}
+
+PlastificacaoSobreposta VerificarPlastificacaoSobreposta(const No& no, float Ov) {
+  constexpr float kInicioMedia = 50.0f, kInicioCompleta = 80.0f;
+  constexpr double kParedePorOv = 0.02;
+  const Membro& b0 = no.banzo;
+  const Membro* d[] = {nullptr, &no.diagonal1, &no.diagonal2};
+  PlastificacaoSobreposta r;
+  r.faixa = Ov < kInicioMedia      ? FaixaSobreposicao::Parcial
+            : Ov < kInicioCompleta ? FaixaSobreposicao::Media
+                                   : FaixaSobreposicao::Completa;
+  r.figura = r.faixa == FaixaSobreposicao::Parcial ? 120
+             : r.faixa == FaixaSobreposicao::Media ? 121
+                                                   : 122;
+  for (int i = 1; i <= 2; ++i) {
+    const Membro& m = *d[i];
+    const Membro& outra = *d[3 - i];
+    const double fyt = double(m.fy) * m.t;
+    const double be = kLarguraEfetiva / (double(b0.b) / b0.t) * b0.fy * b0.t * m.b / fyt;
+    const double beov =
+        kLarguraEfetiva / (double(outra.b) / outra.t) * outra.fy * outra.t * m.b / fyt;
+    r.be[i] = std::min(static_cast<float>(be), m.b);
+    r.beov[i] = std::min(static_cast<float>(beov), m.b);
+    const double parede = 2.0 * m.h - 4.0 * m.t;
+    double N = 0;
+    switch (r.faixa) {
+      case FaixaSobreposicao::Parcial:
+        N = fyt * (parede * kParedePorOv * Ov + r.be[i] + r.beov[i]);
+        break;
+      case FaixaSobreposicao::Media:
+        N = fyt * (parede + r.be[i] + r.beov[i]);
+        break;
+      case FaixaSobreposicao::Completa:
+        N = fyt * (parede + m.b + r.beov[i]);
+        break;
+    }
+    r.N[i] = static_cast<float>(N);
   }
   return r;
 }

@@ -61,6 +61,23 @@ PlastificacaoAfastada VerificarPlastificacaoQuadrados(const No& no, const Valida
 // effective width (at most the brace's width).
 PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const TensaoBanzo& t);
 
+// Overlap nodes: each diagonal bears with effective widths on the chord face (be) and on the
+// other diagonal (beov), each at most the diagonal's width:
+// be = 10/(b0/t0)·fy0·t0·b/(fy·t), beov = 10/(bj/tj)·fyj·tj·b/(fy·t);
+// N = fy·t·(wall + be + beov) with the wall term by the overlap band.
+enum class FaixaSobreposicao {
+  Parcial,   // Ov < 50: wall (2·h − 4·t)·0.02·Ov
+  Media,     // 50 <= Ov < 80: full wall 2·h − 4·t
+  Completa,  // Ov >= 80: full wall, the full width b in place of be
+};
+
+struct PlastificacaoSobreposta {
+  FaixaSobreposicao faixa = FaixaSobreposicao::Parcial;
+  int figura = 0;                          // "tubNOVA_<n>.bmp": 120, 121, 122 by the band
+  std::array<float, 3> be{}, beov{}, N{};  // diagonals 1, 2 (index 0 unused)
+};
+PlastificacaoSobreposta VerificarPlastificacaoSobreposta(const No& no, float Ov);
+
 // Punching shear of the chord face under each brace (information for the reader):
 // bep = 10/(b0/t0)·b, at most the brace's width; Nv = fy0·t0/(√3·sin θ)·(2·h/sin θ + b + bep).
 struct CorteMembro {
