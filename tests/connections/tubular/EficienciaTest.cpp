@@ -1,0 +1,116 @@
+// Plastification of overlap nodes by band, the interaction of axial force and bending by
+// magnitudes, and the efficiencies read from the charts (gap, overlap, rectangular overlap),
+// with a chart that has no reading failing.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "connections/tubular/Eficiencia.h"
+#include "connections/tubular/Resistencia.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::tubular {
+namespace {
+
+constexpr float kGrau = std::numbers::pi_v<float> / 180.0f;
+
+// Chord 20 x 20 x t0, two diagonals 10 x 10 x 0.5 cm, all fy 3500 kgf/cm², at 90°.
+No NoSobreposto(float t0) {
+  No no;
+  no.tipo = TipoNo::DiagonalDiagonalOverlap;
+  no.banzo = {20, 20, t0, 3500, 0, true};
+  no.diagonal1 = {10, 10, 0.5f, 3500, 1000, true};
+  no.diagonal2 = no.diagonal1;
+  no.theta1 = no.theta2 = 90 * kGrau;
+  return no;
+}
+
+TEST(Eficiencia, PlastificacaoSobrepostaPorFaixa) {
+  // t0 1: be = 10/20·3500·1·10/(3500·0.5) = 10; beov = 10/(10/0.5)·3500·0.5·10/1750 = 5 = 10·t.
+  // Ov 40: N = 3500·0.5·(0.02·40·(20 − 2) + 10 + 5) = 1750·29.4 = 51450 kgf.
+  PlastificacaoSobreposta p = VerificarPlastificacaoSobreposta(NoSobreposto(1), 40);
+  EXPECT_EQ(p.figura, 120);
+  EXPECT_FLOAT_EQ(p.be[1], 10);
+  EXPECT_FLOAT_EQ(p.beov[1], 5);
+  teste::ExpectQuatroDigitos(p.N[1], 51450, "N1 Ov 40");
+  EXPECT_EQ(p.N[1], p.N[2]);
+  // t0 0.5: be = 10/40·3500·0.5·10/1750 = 2.5. Ov 50 (middle band): 1750·(18 + 2.5 + 5) = 44625;
+  // Ov 80 (last band, b in place of be): 1750·(18 + 10 + 5) = 57750 kgf.
+  p = VerificarPlastificacaoSobreposta(NoSobreposto(0.5f), 50);
+  EXPECT_EQ(p.figura, 121);
+  EXPECT_FLOAT_EQ(p.N[1], 44625);
+  p = VerificarPlastificacaoSobreposta(NoSobreposto(0.5f), 80);
+  EXPECT_EQ(p.figura, 122);
+  teste::ExpectQuatroDigitos(p.N[1], 57750, "N1 Ov 80");
+  // t0 2 would give be = 40 cm: bounded to the diagonal's width.
+  p = VerificarPlastificacaoSobreposta(NoSobreposto(2), 60);
+  EXPECT_FLOAT_EQ(p.be[1], 10);
+}
+
+TEST(Eficiencia, InteracaoPorModulos) {
+  struct Caso {
+    float NSd, N, MSd, Mip, razao;
+    bool passou;
+  };
+  const Caso casos[] = {
+      {-20000, 40000, 0, 1, 0.5f, true},
+      {40000, 40000, 0, 1, 1.0f, true},
+      {40004, 40000, 0, 1, 1.0001f, false},
+      // −0.9 − 0.2 signed would pass; by magnitude 1.1 fails.
+      {-36000, 40000, -20000, 100000, 1.1f, false},
+  };
+  for (const auto& c : casos) {
+    const Interacao i = VerificarInteracao(c.NSd, c.N, c.MSd, c.Mip);
+    EXPECT_NEAR(i.razao, c.razao, 1e-6) << c.NSd;
+    EXPECT_EQ(i.passou, c.passou) << c.NSd;
+  }
+}
+
+TEST(Eficiencia, AbacosDaEficiencia) {
+  // Gap node, b1 = b2: curve 1.0 of chart 1 at x = b0/t0 = 20: 0.41 − 0.09·5/10 = 0.365;
+  // Ef = 0.365·3500·1·1/(sin 90°·3500·0.5) = 0.73.
+  No no = NoSobreposto(1);
+  no.tipo = TipoNo::DiagonalDiagonalGap;
+  Eficiencia e = VerificarEficienciaAfastada(no, 1, 1.0f);
+  teste::ExpectQuatroDigitos(e.C, 0.365, "Ce");
+  teste::ExpectQuatroDigitos(e.Ef, 0.73, "Ef");
+  EXPECT_TRUE(e.passou);
+  // At 45° the same gives 0.73/0.7071 = 1.032: fails.
+  no.theta2 = 45 * kGrau;
+  EXPECT_FALSE(VerificarEficienciaAfastada(no, 2, 1.0f).passou);
+  // b0/t0 = 10 lies left of the chart: no reading, "Fora do ábaco." and a failure.
+  e = VerificarEficienciaAfastada(NoSobreposto(2), 1, 1.0f);
+  EXPECT_TRUE(e.foraDoAbaco);
+  EXPECT_FALSE(e.passou);
+
+  // Overlap of square members, diagonal 1: x = b0/t0 = 20, q = 3500·1/(3500·0.5) = 2.0.
+  // Ov 50, chart 2: 0.55 − 0.11·5/7.5 = 0.4767; Ov 80 and 100, chart 3: 1 − 0.07·0.88/5.88 =
+  // 0.9895.
+  struct Caso {
+    float Ov;
+    bool semFaixa;
+    double Ck;
+  };
+  const Caso casos[] = {{50, false, 0.4767},
+                        {80, false, 0.9895},
+                        {100, false, 0.9895},
+                        {49.9f, true, 0},
+                        {100.1f, true, 0}};
+  for (const auto& c : casos) {
+    const EficienciaSobreposta s = VerificarEficienciaSobreposta(NoSobreposto(1), 1, c.Ov);
+    EXPECT_EQ(s.semFaixa, c.semFaixa) << c.Ov;
+    if (!c.semFaixa) teste::ExpectQuatroDigitos(s.eficiencia.Ef, c.Ck, "Ck");
+  }
+
+  // Overlap with a rectangular member: chart 4 at x = h1/h0 = 0.5, q = h0/t0 = 20:
+  // 0.325 + 0.01·0.05/0.15 = 0.3283; Ef = 0.3283·3500·1/(3500·0.5) = 0.6567, both diagonals alike.
+  const Eficiencia d1 = VerificarEficienciaSobrepostaRetangular(NoSobreposto(1), 1, 1.0f);
+  const Eficiencia d2 = VerificarEficienciaSobrepostaRetangular(NoSobreposto(1), 2, 1.0f);
+  teste::ExpectQuatroDigitos(d1.C, 0.3283, "Ce");
+  teste::ExpectQuatroDigitos(d1.Ef, 0.6567, "Ef1");
+  EXPECT_EQ(d1.Ef, d2.Ef);
+}
+
+}  // namespace
+}  // namespace pelvarn::tubular

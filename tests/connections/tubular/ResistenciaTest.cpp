@@ -1,0 +1,159 @@
+// Resistance of the two-brace node: the chord stress factors (bounded to 1.0, failing at 0 or
+// less) and the chord plastification of the gap nodes, square/round and with rectangular members.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "connections/tubular/Resistencia.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::tubular {
+namespace {
+
+constexpr float kGrau = std::numbers::pi_v<float> / 180.0f;
+
+TEST(Resistencia, TensaoNoBanzo) {
+  // Chord 10 x 10 x 0.5 cm: Z0 = 10·10²/4·[1 − 0.9²·0.9] = 250·0.271 = 67.75 cm³,
+  // W0 = 67.75/1.12 = 60.49 cm³. Ag0 19 cm², fy0 3500 kgf/cm², NSdop −20000 kgf:
+  // n = −20000/(19·3500) = −0.3008, σ0 = −20000/19 = −1052.6 kgf/cm².
+  No no;
+  no.banzo = {10, 10, 0.5f, 3500, 0, true};
+  Validade v;
+  v.beta1 = 0.6f;
+  v.beta2 = 0.2f;
+  TensaoBanzo t = VerificarTensaoBanzo(no, v, 19, -20000, 0);
+  teste::ExpectQuatroDigitos(t.Z0, 67.75, "Z0");
+  teste::ExpectQuatroDigitos(t.W0, 60.49, "W0");
+  teste::ExpectQuatroDigitos(t.n, -0.3008, "n");
+  teste::ExpectQuatroDigitos(t.sigma0, -1052.6, "sigma0");
+  // kn1 = 1.3 − 0.4·0.3008/0.6 = 1.0995, at most 1.0; kn2 = 1.3 − 0.4·0.3008/0.2 = 0.6985.
+  EXPECT_FLOAT_EQ(t.kn[1].kn, 1.0f);
+  teste::ExpectQuatroDigitos(t.kn[2].kn, 0.6985, "kn2");
+  // With Mop 50000 kgf·cm: n = −0.3008 + 50000/(60.49·3500) = −0.06459, σ0 = −226.1 kgf/cm².
+  t = VerificarTensaoBanzo(no, v, 19, -20000, 50000);
+  teste::ExpectQuatroDigitos(t.n, -0.06459, "n com momento");
+  teste::ExpectQuatroDigitos(t.sigma0, -226.1, "sigma0 com momento");
+
+  struct Caso {
+    float n, beta, kn;
+    bool passou;
+  };
+  const Caso casos[] = {
+      {0.5f, 0.6f, 1.0f, true},        // chord in tension: 1.0, never above
+      {0.0f, 0.6f, 1.0f, true},        // unstressed chord
+      {-1.0f, 0.25f, -0.3f, false},    // 1.3 − 0.4·1/0.25: no resistance left
+      {-0.8125f, 0.25f, 0.0f, false},  // exactly 0 fails too
+  };
+  for (const auto& c : casos) {
+    const FatorKn f = FatorTensaoBanzo(c.n, c.beta);
+    EXPECT_NEAR(f.kn, c.kn, 1e-6) << c.n << " " << c.beta;
+    EXPECT_EQ(f.passou, c.passou) << c.n << " " << c.beta;
+  }
+}
+
+// Chord 20 x 20 x 1 cm of fy 3500 kgf/cm², diagonals at 45°, gaps 2 cm.
+No NoBase() {
+  No no;
+  no.tipo = TipoNo::DiagonalDiagonalGap;
+  no.banzo = {20, 20, 1, 3500, 0, true};
+  no.diagonal1 = {10, 10, 0.5f, 3500, -1000, true};
+  no.diagonal2 = no.diagonal1;
+  no.montante = no.diagonal1;
+  no.g1 = no.g2 = 2;
+  no.theta1 = no.theta2 = 45 * kGrau;
+  return no;
+}
+
+TEST(Resistencia, PlastificacaoMembrosQuadrados) {
+  No no = NoBase();
+  no.tipo = TipoNo::DiagonalMontanteDiagonal;
+  Validade v;
+  v.beta1 = v.beta2 = v.beta3 = 0.5f;
+  TensaoBanzo t;
+  // γ = 10; N1 = 8.9·√10·3500·1²·(10 + 10)·1/(2·20·sin 45°) = 69650 kgf;
+  // N3 = the same with sin 90°: 49250 kgf.
+  PlastificacaoAfastada p = VerificarPlastificacaoQuadrados(no, v, t);
+  EXPECT_EQ(p.recusado, 0);
+  teste::ExpectQuatroDigitos(p.membros[1].N, 69650, "N1");
+  teste::ExpectQuatroDigitos(p.membros[2].N, 69650, "N2");
+  teste::ExpectQuatroDigitos(p.membros[3].N, 49250, "N3");
+
+  // β exactly 1 is taken; diagonal 2 just above 1 is refused after N1, and the montante is not
+  // computed.
+  v.beta1 = 1.0f;
+  v.beta2 = 1.0001f;
+  p = VerificarPlastificacaoQuadrados(no, v, t);
+  EXPECT_EQ(p.recusado, 2);
+  EXPECT_GT(p.membros[1].N, 0);
+  EXPECT_EQ(p.membros[3].N, 0);
+}
+
+TEST(Resistencia, PlastificacaoComMembroRetangular) {
+  // Diagonals 15 x 10 x 0.5 cm (h x b). Chord 20 x 20 x 1, g1 = 2 cm:
+  // α = √(1/(1 + 4·2²/(3·1²))) = 0.3974; Av = (2·20 + 0.3974·20)·1 = 47.95 cm²;
+  // Nface = 8.9·√10·3500·1·(10 + 10 + 15 + 15)/(4·20)/sin 45° = 87070 kgf;
+  // Nshear = 3500·47.95/(√3·sin 45°) = 137000 kgf;
+  // be = 10/20·3500·1·10/(3500·0.5) = 10 cm; Nbrace = 3500·0.5·(30 − 2 + 10 + 10) = 84000 kgf.
+  No no = NoBase();
+  no.diagonal1.h = no.diagonal2.h = 15;
+  PlastificacaoAfastada p = VerificarPlastificacaoRetangulares(no, TensaoBanzo{});
+  const PlastificacaoMembro& m = p.membros[1];
+  teste::ExpectQuatroDigitos(m.alpha, 0.3974, "alpha");
+  teste::ExpectQuatroDigitos(m.Av, 47.95, "Av");
+  teste::ExpectQuatroDigitos(m.Nface, 87070, "Nface");
+  teste::ExpectQuatroDigitos(m.Nshear, 137000, "Nshear");
+  teste::ExpectQuatroDigitos(m.Nbrace, 84000, "Nbrace");
+  EXPECT_EQ(m.modo, ModoPlastificacao::Diagonal);
+  EXPECT_EQ(m.N, m.Nbrace);
+
+  // A thick chord (t0 2 cm) gives be = 10/10·3500·2·10/(3500·0.5) = 40 cm: bounded to the
+  // brace's width 10 cm, so Nbrace stays 84000 kgf (unbounded 136500).
+  no.banzo.t = 2;
+  p = VerificarPlastificacaoRetangulares(no, TensaoBanzo{});
+  EXPECT_EQ(p.membros[1].be, 10.0f);
+  teste::ExpectQuatroDigitos(p.membros[1].Nbrace, 84000, "Nbrace limitado");
+
+  // A thin chord (t0 0.5 cm): γ = 20, Nface = 30780 kgf governs (Nshear 63200, Nbrace 70880).
+  no.banzo.t = 0.5f;
+  p = VerificarPlastificacaoRetangulares(no, TensaoBanzo{});
+  EXPECT_EQ(p.membros[1].modo, ModoPlastificacao::FaceBanzo);
+  teste::ExpectQuatroDigitos(p.membros[1].N, 30780, "Nface");
+  teste::ExpectQuatroDigitos(p.membros[1].Nshear, 63200, "Nshear");
+  teste::ExpectQuatroDigitos(p.membros[1].Nbrace, 70880, "Nbrace");
+
+  // Without a montante, diagonal 2 takes its α from g1; with one, from g2. The montante has α 1.
+  no = NoBase();
+  no.g2 = 0;
+  p = VerificarPlastificacaoRetangulares(no, TensaoBanzo{});
+  EXPECT_EQ(p.membros[2].alpha, p.membros[1].alpha);
+  no.tipo = TipoNo::DiagonalMontanteDiagonal;
+  p = VerificarPlastificacaoRetangulares(no, TensaoBanzo{});
+  EXPECT_EQ(p.membros[2].alpha, 1.0f);
+  EXPECT_EQ(p.membros[3].alpha, 1.0f);
+  // A circular diagonal: Av = 2·h0·t0 = 40 cm².
+  no.diagonal1.caixa = false;
+  p = VerificarPlastificacaoRetangulares(no, TensaoBanzo{});
+  EXPECT_EQ(p.membros[1].Av, 40.0f);
+}
+
+TEST(Resistencia, CorteNaFaceDoBanzo) {
+  // b0 20, t0 1, fy0 2500 kgf/cm², h1 = b1 = 10: bep1 = 10/20·10 = 5 cm.
+  // θ 90°: Nv1 = 2500·1/√3·(20 + 10 + 5) = 50520 kgf;
+  // θ 45°: Nv2 = 2500/(√3·0.7071)·(28.28 + 10 + 5) = 88350 kgf.
+  No no = NoBase();
+  no.banzo.fy = 2500;
+  no.theta1 = 90 * kGrau;
+  auto c = VerificarCorte(no);
+  EXPECT_FLOAT_EQ(c[1].bep, 5.0f);
+  teste::ExpectQuatroDigitos(c[1].Nv, 50520, "Nv1");
+  teste::ExpectQuatroDigitos(c[2].Nv, 88350, "Nv2");
+  EXPECT_EQ(c[3].Nv, 0.0f);  // no montante
+  // b0/t0 = 5 would give 2·b: bounded to the brace's width.
+  no.banzo.t = 4;
+  c = VerificarCorte(no);
+  EXPECT_FLOAT_EQ(c[1].bep, 10.0f);
+}
+
+}  // namespace
+}  // namespace pelvarn::tubular

@@ -1,0 +1,78 @@
+// Welds of the braces to the chord: the worked rectangular and circular diagonals, the short-weld
+// boundary Ls/t = 25, the montante without parallel force and compressed braces by magnitude.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "connections/tubular/Soldas.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::tubular {
+namespace {
+
+constexpr float kGrau = std::numbers::pi_v<float> / 180.0f;
+
+TEST(Soldas, DiagonalRetangularECircular) {
+  // h 10, b 5, θ 45°, t 0.4, t0 0.6 cm, fu 4000, fw 4850 kgf/cm², NSd 10000 kgf:
+  // Ls = 2·10/sin 45° + 2·5 = 38.28 cm; T = V = 10000·0.7071 = 7071 kgf;
+  // FRdn = 0.4·38.28·4000/1.65 = 37120 kgf; Ls/t = 95.7: FRdp = 0.75·0.4·38.28·4000/1.8 = 25520;
+  // tef = 0.4; FRdw = 0.75·0.4·38.28·4850/1.65 = 33760 kgf: FRdn > FRdw fails, FRdp passes.
+  const Membro d{10, 5, 0.4f, 0, 10000, true};
+  SoldaMembro s = VerificarSoldaMembro(d, 45 * kGrau, false, 4000, 0.6f, 4850);
+  teste::ExpectQuatroDigitos(s.Ls, 38.28, "Ls");
+  teste::ExpectQuatroDigitos(s.T, 7071, "T");
+  teste::ExpectQuatroDigitos(s.V, 7071, "V");
+  teste::ExpectQuatroDigitos(s.FRdn, 37120, "FRdn");
+  teste::ExpectQuatroDigitos(s.FRdp, 25520, "FRdp");
+  teste::ExpectQuatroDigitos(s.FRdw, 33760, "FRdw");
+  EXPECT_FALSE(s.paredeCurta);
+  EXPECT_TRUE(s.normalPassou);
+  EXPECT_TRUE(s.paralelaPassou);
+  EXPECT_FALSE(s.soldaNormalPassou);
+  EXPECT_TRUE(s.soldaParalelaPassou);
+  EXPECT_EQ(s.tef, 0.4f);
+
+  // A compressed brace is checked by the magnitudes of its components.
+  Membro comprimida = d;
+  comprimida.NSd = -10000;
+  s = VerificarSoldaMembro(comprimida, 45 * kGrau, false, 4000, 0.6f, 4850);
+  teste::ExpectQuatroDigitos(s.T, 7071, "T comprimida");
+  teste::ExpectQuatroDigitos(s.V, 7071, "V comprimida");
+
+  // Circular, diameter 4, wall 0.6 cm: Ls = π·4 = 12.57 cm whatever the angle; Ls/t = 20.94:
+  // FRdp = (1 − 0.2094)·0.6·12.57·4000/1.65 = 14450 kgf; FRdn = 0.6·12.57·4000/1.65 = 18280 kgf.
+  s = VerificarSoldaMembro({4, 4, 0.6f, 0, 1000, false}, 30 * kGrau, false, 4000, 0.6f, 4850);
+  teste::ExpectQuatroDigitos(s.Ls, 12.57, "Ls circular");
+  EXPECT_TRUE(s.paredeCurta);
+  teste::ExpectQuatroDigitos(s.FRdp, 14450, "FRdp circular");
+  teste::ExpectQuatroDigitos(s.FRdn, 18280, "FRdn circular");
+  EXPECT_EQ(s.tef, 0.6f);  // equal walls
+}
+
+TEST(Soldas, MontanteELimiteDaParedeCurta) {
+  // Montante box 3.125 x 3.125 x 0.5: Ls = 2·(3.125 + 3.125) = 12.5 cm, Ls/t = 25 exactly: the
+  // long-weld formula 0.75·t·Ls·fu/1.8. No parallel force.
+  No no;
+  no.tipo = TipoNo::DiagonalMontanteDiagonal;
+  no.banzo = {20, 20, 1, 3500, 0, true};
+  no.diagonal1 = {10, 10, 0.5f, 3500, 1000, true};
+  no.diagonal2 = no.diagonal1;
+  no.montante = {3.125f, 3.125f, 0.5f, 3500, -3000, true};
+  no.theta1 = no.theta2 = 45 * kGrau;
+  const float fu[4] = {0, 4000, 4000, 4000};
+  const auto soldas = VerificarSoldas(no, fu, 4850);
+  ASSERT_EQ(soldas.size(), 3u);
+  const SoldaMembro& m = soldas[2];
+  EXPECT_EQ(m.membro, 3);
+  EXPECT_FLOAT_EQ(m.Ls, 12.5f);
+  EXPECT_FALSE(m.paredeCurta);
+  teste::ExpectQuatroDigitos(m.FRdp, 0.75 * 0.5 * 12.5 * 4000 / 1.8, "FRdp");
+  EXPECT_EQ(m.V, 0.0f);
+  EXPECT_EQ(m.T, 3000.0f);
+  no.tipo = TipoNo::DiagonalDiagonalGap;
+  EXPECT_EQ(VerificarSoldas(no, fu, 4850).size(), 2u);
+}
+
+}  // namespace
+}  // namespace pelvarn::tubular
