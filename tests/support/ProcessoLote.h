@@ -1,7 +1,8 @@
 #pragma once
 // A program of the build run as a separate process, as a person or a script runs it: with a
 // temporary folder, a configuration folder and a home of the run's own below `pasta` (so that no
-// run reads or leaves the user's settings), its standard output and error kept in files there.
+// run reads or leaves the user's settings, and its private temporary files land where the test
+// can see them), its standard output and error kept in files there.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -39,7 +40,8 @@ inline Processo ExecutarPrograma(const std::filesystem::path& programa, const st
   std::vector<std::string> ambiente;
   for (char** v = environ; *v != nullptr; ++v) {
     const std::string_view variavel(*v);
-    if (variavel.starts_with("TMPDIR=") || variavel.starts_with("XDG_CONFIG_HOME=") || variavel.starts_with("HOME="))
+    if (variavel.starts_with("XDG_RUNTIME_DIR=") || variavel.starts_with("TMPDIR=") ||
+        variavel.starts_with("XDG_CONFIG_HOME=") || variavel.starts_with("HOME="))
       continue;
     ambiente.emplace_back(variavel);
   }

@@ -2,10 +2,6 @@
 // connection forms: its command line, exit codes and output streams, and a whole verification of
 // a web-cleat project once those forms are registered.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,26 +15,15 @@
 #include "app/shell/RegistroFormularios.h"
 #include "connections/Registro.h"
 #include "tools/pelvarn-batch/Lote.h"
-
-extern char** environ;
+#include "tests/support/ProcessoLote.h"
 
 namespace pelvarn::lote {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Ler(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
-struct Processo {
-  int codigo = -1;
-  std::string saida;
-  std::string erros;
-};
+using teste::Processo;
+std::string Ler(const fs::path& arquivo) { return teste::LerArquivo(arquivo); }
 
 class BatchExecutavel : public ::testing::Test {
  protected:
@@ -50,43 +35,8 @@ class BatchExecutavel : public ::testing::Test {
   }
 
   // Runs the tool with a temporary folder, a configuration folder and a home of the test's own.
-  Processo Executar(const std::vector<std::string>& argumentos, const std::string& nome = "execucao") const {
-    std::vector<std::string> ambiente;
-    for (char** v = environ; *v != nullptr; ++v) {
-      const std::string_view variavel(*v);
-      if (variavel.starts_with("XDG_RUNTIME_DIR=") || variavel.starts_with("TMPDIR=") ||
-          variavel.starts_with("XDG_CONFIG_HOME=") || variavel.starts_with("HOME="))
-        continue;
-      ambiente.emplace_back(variavel);
-    }
-    ambiente.push_back("TMPDIR=" + (pasta / "tmp").string());
-    ambiente.push_back("XDG_CONFIG_HOME=" + (pasta / "config").string());
-    ambiente.push_back("HOME=" + (pasta / "home").string());
-
-    std::vector<std::string> linha{PELVARN_BATCH_EXE};
-    linha.insert(linha.end(), argumentos.begin(), argumentos.end());
-    std::vector<char*> argv, envp;
-    for (std::string& a : linha) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& v : ambiente) envp.push_back(v.data());
-    envp.push_back(nullptr);
-
-    const fs::path arquivoSaida = pasta / (nome + ".stdout");
-    const fs::path arquivoErros = pasta / (nome + ".stderr");
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-      const int fdSaida = ::open(arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int fdErros = ::open(arquivoErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (fdSaida < 0 || fdErros < 0 || ::dup2(fdSaida, 1) < 0 || ::dup2(fdErros, 2) < 0) ::_exit(127);
-      ::execve(argv[0], argv.data(), envp.data());
-      ::_exit(127);
-    }
-    Processo p;
-    int estado = 0;
-    if (filho > 0 && ::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado)) p.codigo = WEXITSTATUS(estado);
-    p.saida = Ler(arquivoSaida);
-    p.erros = Ler(arquivoErros);
-    return p;
+  Processo Executar(const std::vector<std::string>& argumentos) const {
+    return teste::ExecutarPrograma(PELVARN_BATCH_EXE, pasta, argumentos);
   }
 
   static std::string Fixture(const std::string& nome) {
@@ -144,8 +94,7 @@ TEST_F(BatchExecutavel, ProjetoDeTalaDeAlmaDePontaAPonta) {
     const fs::path saidas = pasta / ("saidas" + std::to_string(i));
     fs::create_directories(saidas);
     execucoes[i] = Executar({projeto.string(), "--rtf", (saidas / "relatorio.rtf").string(), "--report-text",
-                             (saidas / "relatorio.txt").string(), "--summary-text", (saidas / "resumo.txt").string()},
-                            "execucao" + std::to_string(i));
+                             (saidas / "relatorio.txt").string(), "--summary-text", (saidas / "resumo.txt").string()});
   }
   const Processo& p = execucoes[0];
   ASSERT_TRUE(p.codigo == 0 || p.codigo == 1) << p.saida << p.erros;
@@ -198,8 +147,7 @@ TEST_F(BatchExecutavel, AcoSemSentidoRecusaAVerificacao) {
     }
     const fs::path projeto = pasta / (std::string(c.nome) + ".kxn");
     std::ofstream(projeto, std::ios::binary) << texto;
-    const Processo p = Executar({projeto.string(), "--report-text", (pasta / (std::string(c.nome) + ".txt")).string()},
-                                c.nome);
+    const Processo p = Executar({projeto.string(), "--report-text", (pasta / (std::string(c.nome) + ".txt")).string()});
     EXPECT_EQ(p.codigo, kSaidaInterrompida) << p.erros;
     EXPECT_NE(p.erros.find("Selecione valores válidos para Viga!"), std::string::npos) << p.erros;
     EXPECT_EQ(Ler(pasta / (std::string(c.nome) + ".txt")).find("dimensionada com êxito"), std::string::npos);
