@@ -20,8 +20,9 @@
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/ScriptedServices.h"
 #include "tests/platform/vcl/TestBitmap.h"
+#include "tests/support/FigurasSubstitutas.h"
 
-namespace teste {
+namespace pelvarn::teste {
 
 class AmbienteFormulario : public ::testing::Test {
  protected:
@@ -33,7 +34,7 @@ class AmbienteFormulario : public ::testing::Test {
     fs::remove_all(pasta.parent_path());
     fs::create_directories(pasta / "Fonts");
     fs::copy_file(Fonte() / "resources" / "fonts" / "Pelvarn.fnt", pasta / "Fonts" / "Pelvarn.fnt");
-    EscreverFiguras(pasta / "imagens");
+    EscreverFigurasSubstitutas(pasta / "imagens");
     pelvarn::sys::SetProgramDirOverride(pasta);
     pelvarn::vcl::SetFormResourceFolders({Fonte() / "resources" / "forms", Fonte() / "app" / "report" / "forms"});
     pelvarn::vcl::SetPictureFolder(pasta / "imagens");
@@ -102,23 +103,6 @@ class AmbienteFormulario : public ::testing::Test {
     return texto.str();
   }
 
-  // Every picture resources/pictures makes, as a small bitmap.
-  static void EscreverFiguras(const std::filesystem::path& imagens) {
-    namespace fs = std::filesystem;
-    fs::create_directories(imagens);
-    const std::vector<pelvarn::vcl::TColor> pixels(4, pelvarn::vcl::clBlack);
-    auto figura = [&](const std::string& nome) { pelvarn::vcl::testing::WriteBitmap(imagens / nome, 2, 2, pixels); };
-    std::istringstream catalogo(Ler(Fonte() / "resources" / "pictures" / "formulas.tex"));
-    for (std::string linha; std::getline(catalogo, linha);) {
-      const std::size_t inicio = linha.find_first_not_of(" \t\r");
-      if (inicio == std::string::npos || linha[inicio] == '%') continue;
-      const std::size_t fim = linha.find_first_of(" \t", inicio);
-      figura(linha.substr(inicio, fim - inicio));
-    }
-    for (const auto& svg : fs::directory_iterator(Fonte() / "resources" / "pictures" / "svg")) {
-      if (svg.path().extension() == ".svg") figura(svg.path().stem().string() + ".bmp");
-    }
-  }
 };
 
-}  // namespace teste
+}  // namespace pelvarn::teste

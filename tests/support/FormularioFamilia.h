@@ -31,7 +31,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/ScriptedServices.h"
-#include "tests/platform/vcl/TestBitmap.h"
+#include "tests/support/FigurasSubstitutas.h"
 
 namespace pelvarn::teste {
 
@@ -56,22 +56,6 @@ inline std::vector<std::string> Linhas(const std::string& texto) {
   return linhas;
 }
 
-// Every picture imagens/ gets from resources/pictures, as a small bitmap: a report names each
-// picture it adds, and a name without a source adds nothing, as in the program.
-inline void EscreverFiguras(const fs::path& fonte, const fs::path& imagens) {
-  fs::create_directories(imagens);
-  const std::vector<vcl::TColor> pixels(4, vcl::clBlack);
-  auto figura = [&](const std::string& nome) { vcl::testing::WriteBitmap(imagens / nome, 2, 2, pixels); };
-  for (const std::string& linha : Linhas(Ler(fonte / "resources" / "pictures" / "formulas.tex"))) {
-    const std::size_t inicio = linha.find_first_not_of(" \t");
-    if (inicio == std::string::npos || linha[inicio] == '%') continue;
-    figura(linha.substr(inicio, linha.find_first_of(" \t", inicio) - inicio));
-  }
-  for (const auto& svg : fs::directory_iterator(fonte / "resources" / "pictures" / "svg")) {
-    if (svg.path().extension() == ".svg") figura(svg.path().stem().string() + ".bmp");
-  }
-}
-
 }  // namespace familia_detalhe
 
 class FormularioFamilia : public ::testing::Test {
@@ -88,7 +72,7 @@ class FormularioFamilia : public ::testing::Test {
     fs::remove_all(pasta.parent_path());
     fs::create_directories(pasta / "Fonts");
     fs::copy_file(fonte / "resources" / "fonts" / "Pelvarn.fnt", pasta / "Fonts" / "Pelvarn.fnt");
-    familia_detalhe::EscreverFiguras(fonte, pasta / "imagens");
+    EscreverFigurasSubstitutas(pasta / "imagens");
     sys::SetProgramDirOverride(pasta);
     vcl::SetFormResourceFolders({fonte / "resources" / "forms", fonte / "app" / "report" / "forms"});
     vcl::SetPictureFolder(pasta / "imagens");

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/vcl/Graphics.h"
-#include "tests/platform/vcl/TestBitmap.h"
+#include "tests/support/FigurasSubstitutas.h"
 #include "tools/pelvarn-batch/Lote.h"
 
 namespace pelvarn::teste {
@@ -37,20 +37,6 @@ std::vector<std::string> Linhas(const std::string& texto) {
   return linhas;
 }
 
-void FigurasSubstitutas(const fs::path& imagens) {
-  fs::create_directories(imagens);
-  const std::vector<vcl::TColor> pixels(4, vcl::clBlack);
-  auto figura = [&](const std::string& nome) { vcl::testing::WriteBitmap(imagens / nome, 2, 2, pixels); };
-  for (const std::string& linha : Linhas(Ler(kFonte / "resources" / "pictures" / "formulas.tex"))) {
-    const std::size_t inicio = linha.find_first_not_of(" \t");
-    if (inicio == std::string::npos || linha[inicio] == '%') continue;
-    figura(linha.substr(inicio, linha.find_first_of(" \t", inicio) - inicio));
-  }
-  for (const auto& svg : fs::directory_iterator(kFonte / "resources" / "pictures" / "svg")) {
-    if (svg.path().extension() == ".svg") figura(svg.path().stem().string() + ".bmp");
-  }
-}
-
 }  // namespace
 
 Lote ExecutarLote(const RegistroFormularios& registro, const fs::path& projeto, const fs::path& pasta,
@@ -65,7 +51,7 @@ Lote ExecutarLote(const RegistroFormularios& registro, const fs::path& projeto, 
   recursos.pastasFormularios = {kFonte / "resources" / "forms", kFonte / "app" / "report" / "forms"};
   recursos.pastaFiguras = pasta / "imagens";
   recursos.arquivoEstilos = kFonte / "resources" / "fonts" / "Pelvarn.fnt";
-  FigurasSubstitutas(recursos.pastaFiguras);
+  EscreverFigurasSubstitutas(recursos.pastaFiguras);
 
   std::vector<std::string> argumentos = {projeto.string(), "--report-text", (pasta / "relatorio.txt").string(),
                                          "--summary-text", (pasta / "resumo.txt").string()};

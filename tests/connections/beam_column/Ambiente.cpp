@@ -8,7 +8,7 @@
 #include "connections/beam_column/Registro.h"
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
-#include "tests/platform/vcl/TestBitmap.h"
+#include "tests/support/FigurasSubstitutas.h"
 #include "tools/pelvarn-batch/Lote.h"
 
 namespace pelvarn::beam_column::test {
@@ -37,22 +37,6 @@ std::vector<std::string> Linhas(const std::string& texto) {
   return linhas;
 }
 
-// Every picture of the formula catalogue and of the SVG sketches as a 2 x 2 bitmap: the report
-// then names each picture it adds; a name without a source adds nothing, as in the program.
-void FigurasSubstitutas(const fs::path& imagens) {
-  fs::create_directories(imagens);
-  const std::vector<vcl::TColor> pixels(4, vcl::clBlack);
-  auto figura = [&](const std::string& nome) { vcl::testing::WriteBitmap(imagens / nome, 2, 2, pixels); };
-  for (const std::string& linha : Linhas(Ler(kFonte / "resources" / "pictures" / "formulas.tex"))) {
-    const std::size_t inicio = linha.find_first_not_of(" \t");
-    if (inicio == std::string::npos || linha[inicio] == '%') continue;
-    figura(linha.substr(inicio, linha.find_first_of(" \t", inicio) - inicio));
-  }
-  for (const auto& svg : fs::directory_iterator(kFonte / "resources" / "pictures" / "svg")) {
-    if (svg.path().extension() == ".svg") figura(svg.path().stem().string() + ".bmp");
-  }
-}
-
 fs::path PastaDoTeste() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   return fs::path(PELVARN_TEST_OUTPUT_DIR) / "beam_column" / info->test_suite_name() / info->name();
@@ -72,7 +56,7 @@ Ambiente::Ambiente() {
   fs::remove_all(pasta.parent_path());
   fs::create_directories(pasta / "Fonts");
   fs::copy_file(kFonte / "resources" / "fonts" / "Pelvarn.fnt", pasta / "Fonts" / "Pelvarn.fnt");
-  FigurasSubstitutas(pasta / "imagens");
+  teste::EscreverFigurasSubstitutas(pasta / "imagens");
   sys::SetProgramDirOverride(pasta);
   vcl::SetFormResourceFolders(PastasFormularios());
   vcl::SetPictureFolder(pasta / "imagens");
@@ -118,7 +102,7 @@ Lote ExecutarLote(const std::string& projeto, const std::vector<std::string>& re
   recursos.pastasFormularios = PastasFormularios();
   recursos.pastaFiguras = pasta / "imagens";
   recursos.arquivoEstilos = kFonte / "resources" / "fonts" / "Pelvarn.fnt";
-  FigurasSubstitutas(recursos.pastaFiguras);
+  teste::EscreverFigurasSubstitutas(recursos.pastaFiguras);
   RegistroFormularios registro;
   RegistrarVigaPilar(registro);
 

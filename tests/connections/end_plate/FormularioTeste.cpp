@@ -10,7 +10,7 @@
 #include "platform/richdoc/TextDump.h"
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
-#include "tests/platform/vcl/TestBitmap.h"
+#include "tests/support/FigurasSubstitutas.h"
 
 namespace pelvarn::end_plate::test {
 
@@ -38,24 +38,6 @@ std::vector<std::string> Linhas(const std::string& texto) {
   return linhas;
 }
 
-// Every picture the program folder's imagens/ gets from resources/pictures (the formula catalogue
-// and the SVG sketches), as a small bitmap: a report then names each picture it adds, and a name
-// without a source adds nothing, as in the program.
-void EscreverFiguras(const fs::path& imagens) {
-  fs::create_directories(imagens);
-  const std::vector<vcl::TColor> pixels(4, vcl::clBlack);
-  auto figura = [&](const std::string& nome) { vcl::testing::WriteBitmap(imagens / nome, 2, 2, pixels); };
-  for (const std::string& linha : Linhas(Ler(kFonte / "resources" / "pictures" / "formulas.tex"))) {
-    const std::size_t inicio = linha.find_first_not_of(" \t");
-    if (inicio == std::string::npos || linha[inicio] == '%') continue;
-    const std::size_t fim = linha.find_first_of(" \t", inicio);
-    figura(linha.substr(inicio, fim - inicio));
-  }
-  for (const auto& svg : fs::directory_iterator(kFonte / "resources" / "pictures" / "svg")) {
-    if (svg.path().extension() == ".svg") figura(svg.path().stem().string() + ".bmp");
-  }
-}
-
 }  // namespace
 
 FormularioTeste::FormularioTeste() {
@@ -65,7 +47,7 @@ FormularioTeste::FormularioTeste() {
   fs::remove_all(pasta.parent_path());
   fs::create_directories(pasta / "Fonts");
   fs::copy_file(kFonte / "resources" / "fonts" / "Pelvarn.fnt", pasta / "Fonts" / "Pelvarn.fnt");
-  EscreverFiguras(pasta / "imagens");
+  teste::EscreverFigurasSubstitutas(pasta / "imagens");
   sys::SetProgramDirOverride(pasta);
   vcl::SetFormResourceFolders({kFonte / "resources" / "forms", kFonte / "app" / "report" / "forms"});
   vcl::SetPictureFolder(pasta / "imagens");
