@@ -9,25 +9,10 @@
 
 namespace pelvarn::checks {
 
-float ValorDoTexto(const vcl::TControl* entrada) {
-  if (entrada == nullptr) return 0.0f;
-  try {
-    return TextoParaReal(entrada->Text());
-  } catch (const text::ConvertError&) {
-    return 0.0f;
-  }
-}
+float ValorDoTexto(const vcl::TControl* entrada) { return formulario::ValorOuZero(entrada); }
 
 bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::initializer_list<int> entradas) {
-  const std::string forca = formulario.TextoUnidade(true, false);
-  for (int n : entradas) {
-    vcl::TEdit* campo = formulario.Entrada(n);
-    if (campo == nullptr || !campo->Enabled()) continue;
-    const double kgf = ConverterUnidade(forca, "", "kgf", "", std::fabs(formulario.Valores().Real(n)));
-    if (!(kgf < kSolicitacaoMinima)) continue;
-    return formulario.ConfirmarValor(std::string(kMensagemSolicitacaoMinima), campo);
-  }
-  return true;
+  return formulario::ConfirmarSolicitacaoMinima(formulario, std::span<const int>(entradas.begin(), entradas.size()));
 }
 
 bool EscolherPerfilColuna(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias,

@@ -7,14 +7,13 @@
 #include <span>
 #include <string_view>
 
+#include "app/checks/RegrasFormulario.h"
 #include "app/framework/Tfpai.h"
 
 namespace pelvarn::checks {
 
-// The connections must be checked for at least 45 kN: 4500 kgf, compared in kgf.
-inline constexpr float kSolicitacaoMinima = 4500.0f;
-inline constexpr std::string_view kMensagemSolicitacaoMinima =
-    "As ligações devem ser verificadas a uma solicitação mínima de 45 KN, segundo a NBR 8800:2008.";
+using formulario::kMensagemSolicitacaoMinima;
+using formulario::kSolicitacaoMinima;
 
 // The number of an input's text; 0 for a text that is no number.
 float ValorDoTexto(const vcl::TControl* entrada);

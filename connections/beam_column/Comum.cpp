@@ -163,18 +163,6 @@ void Escrita::Abertura(std::string_view titulo, int paragrafoTitulo, bool linhaA
 
 // ----- Form helpers
 
-bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas) {
-  const std::string forca = formulario.TextoUnidade(true, false);
-  for (int n : entradas) {
-    vcl::TEdit* entrada = formulario.Entrada(n);
-    if (entrada == nullptr || !entrada->Enabled()) continue;
-    const double kgf = ConverterUnidade(forca, "", "kgf", "", std::fabs(formulario.Valores().Real(n)));
-    if (!(kgf < kSolicitacaoMinima)) continue;
-    return formulario.ConfirmarValor(std::string(kMensagemSolicitacaoMinima), entrada);
-  }
-  return true;
-}
-
 void AbrirProjetoDoMenu(Tfpai& formulario, vcl::TComponent* owner) {
   const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
   formulario.AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
@@ -216,14 +204,6 @@ void SimbolosEBloqueio(Tfpai& /*formulario*/, const vcl::TLabel* rotulo, const s
   if (rotulo != nullptr) BloquearDimensoes(secao, entradas[0], entradas[1], entradas[2], entradas[3], nullptr);
 }
 
-float ValorOuZero(const vcl::TControl* entrada) {
-  if (entrada == nullptr) return 0.0f;
-  try {
-    return TextoParaReal(entrada->Text());
-  } catch (const text::ConvertError&) {
-    return 0.0f;
-  }
-}
 
 Aco AcoDoElemento(Tfpai& formulario, std::string_view elemento) {
   Tfaco& dialogo = *formulario.DialogoAco();

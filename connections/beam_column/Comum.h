@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/core/ValoresEntrada.h"
+#include "app/checks/RegrasFormulario.h"
 #include "app/framework/Tfpai.h"
 
 namespace pelvarn::beam_column {
@@ -140,15 +141,12 @@ class Escrita {
 
 // --- Form helpers ------------------------------------------------------------------------------
 
-// The connections must be checked for at least 45 kN: 4500 kgf.
-inline constexpr float kSolicitacaoMinima = 4500.0f;
-inline constexpr std::string_view kMensagemSolicitacaoMinima =
-    "As ligações devem ser verificadas a uma solicitação mínima de 45 KN, segundo a NBR 8800:2008.";
+// The minimum design force and its question are the forms' common rule (app/checks).
+using formulario::ConfirmarSolicitacaoMinima;
+using formulario::kMensagemSolicitacaoMinima;
+using formulario::kSolicitacaoMinima;
+using formulario::ValorOuZero;  // the number of an input's text; 0 for a text that is no number
 
-// Asks about the first enabled force input of the list whose magnitude (in kgf) is below the
-// minimum; No refuses the verification, Yes accepts and asks about no other. True when nothing
-// was refused.
-bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas);
 
 // The project the main menu handed over (the owner's Hint) opened.
 void AbrirProjetoDoMenu(Tfpai& formulario, vcl::TComponent* owner);
@@ -166,8 +164,6 @@ bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int>
 void SimbolosEBloqueio(Tfpai& formulario, const vcl::TLabel* rotulo, const std::array<vcl::TLabel*, 4>& simbolos,
                        const std::array<vcl::TControl*, 4>& entradas);
 
-// The number of an input's text; 0 for a text that is no number.
-float ValorOuZero(const vcl::TControl* entrada);
 
 Aco AcoDoElemento(Tfpai& formulario, std::string_view elemento);
 

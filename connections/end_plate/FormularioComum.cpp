@@ -10,18 +10,6 @@
 
 namespace pelvarn::end_plate {
 
-bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas) {
-  const std::string forca = formulario.TextoUnidade(true, false);
-  for (int n : entradas) {
-    vcl::TEdit* entrada = formulario.Entrada(n);
-    if (entrada == nullptr || !entrada->Enabled()) continue;
-    const double valor = ConverterUnidade(forca, "", "kgf", "", std::fabs(formulario.Valores().Real(n)));
-    if (!(valor < kSolicitacaoMinima)) continue;
-    return formulario.ConfirmarValor(std::string(kMensagemSolicitacaoMinima), entrada);
-  }
-  return true;
-}
-
 void AbrirProjetoDoMenu(Tfpai& formulario, vcl::TComponent* owner) {
   const auto* dono = dynamic_cast<const vcl::TControl*>(owner);
   formulario.AbrirArquivoPendente(dono != nullptr ? dono->Hint() : std::string());
@@ -58,13 +46,5 @@ bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, const std::array<vcl
   return true;
 }
 
-float ValorOuZero(const vcl::TControl* entrada) {
-  if (entrada == nullptr) return 0.0f;
-  try {
-    return TextoParaReal(entrada->Text());
-  } catch (const text::ConvertError&) {
-    return 0.0f;
-  }
-}
 
 }  // namespace pelvarn::end_plate

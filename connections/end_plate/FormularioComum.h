@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/checks/RegrasFormulario.h"
 #include "app/framework/Tfpai.h"
 
 namespace pelvarn::end_plate {
@@ -16,16 +17,11 @@ namespace pelvarn::end_plate {
 inline constexpr std::string_view kElementoViga = "Viga";
 inline constexpr std::string_view kElementoPilar = "Pilar";
 
-// The connections must be checked for at least 45 kN: 4500 kgf, compared in kgf.
-inline constexpr float kSolicitacaoMinima = 4500.0f;
-inline constexpr std::string_view kMensagemSolicitacaoMinima =
-    "As ligações devem ser verificadas a uma solicitação mínima de 45 KN, segundo a NBR 8800:2008.";
+// The minimum design force and its question are the forms' common rule (app/checks).
+using formulario::ConfirmarSolicitacaoMinima;
+using formulario::kMensagemSolicitacaoMinima;
+using formulario::kSolicitacaoMinima;
 
-// Asks about the first enabled force input, in the order given, whose magnitude is below the
-// minimum design force (the value block's cell, converted from the display force unit to kgf).
-// No refuses the verification (false); Yes accepts the value and asks about no other force of
-// the list. True when nothing was asked.
-bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::span<const int> entradas);
 
 // The project the main menu handed over (the owner's hint; an empty one: none) opened, then the
 // column widths of the steel grid.
@@ -46,7 +42,6 @@ inline constexpr std::array<int, 6> kFamiliasPerfilI = {38, 40, 41, 42, 43, 49};
 // area (field 1).
 bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, const std::array<vcl::TControl*, 4>& dimensoes);
 
-// The number of an input's text; 0 for a text that is no number.
-float ValorOuZero(const vcl::TControl* entrada);
+using formulario::ValorOuZero;  // the number of an input's text; 0 for a text that is no number
 
 }  // namespace pelvarn::end_plate
