@@ -5,6 +5,7 @@
 
 #include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
+#include "app/framework/EscolhaPerfil.h"
 #include "platform/text/NumberText.h"
 
 namespace pelvarn::formulario {
@@ -72,23 +73,7 @@ bool ConfirmarRegras(Tfpai& formulario, std::span<const RegraDistancia> regras) 
 }
 
 bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias) {
-  auto& designacao = formulario.areaPerfil[0];
-  auto& unidade = formulario.areaPerfil[3];
-  designacao.fill('\0');
-  const std::string& texto = rotulo.Caption();
-  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
-  unidade.fill('\0');
-  unidade[0] = 'c';
-  unidade[1] = 'm';
-  formulario.familias.fill(Tfpai::kFimFamilias);
-  std::copy(familias.begin(), familias.end(), formulario.familias.begin());
-  if (formulario.Execute(designacao.data(), formulario.areaPerfil[1].data(), unidade.data(),
-                         formulario.dimensoesPerfil.data(), formulario.familias.data(), "PADRAO") == 0) {
-    return false;
-  }
-  designacao.back() = '\0';
-  rotulo.SetCaption(designacao.data());
-  return true;
+  return EscolherPerfilBiblioteca(formulario, rotulo, familias, {});
 }
 
 float ValorOuZero(const vcl::TControl* entrada) {

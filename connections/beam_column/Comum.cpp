@@ -7,6 +7,7 @@
 #include "app/core/Perfis.h"
 #include "app/core/PerfisControles.h"
 #include "app/dialogs/F_aco.h"
+#include "app/framework/EscolhaPerfil.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "platform/text/NumberText.h"
@@ -175,26 +176,7 @@ void LargurasGradeAco(Tfpai& formulario) {
 
 bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias,
                     const std::array<vcl::TControl*, 5>& dimensoes) {
-  auto& designacao = formulario.areaPerfil[0];
-  auto& unidade = formulario.areaPerfil[3];
-  designacao.fill('\0');
-  const std::string& texto = rotulo.Caption();
-  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
-  unidade.fill('\0');
-  unidade[0] = 'c';
-  unidade[1] = 'm';
-  formulario.familias.fill(Tfpai::kFimFamilias);
-  std::copy_n(familias.begin(), std::min(familias.size(), formulario.familias.size()), formulario.familias.begin());
-  if (formulario.Execute(designacao.data(), formulario.areaPerfil[1].data(), unidade.data(),
-                         formulario.dimensoesPerfil.data(), formulario.familias.data(), "PADRAO") == 0) {
-    return false;
-  }
-  designacao.back() = '\0';
-  rotulo.SetCaption(designacao.data());
-  for (std::size_t i = 0; i < dimensoes.size(); ++i) {
-    if (dimensoes[i] != nullptr) MostrarValor(formulario.dimensoesPerfil[i], dimensoes[i]);
-  }
-  return true;
+  return EscolherPerfilBiblioteca(formulario, rotulo, familias, dimensoes);
 }
 
 void SimbolosEBloqueio(Tfpai& /*formulario*/, const vcl::TLabel* rotulo, const std::array<vcl::TLabel*, 4>& simbolos,

@@ -6,6 +6,7 @@
 
 #include "app/core/Numeros.h"
 #include "app/core/PerfisControles.h"
+#include "app/framework/EscolhaPerfil.h"
 #include "platform/text/NumberText.h"
 
 namespace pelvarn::end_plate {
@@ -25,25 +26,7 @@ void MostrarAngulo(std::initializer_list<vcl::TControl*> rotulos, vcl::TEdit& en
 }
 
 bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, const std::array<vcl::TControl*, 4>& dimensoes) {
-  auto& designacao = formulario.areaPerfil[0];
-  auto& unidade = formulario.areaPerfil[3];
-  designacao.fill('\0');
-  const std::string& texto = rotulo.Caption();
-  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
-  unidade.fill('\0');
-  unidade[0] = 'c';
-  unidade[1] = 'm';
-  formulario.familias.fill(Tfpai::kFimFamilias);
-  std::copy(kFamiliasPerfilI.begin(), kFamiliasPerfilI.end(), formulario.familias.begin());
-
-  if (formulario.Execute(designacao.data(), formulario.areaPerfil[1].data(), unidade.data(),
-                         formulario.dimensoesPerfil.data(), formulario.familias.data(), "PADRAO") == 0) {
-    return false;
-  }
-  designacao.back() = '\0';
-  rotulo.SetCaption(designacao.data());
-  for (std::size_t i = 0; i < dimensoes.size(); ++i) MostrarValor(formulario.dimensoesPerfil[i], dimensoes[i]);
-  return true;
+  return EscolherPerfilBiblioteca(formulario, rotulo, kFamiliasPerfilI, dimensoes);
 }
 
 
