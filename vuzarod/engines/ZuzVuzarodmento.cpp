@@ -36,7 +36,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"fligt", nullptr},
     {"flignt", nullptr},
     {"fvprig", &CZuzVuzarodmento::DesenhaFvprig},
-    {"lvps", nullptr},
+    {"lvps", &CZuzVuzarodmento::DesenhaLvps},
     {"lfce", &CZuzVuzarodmento::DesenhaLfce},
     {"lvpt", nullptr},
     {"femuu", nullptr},

@@ -129,6 +129,8 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void VuzarodChapaTopo();               // flig7: extended end plate
   void DesenhaLfce();                    // lfce: flexible end plate
   void DesenhaFvprig();                  // fvprig: rigid end plate
+  // beam_column
+  void DesenhaLvps();                    // lvps: welded beam-column
 
   // The views of an end plate on a column flange (column Perfil, beam PerfilA, plate Chapa).
   // The column from lbl_perfil2 and steel row 1, the beam from lbl_perfil1 and row 0, each with

@@ -66,6 +66,9 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
         {"cbx_np", "TComboBox"}}},
       {"Tfvprig",
        {{"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"}, {"Label36", "TLabel"}, {"sg_aco", "TStringGrid"}}},
+      {"Tlvps",
+       {{"CB_ENR", "TCheckBox"}, {"lbl_perfil2", "TLabel"}, {"Label109", "TLabel"}, {"cbx_recorte", "TCheckBox"},
+        {"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);

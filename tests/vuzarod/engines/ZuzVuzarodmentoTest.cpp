@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -404,6 +405,66 @@ TEST_F(MotorDeLigacaoTest, CopeClearancesFromVuzarodIni) {
     m.LeConfiguracoes();
     EXPECT_EQ(m.rh, c.rh);
     EXPECT_EQ(m.rv, c.rv);
+  }
+}
+
+// ---- drawings that cannot be made
+
+// A size the views are laid out from that is zero, negative or no number, or a bolt count that
+// is no number, ends the drawing with a message naming it: no file, nothing non-finite drawn.
+TEST_F(MotorDeLigacaoTest, BadSizesEndTheDrawingWithAMessage) {
+  const float kNaoNumero = std::numeric_limits<float>::quiet_NaN();
+  struct Caso {
+    const char* formulario;
+    std::vector<std::pair<int, float>> celulas;  // over the sound values below
+    const char* itemDoT;                         // the selected item of cbx_pT
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"lvps", {{12, 0.0f}}, "6", "a altura do pilar"},
+      {"lvps", {{46, -404.0f}}, "6", "a altura da viga 1"},
+      {"lvps", {{12, kNaoNumero}}, "6", "a altura do pilar"},
+  };
+  // Sound values: a welded connection of a W 410 beam on a W 250 column, a T-stub connection of a
+  // W 530 beam, TW 205 stubs and L 102 angles on a W 310 column.
+  const std::pair<int, float> sadios[] = {
+      {1, 3},     {10, 20},    {12, 254},  {13, 254}, {14, 14.2f}, {15, 8.64f}, {16, 526}, {17, 165},
+      {18, 11.4f}, {19, 8.89f}, {23, 9.91f}, {24, 307}, {25, 305},   {26, 68.89f}, {28, 60}, {29, 60.4f},
+      {30, 40},   {31, 30},    {44, 20},   {46, 404}, {47, 140},   {48, 102},   {49, 9.53f}, {51, 121},
+      {54, 105},  {55, 30},    {62, 90},   {63, 58.2f}, {68, 90}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.formulario) + " " + c.mensagem);
+    vcl::TForm form(nullptr);
+    form.SetName(c.formulario);
+    for (const char* nome : {"lbl_perfil1", "lbl_perfil2", "Label109", "Label118", "Label125", "Label36"}) {
+      auto* rotulo = new vcl::TLabel(&form);
+      rotulo->SetName(nome);
+      rotulo->SetCaption("W 410 x 46.1");
+    }
+    auto* grade = new vcl::TStringGrid(&form);
+    grade->SetName("sg_aco");
+    grade->SetColCount(2);
+    grade->SetRowCount(4);
+    auto* np = new vcl::TComboBox(&form);
+    np->SetName("cbx_pT");
+    np->Items().Add(c.itemDoT);
+    np->SetItemIndex(0);
+    ValoresEntrada valores;
+    for (const auto& [celula, valor] : sadios) valores.DefinirReal(celula, valor);
+    for (const auto& [celula, valor] : c.celulas) valores.DefinirReal(celula, valor);
+    motor = std::make_unique<CZuzVuzarodmento>();
+    motor->FormChamador = &form;
+    motor->Valores = &valores;
+    motor->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-recusada.dxf").string();
+    fs::remove(motor->Nome);
+    try {
+      motor->Vuzarodr();
+      ADD_FAILURE() << "the drawing was made";
+    } catch (const FalhaNoDesenho& f) {
+      EXPECT_NE(std::string(f.what()).find(c.mensagem), std::string::npos) << f.what();
+    }
+    EXPECT_FALSE(motor->Salvo);
+    EXPECT_FALSE(fs::exists(motor->Nome));
   }
 }
 
