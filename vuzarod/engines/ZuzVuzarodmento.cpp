@@ -38,7 +38,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"fvprig", &CZuzVuzarodmento::DesenhaFvprig},
     {"lvps", &CZuzVuzarodmento::DesenhaLvps},
     {"lfce", &CZuzVuzarodmento::DesenhaLfce},
-    {"lvpt", nullptr},
+    {"lvpt", &CZuzVuzarodmento::DesenhaLvpt},
     {"femuu", nullptr},
     {"femt", nullptr},
     {"femvv", nullptr},

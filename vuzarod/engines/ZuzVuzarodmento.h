@@ -131,6 +131,7 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void DesenhaFvprig();                  // fvprig: rigid end plate
   // beam_column
   void DesenhaLvps();                    // lvps: welded beam-column
+  void DesenhaLvpt();                    // lvpt: T-stub beam-column
 
   // The views of an end plate on a column flange (column Perfil, beam PerfilA, plate Chapa).
   // The column from lbl_perfil2 and steel row 1, the beam from lbl_perfil1 and row 0, each with

@@ -69,6 +69,9 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
       {"Tlvps",
        {{"CB_ENR", "TCheckBox"}, {"lbl_perfil2", "TLabel"}, {"Label109", "TLabel"}, {"cbx_recorte", "TCheckBox"},
         {"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"}}},
+      {"Tlvpt",
+       {{"Label36", "TLabel"}, {"cbx_pT", "TComboBox"}, {"lbl_perfil1", "TLabel"}, {"Label118", "TLabel"},
+        {"lbl_perfil2", "TLabel"}, {"Label125", "TLabel"}, {"sg_aco", "TStringGrid"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);

@@ -424,6 +424,9 @@ TEST_F(MotorDeLigacaoTest, BadSizesEndTheDrawingWithAMessage) {
       {"lvps", {{12, 0.0f}}, "6", "a altura do pilar"},
       {"lvps", {{46, -404.0f}}, "6", "a altura da viga 1"},
       {"lvps", {{12, kNaoNumero}}, "6", "a altura do pilar"},
+      {"lvpt", {}, "seis", "o número de parafusos do T"},
+      {"lvpt", {{48, 0.0f}}, "6", "a aba da cantoneira"},
+      {"lvpt", {{16, 0.0f}}, "6", "a altura da viga"},
   };
   // Sound values: a welded connection of a W 410 beam on a W 250 column, a T-stub connection of a
   // W 530 beam, TW 205 stubs and L 102 angles on a W 310 column.
