@@ -33,7 +33,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"flig5", &CZuzVuzarodmento::VuzarodCantoneirasVigaPilar},
     {"flig5vv", &CZuzVuzarodmento::VuzarodCantoneirasVigaViga},
     {"flig7", &CZuzVuzarodmento::VuzarodChapaTopo},
-    {"fligt", nullptr},
+    {"fligt", &CZuzVuzarodmento::VuzarodLigacaoMista},
     {"flignt", nullptr},
     {"fvprig", &CZuzVuzarodmento::DesenhaFvprig},
     {"lvps", &CZuzVuzarodmento::DesenhaLvps},

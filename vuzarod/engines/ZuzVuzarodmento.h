@@ -132,6 +132,8 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // beam_column
   void DesenhaLvps();                    // lvps: welded beam-column
   void DesenhaLvpt();                    // lvpt: T-stub beam-column
+  // composite
+  void VuzarodLigacaoMista();            // fligt: composite connection
 
   // The views of an end plate on a column flange (column Perfil, beam PerfilA, plate Chapa).
   // The column from lbl_perfil2 and steel row 1, the beam from lbl_perfil1 and row 0, each with

@@ -72,6 +72,10 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
       {"Tlvpt",
        {{"Label36", "TLabel"}, {"cbx_pT", "TComboBox"}, {"lbl_perfil1", "TLabel"}, {"Label118", "TLabel"},
         {"lbl_perfil2", "TLabel"}, {"Label125", "TLabel"}, {"sg_aco", "TStringGrid"}}},
+      {"Tfligt",
+       {{"cb_np", "TComboBox"}, {"rb2", "TRadioButton"}, {"rb3", "TRadioButton"}, {"rb4", "TRadioButton"},
+        {"rb5", "TRadioButton"}, {"cbx_recortei", "TCheckBox"}, {"lb1", "TLabel"}, {"lb2", "TLabel"},
+        {"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"}, {"sg_aco", "TStringGrid"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);

@@ -427,19 +427,24 @@ TEST_F(MotorDeLigacaoTest, BadSizesEndTheDrawingWithAMessage) {
       {"lvpt", {}, "seis", "o número de parafusos do T"},
       {"lvpt", {{48, 0.0f}}, "6", "a aba da cantoneira"},
       {"lvpt", {{16, 0.0f}}, "6", "a altura da viga"},
+      {"fligt", {{35, 0.0f}}, "6", "a altura da viga"},
+      {"fligt", {{53, -10.0f}}, "6", "a espessura do enrijecedor"},
   };
   // Sound values: a welded connection of a W 410 beam on a W 250 column, a T-stub connection of a
-  // W 530 beam, TW 205 stubs and L 102 angles on a W 310 column.
+  // W 530 beam, TW 205 stubs and L 102 angles on a W 310 column, and a composite connection.
   const std::pair<int, float> sadios[] = {
       {1, 3},     {10, 20},    {12, 254},  {13, 254}, {14, 14.2f}, {15, 8.64f}, {16, 526}, {17, 165},
       {18, 11.4f}, {19, 8.89f}, {23, 9.91f}, {24, 307}, {25, 305},   {26, 68.89f}, {28, 60}, {29, 60.4f},
       {30, 40},   {31, 30},    {44, 20},   {46, 404}, {47, 140},   {48, 102},   {49, 9.53f}, {51, 121},
-      {54, 105},  {55, 30},    {62, 90},   {63, 58.2f}, {68, 90}};
+      {54, 105},  {55, 30},    {62, 90},   {63, 58.2f}, {68, 90},
+      // a composite connection, variant 1: beam 400 x 180, column 300 x 300, 10 mm stiffeners 270 high
+      {35, 400},  {36, 180},   {37, 12.5f}, {38, 8},  {39, 300},   {40, 300},   {41, 15},  {42, 10},
+      {53, 10},   {54, 270}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.formulario) + " " + c.mensagem);
     vcl::TForm form(nullptr);
     form.SetName(c.formulario);
-    for (const char* nome : {"lbl_perfil1", "lbl_perfil2", "Label109", "Label118", "Label125", "Label36"}) {
+    for (const char* nome : {"lbl_perfil1", "lbl_perfil2", "Label109", "Label118", "Label125", "Label36", "lb1", "lb2"}) {
       auto* rotulo = new vcl::TLabel(&form);
       rotulo->SetName(nome);
       rotulo->SetCaption("W 410 x 46.1");
@@ -452,6 +457,8 @@ TEST_F(MotorDeLigacaoTest, BadSizesEndTheDrawingWithAMessage) {
     np->SetName("cbx_pT");
     np->Items().Add(c.itemDoT);
     np->SetItemIndex(0);
+    auto* npDaAlma = new vcl::TComboBox(&form);
+    npDaAlma->SetName("cb_np");
     ValoresEntrada valores;
     for (const auto& [celula, valor] : sadios) valores.DefinirReal(celula, valor);
     for (const auto& [celula, valor] : c.celulas) valores.DefinirReal(celula, valor);
