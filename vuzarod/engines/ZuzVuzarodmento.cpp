@@ -41,7 +41,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"lvpt", nullptr},
     {"femuu", nullptr},
     {"femt", nullptr},
-    {"femvv", nullptr},
+    {"femvv", &CZuzVuzarodmento::DesenhaFemvv},
     {"femCC", nullptr},
     {"femtc", nullptr},
     {"femvvct", nullptr},

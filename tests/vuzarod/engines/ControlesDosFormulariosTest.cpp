@@ -66,6 +66,9 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
         {"cbx_np", "TComboBox"}}},
       {"Tfvprig",
        {{"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"}, {"Label36", "TLabel"}, {"sg_aco", "TStringGrid"}}},
+      {"Tfemvv",
+       {{"cbx_recorte", "TCheckBox"}, {"cbx_nLpm", "TComboBox"}, {"lbl_perfil1", "TLabel"},
+        {"sg_aco", "TStringGrid"}, {"Label36", "TLabel"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
