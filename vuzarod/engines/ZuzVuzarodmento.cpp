@@ -39,7 +39,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"lvps", nullptr},
     {"lfce", &CZuzVuzarodmento::DesenhaLfce},
     {"lvpt", nullptr},
-    {"femuu", nullptr},
+    {"femuu", &CZuzVuzarodmento::DesenhaFemuu},
     {"femt", nullptr},
     {"femvv", &CZuzVuzarodmento::DesenhaFemvv},
     {"femCC", nullptr},

@@ -69,6 +69,9 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
       {"Tfemvv",
        {{"cbx_recorte", "TCheckBox"}, {"cbx_nLpm", "TComboBox"}, {"lbl_perfil1", "TLabel"},
         {"sg_aco", "TStringGrid"}, {"Label36", "TLabel"}}},
+      {"Tfemuu",
+       {{"cbx_tm", "TCheckBox"}, {"cbx_ta", "TCheckBox"}, {"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"},
+        {"cbx_np", "TComboBox"}, {"Label36", "TLabel"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
