@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -72,12 +71,9 @@ void CZuzVuzarodmento::DesenhaFemuu() {
   PreencheTala(A, Lw, Ww, ttw, AcoDaLinha(0));
   const double M = Lw >= Ww ? Lw : Ww;
   const double S1 = kColunaS1 * M + kFolgaDasVistas, S2 = kLinhaS2 * M + kFolgaDasVistas, P = kPecaP * M;
-  auto B_ = std::make_unique<CDChapa>();
-  CDChapa& B = *B_;
-  PreencheTala(B, Lf, Wf, ttm, AcoDaLinha(0));
+  CDChapa& B = TalaFilha(A, Lf, Wf, ttm);
   for (int i = 0; i < n.na; ++i) B.AdicionaFurosEspelhadosX(gm / 2 + i * sm, 0, Dm, tw);
   for (int i = 0; i < n.nb; ++i) A.AdicionaFurosEspelhadosXY(gw / 2 + i * sw, swv / 2, Dw, tw);
-  A.Filhas.push_back(std::move(B_));
   const double tA = A.Espessura(), tB = B.Espessura();
 
   DesenhoDeLigacao f(*Desenho);

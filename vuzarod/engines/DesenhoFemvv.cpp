@@ -86,12 +86,7 @@ void CZuzVuzarodmento::DesenhaFemvv() {
   }
   CDChapa* C = nullptr;
   if (interna) {
-    C = A.Filhas.emplace_back(std::make_unique<CDChapa>()).get();
-    C->Aco = A.Aco;
-    C->Parafuso = A.Parafuso;
-    C->Largura = WA;
-    C->Altura = HC;
-    C->SetEspessura(tA);
+    C = &TalaFilha(A, WA, HC, tA);
     for (int i = 0; i < np; ++i)
       for (int j = 0; j < k; ++j) C->AdicionaFurosEspelhadosX(gm1 / 2 + i * gm, HC / 2 - (em2 + j * sm2), dh, tA + tf);
   }
@@ -121,9 +116,9 @@ void CZuzVuzarodmento::DesenhaFemvv() {
     f.Cota(E + Cc + ex, {xB, -HB / 2}, {xB, HB / 2}, kVertical);
     f.Cota(E, {xB, q.back()}, {xB, HB / 2}, kVertical);
     f.Cota(E, {xB, -HB / 2}, {xB, q.front()}, kVertical);
-    for (std::size_t i = 1; i < q.size(); ++i) f.Cota(E, {xB, q[i - 1]}, {xB, q[i]}, kVertical);
+    CotaCadeiaVertical(xB, q, E);
   }
-  CotaFurosPelaJunta(A, d / 2 + tA, E, E, false, OrdemPelaJunta::DaJuntaPrimeiro);
+  CotaFurosPelaJunta(A, 0, d / 2 + tA, E, E, false, OrdemPelaJunta::DaJuntaPrimeiro);
   const double yB = -(d / 2 + tA);
   f.Cota(E, {WA / 2, yB}, {0, yB}, kHorizontal);
   f.Cota(E, {0, yB}, {-WA / 2, yB}, kHorizontal);
@@ -144,7 +139,7 @@ void CZuzVuzarodmento::DesenhaFemvv() {
   f.Cota(E, {-WA / 2, Y - bf / 2}, {-WA / 2, Y}, kVertical);
   if (!A.PosicoesXDosFuros().empty()) {
     const double ex = std::max((bf - HA) / 2, 0.0);
-    CotaFurosPelaJunta(A, Y + HA / 2, E + ex, E + ex, true, OrdemPelaJunta::DaJuntaPrimeiro);
+    CotaFurosPelaJunta(A, 0, Y + HA / 2, E + ex, E + ex, true, OrdemPelaJunta::DaJuntaPrimeiro);
     const double yb = Y - HA / 2;
     f.Cota(E + ex, {0, yb}, {-WA / 2, yb}, kHorizontal);
     f.Cota(E + ex, {WA / 2, yb}, {0, yb}, kHorizontal);

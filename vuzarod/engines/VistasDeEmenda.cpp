@@ -4,6 +4,7 @@
 // member or plate size that is not a positive length. The joint is at x = 0 in every view.
 
 #include <cmath>
+#include <memory>
 
 #include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
@@ -26,25 +27,40 @@ void CZuzVuzarodmento::PreencheTala(CDChapa& tala, double W, double H, double t,
   tala.SetEspessura(t);
 }
 
-void CZuzVuzarodmento::CotaFurosPelaJunta(const CDChapa& tala, double y, double deUmLado, double pelaJunta,
-                                          bool espelhadas, OrdemPelaJunta ordem) {
+CDChapa& CZuzVuzarodmento::TalaFilha(CDChapa& mae, double W, double H, double t) {
+  CDChapa& tala = *mae.Filhas.emplace_back(std::make_unique<CDChapa>());
+  tala.Aco = mae.Aco;
+  tala.Parafuso = mae.Parafuso;
+  tala.Largura = W;
+  tala.Altura = H;
+  tala.SetEspessura(t);
+  return tala;
+}
+
+void CZuzVuzarodmento::CotaFurosPelaJunta(const CDChapa& tala, double xJunta, double y, double deUmLado,
+                                          double pelaJunta, bool espelhadas, OrdemPelaJunta ordem) {
   const std::vector<double> x = tala.PosicoesXDosFuros();
   DesenhoDeLigacao f(*Desenho);
   const double sentido = espelhadas ? -1.0 : 1.0;
   for (std::size_t i = 1; i < x.size(); ++i) {
     // a, b: the pair from left to right as the view shows it.
-    const double a = sentido * (espelhadas ? x[i] : x[i - 1]);
-    const double b = sentido * (espelhadas ? x[i - 1] : x[i]);
+    const double a = xJunta + sentido * (espelhadas ? x[i] : x[i - 1]);
+    const double b = xJunta + sentido * (espelhadas ? x[i - 1] : x[i]);
     if (x[i - 1] * x[i] > 0) {
       f.Cota(deUmLado, {a, y}, {b, y}, kHorizontal);
     } else if (ordem == OrdemPelaJunta::DaJuntaPrimeiro) {
-      f.Cota(pelaJunta, {0, y}, {b, y}, kHorizontal);
-      f.Cota(pelaJunta, {a, y}, {0, y}, kHorizontal);
+      f.Cota(pelaJunta, {xJunta, y}, {b, y}, kHorizontal);
+      f.Cota(pelaJunta, {a, y}, {xJunta, y}, kHorizontal);
     } else {
-      f.Cota(pelaJunta, {a, y}, {0, y}, kHorizontal);
-      f.Cota(pelaJunta, {0, y}, {b, y}, kHorizontal);
+      f.Cota(pelaJunta, {a, y}, {xJunta, y}, kHorizontal);
+      f.Cota(pelaJunta, {xJunta, y}, {b, y}, kHorizontal);
     }
   }
+}
+
+void CZuzVuzarodmento::CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset) {
+  DesenhoDeLigacao f(*Desenho);
+  for (std::size_t i = 1; i < alturas.size(); ++i) f.Cota(offset, {x, alturas[i - 1]}, {x, alturas[i]}, kVertical);
 }
 
 void CZuzVuzarodmento::ExigeMedidasPositivas(std::initializer_list<MedidaDaEmenda> medidas) {

@@ -42,7 +42,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"femuu", &CZuzVuzarodmento::DesenhaFemuu},
     {"femt", nullptr},
     {"femvv", &CZuzVuzarodmento::DesenhaFemvv},
-    {"femCC", nullptr},
+    {"femCC", &CZuzVuzarodmento::DesenhaFemCC},
     {"femtc", nullptr},
     {"femvvct", nullptr},
 }};

@@ -150,12 +150,17 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // A cover plate: a plain rectangle of width W along the member, height H and thickness t, with
   // the splice plates' steel text and the bolt of Label36.
   void PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco);
+  // A further plate of the splice, W by H by t, with the steel and bolt texts of `mae`, appended to
+  // its child parts (mae owns it).
+  CDChapa& TalaFilha(CDChapa& mae, double W, double H, double t);
   // The dimensions between successive hole positions along the member at height y (the joint at
-  // x = 0). A pair on one side of the joint gets one dimension at `deUmLado`; a pair across it
-  // two, split at the joint line, at `pelaJunta`. Positions are taken mirrored when `espelhadas`.
+  // x = xJunta). A pair on one side of the joint gets one dimension at `deUmLado`; a pair across
+  // it two, split at the joint line, at `pelaJunta`. Positions are taken mirrored when `espelhadas`.
   enum class OrdemPelaJunta { DaJuntaPrimeiro, DaJuntaPorUltimo };
-  void CotaFurosPelaJunta(const CDChapa& tala, double y, double deUmLado, double pelaJunta, bool espelhadas,
-                          OrdemPelaJunta ordem);
+  void CotaFurosPelaJunta(const CDChapa& tala, double xJunta, double y, double deUmLado, double pelaJunta,
+                          bool espelhadas, OrdemPelaJunta ordem);
+  // A chain of vertical dimensions at x through the heights given, in order, at one offset.
+  void CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset);
   // A length the drawing is laid out from, by the form's name for it.
   struct MedidaDaEmenda {
     std::string_view nome;

@@ -72,6 +72,9 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
       {"Tfemuu",
        {{"cbx_tm", "TCheckBox"}, {"cbx_ta", "TCheckBox"}, {"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"},
         {"cbx_np", "TComboBox"}, {"Label36", "TLabel"}}},
+      {"TfemCC",
+       {{"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"}, {"cbx_dt", "TCheckBox"}, {"cbx_tm", "TCheckBox"},
+        {"Label36", "TLabel"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
