@@ -39,10 +39,10 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"lvps", &CZuzVuzarodmento::DesenhaLvps},
     {"lfce", &CZuzVuzarodmento::DesenhaLfce},
     {"lvpt", &CZuzVuzarodmento::DesenhaLvpt},
-    {"femuu", nullptr},
+    {"femuu", &CZuzVuzarodmento::DesenhaFemuu},
     {"femt", nullptr},
-    {"femvv", nullptr},
-    {"femCC", nullptr},
+    {"femvv", &CZuzVuzarodmento::DesenhaFemvv},
+    {"femCC", &CZuzVuzarodmento::DesenhaFemCC},
     {"femtc", nullptr},
     {"femvvct", nullptr},
 }};

@@ -11,6 +11,7 @@
 // current layer where its last step set it: callers set their layer again before drawing on.
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -142,6 +143,37 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void DesenhaFrenteDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
   void DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
   void DesenhaTopoDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
+
+  // ---- splices of I, U and angle members (femvv, femuu, femCC)
+  void DesenhaFemvv();  // femvv: I profiles, flange and web cover plates
+  void DesenhaFemuu();  // femuu: U profiles, web and flange cover plates
+  void DesenhaFemCC();  // femCC: angles, single or in pairs, with cover plates
+
+  // What the three splice drawings share (VistasDeEmenda.cpp).
+  // The item chosen in a combo box of the caller form, -1 when none.
+  int ItemEscolhido(std::string_view nome) const;
+  // A cover plate: a plain rectangle of width W along the member, height H and thickness t, with
+  // the splice plates' steel text and the bolt of Label36.
+  void PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco);
+  // A further plate of the splice, W by H by t, with the steel and bolt texts of `mae`, appended to
+  // its child parts (mae owns it).
+  CDChapa& TalaFilha(CDChapa& mae, double W, double H, double t);
+  // The dimensions between successive hole positions along the member at height y (the joint at
+  // x = xJunta). A pair on one side of the joint gets one dimension at `deUmLado`; a pair across
+  // it two, split at the joint line, at `pelaJunta`. Positions are taken mirrored when `espelhadas`.
+  enum class OrdemPelaJunta { DaJuntaPrimeiro, DaJuntaPorUltimo };
+  void CotaFurosPelaJunta(const CDChapa& tala, double xJunta, double y, double deUmLado, double pelaJunta,
+                          bool espelhadas, OrdemPelaJunta ordem);
+  // A chain of vertical dimensions at x through the heights given, in order, at one offset.
+  void CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset);
+  // A length the drawing is laid out from, by the form's name for it.
+  struct MedidaDaEmenda {
+    std::string_view nome;
+    double valor;
+  };
+  // FalhaNoDesenho naming the first length that is not a positive number: a splice with a zero
+  // or negative member or plate size cannot be drawn.
+  static void ExigeMedidasPositivas(std::initializer_list<MedidaDaEmenda> medidas);
 
   // ---- the shared drawing helpers
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)

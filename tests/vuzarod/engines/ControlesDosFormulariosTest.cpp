@@ -76,6 +76,15 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
        {{"cb_np", "TComboBox"}, {"rb2", "TRadioButton"}, {"rb3", "TRadioButton"}, {"rb4", "TRadioButton"},
         {"rb5", "TRadioButton"}, {"cbx_recortei", "TCheckBox"}, {"lb1", "TLabel"}, {"lb2", "TLabel"},
         {"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"}, {"sg_aco", "TStringGrid"}}},
+      {"Tfemvv",
+       {{"cbx_recorte", "TCheckBox"}, {"cbx_nLpm", "TComboBox"}, {"lbl_perfil1", "TLabel"},
+        {"sg_aco", "TStringGrid"}, {"Label36", "TLabel"}}},
+      {"Tfemuu",
+       {{"cbx_tm", "TCheckBox"}, {"cbx_ta", "TCheckBox"}, {"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"},
+        {"cbx_np", "TComboBox"}, {"Label36", "TLabel"}}},
+      {"TfemCC",
+       {{"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"}, {"cbx_dt", "TCheckBox"}, {"cbx_tm", "TCheckBox"},
+        {"Label36", "TLabel"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
