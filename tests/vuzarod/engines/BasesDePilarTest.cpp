@@ -1,13 +1,19 @@
-// The column-base sheet and the setting-out plan drawn from a small pinned-base form: what the
-// sheet leaves out for the pinned base (welds, stiffener pieces), holes outside the plate, the
-// setting-out plan only for the setting-out tool's engine, its grid and columns by module counts,
-// and the module count bounded.
+// The column-base sheet and the setting-out plan drawn from small pinned- and rigid-base forms:
+// what the sheet leaves out for the pinned base (welds, stiffener pieces), holes outside the
+// plate, degenerate inputs, the rigid base's hole layouts and stiffeners, the setting-out plan
+// only for the setting-out tool's engine, its grid and columns by module counts, and the module
+// count bounded.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/Forms.h"
@@ -111,6 +117,18 @@ TEST_F(BaseDePilarTest, PinnedBaseSheetHasNoWeldsNoStiffenersAndTheAnchorTitle) 
   EXPECT_EQ(m->Chapa->PosicoesXDosFuros().size(), 1u);  // both anchors stand in one row
 }
 
+// A straight anchor gets its lower nut and its note, a hooked one the two hook dimensions.
+TEST_F(BaseDePilarTest, AnchorEndByShape) {
+  for (const bool gancho : {true, false}) {
+    SCOPED_TRACE(gancho);
+    static_cast<vcl::TRadioButton*>(form.FindComponent("RB_chumbGancho"))->SetChecked(gancho);
+    auto m = Motor(false);
+    m->Vuzarodr();
+    EXPECT_EQ(m->Chumbador->Tipo, gancho ? 0 : 1);
+    EXPECT_EQ(TemTexto(*m, "PORCA\\P%%c20"), !gancho);
+  }
+}
+
 TEST_F(BaseDePilarTest, HolesOutsideThePlateAreLeftOutAndTheSheetStillCompletes) {
   valores.DefinirReal(12, 400.0f);  // c larger than B
   auto m = Motor(false);
@@ -153,6 +171,118 @@ TEST_F(BaseDePilarTest, SettingOutColumnsByModuleCount) {
     m->DesenhaLocacao(0, 0);
     EXPECT_EQ(Objetos(*m, "vxDbPolyline", "FAB-CHAPA").size(), c.colunas);
     EXPECT_EQ(Objetos(*m, "vxDbCircle", "BOLA").size(), c.bolhas);
+  }
+}
+
+// A rigid-base form: W 250 x 73 column (d 254, bf 254, tf 14.2, tw 8.64), plate 454 x 429 x 32,
+// anchors of 25 mm, a 50, c 37.5, s 100, g 80, Af1 30, stiffeners 100 high and 16 thick.
+class BaseRigidaTest : public BaseDePilarTest {
+ protected:
+  void SetUp() override {
+    BaseDePilarTest::SetUp();
+    form.SetName("fbrig");
+    Rotulo("lbl_perfil2", "W 250 x 73");
+    n = new vcl::TComboBox(&form);
+    n->SetName("cb_nch");
+    for (const char* item : {"4", "6", "8", "10"}) n->Items().Add(item);
+    aba = new vcl::TCheckBox(&form);
+    aba->SetName("cbx_aba");
+    ci = new vcl::TCheckBox(&form);
+    ci->SetName("cbx_ci");
+    const std::pair<int, float> celulas[] = {{23, 254},  {25, 254}, {24, 14.2f}, {26, 8.64f}, {20, 454}, {22, 429},
+                                             {21, 32},   {16, 25},  {36, 740},   {11, 80},    {12, 100}, {13, 37.5f},
+                                             {14, 50},   {52, 30},  {27, 100},   {28, 16},    {6, 8},    {64, 6},
+                                             {65, 6}};
+    for (const auto& [c, v] : celulas) valores.DefinirReal(c, v);
+  }
+  vcl::TComboBox* n = nullptr;
+  vcl::TCheckBox* aba = nullptr;
+  vcl::TCheckBox* ci = nullptr;
+};
+
+// Extended: the corners (+-(H/2 - a), +-(B/2 - c)) = (+-177, +-177), a pair at y = -B/2 + c + s
+// = -77 from 6 anchors, pairs at x = -177 + j g from 8. Not extended (ex = 254): beside the web
+// at y = tw/2 + Af1 = 34.32, x = ex/2 - tf - a = 62.8 and, from the inner face of the flange
+// xi = -d/2 + tf + a = -62.8, at xi + g = 17.2, xi + s = 37.2, xi + s + g = 117.2 or y + s = 134.32.
+TEST_F(BaseRigidaTest, HoleLayoutsByAnchorCountAndStiffening) {
+  using Furos = std::vector<std::pair<double, double>>;
+  const Furos cantos = {{177, 177}, {-177, 177}, {177, -177}, {-177, -177}};
+  const Furos alma = {{62.8, 34.32}, {-62.8, 34.32}, {62.8, -34.32}, {-62.8, -34.32}};
+  auto com = [](Furos a, const Furos& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Caso {
+    int item;  // of cb_nch
+    bool naoEstendida, internos;
+    Furos furos;
+  };
+  const Caso casos[] = {
+      {0, false, false, cantos},
+      {1, false, false, com(cantos, {{-177, -77}, {177, -77}})},  // the extra pair on the -y side only
+      {2, false, false, com(cantos, {{-177, -77}, {177, -77}, {-97, 177}, {-97, -177}})},
+      {3, false, false, com(cantos, {{-177, -77}, {177, -77}, {-97, 177}, {-97, -177}, {-17, 177}, {-17, -177}})},
+      {0, true, false, alma},
+      {1, true, false, com(alma, {{17.2, 34.32}, {17.2, -34.32}})},
+      {2, true, false, com(alma, {{-62.8, 134.32}, {62.8, 134.32}, {-62.8, -134.32}, {62.8, -134.32}})},
+      {2, true, true, com(alma, {{17.2, 34.32}, {-17.2, 34.32}, {17.2, -34.32}, {-17.2, -34.32}})},
+      {3, true, false,
+       com(alma, {{-62.8, 134.32}, {62.8, 134.32}, {-62.8, -134.32}, {62.8, -134.32}, {17.2, 34.32}, {17.2, -34.32}})},
+      {3, true, true,
+       com(alma, {{37.2, 34.32}, {-37.2, 34.32}, {37.2, -34.32}, {-37.2, -34.32}, {117.2, 34.32}, {117.2, -34.32}})},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(n->Items()[c.item] + (c.naoEstendida ? " nao estendida" : " estendida") + (c.internos ? " ci" : ""));
+    n->SetItemIndex(c.item);
+    aba->SetChecked(c.naoEstendida);
+    ci->SetChecked(c.internos);
+    auto m = Motor(false);
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    Furos feitos;
+    for (const auto& f : m->Chapa->Furos) feitos.emplace_back(f->X, f->Y);
+    Furos esperados = c.furos;
+    auto ordem = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+      return a.first != b.first ? a.first < b.first : a.second < b.second;
+    };
+    auto arredonda = [](Furos v) {
+      for (auto& [x, y] : v) x = std::round(x * 100) / 100, y = std::round(y * 100) / 100;
+      return v;
+    };
+    feitos = arredonda(feitos);
+    esperados = arredonda(esperados);
+    std::sort(feitos.begin(), feitos.end(), ordem);
+    std::sort(esperados.begin(), esperados.end(), ordem);
+    EXPECT_EQ(feitos, esperados);
+    EXPECT_EQ(m->Chapa->Furos.front()->Diametro, 27.0);
+    // The stiffeners: "B" along x always, "C" along y only when extended; not extended, the top
+    // corners of "B" stand at +-ex/2.
+    ASSERT_EQ(m->Chapa->Filhas.size(), c.naoEstendida ? 1u : 2u);
+    const CDChapa& b = *m->Chapa->Filhas[0];
+    EXPECT_DOUBLE_EQ(b.Vertices[2].x, c.naoEstendida ? 127.0 : 142.0);  // + xEnrig when extended
+    EXPECT_DOUBLE_EQ(b.Vertices[3].x, -b.Vertices[2].x);
+    EXPECT_EQ(TemTexto(*m, "CHAPA \"C\""), !c.naoEstendida);
+    EXPECT_TRUE(TemTexto(*m, "CHAPA \"B\""));
+    EXPECT_TRUE(TemTexto(*m, "TIP"));  // the weld symbols
+  }
+}
+
+// Zeros everywhere draw a degenerate sheet, never a fault nor a value that is not finite; a count
+// that is no number reads 4, a large one 10.
+TEST_F(BaseRigidaTest, DegenerateInputsDrawAFiniteSheet) {
+  for (int c = 0; c < 100; ++c) valores.DefinirReal(c, 0.0f);
+  for (const char* texto : {"muitos", "1000000"}) {
+    SCOPED_TRACE(texto);
+    n->SetItemIndex(-1);
+    n->SetText(texto);
+    auto m = Motor(true, {"A_Mod=2", "B_Mod=2"});
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    std::ifstream in(m->Nome, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string dxf = bytes.str();
+    for (const char* ruim : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(dxf.find(std::string("\r\n") + ruim), std::string::npos) << ruim;
   }
 }
 
