@@ -143,6 +143,7 @@ void CZuzVuzarodmento::DesenhaLocacao(double x, double y) {
     if (l < nB) X += mB[static_cast<std::size_t>(l)];
   }
 
+  d.SetLayer("REGUA120");  // the plan's title, on the titles' layer
   d.AddText(x, y - kAbaixoDoTitulo, "LOCAÇÃO DE PILARES E CHUMBADORES", kAlturaDoTitulo, 1.0, 0, 0, "STANDARD",
             kVerde, 0.0);
 }

@@ -174,6 +174,31 @@ TEST_F(BaseDePilarTest, SettingOutColumnsByModuleCount) {
   }
 }
 
+// rb_p2 turns a CA column by 90 degrees in the plan: with every node at the origin (no sizes, one
+// module each way) the sections' extents exchange width and height; other families do not turn.
+TEST_F(BaseDePilarTest, SettingOutTurnsOnlyACAColumn) {
+  auto extensao = [&](const char* perfil, bool girado) {
+    static_cast<vcl::TRadioButton*>(form.FindComponent("rb_p2"))->SetChecked(girado);
+    auto m = Motor(true);
+    m->PreenchePilarDaBase(perfil, 200, 75, 12, 8);
+    vxDbObject* antes = m->Desenho->LastObject();
+    m->DesenhaLocacao(0, 0);
+    double w = 0, h = 0;
+    EXPECT_TRUE(m->Desenho->GetExtents(antes, nullptr, w, h, "PERFIL"));
+    return std::pair{w, h};
+  };
+  Rotulo("lbl_ca", "CA 200 x 75");
+  const auto [w, h] = extensao("lbl_ca", false);
+  const auto [wg, hg] = extensao("lbl_ca", true);
+  EXPECT_NE(w, h);
+  EXPECT_NEAR(wg, h, 1e-6);
+  EXPECT_NEAR(hg, w, 1e-6);
+  const auto [wi, hi] = extensao("lbl_perfil1", false);
+  const auto [wig, hig] = extensao("lbl_perfil1", true);
+  EXPECT_NEAR(wig, wi, 1e-6);
+  EXPECT_NEAR(hig, hi, 1e-6);
+}
+
 // A rigid-base form: W 250 x 73 column (d 254, bf 254, tf 14.2, tw 8.64), plate 454 x 429 x 32,
 // anchors of 25 mm, a 50, c 37.5, s 100, g 80, Af1 30, stiffeners 100 high and 16 thick.
 class BaseRigidaTest : public BaseDePilarTest {
