@@ -24,9 +24,9 @@ struct RotinaDeDesenho {
 };
 
 constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
-    {"fbflex", nullptr},
+    {"fbflex", &CZuzVuzarodmento::VuzarodBaseFlexivel},
     {"fbeng", nullptr},
-    {"fbrig", nullptr},
+    {"fbrig", &CZuzVuzarodmento::VuzarodBaseRigida},
     {"flig11", nullptr},
     {"flig41", nullptr},
     {"flig3", &CZuzVuzarodmento::VuzarodTala},

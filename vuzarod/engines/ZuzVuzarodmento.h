@@ -175,6 +175,33 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // or negative member or plate size cannot be drawn.
   static void ExigeMedidasPositivas(std::initializer_list<MedidaDaEmenda> medidas);
 
+  // ---- column bases: pinned (fbflex) and rigid with stiffeners (fbrig); the sheet, the
+  // setting-out plan and the form readers serve every column base
+  void VuzarodBaseFlexivel();  // fbflex: pinned column base
+  void VuzarodBaseRigida();    // fbrig: rigid column base with stiffeners
+  // The detail sheet "DET. DA BASE DOS PILARES" from Perfil, Chapa (its holes and stiffener
+  // children) and Chumbador as the routine filled them: A places the anchor detail to the left
+  // and the side elevation to the right, V the plan below, C the column's drawn height; a weld
+  // symbol is drawn only for a leg W1 (column web), W2 (flanges), W3 (stiffeners) of 0.01 or more.
+  // With Locacao, the setting-out plan too.
+  void DesenhaBasePilar(double A, double V, double C, double W1, double W2, double W3);
+  // The column and anchor-bolt setting-out plan with its lower-left corner at (x, y), from the
+  // parameter lines A, B, A_Mod, B_Mod, Oitao, A_Mod_<i>, B_Mod_<j> and the base's Perfil and Chapa.
+  void DesenhaLocacao(double x, double y);
+  // The column of a base: designation from the label, steel from sg_aco row 0, d, bf, tf, tw and
+  // (members of two elements) B and t.
+  void PreenchePilarDaBase(std::string_view rotulo, double d, double bf, double tf, double tw, double B = 0.0,
+                           double t = 0.0);
+  // The anchor bolt: Label36; L from the NBR cell (edition flag, or RadioButton1 checked) or the
+  // AISC cell; db; the standard projection; straight unless RB_chumbGancho is enabled and checked.
+  void PreencheChumbadorDaBase(int celulaDaAncoragemNbr, int celulaDoDiametro);
+  // The base plate: H along x, B along y, tp, steel from sg_aco row 1; no hole yet.
+  void PreencheChapaDaBase(double H, double B, double tp);
+  // The anchor-bolt count of cb_nch: the whole number of its text, 4 when it is no number.
+  int NumeroDeChumbadores() const;
+  // The state of a radio button or check box asked directly; FalhaNoDesenho when missing.
+  bool BotaoMarcado(std::string_view nome) const;
+
   // ---- the shared drawing helpers
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)
   // and its title CHAPA "nome"; the "PARAFUSO" note only for a bolt diameter above 0.00001.

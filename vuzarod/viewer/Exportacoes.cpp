@@ -54,6 +54,15 @@ namespace {
           return pelvarn::CriaMotorDeLigacao(formulario, valores, pelvarn::vuzarod::Estado().edicao2008,
                                              pelvarn::vuzarod::PastaDoModulo());
         });
+    // The setting-out tool's engine draws the column base with the setting-out plan.
+    pelvarn::vuzarod::RegistraMotorDeLocacao(
+        [](pelvarn::vcl::TComponent* formulario,
+           const pelvarn::ValoresEntrada* valores) -> std::unique_ptr<pelvarn::CVuzarodmento> {
+          auto motor = pelvarn::CriaMotorDeLigacao(formulario, valores, pelvarn::vuzarod::Estado().edicao2008,
+                                                   pelvarn::vuzarod::PastaDoModulo());
+          motor->Locacao = true;
+          return motor;
+        });
   } catch (...) {
   }
 }

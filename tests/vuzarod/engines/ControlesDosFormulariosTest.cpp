@@ -85,6 +85,14 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
       {"TfemCC",
        {{"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"}, {"cbx_dt", "TCheckBox"}, {"cbx_tm", "TCheckBox"},
         {"Label36", "TLabel"}}},
+      // column bases
+      {"Tfbflex",
+       {{"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"}, {"Label36", "TLabel"}, {"RadioButton1", "TRadioButton"},
+        {"RB_chumbGancho", "TRadioButton"}, {"rb_p1", "TRadioButton"}, {"rb_p2", "TRadioButton"}}},
+      {"Tfbrig",
+       {{"lbl_perfil2", "TLabel"}, {"sg_aco", "TStringGrid"}, {"Label36", "TLabel"}, {"RadioButton1", "TRadioButton"},
+        {"RB_chumbGancho", "TRadioButton"}, {"rb_p1", "TRadioButton"}, {"rb_p2", "TRadioButton"},
+        {"cb_nch", "TComboBox"}, {"cbx_aba", "TCheckBox"}, {"cbx_ci", "TCheckBox"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);

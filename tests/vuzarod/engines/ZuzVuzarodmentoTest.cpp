@@ -45,13 +45,13 @@ TEST(ChaveDoFormulario, TextBeforeTheFirstUnderscore) {
 TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
   struct Caso {
     const char* nome;
-    const char* mensagem;  // null: the flig3 routine runs (and stops at its first missing label)
+    const char* mensagem;  // null: the routine runs (and stops at its first missing control)
   };
   const Caso casos[] = {
       {"FLIG3", kMensagemLigacaoNaoReconhecida},
       {"FBFLEX", kMensagemLigacaoNaoReconhecida},
       {"lig3", kMensagemLigacaoNaoReconhecida},
-      {"fbflex_1", kMensagemDesenhoIndisponivel},
+      {"fbflex_1", nullptr},
       {"flig3", nullptr},
       {"flig3_2", nullptr},
   };
@@ -65,7 +65,7 @@ TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
     fs::remove(m.Nome);
     const std::size_t antes = servicos.Log().size();
     if (c.mensagem == nullptr) {
-      // A form without the flig3 controls: the routine stops at the first it reads directly.
+      // A form without the drawing's controls: the routine stops at the first it reads directly.
       EXPECT_THROW(
           {
             try {
@@ -85,6 +85,20 @@ TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
     }
     EXPECT_FALSE(m.Salvo);
     EXPECT_FALSE(fs::exists(m.Nome));
+  }
+  // A known form whose drawing is not in this build (the first key of the table still without one).
+  for (const char* chave : {"fbeng", "flig11", "flig41", "fligt", "flignt", "lvps", "lvpt", "femuu", "femt", "femvv",
+                            "femCC", "femtc", "femvvct"}) {
+    if (CZuzVuzarodmento::TemDesenho(chave)) continue;
+    vcl::TForm form(nullptr);
+    form.SetName(std::string(chave) + "_1");
+    CZuzVuzarodmento m;
+    m.FormChamador = &form;
+    m.Vuzarodr();
+    ASSERT_FALSE(servicos.Log().empty());
+    EXPECT_EQ(servicos.Log().back().text, kMensagemDesenhoIndisponivel) << chave;
+    EXPECT_FALSE(m.Salvo);
+    break;
   }
 }
 

@@ -394,7 +394,23 @@ TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNot
         Processa();
         EXPECT_NE(Acao(&janela, "LOCAÇÃO DE PILARES"), nullptr) << "Cancel rebuilds nothing";
       },
-      "fbrig");
+      "fbrig",
+      [](vcl::TForm& form, ValoresEntrada& valores) {
+        // What the rigid base's drawing reads of its form: the column, anchor and steel texts,
+        // the anchorage choice and the anchor count; a 400 x 400 plate under a 250 column.
+        for (const char* nome : {"lbl_perfil2", "Label36"}) (new vcl::TLabel(&form))->SetName(nome);
+        auto* grade = new vcl::TStringGrid(&form);
+        grade->SetName("sg_aco");
+        grade->SetColCount(2);
+        grade->SetRowCount(2);
+        (new vcl::TRadioButton(&form))->SetName("RadioButton1");
+        auto* n = new vcl::TComboBox(&form);
+        n->SetName("cb_nch");
+        n->SetText("4");
+        for (const auto& [celula, valor] : {std::pair{23, 250.f}, {25, 250.f}, {20, 400.f}, {22, 400.f}, {21, 25.f},
+                                            {16, 20.f}, {63, 500.f}, {13, 50.f}, {14, 50.f}, {27, 100.f}, {28, 10.f}})
+          valores.DefinirReal(celula, valor);
+      });
   std::ifstream config(kSaida / "vuzarod-window-locacao-config" / "Corvane" / "Vuzarod" / "config.ini");
   std::stringstream texto;
   texto << config.rdbuf();
