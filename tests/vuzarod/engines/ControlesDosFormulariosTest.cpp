@@ -66,6 +66,20 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
         {"cbx_np", "TComboBox"}}},
       {"Tfvprig",
        {{"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"}, {"Label36", "TLabel"}, {"sg_aco", "TStringGrid"}}},
+      {"Tflig11",
+       {{"rb_nobanzo", "TRadioButton"}, {"rb_gentalhe", "TRadioButton"}, {"rb_gfilete", "TRadioButton"},
+        {"rb_pos1", "TRadioButton"}, {"Label128", "TLabel"}, {"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"},
+        {"Label77", "TLabel"}, {"sg_aco", "TStringGrid"}, {"cbx_d1", "TCheckBox"}, {"cbx_montante", "TCheckBox"},
+        {"cbx_d2", "TCheckBox"}, {"cbx_d1_l1", "TCheckBox"}, {"cbx_d1_l2", "TCheckBox"}, {"cbx_m_l1", "TCheckBox"},
+        {"cbx_m_l2", "TCheckBox"}, {"cbx_d2_l1", "TCheckBox"}, {"cbx_d2_l2", "TCheckBox"}}},
+      {"Tflig41",
+       {{"rb_soldada", "TRadioButton"}, {"rb_pos1", "TRadioButton"}, {"Label128", "TLabel"},
+        {"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"}, {"Label77", "TLabel"}, {"sg_aco", "TStringGrid"},
+        {"cbx_d1", "TCheckBox"}, {"cbx_montante", "TCheckBox"}, {"cbx_d2", "TCheckBox"}}},
+      {"Tfemtc", {}},
+      {"Tfemvvct",
+       {{"cbx_np", "TComboBox"}, {"cbx_nerv", "TCheckBox"}, {"lbl_perfil1", "TLabel"}, {"Label36", "TLabel"},
+        {"sg_aco", "TStringGrid"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
