@@ -96,6 +96,16 @@ void CZuzVuzarodmento::ExigeMedida(double valor, const std::string& medida) {
     throw FalhaNoDesenho("O desenho não pode ser feito: " + medida + " deve ser maior que zero.");
 }
 
+void CZuzVuzarodmento::PreparaGousset(double Lg, double Hg, double tg) {
+  ExigeMedida(Lg, "a largura do gousset");
+  ExigeMedida(Hg, "a altura do gousset");
+  ExigeMedida(tg, "a espessura do gousset");
+  Chapa->Largura = Lg;
+  Chapa->Altura = Hg;
+  Chapa->SetEspessura(tg);
+  Auxiliar = tg;
+}
+
 void CZuzVuzarodmento::PreencheBarra(CDPerfil& perfil, const std::string& designacao, const std::string& aco,
                                      const std::array<int, 5>& celulas, bool eixoNoCentro) {
   perfil.B = Valor(celulas[4]);

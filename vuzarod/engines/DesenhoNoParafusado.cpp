@@ -60,13 +60,7 @@ void CZuzVuzarodmento::VuzarodNoParafusado() {
 
   CDChapa& gousset = *Chapa;
   const double Lg = Valor(kLg), Hg = Valor(kHg), tg = Valor(kTg);
-  ExigeMedida(Lg, "a largura do gousset");
-  ExigeMedida(Hg, "a altura do gousset");
-  ExigeMedida(tg, "a espessura do gousset");
-  gousset.Largura = Lg;
-  gousset.Altura = Hg;
-  gousset.SetEspessura(tg);
-  Auxiliar = tg;
+  PreparaGousset(Lg, Hg, tg);
   const auto* grade = dynamic_cast<const vcl::TStringGrid*>(&Controle("sg_aco"));
   if (grade != nullptr && grade->RowCount() >= kLinhasParaOGousset)
     gousset.Aco = CortaTexto(AcoDoElemento("Gousset"), kCampoDaChapa);

@@ -71,14 +71,8 @@ void CZuzVuzarodmento::VuzarodNoSoldado() {
   CDChapa& gousset = *Chapa;
   const double Lg = Valor(kLg), Hg = Valor(kHg), tg = Valor(kTg);
   if (comGousset) {
-    ExigeMedida(Lg, "a largura do gousset");
-    ExigeMedida(Hg, "a altura do gousset");
-    ExigeMedida(tg, "a espessura do gousset");
-    gousset.Largura = Lg;
-    gousset.Altura = Hg;
-    gousset.SetEspessura(tg);
+    PreparaGousset(Lg, Hg, tg);
     gousset.Aco = CortaTexto(AcoDoElemento("Gousset"), kCampoDaChapa);
-    Auxiliar = tg;
   }
   const double hg = caso == kNoComGoussetDeFilete ? Valor(kHgSoldado) : 0.0;
 

@@ -226,6 +226,9 @@ class CZuzVuzarodmento : public CVuzarodmento {
              {diagonal2, *PerfilA, Marcado(diagonal2.presente)},
              {montante, *Perfil2, Marcado(montante.presente)}}};
   }
+  // The gusset plate Chapa, Lg wide, Hg high and tg thick, its thickness also kept for the member
+  // helpers; FalhaNoDesenho when a size is not above zero.
+  void PreparaGousset(double Lg, double Hg, double tg);
   // FalhaNoDesenho naming the measure when a value a drawing lays out with is not above zero.
   static void ExigeMedida(double valor, const std::string& medida);
 
