@@ -239,6 +239,36 @@ TEST_F(BarrasDeTrelicaTest, WorkingPointJoinsTheMemberAxes) {
   EXPECT_NEAR(eixos[1]->start.y, 0, 1e-6);
 }
 
+// The member cases 256 to 511: the reference line R (here vertical, starting below the working
+// point (0, 50)) and a member before it (bit 0, joined by its start) or after it (bit 2, joined by
+// its end); R is brought up to the working point.
+TEST_F(BarrasDeTrelicaTest, WorkingPointOfTheMemberCases) {
+  struct Caso {
+    int caso;
+    bool antes;
+  };
+  for (const Caso& c : {Caso{256 + 1, true}, Caso{256 + 4, false}}) {
+    SCOPED_TRACE(c.caso);
+    SetUp();
+    CCvDXF& m = *motor->Desenho;
+    m.SetLayer("EIXO");
+    m.AddLine(-500, 0, 500, 0, 256, "BYLAYER");
+    if (c.antes) m.AddLine(-100, -50, -400, -350, 256, "BYLAYER");  // on y = x + 50, joined by its start
+    m.AddLine(0, -100, 0, -400, 256, "BYLAYER");
+    if (!c.antes) m.AddLine(400, -350, 100, -50, 256, "BYLAYER");  // on y = -x + 50, joined by its end
+    motor->CotaExcentricidade(c.caso);
+    const auto eixos = Objetos<vxDbLine>("vxDbLine", "EIXO");
+    ASSERT_EQ(eixos.size(), 3u);
+    const vxDbLine& R = *eixos[c.antes ? 2 : 1];
+    const vxPoint3& membro = c.antes ? eixos[1]->start : eixos[2]->end;
+    for (const vxPoint3* p : {&R.start, &membro}) {
+      EXPECT_NEAR(p->x, 0, 1e-6);
+      EXPECT_NEAR(p->y, 50, 1e-6);
+    }
+    EXPECT_EQ(Cotas(2), 0u);
+  }
+}
+
 // TUBO 60.3 x 3.6 brace on a TUBO 114.3 x 6 chord at 45 degrees.
 TEST_F(BarrasDeTrelicaTest, TubeBraceCutOnTheChord) {
   CDPerfil banzo, barra, cantoneira;
