@@ -41,8 +41,7 @@ constexpr double kBanzoPorTamanho = 5.0;  // the drawing size over the chord's d
 constexpr double kSecaoDoBanzo = 2.5;     // the chord's section, per drawing size
 constexpr double kPassoDaSecao = 10.0;
 constexpr double kPecaAbaixo = 2.5;       // the loose gusset below the node, per drawing size
-constexpr int kLinhasParaOGousset = 2;
-constexpr double kMeiaVolta = 180.0;       // degrees    // the gusset's steel is looked up in a grid of this many rows
+constexpr int kLinhasParaOGousset = 2;    // the gusset's steel is looked up in a grid of this many rows
 
 bool LarguraNoBanzo(int tipo) { return tipo == 0 || tipo == 33; }  // the chord's bf stands in its elevation
 bool GoussetPorFora(int tipo) { return tipo == 0 || tipo == 13; }  // edge views on the chord's outer faces
@@ -111,15 +110,13 @@ void CZuzVuzarodmento::VuzarodNoParafusado() {
   // The members, the last one drawn also along the chord.
   auto desenha = [&](const Membro& m, double excentricidade, bool elevacao, bool espelhado) {
     const BarraDoNoParafusado& b = m.forma;
-    const double angulo = espelhado ? kMeiaVolta - Valor(b.angulo) : Valor(b.angulo);
+    const double angulo = espelhado ? AnguloDaBarraEspelhada(Valor(b.angulo)) : Valor(b.angulo);
     DesenhaBarraParafusada(m.perfil, banzo, angulo, excentricidade, Valor(b.extremidade),
                            Valor(b.espacamento), Valor(b.aoBanzo), NumeroDeFuros(Valor(b.parafusos)),
                            Valor(b.diametro) + kFolgaDoFuro, xs, 0.0, 0.0, y0, S, elevacao, espelhado, caso);
   };
   if (d1.presente) desenha(d1, Valor(kEx1), !montante.presente && !d2.presente, false);
   if (montante.presente) desenha(montante, 0.0, !d2.presente, false);
-  // Every angle of this form is measured from the same direction of the chord (the calculation
-  // takes the forces' components from them): diagonal 2, drawn mirrored, stands at the supplement.
   if (d2.presente) desenha(d2, -Valor(kEx2), true, true);
 
   double interna = 0.0, externa = 0.0;

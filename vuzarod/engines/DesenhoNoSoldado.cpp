@@ -127,7 +127,8 @@ void CZuzVuzarodmento::VuzarodNoSoldado() {
     const auto solda = [&](int i) { return Marcado(m.forma.soldas[i]) ? Valor(m.forma.celulasDasSoldas[i]) : 0.0; };
     soldas.l1 = solda(0);
     soldas.l2 = solda(1);
-    DesenhaBarra(m.perfil, banzo, Valor(m.forma.angulo), m.perfil.B, soldas, excentricidade, auxiliar, xs, S, y0,
+    const double angulo = espelhado ? AnguloDaBarraEspelhada(Valor(m.forma.angulo)) : Valor(m.forma.angulo);
+    DesenhaBarra(m.perfil, banzo, angulo, m.perfil.B, soldas, excentricidade, auxiliar, xs, S, y0,
                  0.0, 0.0, elevacao, espelhado, caso);
   };
   if (d1.presente) desenha(d1, ex1, !montante.presente && !d2.presente, false);

@@ -226,6 +226,10 @@ class CZuzVuzarodmento : public CVuzarodmento {
              {diagonal2, *PerfilA, Marcado(diagonal2.presente)},
              {montante, *Perfil2, Marcado(montante.presente)}}};
   }
+  // The angle (degrees) at which diagonal 2, drawn mirrored, meets the chord: the form's angle, or
+  // its supplement when the form measures it from diagonal 1's side of the chord (above 90).
+  static double AnguloDaBarraEspelhada(double graus) { return graus > kAnguloReto ? kMeiaVolta - graus : graus; }
+  static constexpr double kAnguloReto = 90.0, kMeiaVolta = 180.0;
   // The gusset plate Chapa, Lg wide, Hg high and tg thick, its thickness also kept for the member
   // helpers; FalhaNoDesenho when a size is not above zero.
   void PreparaGousset(double Lg, double Hg, double tg);
