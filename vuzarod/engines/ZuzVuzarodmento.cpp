@@ -27,8 +27,8 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"fbflex", &CZuzVuzarodmento::VuzarodBaseFlexivel},
     {"fbeng", nullptr},
     {"fbrig", &CZuzVuzarodmento::VuzarodBaseRigida},
-    {"flig11", nullptr},
-    {"flig41", nullptr},
+    {"flig11", &CZuzVuzarodmento::VuzarodNoSoldado},
+    {"flig41", &CZuzVuzarodmento::VuzarodNoParafusado},
     {"flig3", &CZuzVuzarodmento::VuzarodTala},
     {"flig5", &CZuzVuzarodmento::VuzarodCantoneirasVigaPilar},
     {"flig5vv", &CZuzVuzarodmento::VuzarodCantoneirasVigaViga},
@@ -43,8 +43,8 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"femt", nullptr},
     {"femvv", &CZuzVuzarodmento::DesenhaFemvv},
     {"femCC", &CZuzVuzarodmento::DesenhaFemCC},
-    {"femtc", nullptr},
-    {"femvvct", nullptr},
+    {"femtc", &CZuzVuzarodmento::DesenhaFemtc},
+    {"femvvct", &CZuzVuzarodmento::DesenhaFemvvct},
 }};
 
 const RotinaDeDesenho* RotinaDaChave(std::string_view chave) {

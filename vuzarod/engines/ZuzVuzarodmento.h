@@ -10,6 +10,7 @@
 // Lengths are millimetres at full size; text heights suit a plot at 1:10. A helper leaves the
 // current layer where its last step set it: callers set their layer again before drawing on.
 
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -228,6 +229,76 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // longer positive, with the last values.
   static void AjustaGiro(float xAlvo, float yAlvo, float comprimento, float angulo, float afastamento,
                          float& comprimentoFinal, float& anguloFinal);
+
+  // ---- tube and end-plate splices (femtc, femvvct)
+  void DesenhaFemtc();    // femtc: tube flattened around a splice plate
+  void DesenhaFemvvct();  // femvvct: beam-to-beam splice with bolted end plates
+
+  // ---- truss nodes (flig11, flig41) and the helpers of their members
+  void VuzarodNoSoldado();     // flig11: welded truss node
+  void VuzarodNoParafusado();  // flig41: bolted truss node
+
+  // Node kinds: members welded straight on the chord, on a gusset with groove welds, on a gusset
+  // with fillet welds (the bolted node's gusset: welded 2, bolted 3).
+  static constexpr int kNoDiretoNoBanzo = 1, kNoComGoussetDeEntalhe = 2, kNoComGoussetDeFilete = 3;
+  // The lengths of a welded member's two longitudinal welds on the gusset (0: no such weld).
+  struct SoldasDaBarra {
+    double l1 = 0.0, l2 = 0.0;
+  };
+  // The gusset's thickness, kept in the engine's spare real by the truss-node drawings.
+  double EspessuraDoGousset() const { return Auxiliar; }
+  // An inclined welded member (angle in degrees, strictly between 0 and 180) against the node
+  // (xNo, yNo + dy), shifted by its eccentricity along the chord: the member, its section mark
+  // with the spacing `afastamento`, optionally its view along the chord at xElevacao, the
+  // eccentricity and the angle. A second weld alone clears l1 in the record.
+  void DesenhaBarra(CDPerfil& barra, const CDPerfil& banzo, double angulo, double afastamento, SoldasDaBarra& soldas,
+                    double excentricidade, CDPerfil& auxiliar, double xElevacao, double comprimento, double dy,
+                    double xNo, double yNo, bool elevacao, bool espelhado, int caso);
+  // An inclined bolted member: n bolts along it (holes of diametroFuro added to the gusset
+  // Chapa), the bolt chain from the chord face, the eccentricity and the angle.
+  void DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& banzo, double angulo, double excentricidade,
+                              double distanciaExtremidade, double espacamento, double distanciaBanzo, int n,
+                              double diametroFuro, double xElevacao, double xNo, double yNo1, double yNo2,
+                              double comprimento, bool elevacao, bool espelhado, int caso);
+  // The inner and outer widths at the chord faces a double member straddles (the gusset's
+  // thickness counted for node kinds 2 and 3); a double member's B takes the one it fits.
+  void FacesDoBanzo(CDPerfil* perfil, const CDPerfil& banzo, int caso, double* interna, double* externa) const;
+  // Joins the member axes (the lines of layer "EIXO") at the working point and dimensions its
+  // distance from the chord axis y = 0, by the node's case.
+  void CotaExcentricidade(int caso);
+  // A round tube brace at the angle (rad) meeting a round tube chord at (x, y): the brace cut
+  // along the chord's wall.
+  void DesenhaEncontroTubos(const CDPerfil& banzo, const CDPerfil& barra, double angulo, double x, double y);
+  // The angle of a member to the chord: an angular dimension and a reference line along the chord
+  // at 0.8 of its length from (o, t), leaving the layer "L-HIDDEN".
+  void MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento, bool espelhado);
+  // A member of a truss node from its label, steel and five cells (d, bf, tf, tw, B), its axis
+  // drawn; FalhaNoDesenho when its depth or width is not above zero.
+  void PreencheBarra(CDPerfil& perfil, const std::string& designacao, const std::string& aco,
+                     const std::array<int, 5>& celulas, bool eixoNoCentro);
+  // The three members of a truss node, diagonal 1, diagonal 2 and the vertical, each with what its
+  // form gives of it (F names its check box in `presente`), its part and whether it is there.
+  template <class F>
+  struct MembroDoNo {
+    const F& forma;
+    CDPerfil& perfil;
+    bool presente;
+  };
+  template <class F>
+  std::array<MembroDoNo<F>, 3> MembrosDoNo(const F& diagonal1, const F& diagonal2, const F& montante) {
+    return {{{diagonal1, *Perfil, Marcado(diagonal1.presente)},
+             {diagonal2, *PerfilA, Marcado(diagonal2.presente)},
+             {montante, *Perfil2, Marcado(montante.presente)}}};
+  }
+  // The angle (degrees) at which diagonal 2, drawn mirrored, meets the chord: the form's angle, or
+  // its supplement when the form measures it from diagonal 1's side of the chord (above 90).
+  static double AnguloDaBarraEspelhada(double graus) { return graus > kAnguloReto ? kMeiaVolta - graus : graus; }
+  static constexpr double kAnguloReto = 90.0, kMeiaVolta = 180.0;
+  // The gusset plate Chapa, Lg wide, Hg high and tg thick, its thickness also kept for the member
+  // helpers; FalhaNoDesenho when a size is not above zero.
+  void PreparaGousset(double Lg, double Hg, double tg);
+  // FalhaNoDesenho naming the measure when a value a drawing lays out with is not above zero.
+  static void ExigeMedida(double valor, const std::string& medida);
 
   // ---- reading the caller form
   // The control of that name; FalhaNoDesenho when the form lacks it.

@@ -93,6 +93,20 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
        {{"lbl_perfil2", "TLabel"}, {"sg_aco", "TStringGrid"}, {"Label36", "TLabel"}, {"RadioButton1", "TRadioButton"},
         {"RB_chumbGancho", "TRadioButton"}, {"rb_p1", "TRadioButton"}, {"rb_p2", "TRadioButton"},
         {"cb_nch", "TComboBox"}, {"cbx_aba", "TCheckBox"}, {"cbx_ci", "TCheckBox"}}},
+      {"Tflig11",
+       {{"rb_nobanzo", "TRadioButton"}, {"rb_gentalhe", "TRadioButton"}, {"rb_gfilete", "TRadioButton"},
+        {"rb_pos1", "TRadioButton"}, {"Label128", "TLabel"}, {"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"},
+        {"Label77", "TLabel"}, {"sg_aco", "TStringGrid"}, {"cbx_d1", "TCheckBox"}, {"cbx_montante", "TCheckBox"},
+        {"cbx_d2", "TCheckBox"}, {"cbx_d1_l1", "TCheckBox"}, {"cbx_d1_l2", "TCheckBox"}, {"cbx_m_l1", "TCheckBox"},
+        {"cbx_m_l2", "TCheckBox"}, {"cbx_d2_l1", "TCheckBox"}, {"cbx_d2_l2", "TCheckBox"}}},
+      {"Tflig41",
+       {{"rb_soldada", "TRadioButton"}, {"rb_pos1", "TRadioButton"}, {"Label128", "TLabel"},
+        {"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"}, {"Label77", "TLabel"}, {"sg_aco", "TStringGrid"},
+        {"cbx_d1", "TCheckBox"}, {"cbx_montante", "TCheckBox"}, {"cbx_d2", "TCheckBox"}}},
+      {"Tfemtc", {}},
+      {"Tfemvvct",
+       {{"cbx_np", "TComboBox"}, {"cbx_nerv", "TCheckBox"}, {"lbl_perfil1", "TLabel"}, {"Label36", "TLabel"},
+        {"sg_aco", "TStringGrid"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
