@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <sys/prctl.h>
 #include <string>
@@ -176,6 +177,13 @@ class JanelaGLTest : public ::testing::Test {
     ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
     auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
     ASSERT_NE(goKxn, nullptr);
+    // The exported data: the window while it is open, the dialogs while their commands run.
+    for (const char* dado : {"_frmVuzarod", "_dlgDetConfig", "_dlgLocacao"}) {
+      auto** ponteiro = static_cast<void**>(biblioteca.Symbol(dado));
+      ASSERT_NE(ponteiro, nullptr) << dado << " is not exported";
+      EXPECT_EQ(*ponteiro, nullptr) << dado;
+      exportados_[dado] = ponteiro;
+    }
     vcl::TForm formulario(nullptr);
     formulario.SetName(nomeDoFormulario);
     ValoresEntrada valores;
@@ -191,6 +199,9 @@ class JanelaGLTest : public ::testing::Test {
       }
       Processa();
       rodou = true;
+      EXPECT_NE(*exportados_["_frmVuzarod"], nullptr) << "the open window is exported";
+      auto* aguarde = janela->findChild<QWidget*>("panAguarde");
+      EXPECT_TRUE(aguarde != nullptr && !aguarde->isVisible()) << "the wait panel goes when the drawings are made";
       roteiro(*janela);
       janela->close();
     };
@@ -198,10 +209,13 @@ class JanelaGLTest : public ::testing::Test {
     goKxn("TEMP", &formulario, &valores);
     EXPECT_TRUE(rodou);
     EXPECT_EQ(Janela(), nullptr) << "the window is gone when GoKXN returns";
+    for (const auto& [dado, ponteiro] : exportados_) EXPECT_EQ(*ponteiro, nullptr) << dado << " after the call";
+    exportados_.clear();
     biblioteca.Close();
   }
 
   vcl::ScriptedServices servicos;
+  std::map<std::string, void**> exportados_;
   static inline ServidorX* servidor_ = nullptr;
   static inline QApplication* aplicacao_ = nullptr;
 };
@@ -378,7 +392,8 @@ TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNot
   Abre(
       [&](QDialog& janela) {
         EXPECT_EQ(Acao(&janela, "Locação de Pilares") != nullptr, true);
-        servicos.QueueModal("TdlgLocacao", [](vcl::TForm& form) {
+        servicos.QueueModal("TdlgLocacao", [&](vcl::TForm& form) {
+          EXPECT_EQ(*exportados_["_dlgLocacao"], &form);
           form.Find<vcl::TEdit>("txtA_Dim")->SetText("10000");
           form.Find<vcl::TEdit>("txtA_Modulos")->SetText("2");
           form.Find<vcl::TButton>("OKBtn")->Click();
@@ -389,7 +404,10 @@ TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNot
         ASSERT_NE(plano, nullptr);
         EXPECT_TRUE(plano->isChecked()) << "the plan is shown";
         EXPECT_NE(Acao(&janela, "LIGAÇÃO"), nullptr);
-        servicos.QueueModal("TdlgDetConfig", vcl::mrCancel);
+        servicos.QueueModal("TdlgDetConfig", [&](vcl::TForm& form) {
+          EXPECT_EQ(*exportados_["_dlgDetConfig"], &form);
+          form.SetModalResult(vcl::mrCancel);
+        });
         Acao(&janela, "Configurações")->trigger();
         Processa();
         EXPECT_NE(Acao(&janela, "LOCAÇÃO DE PILARES"), nullptr) << "Cancel rebuilds nothing";
