@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QImage>
 #include <QMouseEvent>
@@ -29,6 +30,8 @@
 #include <sstream>
 #include <sys/prctl.h>
 #include <string>
+#include <tuple>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +51,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using FuncaoGoKXN = void(const char*, vcl::TComponent*, const ValoresEntrada*);
+using FuncaoGoEx = void(const char*, int, const vcl::TStrings*);
 
 const fs::path kSaida = fs::path(PELVARN_TEST_OUTPUT_DIR);
 const fs::path kTelas = kSaida / "screens";
@@ -465,6 +469,58 @@ TEST_F(JanelaGLTest, AConnectionFormOpensOnItsDrawing) {
   EXPECT_NE(texto.str().find("VIGA APOIADA"), std::string::npos);
   fs::create_directories(kDxf);
   fs::copy_file(temporario, kDxf / "ligacao-flig3.dxf", fs::copy_options::overwrite_existing);
+}
+
+// Mode TERCA: the wait panel shows while the purlin series of an input file is made, its bar
+// counting the drawings up to the count of the series, and it goes when the series is made.
+TEST_F(JanelaGLTest, PurlinSeriesDrivesTheWaitPanel) {
+  const fs::path entrada = kSaida / "vuzarod-window-tercas.ini";
+  std::ofstream(entrada) << "[cfg]\nTemLateral1=1\nger_comprimento=12000\n"
+                            "[Lateral1]\ncfg_count=2\n0tipo=T\n1tipo=T\nger_TipoDeTerca=8\nger_h1=6000\n";
+  // What the bar shows each time the window moves it: panel shown, maximum, position.
+  struct Observador : QObject {
+    std::vector<std::tuple<bool, int, int>> passos;
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+      if (evento->type() != QEvent::Show || objeto->objectName() != "frmVuzarod") return false;
+      auto* janela = static_cast<QWidget*>(objeto);
+      auto* barra = janela->findChild<QProgressBar*>("progAguarde");
+      auto* painel = janela->findChild<QWidget*>("panAguarde");
+      if (barra != nullptr && painel != nullptr && passos.empty()) {
+        QObject::connect(barra, &QProgressBar::valueChanged, this, [this, barra, painel](int valor) {
+          passos.emplace_back(painel->isVisible(), barra->maximum(), valor);
+        });
+      }
+      return false;
+    }
+  } observador;
+  aplicacao_->installEventFilter(&observador);
+  sys::Library biblioteca(fs::path(PELVARN_PROGRAM_DIR) / "libvuzarod.so");
+  ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
+  auto* goEx = biblioteca.Function<FuncaoGoEx>("GoEx");
+  ASSERT_NE(goEx, nullptr);
+  bool aguardeSumiu = false;
+  std::function<void()> tenta = [&] {
+    QDialog* janela = Janela();
+    auto* gl = janela != nullptr ? janela->findChild<QOpenGLWidget*>("ogl") : nullptr;
+    if (gl == nullptr || !gl->isVisible()) {
+      QTimer::singleShot(20, tenta);
+      return;
+    }
+    aguardeSumiu = !janela->findChild<QWidget*>("panAguarde")->isVisible();
+    janela->close();
+  };
+  QTimer::singleShot(0, tenta);
+  const vcl::TStrings parametros{"caminho=" + entrada.string()};
+  goEx("TERCA", 0, &parametros);
+  aplicacao_->removeEventFilter(&observador);
+  biblioteca.Close();
+  EXPECT_TRUE(aguardeSumiu);
+  // Two purlins and the wall view of Lateral1: three drawings.
+  const std::vector<std::tuple<bool, int, int>> esperados = {{true, 3, 1}, {true, 3, 2}, {true, 3, 3}};
+  std::vector<std::tuple<bool, int, int>> daSerie;
+  for (const auto& passo : observador.passos)
+    if (std::get<1>(passo) == 3 && std::get<2>(passo) > 0) daSerie.push_back(passo);
+  EXPECT_EQ(daSerie, esperados);
 }
 
 // Three rounds in one process, the library loaded and unloaded each time.
