@@ -271,8 +271,9 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
   }
 
   // The right Shift and the right Ctrl, whichever window of the program has the keyboard (the
-  // About box is one).
+  // About box is one); keys released while another program has it count as released.
   bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::ApplicationDeactivate) shiftDireito_ = ctrlDireito_ = false;
     if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
       const auto* tecla = static_cast<QKeyEvent*>(evento);
       const bool apertada = evento->type() == QEvent::KeyPress;
@@ -404,8 +405,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloVuzarodmento,
                                   std::string(modulo) + "\n\nCorvane\n\nCompilado em " + __DATE__ + ", às " +
                                       __TIME__ + ".");
-      const Qt::KeyboardModifiers agora = QGuiApplication::queryKeyboardModifiers();
-      modelo_.SobreFechado(shiftDireito_ && (agora & Qt::ShiftModifier), ctrlDireito_ && (agora & Qt::ControlModifier));
+      modelo_.SobreFechado(shiftDireito_, ctrlDireito_);
     });
     barra_ = barra;
   }

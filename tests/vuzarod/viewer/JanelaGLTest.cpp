@@ -523,6 +523,43 @@ TEST_F(JanelaGLTest, PurlinSeriesDrivesTheWaitPanel) {
   EXPECT_EQ(daSerie, esperados);
 }
 
+// The input-data memo: About closed while the right Shift and the right Ctrl are held shows it,
+// closed without them changes nothing, and the hidden "Dados" hides it again.
+TEST_F(JanelaGLTest, AboutWithBothRightModifiersShowsTheDataMemo) {
+  constexpr quint32 kShiftDireito = 0xffe2, kCtrlDireito = 0xffe4, kShiftEsquerdo = 0xffe1;
+  Abre([&](QDialog& janela) {
+    auto* memo = janela.findChild<QPlainTextEdit*>("memoDados");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_FALSE(memo->isVisible());
+    auto tecla = [&](QEvent::Type tipo, Qt::Key codigo, quint32 nativa) {
+      QKeyEvent evento(tipo, codigo, Qt::NoModifier, 0, nativa, 0);
+      QApplication::sendEvent(&janela, &evento);
+    };
+    auto sobre = [&] {
+      Acao(&janela, "Sobre...")->trigger();
+      Processa();
+    };
+    tecla(QEvent::KeyPress, Qt::Key_Shift, kShiftEsquerdo);
+    tecla(QEvent::KeyPress, Qt::Key_Control, kCtrlDireito);
+    sobre();
+    EXPECT_FALSE(memo->isVisible()) << "the left Shift does not count";
+    tecla(QEvent::KeyRelease, Qt::Key_Shift, kShiftEsquerdo);
+    tecla(QEvent::KeyPress, Qt::Key_Shift, kShiftDireito);
+    sobre();
+    EXPECT_TRUE(memo->isVisible());
+    tecla(QEvent::KeyRelease, Qt::Key_Shift, kShiftDireito);
+    tecla(QEvent::KeyRelease, Qt::Key_Control, kCtrlDireito);
+    sobre();
+    EXPECT_TRUE(memo->isVisible()) << "About alone changes nothing";
+    Acao(&janela, "Dados")->trigger();
+    Processa();
+    EXPECT_FALSE(memo->isVisible());
+  });
+  std::size_t caixasSobre = 0;
+  for (const auto& m : servicos.Log()) caixasSobre += m.text.starts_with("Módulo de Vuzarodmento do Pelvarn") ? 1 : 0;
+  EXPECT_EQ(caixasSobre, 3u);
+}
+
 // Three rounds in one process, the library loaded and unloaded each time.
 TEST_F(JanelaGLTest, ThreeOpenCloseRounds) {
   for (int i = 0; i < 3; ++i) {
