@@ -12,6 +12,7 @@
 #include "app/core/PerfisControles.h"
 #include "app/core/TabelasEngenharia.h"
 #include "app/dialogs/F_aco.h"
+#include "connections/splice_tension/Completar.h"
 #include "connections/splice_tension/Validacao.h"
 #include "connections/splice_tension/Variantes.h"
 #include "platform/vcl/FormResource.h"
@@ -184,16 +185,49 @@ bool Tfemt::ValidarDados() {
   return true;
 }
 
-// The weld leg follows the web thickness. The completion rules of the variants are not built: no
-// other input is filled in.
+// The weld leg follows the web thickness; then the completion rules of the variant. Every write
+// re-enters here through the input's change handling; a chain deeper than kProfundidadeMaxima
+// (rules of some layouts that keep rewriting each other) ends there, keeping what was written.
 int Tfemt::EditAlterado(int n, int /*tecla*/) {
-  if (!Carregado()) return 1;
+  if (!Carregado() || profundidadeCompletar_ >= kProfundidadeMaxima) return 1;
+  ++profundidadeCompletar_;
+  struct Saida {
+    int& profundidade;
+    ~Saida() { --profundidade; }
+  } saida{profundidadeCompletar_};
   if (n == kEspessuraAlma) {
     Entrada(kFilete)->Font().SetColor(vcl::clBlue);
     Entrada(kFilete)->SetText(Entrada(kEspessuraAlma)->Text());
   }
   PerfilI = SecaoPerfilI(SecaoPerfil());
+  Completar(n);
   return 1;
+}
+
+// The rules of the variant that input n sets off, in order; each reads the texts as they are when
+// it is reached, so it sees what earlier rules and their chains wrote.
+void Tfemt::Completar(int n) {
+  const int item = cbx_np->ItemIndex();
+  if (item < 0) return;
+  const int secao = SecaoPerfil();
+  LeituraFormula leitura{[this](int e) { return ValorDoEdit(Entrada(e)); }, ValorDoEdit(Entrada(kDiametro)),
+                         Zuz().distCentroFuroChapa, Zuz().distEntreFuros};
+  for (const RegraCompletar& regra : RegrasCompletar()) {
+    if (regra.variante != Variante || (regra.itens & Item(item)) == 0 || !regra.DisparadaPor(n) ||
+        !EstadoAtendido(regra.estado, PerfilI, secao))
+      continue;
+    const std::string_view formula = regra.Formula(cb_extendida->Checked());
+    if (formula.empty()) continue;
+    vcl::TEdit* alvo = Entrada(regra.alvo);
+    if (regra.azul) alvo->Font().SetColor(vcl::clBlue);
+    if (const int origem = EntradaCopiada(formula); origem != 0) {
+      alvo->SetText(Entrada(origem)->Text());
+      continue;
+    }
+    // A value that is no number (an overflowing input) is not written.
+    const double valor = AvaliarFormula(formula, leitura);
+    if (std::isfinite(valor)) alvo->SetText(FormatarValor(static_cast<float>(valor)));
+  }
 }
 
 void Tfemt::Fechar() { Close(); }
