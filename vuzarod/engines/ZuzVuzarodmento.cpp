@@ -40,7 +40,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"lfce", &CZuzVuzarodmento::DesenhaLfce},
     {"lvpt", nullptr},
     {"femuu", nullptr},
-    {"femt", nullptr},
+    {"femt", &CZuzVuzarodmento::VuzarodEmendaTracao},
     {"femvv", nullptr},
     {"femCC", nullptr},
     {"femtc", nullptr},

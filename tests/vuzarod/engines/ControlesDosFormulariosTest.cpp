@@ -66,6 +66,9 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
         {"cbx_np", "TComboBox"}}},
       {"Tfvprig",
        {{"lbl_perfil1", "TLabel"}, {"lbl_perfil2", "TLabel"}, {"Label36", "TLabel"}, {"sg_aco", "TStringGrid"}}},
+      {"Tfemt",
+       {{"cb_extendida", "TCheckBox"}, {"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"}, {"Label36", "TLabel"},
+        {"cbx_np", "TComboBox"}, {"cbx_recorte", "TCheckBox"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
