@@ -88,9 +88,13 @@ void Escrita::Fim(const Veredito& v, const FimVerificacao& fim) {
     return;
   }
   // No resistance or no net section: nothing to divide by, and the ratio line fails.
-  Figura(fim.razao, " > 1.0");
+  RazaoAusente(fim.razao, fim.conselho);
+}
+
+void Escrita::RazaoAusente(std::string_view figura, std::string_view conselho) {
+  Figura(figura, " > 1.0");
   f_.RelatorioFalha();
-  if (!fim.conselho.empty()) Acrescentar(std::string(fim.conselho));
+  if (!conselho.empty()) Acrescentar(std::string(conselho));
   Vazia();
 }
 

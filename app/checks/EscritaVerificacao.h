@@ -75,6 +75,9 @@ class Escrita {
   // then the ratio line. A check without a ratio (no resistance or net section left) marks its
   // ratio line failed.
   void Fim(const Veredito& v, const FimVerificacao& fim);
+  // The ratio line of a check that has no ratio (its resistance is zero or negative): the ratio
+  // picture, "> 1.0", the fail mark, the advice, and a new line.
+  void RazaoAusente(std::string_view figura, std::string_view conselho);
 
   // ----- an input table of the report (title row and rows, two columns, 550 wide; `linhas` the
   // row count as declared), then an empty line

@@ -10,6 +10,14 @@ Veredito Comparar(float S, float R) {
   return v;
 }
 
+Veredito CompararDuplo(double S, double R) {
+  Veredito v;
+  if (!(R > 0.0)) return v;
+  v.passa = R >= S;
+  v.razao = static_cast<float>(S / R);
+  return v;
+}
+
 Veredito CompararFuracao(float S, float R) {
   Veredito v = Comparar(S, R);
   v.reverFuracao = !v.razao.has_value();

@@ -36,6 +36,10 @@ struct Veredito {
 // writes the check's own advice).
 Veredito Comparar(float S, float R);
 
+// The same for a check held in double precision: R ≥ S compared in double, the ratio S / R
+// rounded to single precision.
+Veredito CompararDuplo(double S, double R);
+
 // The same for a resistance that the holes reduce (bearing, block shear, net section): a
 // resistance of zero or less fails with the advice kReverFuracao.
 Veredito CompararFuracao(float S, float R);

@@ -355,20 +355,25 @@ void Tfrtf::bit_salvarClick(vcl::TObject* /*Sender*/) {
   if (sd->Execute()) SalvarRelatorio(sd->FileName());
 }
 
-void Tfrtf::bit_imprimirClick(vcl::TObject* /*Sender*/) {
+int Tfrtf::PaginarParaImpressao() {
+  // The print engine takes the view's margins when it takes the view as source: the preview and
+  // the printout must take the same ones, or the preview counts other pages than the printer.
   rv->SetRightMargin(rv->LeftMargin());
   rvp->AssignSource(rv);
-  rvp->FormatPages();
-  if (rvp->PagesCount() == 0) {
+  const int paginas = rvp->FormatPages();
+  rvResize(rv);
+  return paginas;
+}
+
+void Tfrtf::bit_imprimirClick(vcl::TObject* /*Sender*/) {
+  if (PaginarParaImpressao() == 0) {
     vcl::ShowMessage("Não há dados para imprimir!");
   } else {
     rvp->Print("Pelvarn", 1, false);
   }
-  rvResize(rv);
 }
 
 void Tfrtf::bit_preClick(vcl::TObject* /*Sender*/) {
-  rv->SetRightMargin(0);
   SetCursor(vcl::crHourGlass);
   Panel2->SetLeft(Width() / 2 - Panel2->Width() / 2);
   Panel2->SetTop(Height() / 2 - Panel2->Height() / 2);
@@ -378,8 +383,7 @@ void Tfrtf::bit_preClick(vcl::TObject* /*Sender*/) {
   cb_z->SetItemIndex(6);
 
   rvp->Clear();
-  rvp->AssignSource(rv);
-  rvp->FormatPages();
+  PaginarParaImpressao();
   rvpv->SetRVPrint(rvp);
   rvpv->SetAlign(vcl::alClient);
   rvpv->Show();

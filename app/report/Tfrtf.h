@@ -110,6 +110,10 @@ class Tfrtf : public vcl::TForm {
   void CentralizarFiguras(const std::filesystem::path& arquivo);
   // Step 1 the next page, 2 the previous one; then the page label.
   void MostrarPagina(int passo);
+  // Lays out the pages of the report for paper, as printing and the print preview both show
+  // them: the text between equal margins (the right margin of `rv` set to its left margin while
+  // `rvp` takes it as source), then the screen margin set back. The page count.
+  int PaginarParaImpressao();
 
   // The table being built (from IniciarTabela to InserirTabela); nothing outside.
   const std::optional<richdoc::Table>& TabelaAtual() const { return tabelaAtual_; }

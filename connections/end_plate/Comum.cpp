@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/checks/Veredito.h"
 #include "app/core/Numeros.h"
 #include "platform/sys/CalcMath.h"
 
@@ -40,12 +41,13 @@ void Progresso::Marcar(std::int32_t codigo) {
 }
 
 Verificacao Verificar(float Sd, float Rd) {
-  Verificacao v;
-  v.Sd = Sd;
-  v.Rd = Rd;
-  v.passou = Rd >= Sd;
-  v.razao = Sd / Rd;
-  return v;
+  const checks::Veredito c = checks::Comparar(Sd, Rd);
+  return Verificacao{Sd, Rd, c.razao, c.passa};
+}
+
+Verificacao VerificarDuplo(double Sd, double Rd) {
+  const checks::Veredito c = checks::CompararDuplo(Sd, Rd);
+  return Verificacao{static_cast<float>(Sd), static_cast<float>(Rd), c.razao, c.passa};
 }
 
 float Qs(float lambda, float lambdaP, float lambdaR, float fy, float E) {
@@ -82,8 +84,8 @@ float MomentoResistenteChapa(float p, float tch, float fy) {
   return 0.1875f * p * (tch * tch) * fy;
 }
 
-float RazaoAlavanca(float T, float bLinha, float Mlinha, float delta) {
-  return (T * bLinha - Mlinha) / (delta * Mlinha);
+std::optional<float> RazaoAlavanca(float T, float bLinha, float Mlinha, float delta) {
+  return checks::Comparar(T * bLinha - Mlinha, delta * Mlinha).razao;
 }
 
 float ForcaAlavanca(float T, float bLinha, float Mlinha, float a) {

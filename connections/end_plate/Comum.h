@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -88,18 +89,21 @@ const Titulos& TitulosDaEtapa(std::span<const Titulos> tabela, Etapa etapa) {
 // The comparison picture passes when Rd ≥ Sd; the ratio line Sd / Rd fails when it is above 1.0.
 // A failing check so carries two fail marks. In single precision the two verdicts agree (a
 // correctly rounded Sd / Rd exceeds 1.0 exactly when Sd > Rd); both are kept, as the report
-// writes both.
+// writes both. A resistance of zero or less (a steel or a geometry that leaves nothing to resist)
+// fails the check and has no ratio, as in every family (checks::Comparar).
 struct Verificacao {
   float Sd = 0.0f;
   float Rd = 0.0f;
-  float razao = 0.0f;
-  bool passou = false;  // Rd ≥ Sd
+  std::optional<float> razao;  // Sd / Rd; absent when Rd ≤ 0
+  bool passou = false;         // Rd ≥ Sd, and Rd > 0
 
-  bool RazaoExcede() const { return razao > 1.0f; }
+  bool RazaoExcede() const { return !razao || *razao > 1.0f; }
   bool Falhou() const { return !passou || RazaoExcede(); }
 };
 
 Verificacao Verificar(float Sd, float Rd);
+// The same for a check the calculation holds in double precision.
+Verificacao VerificarDuplo(double Sd, double Rd);
 
 // Local buckling of the compressed beam flange, an unstiffened element: slenderness, its limits
 // and the reduction factor Qs.
@@ -131,8 +135,9 @@ float RazaoSecaoLiquida(float db, float p);
 // M' = 0.1875·p·tch²·fy: bending moment the plate resists over the width p.
 float MomentoResistenteChapa(float p, float tch, float fy);
 
-// Prying ratio (T·b' − M') / (δ·M'): above 1.0 the plate cannot carry the prying action.
-float RazaoAlavanca(float T, float bLinha, float Mlinha, float delta);
+// Prying ratio (T·b' − M') / (δ·M'): above 1.0 the plate cannot carry the prying action. The
+// plate's resistance δ·M' of zero or less leaves no ratio: the plate cannot carry it either.
+std::optional<float> RazaoAlavanca(float T, float bLinha, float Mlinha, float delta);
 
 // Q = (T·b' − M') / a: prying force added to each tensioned bolt.
 float ForcaAlavanca(float T, float bLinha, float Mlinha, float a);

@@ -1,5 +1,6 @@
 #include "connections/end_plate/Escrita.h"
 
+#include "app/checks/EscritaVerificacao.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfrtf.h"
 #include "platform/vcl/FormResource.h"
@@ -84,14 +85,19 @@ void Escrita::Comparacao(bool passou, std::string_view figuraPassou, std::string
   f_.RelatorioFalha();
 }
 
-void Escrita::Razao(std::string_view figura, float razao, std::string_view texto) {
-  f_.RelatorioVerificacao(figura, razao, texto, true);
+void Escrita::Razao(std::string_view figura, std::optional<float> razao, std::string_view texto) {
+  if (razao) {
+    f_.RelatorioVerificacao(figura, *razao, texto, true);
+    return;
+  }
+  const std::string conselho = texto.empty() ? std::string() : "    " + std::string(texto);
+  checks::Escrita(f_).RazaoAusente(figura, conselho);
 }
 
 void Escrita::Fim(const Verificacao& v, const FimVerificacao& fim) {
   if (!fim.formula.empty()) Formula(fim.formula, fim.valor, fim.descricao);
-  Comparacao(v.passou, fim.passou, fim.falhou, fim.conselho);
-  Razao(fim.razao, v.razao);
+  checks::Escrita(f_).Fim(checks::Veredito{v.passou, v.razao},
+                          checks::FimVerificacao{fim.passou, fim.falhou, fim.conselho, fim.razao});
 }
 
 void Escrita::Tabela(std::string_view titulo, int linhas, const std::vector<LinhaTabela>& conteudo) {

@@ -9,6 +9,7 @@
 // the display units of the settings.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,8 +89,9 @@ class Escrita {
   // The pass picture and the pass mark, or the fail picture, the advice and the fail mark.
   void Comparacao(bool passou, std::string_view figuraPassou, std::string_view figuraFalhou,
                   std::string_view conselho = {});
-  // The ratio line of the check (Tfpai::RelatorioVerificacao, with its picture).
-  void Razao(std::string_view figura, float razao, std::string_view texto = {});
+  // The ratio line of the check (Tfpai::RelatorioVerificacao, with its picture); without a
+  // ratio (a resistance of zero or less) the line fails, with the text as its advice.
+  void Razao(std::string_view figura, std::optional<float> razao, std::string_view texto = {});
   // The whole ending of a check: Formula (when it has a picture), Comparacao and Razao.
   void Fim(const Verificacao& v, const FimVerificacao& fim);
 

@@ -111,8 +111,7 @@ TracaoParafusos VerificarTracaoParafusos(float NSd, int n, float db, float fub, 
   t.Ab = kPi * db * db * 0.25;
   t.Fbt = static_cast<double>(NSd) / n;
   t.FtRd = 0.75 * t.Ab * fub / 1.35;
-  t.passou = t.FtRd >= t.Fbt;
-  t.razao = static_cast<float>(t.Fbt / t.FtRd);
+  t.v = VerificarDuplo(t.Fbt, t.FtRd);
   return t;
 }
 

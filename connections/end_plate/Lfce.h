@@ -114,9 +114,8 @@ struct TracaoParafusos {
   double Ab = 0;    // π·db·db·0.25
   double Fbt = 0;   // NSd / n
   double FtRd = 0;  // 0.75·Ab·fub / 1.35
-  bool passou = false;  // FtRd ≥ Fbt
-  float razao = 0;      // Fbt / FtRd, rounded to single precision
-  bool Falhou() const { return !passou || razao > 1.0f; }
+  Verificacao v;    // Fbt against FtRd, compared in double, the ratio rounded to single precision
+  bool Falhou() const { return v.Falhou(); }
 };
 TracaoParafusos VerificarTracaoParafusos(float NSd, int n, float db, float fub, Progresso& progresso);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/checks/Veredito.h"
 #include "app/core/TabelasEngenharia.h"
 #include "platform/sys/CalcFault.h"
 #include "platform/sys/CalcMath.h"
@@ -241,7 +242,7 @@ InteracaoParafusos VerificarInteracaoParafusos(float Ftp, float Fvp, float Ab, f
   InteracaoParafusos i;
   i.kv = rosca ? 1.9f : 1.5f;
   i.FtRdv = fub * Ab / 1.35f - i.kv * Fvp;
-  i.passou = i.FtRdv >= Ftp;
+  i.passou = checks::Comparar(Ftp, i.FtRdv).passa;
   return i;
 }
 

@@ -204,11 +204,11 @@ struct EfeitoAlavanca {
   float delta = 0;   // 1 − d'/p
   float Mlinha = 0;  // 0.1875·p·tch²·fy,ch
   float T = 0;       // F / (n·0.5)
-  bool existe = false;       // T·b' − M' > 0; otherwise no prying: α and Q stay 0, no ratio is written
-  float alfa = 0;            // when it exists: (T·b' − M') / (δ·M')
+  bool existe = false;       // T·b' − M' > 0; otherwise no prying: no α, Q stays 0, no ratio is written
+  std::optional<float> alfa;  // when it exists: (T·b' − M') / (δ·M'); absent when δ·M' ≤ 0
   float tLinha = 0;          // when it exists: thickness without prying
   float Q = 0;               // when it exists: (T·b' − M') / a
-  bool ChapaSuporta() const { return !(alfa > 1.0f); }
+  bool ChapaSuporta() const { return alfa && !(*alfa > 1.0f); }
   bool Falhou() const { return existe && !ChapaSuporta(); }
 };
 EfeitoAlavanca AvaliarEfeitoAlavanca(float F, int n, float g, float db, float e1, float e2, float s,
@@ -266,7 +266,7 @@ CisalhamentoParafusos VerificarCisalhamentoParafusos(float VSd2, int n, float db
 struct InteracaoParafusos {
   float kv = 0;      // 1.9 with the thread in the shear plane, else 1.5
   float FtRdv = 0;   // fub·Ab / 1.35 − kv·Fvp
-  bool passou = false;  // FtRdv ≥ Ftp; no ratio line
+  bool passou = false;  // FtRdv ≥ Ftp and FtRdv > 0; no ratio line
 };
 InteracaoParafusos VerificarInteracaoParafusos(float Ftp, float Fvp, float Ab, float fub, bool rosca);
 

@@ -125,8 +125,7 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
     w.Acrescentar("Fbt = " + w.Forca(static_cast<float>(t.Fbt)) + kSeparador + "Força de tração nos parafusos");
     w.Formula("LCHE_40.bmp", w.Forca(static_cast<float>(t.FtRd)),
               kSeparador + "Força resistente de cálculo à tração");
-    w.Comparacao(t.passou, "LCHE_41.bmp", "LCHE_42.bmp");
-    w.Razao("LCHE_43.bmp", t.razao);
+    w.Fim(t.v, {.passou = "LCHE_41.bmp", .falhou = "LCHE_42.bmp", .razao = "LCHE_43.bmp"});
   }
 
   const struct {

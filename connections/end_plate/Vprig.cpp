@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/checks/Veredito.h"
 #include "platform/sys/CalcMath.h"
 
 // kgf, cm, kgf/cm², kgf·cm.
@@ -259,7 +260,7 @@ CisalhamentoParafusos VerificarCisalhamentoParafusos(float Fvp, float Ab, float 
 InteracaoParafusos VerificarInteracaoParafusos(float Ftp, float Fvp, float Ab, float fub, bool rosca) {
   InteracaoParafusos i;
   i.Ftr = PorGamaA2(Ab * fub) - (rosca ? 1.9f : 1.5f) * Fvp;
-  i.passou = i.Ftr >= Ftp;
+  i.passou = checks::Comparar(Ftp, i.Ftr).passa;
   return i;
 }
 

@@ -11,6 +11,7 @@
 // report's order.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -201,10 +202,10 @@ struct EfeitoAlavanca {
   float M = 0;       // 0.1875·L·tch²·fyC
   float P = 0;       // Ft / 4
   bool existe = false;  // P·b' − M > 0
-  float razao = 0;      // when it exists
+  std::optional<float> razao;  // when it exists: (P·b' − M) / (δ·M); absent when δ·M ≤ 0
   float Q = 0;          // when it exists: (P·b' − M) / a'
   float tmin = 0;       // when it exists: 4·√(P·b' / (3·L·fyC)), reported only
-  bool RazaoExcede() const { return razao > 1.0f; }
+  bool RazaoExcede() const { return !razao || *razao > 1.0f; }
   bool Falhou() const { return existe && RazaoExcede(); }
 };
 EfeitoAlavanca AvaliarEfeitoAlavanca(float Ft, float e1, float e3, float e4, float g, float db, float tch,
@@ -253,7 +254,7 @@ CisalhamentoParafusos VerificarCisalhamentoParafusos(float Fvp, float Ab, float 
 
 struct InteracaoParafusos {
   float Ftr = 0;        // Ab·fub / 1.35 − 1.9·Fvp (thread in the shear plane) or − 1.5·Fvp
-  bool passou = false;  // Ftr ≥ Ftp; no ratio line
+  bool passou = false;  // Ftr ≥ Ftp and Ftr > 0; no ratio line
 };
 InteracaoParafusos VerificarInteracaoParafusos(float Ftp, float Fvp, float Ab, float fub, bool rosca);
 

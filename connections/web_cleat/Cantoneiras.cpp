@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/core/Numeros.h"
 #include "app/core/PerfisControles.h"
 #include "app/core/TabelasEngenharia.h"
@@ -173,6 +174,7 @@ bool TfligCantoneiras::ValidarDados() {
       !ConfirmarValor(kMensagemForcaMinima, Entrada(8)))
     return false;
   if (std::trunc(valor(18)) <= 1.0f) return ConfirmarValor(kMensagemDoisParafusos, nullptr);
+  if (!checks::ContagemCabeEmInteiro(valor(18))) return ConfirmarValor(kMensagemParafusosDemais, nullptr);
 
   const float d = valor(10), tf = valor(11), L1 = valor(61);
   const float e1 = valor(20), e2 = valor(21), s = valor(22), n = valor(18), t = valor(16);

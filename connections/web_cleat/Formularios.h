@@ -72,6 +72,9 @@ std::string AcoDaGrade(const Tfpai& formulario, int linha);
 inline constexpr const char* kMensagemForcaMinima =
     "As ligações devem ser verificadas a uma solicitação mínima de 45 KN, segundo a NBR 8800:2008.";
 inline constexpr const char* kMensagemDoisParafusos = "Não é permitido usar menos que dois parafuros!";
+// A bolt count beyond the largest int (checks::kMaiorContagemParafusos), which the sums over the
+// bolts cannot count through.
+inline constexpr const char* kMensagemParafusosDemais = "O número de parafusos não pode passar de 2147483647!";
 // 45 kN in kgf, the least design force a connection is checked for.
 inline constexpr float kForcaMinimaKgf = 4500.0f;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/checks/Parafusos.h"
 #include "platform/sys/CalcMath.h"
 
@@ -22,6 +23,7 @@ float dh(float db) { return db + 0.15; }
 float Ab(float db) { return checks::AreaParafuso(db); }
 
 float S1(float n, float s) {
+  checks::ExigirContagemInteira(n);
   float soma = 0.0f;
   if (2.0f * std::trunc(n / 2.0f) == n) {
     for (int i = 1; i <= n / 2.0f; ++i) {
@@ -79,6 +81,7 @@ float MApoio(float Vsd, float gs) { return Vsd * gs * 0.25f; }
 float Fm(float M, float S1, float n, float s) { return (M / S1) * (n - 1.0f) * s / 2.0f; }
 
 float Y(float n, float e2, float s) {
+  checks::ExigirContagemInteira(n);
   float soma = 0.0f;
   for (int i = 1; i <= n; ++i) soma += e2 + (i - 1) * s;
   return soma;
@@ -95,6 +98,7 @@ float k(float x0, float e2, float s) {
 }
 
 float I(float m, float x, float Ab, float nt, float e2, float s) {
+  checks::ExigirContagemInteira(nt);
   float soma = 0.0f;
   for (int i = 1; i <= nt; ++i) {
     const float braco = e2 + (i - 1) * s - x;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/checks/ContagemParafusos.h"
 #include "connections/web_cleat/Parafusos.h"
 
 namespace pelvarn::web_cleat::secao {
@@ -13,6 +14,7 @@ Tensao SemSecaoLiquida(float R) { return Tensao{std::nullopt, R, FuracaoInvalida
 }  // namespace
 
 float SomaY2(float n, float s) {
+  checks::ExigirContagemInteira(n);
   float soma = 0.0f;
   if (2.0f * std::trunc(n / 2.0f) == n) {
     for (int i = 1; i <= n / 2.0f; ++i) {

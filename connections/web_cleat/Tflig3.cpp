@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/core/Numeros.h"
 #include "app/core/PerfisControles.h"
 #include "app/core/TabelasEngenharia.h"
@@ -357,6 +358,7 @@ bool Tflig3::ValidarDados() {
   }
   const bool parafusada = Parafusada();
   if (parafusada && std::trunc(valor(27)) <= 1.0f) return ConfirmarValor(kMensagemDoisParafusos, nullptr);
+  if (parafusada && !checks::ContagemCabeEmInteiro(valor(27))) return ConfirmarValor(kMensagemParafusosDemais, nullptr);
 
   if (!VigaViga() && cbx_alma->Checked() && valor(11) + 20.0f > valor(24) - 2.0f * valor(25) &&
       !ConfirmarValor("A largura da mesa da viga é maior que a altura da alma do pilar.", BitBtn5))

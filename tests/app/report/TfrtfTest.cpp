@@ -466,6 +466,23 @@ TEST_F(ReportTfrtf, PrintingAnEmptyReportSaysSoAndAFullOnePrintsOnce) {
   EXPECT_EQ(frtf->rv->RightMargin(), 1000 - 20 - 630);
 }
 
+// The preview shows the pages that print: its engine lays the report out between the margins
+// the printout has, whatever margin the screen gives the text, and the screen margin comes back.
+TEST_F(ReportTfrtf, PreviewLaysOutThePagesAsPrintingDoes) {
+  frtf->rv->SetAlign(vcl::alNone);
+  frtf->rv->SetWidth(1000);
+  frtf->AdicionarLinha("linha", 0, 0, false);
+  frtf->bit_imprimirClick(frtf->SpeedButton2);
+  ASSERT_EQ(impressora->Printed().size(), 1u);
+  const auto& impresso = impressora->Printed()[0];
+
+  frtf->bit_preClick(frtf->SpeedButton3);
+  const qtdoc::TPrintJob previsto = frtf->rvp->Job();
+  EXPECT_EQ(previsto.leftMarginPx, impresso.leftMarginPx);
+  EXPECT_EQ(previsto.rightMarginPx, impresso.rightMarginPx);
+  EXPECT_EQ(frtf->rv->RightMargin(), 1000 - 20 - 630);
+}
+
 TEST_F(ReportTfrtf, PreviewShowsPagesAndZoomsThroughTheZoomList) {
   frtf->AdicionarLinha("linha", 0, 0, false);
   impressora->SetPagesPerDocument(3);
@@ -477,7 +494,6 @@ TEST_F(ReportTfrtf, PreviewShowsPagesAndZoomsThroughTheZoomList) {
   EXPECT_FALSE(frtf->Panel3->Visible());
   EXPECT_EQ(frtf->rvpv->RVPrint(), frtf->rvp);
   EXPECT_EQ(frtf->cb_z->ItemIndex(), 6);
-  EXPECT_EQ(frtf->rv->RightMargin(), 0);
   EXPECT_EQ(frtf->lbl_np->Caption(), "Página 1 de 3");
 
   // Page buttons and the mouse wheel (down: previous page, up: next page).

@@ -22,13 +22,28 @@ TEST(EndPlateComum, CheckEndingKeepsBothVerdicts) {
       {"a design value one float above fails both", depoisDeUm * 1000.0f, 1000.0f, false, true},
       {"a comfortable check", 500.0f, 1000.0f, true, false},
       {"a negative design value passes", -300.0f, 1000.0f, true, false},
+      // A resistance of zero or less fails and has no ratio, whatever the design value.
+      {"a zero resistance fails", 0.0f, 0.0f, false, true},
+      {"a negative resistance fails against a positive design value", 300.0f, -1000.0f, false, true},
+      {"a negative resistance fails against a larger negative design value", -3000.0f, -1000.0f, false, true},
+      {"a negative resistance fails against a zero design value", 0.0f, -1.0f, false, true},
   };
   for (const Case& c : cases) {
     const Verificacao v = Verificar(c.Sd, c.Rd);
     EXPECT_EQ(v.passou, c.passou) << c.what;
     EXPECT_EQ(v.RazaoExcede(), c.razaoExcede) << c.what;
     EXPECT_EQ(v.Falhou(), !c.passou || c.razaoExcede) << c.what;
-    EXPECT_FLOAT_EQ(v.razao, c.Sd / c.Rd) << c.what;
+    if (c.Rd > 0.0f) {
+      ASSERT_TRUE(v.razao.has_value()) << c.what;
+      EXPECT_FLOAT_EQ(*v.razao, c.Sd / c.Rd) << c.what;
+    } else {
+      EXPECT_FALSE(v.razao.has_value()) << c.what;
+    }
+    // The check held in double precision follows the same rule.
+    const Verificacao d = VerificarDuplo(c.Sd, c.Rd);
+    EXPECT_EQ(d.passou, c.passou) << c.what;
+    EXPECT_EQ(d.Falhou(), v.Falhou()) << c.what;
+    EXPECT_EQ(d.razao.has_value(), v.razao.has_value()) << c.what;
   }
   // A design value one float above the resistance never rounds to a ratio of exactly 1.0.
   for (float Rd : {1.0f, 1.9999999f, 3136.3635f, 16777215.0f}) {
@@ -79,9 +94,14 @@ TEST(EndPlateComum, PryingQuantities) {
   EXPECT_FLOAT_EQ(RazaoSecaoLiquida(2.0f, 7.0f), 1.0f - 2.15f / 7.0f);
   // T·b' − M' = 0 gives no prying force and a zero ratio.
   EXPECT_FLOAT_EQ(ForcaAlavanca(100.0f, 2.0f, 200.0f, 4.0f), 0.0f);
-  EXPECT_FLOAT_EQ(RazaoAlavanca(100.0f, 2.0f, 200.0f, 0.5f), 0.0f);
+  EXPECT_EQ(RazaoAlavanca(100.0f, 2.0f, 200.0f, 0.5f), 0.0f);
   EXPECT_FLOAT_EQ(ForcaAlavanca(300.0f, 2.0f, 200.0f, 4.0f), 100.0f);
-  EXPECT_FLOAT_EQ(RazaoAlavanca(300.0f, 2.0f, 200.0f, 0.5f), 4.0f);
+  EXPECT_EQ(RazaoAlavanca(300.0f, 2.0f, 200.0f, 0.5f), 4.0f);
+  // A plate that resists no moment (δ·M' ≤ 0: a steel of no strength, or holes wider than the
+  // width per bolt) cannot carry the prying action: no ratio.
+  EXPECT_FALSE(RazaoAlavanca(300.0f, 2.0f, -200.0f, 0.5f).has_value());
+  EXPECT_FALSE(RazaoAlavanca(300.0f, 2.0f, 0.0f, 0.5f).has_value());
+  EXPECT_FALSE(RazaoAlavanca(300.0f, 2.0f, 200.0f, -0.1f).has_value());
   // t' = 4·√(T·b' / (3·p·fy)) = 4·√(600 / 3·1·100) = 4·√2.
   EXPECT_FLOAT_EQ(EspessuraSemAlavanca(300.0f, 2.0f, 1.0f, 100.0f), 4.0f * std::sqrt(2.0f));
 }

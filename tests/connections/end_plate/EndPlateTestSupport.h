@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/core/ValoresEntrada.h"
 #include "connections/end_plate/Comum.h"
@@ -19,6 +22,12 @@ namespace pelvarn::end_plate::test {
 // The calculated value agrees with the hand calculation to four significant digits.
 inline void QuatroAlgarismos(float calculado, double aMao) {
   EXPECT_NEAR(calculado, aMao, 5e-4 * std::fabs(aMao)) << "hand calculation " << aMao;
+}
+
+// The same for a usage ratio, which a check only has when its resistance is positive.
+inline void QuatroAlgarismos(const std::optional<float>& razao, double aMao) {
+  ASSERT_TRUE(razao.has_value()) << "no ratio; hand calculation " << aMao;
+  QuatroAlgarismos(*razao, aMao);
 }
 
 // Runs `calculo` inside a calculation scope and expects it to end by the calculation fault
@@ -78,6 +87,39 @@ bool EsperarFalhasComProgresso(const Entradas& base, const CasoFalha<Entradas> (
     EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), c.progresso) << c.what;
   }
   return true;
+}
+
+// A change of the inputs that leaves a check with a resistance of zero or less, the stage whose
+// check must then fail, and the check's ratio (null for a check without a ratio line).
+template <class Entradas, class Resultado, class Etapa>
+struct CasoSemResistencia {
+  const char* what;
+  std::function<void(Entradas&)> mudar;
+  Etapa etapa;
+  std::function<std::optional<float>(const Resultado&)> razao;
+};
+
+// Runs `calcular(e)` with the traps armed for every case on `base` changed by the case: the
+// calculation ends without a fault, the case's stage is among the failures (the family's
+// Falhas), and the check has no ratio to print.
+template <class Entradas, class Resultado, class Etapa, std::size_t N, class Calculo>
+void EsperarFalhasSemRazao(const Entradas& base, const CasoSemResistencia<Entradas, Resultado, Etapa> (&casos)[N],
+                           Calculo calcular) {
+  for (const auto& c : casos) {
+    Entradas e = base;
+    c.mudar(e);
+    std::optional<Resultado> r;
+    try {
+      sys::calc::Scope scope;
+      r = calcular(e);
+    } catch (const sys::calc::Fault& falha) {
+      ADD_FAILURE() << c.what << ": the calculation faulted: " << falha.what();
+      continue;
+    }
+    const std::vector<Etapa> falhas = Falhas(*r);
+    EXPECT_NE(std::find(falhas.begin(), falhas.end(), c.etapa), falhas.end()) << c.what;
+    if (c.razao) EXPECT_FALSE(c.razao(*r).has_value()) << c.what;
+  }
 }
 
 }  // namespace pelvarn::end_plate::test

@@ -107,7 +107,7 @@ TEST(EndPlateLfce, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.corteParafusos->FvRd, 9308.42);
   QuatroAlgarismos(r.corteParafusos->v.razao, 0.268574);
   EXPECT_NEAR(r.tracaoParafusos->FtRd, 13962.6, 0.1);
-  QuatroAlgarismos(r.tracaoParafusos->razao, 0.0596831);
+  QuatroAlgarismos(r.tracaoParafusos->v.razao, 0.0596831);
   EXPECT_FLOAT_EQ(r.pressaoEntreFuros->lf, 11.035f);
   EXPECT_TRUE(r.pressaoEntreFuros->limitadaPeloDiametro);
   QuatroAlgarismos(r.pressaoEntreFuros->v.razao, 0.1125);
@@ -267,13 +267,31 @@ TEST(EndPlateLfce, DivisionByZeroFaultsWithTheProgressCode) {
        },
        progresso::kTensaoNormalSolda},
       {"no spacing s for the plate bending", [](Entradas& e) { e.s = 0.0f; }, progresso::kFlexaoChapa},
-      {"no weld leg on the flanges", [](Entradas& e) { e.bwf = 0.0f; }, progresso::kComparacaoSoldaMesas},
   };
   if (!test::EsperarFalhasComProgresso(EntradasRealistas(), cases, [](const Entradas& e, ValoresEntrada& valores) {
         Calcular(e, valores);
       })) {
     GTEST_SKIP() << "no floating-point traps in this run";
   }
+}
+
+// A resistance that the geometry or a steel leaves at zero or below fails its check and has no
+// ratio: no division by zero, and never a pass with a negative ratio.
+TEST(EndPlateLfce, AResistanceOfZeroOrLessFailsItsCheck) {
+  using Caso = test::CasoSemResistencia<Entradas, Resultado, Etapa>;
+  const auto boltSteel = [](Entradas& e) { e.fub = -50.0f; };
+  const Caso cases[] = {
+      {"no weld leg on the flanges", [](Entradas& e) { e.bwf = 0.0f; }, Etapa::SoldaMesas,
+       [](const Resultado& r) { return r.soldaMesas ? r.soldaMesas->v.razao : 0.0f; }},
+      {"a bolt steel of negative strength: shear", boltSteel, Etapa::CorteParafusos,
+       [](const Resultado& r) { return r.corteParafusos ? r.corteParafusos->v.razao : 0.0f; }},
+      {"a bolt steel of negative strength: tension", boltSteel, Etapa::TracaoParafusos,
+       [](const Resultado& r) { return r.tracaoParafusos ? r.tracaoParafusos->v.razao : 0.0f; }},
+  };
+  test::EsperarFalhasSemRazao(EntradasRealistas(), cases, [](const Entradas& e) {
+    ValoresEntrada valores = BlocoRealista();
+    return Calcular(e, valores);
+  });
 }
 
 TEST(EndPlateLfce, HeadingsCoverEveryStage) {

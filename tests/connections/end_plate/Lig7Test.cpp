@@ -347,15 +347,23 @@ TEST(EndPlateLig7, PryingBranches) {
   };
   for (const Case& c : cases) {
     const EfeitoAlavanca a = AvaliarEfeitoAlavanca(c.F, c.n, 3.0f, 2.0f, 3.0f, 3.0f, 11.8f, c.tch, 2500.0f);
+    EXPECT_EQ(a.alfa.has_value(), c.existe) << c.what;
     EXPECT_EQ(a.existe, c.existe) << c.what;
     EXPECT_EQ(a.Falhou(), c.falhou) << c.what;
     if (!a.existe) {
-      EXPECT_LE(a.alfa, 0.0f) << c.what;
       EXPECT_EQ(a.Q, 0.0f) << c.what;
     } else {
       EXPECT_GT(a.Q, 0.0f) << c.what;
     }
   }
+  // Bolts 10 mm apart leave a width per bolt p ≤ s = 1.0 cm, narrower than the hole d' = 2.15 cm:
+  // δ = 1 − d'/p < 0, the plate resists nothing at the bolt line and cannot carry the prying.
+  const EfeitoAlavanca semLargura = AvaliarEfeitoAlavanca(39148.5f, 8, 3.0f, 2.0f, 3.0f, 3.0f, 1.0f, 2.24f, 2500.0f);
+  EXPECT_LT(semLargura.delta, 0.0f);
+  EXPECT_TRUE(semLargura.existe);
+  EXPECT_FALSE(semLargura.alfa.has_value());
+  EXPECT_FALSE(semLargura.ChapaSuporta());
+  EXPECT_TRUE(semLargura.Falhou());
   // With 16 bolts T is half of its 8-bolt value for the same force.
   const EfeitoAlavanca oito = AvaliarEfeitoAlavanca(39148.5f, 8, 3.0f, 2.0f, 3.0f, 3.0f, 11.8f, 2.24f, 2500.0f);
   const EfeitoAlavanca dezesseis = AvaliarEfeitoAlavanca(39148.5f, 16, 3.0f, 2.0f, 3.0f, 3.0f, 11.8f, 2.24f, 2500.0f);
@@ -367,7 +375,7 @@ TEST(EndPlateLig7, AThickPlateHasNoPryingAndNoRatio) {
   const EfeitoAlavanca a = AvaliarEfeitoAlavanca(39148.5f, 16, 3.0f, 2.0f, 3.0f, 3.0f, 11.8f, 6.0f, 2500.0f);
   EXPECT_LT(a.T * a.bLinha - a.Mlinha, 0.0f);
   EXPECT_FALSE(a.existe);
-  EXPECT_EQ(a.alfa, 0.0f);
+  EXPECT_FALSE(a.alfa.has_value());
   EXPECT_EQ(a.Q, 0.0f);
   EXPECT_FALSE(a.Falhou());
 }
@@ -507,7 +515,7 @@ TEST(EndPlateLig7, PryingThePlateCannotCarryFailsTheConnection) {
   const Resultado r = Rodar(e);
   ASSERT_TRUE(r.alavanca.has_value());
   EXPECT_TRUE(r.alavanca->existe);
-  EXPECT_GT(r.alavanca->alfa, 1.0f);
+  EXPECT_GT(r.alavanca->alfa.value_or(0.0f), 1.0f);
   EXPECT_FALSE(r.alavanca->ChapaSuporta());
   EXPECT_TRUE(r.espessuraMinima.passou);
   EXPECT_EQ(Falhas(r), std::vector<Etapa>{Etapa::EfeitoAlavanca});
@@ -657,7 +665,6 @@ TEST(EndPlateLig7, DivisionByZeroFaultsWithTheProgressCode) {
   const test::CasoFalha<Entradas> cases[] = {
       {"d equal to tf", [](Entradas& e) { e.tf = e.d; }, progresso::kEntradas},
       {"a plate of no width", [](Entradas& e) { e.bch = 0.0f; }, progresso::kSoldaAlma},
-      {"p equal to the hole: δ·M' = 0", [](Entradas& e) { e.s = 2.0f + 0.15f; }, progresso::kAlavanca},
       {"a column of no web", [](Entradas& e) { e.twc = 0.0f; }, progresso::kTensaoEixoViga},
   };
   if (!test::EsperarFalhasComProgresso(EntradasRealistas(), cases, [](const Entradas& e, ValoresEntrada& valores) {
@@ -665,6 +672,23 @@ TEST(EndPlateLig7, DivisionByZeroFaultsWithTheProgressCode) {
       })) {
     GTEST_SKIP() << "no floating-point traps in this run";
   }
+}
+
+// A resistance that the geometry or a steel leaves at zero or below fails its check and has no
+// ratio: no division by zero, and never a pass with a negative ratio.
+TEST(EndPlateLig7, AResistanceOfZeroOrLessFailsItsCheck) {
+  using Caso = test::CasoSemResistencia<Entradas, Resultado, Etapa>;
+  const auto boltSteel = [](Entradas& e) { e.fub = -50.0f; };
+  const Caso cases[] = {
+      {"p equal to the hole: δ·M' = 0, the plate resists no prying", [](Entradas& e) { e.s = 2.0f + 0.15f; },
+       Etapa::EfeitoAlavanca, [](const Resultado& r) { return r.alavanca ? r.alavanca->alfa : 0.0f; }},
+      {"a bolt steel of negative strength: tension", boltSteel, Etapa::TracaoParafusos,
+       [](const Resultado& r) { return r.tracaoParafusos.v.razao; }},
+      {"a bolt steel of negative strength: shear", boltSteel, Etapa::CisalhamentoParafusos,
+       [](const Resultado& r) { return r.cisalhamentoParafusos.v.razao; }},
+      {"a bolt steel of negative strength: tension with shear", boltSteel, Etapa::InteracaoParafusos, nullptr},
+  };
+  test::EsperarFalhasSemRazao(EntradasRealistas(), cases, [](const Entradas& e) { return Rodar(e); });
 }
 
 }  // namespace

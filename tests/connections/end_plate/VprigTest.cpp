@@ -310,5 +310,20 @@ TEST(EndPlateVprig, HeadingsCoverEveryStage) {
   for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);
 }
 
+// A resistance that a steel leaves at zero or below fails its check and has no ratio, never a pass
+// with a negative ratio.
+TEST(EndPlateVprig, AResistanceOfZeroOrLessFailsItsCheck) {
+  using Caso = test::CasoSemResistencia<Entradas, Resultado, Etapa>;
+  const auto boltSteel = [](Entradas& e) { e.fub = -50.0f; };
+  const Caso cases[] = {
+      {"a bolt steel of negative strength: tension", boltSteel, Etapa::TracaoParafusos,
+       [](const Resultado& r) { return r.tracaoParafusos.v.razao; }},
+      {"a bolt steel of negative strength: shear", boltSteel, Etapa::CisalhamentoParafusos,
+       [](const Resultado& r) { return r.cisalhamentoParafusos.v.razao; }},
+      {"a bolt steel of negative strength: tension with shear", boltSteel, Etapa::InteracaoParafusos, nullptr},
+  };
+  test::EsperarFalhasSemRazao(EntradasRealistas(), cases, [](const Entradas& e) { return Rodar(e); });
+}
+
 }  // namespace
 }  // namespace pelvarn::end_plate::vprig

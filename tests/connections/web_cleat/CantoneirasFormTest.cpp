@@ -238,6 +238,20 @@ TEST_F(WebCleatCantoneirasForm, FewerThanTwoBoltsAreRefusedWithoutAQuestion) {
   EXPECT_EQ(servicos.Log()[0].text, "Não é permitido usar menos que dois parafuros!");
 }
 
+// A bolt count beyond the largest int is refused at once, as fewer than two bolts are.
+TEST_F(WebCleatCantoneirasForm, ABoltCountNoIntHoldsIsRefusedWithoutAQuestion) {
+  for (const char* n : {"10000000000", "2147483648"}) {
+    auto f = Abrir<Tflig5>();
+    PreencherValido(*f);
+    f->Entrada(18)->SetText(n);
+    servicos.ClearLog();
+    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << n;
+    ASSERT_EQ(servicos.Log().size(), 1u) << n;
+    EXPECT_FALSE(servicos.Log()[0].question) << n;
+    EXPECT_EQ(servicos.Log()[0].text, "O número de parafusos não pode passar de 2147483647!") << n;
+  }
+}
+
 // Nsd = 0 with a shear above 45 kN: the beam-to-column form asks at every verification; the
 // beam-to-beam form asks once for the pair of forces.
 TEST_F(WebCleatCantoneirasForm, MinimumForceWarnings) {

@@ -83,6 +83,35 @@ TEST(WebCleatFalhas, SingleBoltPerAngleEndsAtCode31) {
   }
 }
 
+// A bolt count that no int holds (a project file can say 10000000000): the sums over the bolts
+// would count past the largest int and never end; the calculation ends as an overflow instead.
+TEST(WebCleatFalhas, ABoltCountNoIntHoldsEndsAsAnOverflow) {
+  const auto esperarOverflow = [](Calculo& calculo, const std::vector<Passo>& roteiro, float n) {
+    teste::Execucao execucao;
+    const Falha f = Verificar(calculo, roteiro, execucao);
+    EXPECT_TRUE(f.ocorreu) << n;
+    EXPECT_EQ(f.tipo, calc::FaultKind::Overflow) << n;
+  };
+  for (const float n : {10000000000.0f, 2147483648.0f}) {
+    DadosTflig3 d = teste::TalaW310();
+    d.n = n;
+    for (const bool duasLinhas : {false, true}) {
+      OpcoesTflig3 o;
+      o.duasLinhas = duasLinhas;
+      CalculoTflig3 c(d, o);
+      esperarOverflow(c, RoteiroTflig3(o, d), n);
+    }
+    DadosCantoneiras dc = teste::CantoneirasW310();
+    dc.n = n;
+    for (const FormaCantoneiras forma : {FormaCantoneiras::VigaPilar, FormaCantoneiras::VigaViga}) {
+      OpcoesCantoneiras o;
+      o.forma = forma;
+      CalculoCantoneiras c(dc, o);
+      esperarOverflow(c, RoteiroCantoneiras(o, dc), n);
+    }
+  }
+}
+
 TEST(WebCleatFalhas, WeldGroupWithoutLengthEndsAtCode202) {
   // A gap larger than the cleat: 2·(Lt − e) + ht = 2·(1 − 13) + 24 = 0.
   DadosTflig3 d = teste::TalaW310();

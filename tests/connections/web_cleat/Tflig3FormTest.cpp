@@ -295,6 +295,26 @@ TEST_F(WebCleatTflig3Form, FewerThanTwoBoltsAreRefusedWithoutAQuestion) {
   EXPECT_EQ(servicos.Log()[0].text, "Não é permitido usar menos que dois parafuros!");
 }
 
+// A bolt count beyond the largest int is refused at once; the largest float below 2^31 is held by
+// an int and goes on to the rules that follow (here the cleat's length, answered No).
+TEST_F(WebCleatTflig3Form, ABoltCountNoIntHoldsIsRefusedWithoutAQuestion) {
+  for (const char* n : {"10000000000", "2147483648"}) {
+    auto f = Abrir<Tflig3>();
+    PreencherValido(*f);
+    f->Entrada(27)->SetText(n);
+    servicos.ClearLog();
+    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << n;
+    ASSERT_EQ(servicos.Log().size(), 1u) << n;
+    EXPECT_FALSE(servicos.Log()[0].question) << n;
+    EXPECT_EQ(servicos.Log()[0].text, "O número de parafusos não pode passar de 2147483647!") << n;
+  }
+  auto f = Abrir<Tflig3>();
+  PreencherValido(*f);
+  f->Entrada(27)->SetText("2147483520");
+  servicos.QueueAnswer(vcl::mrNo, "Rever o valor de L1 para que a tala não ultrapasse a mesa inferior da viga.");
+  EXPECT_EQ(Verificar(*f), kVerificacaoRecusada);
+}
+
 // Nsd = 0 and Vsd = 30 kN: the axial force is asked about; after Yes the shear is not.
 TEST_F(WebCleatTflig3Form, AnAcceptedForceWarningIsNotAskedAgain) {
   auto f = Abrir<Tflig3>();
