@@ -40,7 +40,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"lfce", &CZuzVuzarodmento::DesenhaLfce},
     {"lvpt", &CZuzVuzarodmento::DesenhaLvpt},
     {"femuu", &CZuzVuzarodmento::DesenhaFemuu},
-    {"femt", nullptr},
+    {"femt", &CZuzVuzarodmento::VuzarodEmendaTracao},
     {"femvv", &CZuzVuzarodmento::DesenhaFemvv},
     {"femCC", &CZuzVuzarodmento::DesenhaFemCC},
     {"femtc", &CZuzVuzarodmento::DesenhaFemtc},

@@ -137,6 +137,15 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // composite
   void VuzarodLigacaoMista();            // fligt: composite connection
 
+  // ---- tension-member splice (femt)
+  void VuzarodEmendaTracao();  // femt: sets its detail code, then DesenhaFemt
+  // Reads the form into the profile, the plate with the holes of its layout and the rib, draws
+  // the views (DesenhaVistasFemt) and saves the sheet.
+  void DesenhaFemt();
+  // The title, end view, plate "A", both side views and rib "B": views dx apart across and dy
+  // down, member pieces P long, holes of diameter D.
+  void DesenhaVistasFemt(double dx, double dy, double P, double D);
+
   // The views of an end plate on a column flange (column Perfil, beam PerfilA, plate Chapa).
   // The column from lbl_perfil2 and steel row 1, the beam from lbl_perfil1 and row 0, each with
   // d, bf, tf, tw from four cells from the given one; the plate's steel (row 2) and bolt text.

@@ -107,6 +107,9 @@ TEST(ControlesDosFormularios, EveryControlADrawingReadsIsOnItsForm) {
       {"Tfemvvct",
        {{"cbx_np", "TComboBox"}, {"cbx_nerv", "TCheckBox"}, {"lbl_perfil1", "TLabel"}, {"Label36", "TLabel"},
         {"sg_aco", "TStringGrid"}}},
+      {"Tfemt",
+       {{"cb_extendida", "TCheckBox"}, {"lbl_perfil1", "TLabel"}, {"sg_aco", "TStringGrid"}, {"Label36", "TLabel"},
+        {"cbx_np", "TComboBox"}, {"cbx_recorte", "TCheckBox"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
