@@ -38,10 +38,13 @@
 #include "app/shell/RegistroFormularios.h"
 #include "connections/Registro.h"
 #include "tools/pelvarn-batch/Lote.h"
+#include "tests/support/TextoDeArquivo.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using pelvarn::teste::LerArquivo;
+using pelvarn::teste::LinhasDoTexto;
 
 // Values an engineer's typing, a damaged file or a hostile one can put into a key.
 const char* const kValoresHostis[] = {
@@ -57,23 +60,6 @@ constexpr int kSegundosPorExecucao = 120;  // a run longer than this is a hang (
 
 fs::path pastaAchados;
 
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::istringstream entrada(texto);
-  for (std::string linha; std::getline(entrada, linha);) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(linha);
-  }
-  return linhas;
-}
-
-std::string Ler(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
 void Escrever(const fs::path& arquivo, const std::vector<std::string>& linhas) {
   std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
   for (const std::string& linha : linhas) saida << linha << "\r\n";
@@ -83,7 +69,7 @@ void Escrever(const fs::path& arquivo, const std::vector<std::string>& linhas) {
 bool TemNaoFinito(const std::string& texto) {
   static const std::regex naoFinito(R"((^|[^A-Za-z\x80-\xff])[-+]?(inf|nan)([^A-Za-z\x80-\xff]|$))",
                                     std::regex::icase);
-  for (const std::string& linha : Linhas(texto))
+  for (const std::string& linha : LinhasDoTexto(texto))
     if (std::regex_search(linha, naoFinito)) return true;
   return false;
 }
@@ -218,7 +204,7 @@ int main(int argc, char** argv) {
   for (long n = 0; segundos > 0 ? true : n < execucoes; ++n) {
     if (segundos > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() > segundos) break;
     const fs::path& origem = repetir ? sementes[static_cast<std::size_t>(n / 2)] : sementes[mutador.Sorteio(sementes.size())];
-    const std::vector<std::string> lido = Linhas(Ler(origem));
+    const std::vector<std::string> lido = LinhasDoTexto(LerArquivo(origem));
     Escrever(atual, repetir ? lido : mutador.Projeto(lido));
     const bool desenhar = repetir ? n % 2 == 1 : mutador.Sorteio(2) == 0;
     std::vector<std::string> argumentos = {atual.string(), "--report-text", relatorio.string(), "--summary-text",
@@ -232,10 +218,10 @@ int main(int argc, char** argv) {
     try {
       const int codigo = lote::ExecutarLote(argumentos, registro, recursos, saida, erros);
       if (codigo >= 0 && codigo < 5) ++porSaida[static_cast<std::size_t>(codigo)];
-      if (TemNaoFinito(Ler(relatorio))) falha = "an infinite or undefined number in the report";
-      else if (TemNaoFinito(Ler(resumo))) falha = "an infinite or undefined number in the summary";
+      if (TemNaoFinito(LerArquivo(relatorio))) falha = "an infinite or undefined number in the report";
+      else if (TemNaoFinito(LerArquivo(resumo))) falha = "an infinite or undefined number in the summary";
       else if (saida.str().find("\terror: ") != std::string::npos) falha = "the verification ended by an error: " + saida.str();
-      else if (desenhar && TemNaoFinito(Ler(desenho))) falha = "an infinite or undefined number in the DXF file";
+      else if (desenhar && TemNaoFinito(LerArquivo(desenho))) falha = "an infinite or undefined number in the DXF file";
     } catch (const std::exception& e) {
       falha = std::string("an exception escaped: ") + e.what();
     } catch (...) {
