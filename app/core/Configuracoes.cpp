@@ -75,15 +75,15 @@ void LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_vi
 
   // Decimals of the report numbers: 0 as the file says, at most what the settings dialog offers.
   zuz.casas = std::clamp(arquivo.ReadInteger(s, "casas", 3), 0, kMaximoCasas);
-  zuz.rv = static_cast<float>(arquivo.ReadFloat(s, "rv", 20.0));
-  zuz.rh = static_cast<float>(arquivo.ReadFloat(s, "rh", 20.0));
+  zuz.rv = arquivo.ReadSingle(s, "rv", 20.0f);
+  zuz.rh = arquivo.ReadSingle(s, "rh", 20.0f);
 
   const float distCentroPadrao = text::EqualsIgnoringAsciiCase(nomeFormulario, kFormularioChapaFlexivel)
                                      ? kDistCentroFuroChapaFlexivel
                                      : kDistCentroFuroChapaPadrao;
-  zuz.distCentroFuroChapa = static_cast<float>(arquivo.ReadFloat(furos, "distCentroFuroChapa", distCentroPadrao));
-  zuz.distEntreFuros = static_cast<float>(arquivo.ReadFloat(furos, "distEntreFuros", 3.0));
-  zuz.ca = static_cast<float>(arquivo.ReadFloat(s, "ca", static_cast<double>(0.33f)));
+  zuz.distCentroFuroChapa = arquivo.ReadSingle(furos, "distCentroFuroChapa", distCentroPadrao);
+  zuz.distEntreFuros = arquivo.ReadSingle(furos, "distEntreFuros", 3.0f);
+  zuz.ca = arquivo.ReadSingle(s, "ca", 0.33f);
   zuz.ila = arquivo.ReadBool(s, "ila", false);
 
   zuz.iea = true;

@@ -83,6 +83,18 @@ float TextoParaReal(std::string_view texto) {
   return static_cast<float>(v);
 }
 
+std::string TextoDeEntradaLido(std::string_view texto) {
+  const bool soNumero = texto.find_first_not_of("0123456789.-eE+") == std::string_view::npos &&
+                        texto.find_first_of("0123456789") != std::string_view::npos;
+  if (!soNumero) return {};
+  try {
+    TextoParaReal(texto);
+  } catch (const text::ConvertError&) {
+    return {};
+  }
+  return std::string(texto);
+}
+
 double ConverterUnidade(std::string_view deForca, std::string_view deComprimento,
                         std::string_view paraForca, std::string_view paraComprimento, double valor) {
   if (valor == 0.0) return 0.0;

@@ -135,7 +135,7 @@ void Tfpai::LerEstado(ini::TIniFile& f) {
   for (vcl::TControl* entrada : entradas_) {
     const bool doPrograma = vcl::SameText(f.ReadString(cores, entrada->Name(), kCorNormal), kCorPrograma);
     entrada->Font().SetColor(doPrograma ? vcl::clBlue : vcl::clWindowText);
-    entrada->SetText(f.ReadString(s, entrada->Name(), ""));
+    entrada->SetText(TextoDeEntradaLido(f.ReadString(s, entrada->Name(), "")));
     HabilitarCampo(entrada, f.ReadBool(habilitadas, entrada->Name(), true));
   }
 
@@ -148,8 +148,8 @@ void Tfpai::LerEstado(ini::TIniFile& f) {
     auto aco = std::make_unique<EST_aco>();
     aco->elemento = f.ReadString(s, chave + "_Componente", "");
     aco->tipo = f.ReadString(s, chave + "_Tipo", "");
-    aco->fy = static_cast<float>(f.ReadFloat(s, chave + "_fy", 0.0));
-    aco->fu = static_cast<float>(f.ReadFloat(s, chave + "_fu", 0.0));
+    aco->fy = f.ReadSingle(s, chave + "_fy", 0.0f);
+    aco->fu = f.ReadSingle(s, chave + "_fu", 0.0f);
     faco_->DefinirElemento(std::move(aco));
   }
 

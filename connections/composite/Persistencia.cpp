@@ -84,15 +84,15 @@ EST_conector RegistroConectorNovo() {
 
 void LerRegistros(const ini::TIniFile& arquivo, EST_kalvora& viga, EST_conector& conector) {
   for (const RealConector& r : kReaisConector)
-    conector.*r.campo = static_cast<float>(arquivo.ReadFloat(kSecaoMix, r.chave, 0.0));
-  for (int i = 0; i < 8; ++i) conector.c_vc[i] = static_cast<float>(arquivo.ReadFloat(kSecaoMix, kChavesVc[i], 0.0));
-  for (const RealViga& r : kReaisArmadura) viga.*r.campo = static_cast<float>(arquivo.ReadFloat(kSecaoMix, r.chave, 0.0));
+    conector.*r.campo = arquivo.ReadSingle(kSecaoMix, r.chave, 0.0f);
+  for (int i = 0; i < 8; ++i) conector.c_vc[i] = arquivo.ReadSingle(kSecaoMix, kChavesVc[i], 0.0f);
+  for (const RealViga& r : kReaisArmadura) viga.*r.campo = arquivo.ReadSingle(kSecaoMix, r.chave, 0.0f);
   viga.arm_fys = arquivo.ReadBool(kSecaoMix, "arm_fys", false);
   kalvora::GravarRotulo(conector, arquivo.ReadString(kSecaoMix, "c_label", kRotuloConectorPadrao));
   for (const InteiroConector& r : kInteirosConector) conector.*r.campo = arquivo.ReadInteger(kSecaoMix, r.chave, 0);
   for (const LogicoConector& r : kLogicosConector) conector.*r.campo = arquivo.ReadBool(kSecaoMix, r.chave, false);
   viga.escorada = arquivo.ReadBool(kSecaoMix, "escorada", true);
-  for (const RealViga& r : kReaisViga) viga.*r.campo = static_cast<float>(arquivo.ReadFloat(kSecaoMix, r.chave, 0.0));
+  for (const RealViga& r : kReaisViga) viga.*r.campo = arquivo.ReadSingle(kSecaoMix, r.chave, 0.0f);
   for (const LogicoViga& r : kLogicosViga) viga.*r.campo = arquivo.ReadBool(kSecaoMix, r.chave, false);
   viga.m_laje = arquivo.ReadInteger(kSecaoMix, "m_laje", kalvora::kLajeMacica);
 }

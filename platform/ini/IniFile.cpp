@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -342,6 +343,12 @@ double TIniFile::ReadFloat(std::string_view section, std::string_view ident,
                            double defaultValue) const {
   const std::string text = ReadString(section, ident, "");
   return text::TryStrToFloat(text).value_or(defaultValue);
+}
+
+float TIniFile::ReadSingle(std::string_view section, std::string_view ident, float defaultValue) const {
+  const double value = ReadFloat(section, ident, defaultValue);
+  const float single = static_cast<float>(value);
+  return std::isfinite(single) ? single : defaultValue;
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {

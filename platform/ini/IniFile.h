@@ -84,6 +84,9 @@ class TIniFile {
   // The value read by pelvarn::text::StrToFloat ('.' decimal); the default when the key is missing
   // or its value is no number.
   double ReadFloat(std::string_view section, std::string_view ident, double defaultValue) const;
+  // ReadFloat for a single-precision quantity: a value beyond the range of a float (1e39 would
+  // become infinite there) reads as the default, like a value that is no number.
+  float ReadSingle(std::string_view section, std::string_view ident, float defaultValue) const;
 
   // Throw IniFileError when the file cannot be written. A line break in a value cannot be kept on
   // one line: each CR or LF of the value is written as a blank. Section names holding ']' or a

@@ -32,29 +32,13 @@
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/ScriptedServices.h"
 #include "tests/support/FigurasSubstitutas.h"
+#include "tests/support/TextoDeArquivo.h"
 
 namespace pelvarn::teste {
 
 namespace familia_detalhe {
 
 namespace fs = std::filesystem;
-
-inline std::string Ler(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
-inline std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::istringstream entrada(texto);
-  for (std::string linha; std::getline(entrada, linha);) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(linha);
-  }
-  return linhas;
-}
 
 }  // namespace familia_detalhe
 
@@ -114,10 +98,10 @@ class FormularioFamilia : public ::testing::Test {
   }
 
   static std::vector<std::string> LinhasRelatorio(const Tfpai& formulario) {
-    return familia_detalhe::Linhas(richdoc::DumpText(formulario.Relatorio()->rv->Document()));
+    return LinhasDoTexto(richdoc::DumpText(formulario.Relatorio()->rv->Document()));
   }
   static std::vector<std::string> LinhasResumo(const Tfpai& formulario) {
-    return familia_detalhe::Linhas(richdoc::DumpText(formulario.Resumo()->rv->Document()));
+    return LinhasDoTexto(richdoc::DumpText(formulario.Resumo()->rv->Document()));
   }
 
   // The golden text file golden/<nome>; PELVARN_UPDATE_GOLDEN=1 writes it from `linhas` instead.
@@ -130,7 +114,7 @@ class FormularioFamilia : public ::testing::Test {
       return;
     }
     ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo << " is missing (PELVARN_UPDATE_GOLDEN=1 writes it)";
-    const std::vector<std::string> ouro = familia_detalhe::Linhas(familia_detalhe::Ler(arquivo));
+    const std::vector<std::string> ouro = LinhasDoTexto(LerArquivo(arquivo));
     for (std::size_t i = 0; i < std::min(ouro.size(), linhas.size()); ++i) {
       ASSERT_EQ(linhas[i], ouro[i]) << nome << ", line " << (i + 1);
     }

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/Graphics.h"
 #include "tests/support/FigurasSubstitutas.h"
+#include "tests/support/TextoDeArquivo.h"
 #include "tools/pelvarn-batch/Lote.h"
 
 namespace pelvarn::teste {
@@ -19,23 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kFonte = PELVARN_SOURCE_DIR;
-
-std::string Ler(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::istringstream entrada(texto);
-  for (std::string linha; std::getline(entrada, linha);) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(linha);
-  }
-  return linhas;
-}
 
 }  // namespace
 
@@ -67,8 +51,8 @@ Lote ExecutarLote(const RegistroFormularios& registro, const fs::path& projeto, 
   l.codigo = lote::ExecutarLote(argumentos, registro, recursos, saida, erros);
   l.saida = saida.str();
   l.erros = erros.str();
-  l.relatorio = Linhas(Ler(pasta / "relatorio.txt"));
-  l.resumo = Linhas(Ler(pasta / "resumo.txt"));
+  l.relatorio = LinhasDoTexto(LerArquivo(pasta / "relatorio.txt"));
+  l.resumo = LinhasDoTexto(LerArquivo(pasta / "resumo.txt"));
   return l;
 }
 
@@ -79,7 +63,7 @@ void CompararComOuro(const fs::path& arquivo, const std::vector<std::string>& li
     return;
   }
   ASSERT_TRUE(fs::exists(arquivo)) << arquivo << " is missing (PELVARN_UPDATE_GOLDEN=1 writes it)";
-  const std::vector<std::string> ouro = Linhas(Ler(arquivo));
+  const std::vector<std::string> ouro = LinhasDoTexto(LerArquivo(arquivo));
   for (std::size_t i = 0; i < std::min(ouro.size(), linhas.size()); ++i) {
     ASSERT_EQ(linhas[i], ouro[i]) << arquivo.filename() << ", line " << (i + 1);
   }

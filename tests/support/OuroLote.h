@@ -55,7 +55,9 @@ inline void VerificarComOuro(const std::filesystem::path& executavel, const std:
                                       {(pasta / "fixtures" / (caso + ".kxn")).string(), "--report-text",
                                        relatorio.string(), "--summary-text", resumo.string()});
   EXPECT_EQ(p.codigo, saidaEsperada) << "stderr: " << p.erros;
-  if (!mensagem.empty()) EXPECT_NE(p.erros.find(mensagem), std::string::npos) << p.erros;
+  if (!mensagem.empty()) {
+    EXPECT_NE(p.erros.find(mensagem), std::string::npos) << p.erros;
+  }
   CompararComOuro(relatorio, pasta / "golden" / (caso + ".relatorio.txt"));
   CompararComOuro(resumo, pasta / "golden" / (caso + ".resumo.txt"));
 }

@@ -15,16 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/TextoDeArquivo.h"
+
 extern char** environ;
 
 namespace pelvarn::teste {
 
-inline std::string LerArquivo(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
 
 struct Processo {
   int codigo = -1;  // the exit code; -1 when the program did not end normally

@@ -48,6 +48,18 @@ TEST(AppCoreTextoParaReal, RoundsToSinglePrecision) {
   EXPECT_THROW(TextoParaReal("3.40282357e38"), text::ConvertError);
 }
 
+// What a file puts into an input: kept when the calculation reads it as the number it shows,
+// otherwise empty (the report would print "-inf" or "1,5" while the value block held 0).
+TEST(AppCoreTextoDeEntradaLido, KeepsNumbersAndEmptiesWhatIsNoNumberOfTheInput) {
+  const struct {
+    const char* lido;
+    const char* mostrado;
+  } casos[] = {{"740", "740"},   {"-12.5", "-12.5"}, {"1.5e3", "1.5e3"}, {"", ""},     {"0", "0"},
+               {"-inf", ""},     {"nan", ""},        {"1,5", ""},        {"abc", ""},  {" 12", ""},
+               {"1.2.3", ""},    {"1e39", ""},       {"-", ""},          {"e", ""},    {"1e-50", "1e-50"}};
+  for (const auto& c : casos) EXPECT_EQ(TextoDeEntradaLido(c.lido), c.mostrado) << "'" << c.lido << "'";
+}
+
 TEST(AppCoreFiltrarTecla, PassesDigitsPointMinusBackspaceAndEditingShortcutsOnly) {
   // Backspace, then Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z.
   for (char32_t c : std::u32string(U"0123456789.-\b\x01\x03\x16\x18\x1a")) EXPECT_EQ(FiltrarTecla(c), c) << int(c);

@@ -10,32 +10,18 @@
 #include "platform/vcl/FormResource.h"
 #include "tests/support/FigurasSubstitutas.h"
 #include "tools/pelvarn-batch/Lote.h"
+#include "tests/support/TextoDeArquivo.h"
 
 namespace pelvarn::beam_column::test {
 
 namespace fs = std::filesystem;
+using teste::LerArquivo;
+using teste::LinhasDoTexto;
 
 namespace {
 
 const fs::path kFonte = PELVARN_SOURCE_DIR;
 const fs::path kDados = fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "beam_column";
-
-std::string Ler(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::istringstream entrada(texto);
-  for (std::string linha; std::getline(entrada, linha);) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(linha);
-  }
-  return linhas;
-}
 
 fs::path PastaDoTeste() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -120,8 +106,8 @@ Lote ExecutarLote(const std::string& projeto, const std::vector<std::string>& re
   l.codigo = lote::ExecutarLote(argumentos, registro, recursos, saida, erros);
   l.saida = saida.str();
   l.erros = erros.str();
-  l.relatorio = Linhas(Ler(pasta / "relatorio.txt"));
-  l.resumo = Linhas(Ler(pasta / "resumo.txt"));
+  l.relatorio = LinhasDoTexto(LerArquivo(pasta / "relatorio.txt"));
+  l.resumo = LinhasDoTexto(LerArquivo(pasta / "resumo.txt"));
   return l;
 }
 
@@ -133,7 +119,7 @@ void CompararComOuro(const std::string& nome, const std::vector<std::string>& li
     return;
   }
   ASSERT_TRUE(fs::exists(arquivo)) << arquivo << " is missing (PELVARN_UPDATE_GOLDEN=1 writes it)";
-  const std::vector<std::string> ouro = Linhas(Ler(arquivo));
+  const std::vector<std::string> ouro = LinhasDoTexto(LerArquivo(arquivo));
   for (std::size_t i = 0; i < std::min(ouro.size(), linhas.size()); ++i) {
     ASSERT_EQ(linhas[i], ouro[i]) << nome << ", line " << (i + 1);
   }

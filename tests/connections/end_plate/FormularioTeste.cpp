@@ -11,32 +11,18 @@
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
 #include "tests/support/FigurasSubstitutas.h"
+#include "tests/support/TextoDeArquivo.h"
 
 namespace pelvarn::end_plate::test {
 
 namespace fs = std::filesystem;
+using teste::LerArquivo;
+using teste::LinhasDoTexto;
 
 namespace {
 
 const fs::path kFonte = PELVARN_SOURCE_DIR;
 const fs::path kDados = fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "end_plate";
-
-std::string Ler(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::istringstream entrada(texto);
-  for (std::string linha; std::getline(entrada, linha);) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(linha);
-  }
-  return linhas;
-}
 
 }  // namespace
 
@@ -96,11 +82,11 @@ int FormularioTeste::Verificar(Tfpai& formulario) {
 }
 
 std::vector<std::string> LinhasRelatorio(const Tfpai& formulario) {
-  return Linhas(richdoc::DumpText(formulario.Relatorio()->rv->Document()));
+  return LinhasDoTexto(richdoc::DumpText(formulario.Relatorio()->rv->Document()));
 }
 
 std::vector<std::string> LinhasResumo(const Tfpai& formulario) {
-  return Linhas(richdoc::DumpText(formulario.Resumo()->rv->Document()));
+  return LinhasDoTexto(richdoc::DumpText(formulario.Resumo()->rv->Document()));
 }
 
 void CompararComOuro(const std::string& nome, const std::vector<std::string>& linhas) {
@@ -111,7 +97,7 @@ void CompararComOuro(const std::string& nome, const std::vector<std::string>& li
     return;
   }
   ASSERT_TRUE(fs::exists(arquivo)) << arquivo << " is missing (PELVARN_UPDATE_GOLDEN=1 writes it)";
-  const std::vector<std::string> ouro = Linhas(Ler(arquivo));
+  const std::vector<std::string> ouro = LinhasDoTexto(LerArquivo(arquivo));
   const std::size_t comum = std::min(ouro.size(), linhas.size());
   for (std::size_t i = 0; i < comum; ++i) {
     ASSERT_EQ(linhas[i], ouro[i]) << nome << ", line " << (i + 1);

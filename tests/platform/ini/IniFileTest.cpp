@@ -252,6 +252,19 @@ TEST_F(PlatformIni, BooleansAreWrittenAsOneOrZeroAndReadAsIntegers) {
   EXPECT_TRUE(ini.ReadBool("S", "minus", false));
 }
 
+// A single-precision quantity never reads as an infinity: beyond a float's range is the default.
+TEST_F(PlatformIni, ReadSingleGivesTheDefaultBeyondTheRangeOfAFloat) {
+  const fs::path arquivo = File("s.ini");
+  std::ofstream(arquivo) << "[S]\nbig=1e39\nnegbig=-1e39\nmax=3.4e38\nword=abc\nsmall=1e-50\n";
+  TIniFile ini(arquivo);
+  EXPECT_EQ(ini.ReadSingle("S", "big", 7.0f), 7.0f);
+  EXPECT_EQ(ini.ReadSingle("S", "negbig", 7.0f), 7.0f);
+  EXPECT_EQ(ini.ReadSingle("S", "max", 7.0f), 3.4e38f);
+  EXPECT_EQ(ini.ReadSingle("S", "word", 7.0f), 7.0f);
+  EXPECT_EQ(ini.ReadSingle("S", "small", 7.0f), 0.0f);
+  EXPECT_EQ(ini.ReadSingle("S", "missing", 7.0f), 7.0f);
+}
+
 TEST_F(PlatformIni, RealsAreTheTextOfTheFloatWidenedToDouble) {
   TIniFile ini(File("r.ini"));
   const struct {

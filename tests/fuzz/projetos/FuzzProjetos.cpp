@@ -1,0 +1,245 @@
+// Whole projects with nonsense in their keys, verified and drawn as pelvarn-batch does it, in this
+// process. A project file can set any key to anything; whatever it holds, a verification ends in a
+// verdict, a validation message or the coded fault message, and a drawing in a file or a message:
+// never a crash (the sanitizer build stops on one), a hang (an alarm ends the run), an escaped
+// exception, or an infinite or undefined number in the report, the summary or the DXF file.
+//
+//   fuzz_projetos [--runs N] [--seconds S] [--seed S] [--found DIR] [--keep] SEEDS...
+//   fuzz_projetos --replay SEEDS...
+//
+// SEEDS are project files or folders searched for *.kxn. Each run takes one seed (in a fixed
+// order of names, so that a seed and a run count always make the same projects), changes one to
+// four of its values or lines and runs it. A project that breaks a rule is kept in the found
+// folder (finding-<run>.kxn) with a line on standard error; the program then exits 1. Before each
+// run the project is written to <found>/current.kxn, so a hang or a crash leaves it there.
+// With --replay each seed runs once as it stands, verified and drawn: the findings kept as fixtures.
+//
+// The calculation faults are floating-point traps turned into exceptions, which needs a compiler
+// that unwinds from the signal handler: this driver is built with the tree's own compiler, not with
+// the fuzzing build's.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/shell/RegistroFormularios.h"
+#include "connections/Registro.h"
+#include "tools/pelvarn-batch/Lote.h"
+#include "tests/support/TextoDeArquivo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pelvarn::teste::LerArquivo;
+using pelvarn::teste::LinhasDoTexto;
+
+// Values an engineer's typing, a damaged file or a hostile one can put into a key.
+const char* const kValoresHostis[] = {
+    "0",          "-0",          "-1",          "1e20",     "-1e20",   "1e-30",  "3.4e38", "1e39",
+    "-3.4e38",    "nan",         "inf",         "-inf",     "",        "abc",    "1,5",    "0.0001",
+    "10000000000", "2147483647", "-2147483648", "9999999", "0x10",    " ",      "1e308",  "-1e-45",
+    "4294967296", "00000000000000000001", "1.#INF", "-1.#IND", "1e",   "--1",    "+",      "."};
+
+// Factors that keep a value's shape but not its sense.
+const double kFatores[] = {0.0, -1.0, 10.0, 1000.0, 1e-3, 1e6, 0.5, 2.0};
+
+constexpr int kSegundosPorExecucao = 120;  // a run longer than this is a hang (sanitizer build included)
+
+fs::path pastaAchados;
+
+void Escrever(const fs::path& arquivo, const std::vector<std::string>& linhas) {
+  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+  for (const std::string& linha : linhas) saida << linha << "\r\n";
+}
+
+// "inf", "nan" (any case, a sign before) standing as a word; "Informações" and "nanômetro" are not.
+bool TemNaoFinito(const std::string& texto) {
+  static const std::regex naoFinito(R"((^|[^A-Za-z\x80-\xff])[-+]?(inf|nan)([^A-Za-z\x80-\xff]|$))",
+                                    std::regex::icase);
+  for (const std::string& linha : LinhasDoTexto(texto))
+    if (std::regex_search(linha, naoFinito)) return true;
+  return false;
+}
+
+struct Mutador {
+  std::mt19937 gerador;
+
+  std::size_t Sorteio(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gerador); }
+
+  // The lines of the file that hold a key and its value.
+  static std::vector<std::size_t> LinhasComValor(const std::vector<std::string>& linhas) {
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+      if (linhas[i].find('=') != std::string::npos && linhas[i][0] != '[') indices.push_back(i);
+    return indices;
+  }
+
+  void Mudar(std::vector<std::string>& linhas) {
+    const std::vector<std::size_t> comValor = LinhasComValor(linhas);
+    if (comValor.empty()) return;
+    std::string& linha = linhas[comValor[Sorteio(comValor.size())]];
+    const std::size_t igual = linha.find('=');
+    const std::string chave = linha.substr(0, igual + 1);
+    std::string valor = linha.substr(igual + 1);
+    switch (Sorteio(5)) {
+      case 0:
+      case 1: {
+        // A text field (a title, a designation) may show any text it holds, "inf" included: the
+        // non-finite spellings go into numbers only.
+        const bool numero = !valor.empty() && std::strtod(valor.c_str(), nullptr) != 0.0;
+        do valor = kValoresHostis[Sorteio(std::size(kValoresHostis))];
+        while (!numero && TemNaoFinito(valor));
+        break;
+      }
+      case 2: {
+        char* fim = nullptr;
+        const double numero = std::strtod(valor.c_str(), &fim);
+        std::ostringstream novo;
+        novo << numero * kFatores[Sorteio(std::size(kFatores))];
+        if (fim != valor.c_str()) valor = novo.str();
+        break;
+      }
+      case 3:
+        if (!valor.empty()) valor[Sorteio(valor.size())] = static_cast<char>(Sorteio(256));
+        break;
+      default: {  // another key's value
+        const std::string& outra = linhas[comValor[Sorteio(comValor.size())]];
+        valor = outra.substr(outra.find('=') + 1);
+        break;
+      }
+    }
+    linha = chave + valor;
+  }
+
+  void Remover(std::vector<std::string>& linhas) {
+    const std::vector<std::size_t> comValor = LinhasComValor(linhas);
+    if (!comValor.empty()) linhas.erase(linhas.begin() + static_cast<std::ptrdiff_t>(comValor[Sorteio(comValor.size())]));
+  }
+
+  std::vector<std::string> Projeto(std::vector<std::string> linhas) {
+    const std::size_t mudancas = 1 + Sorteio(4);
+    for (std::size_t i = 0; i < mudancas; ++i) {
+      if (Sorteio(8) == 0) Remover(linhas);
+      else Mudar(linhas);
+    }
+    return linhas;
+  }
+};
+
+std::vector<fs::path> Sementes(const std::vector<std::string>& nomes) {
+  std::vector<fs::path> sementes;
+  for (const std::string& nome : nomes) {
+    if (fs::is_directory(nome)) {
+      for (const auto& entrada : fs::recursive_directory_iterator(nome))
+        if (entrada.is_regular_file() && entrada.path().extension() == ".kxn") sementes.push_back(entrada.path());
+    } else if (fs::is_regular_file(nome)) {
+      sementes.push_back(nome);
+    }
+  }
+  std::sort(sementes.begin(), sementes.end());
+  return sementes;
+}
+
+extern "C" void AoPassarDoTempo(int) {
+  static const char kMensagem[] = "fuzz_projetos: a run did not end; the project is current.kxn in the found folder\n";
+  [[maybe_unused]] const ssize_t escrito = ::write(STDERR_FILENO, kMensagem, sizeof kMensagem - 1);
+  ::_exit(4);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace pelvarn;
+  long execucoes = 200;
+  double segundos = 0.0;
+  unsigned semente = 1;
+  bool guardar = false;
+  bool repetir = false;
+  std::vector<std::string> nomes;
+  pastaAchados = fs::path(PELVARN_TEST_OUTPUT_DIR) / "fuzz-projetos";
+  for (int i = 1; i < argc; ++i) {
+    const std::string argumento = argv[i];
+    const bool comValor = i + 1 < argc;
+    if (argumento == "--runs" && comValor) execucoes = std::atol(argv[++i]);
+    else if (argumento == "--seconds" && comValor) segundos = std::atof(argv[++i]);
+    else if (argumento == "--seed" && comValor) semente = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    else if (argumento == "--found" && comValor) pastaAchados = argv[++i];
+    else if (argumento == "--keep") guardar = true;
+    else if (argumento == "--replay") repetir = true;
+    else nomes.push_back(argumento);
+  }
+  const std::vector<fs::path> sementes = Sementes(nomes);
+  if (sementes.empty()) {
+    std::cerr << "fuzz_projetos: no seed project (*.kxn) in the arguments\n";
+    return 2;
+  }
+  fs::create_directories(pastaAchados);
+  std::signal(SIGALRM, AoPassarDoTempo);
+
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  const lote::RecursosPrograma recursos = lote::RecursosDaPasta(PELVARN_PROGRAM_DIR);
+  Mutador mutador{std::mt19937(semente)};
+  const fs::path atual = pastaAchados / "current.kxn";
+  const fs::path relatorio = pastaAchados / "relatorio.txt", resumo = pastaAchados / "resumo.txt";
+  const fs::path desenho = pastaAchados / "desenho.dxf";
+  const auto inicio = std::chrono::steady_clock::now();
+  int achados = 0;
+  long feitas = 0;
+  std::vector<long> porSaida(5, 0);
+  if (repetir) execucoes = 2 * static_cast<long>(sementes.size());
+  for (long n = 0; segundos > 0 ? true : n < execucoes; ++n) {
+    if (segundos > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() > segundos) break;
+    const fs::path& origem = repetir ? sementes[static_cast<std::size_t>(n / 2)] : sementes[mutador.Sorteio(sementes.size())];
+    const std::vector<std::string> lido = LinhasDoTexto(LerArquivo(origem));
+    Escrever(atual, repetir ? lido : mutador.Projeto(lido));
+    const bool desenhar = repetir ? n % 2 == 1 : mutador.Sorteio(2) == 0;
+    std::vector<std::string> argumentos = {atual.string(), "--report-text", relatorio.string(), "--summary-text",
+                                           resumo.string()};
+    if (desenhar) argumentos.insert(argumentos.end(), {"--dxf", desenho.string()});
+    for (const fs::path& f : {relatorio, resumo, desenho}) fs::remove(f);
+
+    std::ostringstream saida, erros;
+    std::string falha;
+    ::alarm(kSegundosPorExecucao);
+    try {
+      const int codigo = lote::ExecutarLote(argumentos, registro, recursos, saida, erros);
+      if (codigo >= 0 && codigo < 5) ++porSaida[static_cast<std::size_t>(codigo)];
+      if (TemNaoFinito(LerArquivo(relatorio))) falha = "an infinite or undefined number in the report";
+      else if (TemNaoFinito(LerArquivo(resumo))) falha = "an infinite or undefined number in the summary";
+      else if (saida.str().find("\terror: ") != std::string::npos) falha = "the verification ended by an error: " + saida.str();
+      else if (desenhar && TemNaoFinito(LerArquivo(desenho))) falha = "an infinite or undefined number in the DXF file";
+    } catch (const std::exception& e) {
+      falha = std::string("an exception escaped: ") + e.what();
+    } catch (...) {
+      falha = "an exception escaped";
+    }
+    ::alarm(0);
+    ++feitas;
+    if (!falha.empty()) {
+      const fs::path achado = pastaAchados / ("finding-" + std::to_string(n) + ".kxn");
+      fs::copy_file(atual, achado, fs::copy_options::overwrite_existing);
+      std::cerr << "fuzz_projetos: " << achado.string() << " (from " << origem.filename().string()
+                << (desenhar ? ", drawn" : "") << "): " << falha << '\n';
+      ++achados;
+    }
+  }
+  if (!guardar) fs::remove(atual);
+  std::cout << "fuzz_projetos: " << feitas << " projects from " << sementes.size() << " seeds; passed "
+            << porSaida[0] << ", failed " << porSaida[1] << ", stopped " << porSaida[2] << ", not run "
+            << porSaida[3] << "; " << achados << " findings\n";
+  return achados == 0 ? 0 : 1;
+}
