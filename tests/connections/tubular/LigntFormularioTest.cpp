@@ -1,0 +1,161 @@
+// The tubular lattice node form (type 2) as the program runs it: the node types and what they
+// enable, the project keys, the validation, and whole verifications against golden dumps of the
+// report and the summary.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/framework/Tfpai.h"
+#include "connections/tubular/F_lignt.h"
+#include "connections/tubular/Registro.h"
+#include "platform/ini/IniFile.h"
+#include "tests/support/FormularioFamilia.h"
+
+namespace pelvarn::tubular {
+namespace {
+
+class LigntFormulario : public teste::FormularioFamilia {
+ protected:
+  LigntFormulario() : FormularioFamilia("tubular", &CriarFormularioTubular) {}
+
+  std::unique_ptr<Tfpai> Abrir(const std::string& projeto = {}) {
+    return AbrirTipo(Tflignt::kTipoLigacao, projeto.empty() ? std::filesystem::path() : Projeto(projeto));
+  }
+};
+
+TEST_F(LigntFormulario, NovoFormulario) {
+  std::unique_ptr<Tfpai> f = Abrir();
+  ASSERT_TRUE(f);
+  auto& l = dynamic_cast<Tflignt&>(*f);
+  EXPECT_EQ(f->ClassName(), "Tflignt");
+  EXPECT_EQ(f->Valores().Inteiro(ValoresEntrada::kTipoLigacao), 2);
+  EXPECT_EQ(f->Valores().Inteiro(ValoresEntrada::kNumeroLigacao), 2);
+  EXPECT_TRUE(l.rb_md->Checked());
+  for (vcl::TLabel* r : {l.lbl_perfil1, l.lbl_perfil2, l.Label129, l.Label133}) EXPECT_EQ(r->Caption(), "Selecionar perfil");
+  EXPECT_FLOAT_EQ(l.Ag_b, 1.0f);
+  // Diagonal-Diagonal: no montante, no gaps, no second angle.
+  for (int n : {12, 24, 13, 28, 30, 49, 32}) EXPECT_FALSE(f->Entrada(n)->Enabled()) << n;
+  for (int n : {7, 23, 8, 21, 11, 25, 26, 27, 31}) EXPECT_TRUE(f->Entrada(n)->Enabled()) << n;
+  EXPECT_EQ(f->sg_aco->RowCount(), 3);
+}
+
+// Each node type enables its members, gaps and second angle; the steel grid lists its members.
+TEST_F(LigntFormulario, TiposDeNo) {
+  std::unique_ptr<Tfpai> f = Abrir();
+  auto& l = dynamic_cast<Tflignt&>(*f);
+  struct Caso {
+    vcl::TRadioButton* botao;
+    bool montante, g1, g2, teta2, forcasD2, banzo;
+    int linhasAco;
+  };
+  const Caso casos[] = {
+      {l.rb_dmd, true, true, true, true, true, true, 4}, {l.rb_ddg, false, true, false, true, true, true, 3},
+      {l.rb_ddo, false, true, false, true, true, true, 3}, {l.rb_dd, false, false, false, false, true, false, 2},
+      {l.rb_db, false, false, false, false, false, true, 2}, {l.rb_md, false, false, false, false, true, true, 3},
+  };
+  for (const Caso& c : casos) {
+    c.botao->SetChecked(true);
+    const std::string nome = c.botao->Name();
+    EXPECT_EQ(f->Entrada(12)->Enabled(), c.montante) << nome;
+    EXPECT_EQ(l.BitBtn7->Enabled(), c.montante) << nome;
+    EXPECT_EQ(f->Entrada(30)->Enabled(), c.g1) << nome;
+    EXPECT_EQ(f->Entrada(49)->Enabled(), c.g2) << nome;
+    EXPECT_EQ(f->Entrada(32)->Enabled(), c.teta2) << nome;
+    EXPECT_EQ(f->Entrada(8)->Enabled(), c.forcasD2) << nome;
+    EXPECT_EQ(f->Entrada(25)->Enabled(), c.banzo) << nome;
+    EXPECT_EQ(f->sg_aco->RowCount(), c.linhasAco) << nome;
+  }
+  EXPECT_FALSE(l.cbx_m->Checked());
+}
+
+// The form's own keys go to KXNNT; the framework keeps the two profile captions in
+// KXN2_CONFIGURACOES as well, and both agree when the project is read again.
+TEST_F(LigntFormulario, ChavesDoProjeto) {
+  std::unique_ptr<Tfpai> f = Abrir("db_tubos.kxn");
+  auto& l = dynamic_cast<Tflignt&>(*f);
+  EXPECT_TRUE(l.rb_db->Checked());
+  EXPECT_EQ(l.lbl_perfil1->Caption(), "TUBO 88.9 x 5.5");
+  EXPECT_EQ(l.lbl_perfil2->Caption(), "TUBO 168.3 x 7.1");
+  EXPECT_FLOAT_EQ(l.Ag_b, 33.5f);
+  const std::filesystem::path salvo = pasta.parent_path() / "salvo.kxn";
+  {
+    ini::TIniFile arquivo(salvo.string());
+    l.SalvarDados(arquivo);
+    arquivo.UpdateFile();
+  }
+  ini::TIniFile lido(salvo.string());
+  EXPECT_EQ(lido.ReadString("KXNNT", "lbl_perfil2", ""), "TUBO 168.3 x 7.1");
+  EXPECT_TRUE(lido.ReadBool("KXNNT", "rb_db", false));
+  EXPECT_FALSE(lido.ReadBool("KXNNT", "rb_md", true));
+  EXPECT_NEAR(lido.ReadFloat("KXNNT", "Ag_b", 0), 33.5, 1e-5);
+  EXPECT_FALSE(lido.ValueExists("KXN2", "rb_db"));
+}
+
+// The chord wall is a dimension like the others: 0 stops the verification at the input test.
+TEST_F(LigntFormulario, ParedeDoBanzoPositiva) {
+  std::unique_ptr<Tfpai> f = Abrir("db_tubos.kxn");
+  f->Entrada(10)->SetText("0");
+  EXPECT_EQ(Verificar(*f), 0);
+  f->Entrada(10)->SetText("-6.6");
+  EXPECT_EQ(Verificar(*f), 0);
+}
+
+struct CasoRecusa {
+  std::string nome;
+  int entrada;
+  std::string valor;
+  std::string mensagem;
+};
+
+// Refusals of the validation, plain messages.
+TEST_F(LigntFormulario, Recusas) {
+  EscreverConfiguracoes({"auto_teste=1"});
+  const CasoRecusa casos[] = {
+      {"diagonal maior que o banzo", 19, "168.01", "As dimensões da Diagonal 1 não podem exceder as do Banzo!"},
+      {"teta abaixo de 5", 31, "4.9", "Valor incorreto para teta 1!"},
+      {"teta acima de 90", 31, "90.1", "Valor incorreto para teta 1!"},
+  };
+  for (const CasoRecusa& c : casos) {
+    std::unique_ptr<Tfpai> f = Abrir("db_tubos.kxn");
+    f->Entrada(c.entrada)->SetText(c.valor);
+    servicos.ClearLog();
+    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << c.nome;
+    EXPECT_EQ(servicos.LogTexts(), std::vector<std::string>{c.mensagem}) << c.nome;
+  }
+  for (const std::string& aceito : {std::string("168"), std::string("88.9")}) {
+    std::unique_ptr<Tfpai> f = Abrir("db_tubos.kxn");
+    f->Entrada(19)->SetText(aceito);
+    f->Entrada(31)->SetText("90");
+    EXPECT_EQ(Verificar(*f), kVerificacaoConcluida) << aceito;
+  }
+}
+
+struct CasoOuro {
+  std::string nome;
+  std::string projeto;
+  std::vector<std::string> perguntas;  // answered Yes
+};
+
+const CasoOuro kCasos[] = {
+    {"db_tubos", "db_tubos.kxn", {}},
+};
+
+class LigntOuro : public LigntFormulario, public ::testing::WithParamInterface<CasoOuro> {};
+
+TEST_P(LigntOuro, RelatorioEResumo) {
+  const CasoOuro& caso = GetParam();
+  std::unique_ptr<Tfpai> f = Abrir(caso.projeto);
+  for (const std::string& p : caso.perguntas) servicos.QueueAnswer(vcl::mrYes, p);
+  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
+  CompararComOuro(caso.nome + ".relatorio.txt", LinhasRelatorio(*f));
+  CompararComOuro(caso.nome + ".resumo.txt", LinhasResumo(*f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lignt, LigntOuro, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoOuro>& info) { return info.param.nome; });
+
+}  // namespace
+}  // namespace pelvarn::tubular
