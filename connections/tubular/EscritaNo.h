@@ -4,10 +4,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/checks/UnidadesInternas.h"
 #include "app/framework/EscritaCalculo.h"
+#include "connections/tubular/ItemLimite.h"
 #include "connections/tubular/Soldas.h"
+
 
 namespace pelvarn::tubular {
 
@@ -45,6 +48,15 @@ class EscritaNo : public EscritaCalculo {
       Formulario().RelatorioFalha();
     }
   }
+  // The items of a limits section in order: picture, value, verdict mark.
+  void Itens(const std::vector<Item>& itens) {
+    for (const Item& i : itens) {
+      Figura(i.figura);
+      if (i.valor) Acrescentar(" = " + Numero(*i.valor) + Descricao(i.descricao));
+      if (i.limite) Marca(i.passou);
+    }
+  }
+
   static std::string Descricao(std::string_view descricao) {
     return descricao.empty() ? std::string() : std::string(kSeisBrancos) + std::string(descricao);
   }

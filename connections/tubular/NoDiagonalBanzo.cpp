@@ -52,42 +52,6 @@ double LimiteParede(const Entradas& e) {
   return e.N1 >= 0 ? kParedeMax : kFatorParedeComprimida * calc::sqrt(double(kE) / e.fy1);
 }
 
-Item Limite(int codigo, std::string_view figura, bool passou) {
-  Item i;
-  i.codigo = codigo;
-  i.figura = figura;
-  i.limite = true;
-  i.passou = passou;
-  return i;
-}
-
-// A ratio within [min, max] passes; below or above takes the picture of its side.
-Item Faixa(int codigo, double razao, double minimo, double maximo, std::string_view passa, std::string_view abaixo,
-           std::string_view acima) {
-  if (razao < minimo) return Limite(codigo, abaixo, false);
-  if (razao > maximo) return Limite(codigo, acima, false);
-  return Limite(codigo, passa, true);
-}
-
-Item Maximo(int codigo, double razao, double maximo, std::string_view passa, std::string_view falha) {
-  const bool ok = !(razao > maximo);
-  return Limite(codigo, ok ? passa : falha, ok);
-}
-
-Item Minimo(int codigo, double razao, double minimo, std::string_view passa, std::string_view falha) {
-  const bool ok = !(razao < minimo);
-  return Limite(codigo, ok ? passa : falha, ok);
-}
-
-Item Valor(int codigo, std::string_view figura, double valor, std::string_view descricao = {}) {
-  Item i;
-  i.codigo = codigo;
-  i.figura = figura;
-  i.valor = static_cast<float>(valor);
-  i.descricao = descricao;
-  return i;
-}
-
 // The elastic modulus of a box chord (Z/1.12) or of another chord section.
 float ModuloBanzo(const Entradas& e, float& W) {
   W = e.banzoCaixa ? ModuloPlasticoCaixa(e.h0, e.b0, e.t0) : ModuloPlasticoCircular(e.h0, e.t0);
@@ -173,19 +137,19 @@ CasoA VerificarCasoA(const Entradas& e, bool diagonalHabilitada, checks::Progres
   auto& it = a.espacamentos;
   p.Marcar(5001);
   const double h0t0 = double(e.h0) / e.t0;
-  it.push_back(Valor(5001, "tubos_01.bmp", h0t0, "Relação entre diâmetro e espessura do banzo"));
+  it.push_back(ItemValor(5001, "tubos_01.bmp", h0t0, "Relação entre diâmetro e espessura do banzo"));
   p.Marcar(5002);
-  it.push_back(Limite(5002, "tubos_02.bmp", !(h0t0 > kDiametroEspessuraMax)));
+  it.push_back(ItemLimite(5002, "tubos_02.bmp", !(h0t0 > kDiametroEspessuraMax)));
   const double h1h0 = double(e.h1) / e.h0;
-  it.push_back(Valor(5002, "tubos_04.bmp", h1h0, "Relação entre os diâmetros da diagonal e do banzo"));
+  it.push_back(ItemValor(5002, "tubos_04.bmp", h1h0, "Relação entre os diâmetros da diagonal e do banzo"));
   p.Marcar(5003);
-  it.push_back(Faixa(5003, h1h0, kRazaoDiametrosMin, kRazaoDiametrosMax, "tubos_05.bmp", "tubos_06.bmp", "tubos_07.bmp"));
+  it.push_back(ItemFaixa(5003, h1h0, kRazaoDiametrosMin, kRazaoDiametrosMax, "tubos_05.bmp", "tubos_06.bmp", "tubos_07.bmp"));
   const double h1t1 = double(e.h1) / e.t1;
-  it.push_back(Valor(5003, "tubos_08.bmp", h1t1, "Relação entre diâmetro e espessura da diagonal"));
+  it.push_back(ItemValor(5003, "tubos_08.bmp", h1t1, "Relação entre diâmetro e espessura da diagonal"));
   p.Marcar(5005);
-  it.push_back(Maximo(5005, h1t1, kDiametroEspessuraMax, "tubos_09.bmp", "tubos_10.bmp"));
+  it.push_back(ItemMaximo(5005, h1t1, kDiametroEspessuraMax, "tubos_09.bmp", "tubos_10.bmp"));
   p.Marcar(5006);
-  it.push_back(Faixa(5006, e.theta1, kAnguloMinimo, kAnguloMaximo, "tubos_35.bmp", "tubos_37.bmp", "tubos_38.bmp"));
+  it.push_back(ItemFaixa(5006, e.theta1, kAnguloMinimo, kAnguloMaximo, "tubos_35.bmp", "tubos_37.bmp", "tubos_38.bmp"));
 
   p.Marcar(5007);
   const float theta1 = diagonalHabilitada ? e.theta1 : 0.0f;
@@ -224,14 +188,14 @@ CasoB VerificarCasoB(const Entradas& e, checks::ProgressoCalculo& p) {
   auto& it = b.espacamentos;
   p.Marcar(6001);
   const float beta = static_cast<float>(double(e.b1) / e.b0);
-  it.push_back(Valor(6001, "tubos_45A.bmp", beta));
-  it.push_back(Faixa(6001, beta, kBetaMin, kBetaFace, "tubNOVA_04.bmp", "tubNOVA_05.bmp", "tubNOVA_06.bmp"));
+  it.push_back(ItemValor(6001, "tubos_45A.bmp", beta));
+  it.push_back(ItemFaixa(6001, beta, kBetaMin, kBetaFace, "tubNOVA_04.bmp", "tubNOVA_05.bmp", "tubNOVA_06.bmp"));
   p.Marcar(6002);
   const bool tracionada = e.N1 >= 0;
-  it.push_back(Maximo(6002, double(e.b1) / e.t1, LimiteParede(e), tracionada ? "tubNOVA_09.bmp" : "tubNOVA_07.bmp",
+  it.push_back(ItemMaximo(6002, double(e.b1) / e.t1, LimiteParede(e), tracionada ? "tubNOVA_09.bmp" : "tubNOVA_07.bmp",
                       tracionada ? "tubNOVA_10.bmp" : "tubNOVA_08.bmp"));
   p.Marcar(6003);
-  it.push_back(Faixa(6003, double(e.b0) / e.t0, kBanzoParedeMin, kParedeMax, "tubNOVA_11.bmp", "tubNOVA_12.bmp",
+  it.push_back(ItemFaixa(6003, double(e.b0) / e.t0, kBanzoParedeMin, kParedeMax, "tubNOVA_11.bmp", "tubNOVA_12.bmp",
                      "tubNOVA_13.bmp"));
 
   p.Marcar(6006);
@@ -284,34 +248,34 @@ CasoC VerificarCasoC(const Entradas& e, checks::ProgressoCalculo& p) {
   p.Marcar(7001);
   const float beta = static_cast<float>(double(e.b1) / e.b0);
   c.eta = static_cast<float>(double(e.h1) / e.b0);
-  it.push_back(Valor(7001, "tubos_45A.bmp", beta));
-  it.push_back(Minimo(7001, beta, kBetaMin, "tubNOVA_22.bmp", "tubNOVA_23.bmp"));
-  it.push_back(Valor(7001, "tubNOVA_24.bmp", c.eta));
-  it.push_back(Minimo(7001, c.eta, kBetaMin, "tubNOVA_25.bmp", "tubNOVA_26.bmp"));
+  it.push_back(ItemValor(7001, "tubos_45A.bmp", beta));
+  it.push_back(ItemMinimo(7001, beta, kBetaMin, "tubNOVA_22.bmp", "tubNOVA_23.bmp"));
+  it.push_back(ItemValor(7001, "tubNOVA_24.bmp", c.eta));
+  it.push_back(ItemMinimo(7001, c.eta, kBetaMin, "tubNOVA_25.bmp", "tubNOVA_26.bmp"));
 
   p.Marcar(7002);
   const double limite = LimiteParede(e);
   const double b1t1 = double(e.b1) / e.t1, h1t1 = double(e.h1) / e.t1;
   if (e.N1 >= 0) {
     p.Marcar(7004);
-    it.push_back(Maximo(7004, b1t1, limite, "tubNOVA_09.bmp", "tubNOVA_10.bmp"));
+    it.push_back(ItemMaximo(7004, b1t1, limite, "tubNOVA_09.bmp", "tubNOVA_10.bmp"));
     p.Marcar(7005);
-    it.push_back(Maximo(7005, h1t1, limite, "tubNOVA_29.bmp", "tubNOVA_30.bmp"));
+    it.push_back(ItemMaximo(7005, h1t1, limite, "tubNOVA_29.bmp", "tubNOVA_30.bmp"));
   } else {
-    it.push_back(Maximo(7002, b1t1, limite, "tubNOVA_07.bmp", "tubNOVA_08.bmp"));
+    it.push_back(ItemMaximo(7002, b1t1, limite, "tubNOVA_07.bmp", "tubNOVA_08.bmp"));
     p.Marcar(7003);
-    it.push_back(Maximo(7003, h1t1, limite, "tubNOVA_27.bmp", "tubNOVA_28.bmp"));
+    it.push_back(ItemMaximo(7003, h1t1, limite, "tubNOVA_27.bmp", "tubNOVA_28.bmp"));
   }
   p.Marcar(7006);
-  it.push_back(Faixa(7006, double(e.h0) / e.b0, kProporcaoMin, kProporcaoMax, "tubNOVA_31.bmp", "tubNOVA_33.bmp",
+  it.push_back(ItemFaixa(7006, double(e.h0) / e.b0, kProporcaoMin, kProporcaoMax, "tubNOVA_31.bmp", "tubNOVA_33.bmp",
                      "tubNOVA_32.bmp"));
   p.Marcar(7008);
-  it.push_back(Faixa(7008, double(e.h1) / e.b1, kProporcaoMin, kProporcaoMax, "tubNOVA_34.bmp", "tubNOVA_36.bmp",
+  it.push_back(ItemFaixa(7008, double(e.h1) / e.b1, kProporcaoMin, kProporcaoMax, "tubNOVA_34.bmp", "tubNOVA_36.bmp",
                      "tubNOVA_35.bmp"));
   p.Marcar(7009);
-  it.push_back(Maximo(7009, double(e.b0) / e.t0, kParedeMax, "tubNOVA_37.bmp", "tubNOVA_38.bmp"));
+  it.push_back(ItemMaximo(7009, double(e.b0) / e.t0, kParedeMax, "tubNOVA_37.bmp", "tubNOVA_38.bmp"));
   p.Marcar(7010);
-  it.push_back(Maximo(7010, double(e.h0) / e.t0, kParedeMax, "tubNOVA_39.bmp", "tubNOVA_40.bmp"));
+  it.push_back(ItemMaximo(7010, double(e.h0) / e.t0, kParedeMax, "tubNOVA_39.bmp", "tubNOVA_40.bmp"));
 
   p.Marcar(7012);
   c.Wo = ModuloBanzo(e, c.W);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/checks/UnidadesInternas.h"
+#include "connections/tubular/ItemLimite.h"
 #include "connections/tubular/Soldas.h"
 
 namespace pelvarn::tubular::diagonal_banzo {
@@ -29,16 +30,6 @@ struct Entradas {
   bool banzoCaixa = false, diagonalCaixa = false;  // "BOX" designations
 };
 
-// One item of the spacing section: a picture with a value after it, or a limit with the
-// picture of its verdict and the pass or fail mark.
-struct Item {
-  int codigo = 0;
-  std::string_view figura;
-  std::optional<float> valor;    // " = " and the ratio after the picture
-  std::string_view descricao;    // after the value, with six blanks
-  bool limite = false;
-  bool passou = true;
-};
 
 // The chord stress factor and whether it leaves the diagonal any resistance.
 struct Kn {

@@ -47,14 +47,6 @@ Entradas LerEntradas(Tflignt& f) {
   return e;
 }
 
-void Espacamentos(EscritaNo& w, const std::vector<Item>& itens) {
-  for (const Item& i : itens) {
-    w.Figura(i.figura);
-    if (i.valor) w.Acrescentar(" = " + w.Numero(*i.valor) + EscritaNo::Descricao(i.descricao));
-    if (i.limite) w.Marca(i.passou);
-  }
-}
-
 // The chord under its force and moment: N0p, Wo, σ0p, n and kn.
 void TensaoNoBanzo(EscritaNo& w, const Entradas& e, float Wo, float sigma0p, float n, const Kn& kn) {
   w.FiguraValor("tubos_41a.bmp", " = ", w.Forca(e.N0p));
@@ -100,7 +92,7 @@ void ForaDoCampo(EscritaNo& w) {
 
 void EscreverCasoA(EscritaNo& w, const Entradas& e, const CasoA& a) {
   w.Titulo1("Verificação dos espaçamentos");
-  Espacamentos(w, a.espacamentos);
+  w.Itens(a.espacamentos);
   w.Titulo1("Verificação da resistência");
   w.FiguraValor("tubos_45.bmp", " = ", w.Numero(a.gamma));
   w.FiguraValor("tubos_45a.bmp", " = ", w.Numero(a.beta));
@@ -124,7 +116,7 @@ void EscreverCasoA(EscritaNo& w, const Entradas& e, const CasoA& a) {
 
 void EscreverCasoB(EscritaNo& w, const Entradas& e, const CasoB& b) {
   w.Titulo1("Verificação dos espaçamentos");
-  Espacamentos(w, b.espacamentos);
+  w.Itens(b.espacamentos);
   w.Titulo1("Verificação da resistência");
   TensaoNoBanzo(w, e, b.Wo, b.sigma0p, b.n, b.kn);
   if (b.foraDoCampo) return ForaDoCampo(w);
@@ -144,7 +136,7 @@ void EscreverCasoB(EscritaNo& w, const Entradas& e, const CasoB& b) {
 
 void EscreverCasoC(EscritaNo& w, const Entradas& e, const CasoC& c) {
   w.Titulo1("Verificação dos espaçamentos");
-  Espacamentos(w, c.espacamentos);
+  w.Itens(c.espacamentos);
   w.Titulo1("Verificação da resistência");
   TensaoNoBanzo(w, e, c.Wo, c.sigma0p, c.n, c.kn);
   if (c.foraDoCampo) return ForaDoCampo(w);

@@ -141,6 +141,7 @@ struct CasoOuro {
 
 const CasoOuro kCasos[] = {
     {"db_tubos", "db_tubos.kxn", {}},
+    {"gap_tubos", "gap_tubos.kxn", {}},
 };
 
 class LigntOuro : public LigntFormulario, public ::testing::WithParamInterface<CasoOuro> {};
