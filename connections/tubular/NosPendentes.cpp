@@ -16,7 +16,6 @@ bool SemRotina(Tflignt& f) {
 }
 }  // namespace
 
-bool Tflignt::VerificaNoDuasDiagonais(char /*caso*/) { return SemRotina(*this); }
 bool Tflignt::VerificaNoDiagonais(char /*caso*/) { return SemRotina(*this); }
 
 }  // namespace pelvarn::tubular

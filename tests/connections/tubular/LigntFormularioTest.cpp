@@ -142,6 +142,8 @@ struct CasoOuro {
 const CasoOuro kCasos[] = {
     {"db_tubos", "db_tubos.kxn", {}},
     {"gap_tubos", "gap_tubos.kxn", {}},
+    {"dd_caixa", "dd_caixa.kxn", {}},
+    {"dd_caixa_girada", "dd_caixa_girada.kxn", {}},
 };
 
 class LigntOuro : public LigntFormulario, public ::testing::WithParamInterface<CasoOuro> {};
