@@ -1,6 +1,5 @@
 // The tubular lattice node form (type 2) as the program runs it: the node types and what they
-// enable, the project keys, the validation, and whole verifications against golden dumps of the
-// report and the summary.
+// enable, the project keys and the validation (whole verifications: OuroTest.cpp).
 
 #include <gtest/gtest.h>
 
@@ -132,33 +131,6 @@ TEST_F(LigntFormulario, Recusas) {
     EXPECT_EQ(Verificar(*f), kVerificacaoConcluida) << aceito;
   }
 }
-
-struct CasoOuro {
-  std::string nome;
-  std::string projeto;
-  std::vector<std::string> perguntas;  // answered Yes
-};
-
-const CasoOuro kCasos[] = {
-    {"db_tubos", "db_tubos.kxn", {}},
-    {"gap_tubos", "gap_tubos.kxn", {}},
-    {"dd_caixa", "dd_caixa.kxn", {}},
-    {"dd_caixa_girada", "dd_caixa_girada.kxn", {}},
-};
-
-class LigntOuro : public LigntFormulario, public ::testing::WithParamInterface<CasoOuro> {};
-
-TEST_P(LigntOuro, RelatorioEResumo) {
-  const CasoOuro& caso = GetParam();
-  std::unique_ptr<Tfpai> f = Abrir(caso.projeto);
-  for (const std::string& p : caso.perguntas) servicos.QueueAnswer(vcl::mrYes, p);
-  ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
-  CompararComOuro(caso.nome + ".relatorio.txt", LinhasRelatorio(*f));
-  CompararComOuro(caso.nome + ".resumo.txt", LinhasResumo(*f));
-}
-
-INSTANTIATE_TEST_SUITE_P(Lignt, LigntOuro, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<CasoOuro>& info) { return info.param.nome; });
 
 }  // namespace
 }  // namespace pelvarn::tubular
