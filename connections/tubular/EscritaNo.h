@@ -61,12 +61,18 @@ class EscritaNo : public EscritaCalculo {
     return descricao.empty() ? std::string() : std::string(kSeisBrancos) + std::string(descricao);
   }
 
-  // The weld of one brace: base metal under the force normal and parallel to the weld axis, then
-  // the weld itself, which must reach both.
-  void Soldas(std::string_view membro, const SoldaMembro& s, checks::ProgressoCalculo& p, const CodigosSolda& c) {
-    p.Marcar(c.abertura);
+  // The weld section's heading.
+  void AbrirSoldas(checks::ProgressoCalculo& p, int codigo) {
+    p.Marcar(codigo);
     Vazia();
     Titulo(Formulario().NumeroItem3(true, false, false), "Verificação das soldas", true);
+  }
+
+  // The weld of one brace: base metal under the force normal and parallel to the weld axis, then
+  // the weld itself, which must reach both. Blocks after the first open with an empty line.
+  void SoldaMembro(std::string_view membro, const tubular::SoldaMembro& s, bool primeiro, checks::ProgressoCalculo& p,
+                   const CodigosSolda& c) {
+    if (!primeiro) Vazia();
     Titulo(Formulario().NumeroItem3(false, true, false), membro);
     Vazia();
     p.Marcar(c.forcas);
@@ -92,6 +98,13 @@ class EscritaNo : public EscritaCalculo {
     FiguraValor("tubos_77.bmp", " = ", Forca(s.FRdw));
     Marca(s.soldaNormalPassou, "tubos_78.bmp", "tubos_80.bmp");
     Marca(s.soldaParalelaPassou, "tubos_79.bmp", "tubos_81.bmp");
+  }
+
+  // The weld section of a node with one welded brace.
+  void Soldas(std::string_view membro, const tubular::SoldaMembro& s, checks::ProgressoCalculo& p,
+              const CodigosSolda& c) {
+    AbrirSoldas(p, c.abertura);
+    SoldaMembro(membro, s, true, p, c);
   }
 
  private:

@@ -46,6 +46,12 @@ const CasoOuro kCasos[] = {
     {"gap_tubos", 0},         // round tubes with a gap, a compressed diagonal 2
     {"dd_caixa", 1},          // two diagonals, h >= b
     {"dd_caixa_girada", 1},   // two diagonals, h < b: the second interaction chart
+    {"gap_caixas", 1},        // two-brace gap node of square boxes (case A); weld metal weaker
+    {"gap_retangular", 1},    // gap node with a rectangular chord (case C)
+    {"dmd_caixas", 1},        // with a montante (case A)
+    {"overlap_caixas", 1},    // overlap of square boxes (case B), Ov = 60 %
+    {"overlap_caixas_40", 2}, // Ov = 40 %: outside the overlap charts, the check stops
+    {"overlap_retangular", 1},  // overlap with a rectangular chord (case D)
 };
 
 INSTANTIATE_TEST_SUITE_P(Tubular, LigntLote, ::testing::ValuesIn(kCasos),
