@@ -29,7 +29,8 @@ namespace {
 
 struct CasoOuro {
   std::string nome;
-  int saida;  // 0 passed, 1 failed, 2 stopped
+  int saida;              // 0 passed, 1 failed, 2 stopped
+  std::string mensagem;  // on the standard error, when given
 };
 
 void PrintTo(const CasoOuro& caso, std::ostream* os) { *os << caso.nome; }
@@ -38,20 +39,24 @@ class LigntLote : public ::testing::TestWithParam<CasoOuro> {};
 
 TEST_P(LigntLote, RelatorioEResumo) {
   teste::VerificarComOuro(PELVARN_BATCH_EXE, std::filesystem::path(PELVARN_TEST_DATA_DIR) / "connections" / "tubular",
-                          GetParam().nome, GetParam().saida);
+                          GetParam().nome, GetParam().saida, GetParam().mensagem);
 }
 
 const CasoOuro kCasos[] = {
-    {"db_tubos", 1},          // diagonal-chord, round tubes (case A); the weld metal is weaker
-    {"gap_tubos", 0},         // round tubes with a gap, a compressed diagonal 2
-    {"dd_caixa", 1},          // two diagonals, h >= b
-    {"dd_caixa_girada", 1},   // two diagonals, h < b: the second interaction chart
-    {"gap_caixas", 1},        // two-brace gap node of square boxes (case A); weld metal weaker
-    {"gap_retangular", 1},    // gap node with a rectangular chord (case C)
-    {"dmd_caixas", 1},        // with a montante (case A)
-    {"overlap_caixas", 1},    // overlap of square boxes (case B), Ov = 60 %
-    {"overlap_caixas_40", 2}, // Ov = 40 %: outside the overlap charts, the check stops
-    {"overlap_retangular", 1},  // overlap with a rectangular chord (case D)
+    {"db_tubos", 1, ""},          // diagonal-chord, round tubes (case A); the weld metal is weaker
+    {"gap_tubos", 0, ""},         // round tubes with a gap, a compressed diagonal 2
+    {"dd_caixa", 1, ""},          // two diagonals, h >= b
+    {"dd_caixa_girada", 1, ""},   // two diagonals, h < b: the second interaction chart
+    {"gap_caixas", 1, ""},        // two-brace gap node of square boxes (case A); weld metal weaker
+    {"gap_retangular", 1, ""},    // gap node with a rectangular chord (case C)
+    {"dmd_caixas", 1, ""},        // with a montante (case A)
+    {"overlap_caixas", 1, ""},    // overlap of square boxes (case B), Ov = 60 %
+    {"overlap_caixas_40", 2, ""}, // Ov = 40 %: outside the overlap charts, the check stops
+    {"overlap_retangular", 1, ""},  // overlap with a rectangular chord (case D)
+    // A chord steel of fy 0 is refused before the calculation; a chord area of 0 divides by zero in
+    // the chord stress of the round-tube node, which ends with its code and writes nothing after.
+    {"gap_tubos_fy0", 2, "Selecione valores válidos para Banzo!"},
+    {"gap_tubos_area0", 2, "Código do erro 2-9020"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tubular, LigntLote, ::testing::ValuesIn(kCasos),
