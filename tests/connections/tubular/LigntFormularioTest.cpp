@@ -93,6 +93,28 @@ TEST_F(LigntFormulario, ChavesDoProjeto) {
   EXPECT_FALSE(lido.ValueExists("KXN2", "rb_db"));
 }
 
+// Saved as a project, the two profile captions stand in the form's section and in the framework's
+// KXN2_CONFIGURACOES alike (the framework reads them again after the form's keys): a turned box keeps
+// its turned designation in both, and the project opens with it.
+TEST_F(LigntFormulario, PerfisConcordamNasDuasSecoes) {
+  std::unique_ptr<Tfpai> f = Abrir("dd_caixa_girada.kxn");
+  auto& l = dynamic_cast<Tflignt&>(*f);
+  EXPECT_EQ(l.lbl_perfil1->Caption(), "BOX 102 x 152 x 5.92");
+  const std::filesystem::path salvo = pasta.parent_path() / "girada.kxn";
+  f->DefinirArquivoAtual(salvo.string());
+  ASSERT_TRUE(f->Salvar());
+  {
+    ini::TIniFile lido(salvo.string());
+    EXPECT_EQ(lido.ReadString("KXNNT", "lbl_perfil1", ""), "BOX 102 x 152 x 5.92");
+    EXPECT_EQ(lido.ReadString("KXN2_CONFIGURACOES", "lbl_perfil1", ""), "BOX 102 x 152 x 5.92");
+  }
+  f.reset();
+  std::unique_ptr<Tfpai> g = AbrirTipo(Tflignt::kTipoLigacao, salvo);
+  auto& m = dynamic_cast<Tflignt&>(*g);
+  EXPECT_TRUE(m.cbx_d1->Checked());
+  EXPECT_EQ(m.lbl_perfil1->Caption(), "BOX 102 x 152 x 5.92");
+}
+
 // The chord wall is a dimension like the others: 0 stops the verification at the input test.
 TEST_F(LigntFormulario, ParedeDoBanzoPositiva) {
   std::unique_ptr<Tfpai> f = Abrir("db_tubos.kxn");
