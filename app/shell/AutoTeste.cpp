@@ -1,10 +1,12 @@
 #include "app/shell/AutoTeste.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -19,6 +21,8 @@
 
 #include "app/shell/Ua.h"
 #include "platform/qt/FormView.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/TempDir.h"
 #include "platform/qtdoc/DocumentWidgets.h"
 #include "platform/qtdoc/QtDocumentPrinter.h"
 #include "platform/vcl/Forms.h"
@@ -31,6 +35,15 @@ namespace {
 constexpr const char* kOpcaoAutoTesteSaida = "--self-test-exit";
 // Time for a window that showed its first frame to lay out its documents before it is read.
 constexpr int kEsperaJanelaMs = 300;
+// How often and how long a window that is to appear is looked for.
+constexpr int kIntervaloDeBuscaMs = 50;
+constexpr int kTentativasDeBusca = 600;  // 30 s: a slow sanitizer build still draws in time
+// The question of a drawing asked for while checks did not pass.
+constexpr const char* kPerguntaProsseguir = "Deseja prosseguir?";
+// The drawing window of the detailing library and its OpenGL view.
+constexpr const char* kJanelaDeDesenho = "frmVuzarod";
+constexpr const char* kVistaDoDesenho = "ogl";
+constexpr const char* kPainelAguarde = "panAguarde";
 
 bool Ligado(const char* variavel) {
   const char* valor = std::getenv(variavel);
@@ -85,13 +98,18 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
   if (Ligado("PELVARN_SELF_TEST_EXIT")) modo.sair = true;
   modo.pastaImagens = Variavel("PELVARN_SELF_TEST_GRAB");
   modo.pastaVerificar = Variavel("PELVARN_SELF_TEST_VERIFY");
-  if (!modo.pastaImagens.empty() || !modo.pastaVerificar.empty()) modo.sair = true;
+  modo.pastaDesenho = Variavel("PELVARN_SELF_TEST_DRAW");
+  modo.pastaKalvora = Variavel("PELVARN_SELF_TEST_KALVORA");
+  for (const std::string* pasta : {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora})
+    if (!pasta->empty()) modo.sair = true;
   modo.tempos = Ligado("PELVARN_SELF_TEST_TIMES");
   return modo;
 }
 
 AutoTeste::AutoTeste(ModoAutoTeste modo, const RegistroFormularios& registro, qtdoc::QtDocumentPrinter& impressora)
     : modo_(std::move(modo)), registro_(registro) {
+  for (const std::string& pasta : {modo_.pastaDesenho, modo_.pastaKalvora})
+    if (!pasta.empty()) QDir().mkpath(QString::fromStdString(pasta));
   if (!modo_.pastaVerificar.empty()) {
     QDir().mkpath(QString::fromStdString(modo_.pastaVerificar));
     impressora.SetOutputFile(QString::fromStdString(modo_.pastaVerificar + "/relatorio.pdf"));
@@ -100,15 +118,22 @@ AutoTeste::AutoTeste(ModoAutoTeste modo, const RegistroFormularios& registro, qt
 
 bool AutoTeste::eventFilter(QObject* objeto, QEvent* evento) {
   if (modo_.sair && evento->type() == QEvent::Show) {
+    if (!modo_.pastaDesenho.empty() && objeto->isWidgetType() && objeto->objectName() == kJanelaDeDesenho)
+      Passo("drawing window shown");
     if (auto* caixa = qobject_cast<QMessageBox*>(objeto)) {
       std::string texto = caixa->text().toStdString();
       for (std::size_t i = 0; (i = texto.find('\n', i)) != std::string::npos;) texto.replace(i, 1, "\\n");
       std::printf("pelvarn-self-test-message %s\n", texto.c_str());
       std::fflush(stdout);
       QPointer<QMessageBox> alvo(caixa);
-      QTimer::singleShot(0, this, [alvo] {
+      // Asked for the drawing, the engineer goes on although checks did not pass.
+      const bool prossegue = !modo_.pastaDesenho.empty() && texto.find(kPerguntaProsseguir) != std::string::npos;
+      QTimer::singleShot(0, this, [alvo, prossegue] {
         if (!alvo) return;
-        for (QMessageBox::ButtonRole papel : {QMessageBox::NoRole, QMessageBox::RejectRole, QMessageBox::AcceptRole}) {
+        const auto papeis = prossegue ? std::vector<QMessageBox::ButtonRole>{QMessageBox::YesRole}
+                                      : std::vector<QMessageBox::ButtonRole>{QMessageBox::NoRole, QMessageBox::RejectRole,
+                                                                             QMessageBox::AcceptRole};
+        for (QMessageBox::ButtonRole papel : papeis) {
           for (QAbstractButton* botao : alvo->buttons()) {
             if (alvo->buttonRole(botao) != papel) continue;
             botao->click();
@@ -147,10 +172,12 @@ void AutoTeste::PrimeiroQuadro(qtview::FormView& vista) {
     formulario.Close();
   } else if (&formulario == Form1) {
     MenuMostrado(vista);
-  } else if (!modo_.pastaVerificar.empty()) {
-    if (classe == "Tfres") ResumoMostrado(vista);
+  } else if (!modo_.pastaVerificar.empty() || !modo_.pastaDesenho.empty() || !modo_.pastaKalvora.empty()) {
+    const bool documentos = classe == "Tfres" || classe == "Tfrtf";
+    if (documentos && modo_.pastaVerificar.empty()) formulario.Close();  // not what this mode looks at
+    else if (classe == "Tfres") ResumoMostrado(vista);
     else if (classe == "Tfrtf") RelatorioMostrado(vista);
-    else if (formulario.FindComponent("verifica") != nullptr && !formularioVerificado_) VerificarFormulario(vista);
+    else if (formulario.FindComponent("verifica") != nullptr && !formularioVerificado_) UsarFormulario(vista);
   } else {
     Gravar(vista, "form_" + std::to_string(tipoAberto_));
     if (!modo_.pastaImagens.empty()) {
@@ -199,23 +226,46 @@ void AutoTeste::Falha(const std::string& motivo) {
   std::fflush(stdout);
 }
 
-void AutoTeste::VerificarFormulario(qtview::FormView& vista) {
+void AutoTeste::UsarFormulario(qtview::FormView& vista) {
   formularioVerificado_ = &vista;
   Passo("form " + vista.Form()->ClassName());
   QPointer<qtview::FormView> alvo(&vista);
   QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo] {
-    QWidget* verificar = alvo ? WidgetDoControle(*alvo, "verifica") : nullptr;
-    if (verificar == nullptr) {
-      Falha("no Verificar button");
-      if (alvo && alvo->Form()) alvo->Form()->Close();
-      return;
-    }
-    Passo("click Verificar");
-    // The summary and the report run modally inside this click.
-    Clicar(*verificar);
-    Passo("verification ended");
+    if (!alvo || !alvo->Form()) return;
+    if (!modo_.pastaDesenho.empty()) VisualizarFormulario(*alvo);
+    else if (!modo_.pastaKalvora.empty()) AbrirVigaMista(*alvo);
+    else VerificarFormulario(*alvo);
+    // The mode's windows ran modally inside its clicks; the form is done with.
     if (alvo && alvo->Form()) alvo->Form()->Close();
   });
+}
+
+void AutoTeste::Esperar(const std::string& oQue, std::function<QWidget*()> achar, std::function<void(QWidget&)> acao,
+                        int tentativas) {
+  if (tentativas < 0) tentativas = kTentativasDeBusca;
+  if (QWidget* achado = achar()) {
+    acao(*achado);
+    return;
+  }
+  if (tentativas == 0) {
+    Falha(oQue + " did not show");
+    return;
+  }
+  QTimer::singleShot(kIntervaloDeBuscaMs, this, [this, oQue, achar = std::move(achar), acao = std::move(acao), tentativas] {
+    Esperar(oQue, achar, acao, tentativas - 1);
+  });
+}
+
+void AutoTeste::VerificarFormulario(qtview::FormView& vista) {
+  QWidget* verificar = WidgetDoControle(vista, "verifica");
+  if (verificar == nullptr) {
+    Falha("no Verificar button");
+    return;
+  }
+  Passo("click Verificar");
+  // The summary and the report run modally inside this click.
+  Clicar(*verificar);
+  Passo("verification ended");
 }
 
 namespace {
@@ -285,6 +335,158 @@ void AutoTeste::PreviewMostrado(qtview::FormView& vista) {
   Passo(QFile::exists(QString::fromStdString(modo_.pastaVerificar + "/relatorio.pdf")) ? "printed" : "not printed");
   if (QWidget* voltar = WidgetDoControle(vista, "SpeedButton4")) Clicar(*voltar);
   else vista.Form()->Close();
+}
+
+// ----- The drawing
+
+namespace {
+
+// The drawing window of the detailing library once it has made its drawing: its view shown and
+// its wait panel gone.
+QWidget* JanelaDeDesenhoPronta() {
+  for (QWidget* janela : QApplication::topLevelWidgets()) {
+    if (janela->objectName() != kJanelaDeDesenho || !janela->isVisible()) continue;
+    auto* vista = janela->findChild<QWidget*>(kVistaDoDesenho);
+    auto* aguarde = janela->findChild<QWidget*>(kPainelAguarde);
+    if (vista != nullptr && vista->isVisible() && (aguarde == nullptr || !aguarde->isVisible())) return janela;
+  }
+  return nullptr;
+}
+
+QAction* AcaoDoMenu(QWidget& janela, const QString& titulo) {
+  for (QAction* acao : janela.findChildren<QAction*>())
+    if (acao->text() == titulo) return acao;
+  return nullptr;
+}
+
+}  // namespace
+
+void AutoTeste::VisualizarFormulario(qtview::FormView& vista) {
+  QWidget* visualizar = WidgetDoControle(vista, "sb_dxfview");
+  if (visualizar == nullptr || !visualizar->isVisible()) {
+    Falha("no Visualizar button");
+    return;
+  }
+  Esperar("the drawing window", &JanelaDeDesenhoPronta, [this](QWidget& janela) {
+    QPointer<QWidget> pronta(&janela);
+    // The frame of the drawing is painted after the view shows.
+    QTimer::singleShot(kEsperaJanelaMs, this, [this, pronta] {
+      if (pronta) DesenhoMostrado(*pronta);
+    });
+  });
+  Passo("click Visualizar");
+  // The drawing window runs modally inside this click.
+  Clicar(*visualizar);
+  Passo("drawing window closed");
+}
+
+void AutoTeste::DesenhoMostrado(QWidget& janela) {
+  if (QWidget* vista = janela.findChild<QWidget*>(kVistaDoDesenho)) {
+    vista->grab().save(QString::fromStdString(modo_.pastaDesenho + "/desenho.png"), "PNG");
+  }
+  // The shown drawing is the checked item of the "Desenhos" menu or of one of its submenus.
+  std::string itens;
+  for (QMenu* menu : janela.findChildren<QMenu*>()) {
+    if (menu->title() != "Desenhos") continue;
+    QList<QMenu*> partes = menu->findChildren<QMenu*>();
+    partes.append(menu);
+    for (QMenu* parte : partes)
+      for (QAction* acao : parte->actions())
+        if (acao->isCheckable() && acao->isChecked()) itens += acao->text().toStdString() + '\n';
+  }
+  EscreverArquivo(modo_.pastaDesenho + "/desenho.txt", itens);
+  // The temporary file exists while the program runs: it is copied before the program ends.
+  const QString temporario =
+      QString::fromStdString((sys::ProcessTempDir() / (sys::ProgramName() + ".dxf")).string());
+  const QString copia = QString::fromStdString(modo_.pastaDesenho + "/desenho.dxf");
+  QFile::remove(copia);
+  if (!QFile::copy(temporario, copia)) Falha("no temporary DXF file " + temporario.toStdString());
+  Passo("drawing written");
+  if (QAction* sair = AcaoDoMenu(janela, "Sair")) sair->trigger();
+  else janela.close();
+}
+
+// ----- The composite beam
+
+namespace {
+
+constexpr const char* kBotaoVigaMista = "BitBtn9";
+constexpr const char* kFormularioVigaMista = "Tfkalvora";
+constexpr int kRodadasVigaMista = 2;  // Cancelar, then Ok
+
+qtview::FormView* VigaMistaAberta() {
+  for (QWidget* janela : QApplication::topLevelWidgets()) {
+    auto* vista = qobject_cast<qtview::FormView*>(janela);
+    if (vista != nullptr && vista->isVisible() && vista->Form() != nullptr &&
+        vista->Form()->ClassName() == kFormularioVigaMista)
+      return vista;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AutoTeste::AbrirVigaMista(qtview::FormView& vista) {
+  QPointer<qtview::FormView> alvo(&vista);
+  for (int rodada = 1; rodada <= kRodadasVigaMista; ++rodada) {
+    QWidget* botao = alvo ? WidgetDoControle(*alvo, kBotaoVigaMista) : nullptr;
+    if (botao == nullptr) {
+      Falha("no Viga Mista button");
+      return;
+    }
+    Esperar("the composite-beam form", [] { return static_cast<QWidget*>(VigaMistaAberta()); },
+            [this, rodada](QWidget& janela) {
+              QPointer<qtview::FormView> kalvora(static_cast<qtview::FormView*>(&janela));
+              QTimer::singleShot(kEsperaJanelaMs, this, [this, kalvora, rodada] {
+                if (kalvora && kalvora->Form()) VigaMistaMostrada(*kalvora, rodada);
+              });
+            });
+    Passo("click Viga Mista");
+    // The composite-beam form runs modally inside this click.
+    Clicar(*botao);
+  }
+  Passo("composite beam ended");
+}
+
+void AutoTeste::VigaMistaMostrada(qtview::FormView& vista, int rodada) {
+  const std::string base = modo_.pastaKalvora + "/kalvora-" + std::to_string(rodada);
+  vista.grab().save(QString::fromStdString(base + ".png"), "PNG");
+  vcl::TForm& formulario = *vista.Form();
+  std::string mostrados;
+  if (auto* painel = formulario.Find<vcl::TWinControl>("pconec")) {
+    if (QWidget* widget = vista.WidgetOf(*painel)) {
+      const QPoint origem = widget->mapTo(&vista, QPoint(0, 0));
+      EscreverArquivo(base + ".area", std::to_string(origem.x()) + ' ' + std::to_string(origem.y()) + ' ' +
+                                          std::to_string(widget->width()) + ' ' + std::to_string(widget->height()) +
+                                          '\n');
+    }
+    // The forms placed in the panel, where their widgets show.
+    for (int i = 0; i < painel->ControlCount(); ++i) {
+      auto* embutido = dynamic_cast<vcl::TForm*>(painel->Controls(i));
+      QWidget* widget = embutido != nullptr ? vista.WidgetOf(*embutido) : nullptr;
+      if (widget != nullptr && widget->isVisible()) mostrados += embutido->ClassName() + '\n';
+    }
+  } else {
+    Falha("the composite-beam form has no connector panel");
+  }
+  EscreverArquivo(base + ".txt", mostrados);
+  Passo("composite beam " + std::to_string(rodada) + " written");
+  const bool cancela = rodada == 1;
+  QWidget* botao = WidgetDoControle(vista, cancela ? "bit_cancel" : "bit_ok");
+  if (botao == nullptr) {
+    Falha(cancela ? "no Cancelar button" : "no Ok button");
+    formulario.Close();
+    return;
+  }
+  Clicar(*botao);
+  // The button ends the modal run by its modal result; a refused input leaves none, and the form
+  // then goes with Cancelar.
+  if (formulario.ModalResult() != vcl::mrNone) {
+    Passo(cancela ? "composite beam cancelled" : "composite beam accepted");
+    return;
+  }
+  Falha(cancela ? "Cancelar left the composite-beam form open" : "Ok left the composite-beam form open");
+  formulario.SetModalResult(vcl::mrCancel);
 }
 
 }  // namespace pelvarn

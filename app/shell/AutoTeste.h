@@ -22,6 +22,20 @@
 //       preview.txt                 the preview's page label ("Página 1 de N")
 //       relatorio.pdf               the printed report
 //     Each step done is written to standard output as "pelvarn-self-test-step <step>".
+//   PELVARN_SELF_TEST_DRAW=<folder>: as --self-test-exit, and in the connection form of the
+//     project "Visualizar" is clicked; the question whether to go on when checks did not pass is
+//     answered Yes. Once the drawing window has made its drawing and hidden its wait panel, the
+//     frame of its OpenGL view is written to <folder>/desenho.png, the temporary DXF file of the
+//     process is copied to <folder>/desenho.dxf and the captions of the checked items of its
+//     "Desenhos" menu go to <folder>/desenho.txt; then its "Sair" is clicked and the connection
+//     form and the menu close.
+//   PELVARN_SELF_TEST_KALVORA=<folder>: as --self-test-exit, and in the connection form of the
+//     project "Viga Mista" is clicked twice: the composite-beam form that opens is written out
+//     (<folder>/kalvora-<n>.png; <folder>/kalvora-<n>.area "x y width height" of its connector
+//     panel pconec in that picture; <folder>/kalvora-<n>.txt the class names of the forms shown
+//     in that panel), and closed with "Cancelar" the first time and "Ok" the second; then the
+//     connection form and the menu close.
+//     Steps and failures of both modes are written as in PELVARN_SELF_TEST_VERIFY.
 //   In these modes a message box or question that appears is written to standard output as one
 //   line "pelvarn-self-test-message <text>" (line breaks as \n) and answered at once: No where it
 //   has that button, else its Cancel or OK button.
@@ -32,6 +46,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +66,8 @@ struct ModoAutoTeste {
   bool sair = false;          // close the splash and the menu after their first frames
   std::string pastaImagens;   // where the first frames are written; empty: none
   std::string pastaVerificar; // where the verification's windows are written; empty: no verification
+  std::string pastaDesenho;   // where the drawing window is written; empty: no "Visualizar"
+  std::string pastaKalvora;   // where the composite-beam form is written; empty: no "Viga Mista"
   bool tempos = false;        // print the time of each first frame
   bool Ativo() const { return sair || tempos; }
 
@@ -71,8 +88,20 @@ class AutoTeste : public QObject {
   void MenuMostrado(qtview::FormView& vista);
   void Gravar(qtview::FormView& vista, const std::string& nome);
 
+  // The connection form of the project, used as the mode asks.
+  void UsarFormulario(qtview::FormView& vista);
   // The verification as a person does it, one window after the other.
   void VerificarFormulario(qtview::FormView& vista);
+  // "Visualizar", and the drawing window once it shows the drawing.
+  void VisualizarFormulario(qtview::FormView& vista);
+  void DesenhoMostrado(QWidget& janela);
+  // "Viga Mista" twice, and the composite-beam form each time.
+  void AbrirVigaMista(qtview::FormView& vista);
+  void VigaMistaMostrada(qtview::FormView& vista, int rodada);
+  // Calls `acao` with what `achar` finds as soon as it finds it (polling); a failure when it finds
+  // nothing within the time limit.
+  void Esperar(const std::string& oQue, std::function<QWidget*()> achar, std::function<void(QWidget&)> acao,
+               int tentativas = -1);
   void ResumoMostrado(qtview::FormView& vista);
   void RelatorioMostrado(qtview::FormView& vista);
   void PreviewMostrado(qtview::FormView& vista);

@@ -162,6 +162,7 @@ void Tfbflex::Fechar() { Close(); }
 
 void Tfbflex::CarregarDados(ini::TIniFile& arquivo) {
   designacaoLida_ = arquivo.ReadString(kSecao, "p_coluna", kTextoSelecionarPerfil);
+  barraSemChave_ = !arquivo.ValueExists(std::string(kSecao) + "_CONFIGURACOES", "cbx_recorte");
   lbl_perfil1->SetCaption(designacaoLida_);
   secao_ = TipoSecao(designacaoLida_);
   // Each read state checks or unchecks its button; the partner takes the opposite.
@@ -187,9 +188,11 @@ void Tfbflex::CarregarDados(ini::TIniFile& arquivo) {
 }
 
 // The framework reads the inputs and its own designation key after CarregarDados: the stored
-// designation and the defaults of the grout space and of the bar's height are applied after it.
+// designation, the defaults of the grout space and of the bar's height, and a new form's shear
+// bar (none: the framework's default would tick it) are applied after it.
 void Tfbflex::AposInicializar() {
   lbl_perfil1->SetCaption(designacaoLida_);
+  if (barraSemChave_) cbx_recorte->SetChecked(false);
   secao_ = TipoSecao(designacaoLida_);
   if (Valor(Entrada(entrada::ta)) == 0.0f) Entrada(entrada::ta)->SetText(std::string(kEnchimentoPadrao));
   if (Valor(Entrada(entrada::h)) == 0.0f) Entrada(entrada::h)->SetText(std::string(kAlturaBarraPadrao));

@@ -101,6 +101,9 @@ class Tfbflex : public Tfpai {
   int secao_ = 255;
   // The designation read by CarregarDados, shown once the framework has read its own keys.
   std::string designacaoLida_;
+  // The file CarregarDados read holds no shear-bar key: the framework's default (ticked) is
+  // replaced by the form's own (no bar) once the framework has read its keys.
+  bool barraSemChave_ = false;
 };
 
 }  // namespace pelvarn::base_pinned

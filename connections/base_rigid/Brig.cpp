@@ -292,29 +292,57 @@ PlacaBase VerificarPlacaComposta(const Entradas& e, const Avaliacao& av) {
   return p;
 }
 
-PlacaBase VerificarPlacaPerfilI(const Entradas& e, const Avaliacao& av) {
+namespace {
+
+// The progress codes of the plate item of the I-shaped group, as its stages begin: sectors 2, 3
+// and 4, the moment Mo of the sector form, t1 of the short form and the tension moment Mp
+// (0: the case writes none there). Case 5 writes its codes before the item.
+struct CodigosDaPlaca {
+  int setor2, setor3, setor4, Mo, t1, Mp;
+};
+constexpr CodigosDaPlaca kCodigosCasos6e8 = {10702, 10703, 10704, 10705, 10705, 10706};
+constexpr CodigosDaPlaca kCodigosCaso7 = {20502, 20503, 20504, 20505, 10705, 0};
+constexpr CodigosDaPlaca kSemCodigos = {0, 0, 0, 0, 0, 0};
+
+const CodigosDaPlaca& CodigosDaPlacaDoCaso(Caso caso) {
+  if (caso == Caso::C6 || caso == Caso::C8) return kCodigosCasos6e8;
+  return caso == Caso::C7 ? kCodigosCaso7 : kSemCodigos;
+}
+
+}  // namespace
+
+PlacaBase VerificarPlacaPerfilI(const Entradas& e, const Avaliacao& av, const MarcarProgresso& progresso) {
   PlacaBase p;
   const ColunaCalculo& col = av.coluna;
   const Caso caso = av.caso;
   const bool perfilI = ColunaI(e.secao);
+  const CodigosDaPlaca& codigos = CodigosDaPlacaDoCaso(caso);
+  auto marcar = [&](int codigo) {
+    if (progresso && codigo != 0) progresso(codigo);
+  };
   if (caso != Caso::C5) {
     p.setores = perfilI && !e.naoEstendida;
     if (p.setores) {
       const float ab = e.a + e.b;
       const float a1 = (e.B - col.bc) / 2.0f;
       p.setor[0] = SetorDe(a1, ab / a1, CoeficienteSetor1(ab / a1), av.sigmaC);
+      marcar(codigos.setor2);
       const float r2 = ab / col.bc;
       p.setor[1] = SetorDe(col.bc, r2, CoeficienteSetor2(r2, false), av.sigmaC);
+      marcar(codigos.setor3);
       p.hw = col.dc - 2.0f * col.tf;
       const float r3 = (col.bc - col.tw) / (2.0f * p.hw);
       const float x = av.linhaNeutra ? av.linhaNeutra->x : 0.0f;
       p.duplaSetor3 = caso == Caso::C7 || x > e.H;
       const float sigmaW = caso == Caso::C8 ? std::fabs(av.sigmaW) : av.sigmaW;
       p.setor[2] = SetorDe(p.hw, r3, CoeficienteSetor3(r3, p.duplaSetor3), sigmaW);
+      marcar(codigos.setor4);
       p.setor[3] = SetorDe(p.hw, r3, CoeficienteSetor4(r3), sigmaW);
+      marcar(codigos.Mo);
       p.Mo = std::max({p.setor[0].M, p.setor[1].M, p.setor[2].M, p.setor[3].M});
       p.t1 = EspessuraPorMomento(p.Mo, e.fyp);
     } else {
+      marcar(codigos.t1);
       // The panel between the flanges, supported on three sides.
       constexpr float kRazaoLonga = 2.0f;
       p.rw = static_cast<float>(2.0 * (col.dc - 2.0 * col.tf) / (static_cast<double>(col.bc) - col.tw));
@@ -324,6 +352,7 @@ PlacaBase VerificarPlacaPerfilI(const Entradas& e, const Avaliacao& av) {
     }
   }
   if (caso != Caso::C7) {
+    marcar(codigos.Mp);
     const bool distanciasAf = caso == Caso::C5 ? e.naoEstendida && perfilI : !p.setores;
     p.tracao = distanciasAf ? TracaoDistanciasAf(col.tf, e.a, e.Af1, e.Af2, e.phi, av.To, e.fyp)
                             : TracaoDistanciasB(col.tf, e.b, e.c, e.s, e.phi, av.To, e.fyp);

@@ -241,7 +241,7 @@ struct PlacaBase {
 // The plate of a built-up or box column (cases 1 to 4).
 PlacaBase VerificarPlacaComposta(const Entradas& e, const Avaliacao& av);
 // The plate of an I-shaped or other column (cases 5 to 8).
-PlacaBase VerificarPlacaPerfilI(const Entradas& e, const Avaliacao& av);
+PlacaBase VerificarPlacaPerfilI(const Entradas& e, const Avaliacao& av, const MarcarProgresso& progresso = {});
 
 // ----- Stiffeners -------------------------------------------------------------------------------
 

@@ -452,12 +452,13 @@ bool Tfbrig::Calcular() {
   } else if (GrupoI(av.caso)) {
     progresso(10701);
   }
-  const PlacaBase placa = ColunaComposta(e.secao) ? VerificarPlacaComposta(e, av) : VerificarPlacaPerfilI(e, av);
+  const MarcarProgresso marcar = [&progresso](int codigo) { progresso(codigo); };
+  const PlacaBase placa =
+      ColunaComposta(e.secao) ? VerificarPlacaComposta(e, av) : VerificarPlacaPerfilI(e, av, marcar);
   PlacaDeBase(w, e, av, placa);
   if (av.caso == Caso::C7) CorteChumbadoresCaso7(w, e);
 
   if (GrupoI(av.caso)) progresso(10801);
-  const MarcarProgresso marcar = [&progresso](int codigo) { progresso(codigo); };
   const Enrijecedor enrijecedor = VerificarEnrijecedor(e, av, marcar);
   Enrijecedores(w, av, enrijecedor);
   if (GrupoI(av.caso)) progresso(av.caso == Caso::C5 || av.caso == Caso::C7 ? 20601 : 10901);

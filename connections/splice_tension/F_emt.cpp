@@ -1,9 +1,6 @@
 #include "connections/splice_tension/F_emt.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <iterator>
 
 #include "app/checks/UnidadesInternas.h"
 #include "app/core/Controles.h"
@@ -12,6 +9,8 @@
 #include "app/core/PerfisControles.h"
 #include "app/core/TabelasEngenharia.h"
 #include "app/dialogs/F_aco.h"
+#include "app/framework/EscolhaPerfil.h"
+#include "connections/splice_tension/Completar.h"
 #include "connections/splice_tension/Validacao.h"
 #include "connections/splice_tension/Variantes.h"
 #include "platform/vcl/FormResource.h"
@@ -29,8 +28,7 @@ constexpr std::string_view kElementoNervura = "Nervura";
 
 // The profile families this form offers, closed by the library's end mark.
 constexpr int kFamilias[] = {2, 8, 24, 11, 27, 10, 26, 12, 28, 0, 16, 3, 1, 6, 7, 18, 38, 40, 41, 42, 43};
-// The five profile dimensions and the bolt diameter.
-constexpr int kDimensoes[] = {10, 11, 12, 13, 49};
+// The bolt diameter.
 constexpr int kDiametro = 14;
 constexpr int kEspessuraAlma = 13, kFilete = 50;
 constexpr int kNSd = 7;
@@ -121,24 +119,9 @@ void Tfemt::CriarFlechas() {
 }
 
 void Tfemt::SelecionarPerfil(int /*tag*/) {
-  auto& designacao = areaPerfil[0];
-  auto& unidade = areaPerfil[3];
-  designacao.fill('\0');
-  const std::string& texto = lbl_perfil1->Caption();
-  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
-  unidade.fill('\0');
-  unidade[0] = 'c';
-  unidade[1] = 'm';
-  areaPerfil[1].fill('\0');
-  familias.fill(kFimFamilias);
-  std::copy(std::begin(kFamilias), std::end(kFamilias), familias.begin());
-  if (Execute(designacao.data(), areaPerfil[1].data(), unidade.data(), dimensoesPerfil.data(), familias.data(),
-              "PADRAO") != 0) {
-    designacao.back() = '\0';
-    lbl_perfil1->SetCaption(designacao.data());
-    for (std::size_t i = 0; i < std::size(kDimensoes); ++i) MostrarValor(dimensoesPerfil[i], Entrada(kDimensoes[i]));
+  vcl::TControl* const dimensoes[] = {Entrada(10), Entrada(11), Entrada(12), Entrada(13), Entrada(49)};
+  if (EscolherPerfilBiblioteca(*this, *lbl_perfil1, kFamilias, dimensoes))
     Ag = static_cast<float>(StrVirgulaParaReal(areaPerfil[1]));
-  }
   EscolherVariante();
   for (int n : {11, 10, 12, 13, 49, 14, 10, 11, 12, 13, 49}) EditAlterado(n, kTeclaCompletar);
   EscolherVariante();
@@ -184,16 +167,49 @@ bool Tfemt::ValidarDados() {
   return true;
 }
 
-// The weld leg follows the web thickness. The completion rules of the variants are not built: no
-// other input is filled in.
+// The weld leg follows the web thickness; then the completion rules of the variant. Every write
+// re-enters here through the input's change handling; a chain deeper than kProfundidadeMaxima
+// (rules of some layouts that keep rewriting each other) ends there, keeping what was written.
 int Tfemt::EditAlterado(int n, int /*tecla*/) {
-  if (!Carregado()) return 1;
+  if (!Carregado() || profundidadeCompletar_ >= kProfundidadeMaxima) return 1;
+  ++profundidadeCompletar_;
+  struct Saida {
+    int& profundidade;
+    ~Saida() { --profundidade; }
+  } saida{profundidadeCompletar_};
   if (n == kEspessuraAlma) {
     Entrada(kFilete)->Font().SetColor(vcl::clBlue);
     Entrada(kFilete)->SetText(Entrada(kEspessuraAlma)->Text());
   }
   PerfilI = SecaoPerfilI(SecaoPerfil());
+  Completar(n);
   return 1;
+}
+
+// The rules of the variant that input n sets off, in order; each reads the texts as they are when
+// it is reached, so it sees what earlier rules and their chains wrote.
+void Tfemt::Completar(int n) {
+  const int item = cbx_np->ItemIndex();
+  if (item < 0) return;
+  const int secao = SecaoPerfil();
+  LeituraFormula leitura{[this](int e) { return ValorDoEdit(Entrada(e)); }, ValorDoEdit(Entrada(kDiametro)),
+                         Zuz().distCentroFuroChapa, Zuz().distEntreFuros};
+  for (const RegraCompletar& regra : RegrasCompletar()) {
+    if (regra.variante != Variante || (regra.itens & Item(item)) == 0 || !regra.DisparadaPor(n) ||
+        !EstadoAtendido(regra.estado, PerfilI, secao))
+      continue;
+    const std::string_view formula = regra.Formula(cb_extendida->Checked());
+    if (formula.empty()) continue;
+    vcl::TEdit* alvo = Entrada(regra.alvo);
+    if (regra.azul) alvo->Font().SetColor(vcl::clBlue);
+    if (const int origem = EntradaCopiada(formula); origem != 0) {
+      alvo->SetText(Entrada(origem)->Text());
+      continue;
+    }
+    // A value that is no number (an overflowing input) is not written.
+    const double valor = AvaliarFormula(formula, leitura);
+    if (std::isfinite(valor)) alvo->SetText(FormatarValor(static_cast<float>(valor)));
+  }
 }
 
 void Tfemt::Fechar() { Close(); }

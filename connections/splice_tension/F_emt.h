@@ -72,6 +72,12 @@ class Tfemt : public Tfpai {
 
  private:
   std::string FiguraDisposicao(int item) const;
+  // The completion rules of the variant for a change of input n (Completar.h).
+  void Completar(int n);
+
+  // How deep a chain of completion writes may nest within one user action.
+  static constexpr int kProfundidadeMaxima = 32;
+  int profundidadeCompletar_ = 0;
 };
 
 }  // namespace pelvarn::splice_tension

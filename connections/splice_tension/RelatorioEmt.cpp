@@ -410,7 +410,9 @@ void SequenciaOutros(Escrita& w, const outros::Entradas& e, const std::optional<
 bool Tfemt::Calcular() {
   Escrita w(*this);
   Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, progresso::kEntradas);
-  InteiroDoCombo(cbx_np);  // no layout chosen: the first
+  // No layout chosen: the first. The bolts are the digits the item's text begins with
+  // (NumeroParafusos), so "4 Internos" is a layout of four, not a text to refuse.
+  if (cbx_np->ItemIndex() < 0) cbx_np->SetItemIndex(0);
   const Quadro q = LerQuadro(*this, w.UnidadeForca());
   std::optional<ChapaBox> box;
   DadosDeEntrada(*this, w, q, box);

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QDir>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -194,6 +195,12 @@ std::optional<vcl::TFileDialogResult> QtServices::FileDialog(const vcl::TFileDia
   lastFolder_ = QFileInfo(dialog.selectedFiles().first()).absolutePath();
   result.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
   return result;
+}
+
+std::optional<vcl::TColor> QtServices::ColorDialog(vcl::TColor initial) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(initial), DialogParent());
+  if (!chosen.isValid()) return std::nullopt;
+  return vcl::RGB(chosen.red(), chosen.green(), chosen.blue());
 }
 
 void QtServices::RunModal(vcl::TForm& form) {

@@ -56,6 +56,7 @@ class QtServices : public QObject, public vcl::TServices {
   vcl::TModalResult Ask(vcl::TMessageKind kind, const std::string& title, const std::string& text,
                         vcl::TQuestionButtons buttons) override;
   std::optional<vcl::TFileDialogResult> FileDialog(const vcl::TFileDialogRequest& request) override;
+  std::optional<vcl::TColor> ColorDialog(vcl::TColor initial) override;
   void RunModal(vcl::TForm& form) override;
   void FormVisibilityChanged(vcl::TForm& form) override;
   void BringFormToFront(vcl::TForm& form) override;

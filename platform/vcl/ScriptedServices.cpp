@@ -58,6 +58,8 @@ void ScriptedServices::QueueFile(std::string fileName, int filterIndex) {
 
 void ScriptedServices::QueueFileCancel() { files_.push_back(FileAnswer{true, {}, 0}); }
 
+void ScriptedServices::QueueColor(std::optional<TColor> color) { colors_.push_back(color); }
+
 void ScriptedServices::QueueModal(std::string form, std::function<void(TForm&)> script) {
   modals_.push_back(ModalScript{std::move(form), std::move(script)});
 }
@@ -81,9 +83,11 @@ void ScriptedServices::ExpectAllConsumed() {
   if (!answers_.empty())
     Fail(std::to_string(answers_.size()) + " queued answer(s) were not used");
   if (!files_.empty()) Fail(std::to_string(files_.size()) + " queued file dialog answer(s) were not used");
+  if (!colors_.empty()) Fail(std::to_string(colors_.size()) + " queued colour dialog answer(s) were not used");
   for (const ModalScript& m : modals_) Fail("the queued modal run of " + m.form + " did not happen");
   answers_.clear();
   files_.clear();
+  colors_.clear();
   modals_.clear();
 }
 
@@ -141,6 +145,17 @@ std::optional<TFileDialogResult> ScriptedServices::FileDialog(const TFileDialogR
   if (!request.defaultExt.empty() && !std::filesystem::path(result.fileName).has_extension())
     result.fileName += "." + request.defaultExt;
   return result;
+}
+
+std::optional<TColor> ScriptedServices::ColorDialog(TColor initial) {
+  colorDialogs_.push_back(initial);
+  if (colors_.empty()) {
+    Fail("unexpected colour dialog (no colour queued)");
+    return std::nullopt;
+  }
+  const std::optional<TColor> color = colors_.front();
+  colors_.pop_front();
+  return color;
 }
 
 void ScriptedServices::RunModal(TForm& form) {

@@ -39,6 +39,8 @@ class ScriptedServices : public TServices {
   void QueueFile(std::string fileName, int filterIndex = 0);
   // The next file dialog is cancelled.
   void QueueFileCancel();
+  // The next colour dialog chooses this colour; nothing: it is cancelled.
+  void QueueColor(std::optional<TColor> color);
   // The next modal run must be of a form whose class name or Name is `form`; the script acts on
   // the form as a person would and sets its modal result (or calls Close). A script that leaves
   // the form open is a failure.
@@ -64,6 +66,8 @@ class ScriptedServices : public TServices {
   std::vector<std::string> LogTexts() const;
   void ClearLog() { log_.clear(); }
   const std::vector<TFileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+  // The colours the colour dialogs opened with, in order.
+  const std::vector<TColor>& ColorDialogs() const { return colorDialogs_; }
   // Class names of the forms run modally, in order.
   const std::vector<std::string>& ModalRuns() const { return modalRuns_; }
   const std::vector<std::string>& ShellOpened() const { return shellOpened_; }
@@ -93,6 +97,7 @@ class ScriptedServices : public TServices {
   TModalResult Ask(TMessageKind kind, const std::string& title, const std::string& text,
                    TQuestionButtons buttons) override;
   std::optional<TFileDialogResult> FileDialog(const TFileDialogRequest& request) override;
+  std::optional<TColor> ColorDialog(TColor initial) override;
   void RunModal(TForm& form) override;
   void FormVisibilityChanged(TForm& form) override;
   void BringFormToFront(TForm& form) override;
@@ -131,6 +136,8 @@ class ScriptedServices : public TServices {
   bool installed_ = false;
   std::deque<Answer> answers_;
   std::deque<FileAnswer> files_;
+  std::deque<std::optional<TColor>> colors_;
+  std::vector<TColor> colorDialogs_;
   std::deque<ModalScript> modals_;
   std::vector<Entry> log_;
   std::vector<std::string> broughtToFront_;

@@ -52,6 +52,12 @@ class TServices {
                            TQuestionButtons buttons) = 0;
   // An open or save dialog; nothing when cancelled.
   virtual std::optional<TFileDialogResult> FileDialog(const TFileDialogRequest& request) = 0;
+  // The colour dialog, preset to `initial`; the chosen colour (an RGB value), nothing when
+  // cancelled. Nothing where there is no screen.
+  virtual std::optional<TColor> ColorDialog(TColor initial) {
+    (void)initial;
+    return std::nullopt;
+  }
 
   // Runs a form modally: TForm::ShowModal has made it modal and visible; this returns when
   // TForm::ModalEnded() is true (the implementation calls TForm::TryCloseModal whenever the

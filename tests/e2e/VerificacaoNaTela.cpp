@@ -8,13 +8,20 @@
 //   - "Imprimir" gives a PDF with as many pages as the preview counts, and pdftotext finds every
 //     text line of the report in it.
 //
-//   pelvarn_e2e_tests <name> <project.kxn>
+// The same program also shows the connection's drawing: "Visualizar" is clicked (the mode
+// PELVARN_SELF_TEST_DRAW), and the drawing window must show the drawing (pixels set on its OpenGL
+// view) and have written its temporary DXF file, which passes the structural checker and ezdxf's
+// audit. And the composite-beam form of the composite connection form opens with "Viga Mista",
+// shows its connector form, and closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA).
+//
+//   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +32,7 @@
 #include <vector>
 
 #include "tests/support/ProgramaEmTeste.h"
+#include "tests/vuzarod/drawing/DxfChecker.h"
 
 namespace {
 
@@ -41,6 +49,12 @@ constexpr int kPixelsDeTexto = 300;
 constexpr int kDpiImpressao = 300;
 // More questions than a verification asks.
 constexpr int kPerguntas = 20;
+// Pixels that a connection drawing sets on its view at the least; an empty view has none.
+constexpr int kPixelsDeDesenho = 300;
+// The share of the view's limiting side that a fitted drawing takes; its texts and arrow heads may
+// stand a little beyond the extents.
+constexpr double kAjusteDaVista = 0.95;
+constexpr double kToleranciaDoAjuste = 0.04;
 
 std::string Ler(const fs::path& arquivo) {
   std::ifstream entrada(arquivo, std::ios::binary);
@@ -124,16 +138,123 @@ std::string Executar(const std::string& comando) {
   return saida;
 }
 
+// The pixels of the picture that differ from its top left pixel (the background): how many, and
+// the box around them.
+struct Desenhados {
+  int pixels = 0;
+  QRect caixa;
+};
+
+Desenhados PixelsDesenhados(const QImage& imagem) {
+  const QRgb fundo = imagem.pixel(0, 0);
+  Desenhados d;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x)
+      if (imagem.pixel(x, y) != fundo) {
+        ++d.pixels;
+        d.caixa |= QRect(x, y, 1, 1);
+      }
+  return d;
+}
+
+// A test folder of its own with a program folder and a copy of the project.
+struct Ensaio {
+  fs::path base, programa, projeto, tela;
+};
+
+Ensaio PreparaEnsaio(const std::string& sufixo) {
+  Ensaio e;
+  e.base = fs::path(PELVARN_TEST_OUTPUT_DIR) / "e2e" / (g_nome + sufixo);
+  fs::remove_all(e.base);
+  e.programa = OwnProgramFolder(e.base / "bin");
+  e.projeto = e.base / "projeto" / g_projeto.filename();
+  fs::create_directories(e.projeto.parent_path());
+  fs::copy_file(g_projeto, e.projeto);
+  e.tela = e.base / "tela";
+  return e;
+}
+
+// Runs the program on the project in a self-test mode (PELVARN_SELF_TEST_<modo>) and gives what it
+// wrote to its standard output; the program must end by itself and report no failure.
+std::string RodaNaTela(const Ensaio& e, const std::string& modo) {
+  std::vector<std::string> ambiente = XvfbEnvironment(e.base / "config");
+  ambiente.push_back("PELVARN_SELF_TEST_" + modo + "=" + e.tela.string());
+  const fs::path saida = e.base / "saida.txt";
+  EXPECT_EQ(RunProgram(kXvfbRun, UnderXvfb(e.programa, {e.projeto.string()}), ambiente, kTempoMaximo, saida), 0)
+      << Ler(saida);
+  const std::string passos = Ler(saida);
+  EXPECT_EQ(passos.find("pelvarn-self-test-failure"), std::string::npos) << passos;
+  return passos;
+}
+
+void EsperarPassos(const std::string& passos, std::initializer_list<const char*> esperados) {
+  for (const char* passo : esperados)
+    EXPECT_NE(passos.find(std::string("pelvarn-self-test-step ") + passo + "\n"), std::string::npos)
+        << "missing step: " << passo << "\n" << passos;
+}
+
+TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  ASSERT_TRUE(fs::exists(g_projeto)) << g_projeto;
+  const Ensaio e = PreparaEnsaio(".desenho");
+  const std::string passos = RodaNaTela(e, "DRAW");
+  EsperarPassos(passos, {"click Visualizar", "drawing window shown", "drawing written", "drawing window closed"});
+  // The library tells a drawing it cannot make with a message box: none may appear while the
+  // window makes the drawing (the verification's questions come before).
+  const std::size_t mostrada = passos.find("pelvarn-self-test-step drawing window shown");
+  const std::size_t escrito = passos.find("pelvarn-self-test-step drawing written");
+  EXPECT_EQ(passos.substr(mostrada, escrito - mostrada).find("pelvarn-self-test-message"), std::string::npos)
+      << passos;
+
+  const QImage quadro(QString::fromStdString((e.tela / "desenho.png").string()));
+  ASSERT_FALSE(quadro.isNull()) << "no picture of the drawing window's view";
+  const Desenhados desenho = PixelsDesenhados(quadro);
+  EXPECT_GT(desenho.pixels, kPixelsDeDesenho) << "the drawing window shows no drawing";
+  // The whole drawing is fitted to the view, 5 % to spare on the limiting side.
+  const double ocupado = std::max(static_cast<double>(desenho.caixa.width()) / quadro.width(),
+                                  static_cast<double>(desenho.caixa.height()) / quadro.height());
+  EXPECT_NEAR(ocupado, kAjusteDaVista, kToleranciaDoAjuste) << "the drawing is not fitted to the view";
+  EXPECT_EQ(Ler(e.tela / "desenho.txt"), "LIGAÇÃO\n") << "the shown drawing";
+
+  const fs::path dxf = e.tela / "desenho.dxf";
+  ASSERT_TRUE(fs::exists(dxf)) << "the temporary DXF file was not written";
+  const std::string texto = Ler(dxf);
+  const pelvarn::test::DxfCheckResult estrutura = pelvarn::test::CheckDxfStructure(texto);
+  EXPECT_TRUE(estrutura.Ok()) << estrutura.Summary();
+  const std::string auditoria = Executar("/usr/bin/python3 '" PELVARN_TEST_DATA_DIR "/vuzarod/drawing/ezdxf_audit.py' '" +
+                                         e.tela.string() + "' 2>&1; echo exit=$?");
+  EXPECT_NE(auditoria.find("exit=0"), std::string::npos) << auditoria;
+}
+
+TEST(VigaMistaNaTela, TheCompositeBeamFormShowsAndClosesWithCancelAndOk) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  ASSERT_TRUE(fs::exists(g_projeto)) << g_projeto;
+  const Ensaio e = PreparaEnsaio(".viga-mista");
+  const std::string passos = RodaNaTela(e, "KALVORA");
+  EsperarPassos(passos, {"composite beam 1 written", "composite beam cancelled", "composite beam 2 written",
+                         "composite beam accepted", "composite beam ended"});
+  EXPECT_EQ(passos.find("pelvarn-self-test-message"), std::string::npos) << "a refused input:\n" << passos;
+  for (int rodada = 1; rodada <= 2; ++rodada) {
+    const std::string base = "kalvora-" + std::to_string(rodada);
+    const QImage imagem(QString::fromStdString((e.tela / (base + ".png")).string()));
+    ASSERT_FALSE(imagem.isNull()) << "no picture of the composite-beam form";
+    EXPECT_GT(PixelsEscuros(imagem, imagem.rect()), kPixelsDeTexto) << "the composite-beam form is blank";
+    // The connector form shows inside its panel.
+    EXPECT_EQ(Ler(e.tela / (base + ".txt")), "Tfcon\n");
+    int x = 0, y = 0, largura = 0, altura = 0;
+    std::ifstream(e.tela / (base + ".area")) >> x >> y >> largura >> altura;
+    ASSERT_GT(largura * altura, 0) << "the connector panel is not shown";
+    EXPECT_GT(PixelsEscuros(imagem, QRect(x, y, largura, altura)), kPixelsDeTexto) << "the connector panel is blank";
+  }
+}
+
 TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
   ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
   ASSERT_TRUE(fs::exists(g_projeto)) << g_projeto;
-  const fs::path base = fs::path(PELVARN_TEST_OUTPUT_DIR) / "e2e" / g_nome;
-  fs::remove_all(base);
-  const fs::path programa = OwnProgramFolder(base / "bin");
-  const fs::path projeto = base / "projeto" / g_projeto.filename();
-  fs::create_directories(projeto.parent_path());
-  fs::copy_file(g_projeto, projeto);
-  const fs::path tela = base / "tela";
+  const Ensaio e = PreparaEnsaio("");
+  const fs::path& base = e.base;
+  const fs::path& projeto = e.projeto;
+  const fs::path& tela = e.tela;
 
   // What the report and the summary say, from the batch tool.
   const fs::path relatorioEsperado = base / "esperado.relatorio.txt";
@@ -146,16 +267,8 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
              {"XDG_CONFIG_HOME=" + (base / "config-lote").string()}, kTempoMaximo);
   ASSERT_TRUE(fs::exists(relatorioEsperado) && fs::exists(resumoEsperado)) << "pelvarn-batch wrote no report";
 
-  std::vector<std::string> ambiente = XvfbEnvironment(base / "config");
-  ambiente.push_back("PELVARN_SELF_TEST_VERIFY=" + tela.string());
-  const fs::path saida = base / "saida.txt";
-  ASSERT_EQ(RunProgram(kXvfbRun, UnderXvfb(programa, {projeto.string()}), ambiente, kTempoMaximo, saida), 0)
-      << Ler(saida);
-  const std::string passos = Ler(saida);
-  EXPECT_EQ(passos.find("pelvarn-self-test-failure"), std::string::npos) << passos;
-  for (const char* passo : {"click Verificar", "summary written", "report written", "preview written", "printed"})
-    EXPECT_NE(passos.find(std::string("pelvarn-self-test-step ") + passo + "\n"), std::string::npos)
-        << "missing step: " << passo << "\n" << passos;
+  const std::string passos = RodaNaTela(e, "VERIFY");
+  EsperarPassos(passos, {"click Verificar", "summary written", "report written", "preview written", "printed"});
 
   EsperarJanela(tela, "resumo", resumoEsperado);
   EsperarJanela(tela, "relatorio", relatorioEsperado);

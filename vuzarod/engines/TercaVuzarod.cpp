@@ -18,11 +18,6 @@ constexpr double kCentroDaFolhaX = 148.5, kCentroDaFolhaY = 105.0;
 constexpr double kAlturaDoAviso = 10.0;
 constexpr int kCorDoAviso = 7, kAnexoCentro = 5;
 
-std::string Apara(std::string_view s) {
-  const auto a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
-  return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
-}
-
 std::string Chave(int k, std::string_view nome) { return std::to_string(k) + std::string(nome); }
 
 }  // namespace
@@ -35,22 +30,6 @@ void CTercaVuzarod::Limpa() {
   while (!Lista1.empty()) Lista1.pop_back();
   while (!Lista2.empty()) Lista2.pop_back();
   CVuzarodmento::Limpa();
-}
-
-double CTercaVuzarod::LeValor(std::string_view nome) const {
-  std::string texto = Parametros.Values(nome);
-  if (texto.empty()) return 0.0;
-  std::replace(texto.begin(), texto.end(), ',', '.');
-  if (const std::optional<double> v = text::TryStrToFloat(texto); v && std::isfinite(*v)) return *v;
-  return text::ParseLeadingNumber(texto).value;
-}
-
-int CTercaVuzarod::LeInteiro(std::string_view nome, int padrao) const {
-  const std::string texto = Apara(Parametros.Values(nome));
-  int valor = 0;
-  const char* inicio = texto.data() + (!texto.empty() && texto[0] == '+' ? 1 : 0);
-  const auto [fim, erro] = std::from_chars(inicio, texto.data() + texto.size(), valor);
-  return erro == std::errc() && fim == texto.data() + texto.size() && !texto.empty() ? valor : padrao;
 }
 
 bool CTercaVuzarod::LeItemDeConfiguracao(std::string_view tipo, int n, ItemDeConfiguracao& item) const {

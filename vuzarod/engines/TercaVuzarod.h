@@ -72,11 +72,6 @@ class CTercaVuzarod : public CVuzarodmento {
   // The records of both lists, then the drawing model.
   void Limpa() override;
 
-  // The value of a key as a real: a decimal comma reads as a point; a text that is no number
-  // reads its leading number (12mm gives 12); absent, empty or no number at all gives 0.
-  double LeValor(std::string_view nome) const;
-  // The value of a key as a whole number; the default when it is absent or no whole number.
-  int LeInteiro(std::string_view nome, int padrao) const;
   // The n-th configuration item (from 0) whose kind (k + "tipo") equals tipo exactly.
   bool LeItemDeConfiguracao(std::string_view tipo, int n, ItemDeConfiguracao& item) const;
   void AdicionaLinFuros(double x, int tipo, double f0, double f1, double f2, double f3, double f4);

@@ -1,16 +1,25 @@
 #include "vuzarod/engines/Vuzarodmento.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 #include "platform/sys/Paths.h"
 #include "platform/sys/TempDir.h"
+#include "platform/text/NumberText.h"
 #include "platform/vcl/Grids.h"
 #include "vuzarod/drawing/DbTables.h"
 
 namespace pelvarn {
 
 namespace {
+
+std::string Apara(std::string_view s) {
+  const auto a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+  return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
+}
 
 RelogioDasFolhas gRelogio;
 
@@ -264,6 +273,22 @@ std::string LetrasDaPeca(int n) {
     s.insert(s.begin(), static_cast<char>('A' + n % kLetras));
   }
   return s;
+}
+
+double CVuzarodmento::LeValor(std::string_view nome) const {
+  std::string texto = Parametros.Values(nome);
+  if (texto.empty()) return 0.0;
+  std::replace(texto.begin(), texto.end(), ',', '.');
+  if (const std::optional<double> v = text::TryStrToFloat(texto); v && std::isfinite(*v)) return *v;
+  return text::ParseLeadingNumber(texto).value;
+}
+
+int CVuzarodmento::LeInteiro(std::string_view nome, int padrao) const {
+  const std::string texto = Apara(Parametros.Values(nome));
+  int valor = 0;
+  const char* inicio = texto.data() + (!texto.empty() && texto[0] == '+' ? 1 : 0);
+  const auto [fim, erro] = std::from_chars(inicio, texto.data() + texto.size(), valor);
+  return erro == std::errc() && fim == texto.data() + texto.size() && !texto.empty() ? valor : padrao;
 }
 
 }  // namespace pelvarn

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/Classes.h"
@@ -81,6 +82,11 @@ class CVuzarodmento {
 
   // The value of a parameter line "name=value" (empty when absent).
   std::string Parametro(const std::string& nome) const { return Parametros.Values(nome); }
+  // The value of a parameter as a real: a decimal comma reads as a point; a text that is no number
+  // reads its leading number (12mm gives 12); absent, empty or no number at all gives 0.
+  double LeValor(std::string_view nome) const;
+  // The value of a parameter as a whole number; the default when it is absent or no whole number.
+  int LeInteiro(std::string_view nome, int padrao) const;
 
   double rh = kFolgaDoRecorte;  // cope clearances, read by the connection engine
   double rv = kFolgaDoRecorte;

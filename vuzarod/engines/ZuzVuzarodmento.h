@@ -10,7 +10,9 @@
 // Lengths are millimetres at full size; text heights suit a plot at 1:10. A helper leaves the
 // current layer where its last step set it: callers set their layer again before drawing on.
 
+#include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -129,6 +131,20 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void VuzarodChapaTopo();               // flig7: extended end plate
   void DesenhaLfce();                    // lfce: flexible end plate
   void DesenhaFvprig();                  // fvprig: rigid end plate
+  // beam_column
+  void DesenhaLvps();                    // lvps: welded beam-column
+  void DesenhaLvpt();                    // lvpt: T-stub beam-column
+  // composite
+  void VuzarodLigacaoMista();            // fligt: composite connection
+
+  // ---- tension-member splice (femt)
+  void VuzarodEmendaTracao();  // femt: sets its detail code, then DesenhaFemt
+  // Reads the form into the profile, the plate with the holes of its layout and the rib, draws
+  // the views (DesenhaVistasFemt) and saves the sheet.
+  void DesenhaFemt();
+  // The title, end view, plate "A", both side views and rib "B": views dx apart across and dy
+  // down, member pieces P long, holes of diameter D.
+  void DesenhaVistasFemt(double dx, double dy, double P, double D);
 
   // The views of an end plate on a column flange (column Perfil, beam PerfilA, plate Chapa).
   // The column from lbl_perfil2 and steel row 1, the beam from lbl_perfil1 and row 0, each with
@@ -137,6 +153,64 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void DesenhaFrenteDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
   void DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
   void DesenhaTopoDaChapaDeTopo(const VistasDaChapaDeTopo& v, const VistasDaChapaDeTopo::Geometria& c);
+
+  // ---- splices of I, U and angle members (femvv, femuu, femCC)
+  void DesenhaFemvv();  // femvv: I profiles, flange and web cover plates
+  void DesenhaFemuu();  // femuu: U profiles, web and flange cover plates
+  void DesenhaFemCC();  // femCC: angles, single or in pairs, with cover plates
+
+  // What the three splice drawings share (VistasDeEmenda.cpp).
+  // The item chosen in a combo box of the caller form, -1 when none.
+  int ItemEscolhido(std::string_view nome) const;
+  // A cover plate: a plain rectangle of width W along the member, height H and thickness t, with
+  // the splice plates' steel text and the bolt of Label36.
+  void PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco);
+  // A further plate of the splice, W by H by t, with the steel and bolt texts of `mae`, appended to
+  // its child parts (mae owns it).
+  CDChapa& TalaFilha(CDChapa& mae, double W, double H, double t);
+  // The dimensions between successive hole positions along the member at height y (the joint at
+  // x = xJunta). A pair on one side of the joint gets one dimension at `deUmLado`; a pair across
+  // it two, split at the joint line, at `pelaJunta`. Positions are taken mirrored when `espelhadas`.
+  enum class OrdemPelaJunta { DaJuntaPrimeiro, DaJuntaPorUltimo };
+  void CotaFurosPelaJunta(const CDChapa& tala, double xJunta, double y, double deUmLado, double pelaJunta,
+                          bool espelhadas, OrdemPelaJunta ordem);
+  // A chain of vertical dimensions at x through the heights given, in order, at one offset.
+  void CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset);
+  // A length the drawing is laid out from, by the form's name for it.
+  struct MedidaDaEmenda {
+    std::string_view nome;
+    double valor;
+  };
+  // FalhaNoDesenho naming the first length that is not a positive number: a splice with a zero
+  // or negative member or plate size cannot be drawn.
+  static void ExigeMedidasPositivas(std::initializer_list<MedidaDaEmenda> medidas);
+
+  // ---- column bases: pinned (fbflex) and rigid with stiffeners (fbrig); the sheet, the
+  // setting-out plan and the form readers serve every column base
+  void VuzarodBaseFlexivel();  // fbflex: pinned column base
+  void VuzarodBaseRigida();    // fbrig: rigid column base with stiffeners
+  // The detail sheet "DET. DA BASE DOS PILARES" from Perfil, Chapa (its holes and stiffener
+  // children) and Chumbador as the routine filled them: A places the anchor detail to the left
+  // and the side elevation to the right, V the plan below, C the column's drawn height; a weld
+  // symbol is drawn only for a leg W1 (column web), W2 (flanges), W3 (stiffeners) of 0.01 or more.
+  // With Locacao, the setting-out plan too.
+  void DesenhaBasePilar(double A, double V, double C, double W1, double W2, double W3);
+  // The column and anchor-bolt setting-out plan with its lower-left corner at (x, y), from the
+  // parameter lines A, B, A_Mod, B_Mod, Oitao, A_Mod_<i>, B_Mod_<j> and the base's Perfil and Chapa.
+  void DesenhaLocacao(double x, double y);
+  // The column of a base: designation from the label, steel from sg_aco row 0, d, bf, tf, tw and
+  // (members of two elements) B and t.
+  void PreenchePilarDaBase(std::string_view rotulo, double d, double bf, double tf, double tw, double B = 0.0,
+                           double t = 0.0);
+  // The anchor bolt: Label36; L from the NBR cell (edition flag, or RadioButton1 checked) or the
+  // AISC cell; db; the standard projection; straight unless RB_chumbGancho is enabled and checked.
+  void PreencheChumbadorDaBase(int celulaDaAncoragemNbr, int celulaDoDiametro);
+  // The base plate: H along x, B along y, tp, steel from sg_aco row 1; no hole yet.
+  void PreencheChapaDaBase(double H, double B, double tp);
+  // The anchor-bolt count of cb_nch: the whole number of its text, 4 when it is no number.
+  int NumeroDeChumbadores() const;
+  // The state of a radio button or check box asked directly; FalhaNoDesenho when missing.
+  bool BotaoMarcado(std::string_view nome) const;
 
   // ---- the shared drawing helpers
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)
@@ -164,6 +238,76 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // longer positive, with the last values.
   static void AjustaGiro(float xAlvo, float yAlvo, float comprimento, float angulo, float afastamento,
                          float& comprimentoFinal, float& anguloFinal);
+
+  // ---- tube and end-plate splices (femtc, femvvct)
+  void DesenhaFemtc();    // femtc: tube flattened around a splice plate
+  void DesenhaFemvvct();  // femvvct: beam-to-beam splice with bolted end plates
+
+  // ---- truss nodes (flig11, flig41) and the helpers of their members
+  void VuzarodNoSoldado();     // flig11: welded truss node
+  void VuzarodNoParafusado();  // flig41: bolted truss node
+
+  // Node kinds: members welded straight on the chord, on a gusset with groove welds, on a gusset
+  // with fillet welds (the bolted node's gusset: welded 2, bolted 3).
+  static constexpr int kNoDiretoNoBanzo = 1, kNoComGoussetDeEntalhe = 2, kNoComGoussetDeFilete = 3;
+  // The lengths of a welded member's two longitudinal welds on the gusset (0: no such weld).
+  struct SoldasDaBarra {
+    double l1 = 0.0, l2 = 0.0;
+  };
+  // The gusset's thickness, kept in the engine's spare real by the truss-node drawings.
+  double EspessuraDoGousset() const { return Auxiliar; }
+  // An inclined welded member (angle in degrees, strictly between 0 and 180) against the node
+  // (xNo, yNo + dy), shifted by its eccentricity along the chord: the member, its section mark
+  // with the spacing `afastamento`, optionally its view along the chord at xElevacao, the
+  // eccentricity and the angle. A second weld alone clears l1 in the record.
+  void DesenhaBarra(CDPerfil& barra, const CDPerfil& banzo, double angulo, double afastamento, SoldasDaBarra& soldas,
+                    double excentricidade, CDPerfil& auxiliar, double xElevacao, double comprimento, double dy,
+                    double xNo, double yNo, bool elevacao, bool espelhado, int caso);
+  // An inclined bolted member: n bolts along it (holes of diametroFuro added to the gusset
+  // Chapa), the bolt chain from the chord face, the eccentricity and the angle.
+  void DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& banzo, double angulo, double excentricidade,
+                              double distanciaExtremidade, double espacamento, double distanciaBanzo, int n,
+                              double diametroFuro, double xElevacao, double xNo, double yNo1, double yNo2,
+                              double comprimento, bool elevacao, bool espelhado, int caso);
+  // The inner and outer widths at the chord faces a double member straddles (the gusset's
+  // thickness counted for node kinds 2 and 3); a double member's B takes the one it fits.
+  void FacesDoBanzo(CDPerfil* perfil, const CDPerfil& banzo, int caso, double* interna, double* externa) const;
+  // Joins the member axes (the lines of layer "EIXO") at the working point and dimensions its
+  // distance from the chord axis y = 0, by the node's case.
+  void CotaExcentricidade(int caso);
+  // A round tube brace at the angle (rad) meeting a round tube chord at (x, y): the brace cut
+  // along the chord's wall.
+  void DesenhaEncontroTubos(const CDPerfil& banzo, const CDPerfil& barra, double angulo, double x, double y);
+  // The angle of a member to the chord: an angular dimension and a reference line along the chord
+  // at 0.8 of its length from (o, t), leaving the layer "L-HIDDEN".
+  void MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento, bool espelhado);
+  // A member of a truss node from its label, steel and five cells (d, bf, tf, tw, B), its axis
+  // drawn; FalhaNoDesenho when its depth or width is not above zero.
+  void PreencheBarra(CDPerfil& perfil, const std::string& designacao, const std::string& aco,
+                     const std::array<int, 5>& celulas, bool eixoNoCentro);
+  // The three members of a truss node, diagonal 1, diagonal 2 and the vertical, each with what its
+  // form gives of it (F names its check box in `presente`), its part and whether it is there.
+  template <class F>
+  struct MembroDoNo {
+    const F& forma;
+    CDPerfil& perfil;
+    bool presente;
+  };
+  template <class F>
+  std::array<MembroDoNo<F>, 3> MembrosDoNo(const F& diagonal1, const F& diagonal2, const F& montante) {
+    return {{{diagonal1, *Perfil, Marcado(diagonal1.presente)},
+             {diagonal2, *PerfilA, Marcado(diagonal2.presente)},
+             {montante, *Perfil2, Marcado(montante.presente)}}};
+  }
+  // The angle (degrees) at which diagonal 2, drawn mirrored, meets the chord: the form's angle, or
+  // its supplement when the form measures it from diagonal 1's side of the chord (above 90).
+  static double AnguloDaBarraEspelhada(double graus) { return graus > kAnguloReto ? kMeiaVolta - graus : graus; }
+  static constexpr double kAnguloReto = 90.0, kMeiaVolta = 180.0;
+  // The gusset plate Chapa, Lg wide, Hg high and tg thick, its thickness also kept for the member
+  // helpers; FalhaNoDesenho when a size is not above zero.
+  void PreparaGousset(double Lg, double Hg, double tg);
+  // FalhaNoDesenho naming the measure when a value a drawing lays out with is not above zero.
+  static void ExigeMedida(double valor, const std::string& medida);
 
   // ---- reading the caller form
   // The control of that name; FalhaNoDesenho when the form lacks it.

@@ -8,10 +8,11 @@
 #include "platform/vcl/Services.h"
 #include "vuzarod/drawing/CvDXFModo.h"
 #include "vuzarod/viewer/Dialogos.h"
+#include "vuzarod/viewer/Exportados.h"
+
+pelvarn::vuzarod::TdlgDetConfig* _dlgDetConfig = nullptr;
 
 namespace pelvarn::vuzarod {
-
-TdlgDetConfig* dlgDetConfig = nullptr;
 
 namespace {
 
@@ -60,11 +61,11 @@ TdlgDetConfig::TdlgDetConfig(vcl::TComponent* owner) : vcl::TForm(owner, "TdlgDe
   for (int modo = 0; modo < 3; ++modo) {
     if (auto* aba = Find<vcl::TTabSheet>(abas[modo])) aba->SetTabVisible(modo == ModoVuzarodmento);
   }
-  dlgDetConfig = this;
+  _dlgDetConfig = this;
 }
 
 TdlgDetConfig::~TdlgDetConfig() {
-  if (dlgDetConfig == this) dlgDetConfig = nullptr;
+  if (_dlgDetConfig == this) _dlgDetConfig = nullptr;
 }
 
 void TdlgDetConfig::RegisterHandlers(vcl::THandlerTable& table) {
@@ -72,6 +73,7 @@ void TdlgDetConfig::RegisterHandlers(vcl::THandlerTable& table) {
   table.Add("OKBtnClick", this, &TdlgDetConfig::OKBtnClick);
   table.Add("butFindLogoClick", this, &TdlgDetConfig::butFindLogoClick);
   table.Add("cmbTirantesChange", this, &TdlgDetConfig::cmbTirantesChange);
+  table.Add("shpFundoMouseUp", this, &TdlgDetConfig::shpFundoMouseUp);
 }
 
 void TdlgDetConfig::CarregaConfig() {
@@ -137,6 +139,12 @@ void TdlgDetConfig::butFindLogoClick(vcl::TObject* /*Sender*/) {
                                     "' não é um DXF válido.\nPor favor, selecione outro arquivo ou deixe o campo "
                                     "LOGOTIPO em branco para o selo padrão.");
   }
+}
+
+void TdlgDetConfig::shpFundoMouseUp(vcl::TObject* /*Sender*/, vcl::TMouseButton /*Button*/,
+                                    vcl::TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+  vcl::TBrush& fundo = Find<vcl::TShape>("shpFundo")->Brush();
+  if (const std::optional<vcl::TColor> cor = vcl::Services().ColorDialog(fundo.Color())) fundo.SetColor(*cor);
 }
 
 void TdlgDetConfig::cmbTirantesChange(vcl::TObject* /*Sender*/) {

@@ -27,6 +27,9 @@ class TdlgDetConfig : public vcl::TForm {
   void OKBtnClick(vcl::TObject* Sender);
   void butFindLogoClick(vcl::TObject* Sender);
   void cmbTirantesChange(vcl::TObject* Sender);
+  // The background swatch: the colour dialog, preset to the swatch's colour; a chosen colour
+  // becomes the swatch's.
+  void shpFundoMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
 
   CCvDXF Config;
 
@@ -37,8 +40,5 @@ class TdlgDetConfig : public vcl::TForm {
   vcl::TEdit* Edit(const char* nome) { return Find<vcl::TEdit>(nome); }
   vcl::TComboBox* Combo(const char* nome) { return Find<vcl::TComboBox>(nome); }
 };
-
-// The dialog while the window's command shows it (exported data of the library's interface).
-extern TdlgDetConfig* dlgDetConfig;
 
 }  // namespace pelvarn::vuzarod

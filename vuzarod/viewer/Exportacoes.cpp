@@ -8,8 +8,9 @@
 //   void GoKXN(const char* spare, vcl::TComponent* form, const ValoresEntrada* values);
 //
 // The main program passes the text "TEMP" or the DXF path as the spare argument of GoKXN; the
-// library does not read it. Nothing else of the library is exported for linking; the message
-// boxes go through the host program's services.
+// library does not read it. Beside the functions, the pointers of Exportados.h (_frmVuzarod,
+// _dlgDetConfig, _dlgLocacao) are exported data. Nothing else of the library is exported for
+// linking; the message boxes go through the host program's services.
 
 #include "vuzarod/viewer/Entradas.h"
 #include "vuzarod/viewer/Janela.h"
@@ -53,6 +54,15 @@ namespace {
            const pelvarn::ValoresEntrada* valores) -> std::unique_ptr<pelvarn::CVuzarodmento> {
           return pelvarn::CriaMotorDeLigacao(formulario, valores, pelvarn::vuzarod::Estado().edicao2008,
                                              pelvarn::vuzarod::PastaDoModulo());
+        });
+    // The setting-out tool's engine draws the column base with the setting-out plan.
+    pelvarn::vuzarod::RegistraMotorDeLocacao(
+        [](pelvarn::vcl::TComponent* formulario,
+           const pelvarn::ValoresEntrada* valores) -> std::unique_ptr<pelvarn::CVuzarodmento> {
+          auto motor = pelvarn::CriaMotorDeLigacao(formulario, valores, pelvarn::vuzarod::Estado().edicao2008,
+                                                   pelvarn::vuzarod::PastaDoModulo());
+          motor->Locacao = true;
+          return motor;
         });
   } catch (...) {
   }

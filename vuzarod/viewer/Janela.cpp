@@ -1,7 +1,10 @@
 #include "vuzarod/viewer/Janela.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "platform/ini/IniFile.h"
 #include "platform/sys/FileLookup.h"
@@ -12,7 +15,10 @@
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/engines/SerieDeTercas.h"
 #include "vuzarod/engines/TercaVuzarod.h"
+#include "vuzarod/viewer/Exportados.h"
 #include "vuzarod/viewer/Modo.h"
+
+pelvarn::vuzarod::TfrmVuzarod* _frmVuzarod = nullptr;
 
 namespace pelvarn::vuzarod {
 
@@ -119,11 +125,50 @@ void TfrmVuzarod::AdicionaItem(const std::string& titulo, int tag) {
   itensDeDesenho.push_back(item);
 }
 
+void TfrmVuzarod::AoMostrar() {
+  dadosVisiveis = false;
+  memoDados.clear();
+  if (const std::string caminho = Parametros.Values("caminho"); !caminho.empty()) {
+    std::ifstream arquivo(caminho, std::ios::binary);  // an unreadable file leaves the memo empty
+    std::ostringstream texto;
+    texto << arquivo.rdbuf();
+    memoDados = texto.str();
+  } else {
+    memoDados = Parametros.Text();
+  }
+  MostraAguarde(true, kAguardeGerando, kMaximoAguardeDaConstrucao);
+}
+
+void TfrmVuzarod::MostraAguarde(bool mostra, const std::string& texto, int maximo) {
+  aguarde.visivel = mostra;
+  if (mostra) {
+    aguarde.texto = texto;
+    aguarde.maximo = maximo;
+    aguarde.posicao = 0;
+  }
+  if (vista_ != nullptr) vista_->MostraAguarde();
+}
+
+void TfrmVuzarod::AvancaAguarde(int posicao) {
+  aguarde.posicao = std::min(posicao, aguarde.maximo);
+  if (vista_ != nullptr) vista_->MostraAguarde();
+}
+
+void TfrmVuzarod::SobreFechado(bool shiftDireito, bool ctrlDireito) {
+  if (shiftDireito && ctrlDireito) AlternaDados();
+}
+
 void TfrmVuzarod::Constroi(bool mostraPrimeiro) {
   {
     CCvDXF configuracao;  // the settings of the mode
     CorFundo = static_cast<uint32_t>(configuracao.config.backgroundColor);
   }
+  MostraAguarde(true, kAguardeGerando, kMaximoAguardeDaConstrucao);
+  // The wait panel goes whatever happens to the build.
+  struct EscondeAguarde {
+    TfrmVuzarod& janela;
+    ~EscondeAguarde() { janela.MostraAguarde(false); }
+  } escondeAguarde{*this};
   if (Modo == kModoKXN) {
     AdicionaItem("LIGAÇÃO", static_cast<int>(Desenhos.size()));
     std::unique_ptr<CVuzarodmento> motor =
@@ -151,6 +196,9 @@ void TfrmVuzarod::Constroi(bool mostraPrimeiro) {
 void TfrmVuzarod::ConstroiSerieDeTercas() {
   ferramentasVisivel = false;
   const SerieDeTercas serie = PlanejaSerieDeTercas(Parametros, CCvDXF().config.numerarBarras);
+  // With an input file the progress counts the drawings of its panels.
+  const bool comArquivo = !Parametros.Values("caminho").empty();
+  if (comArquivo) MostraAguarde(true, kAguardeGerando, serie.total);
   for (const DesenhoDaSerie& d : serie.desenhos) {
     const int tag = static_cast<int>(Desenhos.size());
     if (d.submenu.empty()) {
@@ -169,6 +217,7 @@ void TfrmVuzarod::ConstroiSerieDeTercas() {
     CTercaVuzarod& feito = *motor;
     Desenhos.push_back(std::move(motor));
     feito.Vuzarodr();
+    if (comArquivo) AvancaAguarde(static_cast<int>(Desenhos.size()));
   }
 }
 
@@ -329,6 +378,7 @@ bool TfrmVuzarod::Imprime(IImpressora& imp, int de, int ate) {
   if (anterior < 0) return false;
   bool impresso = true;
   Ocupado = true;
+  MostraAguarde(true, kAguardeImprimindo, ate - de + 1);
   const int cor7 = Colour7Substitute();
   SetColour7Substitute(0);  // colour 7 prints black on paper
   try {
@@ -357,6 +407,7 @@ bool TfrmVuzarod::Imprime(IImpressora& imp, int de, int ate) {
         DesenhaEntidades(modelo, imp.Canvas(), m);
       }
       if (p < ate) imp.NovaPagina();
+      AvancaAguarde(p - de + 1);
     }
   } catch (...) {
     vcl::Services().ShowMessage(vcl::TMessageKind::Error, kTituloErroDeImpressao, kMensagemErroDeImpressao);
@@ -364,6 +415,7 @@ bool TfrmVuzarod::Imprime(IImpressora& imp, int de, int ate) {
   }
   SetColour7Substitute(cor7);
   Ocupado = false;
+  MostraAguarde(false);
   MostraDesenho(anterior);
   return impresso;
 }

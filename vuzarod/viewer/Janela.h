@@ -68,6 +68,22 @@ class IVistaDaJanela {
   virtual void Redesenha() = 0;
   // The model changed what the view shows beside the drawing (menu, console, captions).
   virtual void Atualiza() = 0;
+  // The wait panel changed (TfrmVuzarod::aguarde): shown, hidden or advanced; the view paints it
+  // at once, because the work it waits for runs on the window's thread.
+  virtual void MostraAguarde() = 0;
+};
+
+inline constexpr const char* kAguardeGerando = "Aguarde: Gerando Desenhos...";
+inline constexpr const char* kAguardeImprimindo = "Aguarde: Imprimindo Desenhos...";
+inline constexpr const char* kAguardeMiniaturas = "Aguarde: Gerando miniaturas...";
+inline constexpr int kMaximoAguardeDaConstrucao = 1000;
+
+// The wait panel "panAguarde": its text and its progress bar.
+struct PainelAguarde {
+  bool visivel = false;
+  std::string texto;
+  int maximo = 100;
+  int posicao = 0;
 };
 
 // The printer as the print loop sees it: one page at a time, drawn through a canvas renderer in
@@ -112,6 +128,16 @@ class TfrmVuzarod : public IJanelaDoControlador {
   void ConstroiSerieDeTercas();
   // Stops the command, deletes every drawing and empties the menu (close, rebuild).
   void Limpa();
+  // The window is being shown: the input data go into the hidden memo (the file named by
+  // "caminho", else the parameter lines) and the wait panel shows that the drawings are made.
+  void AoMostrar();
+  // The wait panel with the text, the progress maximum and position 0; `mostra` false hides it.
+  void MostraAguarde(bool mostra, const std::string& texto = {}, int maximo = 0);
+  void AvancaAguarde(int posicao);
+  // The About box closed: with the right Shift and the right Ctrl both held the memo with the
+  // input data shows or hides ("Dados" does the same).
+  void SobreFechado(bool shiftDireito, bool ctrlDireito);
+  void AlternaDados() { dadosVisiveis = !dadosVisiveis; }
   void MostraDesenho(int indice);
   void DesenhoAnterior();
   void ProximoDesenho();
@@ -193,6 +219,9 @@ class TfrmVuzarod : public IJanelaDoControlador {
   bool linhaSelecionada = false;              // the edit's text is a selected proposal
   bool linhaDeComandoVisivel = true;
   std::string status[3];                      // x, y, messages
+  PainelAguarde aguarde;                      // the wait panel
+  std::string memoDados;                      // the input data, for the person who checks them
+  bool dadosVisiveis = false;                 // the memo is shown
   int largura = 0, altura = 0;                // the view in pixels
 
   CController& Controlador() { return *controlador_; }

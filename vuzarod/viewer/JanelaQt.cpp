@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -42,6 +43,7 @@
 #include "vuzarod/viewer/Blocos.h"
 #include "vuzarod/viewer/DetConfig.h"
 #include "vuzarod/viewer/Entradas.h"
+#include "vuzarod/viewer/Exportados.h"
 #include "vuzarod/viewer/Locacao.h"
 #include "vuzarod/viewer/Miniaturas.h"
 #include "vuzarod/viewer/Impressao.h"
@@ -56,6 +58,10 @@ namespace {
 constexpr int kLarguraDeProjeto = 742, kAlturaDeProjeto = 560;
 constexpr int kLarguraMinima = 600, kAlturaMinima = 240;
 constexpr int kLarguraDoPainelDeBlocos = 185;
+constexpr int kLarguraDoMemoDeDados = 185;
+constexpr int kLarguraDoAguarde = 185, kAlturaDoAguarde = 61;
+// X key symbols of the right-hand modifier keys (the native key of a key event under xcb).
+constexpr quint32 kShiftDireito = 0xffe2, kCtrlDireito = 0xffe4;
 constexpr int kAlturaDaLinhaDeComando = 90;
 constexpr int kLarguraDoNome = 155;
 constexpr const char* kTituloDaJanela = "Vuzarodmento";
@@ -96,6 +102,10 @@ class VistaGL : public QOpenGLWidget {
     glShadeModel(GL_SMOOTH);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     modelo_.DefineTamanho(width(), height());
+    // The view gets its size when it is first shown, after the drawings were made, and a new one
+    // with the window or the command line's splitter: the drawing is fitted to it again.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    modelo_.ZoomExtents(nan, nan, nan, nan);
   }
 
   void paintGL() override {
@@ -169,7 +179,10 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     modelo_.DefineVista(this);
   }
 
-  ~JanelaQt() override { modelo_.DefineVista(nullptr); }
+  ~JanelaQt() override {
+    qApp->removeEventFilter(this);
+    modelo_.DefineVista(nullptr);
+  }
 
   // ---- IVistaDaJanela ----
   void Posta(std::function<void()> chamada) override {
@@ -210,6 +223,24 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     }
     menuDesenhos_->menuAction()->setVisible(modelo_.itensDeDesenho.size() > 1);
     painelDeComando_->setVisible(modelo_.linhaDeComandoVisivel);
+    if (memoDados_->toPlainText() != Q(modelo_.memoDados)) memoDados_->setPlainText(Q(modelo_.memoDados));
+    memoDados_->setVisible(modelo_.dadosVisiveis);
+  }
+
+  void MostraAguarde() override {
+    const PainelAguarde& a = modelo_.aguarde;
+    if (!a.visivel) {
+      aguarde_->hide();
+      return;
+    }
+    textoAguarde_->setText(Q(a.texto));
+    progressoAguarde_->setRange(0, std::max(a.maximo, 1));
+    progressoAguarde_->setValue(a.posicao);
+    // Not in a layout: over the middle of the client area.
+    aguarde_->move((width() - kLarguraDoAguarde) / 2, (height() - kAlturaDoAguarde) / 2);
+    aguarde_->show();
+    aguarde_->raise();
+    aguarde_->repaint();
   }
 
  protected:
@@ -217,6 +248,8 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     QDialog::showEvent(e);
     if (construido_) return;
     construido_ = true;
+    modelo_.AoMostrar();
+    Atualiza();
     QTimer::singleShot(0, this, [this] { Constroi(); });
   }
 
@@ -235,6 +268,19 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       return;
     }
     QDialog::keyPressEvent(e);
+  }
+
+  // The right Shift and the right Ctrl, whichever window of the program has the keyboard (the
+  // About box is one); keys released while another program has it count as released.
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::ApplicationDeactivate) shiftDireito_ = ctrlDireito_ = false;
+    if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
+      const auto* tecla = static_cast<QKeyEvent*>(evento);
+      const bool apertada = evento->type() == QEvent::KeyPress;
+      if (tecla->nativeVirtualKey() == kShiftDireito) shiftDireito_ = apertada;
+      if (tecla->nativeVirtualKey() == kCtrlDireito) ctrlDireito_ = apertada;
+    }
+    return LinhaDeComando(objeto, evento) || QDialog::eventFilter(objeto, evento);
   }
 
   void closeEvent(QCloseEvent* e) override {
@@ -340,7 +386,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     Acao(exibir, "Pan e Zoom", "Ctrl+Z", [] {})->setVisible(false);
     Acao(exibir, "Zoom Window", "Ctrl+W", [] {})->setVisible(false);
     Acao(exibir, "Zoom All", "Ctrl+A", [this] { ZoomAll(); });
-    Acao(exibir, "Dados", nullptr, [] {})->setVisible(false);
+    Acao(exibir, "Dados", nullptr, [this] { modelo_.AlternaDados(); })->setVisible(false);
     blocosVisiveis_ = Acao(exibir, "Blocos Disponíveis", nullptr, [this] {
       painelDeBlocos_->setVisible(!painelDeBlocos_->isVisible());
       blocosVisiveis_->setChecked(painelDeBlocos_->isVisible());
@@ -359,6 +405,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloVuzarodmento,
                                   std::string(modulo) + "\n\nCorvane\n\nCompilado em " + __DATE__ + ", às " +
                                       __TIME__ + ".");
+      modelo_.SobreFechado(shiftDireito_, ctrlDireito_);
     });
     barra_ = barra;
   }
@@ -425,8 +472,17 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       modelo_.linhaDeComando = maiusculas.toStdString();
       modelo_.linhaSelecionada = false;
     });
-    linha_->installEventFilter(this);
-    meio->addWidget(divisor, 1);
+    auto* divisorDados = new QSplitter(Qt::Horizontal, this);
+    divisorDados->addWidget(divisor);
+    memoDados_ = new QPlainTextEdit(divisorDados);
+    memoDados_->setObjectName("memoDados");
+    memoDados_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memoDados_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoDados_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoDados_->hide();
+    divisorDados->setStretchFactor(0, 1);
+    divisorDados->setSizes({kLarguraDeProjeto - kLarguraDoPainelDeBlocos - kLarguraDoMemoDeDados, kLarguraDoMemoDeDados});
+    meio->addWidget(divisorDados, 1);
 
     painelDeBlocos_ = new QWidget(this);
     painelDeBlocos_->setObjectName("panBlocos");
@@ -463,9 +519,27 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       status->addWidget(status_[i]);
     }
     raiz->addWidget(status);
+
+    aguarde_ = new QFrame(this);
+    aguarde_->setObjectName("panAguarde");
+    aguarde_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    aguarde_->setAutoFillBackground(true);
+    aguarde_->setFixedSize(kLarguraDoAguarde, kAlturaDoAguarde);
+    auto* colunaAguarde = new QVBoxLayout(aguarde_);
+    textoAguarde_ = new QLabel(kAguardeGerando, aguarde_);
+    textoAguarde_->setObjectName("lblAguarde");
+    textoAguarde_->setAlignment(Qt::AlignCenter);
+    progressoAguarde_ = new QProgressBar(aguarde_);
+    progressoAguarde_->setObjectName("progAguarde");
+    progressoAguarde_->setRange(0, 100);
+    progressoAguarde_->setTextVisible(false);
+    colunaAguarde->addWidget(textoAguarde_);
+    colunaAguarde->addWidget(progressoAguarde_);
+    aguarde_->hide();
+    qApp->installEventFilter(this);
   }
 
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
+  bool LinhaDeComando(QObject* objeto, QEvent* evento) {
     if (objeto == linha_ && evento->type() == QEvent::KeyPress) {
       auto* e = static_cast<QKeyEvent*>(evento);
       if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
@@ -479,7 +553,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
         return true;
       }
     }
-    return QDialog::eventFilter(objeto, evento);
+    return false;
   }
 
   // "Configurações": with OK the drawings are made again with the new settings.
@@ -520,9 +594,18 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     const QString escolhida = QFileDialog::getExistingDirectory(this, QString(), Q(inicio), QFileDialog::DontUseNativeDialog);
     if (escolhida.isEmpty()) return;
     pastaDeBlocos_ = escolhida.toStdString();
+    modelo_.MostraAguarde(true, kAguardeMiniaturas, kMaximoAguardeDaConstrucao);
+    struct EscondeAguarde {
+      TfrmVuzarod& janela;
+      ~EscondeAguarde() { janela.MostraAguarde(false); }
+    } escondeAguarde{modelo_};
     GuardaPastaDeBlocos(modelo_.NomeHospedeiro, pastaDeBlocos_);
     modelo_.Controlador().DefinePastaDeBlocos(pastaDeBlocos_.string() + "/");
-    GeraMiniaturas(pastaDeBlocos_, PastaDeMiniaturas(modelo_.NomeHospedeiro), true, modelo_.Fontes);
+    GeraMiniaturas(pastaDeBlocos_, PastaDeMiniaturas(modelo_.NomeHospedeiro), true, modelo_.Fontes,
+                   [this](int feitos, int total) {
+                     modelo_.aguarde.maximo = total;
+                     modelo_.AvancaAguarde(feitos);
+                   });
     PreencheBlocos();
   }
 
@@ -591,6 +674,11 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
   QLabel* status_[3] = {};
   QWidget* painelDeBlocos_ = nullptr;
   QListWidget* listaDeBlocos_ = nullptr;
+  QPlainTextEdit* memoDados_ = nullptr;
+  QFrame* aguarde_ = nullptr;
+  QLabel* textoAguarde_ = nullptr;
+  QProgressBar* progressoAguarde_ = nullptr;
+  bool shiftDireito_ = false, ctrlDireito_ = false;
   std::filesystem::path pastaDeBlocos_;
   std::size_t linhasMostradas_ = 0;
   bool construido_ = false;
@@ -616,6 +704,11 @@ bool ExecutaJanelaQt(const PedidoVuzarodmento& pedido) {
   if (pedido.parametros != nullptr) modelo.Parametros = *pedido.parametros;
   bool feito;
   {
+    // The exported pointer names the window while it exists, whatever ends the call.
+    struct Exportada {
+      explicit Exportada(TfrmVuzarod& janela) { _frmVuzarod = &janela; }
+      ~Exportada() { _frmVuzarod = nullptr; }
+    } exportada(modelo);
     JanelaQt janela(modelo);
     janela.exec();
     modelo.Limpa();

@@ -6,10 +6,11 @@
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Services.h"
 #include "vuzarod/viewer/Dialogos.h"
+#include "vuzarod/viewer/Exportados.h"
+
+pelvarn::vuzarod::TdlgLocacao* _dlgLocacao = nullptr;
 
 namespace pelvarn::vuzarod {
-
-TdlgLocacao* dlgLocacao = nullptr;
 
 namespace {
 
@@ -25,11 +26,11 @@ int Inteiro(const std::string& texto, int padrao) {
 
 TdlgLocacao::TdlgLocacao(vcl::TComponent* owner) : vcl::TForm(owner, "TdlgLocacao") {
   LoadFromResource("TdlgLocacao");
-  dlgLocacao = this;
+  _dlgLocacao = this;
 }
 
 TdlgLocacao::~TdlgLocacao() {
-  if (dlgLocacao == this) dlgLocacao = nullptr;
+  if (_dlgLocacao == this) _dlgLocacao = nullptr;
 }
 
 void TdlgLocacao::RegisterHandlers(vcl::THandlerTable& table) {

@@ -61,7 +61,4 @@ class TdlgLocacao : public vcl::TForm {
   void MostraErro(const std::exception& erro, vcl::TWinControl* foco);
 };
 
-// The dialog while the window's command shows it (exported data of the library's interface).
-extern TdlgLocacao* dlgLocacao;
-
 }  // namespace pelvarn::vuzarod

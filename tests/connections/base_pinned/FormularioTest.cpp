@@ -117,6 +117,25 @@ TEST_F(BflexFormulario, UntickedShearBarReopensUnticked) {
   EXPECT_FALSE(h->cbx_recorte->Checked());
 }
 
+// A new form, and a project without the shear-bar key, open without the bar (the framework's own
+// default for that key is ticked); a stored key decides.
+TEST_F(BflexFormulario, ShearBarOnlyWhereTheFileTicksIt) {
+  {
+    auto novo = Abrir();
+    EXPECT_FALSE(novo->cbx_recorte->Checked());
+    EXPECT_FALSE(novo->Entrada(22)->Enabled()) << "the bar's height follows the box";
+    servicos.QueueAnswer(vcl::mrNo, "Deseja salvar o seu trabalho?");
+    novo->Close();
+  }
+  const std::pair<std::vector<std::string>, bool> casos[] = {
+      {{}, false}, {{"cbx_recorte=1"}, true}, {{"cbx_recorte=0"}, false}, {{"cbx_recorte=1", "cbx_recortei=1"}, true}};
+  for (const auto& [chaves, barra] : casos) {
+    SCOPED_TRACE(chaves.empty() ? "sem chave" : chaves.back());
+    auto f = Abrir(Projeto({}, chaves));
+    EXPECT_EQ(f->cbx_recorte->Checked(), barra);
+  }
+}
+
 TEST_F(BflexFormulario, ProjectKeysAndTheirDefaults) {
   auto f = Abrir(Projeto({"cbx_tra=1", "Edit22=0", "Edit23="}));
   EXPECT_EQ(f->lbl_perfil1->Caption(), "Selecionar perfil");

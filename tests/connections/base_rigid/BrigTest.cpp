@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/QuatroDigitos.h"
 
 namespace pelvarn::base_rigid {
@@ -192,6 +194,37 @@ TEST(PlacaPerfilI, ShortFormPanelBetweenTheFlanges) {
   ExpectQuatroDigitos(p.t1, 0.8748, "t1");
   e.coluna.bf = 19.0f;  // rw = 36 / 18 = 2: 0.189·2 + 0.119
   EXPECT_FLOAT_EQ(VerificarPlacaPerfilI(e, AvaliarSolicitacao(e)).betaW, 0.497f);
+}
+
+// The plate item writes its stage codes as each stage begins, so that a fault names the sector it
+// happened in: the sector form of cases 6 and 8 and of case 7, the short form of each; case 5
+// writes its codes before the item.
+TEST(PlacaPerfilI, ProgressCodesByCaseAndForm) {
+  struct Caso_ {
+    Caso caso;
+    bool naoEstendida;
+    std::vector<int> codigos;
+  };
+  const Caso_ casos[] = {
+      {Caso::C6, false, {10702, 10703, 10704, 10705, 10706}},
+      {Caso::C8, false, {10702, 10703, 10704, 10705, 10706}},
+      {Caso::C7, false, {20502, 20503, 20504, 20505}},
+      {Caso::C6, true, {10705, 10706}},
+      {Caso::C8, true, {10705, 10706}},
+      {Caso::C7, true, {10705}},
+      {Caso::C5, false, {}},
+  };
+  for (const Caso_& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.caso) * 10 + c.naoEstendida);
+    Entradas e = Base();
+    e.secao = 23;
+    e.naoEstendida = c.naoEstendida;
+    Avaliacao av = AvaliarSolicitacao(e);
+    av.caso = c.caso;
+    std::vector<int> escritos;
+    VerificarPlacaPerfilI(e, av, [&escritos](int codigo) { escritos.push_back(codigo); });
+    EXPECT_EQ(escritos, c.codigos);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -78,6 +79,25 @@ TEST_F(QtServicesTest, QuestionsShowPortugueseButtonsAndGiveTheAnswer) {
   });
   Services().ShowMessage(TMessageKind::Information, "Pelvarn", "Verificação finalizada com sucesso!");
   EXPECT_EQ(seen, (QStringList{"OK"}));
+}
+
+// The colour dialog opens on the given colour (a colour of the component model, red in the low
+// byte) and gives the chosen one back in the same order; Escape gives nothing.
+TEST_F(QtServicesTest, ColourDialogStartsOnTheColourAndGivesTheChosenOne) {
+  qtdoc::QtDocumentServices services;
+  QColor inicial;
+  QTimer::singleShot(0, [&] {
+    auto* dialogo = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialogo, nullptr) << "no colour dialog open";
+    inicial = dialogo->currentColor();
+    dialogo->setCurrentColor(QColor(10, 20, 30));
+    dialogo->accept();
+  });
+  EXPECT_EQ(Services().ColorDialog(RGB(200, 100, 50)), std::optional<TColor>(RGB(10, 20, 30)));
+  EXPECT_EQ(inicial, QColor(200, 100, 50));
+
+  QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+  EXPECT_EQ(Services().ColorDialog(RGB(200, 100, 50)), std::nullopt);
 }
 
 TEST_F(QtServicesTest, FileFiltersAsQtWritesThem) {

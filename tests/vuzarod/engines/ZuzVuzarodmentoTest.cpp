@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
 #include "DxfChecker.h"
+#include "MotorDeLigacaoTest.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/ScriptedServices.h"
@@ -28,54 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MotorDeLigacaoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // The connection mode's default settings: E = 110, C = 70.
-    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-config").c_str(), 1);
-    DefineModoVuzarodmento(kModoKXN);
-    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    motor = std::make_unique<CZuzVuzarodmento>();
-    inicio = motor->Desenho->Model()->Count();
-  }
-
-  std::vector<vxDbObject*> Objetos(const char* classe, const char* camada = nullptr) const {
-    std::vector<vxDbObject*> v;
-    CvxDXFExport& m = *motor->Desenho->Model();
-    for (int i = inicio; i < m.Count(); ++i) {
-      vxDbObject* o = m.At(i);
-      if (o == nullptr || std::strcmp(o->ClassName(), classe) != 0) continue;
-      if (camada != nullptr && o->layer != camada) continue;
-      v.push_back(o);
-    }
-    return v;
-  }
-  std::vector<vxDbMText*> Textos(const std::string& comeco) const {
-    std::vector<vxDbMText*> v;
-    for (vxDbObject* o : Objetos("vxDbMText")) {
-      auto* t = static_cast<vxDbMText*>(o);
-      if (t->contents.rfind(comeco, 0) == 0) v.push_back(t);
-    }
-    return v;
-  }
-  std::size_t Cotas() const { return Objetos("vxDbDimension").size() + Objetos("vxDbAlignedDimension").size(); }
-
-  void SalvaEVerifica(const std::string& nome) {
-    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines";
-    fs::create_directories(pasta);
-    motor->Nome = (pasta / nome).string();
-    ASSERT_TRUE(motor->Salva());
-    std::ifstream in(motor->Nome, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const test::DxfCheckResult r = test::CheckDxfStructure(bytes.str());
-    EXPECT_TRUE(r.Ok()) << r.Summary();
-  }
-
-  vcl::ScriptedServices servicos;
-  std::unique_ptr<CZuzVuzarodmento> motor;
-  int inicio = 0;
-};
+using teste::MotorDeLigacaoTest;
 
 // ---- the dispatcher
 
@@ -90,13 +45,13 @@ TEST(ChaveDoFormulario, TextBeforeTheFirstUnderscore) {
 TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
   struct Caso {
     const char* nome;
-    const char* mensagem;  // null: the flig3 routine runs (and stops at its first missing label)
+    const char* mensagem;  // null: the routine runs (and stops at its first missing control)
   };
   const Caso casos[] = {
       {"FLIG3", kMensagemLigacaoNaoReconhecida},
       {"FBFLEX", kMensagemLigacaoNaoReconhecida},
       {"lig3", kMensagemLigacaoNaoReconhecida},
-      {"fbflex_1", kMensagemDesenhoIndisponivel},
+      {"fbflex_1", nullptr},
       {"flig3", nullptr},
       {"flig3_2", nullptr},
   };
@@ -110,7 +65,7 @@ TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
     fs::remove(m.Nome);
     const std::size_t antes = servicos.Log().size();
     if (c.mensagem == nullptr) {
-      // A form without the flig3 controls: the routine stops at the first it reads directly.
+      // A form without the drawing's controls: the routine stops at the first it reads directly.
       EXPECT_THROW(
           {
             try {
@@ -130,6 +85,20 @@ TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
     }
     EXPECT_FALSE(m.Salvo);
     EXPECT_FALSE(fs::exists(m.Nome));
+  }
+  // A known form whose drawing is not in this build (the first key of the table still without one).
+  for (const char* chave : {"fbeng", "flig11", "flig41", "fligt", "flignt", "lvps", "lvpt", "femuu", "femt", "femvv",
+                            "femCC", "femtc", "femvvct"}) {
+    if (CZuzVuzarodmento::TemDesenho(chave)) continue;
+    vcl::TForm form(nullptr);
+    form.SetName(std::string(chave) + "_1");
+    CZuzVuzarodmento m;
+    m.FormChamador = &form;
+    m.Vuzarodr();
+    ASSERT_FALSE(servicos.Log().empty());
+    EXPECT_EQ(servicos.Log().back().text, kMensagemDesenhoIndisponivel) << chave;
+    EXPECT_FALSE(m.Salvo);
+    break;
   }
 }
 
@@ -404,6 +373,76 @@ TEST_F(MotorDeLigacaoTest, CopeClearancesFromVuzarodIni) {
     m.LeConfiguracoes();
     EXPECT_EQ(m.rh, c.rh);
     EXPECT_EQ(m.rv, c.rv);
+  }
+}
+
+// ---- drawings that cannot be made
+
+// A size the views are laid out from that is zero, negative or no number, or a bolt count that
+// is no number, ends the drawing with a message naming it: no file, nothing non-finite drawn.
+TEST_F(MotorDeLigacaoTest, BadSizesEndTheDrawingWithAMessage) {
+  const float kNaoNumero = std::numeric_limits<float>::quiet_NaN();
+  struct Caso {
+    const char* formulario;
+    std::vector<std::pair<int, float>> celulas;  // over the sound values below
+    const char* itemDoT;                         // the selected item of cbx_pT
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"lvps", {{12, 0.0f}}, "6", "a altura do pilar"},
+      {"lvps", {{46, -404.0f}}, "6", "a altura da viga 1"},
+      {"lvps", {{12, kNaoNumero}}, "6", "a altura do pilar"},
+      {"lvpt", {}, "seis", "o número de parafusos do T"},
+      {"lvpt", {{48, 0.0f}}, "6", "a aba da cantoneira"},
+      {"lvpt", {{16, 0.0f}}, "6", "a altura da viga"},
+      {"fligt", {{35, 0.0f}}, "6", "a altura da viga"},
+      {"fligt", {{53, -10.0f}}, "6", "a espessura do enrijecedor"},
+  };
+  // Sound values: a welded connection of a W 410 beam on a W 250 column, a T-stub connection of a
+  // W 530 beam, TW 205 stubs and L 102 angles on a W 310 column, and a composite connection.
+  const std::pair<int, float> sadios[] = {
+      {1, 3},     {10, 20},    {12, 254},  {13, 254}, {14, 14.2f}, {15, 8.64f}, {16, 526}, {17, 165},
+      {18, 11.4f}, {19, 8.89f}, {23, 9.91f}, {24, 307}, {25, 305},   {26, 68.89f}, {28, 60}, {29, 60.4f},
+      {30, 40},   {31, 30},    {44, 20},   {46, 404}, {47, 140},   {48, 102},   {49, 9.53f}, {51, 121},
+      {54, 105},  {55, 30},    {62, 90},   {63, 58.2f}, {68, 90},
+      // a composite connection, variant 1: beam 400 x 180, column 300 x 300, 10 mm stiffeners 270 high
+      {35, 400},  {36, 180},   {37, 12.5f}, {38, 8},  {39, 300},   {40, 300},   {41, 15},  {42, 10},
+      {53, 10},   {54, 270}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.formulario) + " " + c.mensagem);
+    vcl::TForm form(nullptr);
+    form.SetName(c.formulario);
+    for (const char* nome : {"lbl_perfil1", "lbl_perfil2", "Label109", "Label118", "Label125", "Label36", "lb1", "lb2"}) {
+      auto* rotulo = new vcl::TLabel(&form);
+      rotulo->SetName(nome);
+      rotulo->SetCaption("W 410 x 46.1");
+    }
+    auto* grade = new vcl::TStringGrid(&form);
+    grade->SetName("sg_aco");
+    grade->SetColCount(2);
+    grade->SetRowCount(4);
+    auto* np = new vcl::TComboBox(&form);
+    np->SetName("cbx_pT");
+    np->Items().Add(c.itemDoT);
+    np->SetItemIndex(0);
+    auto* npDaAlma = new vcl::TComboBox(&form);
+    npDaAlma->SetName("cb_np");
+    ValoresEntrada valores;
+    for (const auto& [celula, valor] : sadios) valores.DefinirReal(celula, valor);
+    for (const auto& [celula, valor] : c.celulas) valores.DefinirReal(celula, valor);
+    motor = std::make_unique<CZuzVuzarodmento>();
+    motor->FormChamador = &form;
+    motor->Valores = &valores;
+    motor->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-recusada.dxf").string();
+    fs::remove(motor->Nome);
+    try {
+      motor->Vuzarodr();
+      ADD_FAILURE() << "the drawing was made";
+    } catch (const FalhaNoDesenho& f) {
+      EXPECT_NE(std::string(f.what()).find(c.mensagem), std::string::npos) << f.what();
+    }
+    EXPECT_FALSE(motor->Salvo);
+    EXPECT_FALSE(fs::exists(motor->Nome));
   }
 }
 

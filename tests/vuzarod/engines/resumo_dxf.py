@@ -10,7 +10,8 @@ A summary line per model-space entity, in file order: its type, layer and key po
 and its text. Dates (dd/mm/yyyy) are masked. The golden run draws every case of the CASES file
 (name | project under DIR | answers | exit code) through pelvarn-batch --dxf, then checks each
 DXF with the structural checker and ezdxf's audit, looks for "nan" and "inf" and compares its
-summary with golden/<name>.txt (--update writes it instead).
+summary with golden/<name>.txt (--update writes it instead). A case whose exit code is 3 (the drawing
+ended with its message) must write no file.
 """
 import glob
 import os
@@ -133,6 +134,10 @@ def corrida(args):
         feito = subprocess.run(comando, capture_output=True, text=True)
         if feito.returncode != int(codigo):
             falhas.append("%s: exit %d, expected %s\n%s" % (nome, feito.returncode, codigo, feito.stderr))
+            continue
+        if int(codigo) == 3:  # the drawing ended with its message: no file
+            if os.path.exists(dxf):
+                falhas.append("%s: a drawing that failed wrote %s" % (nome, dxf))
             continue
         if serie:
             arquivos = sorted(glob.glob(os.path.join(opcoes["--out"], nome + "-*.dxf")),

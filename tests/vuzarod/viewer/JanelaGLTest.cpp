@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QImage>
 #include <QMouseEvent>
@@ -25,9 +26,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <sys/prctl.h>
 #include <string>
+#include <tuple>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +51,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using FuncaoGoKXN = void(const char*, vcl::TComponent*, const ValoresEntrada*);
+using FuncaoGoEx = void(const char*, int, const vcl::TStrings*);
 
 const fs::path kSaida = fs::path(PELVARN_TEST_OUTPUT_DIR);
 const fs::path kTelas = kSaida / "screens";
@@ -176,6 +181,13 @@ class JanelaGLTest : public ::testing::Test {
     ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
     auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
     ASSERT_NE(goKxn, nullptr);
+    // The exported data: the window while it is open, the dialogs while their commands run.
+    for (const char* dado : {"_frmVuzarod", "_dlgDetConfig", "_dlgLocacao"}) {
+      auto** ponteiro = static_cast<void**>(biblioteca.Symbol(dado));
+      ASSERT_NE(ponteiro, nullptr) << dado << " is not exported";
+      EXPECT_EQ(*ponteiro, nullptr) << dado;
+      exportados_[dado] = ponteiro;
+    }
     vcl::TForm formulario(nullptr);
     formulario.SetName(nomeDoFormulario);
     ValoresEntrada valores;
@@ -191,6 +203,9 @@ class JanelaGLTest : public ::testing::Test {
       }
       Processa();
       rodou = true;
+      EXPECT_NE(*exportados_["_frmVuzarod"], nullptr) << "the open window is exported";
+      auto* aguarde = janela->findChild<QWidget*>("panAguarde");
+      EXPECT_TRUE(aguarde != nullptr && !aguarde->isVisible()) << "the wait panel goes when the drawings are made";
       roteiro(*janela);
       janela->close();
     };
@@ -198,10 +213,13 @@ class JanelaGLTest : public ::testing::Test {
     goKxn("TEMP", &formulario, &valores);
     EXPECT_TRUE(rodou);
     EXPECT_EQ(Janela(), nullptr) << "the window is gone when GoKXN returns";
+    for (const auto& [dado, ponteiro] : exportados_) EXPECT_EQ(*ponteiro, nullptr) << dado << " after the call";
+    exportados_.clear();
     biblioteca.Close();
   }
 
   vcl::ScriptedServices servicos;
+  std::map<std::string, void**> exportados_;
   static inline ServidorX* servidor_ = nullptr;
   static inline QApplication* aplicacao_ = nullptr;
 };
@@ -378,7 +396,8 @@ TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNot
   Abre(
       [&](QDialog& janela) {
         EXPECT_EQ(Acao(&janela, "Locação de Pilares") != nullptr, true);
-        servicos.QueueModal("TdlgLocacao", [](vcl::TForm& form) {
+        servicos.QueueModal("TdlgLocacao", [&](vcl::TForm& form) {
+          EXPECT_EQ(*exportados_["_dlgLocacao"], &form);
           form.Find<vcl::TEdit>("txtA_Dim")->SetText("10000");
           form.Find<vcl::TEdit>("txtA_Modulos")->SetText("2");
           form.Find<vcl::TButton>("OKBtn")->Click();
@@ -389,12 +408,31 @@ TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNot
         ASSERT_NE(plano, nullptr);
         EXPECT_TRUE(plano->isChecked()) << "the plan is shown";
         EXPECT_NE(Acao(&janela, "LIGAÇÃO"), nullptr);
-        servicos.QueueModal("TdlgDetConfig", vcl::mrCancel);
+        servicos.QueueModal("TdlgDetConfig", [&](vcl::TForm& form) {
+          EXPECT_EQ(*exportados_["_dlgDetConfig"], &form);
+          form.SetModalResult(vcl::mrCancel);
+        });
         Acao(&janela, "Configurações")->trigger();
         Processa();
         EXPECT_NE(Acao(&janela, "LOCAÇÃO DE PILARES"), nullptr) << "Cancel rebuilds nothing";
       },
-      "fbrig");
+      "fbrig",
+      [](vcl::TForm& form, ValoresEntrada& valores) {
+        // What the rigid base's drawing reads of its form: the column, anchor and steel texts,
+        // the anchorage choice and the anchor count; a 400 x 400 plate under a 250 column.
+        for (const char* nome : {"lbl_perfil2", "Label36"}) (new vcl::TLabel(&form))->SetName(nome);
+        auto* grade = new vcl::TStringGrid(&form);
+        grade->SetName("sg_aco");
+        grade->SetColCount(2);
+        grade->SetRowCount(2);
+        (new vcl::TRadioButton(&form))->SetName("RadioButton1");
+        auto* n = new vcl::TComboBox(&form);
+        n->SetName("cb_nch");
+        n->SetText("4");
+        for (const auto& [celula, valor] : {std::pair{23, 250.f}, {25, 250.f}, {20, 400.f}, {22, 400.f}, {21, 25.f},
+                                            {16, 20.f}, {63, 500.f}, {13, 50.f}, {14, 50.f}, {27, 100.f}, {28, 10.f}})
+          valores.DefinirReal(celula, valor);
+      });
   std::ifstream config(kSaida / "vuzarod-window-locacao-config" / "Corvane" / "Vuzarod" / "config.ini");
   std::stringstream texto;
   texto << config.rdbuf();
@@ -447,6 +485,95 @@ TEST_F(JanelaGLTest, AConnectionFormOpensOnItsDrawing) {
   EXPECT_NE(texto.str().find("VIGA APOIADA"), std::string::npos);
   fs::create_directories(kDxf);
   fs::copy_file(temporario, kDxf / "ligacao-flig3.dxf", fs::copy_options::overwrite_existing);
+}
+
+// Mode TERCA: the wait panel shows while the purlin series of an input file is made, its bar
+// counting the drawings up to the count of the series, and it goes when the series is made.
+TEST_F(JanelaGLTest, PurlinSeriesDrivesTheWaitPanel) {
+  const fs::path entrada = kSaida / "vuzarod-window-tercas.ini";
+  std::ofstream(entrada) << "[cfg]\nTemLateral1=1\nger_comprimento=12000\n"
+                            "[Lateral1]\ncfg_count=2\n0tipo=T\n1tipo=T\nger_TipoDeTerca=8\nger_h1=6000\n";
+  // What the bar shows each time the window moves it: panel shown, maximum, position.
+  struct Observador : QObject {
+    std::vector<std::tuple<bool, int, int>> passos;
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+      if (evento->type() != QEvent::Show || objeto->objectName() != "frmVuzarod") return false;
+      auto* janela = static_cast<QWidget*>(objeto);
+      auto* barra = janela->findChild<QProgressBar*>("progAguarde");
+      auto* painel = janela->findChild<QWidget*>("panAguarde");
+      if (barra != nullptr && painel != nullptr && passos.empty()) {
+        QObject::connect(barra, &QProgressBar::valueChanged, this, [this, barra, painel](int valor) {
+          passos.emplace_back(painel->isVisible(), barra->maximum(), valor);
+        });
+      }
+      return false;
+    }
+  } observador;
+  aplicacao_->installEventFilter(&observador);
+  sys::Library biblioteca(fs::path(PELVARN_PROGRAM_DIR) / "libvuzarod.so");
+  ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
+  auto* goEx = biblioteca.Function<FuncaoGoEx>("GoEx");
+  ASSERT_NE(goEx, nullptr);
+  bool aguardeSumiu = false;
+  std::function<void()> tenta = [&] {
+    QDialog* janela = Janela();
+    auto* gl = janela != nullptr ? janela->findChild<QOpenGLWidget*>("ogl") : nullptr;
+    if (gl == nullptr || !gl->isVisible()) {
+      QTimer::singleShot(20, tenta);
+      return;
+    }
+    aguardeSumiu = !janela->findChild<QWidget*>("panAguarde")->isVisible();
+    janela->close();
+  };
+  QTimer::singleShot(0, tenta);
+  const vcl::TStrings parametros{"caminho=" + entrada.string()};
+  goEx("TERCA", 0, &parametros);
+  aplicacao_->removeEventFilter(&observador);
+  biblioteca.Close();
+  EXPECT_TRUE(aguardeSumiu);
+  // Two purlins and the wall view of Lateral1: three drawings.
+  const std::vector<std::tuple<bool, int, int>> esperados = {{true, 3, 1}, {true, 3, 2}, {true, 3, 3}};
+  std::vector<std::tuple<bool, int, int>> daSerie;
+  for (const auto& passo : observador.passos)
+    if (std::get<1>(passo) == 3 && std::get<2>(passo) > 0) daSerie.push_back(passo);
+  EXPECT_EQ(daSerie, esperados);
+}
+
+// The input-data memo: About closed while the right Shift and the right Ctrl are held shows it,
+// closed without them changes nothing, and the hidden "Dados" hides it again.
+TEST_F(JanelaGLTest, AboutWithBothRightModifiersShowsTheDataMemo) {
+  constexpr quint32 kShiftDireito = 0xffe2, kCtrlDireito = 0xffe4, kShiftEsquerdo = 0xffe1;
+  Abre([&](QDialog& janela) {
+    auto* memo = janela.findChild<QPlainTextEdit*>("memoDados");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_FALSE(memo->isVisible());
+    auto tecla = [&](QEvent::Type tipo, Qt::Key codigo, quint32 nativa) {
+      QKeyEvent evento(tipo, codigo, Qt::NoModifier, 0, nativa, 0);
+      QApplication::sendEvent(&janela, &evento);
+    };
+    auto sobre = [&] {
+      Acao(&janela, "Sobre...")->trigger();
+      Processa();
+    };
+    tecla(QEvent::KeyPress, Qt::Key_Shift, kShiftEsquerdo);
+    tecla(QEvent::KeyPress, Qt::Key_Control, kCtrlDireito);
+    sobre();
+    EXPECT_FALSE(memo->isVisible()) << "the left Shift does not count";
+    tecla(QEvent::KeyRelease, Qt::Key_Shift, kShiftEsquerdo);
+    tecla(QEvent::KeyPress, Qt::Key_Shift, kShiftDireito);
+    sobre();
+    EXPECT_TRUE(memo->isVisible());
+    tecla(QEvent::KeyRelease, Qt::Key_Shift, kShiftDireito);
+    tecla(QEvent::KeyRelease, Qt::Key_Control, kCtrlDireito);
+    sobre();
+    EXPECT_TRUE(memo->isVisible()) << "About alone changes nothing";
+    Acao(&janela, "Dados")->trigger();
+    Processa();
+    EXPECT_FALSE(memo->isVisible());
+  });
+  std::size_t caixasSobre = 0;
+  for (const auto& m : servicos.Log()) caixasSobre += m.text.starts_with("Módulo de Vuzarodmento do Pelvarn") ? 1 : 0;
+  EXPECT_EQ(caixasSobre, 3u);
 }
 
 // Three rounds in one process, the library loaded and unloaded each time.

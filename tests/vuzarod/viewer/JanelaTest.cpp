@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <tuple>
 
 #include "platform/ini/IniFile.h"
 #include "platform/vcl/Exceptions.h"
@@ -154,6 +155,71 @@ TEST_F(JanelaTest, PurlinModeBuildsTheSeries) {
   DefineModoVuzarodmento(kModoKXN);
 }
 
+// A view that keeps what the wait panel showed each time it was painted.
+class VistaQueGuardaOAguarde : public IVistaDaJanela {
+ public:
+  explicit VistaQueGuardaOAguarde(TfrmVuzarod& janela) : janela_(janela) { janela_.DefineVista(this); }
+  ~VistaQueGuardaOAguarde() override { janela_.DefineVista(nullptr); }
+  void Posta(std::function<void()> chamada) override { chamada(); }
+  void Redesenha() override {}
+  void Atualiza() override {}
+  void MostraAguarde() override { quadros.push_back(janela_.aguarde); }
+  std::vector<PainelAguarde> quadros;
+
+ private:
+  TfrmVuzarod& janela_;
+};
+
+// The purlin series of an input file moves the progress bar once per drawing up to the count of
+// its panels' drawings; the panel goes when the series is made. The memo holds the input file.
+TEST_F(JanelaTest, PurlinSeriesDrivesTheWaitPanelAndTheMemoHoldsTheInput) {
+  DefineModoVuzarodmento(kModoTerca);
+  const fs::path arquivo = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-janela-aguarde.ini";
+  const std::string entrada =
+      "[cfg]\nTemLateral1=1\nger_comprimento=12000\n"
+      "[Lateral1]\ncfg_count=2\n0tipo=T\n1tipo=T\nger_TipoDeTerca=8\nger_h1=6000\n";
+  std::ofstream(arquivo) << entrada;
+  TfrmVuzarod j;
+  j.Modo = kModoTerca;
+  j.Parametros = {"caminho=" + arquivo.string()};
+  VistaQueGuardaOAguarde vista(j);
+  j.AoMostrar();
+  EXPECT_EQ(j.memoDados, entrada);
+  EXPECT_FALSE(j.dadosVisiveis);
+  j.Constroi();
+  ASSERT_EQ(j.Desenhos.size(), 3u);  // two purlins and the wall view
+  std::vector<std::tuple<bool, std::string, int, int>> vistos;
+  for (const PainelAguarde& a : vista.quadros) vistos.emplace_back(a.visivel, a.visivel ? a.texto : "", a.maximo, a.posicao);
+  const std::vector<std::tuple<bool, std::string, int, int>> esperados = {
+      {true, kAguardeGerando, 1000, 0},  // shown with the window
+      {true, kAguardeGerando, 1000, 0},  // the build
+      {true, kAguardeGerando, 3, 0},     // the series: 2 bars + 1 view of Lateral1
+      {true, kAguardeGerando, 3, 1},
+      {true, kAguardeGerando, 3, 2},
+      {true, kAguardeGerando, 3, 3},
+      {false, "", 3, 3}};
+  EXPECT_EQ(vistos, esperados);
+
+  // Without an input file the memo holds the parameter lines.
+  TfrmVuzarod k;
+  k.Parametros = {"cfg_count=0", "ger_TipoDeTerca=0"};
+  k.AoMostrar();
+  EXPECT_EQ(k.memoDados, "cfg_count=0\nger_TipoDeTerca=0\n");
+  DefineModoVuzarodmento(kModoKXN);
+}
+
+// The memo of the input data shows and hides only when About closes with the right Shift and the
+// right Ctrl both held.
+TEST_F(JanelaTest, AboutWithBothRightModifiersTogglesTheDataMemo) {
+  const struct {
+    bool shift, ctrl, visivel;
+  } casos[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}, {true, true, false}};
+  for (const auto& caso : casos) {
+    janela.SobreFechado(caso.shift, caso.ctrl);
+    EXPECT_EQ(janela.dadosVisiveis, caso.visivel) << caso.shift << caso.ctrl;
+  }
+}
+
 TEST_F(JanelaTest, KeysGoToTheCommandLineAndPromptsProposeTheirValue) {
   EXPECT_TRUE(janela.TeclaDoFormulario('a', false, false));
   EXPECT_EQ(janela.linhaDeComando, "A");
@@ -285,6 +351,41 @@ TEST(DialogosTest, SettingsDialogStoresTheModesValues) {
   }
   EXPECT_EQ(CCvDXF().config.A, -5);
   DefineModoVuzarodmento(kModoKXN);
+  vcl::SetFormResourceFolders({});
+}
+
+// The background swatch opens the colour dialog preset to its colour; a chosen colour is stored
+// with OK, a cancelled dialog changes nothing.
+TEST(DialogosTest, BackgroundSwatchTakesTheColourChosenInTheDialog) {
+  setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-detconfig-cor").c_str(), 1);
+  fs::remove_all(fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-detconfig-cor");
+  vcl::SetFormResourceFolders({fs::path(PELVARN_SOURCE_DIR) / "resources" / "forms"});
+  vcl::ScriptedServices servicos;
+  servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+  DefineModoVuzarodmento(kModoKXN);
+  const vcl::TColor armazenada = static_cast<vcl::TColor>(CCvDXF().config.backgroundColor);
+  constexpr vcl::TColor kEscolhida = vcl::RGB(32, 64, 128);
+  {
+    TdlgDetConfig dialogo(nullptr);
+    dialogo.CarregaConfig();
+    auto* amostra = dialogo.Find<vcl::TShape>("shpFundo");
+    ASSERT_NE(amostra, nullptr);
+    auto clica = [&] {
+      amostra->DispatchMouseDown(vcl::mbLeft, {}, 5, 5);
+      amostra->DispatchMouseUp(vcl::mbLeft, {}, 5, 5);
+    };
+    servicos.QueueColor(std::nullopt);
+    clica();
+    EXPECT_EQ(amostra->Brush().Color(), armazenada) << "a cancelled dialog keeps the colour";
+    servicos.QueueColor(kEscolhida);
+    clica();
+    EXPECT_EQ(amostra->Brush().Color(), kEscolhida);
+    EXPECT_EQ(servicos.ColorDialogs(), (std::vector<vcl::TColor>{armazenada, armazenada}));
+    dialogo.OKBtnClick(nullptr);
+    EXPECT_EQ(dialogo.ModalResult(), vcl::mrOk);
+  }
+  EXPECT_EQ(CCvDXF().config.backgroundColor, kEscolhida);
+  servicos.ExpectAllConsumed();
   vcl::SetFormResourceFolders({});
 }
 

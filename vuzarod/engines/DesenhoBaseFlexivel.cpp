@@ -1,0 +1,30 @@
+// The pinned column base (form fbflex): a column on a rectangular base plate held by two anchor
+// bolts on the plate's axis, c from its edges. No weld is drawn. Lengths in mm of the form.
+
+#include <algorithm>
+
+#include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/ZuzVuzarodmento.h"
+
+namespace pelvarn {
+
+namespace {
+constexpr double kMargemDasVistas = 200.0;  // between the side elevation and the plate piece
+constexpr int kCelulaDaAncoragemNbr = 35, kCelulaDoDiametro = 13;
+}  // namespace
+
+void CZuzVuzarodmento::VuzarodBaseFlexivel() {
+  TipoDetalhe = 0;
+  PreenchePilarDaBase("lbl_perfil1", Valor(14), Valor(15), Valor(16), Valor(17));
+  const double H = Valor(6), B = Valor(29), tp = Valor(20);
+  PreencheChapaDaBase(H, B, tp);
+  PreencheChumbadorDaBase(kCelulaDaAncoragemNbr, kCelulaDoDiametro);
+  const double db = Chumbador->Diametro, L = Chumbador->Ancoragem, c = Valor(12);
+  Chapa->AdicionaFurosEspelhadosY(0.0, B / 2 - c, db + kFolgaDoFuro, 0.0);
+
+  const double A = 4.5 * H + 2 * L + kMargemDasVistas, V = 2.5 * H + 1.5 * L, C = 1.5 * std::max(H, B);
+  DesenhaBasePilar(A, V, C, 0.0, 0.0, 0.0);
+  Salvo = Salva();
+}
+
+}  // namespace pelvarn

@@ -1,0 +1,239 @@
+// The composite connection (form fligt): two supported beams, one on each side, continuous over
+// a supporting member, a column in variants 1 to 3 and a beam in variants 4 and 5. One sheet:
+// the view across the supporting member with both beams; in variants 2 to 5 the view along the
+// supported beam (its section with the angles); in variant 1 the end plate as piece "A" with the
+// beam's section over it; in variants 1 to 3 the column stiffener as piece "B". No title and no
+// leaders besides the piece titles. Lengths in mm of the form.
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/vcl/StdCtrls.h"
+#include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
+#include "vuzarod/engines/ZuzVuzarodmento.h"
+
+namespace pelvarn {
+
+namespace {
+
+constexpr int kVistaLateral = 0, kVistaDeFrente = 1, kVistaDeTopo = 4;  // member views
+constexpr int kVistaDaChapaDeLado = 0, kVistaDaChapaDeCima = 3;          // plate views
+constexpr int kFechada = 1, kInterrompida = 2;                          // member ends
+constexpr int kFuroEmX = 0, kFuroEmY = 1, kParafusoEmX = 2, kFuroDeFrente = 4;  // hole marks
+constexpr int kPrimeiraVista = 0, kSegundaVista = 1;                   // hole groups
+constexpr int kContornoRetangular = 0, kContornoDeEnrijecedor = 4;
+constexpr int kPrimeiroLayout = 0;
+constexpr double kFuroVisto = 1.0;                // the length of a hole seen face-on
+constexpr double kAfastamentoDasPecas = 300.0;    // the pieces below the first view
+constexpr double kAfastamentoDaSegundaVista = 100.0;
+
+// The variant: the number of the checked one of rb2..rb5 (a later one wins), else 1.
+int Variante(const CZuzVuzarodmento& m) {
+  int v = 1;
+  for (int n = 2; n <= 5; ++n)
+    if (m.Marcado("rb" + std::to_string(n))) v = n;
+  return v;
+}
+
+// The web bolt count: the selected item of cb_np as a whole number; 0 with nothing selected or
+// an item that is not a number.
+int ParafusosDaAlma(const vcl::TComboBox* np) {
+  if (np == nullptr || np->ItemIndex() < 0 || np->ItemIndex() >= np->Items().Count()) return 0;
+  const std::string texto = np->Items()[np->ItemIndex()];
+  int n = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  if (erro != std::errc() || n < 0) return 0;
+  return std::min(n, 2 * kMaximoDeFurosPorLinha);
+}
+
+}  // namespace
+
+void CZuzVuzarodmento::VuzarodLigacaoMista() {
+  CDPerfil& viga = *PerfilA;   // the supported beams
+  CDPerfil& apoio = *Perfil;   // the supporting column or beam
+  CDPerfil& cantoneiraDeAlma = *Perfil2;
+  DesenhoDeLigacao f(*Desenho);
+  const double cE = f.E;
+
+  // ---- inputs
+  const double phiF = Valor(11), e1 = Valor(12), e2 = Valor(13), g3 = Valor(16);
+  const double e3 = Valor(21), e6 = Valor(31), e4 = Valor(32);
+  const double tch = Valor(51), ten = Valor(53), ben = Valor(54), s2 = Valor(58), e5 = Valor(59);
+  const double phiW = Valor(46);
+  const int nw = ParafusosDaAlma(dynamic_cast<const vcl::TComboBox*>(&Controle("cb_np")));
+  const int V = Variante(*this);
+  const bool duasLinhas = Marcado("cbx_recortei");
+  PreenchePerfil(viga, Rotulo("lb1"), AcoDoElemento("Viga"), Valor(35), Valor(36), Valor(37), Valor(38));
+  PreenchePerfil(apoio, Rotulo("lb2"), AcoDoElemento("Pilar"), Valor(39), Valor(40), Valor(41), Valor(42));
+  PreenchePerfil(cantoneiraDeAlma, Rotulo("lbl_perfil1"), {}, Valor(22), 0.0, 0.0, Valor(23));
+  auto cantoneiraDaMesa = std::make_unique<CDPerfil>();
+  PreenchePerfil(*cantoneiraDaMesa, Rotulo("lbl_perfil2"), {}, Valor(17), Valor(18), 0.0, Valor(19));
+  const double dv = Positivo(viga.d, "a altura da viga"), bfv = Positivo(viga.bf, "a largura da viga");
+  const double tfv = viga.tf, twv = viga.tw;
+  const double dp = Positivo(apoio.d, "a altura do apoio"), bfp = apoio.bf, tfp = apoio.tf, twp = apoio.tw;
+  const double dfa = Positivo(cantoneiraDaMesa->d, "a aba da cantoneira da mesa"), tfa = cantoneiraDaMesa->tw;
+  const double Lb = 2 * std::max(dv, dp);  // each supported beam's drawn length
+  const double ya = -(dv + dfa) / 2;         // the bottom-flange angles' centre
+  const double yf = (tfv - dv - tfa) / 2;     // mid-height of the beam flange and the angle leg
+
+  // The bottom-flange angles beside a support of width b (the column's depth, the supporting
+  // beam's web) and the bolts through the beam flange and each angle, one or two lines a side.
+  auto DesenhaCantoneirasDaMesa = [&](double b, const char* camada) {
+    cantoneiraDaMesa->Desenha((b + dfa) / 2, ya, (b + dfa) / 2 + 1, ya, kFechada, kFechada, kVistaDeTopo, 0, nullptr);
+    cantoneiraDaMesa->Desenha(-(b + dfa) / 2, ya, -(b + dfa) / 2, ya - 1, kFechada, kFechada, kVistaDeTopo, 0, nullptr);
+    for (int linha = 0; linha < (duasLinhas ? 2 : 1); ++linha) {
+      const double x = b / 2 + e3 + linha * g3;
+      for (double xf : {x, -x}) RegistraFuro(kPrimeiraVista, xf, yf, tfv + tfa, phiF, kFuroEmY, camada);
+    }
+  };
+
+  // The end plate.
+  CDChapa& chapa = *Chapa;
+  chapa.Tipo = kContornoRetangular;
+  chapa.Aco = CortaTexto(AcoDoElemento("Chapa"), kCampoDaChapa);
+  chapa.Largura = bfv;
+  chapa.Altura = dv + 2 * e2;
+  chapa.SetEspessura(tch);
+
+  if (V <= 3) {
+    // The column stiffener, between the flanges beside the web, both web corners cut.
+    CDChapa enrijecedor;
+    enrijecedor.Tipo = kContornoDeEnrijecedor;
+    enrijecedor.SetEspessura(Positivo(ten, "a espessura do enrijecedor"));
+    enrijecedor.Aco = CortaTexto(AcoDoElemento("Enrijecedor"), kCampoDaChapa);
+    const double u = dp / 2 - apoio.EspessuraPrincipal(), w = twp / 2;
+    const double xE = Desenho->config.xEnrig, yE = Desenho->config.yEnrig;
+    Positivo(ben, "a altura do enrijecedor");
+    const std::array<Ponto, 6> vertices = {
+        {{u, -(w + ben)}, {u, -(w + yE)}, {u - xE, -w}, {xE - u, -w}, {-u, -(w + yE)}, {-u, -(w + ben)}}};
+    enrijecedor.DefineNumVertices(static_cast<int>(vertices.size()));
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      enrijecedor.Vertices[i].x = vertices[i].x;
+      enrijecedor.Vertices[i].y = vertices[i].y;
+    }
+
+    apoio.Desenha(0, dv / 2, 0, -Lb, kFechada, kFechada, kVistaLateral, 0, nullptr);
+    enrijecedor.Desenha(0.0f, static_cast<float>((dv - ten) / 2), kVistaDaChapaDeLado, 0, -1, 0);
+    enrijecedor.Desenha(0.0f, static_cast<float>(-(dv - ten) / 2), kVistaDaChapaDeLado, 0, 1, 0);
+    const double M = V == 1 ? Positivo(tch, "a espessura da chapa de extremidade") : tfv;
+    for (int lado : {1, -1})
+      viga.Desenha(lado * (dp / 2 + M), 0, lado * (dp / 2 + M + Lb), 0, kFechada, kFechada, kVistaLateral, 0, nullptr);
+
+    Ponto pecaB;
+    if (V == 1) {
+      // The end plate's web bolts: two at the bottom, the others in pairs from the top.
+      const double H = chapa.Altura, x = chapa.Largura / 2 - e1;
+      chapa.AdicionaFurosEspelhadosX(x, -H / 2 + e2, phiW, 0);
+      for (int k = 0; k < (nw - 2) / 2; ++k) chapa.AdicionaFurosEspelhadosX(x, H / 2 - tfv - e2 - k * s2, phiW, 0);
+      for (int lado : {-1, 1})
+        chapa.Desenha(static_cast<float>(lado * (tch + dp) / 2), static_cast<float>((dv - H) / 2),
+                      kVistaDaChapaDeCima, 0, 0, -1);
+      const double abaixo = 2 * Lb + kAfastamentoDasPecas;
+      DesenhaChapa(0, -abaixo, chapa, "A", kPrimeiroLayout, 0.0);
+      const double ys = H / 2 - dv / 2 - abaixo;
+      viga.Desenha(0, ys, 0, ys + 1, kFechada, kFechada, kVistaDeTopo, 0, nullptr);
+      pecaB = {abaixo, -abaixo / 2};
+    } else {
+      // The bottom-flange angles: bolts through the beam flange and the angle, and through the
+      // column flange and the angle.
+      DesenhaCantoneirasDaMesa(dp, "FAB-CHAPA");
+      const double yc = -(dv / 2 + tfa);
+      f.Cota(cE, {dp / 2 + e3, yc}, {dp / 2, -(dv / 2 + dfa)}, kHorizontal);
+      if (duasLinhas) {
+        f.Cota(cE, {-(dp / 2 + e5), yc}, {-(dp / 2 + e5 + g3), yc}, kHorizontal);
+        f.Cota(cE, {-(dp / 2 + e5 + g3), yc}, {-(dp / 2 + dfa), yc}, kHorizontal);
+      } else {
+        f.Cota(cE, {dp / 2 + dfa, -dv / 2}, {dp / 2 + e3, yc}, kHorizontal);
+      }
+      for (double x : {(dp - tfp + tfa) / 2, -(dp - tfp + tfa) / 2})
+        RegistraFuro(kPrimeiraVista, x, -(dv / 2 + e3), tfp + tfa, phiF, kFuroEmX, "FAB-CHAPA");
+      DesenhaFurosDoGrupo(kPrimeiraVista, 0, 0);
+
+      // The view along the supported beam.
+      const double P = 3 * Lb + kAfastamentoDaSegundaVista;
+      viga.Desenha(P, 0, P, 1, kFechada, kFechada, kVistaDeTopo, 0, nullptr);
+      cantoneiraDaMesa->B = dfa;
+      cantoneiraDaMesa->Desenha(P - bfv / 2, ya, P + bfv / 2, ya, kFechada, kFechada, kVistaDeFrente, 0, nullptr);
+      const double r = (bfv + twv) / 4;
+      for (double x : {r, -r}) RegistraFuro(kSegundaVista, x, yf, tfv + tfa, phiF, kFuroEmY, "FAB-CHAPA");
+      for (double x : {r, -r})
+        RegistraFuro(kSegundaVista, x, -(dv / 2 + e3), tfv + tfa, phiF, kFuroDeFrente, "FAB-CHAPA");
+      Desenho->SetLayer("EIXO");
+      f.Linha({P - bfv / 2, -(dv / 2 + e3)}, {P + bfv / 2, -(dv / 2 + e3)});
+      f.Linha({P + r, 2 * tfv - dv / 2}, {P + r, -(dv / 2 + dfa)});
+      f.Linha({P - r, 2 * tfv - dv / 2}, {P - r, -(dv / 2 + dfa)});
+      DesenhaFurosDoGrupo(kSegundaVista, P, 0);
+      pecaB = {P, -P / 2};
+    }
+    DesenhaChapa(pecaB.x, pecaB.y, enrijecedor, "B", kPrimeiroLayout, 0.0);
+  } else {
+    // The supporting beam's section; the supported beams coped at both flanges.
+    apoio.Desenha(0, (dv - dp) / 2, 0, (dv - dp) / 2 + 1, kFechada, kFechada, kVistaDeTopo, 0, nullptr);
+    const double Cx = bfp / 2 + twp, Cy = tfp + twp, M = twp;
+    for (int lado : {1, -1}) {
+      vxDbObject* antes = Desenho->LastObject();
+      viga.Desenha(lado * M, 0, lado * (M + Lb), 0, kFechada, kInterrompida, kVistaLateral, 0, nullptr);
+      // Both copes are cut before their edges are drawn: the trimming of one must not reach the
+      // other's new lines.
+      const double xa = std::min(0.0, lado * (M + Cx)), xb = std::max(0.0, lado * (M + Cx));
+      const bool topo = RecortaRetangulo(antes, Desenho->LastObject(), xa, dv / 2 - Cy, xb, dv);
+      const bool fundo = RecortaRetangulo(antes, Desenho->LastObject(), xa, -dv, xb, dv / 2 - dp + Cy);
+      Desenho->SetLayer("PERFIL");
+      const double xm = lado * M, xc = lado * (M + Cx);
+      if (topo) {
+        f.Linha({xm, dv / 2 - Cy}, {xc, dv / 2 - Cy});
+        f.Linha({xc, dv / 2 - Cy}, {xc, dv / 2});
+      }
+      if (fundo) {
+        f.Linha({xm, dv / 2 - dp + Cy}, {xc, dv / 2 - dp + Cy});
+        f.Linha({xc, dv / 2 - dp + Cy}, {xc, -dv / 2});
+      }
+    }
+
+    DesenhaCantoneirasDaMesa(twp, "PERFIL");
+    RegistraFuro(kPrimeiraVista, 0, -dv / 2 - e4, twp + 2 * tfa, phiF, kParafusoEmX, "PERFIL");
+
+    // Variant 4: the web angles, nw/2 bolt rows each, s2 apart and e2 from the angle's ends.
+    const bool cantoneirasNaAlma = V == 4;
+    const double Lw = (nw / 2 - 1) * s2 + 2 * e2;
+    const double dwa = cantoneiraDeAlma.d;
+    auto furosDaAlma = [&](int grupo, double tw) {
+      const double r = tw / 2 + dwa - e1, q = Lw / 2 - e2;
+      for (int k = 0; 2 * k < nw; ++k)
+        for (double x : {r, -r}) RegistraFuro(grupo, x, q - k * s2, kFuroVisto, phiW, kFuroDeFrente, "PERFIL");
+    };
+    if (cantoneirasNaAlma) {
+      Positivo(dwa, "a aba da cantoneira da alma");
+      cantoneiraDeAlma.Desenha((twp + dwa) / 2, -Lw / 2, (twp + dwa) / 2, Lw / 2, kFechada, kFechada, kVistaDeFrente, 0,
+                               nullptr);
+      cantoneiraDeAlma.Desenha(-(twp + dwa) / 2, Lw / 2, -(twp + dwa) / 2, -Lw / 2, kFechada, kFechada,
+                               kVistaDeFrente, 0, nullptr);
+      furosDaAlma(kPrimeiraVista, twp);
+    }
+    DesenhaFurosDoGrupo(kPrimeiraVista, 0, 0);
+
+    // The view along the supported beam.
+    const double P = 2 * bfv + Lb;
+    viga.Desenha(P, 0, P, 1, kFechada, kFechada, kVistaDeTopo, 0, nullptr);
+    cantoneiraDaMesa->Desenha(P - bfv / 2, ya, P + bfv / 2, ya, kFechada, kFechada, kVistaDeFrente, 0, nullptr);
+    for (double x : {bfv / 2 - e6, -(bfv / 2 - e6)})
+      RegistraFuro(kSegundaVista, x, -dv / 2 - e4, kFuroVisto, phiF, kFuroDeFrente, "PERFIL");
+    if (cantoneirasNaAlma) {
+      cantoneiraDeAlma.Desenha(P + (twv + dwa) / 2, -Lw / 2, P + (twv + dwa) / 2, Lw / 2, kFechada, kFechada,
+                               kVistaDeFrente, 0, nullptr);
+      cantoneiraDeAlma.Desenha(P - (twv + dwa) / 2, Lw / 2, P - (twv + dwa) / 2, -Lw / 2, kFechada, kFechada,
+                               kVistaDeFrente, 0, nullptr);
+      furosDaAlma(kSegundaVista, twv);
+    }
+    DesenhaFurosDoGrupo(kSegundaVista, P, 0);
+  }
+
+  Salvo = Salva();
+}
+
+}  // namespace pelvarn

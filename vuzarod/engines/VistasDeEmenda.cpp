@@ -1,0 +1,73 @@
+// What the bolted splice drawings (I, U and angle members with cover plates) share: the chosen
+// item of a bolt-layout combo box, the cover plate's texts and size, the hole chain along the
+// member that splits the distance across the joint at the joint line, and the refusal of a
+// member or plate size that is not a positive length. The joint is at x = 0 in every view.
+
+#include <cmath>
+#include <memory>
+
+#include "platform/vcl/StdCtrls.h"
+#include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/ZuzVuzarodmento.h"
+
+namespace pelvarn {
+
+int CZuzVuzarodmento::ItemEscolhido(std::string_view nome) const {
+  const auto* combo = dynamic_cast<const vcl::TComboBox*>(&Controle(nome));
+  if (combo == nullptr) throw FalhaNoDesenho("O controle " + std::string(nome) + " não é uma lista de escolha.");
+  const int item = combo->ItemIndex();
+  return item >= 0 && item < combo->Items().Count() ? item : -1;
+}
+
+void CZuzVuzarodmento::PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco) {
+  tala.Aco = CortaTexto(aco, kCampoDaChapa);
+  tala.Parafuso = CortaTexto(Rotulo("Label36"), kCampoDaChapa);
+  tala.Largura = W;
+  tala.Altura = H;
+  tala.SetEspessura(t);
+}
+
+CDChapa& CZuzVuzarodmento::TalaFilha(CDChapa& mae, double W, double H, double t) {
+  CDChapa& tala = *mae.Filhas.emplace_back(std::make_unique<CDChapa>());
+  tala.Aco = mae.Aco;
+  tala.Parafuso = mae.Parafuso;
+  tala.Largura = W;
+  tala.Altura = H;
+  tala.SetEspessura(t);
+  return tala;
+}
+
+void CZuzVuzarodmento::CotaFurosPelaJunta(const CDChapa& tala, double xJunta, double y, double deUmLado,
+                                          double pelaJunta, bool espelhadas, OrdemPelaJunta ordem) {
+  const std::vector<double> x = tala.PosicoesXDosFuros();
+  DesenhoDeLigacao f(*Desenho);
+  const double sentido = espelhadas ? -1.0 : 1.0;
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    // a, b: the pair from left to right as the view shows it.
+    const double a = xJunta + sentido * (espelhadas ? x[i] : x[i - 1]);
+    const double b = xJunta + sentido * (espelhadas ? x[i - 1] : x[i]);
+    if (x[i - 1] * x[i] > 0) {
+      f.Cota(deUmLado, {a, y}, {b, y}, kHorizontal);
+    } else if (ordem == OrdemPelaJunta::DaJuntaPrimeiro) {
+      f.Cota(pelaJunta, {xJunta, y}, {b, y}, kHorizontal);
+      f.Cota(pelaJunta, {a, y}, {xJunta, y}, kHorizontal);
+    } else {
+      f.Cota(pelaJunta, {a, y}, {xJunta, y}, kHorizontal);
+      f.Cota(pelaJunta, {xJunta, y}, {b, y}, kHorizontal);
+    }
+  }
+}
+
+void CZuzVuzarodmento::CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset) {
+  DesenhoDeLigacao f(*Desenho);
+  for (std::size_t i = 1; i < alturas.size(); ++i) f.Cota(offset, {x, alturas[i - 1]}, {x, alturas[i]}, kVertical);
+}
+
+void CZuzVuzarodmento::ExigeMedidasPositivas(std::initializer_list<MedidaDaEmenda> medidas) {
+  for (const MedidaDaEmenda& m : medidas) {
+    if (!(std::isfinite(m.valor) && m.valor > 0.0))
+      throw FalhaNoDesenho("A emenda não pode ser desenhada: " + std::string(m.nome) + " deve ser maior que zero.");
+  }
+}
+
+}  // namespace pelvarn
