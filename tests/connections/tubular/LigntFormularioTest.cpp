@@ -115,6 +115,78 @@ TEST_F(LigntFormulario, PerfisConcordamNasDuasSecoes) {
   EXPECT_EQ(m.lbl_perfil1->Caption(), "BOX 102 x 152 x 5.92");
 }
 
+// A box of 100 x 100.5 mm is rectangular with lengths shown in mm or cm, square in m (0.0005 m is
+// within 0.001); turning it exchanges d and b but not its shape; a tube is round whatever b holds.
+TEST_F(LigntFormulario, FormaDosMembros) {
+  std::unique_ptr<Tfpai> f = Abrir("db_tubos.kxn");
+  auto& l = dynamic_cast<Tflignt&>(*f);
+  l.lbl_perfil2->SetCaption("BOX 100 x 100.5 x 5");
+  f->Entrada(17)->SetText("100");
+  f->Entrada(18)->SetText("100.5");
+  struct Caso {
+    int comprimento;
+    Forma forma;
+  };
+  for (const Caso c : {Caso{0, Forma::Retangular}, Caso{1, Forma::Retangular}, Caso{2, Forma::Quadrada}}) {
+    f->Zuz().comprimento = c.comprimento;
+    EXPECT_EQ(l.SecaoMembro(kBanzo).forma, c.forma) << f->TextoUnidade(false, true);
+    l.cbx_b->SetChecked(true);
+    EXPECT_EQ(l.SecaoMembro(kBanzo).forma, c.forma) << "girado";
+    l.cbx_b->SetChecked(false);
+  }
+  l.lbl_perfil2->SetCaption("TUBO 168.3 x 7.1");
+  EXPECT_EQ(l.SecaoMembro(kBanzo).forma, Forma::Circular);
+}
+
+// The minimum design force: 40 kN is asked about once, and after Yes a low force of diagonal 2 in
+// the same run is not; 45 kN and a compressed 50 kN are not asked about; a low force of a member
+// the node type leaves out is not asked about.
+TEST_F(LigntFormulario, SolicitacaoMinima) {
+  EscreverConfiguracoes({"auto_teste=1"});
+  struct Caso {
+    const char* nome;
+    const char* NSd1;
+    const char* NSd2;
+    int perguntas;
+  };
+  const Caso casos[] = {{"40 e 10 kN", "40", "10", 1}, {"45 kN", "45", "80", 0}, {"-50 kN", "-50", "80", 0}};
+  for (const Caso& c : casos) {
+    std::unique_ptr<Tfpai> f = Abrir("gap_tubos.kxn");
+    f->Entrada(7)->SetText(c.NSd1);
+    f->Entrada(8)->SetText(c.NSd2);
+    f->Entrada(12)->SetText("1");  // the montante's force: not in this node type
+    servicos.ClearLog();
+    for (int i = 0; i < c.perguntas; ++i) servicos.QueueAnswer(vcl::mrYes, "solicitação mínima de 45 KN");
+    Verificar(*f);
+    int perguntas = 0;
+    for (const auto& e : servicos.Log()) perguntas += e.question ? 1 : 0;
+    EXPECT_EQ(perguntas, c.perguntas) << c.nome;
+  }
+}
+
+// Turning a box diagonal exchanges its captions and writes its designation b x d; turning it back
+// restores d x b. A tube's orientation box stays disabled and unchecked.
+TEST_F(LigntFormulario, OrientacaoDaCaixa) {
+  std::unique_ptr<Tfpai> f = Abrir("dd_caixa.kxn");
+  auto& l = dynamic_cast<Tflignt&>(*f);
+  const ControlesMembro& d1 = l.Membro(kDiagonal1);
+  ASSERT_TRUE(l.cbx_d1->Enabled());
+  l.cbx_d1->SetChecked(true);
+  EXPECT_EQ(l.lbl_perfil1->Caption(), "BOX 102 x 152 x 5.92");
+  EXPECT_EQ(d1.rotulos[0]->Caption(), "b");
+  EXPECT_EQ(d1.rotulos[1]->Caption(), "d");
+  l.cbx_d1->SetChecked(false);
+  EXPECT_EQ(l.lbl_perfil1->Caption(), "BOX 152 x 102 x 5.92");
+  EXPECT_EQ(d1.rotulos[0]->Caption(), "d");
+  f.reset();
+
+  std::unique_ptr<Tfpai> g = Abrir("gap_tubos.kxn");
+  auto& t = dynamic_cast<Tflignt&>(*g);
+  EXPECT_FALSE(t.cbx_d1->Enabled());
+  EXPECT_FALSE(t.cbx_d1->Checked());
+  EXPECT_FALSE(g->Entrada(20)->Enabled());
+}
+
 // The chord wall is a dimension like the others: 0 stops the verification at the input test.
 TEST_F(LigntFormulario, ParedeDoBanzoPositiva) {
   std::unique_ptr<Tfpai> f = Abrir("db_tubos.kxn");
