@@ -187,6 +187,23 @@ TEST_F(LigntFormulario, OrientacaoDaCaixa) {
   EXPECT_FALSE(g->Entrada(20)->Enabled());
 }
 
+// The gaps of the input report in the length unit: typed in mm, shown "#.##" with a decimal comma
+// in cm (no leading zero), as typed in mm.
+TEST_F(LigntFormulario, AfastamentoNoRelatorio) {
+  struct Caso {
+    int comprimento;
+    const char* g1;
+    const char* linha;
+  };
+  for (const Caso c : {Caso{1, "45", "g1 |   4,5 cm"}, Caso{1, "5", "g1 |   ,5 cm"}, Caso{0, "45", "g1 |   45 mm"}}) {
+    std::unique_ptr<Tfpai> f = Abrir("gap_tubos.kxn");
+    f->Zuz().comprimento = c.comprimento;
+    f->Entrada(30)->SetText(c.g1);
+    Verificar(*f);
+    EXPECT_GE(teste::Procurar(LinhasRelatorio(*f), c.linha), 0) << c.linha;
+  }
+}
+
 // The chord wall is a dimension like the others: 0 stops the verification at the input test.
 TEST_F(LigntFormulario, ParedeDoBanzoPositiva) {
   std::unique_ptr<Tfpai> f = Abrir("db_tubos.kxn");
