@@ -12,6 +12,7 @@
 #include "connections/truss_welded/Registro.h"
 #include "connections/splice_tension/F_emt.h"
 #include "connections/splice_tube_endplate/Registro.h"
+#include "connections/tubular/F_lignt.h"
 #include "connections/web_cleat/Tflig3.h"
 #include "connections/web_cleat/Tflig5.h"
 #include "connections/web_cleat/Tflig5vv.h"
@@ -70,6 +71,11 @@ void RegistrarEmendaTracao(RegistroFormularios& registro) {
   registro.Registrar(splice_tension::Tfemt::kTipoLigacao, FabricaDe<splice_tension::Tfemt>());
 }
 
+// Tubular lattice: the planar node of hollow sections.
+void RegistrarReticuladaTubular(RegistroFormularios& registro) {
+  registro.Registrar(tubular::Tflignt::kTipoLigacao, FabricaDe<tubular::Tflignt>());
+}
+
 // The registration of each family with forms. A family with forms adds its line here (with its
 // header above, and its library in connections/registry.cmake). The connection types of families
 // not listed stay on the main menu and say that they are not available yet.
@@ -85,6 +91,7 @@ constexpr RegistrarFamilia kFamilias[] = {
     truss_bolted::RegistrarNoParafusado,  // truss_bolted: 41
     RegistrarEmendaTuboChapaTopo,  // splice_tube_endplate: 34, 35
     RegistrarEmendaTracao,         // splice_tension: 36
+    RegistrarReticuladaTubular,    // tubular: 2
 };
 
 }  // namespace

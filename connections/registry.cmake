@@ -16,4 +16,5 @@ target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
   pelvarn_truss_bolted
   pelvarn_splice_tube_endplate
   pelvarn_splice_tension
+  pelvarn_tubular
 )

@@ -27,11 +27,6 @@ constexpr RecusaBeta kRecusas[] = {
     {Caso::D, 1, kBeta, true, true},   {Caso::D, 2, kBeta, true, true},
 };
 
-const RecusaBeta* RecusaDe(Caso caso, int membro) {
-  for (const RecusaBeta& r : kRecusas)
-    if (r.caso == caso && r.membro == membro) return &r;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -68,6 +63,12 @@ FlexaoMembro MomentoResistenteNoPlano(const Membro& banzo, const Membro& m, floa
     r.figura = r.ramo == RamoFlexao::FaceBanzo ? 92 : 93;
   }
   return r;
+}
+
+const RecusaBeta* RecusaDe(Caso caso, int membro) {
+  for (const RecusaBeta& r : kRecusas)
+    if (r.caso == caso && r.membro == membro) return &r;
+  return nullptr;
 }
 
 Flexao VerificarFlexao(const No& no, Caso caso, const Validade& v, const TensaoBanzo& t) {

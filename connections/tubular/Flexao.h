@@ -40,6 +40,9 @@ struct RecusaBeta {
   bool termina;
 };
 
+// The refusal of brace `membro` (1..3) in the case; null where the case has none.
+const RecusaBeta* RecusaDe(Caso caso, int membro);
+
 struct Flexao {
   std::array<FlexaoMembro, 4> membros{};  // braces 1..3 (index 0 unused)
   std::array<bool, 4> calculado{};        // the brace's block ran

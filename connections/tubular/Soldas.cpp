@@ -34,17 +34,21 @@ SoldaMembro VerificarSoldaMembro(const Membro& m, float theta, bool montante, fl
     s.T = static_cast<float>(std::fabs(m.NSd * sen));
     s.V = static_cast<float>(std::fabs(m.NSd * calc::cos(double(theta))));
   }
-  const double tLsFu = double(m.t) * s.Ls * fu;
+  return ResistenciasSolda(s, m.t, fu, t0, fw);
+}
+
+SoldaMembro ResistenciasSolda(SoldaMembro s, float t, float fu, float t0, float fw) {
+  const double tLsFu = double(t) * s.Ls * fu;
   s.FRdn = static_cast<float>(tLsFu * kUmSobre165);
   s.normalPassou = s.FRdn >= s.T;
 
-  const double esbeltez = double(s.Ls) / m.t;
+  const double esbeltez = double(s.Ls) / t;
   s.paredeCurta = esbeltez < kParedeCurta;
   s.FRdp = static_cast<float>(s.paredeCurta ? (1.0 - kReducaoPorLs * esbeltez) * tLsFu * kUmSobre165
                                             : kFatorParalela * tLsFu * kUmSobre180);
   s.paralelaPassou = s.FRdp >= s.V;
 
-  s.tef = t0 < m.t ? t0 : m.t;
+  s.tef = t0 < t ? t0 : t;
   s.FRdw = static_cast<float>(kFatorSolda * s.tef * s.Ls * fw * kUmSobre165);
   s.soldaNormalPassou = !(s.FRdn > s.FRdw);
   s.soldaParalelaPassou = !(s.FRdp > s.FRdw);

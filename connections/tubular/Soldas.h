@@ -31,6 +31,10 @@ struct SoldaMembro {
 SoldaMembro VerificarSoldaMembro(const Membro& m, float theta, bool montante, float fu, float t0,
                                  float fw);
 
+// The resistances of a weld whose length Ls and forces T, V are set: base metal of wall t and
+// strength fu, weld of effective thickness min(t0, t) and strength fw.
+SoldaMembro ResistenciasSolda(SoldaMembro s, float t, float fu, float t0, float fw);
+
 // The welds of diagonal 1, diagonal 2 and, with a montante, the montante; fu per brace 1..3.
 std::vector<SoldaMembro> VerificarSoldas(const No& no, const float (&fu)[4], float fw);
 

@@ -34,7 +34,7 @@ constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"flig5vv", &CZuzVuzarodmento::VuzarodCantoneirasVigaViga},
     {"flig7", &CZuzVuzarodmento::VuzarodChapaTopo},
     {"fligt", &CZuzVuzarodmento::VuzarodLigacaoMista},
-    {"flignt", nullptr},
+    {"flignt", &CZuzVuzarodmento::DesenhaFlignt},
     {"fvprig", &CZuzVuzarodmento::DesenhaFvprig},
     {"lvps", &CZuzVuzarodmento::DesenhaLvps},
     {"lfce", &CZuzVuzarodmento::DesenhaLfce},

@@ -243,6 +243,9 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void DesenhaFemtc();    // femtc: tube flattened around a splice plate
   void DesenhaFemvvct();  // femvvct: beam-to-beam splice with bolted end plates
 
+  // ---- tubular lattice node (flignt)
+  void DesenhaFlignt();  // flignt: the node of hollow sections in elevation, with the sections
+
   // ---- truss nodes (flig11, flig41) and the helpers of their members
   void VuzarodNoSoldado();     // flig11: welded truss node
   void VuzarodNoParafusado();  // flig41: bolted truss node

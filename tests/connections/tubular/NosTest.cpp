@@ -1,0 +1,206 @@
+// The node checks of the tubular form as pure functions: one hand calculation per check to four
+// significant digits, and the mended faults (signed sums, unbounded kn and effective widths, the
+// interpolation from the face value at 0.85, β above 1, the wall limits of a compressed diagonal,
+// a right angle, a chart without a reading, fu of the welded diagonal).
+//
+// kgf, cm; A572 GR 50: fy 3450, fu 4500 kgf/cm²; weld metal 4850 kgf/cm².
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "connections/tubular/NoDiagonalBanzo.h"
+#include "connections/tubular/NoDuasDiagonais.h"
+#include "connections/tubular/NoTubosCirculares.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::tubular {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+constexpr float kGrau = 0.017453292519943295f;
+
+class Progresso : public ::testing::Test {
+ protected:
+  ValoresEntrada valores;
+  checks::ProgressoCalculo p{valores};
+};
+
+// Round chord TUBO 168 x 6.6 (A = 33.5), round diagonal TUBO 88.9 x 5.11 at 45°, N0p = −30000.
+diagonal_banzo::Entradas Tubos() {
+  diagonal_banzo::Entradas e;
+  e.fy0 = e.fy1 = 3450;
+  e.fu1 = 4500;
+  e.fw = 4850;
+  e.h0 = e.b0 = 16.8f;
+  e.t0 = 0.66f;
+  e.h1 = e.b1 = 8.89f;
+  e.t1 = 0.511f;
+  e.Ag0 = 33.5f;
+  e.theta1 = 45 * kGrau;
+  e.N1 = 8000;
+  e.N0p = -30000;
+  return e;
+}
+
+// Case A: Wo = π/64·(16.8⁴ − 15.48⁴)/8.4 = 129.9 cm³; σ0p = −895.5; n = −0.2596;
+// kn = 1 − 0.07787 − 0.02021 = 0.9019; γ = 12.73, β = 0.5292;
+// N1,Rd = 12.73^0.2·3450·0.4356/0.7071·(2.8 + 14.2·0.2800)·0.9019 = 2.160e4 kgf.
+TEST_F(Progresso, DiagonalBanzoCasoA) {
+  const diagonal_banzo::CasoA a = diagonal_banzo::VerificarCasoA(Tubos(), true, p);
+  ExpectQuatroDigitos(a.Wo, 129.9, "Wo");
+  ExpectQuatroDigitos(a.n, -0.2596, "n");
+  ExpectQuatroDigitos(a.kn.kn, 0.9019, "kn");
+  ExpectQuatroDigitos(a.N1Rd, 2.160e4, "N1,Rd");
+  ExpectQuatroDigitos(a.r, 0.3703, "r");  // 8000/21603
+  // A compressed diagonal is checked by its magnitude, not passed by a negative sum.
+  diagonal_banzo::Entradas c = Tubos();
+  c.N1 = -8000;
+  EXPECT_FLOAT_EQ(diagonal_banzo::VerificarCasoA(c, true, p).r, a.r);
+  // 90° typed: the float radians lie above the double π/2, and the angle passes.
+  c.theta1 = 90 * kGrau;
+  const auto itens = diagonal_banzo::VerificarCasoA(c, true, p).espacamentos;
+  EXPECT_EQ(itens.back().figura, "tubos_35.bmp");
+  EXPECT_TRUE(itens.back().passou);
+}
+
+// Square boxes: chord BOX 15.2 x 15.2 x 0.592, diagonal BOX 10.2 x 10.2 x 0.592.
+diagonal_banzo::Entradas Caixas() {
+  diagonal_banzo::Entradas e = Tubos();
+  e.h0 = e.b0 = 15.2f;
+  e.t0 = 0.592f;
+  e.h1 = e.b1 = 10.2f;
+  e.t1 = 0.592f;
+  e.Ag0 = 33.8f;
+  e.banzoCaixa = e.diagonalCaixa = true;
+  return e;
+}
+
+// Case B: β = 10.2/15.2 = 0.6711;
+// N1,Rd = fy0·t0²/(sin θ·(1 − β))·(2β/sin θ + 4·√(1 − β)·kn).
+TEST_F(Progresso, DiagonalBanzoCasoBParedeELimites) {
+  diagonal_banzo::Entradas e = Caixas();
+  const diagonal_banzo::CasoB b = diagonal_banzo::VerificarCasoB(e, p);
+  const double s = std::sin(45 * kGrau), beta = 10.2 / 15.2;
+  const double N = 3450 * 0.592 * 0.592 / (s * (1 - beta)) * (2 * beta / s + 4 * std::sqrt(1 - beta) * b.kn.kn);
+  ExpectQuatroDigitos(b.N1Rd, N, "N1,Rd");
+  EXPECT_LE(b.bep, e.b1);
+  // The wall of a tensioned diagonal is held to 35, that of a compressed one to 1.25·√(E/fy) = 30.1.
+  struct Caso {
+    float N1, t1;
+    bool passa;
+  };
+  for (const Caso c : {Caso{1000, 0.25f, false}, Caso{1000, 0.3f, true}, Caso{-1000, 0.33f, false}, Caso{-1000, 0.35f, true}}) {
+    e.N1 = c.N1;
+    e.t1 = c.t1;
+    EXPECT_EQ(diagonal_banzo::VerificarCasoB(e, p).espacamentos[2].passou, c.passa) << c.N1 << " " << c.t1;
+  }
+  // A diagonal as wide as the chord is outside the field: no resistance is formed.
+  e = Caixas();
+  e.h1 = e.b1 = 15.2f;
+  EXPECT_TRUE(diagonal_banzo::VerificarCasoB(e, p).foraDoCampo);
+}
+
+// Case C: the axial resistance between β 0.85 and 1 runs from the face value at 0.85 to the side
+// walls; within 0.001 of 1 the side walls; above 1.001 outside the field.
+TEST_F(Progresso, DiagonalBanzoCasoCFaixasDeBeta) {
+  diagonal_banzo::Entradas e = Caixas();
+  e.h0 = 15.2f;
+  e.b0 = 10.2f;
+  e.banzoCaixa = true;
+  e.h1 = 8.89f;
+  e.b1 = 9.4f;  // β = 0.9216
+  const diagonal_banzo::CasoC c = diagonal_banzo::VerificarCasoC(e, p);
+  ASSERT_TRUE(c.ramo == diagonal_banzo::RamoAxial::Interpolado || c.ramo == diagonal_banzo::RamoAxial::LarguraEfetiva);
+  const double s = std::sin(45 * kGrau), eta = 8.89 / 10.2;
+  const double face = 3450 * 0.592 * 0.592 / (0.15 * s) * (2 * eta / s + 4 * c.kn.kn * std::sqrt(0.15));
+  const double lateral = 3450 * 0.592 / s * (2 * 8.89 / s + 10 * 0.592);
+  const double interpolado = face + (lateral - face) / 0.15 * (9.4 / 10.2 - 0.85);
+  if (c.ramo == diagonal_banzo::RamoAxial::Interpolado) ExpectQuatroDigitos(c.N1Rd, interpolado, "N1,Rd");
+  EXPECT_LE(c.beffAxial, e.b1);
+  EXPECT_LE(c.beff, e.b1);
+
+  e.b1 = 10.205f;  // within 0.001 of 1 after the float quotient: side walls
+  EXPECT_EQ(diagonal_banzo::VerificarCasoC(e, p).ramo, diagonal_banzo::RamoAxial::Lateral);
+  e.b1 = 10.3f;
+  EXPECT_TRUE(diagonal_banzo::VerificarCasoC(e, p).foraDoCampo);
+}
+
+// kn of the bending check: 1.0 with the chord in tension, else min(1, 1.3 + 0.4·n'/β); a factor
+// of 0 or less fails.
+TEST_F(Progresso, DiagonalBanzoKnDaFlexao) {
+  diagonal_banzo::Entradas e = Caixas();
+  e.h0 = 15.2f;
+  e.b0 = 10.2f;
+  e.h1 = 8.89f;
+  e.b1 = 3.1f;  // β = 0.304
+  e.N0p = 60000;
+  EXPECT_FLOAT_EQ(diagonal_banzo::VerificarCasoC(e, p).knFlexao.kn, 1.0f);
+  e.N0p = -1.05f * 3450 * 33.8f;  // n' ≈ −1.05
+  const diagonal_banzo::CasoC c = diagonal_banzo::VerificarCasoC(e, p);
+  EXPECT_LE(c.knFlexao.kn, 0.0f);
+  EXPECT_FALSE(c.knFlexao.passou);
+}
+
+TEST(Eficiencia, SemLeituraNoAbacoFalha) {
+  const diagonal_banzo::Eficiencia e = diagonal_banzo::VerificarEficiencia(Tubos(), 0.0, 1.0f);
+  EXPECT_TRUE(e.foraDoAbaco);
+  EXPECT_FALSE(e.passou);
+}
+
+// Round tubes with a gap of 3 cm: e = (6.2862 + 7.2125 + 3)·0.5 − 8.4 = −0.1507 cm;
+// g' = 4.545, kg = 1.663·(1 + 0.024·21.14/(1 + e^0.9427)) = 1.900;
+// N1 = (1.8 + 10.2·0.5292)·3450·0.4356·1.900·0.9019/0.7071 = 2.621e4 kgf.
+TEST_F(Progresso, TubosCirculares) {
+  tubos_circulares::Entradas e;
+  e.tipo = tubos_circulares::Tipo::Gap;
+  e.d0 = 16.8f;
+  e.t0 = 0.66f;
+  e.fy0 = 3450;
+  e.Ag0 = 33.5f;
+  e.g1 = 3;
+  e.fw = 4850;
+  e.N0p = -30000;
+  e.bracos[1] = {true, 8.89f, 0.511f, 45 * kGrau, 3450, 4500, 8000, 0};
+  e.bracos[2] = {true, 10.2f, 0.533f, 45 * kGrau, 3450, 4500, -9000, 0};
+  const tubos_circulares::Resultado r = tubos_circulares::VerificarTubosCirculares(e, p);
+  ASSERT_TRUE(r.excentricidade.has_value());
+  ExpectQuatroDigitos(r.excentricidade->e, -0.1507, "e");
+  ExpectQuatroDigitos(r.kg, 1.900, "kg");
+  ExpectQuatroDigitos(r.NRd[1], 2.621e4, "N1");
+  // Each brace's bending takes its own diameter ratio: Mip,2/Mip,1 = (d2/d0·d2)/(d1/d0·d1).
+  EXPECT_NEAR(r.Mip[2] / r.Mip[1], (10.2 * 10.2) / (8.89 * 8.89), 1e-4);
+  // The compressed diagonal 2 adds its magnitude to the interaction.
+  EXPECT_GT(r.r[2], 0.0f);
+}
+
+// Two diagonals of BOX 10.2 x 15.2 x 0.592 (h < b): the weld of diagonal 2 takes fu of diagonal 2
+// in every base-metal resistance: Ls = 2·10.2/cos 22.5° + 2·15.2 = 52.48 cm, Ls/t = 88.6 ≥ 25,
+// FRdp = 0.75·0.592·52.48·4000/1.8 = 5.178e4 kgf with fu2 = 4000.
+TEST_F(Progresso, DuasDiagonaisSoldaComFuDaDiagonal2) {
+  duas_diagonais::Entradas e;
+  e.fy1 = e.fy2 = 3450;
+  e.fu1 = 4500;
+  e.fu2 = 4000;
+  e.h = 10.2f;
+  e.b = 15.2f;
+  e.t = 0.592f;
+  e.theta = 45 * kGrau;
+  e.fw = 4850;
+  e.N1 = 12000;
+  e.N2 = -6000;
+  e.M2 = 15000;
+  e.A1 = 27.7f;
+  const duas_diagonais::Resultado r = duas_diagonais::VerificarDuasDiagonais(e, p);
+  ExpectQuatroDigitos(r.solda.Ls, 52.48, "Ls");
+  ExpectQuatroDigitos(r.solda.FRdp, 5.178e4, "FRdp");
+  EXPECT_GT(r.solda.T, 0.0f);
+  EXPECT_GT(r.u, 0.0f);
+  // h < b reads the chart of wider sections at b/h, inside the span of its curves.
+  EXPECT_GT(r.k, 0.0f);
+  EXPECT_LE(r.k, 1.0f);
+}
+
+}  // namespace
+}  // namespace pelvarn::tubular
