@@ -12,8 +12,9 @@
 // PELVARN_SELF_TEST_DRAW), and the drawing window must show the drawing (pixels set on its OpenGL
 // view) and have written its temporary DXF file, which passes the structural checker and ezdxf's
 // audit and holds the drawing that pelvarn-batch --dxf writes for the project given the same
-// answers (the entity summaries of the golden drawing tests compare them). And the composite-beam form of the composite connection form opens with "Viga Mista",
-// shows its connector form, and closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA).
+// answers (the entity summaries of the golden drawing tests compare them). And the composite-beam
+// form of the composite connection form opens with "Viga Mista", shows its connector form, and
+// closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -220,6 +221,7 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   // window makes the drawing (the verification's questions come before).
   const std::size_t mostrada = passos.find("pelvarn-self-test-step drawing window shown");
   const std::size_t escrito = passos.find("pelvarn-self-test-step drawing written");
+  ASSERT_TRUE(mostrada != std::string::npos && escrito != std::string::npos) << "no drawing was made";
   EXPECT_EQ(passos.substr(mostrada, escrito - mostrada).find("pelvarn-self-test-message"), std::string::npos)
       << passos;
 
