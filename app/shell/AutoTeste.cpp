@@ -78,6 +78,17 @@ Widget* PrimeiroVisivel(qtview::FormView& vista) {
   return nullptr;
 }
 
+// The answer given to a message box, as the batch tool's --answer names it ("ok" closes a box that
+// asks nothing).
+void Resposta(QMessageBox::ButtonRole papel) {
+  const char* resposta = papel == QMessageBox::YesRole   ? "yes"
+                         : papel == QMessageBox::NoRole  ? "no"
+                         : papel == QMessageBox::AcceptRole ? "ok"
+                                                          : "cancel";
+  std::printf("pelvarn-self-test-answer %s\n", resposta);
+  std::fflush(stdout);
+}
+
 void EscreverArquivo(const std::string& caminho, const std::string& texto) {
   std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
   arquivo << texto;
@@ -136,10 +147,12 @@ bool AutoTeste::eventFilter(QObject* objeto, QEvent* evento) {
         for (QMessageBox::ButtonRole papel : papeis) {
           for (QAbstractButton* botao : alvo->buttons()) {
             if (alvo->buttonRole(botao) != papel) continue;
+            Resposta(papel);
             botao->click();
             return;
           }
         }
+        Resposta(QMessageBox::RejectRole);
         alvo->reject();
       });
     }

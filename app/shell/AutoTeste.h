@@ -38,7 +38,8 @@
 //     Steps and failures of both modes are written as in PELVARN_SELF_TEST_VERIFY.
 //   In these modes a message box or question that appears is written to standard output as one
 //   line "pelvarn-self-test-message <text>" (line breaks as \n) and answered at once: No where it
-//   has that button, else its Cancel or OK button.
+//   has that button, else its Cancel or OK button; the answer follows as one line
+//   "pelvarn-self-test-answer yes|no|cancel|ok".
 //   PELVARN_SELF_TEST_TIMES=1: at each window's first frame a line
 //     "pelvarn-first-frame <form class> <CLOCK_MONOTONIC nanoseconds>" goes to standard output,
 //     for the start-up benchmark.

@@ -11,8 +11,10 @@
 // The same program also shows the connection's drawing: "Visualizar" is clicked (the mode
 // PELVARN_SELF_TEST_DRAW), and the drawing window must show the drawing (pixels set on its OpenGL
 // view) and have written its temporary DXF file, which passes the structural checker and ezdxf's
-// audit. And the composite-beam form of the composite connection form opens with "Viga Mista",
-// shows its connector form, and closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA).
+// audit and holds the drawing that pelvarn-batch --dxf writes for the project given the same
+// answers (the entity summaries of the golden drawing tests compare them). And the composite-beam
+// form of the composite connection form opens with "Viga Mista", shows its connector form, and
+// closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -187,6 +189,22 @@ std::string RodaNaTela(const Ensaio& e, const std::string& modo) {
   return passos;
 }
 
+// The answers the program gave to the questions in `passos`, in order, as pelvarn-batch takes
+// them; a box that asked nothing ("ok") takes no answer there.
+std::vector<std::string> Respostas(const std::string& passos) {
+  static const std::regex resposta("pelvarn-self-test-answer (yes|no|cancel)\n");
+  std::vector<std::string> respostas;
+  for (std::sregex_iterator r(passos.begin(), passos.end(), resposta), fim; r != fim; ++r) respostas.push_back((*r)[1]);
+  return respostas;
+}
+
+// The entity summary of a DXF file, as the golden drawing tests compare drawings; the summary
+// tool's exit status ends it ("exit=0" when it read the file).
+std::string ResumoDxf(const fs::path& arquivo) {
+  return Executar("/usr/bin/python3 '" PELVARN_TEST_DATA_DIR "/vuzarod/engines/resumo_dxf.py' '" + arquivo.string() +
+                  "' 2>&1; echo exit=$?");
+}
+
 void EsperarPassos(const std::string& passos, std::initializer_list<const char*> esperados) {
   for (const char* passo : esperados)
     EXPECT_NE(passos.find(std::string("pelvarn-self-test-step ") + passo + "\n"), std::string::npos)
@@ -203,6 +221,7 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   // window makes the drawing (the verification's questions come before).
   const std::size_t mostrada = passos.find("pelvarn-self-test-step drawing window shown");
   const std::size_t escrito = passos.find("pelvarn-self-test-step drawing written");
+  ASSERT_TRUE(mostrada != std::string::npos && escrito != std::string::npos) << "no drawing was made";
   EXPECT_EQ(passos.substr(mostrada, escrito - mostrada).find("pelvarn-self-test-message"), std::string::npos)
       << passos;
 
@@ -224,6 +243,20 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   const std::string auditoria = Executar("/usr/bin/python3 '" PELVARN_TEST_DATA_DIR "/vuzarod/drawing/ezdxf_audit.py' '" +
                                          e.tela.string() + "' 2>&1; echo exit=$?");
   EXPECT_NE(auditoria.find("exit=0"), std::string::npos) << auditoria;
+
+  // It is the project's own drawing: the one pelvarn-batch writes when its questions get the
+  // answers the program gave after the click.
+  const std::size_t clique = passos.find("pelvarn-self-test-step click Visualizar");
+  const fs::path esperado = e.base / "esperado.dxf";
+  std::vector<std::string> argumentosLote{e.projeto.string(), "--dxf", esperado.string()};
+  for (const std::string& resposta : Respostas(passos.substr(clique, mostrada - clique)))
+    argumentosLote.insert(argumentosLote.end(), {"--answer", resposta});
+  RunProgram(fs::path(PELVARN_PROGRAM_DIR).append("pelvarn-batch").string(), argumentosLote,
+             {"XDG_CONFIG_HOME=" + (e.base / "config-lote").string()}, kTempoMaximo);
+  ASSERT_TRUE(fs::exists(esperado)) << "pelvarn-batch drew nothing for the project";
+  const std::string resumo = ResumoDxf(esperado);
+  ASSERT_TRUE(resumo.ends_with("\nexit=0\n")) << resumo;
+  EXPECT_EQ(ResumoDxf(dxf), resumo) << "the window's drawing differs from the batch's";
 }
 
 TEST(VigaMistaNaTela, TheCompositeBeamFormShowsAndClosesWithCancelAndOk) {
