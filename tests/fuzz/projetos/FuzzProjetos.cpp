@@ -99,7 +99,9 @@ struct Mutador {
       case 1: {
         // A text field (a title, a designation) may show any text it holds, "inf" included: the
         // non-finite spellings go into numbers only.
-        const bool numero = !valor.empty() && std::strtod(valor.c_str(), nullptr) != 0.0;
+        char* fim = nullptr;
+        std::strtod(valor.c_str(), &fim);
+        const bool numero = !valor.empty() && *fim == '\0';
         do valor = kValoresHostis[Sorteio(std::size(kValoresHostis))];
         while (!numero && TemNaoFinito(valor));
         break;
