@@ -114,8 +114,8 @@ void Tfvprig::SelecionarPerfil(int tag) {
 }
 
 void Tfvprig::CarregarDados(ini::TIniFile& arquivo) {
-  areaViga = static_cast<float>(arquivo.ReadFloat(kSecao, "area_viga", 0.0));
-  areaPilar = static_cast<float>(arquivo.ReadFloat(kSecao, "area_pilar", 0.0));
+  areaViga = arquivo.ReadSingle(kSecao, "area_viga", 0.0f);
+  areaPilar = arquivo.ReadSingle(kSecao, "area_pilar", 0.0f);
   for (std::string_view elemento : {kElementoViga, kElementoPilar, kElementoChapa})
     DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
   AtualizarDarozo();

@@ -113,7 +113,7 @@ void TfemCC::SelecionarPerfil(int /*tag*/) {
 void TfemCC::CarregarDados(ini::TIniFile& arquivo) {
   lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, "p_banzo", kTextoSelecionarPerfil));
   Valores().DefinirInteiro(ValoresEntrada::kFamiliaPerfil2, CodigoFamiliaPerfil(lbl_perfil1->Caption()));
-  Ag = static_cast<float>(arquivo.ReadFloat(kSecao, "Ag_", 0.0));
+  Ag = arquivo.ReadSingle(kSecao, "Ag_", 0.0f);
   cbx_dt->SetChecked(arquivo.ReadBool(kSecao, "cbx_dt", false));
   cbx_tm->SetChecked(arquivo.ReadBool(kSecao, "cbx_tm", false));
   AtualizarFigura();

@@ -133,7 +133,7 @@ void Tfemuu::CarregarDados(ini::TIniFile& arquivo) {
   lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, "p_banzo", kTextoSelecionarPerfil));
   Valores().DefinirInteiro(ValoresEntrada::kFamiliaPerfil2, CodigoFamiliaPerfil(lbl_perfil1->Caption()));
   cbx_np->SetItemIndex(arquivo.ReadInteger(kSecao, "np", 0));
-  Ag = static_cast<float>(arquivo.ReadFloat(kSecao, "Ag_", 0.0));
+  Ag = arquivo.ReadSingle(kSecao, "Ag_", 0.0f);
   cbx_ta->SetChecked(arquivo.ReadBool(kSecao, "cbx_ta", true));
   cbx_tm->SetChecked(arquivo.ReadBool(kSecao, "cbx_tm", true));
   AtualizarFigura();

@@ -129,7 +129,7 @@ void Tfemt::SelecionarPerfil(int /*tag*/) {
 
 void Tfemt::CarregarDados(ini::TIniFile& arquivo) {
   lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, "perfil", kTextoSelecionarPerfil));
-  Ag = static_cast<float>(arquivo.ReadFloat(kSecao, "Ag_", 1.0));
+  Ag = arquivo.ReadSingle(kSecao, "Ag_", 1.0f);
   const int item = arquivo.ReadInteger(kSecao, "n", 0);
   cb_extendida->SetChecked(arquivo.ReadBool(kSecao, "cb_extendida", false));
   for (std::string_view elemento : {kElementoPerfil, kElementoChapa, kElementoNervura})

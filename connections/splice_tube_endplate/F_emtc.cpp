@@ -115,7 +115,7 @@ void Tfemtc::SelecionarPerfil(int /*tag*/) {
 }
 
 void Tfemtc::CarregarDados(ini::TIniFile& arquivo) {
-  AreaTubo = static_cast<float>(arquivo.ReadFloat(kSecao, kChaveArea, 0.0));
+  AreaTubo = arquivo.ReadSingle(kSecao, kChaveArea, 0.0f);
   lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, kChavePerfil, kTextoSelecionarPerfil));
   for (std::string_view elemento : kElementos) DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
 }

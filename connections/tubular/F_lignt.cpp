@@ -241,7 +241,7 @@ void Tflignt::CarregarDados(ini::TIniFile& arquivo) {
   rb_stopo->SetChecked(arquivo.ReadBool(kSecao, "rb_stopo", false));
   for (const ControlesMembro& c : membros_) c.orientacao->SetChecked(arquivo.ReadBool(kSecao, c.orientacao->Name(), false));
   for (std::size_t i = 0; i < membros_.size(); ++i) {
-    AreaMembro(static_cast<IndiceMembro>(i)) = static_cast<float>(arquivo.ReadFloat(kSecao, kNomes[i].chaveArea, 1.0));
+    AreaMembro(static_cast<IndiceMembro>(i)) = arquivo.ReadSingle(kSecao, kNomes[i].chaveArea, 1.0f);
   }
   for (IndiceMembro m : kOrdemElementos) DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(kNomes[m].elemento)));
   // Forces are signed. The chord wall keeps its positive rule (a wall of 0 or less has no meaning).
