@@ -93,24 +93,21 @@ struct Mutador {
     std::string& linha = linhas[comValor[Sorteio(comValor.size())]];
     const std::size_t igual = linha.find('=');
     const std::string chave = linha.substr(0, igual + 1);
-    std::string valor = linha.substr(igual + 1);
+    const std::string antes = linha.substr(igual + 1);
+    std::string valor = antes;
+    // A text field (a title, a designation) may show any text it holds, "inf" included: the
+    // non-finite spellings go into whole numbers only.
+    char* fimDoNumero = nullptr;
+    std::strtod(antes.c_str(), &fimDoNumero);
+    const bool numero = !antes.empty() && *fimDoNumero == '\0';
     switch (Sorteio(5)) {
       case 0:
-      case 1: {
-        // A text field (a title, a designation) may show any text it holds, "inf" included: the
-        // non-finite spellings go into numbers only.
-        char* fim = nullptr;
-        std::strtod(valor.c_str(), &fim);
-        const bool numero = !valor.empty() && *fim == '\0';
-        do valor = kValoresHostis[Sorteio(std::size(kValoresHostis))];
-        while (!numero && TemNaoFinito(valor));
-        break;
-      }
+      case 1: valor = kValoresHostis[Sorteio(std::size(kValoresHostis))]; break;
       case 2: {
         char* fim = nullptr;
-        const double numero = std::strtod(valor.c_str(), &fim);
+        const double lido = std::strtod(valor.c_str(), &fim);
         std::ostringstream novo;
-        novo << numero * kFatores[Sorteio(std::size(kFatores))];
+        novo << lido * kFatores[Sorteio(std::size(kFatores))];
         if (fim != valor.c_str()) valor = novo.str();
         break;
       }
@@ -123,6 +120,7 @@ struct Mutador {
         break;
       }
     }
+    if (!numero && TemNaoFinito(valor)) return;
     linha = chave + valor;
   }
 
