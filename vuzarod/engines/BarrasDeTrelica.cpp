@@ -5,12 +5,14 @@
 // (tube meeting: radians). E is the model's distance from an element to its first dimension line.
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/drawing/Geometry.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -91,15 +93,10 @@ void ConfereAngulo(double angulo) {
 
 }  // namespace
 
-void CZuzVuzarodmento::ExigeMedida(double valor, const std::string& medida) {
-  if (!(valor > 0.0) || !std::isfinite(valor))
-    throw FalhaNoDesenho("O desenho não pode ser feito: " + medida + " deve ser maior que zero.");
-}
-
 void CZuzVuzarodmento::PreparaGousset(double Lg, double Hg, double tg) {
-  ExigeMedida(Lg, "a largura do gousset");
-  ExigeMedida(Hg, "a altura do gousset");
-  ExigeMedida(tg, "a espessura do gousset");
+  Positivo(Lg, "a largura do gousset");
+  Positivo(Hg, "a altura do gousset");
+  Positivo(tg, "a espessura do gousset");
   Chapa->Largura = Lg;
   Chapa->Altura = Hg;
   Chapa->SetEspessura(tg);
@@ -112,7 +109,7 @@ void CZuzVuzarodmento::PreencheBarra(CDPerfil& perfil, const std::string& design
   perfil.EixoNoCentro = eixoNoCentro;
   perfil.Eixo = true;
   PreenchePerfil(perfil, designacao, aco, Valor(celulas[0]), Valor(celulas[1]), Valor(celulas[2]), Valor(celulas[3]));
-  ExigeMedida(std::max(perfil.d, perfil.bf), "a altura do perfil " + perfil.Designacao);
+  Positivo(std::max(perfil.d, perfil.bf), "a altura do perfil " + perfil.Designacao);
 }
 
 void CZuzVuzarodmento::MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento,

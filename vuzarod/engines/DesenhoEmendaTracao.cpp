@@ -13,6 +13,7 @@
 
 #include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -202,13 +203,6 @@ void Desenha(CDChapa& nervura, Ponto origem, const std::vector<CopiaDaNervura>& 
                     k.s);
 }
 
-// A drawing needs a plate, holes and ribs of real size: a dimension that is zero, negative or no
-// number ends it with a message rather than a sheet of empty or endless shapes.
-void ExigePositivo(double valor, const char* oQue) {
-  if (!(valor > 0.0) || !std::isfinite(valor))
-    throw FalhaNoDesenho(std::string("A emenda não pode ser desenhada: ") + oQue + " deve ser maior que zero.");
-}
-
 }  // namespace
 
 void CZuzVuzarodmento::VuzarodEmendaTracao() {
@@ -236,18 +230,18 @@ void CZuzVuzarodmento::DesenhaFemt() {
   chapa.Largura = Valor(21);
   chapa.Altura = Valor(20);
   chapa.SetEspessura(Valor(19));
-  ExigePositivo(chapa.Largura, "a altura da chapa (H)");
-  ExigePositivo(chapa.Altura, "a largura da chapa (B)");
-  ExigePositivo(chapa.Espessura(), "a espessura da chapa (tc)");
-  ExigePositivo(Valor(14), "o diâmetro do parafuso");
+  Positivo(chapa.Largura, "a altura da chapa (H)", kEmendaRecusada);
+  Positivo(chapa.Altura, "a largura da chapa (B)", kEmendaRecusada);
+  Positivo(chapa.Espessura(), "a espessura da chapa (tc)", kEmendaRecusada);
+  Positivo(Valor(14), "o diâmetro do parafuso", kEmendaRecusada);
   const double M = std::max(chapa.Largura, chapa.Altura);
 
   const auto* np = dynamic_cast<const vcl::TComboBox*>(&Controle("cbx_np"));
   const int item = np != nullptr ? np->ItemIndex() : -1;
   const double yNervura = YDaNervura(familia, estendida, perfil);
   if (Marcado("cbx_recorte")) {
-    ExigePositivo(bn, "a altura da nervura (bn)");
-    ExigePositivo(tn, "a espessura da nervura (tn)");
+    Positivo(bn, "a altura da nervura (bn)", kEmendaRecusada);
+    Positivo(tn, "a espessura da nervura (tn)", kEmendaRecusada);
     chapa.Filhas.push_back(std::make_unique<CDChapa>());
     CDChapa& nervura = *chapa.Filhas.back();
     nervura.Tipo = kContornoDeNervura;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -83,9 +84,9 @@ void CZuzVuzarodmento::DesenhaFemCC() {
 
   const double W = 2 * eh + gh + (2 * n - 2) * s;
   const double hX = 2 * e2 + g2;
-  ExigeMedidasPositivas({{"a largura da aba", d}, {"a espessura", t}, {"tt", tt}, {"o comprimento das talas", W},
-                         {"a altura da tala", 2 * ev}});
-  if (par) ExigeMedidasPositivas({{"B", B}, {"a largura da tala das abas superiores", hX}});
+  Positivos({{"a largura da aba", d}, {"a espessura", t}, {"tt", tt}, {"o comprimento das talas", W},
+             {"a altura da tala", 2 * ev}}, kEmendaRecusada);
+  if (par) Positivos({{"B", B}, {"a largura da tala das abas superiores", hX}}, kEmendaRecusada);
 
   CDChapa& CH = *Chapa;
   PreencheTala(CH, W, 2 * ev, arranjo == Arranjo::Par2L ? B : tt, AcoDaLinha(2));

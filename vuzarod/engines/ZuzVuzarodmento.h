@@ -12,7 +12,6 @@
 
 #include <array>
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -176,14 +175,6 @@ class CZuzVuzarodmento : public CVuzarodmento {
                           bool espelhadas, OrdemPelaJunta ordem);
   // A chain of vertical dimensions at x through the heights given, in order, at one offset.
   void CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset);
-  // A length the drawing is laid out from, by the form's name for it.
-  struct MedidaDaEmenda {
-    std::string_view nome;
-    double valor;
-  };
-  // FalhaNoDesenho naming the first length that is not a positive number: a splice with a zero
-  // or negative member or plate size cannot be drawn.
-  static void ExigeMedidasPositivas(std::initializer_list<MedidaDaEmenda> medidas);
 
   // ---- column bases: pinned (fbflex) and rigid with stiffeners (fbrig); the sheet, the
   // setting-out plan and the form readers serve every column base
@@ -306,8 +297,6 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // The gusset plate Chapa, Lg wide, Hg high and tg thick, its thickness also kept for the member
   // helpers; FalhaNoDesenho when a size is not above zero.
   void PreparaGousset(double Lg, double Hg, double tg);
-  // FalhaNoDesenho naming the measure when a value a drawing lays out with is not above zero.
-  static void ExigeMedida(double valor, const std::string& medida);
 
   // ---- reading the caller form
   // The control of that name; FalhaNoDesenho when the form lacks it.

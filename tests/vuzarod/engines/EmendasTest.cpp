@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "vuzarod/drawing/DbDimension.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -111,26 +113,37 @@ TEST_F(EmendaTest, HoleChainSplitsTheDistanceAcrossTheJointAtTheJointLine) {
   EXPECT_TRUE(PontosDasCotas().empty());
 }
 
-TEST(MedidasDaEmenda, OnlyPositiveFiniteLengthsPass) {
+// A size that is not a finite length above zero (or, where zero is a size, one below zero) ends
+// the drawing; the message names the size, led by the refusing drawing's own words.
+TEST(MedidasDoDesenho, OnlyFiniteLengthsPassAndEachDrawingKeepsItsWords) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const struct {
     double valor;
-    bool aceita;
+    bool positivo, naoNegativo;
   } casos[] = {
-      {8.0, true}, {1e-6, true}, {0.0, false}, {-12.5, false},
-      {std::numeric_limits<double>::quiet_NaN(), false}, {std::numeric_limits<double>::infinity(), false},
+      {8.0, true, true},    {1e-6, true, true},   {0.0, false, true},    {-12.5, false, false},
+      {kNaN, false, false}, {kInf, false, false}, {-kInf, false, false},
+  };
+  // What the refusal says; empty when the size passes.
+  const auto Recusa = [](const auto& exige) -> std::string {
+    try {
+      exige();
+    } catch (const FalhaNoDesenho& f) {
+      return f.what();
+    }
+    return {};
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
-    if (c.aceita) {
-      EXPECT_NO_THROW(CZuzVuzarodmento::ExigeMedidasPositivas({{"d", 300.0}, {"ttw", c.valor}}));
-    } else {
-      try {
-        CZuzVuzarodmento::ExigeMedidasPositivas({{"d", 300.0}, {"ttw", c.valor}});
-        ADD_FAILURE() << "accepted";
-      } catch (const FalhaNoDesenho& f) {
-        EXPECT_STREQ(f.what(), "A emenda não pode ser desenhada: ttw deve ser maior que zero.");
-      }
-    }
+    // A splice's list of sizes: the first that fails is named.
+    EXPECT_EQ(Recusa([&] { Positivos({{"d", 300.0}, {"ttw", c.valor}}, kEmendaRecusada); }),
+              c.positivo ? "" : "A emenda não pode ser desenhada: ttw deve ser maior que zero.");
+    // One size of another drawing, handed back when it passes.
+    EXPECT_EQ(Recusa([&] { EXPECT_EQ(Positivo(c.valor, "a altura da viga"), c.valor); }),
+              c.positivo ? "" : "O desenho não pode ser feito: a altura da viga deve ser maior que zero.");
+    EXPECT_EQ(Recusa([&] { EXPECT_EQ(NaoNegativo(c.valor, "o recorte do enrijecedor"), c.valor); }),
+              c.naoNegativo ? "" : "O desenho não pode ser feito: o recorte do enrijecedor não pode ser negativo.");
   }
 }
 
