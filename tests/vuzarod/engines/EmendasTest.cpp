@@ -11,10 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "MotorDeLigacaoTest.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/StdCtrls.h"
+#include "FixturasDeDesenho.h"
 #include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -43,31 +40,16 @@ class EmendaTest : public teste::MotorDeLigacaoTest {
   // A splice form with the controls every splice drawing reads and a bolt-count list without a
   // chosen item.
   void Formulario(const char* nome, const char* lista, const char* perfil) {
-    form.SetName(nome);
-    auto* rotulo = new vcl::TLabel(&form);
-    rotulo->SetName("lbl_perfil1");
-    rotulo->SetCaption(perfil);
-    auto* parafuso = new vcl::TLabel(&form);
-    parafuso->SetName("Label36");
-    parafuso->SetCaption("ASTM A325");
-    auto* grade = new vcl::TStringGrid(&form);
-    grade->SetName("sg_aco");
-    grade->SetColCount(2);
-    grade->SetRowCount(3);
-    auto* combo = new vcl::TComboBox(&form);
-    combo->SetName(lista);
-    for (const char* item : {"2", "4", "6"}) combo->Items().Add(item);
-    motor->FormChamador = &form;
+    Form().SetName(nome);
+    Rotulo("lbl_perfil1", perfil);
+    Rotulo("Label36", "ASTM A325");
+    Grade({}, 3);
+    Lista(lista, {"2", "4", "6"});
+    motor->FormChamador = &Form();
     motor->Valores = &valores;
     motor->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / (std::string("emenda-") + nome + ".dxf")).string();
     fs::remove(motor->Nome);
   }
-  void Celulas(std::initializer_list<std::pair<int, float>> celulas) {
-    for (const auto& [n, v] : celulas) valores.DefinirReal(n, v);
-  }
-
-  vcl::TForm form{nullptr};
-  ValoresEntrada valores;
 };
 
 TEST_F(EmendaTest, HoleChainSplitsTheDistanceAcrossTheJointAtTheJointLine) {
@@ -162,7 +144,7 @@ TEST_F(EmendaTest, ISpliceWithoutAChosenItemTakesTwoFlangeLinesAndRefusesAZeroPl
 
   valores.DefinirReal(14, 0.0f);
   auto outro = std::make_unique<CZuzVuzarodmento>();
-  outro->FormChamador = &form;
+  outro->FormChamador = &Form();
   outro->Valores = &valores;
   outro->Nome = motor->Nome + ".nulo.dxf";
   fs::remove(outro->Nome);
