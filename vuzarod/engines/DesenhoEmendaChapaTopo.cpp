@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -49,14 +47,7 @@ constexpr const char* kOnzeBrancos = "           ";
 }  // namespace
 
 void CZuzVuzarodmento::DesenhaFemvvct() {
-  int nb = kParafusosSemNumero;
-  if (const auto* np = dynamic_cast<const vcl::TComboBox*>(&Controle("cbx_np"));
-      np != nullptr && np->ItemIndex() >= 0 && np->ItemIndex() < np->Items().Count()) {
-    const std::string texto = np->Items()[np->ItemIndex()];
-    int n = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    if (erro == std::errc() && fim == texto.data() + texto.size()) nb = n;
-  }
+  const int nb = InteiroDoTexto(TextoEscolhido("cbx_np")).value_or(kParafusosSemNumero);
   const bool nervuras = Marcado("cbx_nerv");
 
   CDPerfil& viga = *Perfil;

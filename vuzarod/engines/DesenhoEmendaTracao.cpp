@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -236,8 +235,7 @@ void CZuzVuzarodmento::DesenhaFemt() {
   Positivo(Valor(14), "o diâmetro do parafuso", kEmendaRecusada);
   const double M = std::max(chapa.Largura, chapa.Altura);
 
-  const auto* np = dynamic_cast<const vcl::TComboBox*>(&Controle("cbx_np"));
-  const int item = np != nullptr ? np->ItemIndex() : -1;
+  const int item = ItemEscolhido("cbx_np");
   const double yNervura = YDaNervura(familia, estendida, perfil);
   if (Marcado("cbx_recorte")) {
     Positivo(bn, "a altura da nervura (bn)", kEmendaRecusada);

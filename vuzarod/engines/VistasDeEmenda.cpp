@@ -5,18 +5,10 @@
 
 #include <memory>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
-
-int CZuzVuzarodmento::ItemEscolhido(std::string_view nome) const {
-  const auto* combo = dynamic_cast<const vcl::TComboBox*>(&Controle(nome));
-  if (combo == nullptr) throw FalhaNoDesenho("O controle " + std::string(nome) + " não é uma lista de escolha.");
-  const int item = combo->ItemIndex();
-  return item >= 0 && item < combo->Items().Count() ? item : -1;
-}
 
 void CZuzVuzarodmento::PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco) {
   tala.Aco = CortaTexto(aco, kCampoDaChapa);

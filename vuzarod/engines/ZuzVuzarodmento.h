@@ -159,8 +159,6 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void DesenhaFemCC();  // femCC: angles, single or in pairs, with cover plates
 
   // What the three splice drawings share (VistasDeEmenda.cpp).
-  // The item chosen in a combo box of the caller form, -1 when none.
-  int ItemEscolhido(std::string_view nome) const;
   // A cover plate: a plain rectangle of width W along the member, height H and thickness t, with
   // the splice plates' steel text and the bolt of Label36.
   void PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco);
@@ -309,6 +307,11 @@ class CZuzVuzarodmento : public CVuzarodmento {
   std::string AcoDoElemento(const std::string& elemento) const;
   // A radio button or check box read through GetControlChecked (false when missing or disabled).
   bool Marcado(std::string_view nome) const;
+  // The item chosen in a combo box of the caller form, -1 when none; FalhaNoDesenho when the
+  // control is not a combo box.
+  int ItemEscolhido(std::string_view nome) const;
+  // The text of that chosen item, empty when none.
+  std::string TextoEscolhido(std::string_view nome) const;
   // Cell n of the value block widened to double; 0 outside cells 0..99 or without a block.
   double Valor(int celula) const;
   // A profile part filled from a designation label, a steel and d, bf, tf, tw.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "DxfChecker.h"
@@ -37,6 +38,17 @@ class EngineTest : public ::testing::Test {
     return teste::TemTextoDe<vxDbText>(e, "vxDbText", texto);
   }
 };
+
+// A count read from a list item or a parameter line is a whole number and nothing else: no
+// blanks, no sign but minus, no trailing text, nothing beyond the range of an int.
+TEST(InteiroDoTextoTest, OnlyAWholeNumberReads) {
+  const std::pair<const char*, std::optional<int>> casos[] = {
+      {"6", 6},          {"10", 10},          {"-3", -3},           {"0", 0},
+      {"", std::nullopt}, {" 6", std::nullopt}, {"6 ", std::nullopt}, {"6a", std::nullopt},
+      {"+6", std::nullopt}, {"seis", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(InteiroDoTexto(texto), esperado) << '"' << texto << '"';
+}
 
 TEST(LetrasDaPecaTest, BijectiveBase26) {
   const std::pair<int, const char*> casos[] = {{0, "A"},    {1, "B"},    {25, "Z"},  {26, "AA"}, {27, "AB"},

@@ -104,6 +104,28 @@ TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
 
 // ---- reading the caller form
 
+// A choice list read by its chosen item and that item's text; nothing chosen reads -1 and an empty
+// text; a control of that name that is no choice list ends the drawing.
+TEST_F(MotorDeLigacaoTest, ChosenItemOfAChoiceList) {
+  Form().SetName("lvpt");
+  vcl::TComboBox* lista = Lista("cbx_pT", {"4", "6", "oito"});
+  Rotulo("cbx_np", "6");
+  motor->FormChamador = &Form();
+  const struct {
+    int escolhido;
+    int item;
+    const char* texto;
+  } casos[] = {{-1, -1, ""}, {1, 1, "6"}, {2, 2, "oito"}, {7, -1, ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escolhido);
+    lista->SetItemIndex(c.escolhido);
+    EXPECT_EQ(motor->ItemEscolhido("cbx_pT"), c.item);
+    EXPECT_EQ(motor->TextoEscolhido("cbx_pT"), c.texto);
+  }
+  EXPECT_THROW(motor->TextoEscolhido("cbx_np"), FalhaNoDesenho);
+  EXPECT_THROW(motor->ItemEscolhido("cbx_ausente"), FalhaNoDesenho);
+}
+
 TEST_F(MotorDeLigacaoTest, FormReadsAndTheirFields) {
   Form().SetName("flig3");
   Rotulo("Label73", std::string(60, 'W'));
