@@ -5,7 +5,6 @@
 // (tube meeting: radians). E is the model's distance from an element to its first dimension line.
 
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "vuzarod/drawing/Geometry.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -21,22 +21,10 @@ namespace {
 
 constexpr double kGrausParaRadianos = 0.017453292519943295;
 
-// Profile families by their code (TipoDoPerfil).
-enum Familia : int {
-  kU = 0, kUUCaixa = 1, kUUCostas = 2, kL = 3, k2L = 5, kLL = 6, kCART = 11, kUENR = 13, kIENR = 15, kUUE = 16,
-  kBOX = 17, kTUBO = 18, kLLM = 23, k2LLM = 26, kLLLM = 27, kULAM = 33,
-};
-
-bool EhDe(int tipo, std::initializer_list<int> familias) {
-  for (int f : familias)
-    if (f == tipo) return true;
-  return false;
-}
-
 // The width of a member across the chord face it reaches: its depth for the doubled and angle
 // families (and, welded, the box), its flange width for the others.
 double LarguraDaBarra(const CDPerfil& barra, bool soldada) {
-  const bool pelaAltura = EhDe(barra.Tipo, {kUUCaixa, kUUCostas, kL, k2L, kLL, kIENR, kLLM, k2LLM, kLLLM}) ||
+  const bool pelaAltura = DaFamilia(barra.Tipo, {kUUCaixa, kUUCostas, kL, k2L, kLL, kIENR, kLLM, k2LLM, kLLLM}) ||
                           (soldada && barra.Tipo == kBOX);
   return pelaAltura ? barra.d : barra.bf;
 }
@@ -159,8 +147,8 @@ void CZuzVuzarodmento::DesenhaBarra(CDPerfil& barra, const CDPerfil& banzo, doub
   const double B = barra.B;
   barra.B = afastamento;
   barra.CompletaDimensoes();
-  const double q = EhDe(barra.Tipo, {kLL, kLLLM}) ? kSecaoDaBarra * L + barra.B / 2
-                   : EhDe(barra.Tipo, {k2L, k2LLM}) ? kSecaoDaBarra * L + barra.B / 2 + barra.d
+  const double q = DaFamilia(barra.Tipo, {kLL, kLLLM}) ? kSecaoDaBarra * L + barra.B / 2
+                   : DaFamilia(barra.Tipo, {k2L, k2LLM}) ? kSecaoDaBarra * L + barra.B / 2 + barra.d
                                                     : kSecaoDaBarra * L + barra.d / 2;
   if (espelhado) {
     const Ponto p{o + q * c, t - q * s};
@@ -181,8 +169,8 @@ void CZuzVuzarodmento::DesenhaBarra(CDPerfil& barra, const CDPerfil& banzo, doub
   if (elevacao) {
     const int vista = barra.Tipo == kBOX ? 3 : espelhado ? 0 : 2;
     barra.Desenha(xElevacao, t, xElevacao, t - L / 2, 1, 2, vista, 0, nullptr);
-    if (Marcado("rb_pos1") && EhDe(barra.Tipo, {kUUCostas, k2L, kIENR, k2LLM}) &&
-        !EhDe(banzo.Tipo, {k2L, kUENR, k2LLM})) {
+    if (Marcado("rb_pos1") && DaFamilia(barra.Tipo, {kUUCostas, k2L, kIENR, k2LLM}) &&
+        !DaFamilia(banzo.Tipo, {k2L, kUENR, k2LLM})) {
       const bool dupla2L = barra.Tipo == k2L;
       auxiliar.CopiaDados(&barra);
       auxiliar.Tipo = FamiliaDaMetade(barra.Tipo);
@@ -266,7 +254,7 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
     const int vista = barra.Tipo == kBOX ? 3 : espelhado ? 0 : 2;
     const double topo = P.y + c * r / 2, pe = P.y - L / 2;
     barra.Desenha(xElevacao, topo, xElevacao, pe, 1, 2, vista, 0, nullptr);
-    if (Marcado("rb_pos1") && EhDe(barra.Tipo, {k2L, k2LLM}) && !EhDe(banzo.Tipo, {k2L, k2LLM})) {
+    if (Marcado("rb_pos1") && DaFamilia(barra.Tipo, {k2L, k2LLM}) && !DaFamilia(banzo.Tipo, {k2L, k2LLM})) {
       CDPerfil metade;
       metade.CopiaDados(&barra);
       metade.Tipo = FamiliaDaMetade(barra.Tipo);
@@ -295,7 +283,7 @@ void CZuzVuzarodmento::FacesDoBanzo(CDPerfil* perfil, const CDPerfil& banzo, int
   }
   // The gusset between the two halves of the member (node kind 2) or outside the chord's faces (3).
   const double g = EspessuraDoGousset();
-  const bool duplaDeCantoneiras = EhDe(banzo.Tipo, {k2L, k2LLM}), parDeCantoneiras = EhDe(banzo.Tipo, {kLL, kLLLM});
+  const bool duplaDeCantoneiras = DaFamilia(banzo.Tipo, {k2L, k2LLM}), parDeCantoneiras = DaFamilia(banzo.Tipo, {kLL, kLLLM});
   if (caso == kNoComGoussetDeEntalhe) {
     if (duplaDeCantoneiras) {
       in = B, ex = in + 2 * g;
@@ -314,9 +302,9 @@ void CZuzVuzarodmento::FacesDoBanzo(CDPerfil* perfil, const CDPerfil& banzo, int
     }
   }
   if (perfil != nullptr) {
-    if (EhDe(perfil->Tipo, {kUUCaixa, kLL, kUUE, kLLLM}))
+    if (DaFamilia(perfil->Tipo, {kUUCaixa, kLL, kUUE, kLLLM}))
       perfil->B = in;
-    else if (EhDe(perfil->Tipo, {kUUCostas, k2L, kIENR, k2LLM}))
+    else if (DaFamilia(perfil->Tipo, {kUUCostas, k2L, kIENR, k2LLM}))
       perfil->B = ex;
   }
   if (interna != nullptr) *interna = in;

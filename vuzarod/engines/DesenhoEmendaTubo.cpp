@@ -10,6 +10,7 @@
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -20,7 +21,6 @@ namespace celula {
 constexpr int db = 11, nl = 12, nb = 14, e = 16, ea = 17, eb = 18, g = 19, s = 20, tc = 29, d = 31, t = 32;
 }
 
-constexpr int kTubo = 18;                     // the profile family of a round tube
 constexpr double kRecorteAlem = 1000.0;       // the far sides of the rectangle that cuts the plate
 constexpr double kComprimentoPorDiametro = 10, kComprimentoPorLado = 5;  // the tube length shown
 constexpr double kPassoDaSecao = 10.0;
@@ -55,7 +55,7 @@ void CZuzVuzarodmento::DesenhaFemtc() {
   chapa.Altura = H;
   chapa.SetEspessura(tc);
   CDPerfil& tubo = *Perfil;
-  tubo.Tipo = kTubo;
+  tubo.Tipo = kTUBO;
   tubo.d = d;
   tubo.tw = t;
   tubo.CompletaDimensoes();

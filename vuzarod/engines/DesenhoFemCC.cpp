@@ -11,6 +11,7 @@
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -27,12 +28,12 @@ struct FamiliaDeCantoneira {
   Arranjo arranjo;
 };
 constexpr std::array<FamiliaDeCantoneira, 6> kFamilias = {{
-    {3, Arranjo::Simples},  // L
-    {23, Arranjo::Simples},  // LLM
-    {6, Arranjo::ParLL},    // LL
-    {27, Arranjo::ParLL},   // LLLM
-    {5, Arranjo::Par2L},    // 2L
-    {26, Arranjo::Par2L},   // 2LLM
+    {kL, Arranjo::Simples},
+    {kLLM, Arranjo::Simples},
+    {kLL, Arranjo::ParLL},
+    {kLLLM, Arranjo::ParLL},
+    {k2L, Arranjo::Par2L},
+    {k2LLM, Arranjo::Par2L},
 }};
 
 Arranjo ArranjoDaFamilia(int codigo) {
