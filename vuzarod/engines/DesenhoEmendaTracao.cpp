@@ -208,11 +208,8 @@ void CZuzVuzarodmento::DesenhaFemt() {
 
   CDPerfil& perfil = *Perfil;
   const std::string designacao = Rotulo("lbl_perfil1");
-  perfil.Tipo = TipoDoPerfil(designacao);
-  perfil.Designacao = CortaTexto(designacao, kCampoDoPerfil);
-  perfil.Aco = CortaTexto(AcoDaLinha(0), kCampoDoPerfil);
-  perfil.d = Valor(10), perfil.bf = Valor(11), perfil.tf = Valor(12), perfil.tw = Valor(13), perfil.B = Valor(49);
-  perfil.CompletaDimensoes();
+  perfil.B = Valor(49);
+  PreenchePerfil(perfil, designacao, AcoDaLinha(0), Valor(10), Valor(11), Valor(12), Valor(13));
   const int familia = perfil.Tipo;
 
   CDChapa& chapa = *Chapa;

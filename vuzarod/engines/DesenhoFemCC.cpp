@@ -70,13 +70,9 @@ void CZuzVuzarodmento::DesenhaFemCC() {
 
   CDPerfil& perfil = *Perfil;
   const std::string designacao = Rotulo("lbl_perfil1");
-  perfil.Tipo = TipoDoPerfil(designacao);
-  perfil.Designacao = CortaTexto(designacao, kCampoDoPerfil);
-  perfil.Aco = CortaTexto(AcoDaLinha(0), kCampoDoPerfil);
-  perfil.d = Valor(30);
-  perfil.tw = Valor(31);
   perfil.B = Valor(32);
-  perfil.CompletaDimensoes();
+  // An angle by its leg d and thickness tw; its flange sizes are not read.
+  PreenchePerfil(perfil, designacao, AcoDaLinha(0), Valor(30), perfil.bf, perfil.tf, Valor(31));
   const double d = perfil.d, t = perfil.tw, B = perfil.B;
   const bool dt = Marcado("cbx_dt");
   const bool tm = Marcado("cbx_tm");

@@ -45,7 +45,7 @@ int ParafusosDaAlma(const std::string& texto) {
   int n = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
   if (erro != std::errc() || n < 0) return 0;
-  return std::min(n, 2 * kMaximoDeFurosPorLinha);
+  return std::min(n, kMaximoDeParafusosDaLista);
 }
 
 }  // namespace

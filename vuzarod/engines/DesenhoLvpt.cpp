@@ -32,7 +32,7 @@ constexpr int kFileirasDoT = 2;           // hole rows of each T flange
 // The bolt count of the T stems: the selected item of cbx_pT as a whole number.
 int ParafusosNoT(const std::string& texto) {
   const std::optional<int> n = InteiroDoTexto(texto);
-  if (!n || *n < 1 || *n > 2 * kMaximoDeFurosPorLinha)
+  if (!n || *n < 1 || *n > kMaximoDeParafusosDaLista)
     throw FalhaNoDesenho("O desenho não pode ser feito: o número de parafusos do T não é um número de parafusos.");
   return *n;
 }
