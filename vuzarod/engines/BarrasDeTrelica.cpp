@@ -11,6 +11,8 @@
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/drawing/Geometry.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -19,22 +21,10 @@ namespace {
 
 constexpr double kGrausParaRadianos = 0.017453292519943295;
 
-// Profile families by their code (TipoDoPerfil).
-enum Familia : int {
-  kU = 0, kUUCaixa = 1, kUUCostas = 2, kL = 3, k2L = 5, kLL = 6, kCART = 11, kUENR = 13, kIENR = 15, kUUE = 16,
-  kBOX = 17, kTUBO = 18, kLLM = 23, k2LLM = 26, kLLLM = 27, kULAM = 33,
-};
-
-bool EhDe(int tipo, std::initializer_list<int> familias) {
-  for (int f : familias)
-    if (f == tipo) return true;
-  return false;
-}
-
 // The width of a member across the chord face it reaches: its depth for the doubled and angle
 // families (and, welded, the box), its flange width for the others.
 double LarguraDaBarra(const CDPerfil& barra, bool soldada) {
-  const bool pelaAltura = EhDe(barra.Tipo, {kUUCaixa, kUUCostas, kL, k2L, kLL, kIENR, kLLM, k2LLM, kLLLM}) ||
+  const bool pelaAltura = DaFamilia(barra.Tipo, {kUUCaixa, kUUCostas, kL, k2L, kLL, kIENR, kLLM, k2LLM, kLLLM}) ||
                           (soldada && barra.Tipo == kBOX);
   return pelaAltura ? barra.d : barra.bf;
 }
@@ -91,15 +81,10 @@ void ConfereAngulo(double angulo) {
 
 }  // namespace
 
-void CZuzVuzarodmento::ExigeMedida(double valor, const std::string& medida) {
-  if (!(valor > 0.0) || !std::isfinite(valor))
-    throw FalhaNoDesenho("O desenho não pode ser feito: " + medida + " deve ser maior que zero.");
-}
-
 void CZuzVuzarodmento::PreparaGousset(double Lg, double Hg, double tg) {
-  ExigeMedida(Lg, "a largura do gousset");
-  ExigeMedida(Hg, "a altura do gousset");
-  ExigeMedida(tg, "a espessura do gousset");
+  Positivo(Lg, "a largura do gousset");
+  Positivo(Hg, "a altura do gousset");
+  Positivo(tg, "a espessura do gousset");
   Chapa->Largura = Lg;
   Chapa->Altura = Hg;
   Chapa->SetEspessura(tg);
@@ -112,7 +97,7 @@ void CZuzVuzarodmento::PreencheBarra(CDPerfil& perfil, const std::string& design
   perfil.EixoNoCentro = eixoNoCentro;
   perfil.Eixo = true;
   PreenchePerfil(perfil, designacao, aco, Valor(celulas[0]), Valor(celulas[1]), Valor(celulas[2]), Valor(celulas[3]));
-  ExigeMedida(std::max(perfil.d, perfil.bf), "a altura do perfil " + perfil.Designacao);
+  Positivo(std::max(perfil.d, perfil.bf), "a altura do perfil " + perfil.Designacao);
 }
 
 void CZuzVuzarodmento::MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento,
@@ -162,8 +147,8 @@ void CZuzVuzarodmento::DesenhaBarra(CDPerfil& barra, const CDPerfil& banzo, doub
   const double B = barra.B;
   barra.B = afastamento;
   barra.CompletaDimensoes();
-  const double q = EhDe(barra.Tipo, {kLL, kLLLM}) ? kSecaoDaBarra * L + barra.B / 2
-                   : EhDe(barra.Tipo, {k2L, k2LLM}) ? kSecaoDaBarra * L + barra.B / 2 + barra.d
+  const double q = DaFamilia(barra.Tipo, {kLL, kLLLM}) ? kSecaoDaBarra * L + barra.B / 2
+                   : DaFamilia(barra.Tipo, {k2L, k2LLM}) ? kSecaoDaBarra * L + barra.B / 2 + barra.d
                                                     : kSecaoDaBarra * L + barra.d / 2;
   if (espelhado) {
     const Ponto p{o + q * c, t - q * s};
@@ -184,8 +169,8 @@ void CZuzVuzarodmento::DesenhaBarra(CDPerfil& barra, const CDPerfil& banzo, doub
   if (elevacao) {
     const int vista = barra.Tipo == kBOX ? 3 : espelhado ? 0 : 2;
     barra.Desenha(xElevacao, t, xElevacao, t - L / 2, 1, 2, vista, 0, nullptr);
-    if (Marcado("rb_pos1") && EhDe(barra.Tipo, {kUUCostas, k2L, kIENR, k2LLM}) &&
-        !EhDe(banzo.Tipo, {k2L, kUENR, k2LLM})) {
+    if (Marcado("rb_pos1") && DaFamilia(barra.Tipo, {kUUCostas, k2L, kIENR, k2LLM}) &&
+        !DaFamilia(banzo.Tipo, {k2L, kUENR, k2LLM})) {
       const bool dupla2L = barra.Tipo == k2L;
       auxiliar.CopiaDados(&barra);
       auxiliar.Tipo = FamiliaDaMetade(barra.Tipo);
@@ -269,7 +254,7 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
     const int vista = barra.Tipo == kBOX ? 3 : espelhado ? 0 : 2;
     const double topo = P.y + c * r / 2, pe = P.y - L / 2;
     barra.Desenha(xElevacao, topo, xElevacao, pe, 1, 2, vista, 0, nullptr);
-    if (Marcado("rb_pos1") && EhDe(barra.Tipo, {k2L, k2LLM}) && !EhDe(banzo.Tipo, {k2L, k2LLM})) {
+    if (Marcado("rb_pos1") && DaFamilia(barra.Tipo, {k2L, k2LLM}) && !DaFamilia(banzo.Tipo, {k2L, k2LLM})) {
       CDPerfil metade;
       metade.CopiaDados(&barra);
       metade.Tipo = FamiliaDaMetade(barra.Tipo);
@@ -298,7 +283,7 @@ void CZuzVuzarodmento::FacesDoBanzo(CDPerfil* perfil, const CDPerfil& banzo, int
   }
   // The gusset between the two halves of the member (node kind 2) or outside the chord's faces (3).
   const double g = EspessuraDoGousset();
-  const bool duplaDeCantoneiras = EhDe(banzo.Tipo, {k2L, k2LLM}), parDeCantoneiras = EhDe(banzo.Tipo, {kLL, kLLLM});
+  const bool duplaDeCantoneiras = DaFamilia(banzo.Tipo, {k2L, k2LLM}), parDeCantoneiras = DaFamilia(banzo.Tipo, {kLL, kLLLM});
   if (caso == kNoComGoussetDeEntalhe) {
     if (duplaDeCantoneiras) {
       in = B, ex = in + 2 * g;
@@ -317,9 +302,9 @@ void CZuzVuzarodmento::FacesDoBanzo(CDPerfil* perfil, const CDPerfil& banzo, int
     }
   }
   if (perfil != nullptr) {
-    if (EhDe(perfil->Tipo, {kUUCaixa, kLL, kUUE, kLLLM}))
+    if (DaFamilia(perfil->Tipo, {kUUCaixa, kLL, kUUE, kLLLM}))
       perfil->B = in;
-    else if (EhDe(perfil->Tipo, {kUUCostas, k2L, kIENR, k2LLM}))
+    else if (DaFamilia(perfil->Tipo, {kUUCostas, k2L, kIENR, k2LLM}))
       perfil->B = ex;
   }
   if (interna != nullptr) *interna = in;

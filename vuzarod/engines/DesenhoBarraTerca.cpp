@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/text/NumberText.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/TercaVuzarod.h"
 
 namespace pelvarn {
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kPorCamada = 256, kBranco = 7, kAmarelo = 2, kVerde = 3, kCiano = 4, kAzul = 5;
 constexpr double kSecaoX = 55.0, kSecaoY = 67.0;  // the section's centre on the sheet
-constexpr int kZComLabios = 21;                  // the family of Z sections with inclined lips
-constexpr int kFamiliaU = 0, kFamiliaUEnrijecido = 13;
 constexpr int kVistaDoZ = 3, kVistaDaBarra = 2;
 constexpr double kMesaMaiorX = 40.0, kMesaMaiorY = 109.0, kMesaMaiorForaY = 172.494;
 constexpr double kNomeX = 137.7, kNomeY = 99.0, kAlturaDoNome = 4.065264;
@@ -144,11 +143,11 @@ void CTercaVuzarod::DesenhaTerca() {
     if (perfil.Corte > 0)
       dx.AddText(x, SY, "CORTE=" + Inteiro(perfil.Corte) + "mm", kAlturaDaNota, 1.0, 0, 0, "STANDARD", kCiano, 0.0);
   };
-  if (secao.Tipo == kFamiliaU || secao.Tipo == kFamiliaUEnrijecido) {
+  if (secao.Tipo == kU || secao.Tipo == kUENR) {
     cota(E, SX - bf_ / 2, SY - d_ / 2, SX - bf_ / 2, SY + d_ / 2, 2, Inteiro(perfil.d));
     cota(E, SX + bf_ / 2, SY - d_ / 2, SX - bf_ / 2, SY - d_ / 2, 3, Inteiro(perfil.bf));
     cota(E, SX + bf_ / 2, SY + d_ / 2, SX + bf_ / 2, SY + d_ / 2 - tw_, 2, text::FormatFloat(perfil.tw, "0.##"));
-    if (secao.Tipo == kFamiliaUEnrijecido)
+    if (secao.Tipo == kUENR)
       cota(E, SX + bf_ / 2, SY - d_ / 2 + tf_, SX + bf_ / 2, SY - d_ / 2, 2, Inteiro(perfil.tf));
     corte(SX + bf_);
   } else if (secao.Tipo == kZComLabios) {

@@ -5,7 +5,6 @@
 // readers the three bases share. Lengths in mm; text heights suit a plot at 1:10.
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,9 +116,7 @@ int CZuzVuzarodmento::NumeroDeChumbadores() const {
     texto = combo->Items()[combo->ItemIndex()];
   const auto a = texto.find_first_not_of(' '), b = texto.find_last_not_of(' ');
   if (a == std::string::npos) return kChumbadoresPadrao;
-  int n = 0;
-  const auto [fim, erro] = std::from_chars(texto.data() + a, texto.data() + b + 1, n);
-  return erro == std::errc() && fim == texto.data() + b + 1 ? n : kChumbadoresPadrao;
+  return InteiroDoTexto(std::string_view(texto).substr(a, b + 1 - a)).value_or(kChumbadoresPadrao);
 }
 
 bool CZuzVuzarodmento::BotaoMarcado(std::string_view nome) const {

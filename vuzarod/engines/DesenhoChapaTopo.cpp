@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
@@ -94,8 +93,7 @@ void CZuzVuzarodmento::VuzarodChapaTopo() {
   const double alfa = AnguloDaViga(Valor(62), Edicao2008);
   const bool nervuras = Marcado("cbx_enr");
   const bool enrijecedores = Marcado("cbx_enri");
-  const auto* np = dynamic_cast<const vcl::TComboBox*>(&Controle("cbx_np"));
-  const int parafusos = np != nullptr ? np->ItemIndex() : -1;
+  const int parafusos = ItemEscolhido("cbx_np");
 
   CDPerfil& viga = *PerfilA;
   CDPerfil& pilar = *Perfil;

@@ -42,6 +42,7 @@ inline constexpr double kRebaixoDoRotulo = 37.5;      // the beam label's arrow 
 inline constexpr double kLinhaDoTitulo = 300.0;       // the line under a drawn member title
 inline constexpr double kAfastamentoDoTitulo = 30.0;  // a title right of its drawn line's corner
 inline constexpr int kMaximoDeFurosPorLinha = 200;    // bounds a hole count read from the value block
+inline constexpr int kMaximoDeParafusosDaLista = 2 * kMaximoDeFurosPorLinha;  // a bolt count chosen from a list, two lines
 
 // The beam's angle to the column in radians: the form's degrees clamped to 60..120, or a right
 // angle for a caller of the 2008 edition.

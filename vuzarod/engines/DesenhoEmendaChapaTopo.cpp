@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -48,14 +47,7 @@ constexpr const char* kOnzeBrancos = "           ";
 }  // namespace
 
 void CZuzVuzarodmento::DesenhaFemvvct() {
-  int nb = kParafusosSemNumero;
-  if (const auto* np = dynamic_cast<const vcl::TComboBox*>(&Controle("cbx_np"));
-      np != nullptr && np->ItemIndex() >= 0 && np->ItemIndex() < np->Items().Count()) {
-    const std::string texto = np->Items()[np->ItemIndex()];
-    int n = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    if (erro == std::errc() && fim == texto.data() + texto.size()) nb = n;
-  }
+  const int nb = InteiroDoTexto(TextoEscolhido("cbx_np")).value_or(kParafusosSemNumero);
   const bool nervuras = Marcado("cbx_nerv");
 
   CDPerfil& viga = *Perfil;
@@ -65,21 +57,21 @@ void CZuzVuzarodmento::DesenhaFemvvct() {
   const double hn = Valor(celula::hn), tn = Valor(celula::tn), tp = Valor(celula::tp), W = Valor(celula::W);
   const double db = Valor(celula::db), aw = Valor(celula::aw), e1 = Valor(celula::e1), g = Valor(celula::g);
   const double e2 = Valor(celula::e2);
-  ExigeMedida(d, "a altura da viga");
-  ExigeMedida(bf, "a largura da mesa da viga");
-  ExigeMedida(tp, "a espessura da chapa de topo");
-  ExigeMedida(W, "a largura da chapa de topo");
-  ExigeMedida(db, "o diâmetro do parafuso");
+  Positivo(d, "a altura da viga");
+  Positivo(bf, "a largura da mesa da viga");
+  Positivo(tp, "a espessura da chapa de topo");
+  Positivo(W, "a largura da chapa de topo");
+  Positivo(db, "o diâmetro do parafuso");
   if (nervuras) {
-    ExigeMedida(hn, "a altura da nervura");
-    ExigeMedida(tn, "a espessura da nervura");
+    Positivo(hn, "a altura da nervura");
+    Positivo(tn, "a espessura da nervura");
   }
 
   CDChapa& chapa = *Chapa;
   chapa.Aco = CortaTexto(AcoDaLinha(2), kCampoDaChapa);
   chapa.Parafuso = CortaTexto(Rotulo("Label36"), kCampoDaChapa);
   const double H = 2 * (e1 + e2) + d;
-  ExigeMedida(H, "a altura da chapa de topo");
+  Positivo(H, "a altura da chapa de topo");
   chapa.Largura = W;
   chapa.Altura = H;
   chapa.SetEspessura(tp);

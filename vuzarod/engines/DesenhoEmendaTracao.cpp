@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -28,15 +29,6 @@ constexpr double kChamadaDaPeca = 0.8;   // the member's title along the piece, 
 const double kRaiz2 = std::sqrt(2.0);
 constexpr const char* kBrancos11 = "           ";  // under the member's title left of the plates
 
-// Family codes of the profile designation (TipoDoPerfil).
-constexpr int kU = 0, kUU = 1, kUUInvertido = 2, kL = 3, k2L = 5, kLL = 6, kVV = 7, kCART = 11, kUENR = 13, kCA = 14,
-              kBOX = 17, kTUBO = 18, kLLM = 23, k2LLM = 26, kLLLM = 27, kVVLM = 28;
-constexpr int kPerfisI[] = {37, 39, 40, 41, 42};  // "ILAM", "W"/"HP", "PS", "CS", "VS"
-
-bool Entre(int familia, std::initializer_list<int> lista) {
-  return std::find(lista.begin(), lista.end(), familia) != lista.end();
-}
-bool PerfilI(int familia) { return std::find(std::begin(kPerfisI), std::end(kPerfisI), familia) != std::end(kPerfisI); }
 
 // One call of the plate's hole adders: F one hole, X mirrored in x, Y mirrored in y, XY both.
 enum class Espelho { F, X, Y, XY };
@@ -90,12 +82,12 @@ std::vector<Layout> LayoutsDaFamilia(int familia, bool estendida, const Medidas&
     case kU:
       return {{{Espelho::X, m.s / 2, 0}}, Padrao4(m), Padrao6Horizontal(m), Padrao6Vertical(m),
               {{Espelho::XY, m.s, m.cy()}, {Espelho::Y, 0, m.hy()}, {Espelho::X, m.hx(), 0}}};
-    case kUU:
+    case kUUCaixa:
     case kUENR:
     case kCA:
     case kBOX: return {Padrao4(m), Padrao6Horizontal(m), Padrao6Vertical(m), Padrao8(m)};
     case kTUBO: return {Padrao4(m), Padrao6Horizontal(m), Padrao8(m)};
-    case kUUInvertido:
+    case kUUCostas:
       return {{{Espelho::X, m.Lx / 2 - m.c / 2, 0}}, Padrao4(m), {{Espelho::XY, m.Lx / 2 - m.c, m.s / 2}},
               Padrao6Horizontal(m), Padrao6Vertical(m), Padrao8(m)};
     case kL:
@@ -130,7 +122,7 @@ void AdicionaFuros(CDChapa& chapa, const Layout& layout, double diametro) {
 
 // Where the rib stands across the plate (y of its copy in the end and first side views).
 double YDaNervura(int familia, bool estendida, const CDPerfil& p) {
-  if ((PerfilI(familia) && estendida) || Entre(familia, {kU, kUU, kUENR, kCA, kBOX})) return p.bf / 2 - p.tw;
+  if ((PerfilI(familia) && estendida) || DaFamilia(familia, {kU, kUUCaixa, kUENR, kCA, kBOX})) return p.bf / 2 - p.tw;
   return p.d / 2 - p.tw;
 }
 
@@ -151,17 +143,17 @@ Cadeias CadeiasDaFamilia(int familia, const CDPerfil& p, double Lx, double Ly, d
   if (familia == kCART) {
     c.P1 = {-bf / 2, d / 2}, c.P2 = {bf / 2, d / 2}, c.om = om;
     c.Q1 = {-bf / 2 - tf + tw, -d / 2}, c.Q2 = {-bf / 2, d / 2}, c.ol = (Lx - 2 * (tf - tw) - bf) / 2 + E;
-  } else if (Entre(familia, {kUUInvertido, kCA})) {
+  } else if (DaFamilia(familia, {kUUCostas, kCA})) {
     const double x = Bp / 2 + bf;
     c.P1 = {-x, d / 2}, c.P2 = {x, d / 2}, c.om = om;
     c.Q1 = {-x, -d / 2}, c.Q2 = {-x, d / 2}, c.ol = (Lx - 2 * bf - Bp) / 2 + E;
-  } else if (Entre(familia, {k2L, k2LLM})) {
+  } else if (DaFamilia(familia, {k2L, k2LLM})) {
     c.P1 = {-(Bp / 2 + d), d / 2}, c.P2 = {Bp / 2 + d, d / 2}, c.om = om;
     c.Q1 = {-(Bp / 2 + tw), -d / 2}, c.Q2 = {-(Bp / 2 + d), d / 2}, c.ol = (Lx - 2 * d - Bp) / 2 + E;
-  } else if (Entre(familia, {kLL, kLLLM, kUU})) {
+  } else if (DaFamilia(familia, {kLL, kLLLM, kUUCaixa})) {
     c.P1 = {-Bp / 2, d / 2}, c.P2 = {Bp / 2, d / 2}, c.om = om;
     c.Q1 = {-Bp / 2, -d / 2}, c.Q2 = {-Bp / 2, d / 2}, c.ol = (Lx - Bp) / 2 + E;
-  } else if (Entre(familia, {kL, kTUBO, kLLM})) {
+  } else if (DaFamilia(familia, {kL, kTUBO, kLLM})) {
     c.P1 = {-d / 2, d / 2}, c.P2 = {d / 2, d / 2}, c.om = om;
     c.Q1 = {-d / 2, -d / 2}, c.Q2 = {-d / 2, d / 2}, c.ol = (Lx - d) / 2 + E;
   } else if (familia == kBOX) {
@@ -202,13 +194,6 @@ void Desenha(CDChapa& nervura, Ponto origem, const std::vector<CopiaDaNervura>& 
                     k.s);
 }
 
-// A drawing needs a plate, holes and ribs of real size: a dimension that is zero, negative or no
-// number ends it with a message rather than a sheet of empty or endless shapes.
-void ExigePositivo(double valor, const char* oQue) {
-  if (!(valor > 0.0) || !std::isfinite(valor))
-    throw FalhaNoDesenho(std::string("A emenda não pode ser desenhada: ") + oQue + " deve ser maior que zero.");
-}
-
 }  // namespace
 
 void CZuzVuzarodmento::VuzarodEmendaTracao() {
@@ -223,11 +208,8 @@ void CZuzVuzarodmento::DesenhaFemt() {
 
   CDPerfil& perfil = *Perfil;
   const std::string designacao = Rotulo("lbl_perfil1");
-  perfil.Tipo = TipoDoPerfil(designacao);
-  perfil.Designacao = CortaTexto(designacao, kCampoDoPerfil);
-  perfil.Aco = CortaTexto(AcoDaLinha(0), kCampoDoPerfil);
-  perfil.d = Valor(10), perfil.bf = Valor(11), perfil.tf = Valor(12), perfil.tw = Valor(13), perfil.B = Valor(49);
-  perfil.CompletaDimensoes();
+  perfil.B = Valor(49);
+  PreenchePerfil(perfil, designacao, AcoDaLinha(0), Valor(10), Valor(11), Valor(12), Valor(13));
   const int familia = perfil.Tipo;
 
   CDChapa& chapa = *Chapa;
@@ -236,18 +218,17 @@ void CZuzVuzarodmento::DesenhaFemt() {
   chapa.Largura = Valor(21);
   chapa.Altura = Valor(20);
   chapa.SetEspessura(Valor(19));
-  ExigePositivo(chapa.Largura, "a altura da chapa (H)");
-  ExigePositivo(chapa.Altura, "a largura da chapa (B)");
-  ExigePositivo(chapa.Espessura(), "a espessura da chapa (tc)");
-  ExigePositivo(Valor(14), "o diâmetro do parafuso");
+  Positivo(chapa.Largura, "a altura da chapa (H)", kEmendaRecusada);
+  Positivo(chapa.Altura, "a largura da chapa (B)", kEmendaRecusada);
+  Positivo(chapa.Espessura(), "a espessura da chapa (tc)", kEmendaRecusada);
+  Positivo(Valor(14), "o diâmetro do parafuso", kEmendaRecusada);
   const double M = std::max(chapa.Largura, chapa.Altura);
 
-  const auto* np = dynamic_cast<const vcl::TComboBox*>(&Controle("cbx_np"));
-  const int item = np != nullptr ? np->ItemIndex() : -1;
+  const int item = ItemEscolhido("cbx_np");
   const double yNervura = YDaNervura(familia, estendida, perfil);
   if (Marcado("cbx_recorte")) {
-    ExigePositivo(bn, "a altura da nervura (bn)");
-    ExigePositivo(tn, "a espessura da nervura (tn)");
+    Positivo(bn, "a altura da nervura (bn)", kEmendaRecusada);
+    Positivo(tn, "a espessura da nervura (tn)", kEmendaRecusada);
     chapa.Filhas.push_back(std::make_unique<CDChapa>());
     CDChapa& nervura = *chapa.Filhas.back();
     nervura.Tipo = kContornoDeNervura;

@@ -9,6 +9,8 @@
 #include <numbers>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -19,7 +21,6 @@ namespace celula {
 constexpr int db = 11, nl = 12, nb = 14, e = 16, ea = 17, eb = 18, g = 19, s = 20, tc = 29, d = 31, t = 32;
 }
 
-constexpr int kTubo = 18;                     // the profile family of a round tube
 constexpr double kRecorteAlem = 1000.0;       // the far sides of the rectangle that cuts the plate
 constexpr double kComprimentoPorDiametro = 10, kComprimentoPorLado = 5;  // the tube length shown
 constexpr double kPassoDaSecao = 10.0;
@@ -34,19 +35,19 @@ void CZuzVuzarodmento::DesenhaFemtc() {
   const double g = Valor(celula::g), s = Valor(celula::s), tc = Valor(celula::tc), d = Valor(celula::d);
   const double t = Valor(celula::t);
   const int nl = Linhas(Valor(celula::nl)), nb = Linhas(Valor(celula::nb));
-  ExigeMedida(nl, "o número de linhas de parafusos na direção da força");
-  ExigeMedida(nb, "o número de linhas de parafusos perpendiculares à força");
-  ExigeMedida(phi, "o diâmetro do parafuso");
-  ExigeMedida(d, "o diâmetro do tubo");
-  ExigeMedida(t, "a espessura do tubo");
-  ExigeMedida(tc, "a espessura da chapa");
+  Positivo(nl, "o número de linhas de parafusos na direção da força");
+  Positivo(nb, "o número de linhas de parafusos perpendiculares à força");
+  Positivo(phi, "o diâmetro do parafuso");
+  Positivo(d, "o diâmetro do tubo");
+  Positivo(t, "a espessura do tubo");
+  Positivo(tc, "a espessura da chapa");
 
   // The flattened end's width: the wall's mid-line perimeter laid flat around the plate.
   const double F = tc + (d - 3 * t - tc) * std::numbers::pi / 2 + 2 * t;
   const double W = 2 * ((nb - 1) * s + 2 * e), H = (nl - 1) * g + ea + eb;
-  ExigeMedida(W, "a largura da chapa");
-  ExigeMedida(H, "a altura da chapa");
-  ExigeMedida(F, "a largura do tubo achatado");
+  Positivo(W, "a largura da chapa");
+  Positivo(H, "a altura da chapa");
+  Positivo(F, "a largura do tubo achatado");
   const double L0 = std::max({kComprimentoPorDiametro * d, kComprimentoPorLado * W, kComprimentoPorLado * H});
 
   CDChapa& chapa = *Chapa;
@@ -54,7 +55,7 @@ void CZuzVuzarodmento::DesenhaFemtc() {
   chapa.Altura = H;
   chapa.SetEspessura(tc);
   CDPerfil& tubo = *Perfil;
-  tubo.Tipo = kTubo;
+  tubo.Tipo = kTUBO;
   tubo.d = d;
   tubo.tw = t;
   tubo.CompletaDimensoes();

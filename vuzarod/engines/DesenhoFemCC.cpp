@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -26,12 +28,12 @@ struct FamiliaDeCantoneira {
   Arranjo arranjo;
 };
 constexpr std::array<FamiliaDeCantoneira, 6> kFamilias = {{
-    {3, Arranjo::Simples},  // L
-    {23, Arranjo::Simples},  // LLM
-    {6, Arranjo::ParLL},    // LL
-    {27, Arranjo::ParLL},   // LLLM
-    {5, Arranjo::Par2L},    // 2L
-    {26, Arranjo::Par2L},   // 2LLM
+    {kL, Arranjo::Simples},
+    {kLLM, Arranjo::Simples},
+    {kLL, Arranjo::ParLL},
+    {kLLLM, Arranjo::ParLL},
+    {k2L, Arranjo::Par2L},
+    {k2LLM, Arranjo::Par2L},
 }};
 
 Arranjo ArranjoDaFamilia(int codigo) {
@@ -68,13 +70,9 @@ void CZuzVuzarodmento::DesenhaFemCC() {
 
   CDPerfil& perfil = *Perfil;
   const std::string designacao = Rotulo("lbl_perfil1");
-  perfil.Tipo = TipoDoPerfil(designacao);
-  perfil.Designacao = CortaTexto(designacao, kCampoDoPerfil);
-  perfil.Aco = CortaTexto(AcoDaLinha(0), kCampoDoPerfil);
-  perfil.d = Valor(30);
-  perfil.tw = Valor(31);
   perfil.B = Valor(32);
-  perfil.CompletaDimensoes();
+  // An angle by its leg d and thickness tw; its flange sizes are not read.
+  PreenchePerfil(perfil, designacao, AcoDaLinha(0), Valor(30), perfil.bf, perfil.tf, Valor(31));
   const double d = perfil.d, t = perfil.tw, B = perfil.B;
   const bool dt = Marcado("cbx_dt");
   const bool tm = Marcado("cbx_tm");
@@ -83,9 +81,9 @@ void CZuzVuzarodmento::DesenhaFemCC() {
 
   const double W = 2 * eh + gh + (2 * n - 2) * s;
   const double hX = 2 * e2 + g2;
-  ExigeMedidasPositivas({{"a largura da aba", d}, {"a espessura", t}, {"tt", tt}, {"o comprimento das talas", W},
-                         {"a altura da tala", 2 * ev}});
-  if (par) ExigeMedidasPositivas({{"B", B}, {"a largura da tala das abas superiores", hX}});
+  Positivos({{"a largura da aba", d}, {"a espessura", t}, {"tt", tt}, {"o comprimento das talas", W},
+             {"a altura da tala", 2 * ev}}, kEmendaRecusada);
+  if (par) Positivos({{"B", B}, {"a largura da tala das abas superiores", hX}}, kEmendaRecusada);
 
   CDChapa& CH = *Chapa;
   PreencheTala(CH, W, 2 * ev, arranjo == Arranjo::Par2L ? B : tt, AcoDaLinha(2));

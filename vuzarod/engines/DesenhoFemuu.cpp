@@ -8,6 +8,7 @@
 #include <array>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -63,9 +64,9 @@ void CZuzVuzarodmento::DesenhaFemuu() {
   const double gm = n.na == 1 ? sm : Valor(32);
   const double Lf = 2 * em + gm + (2 * n.na - 2) * sm, Wf = 2 * emv;
   const double Lw = 2 * ew + gw + (2 * n.nb - 2) * sw, Ww = 2 * ewv + swv;
-  ExigeMedidasPositivas({{"d", d}, {"bf", bf}, {"tf", perfil.tf}, {"tw", tw}, {"ttw", ttw}, {"ttm", ttm},
-                         {"o comprimento da tala da alma", Lw}, {"a largura da tala da alma", Ww},
-                         {"o comprimento da tala da mesa", Lf}, {"a largura da tala da mesa", Wf}});
+  Positivos({{"d", d}, {"bf", bf}, {"tf", perfil.tf}, {"tw", tw}, {"ttw", ttw}, {"ttm", ttm},
+             {"o comprimento da tala da alma", Lw}, {"a largura da tala da alma", Ww},
+             {"o comprimento da tala da mesa", Lf}, {"a largura da tala da mesa", Wf}}, kEmendaRecusada);
 
   CDChapa& A = *Chapa;
   PreencheTala(A, Lw, Ww, ttw, AcoDaLinha(0));

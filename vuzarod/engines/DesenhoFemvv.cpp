@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -56,10 +57,10 @@ void CZuzVuzarodmento::DesenhaFemvv() {
   const double WB = 2 * ((nLpw - 1) * g + eh) + g1;
   const double HB = 2 * ev + (npw - 1) * s;
   const double HC = btm2;
-  ExigeMedidasPositivas({{"d", d}, {"bf", bf}, {"tf", tf}, {"tw", tw}, {"ttw", tB}, {"ttm", tA},
-                         {"a largura da tala A", WA}, {"a altura da tala A", HA}, {"a largura da tala B", WB},
-                         {"a altura da tala B", HB}});
-  if (interna) ExigeMedidasPositivas({{"btm2", HC}});
+  Positivos({{"d", d}, {"bf", bf}, {"tf", tf}, {"tw", tw}, {"ttw", tB}, {"ttm", tA},
+             {"a largura da tala A", WA}, {"a altura da tala A", HA}, {"a largura da tala B", WB},
+             {"a altura da tala B", HB}}, kEmendaRecusada);
+  if (interna) Positivos({{"btm2", HC}}, kEmendaRecusada);
 
   CDChapa& A = *Chapa;
   PreencheTala(A, WA, HA, tA, AcoDaLinha(1));

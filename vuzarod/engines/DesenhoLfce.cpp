@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
@@ -37,11 +35,9 @@ constexpr std::array<LayoutDaChapa, 5> kLayouts = {{
 // The layout of a bolt-count text: a whole number among the layouts; any other text, and any
 // other count, draws the 4-bolt layout.
 const LayoutDaChapa& LayoutDoTexto(const std::string& texto) {
-  int n = 0;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-  if (erro == std::errc() && fim == texto.data() + texto.size()) {
+  if (const std::optional<int> n = InteiroDoTexto(texto)) {
     for (const LayoutDaChapa& l : kLayouts)
-      if (l.parafusos == n) return l;
+      if (l.parafusos == *n) return l;
   }
   return kLayouts.front();
 }
@@ -57,11 +53,7 @@ void CZuzVuzarodmento::DesenhaLfce() {
   CDPerfil& pilar = *Perfil;
   PreencheChapaDeTopoNaMesa(12, 16);
   CDChapa& chapa = *Chapa;
-  const auto* np = dynamic_cast<const vcl::TComboBox*>(&Controle("cbx_np"));
-  std::string textoDeN;
-  if (np != nullptr && np->ItemIndex() >= 0 && np->ItemIndex() < np->Items().Count())
-    textoDeN = np->Items()[np->ItemIndex()];
-  const LayoutDaChapa& layout = LayoutDoTexto(textoDeN);
+  const LayoutDaChapa& layout = LayoutDoTexto(TextoEscolhido("cbx_np"));
 
   const double t = Valor(27), s = Valor(28), g = Valor(29), e1 = Valor(30), e2 = Valor(31), e3 = Valor(32);
   const double e4 = Valor(55);

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -40,15 +39,13 @@ int Variante(const CZuzVuzarodmento& m) {
   return v;
 }
 
-// The web bolt count: the selected item of cb_np as a whole number; 0 with nothing selected or
-// an item that is not a number.
-int ParafusosDaAlma(const vcl::TComboBox* np) {
-  if (np == nullptr || np->ItemIndex() < 0 || np->ItemIndex() >= np->Items().Count()) return 0;
-  const std::string texto = np->Items()[np->ItemIndex()];
+// The web bolt count from the text of cb_np's chosen item: the whole number it begins with; 0 with
+// nothing chosen or an item that is not a number.
+int ParafusosDaAlma(const std::string& texto) {
   int n = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
   if (erro != std::errc() || n < 0) return 0;
-  return std::min(n, 2 * kMaximoDeFurosPorLinha);
+  return std::min(n, kMaximoDeParafusosDaLista);
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
   const double e3 = Valor(21), e6 = Valor(31), e4 = Valor(32);
   const double tch = Valor(51), ten = Valor(53), ben = Valor(54), s2 = Valor(58), e5 = Valor(59);
   const double phiW = Valor(46);
-  const int nw = ParafusosDaAlma(dynamic_cast<const vcl::TComboBox*>(&Controle("cb_np")));
+  const int nw = ParafusosDaAlma(TextoEscolhido("cb_np"));
   const int V = Variante(*this);
   const bool duasLinhas = Marcado("cbx_recortei");
   PreenchePerfil(viga, Rotulo("lb1"), AcoDoElemento("Viga"), Valor(35), Valor(36), Valor(37), Valor(38));

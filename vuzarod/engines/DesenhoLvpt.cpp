@@ -5,12 +5,10 @@
 // Lengths in mm of the form.
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -32,15 +30,11 @@ constexpr double kEixoDoParafuso = 0.75;  // the outstanding-leg bolt's axis, pe
 constexpr int kFileirasDoT = 2;           // hole rows of each T flange
 
 // The bolt count of the T stems: the selected item of cbx_pT as a whole number.
-int ParafusosNoT(const vcl::TComboBox* np) {
-  std::string texto;
-  if (np != nullptr && np->ItemIndex() >= 0 && np->ItemIndex() < np->Items().Count())
-    texto = np->Items()[np->ItemIndex()];
-  int n = 0;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-  if (erro != std::errc() || fim != texto.data() + texto.size() || n < 1 || n > 2 * kMaximoDeFurosPorLinha)
+int ParafusosNoT(const std::string& texto) {
+  const std::optional<int> n = InteiroDoTexto(texto);
+  if (!n || *n < 1 || *n > kMaximoDeParafusosDaLista)
     throw FalhaNoDesenho("O desenho não pode ser feito: o número de parafusos do T não é um número de parafusos.");
-  return n;
+  return *n;
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ void CZuzVuzarodmento::DesenhaLvpt() {
   const double d2 = Positivo(Valor(44), "o diâmetro dos parafusos do T");
   const double s = Valor(28), e1 = Valor(30), e2 = Valor(31), Y = Valor(26), gT = Valor(51), e4 = Valor(55);
   const double X = Valor(54), g = Valor(29), A = Valor(63), e3 = Valor(32), e5 = Valor(64);
-  const int npT = ParafusosNoT(dynamic_cast<const vcl::TComboBox*>(&Controle("cbx_pT")));
+  const int npT = ParafusosNoT(TextoEscolhido("cbx_pT"));
   PreenchePerfil(viga, Rotulo("lbl_perfil1"), AcoDaLinha(0), Valor(16), Valor(17), Valor(18), Valor(19));
   PreenchePerfil(pilar, Rotulo("Label118"), AcoDaLinha(1), Valor(24), Valor(25), Valor(47), Valor(23));
   const double h1 = d1 + kFolgaDoFuro, h2 = d2 + kFolgaDoFuro;

@@ -11,6 +11,7 @@
 
 #include "platform/vcl/Grids.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -81,7 +82,7 @@ void CZuzVuzarodmento::VuzarodNoParafusado() {
   }
 
   const double S = kBanzoPorTamanho * banzo.d;
-  ExigeMedida(S, "a altura do banzo");
+  Positivo(S, "a altura do banzo");
   const double xs = kSecaoDoBanzo * S;
   const double hc = LarguraNoBanzo(banzo.Tipo) ? banzo.bf : banzo.d;
   DesenhoDeLigacao f(*Desenho);

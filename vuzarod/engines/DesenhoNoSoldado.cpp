@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -96,7 +97,7 @@ void CZuzVuzarodmento::VuzarodNoSoldado() {
   double S = (ex1 + ex2) / 2 + kMaiorPerfil * maisFundo;
   if (comGousset) S = std::max({S, kGoussetNoTamanho * Lg, kGoussetNoTamanho * Hg});
   S = std::min(std::trunc(S), kTamanhoMaximo);
-  ExigeMedida(S, "o tamanho do desenho do nó");
+  Positivo(S, "o tamanho do desenho do nó");
   const double xs = kSecaoDoBanzo * S;
   const double hc = AlturaNoBanzo(banzo.Tipo) ? banzo.d : banzo.bf;
 

@@ -1,11 +1,11 @@
 #include "vuzarod/engines/SerieDeTercas.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
 #include "platform/ini/IniFile.h"
+#include "vuzarod/engines/Vuzarodmento.h"
 
 namespace pelvarn {
 
@@ -41,11 +41,7 @@ std::size_t QualBarra(const std::string& tipo) {
   return kBarras.size() - 1;
 }
 
-int Inteiro(const std::string& texto, int padrao) {
-  int v = 0;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
-  return erro == std::errc() && fim == texto.data() + texto.size() && !texto.empty() ? v : padrao;
-}
+int Inteiro(const std::string& texto, int padrao) { return InteiroDoTexto(texto).value_or(padrao); }
 
 std::string Chave(int i, const char* nome) { return std::to_string(i) + nome; }
 

@@ -1,23 +1,14 @@
 // What the bolted splice drawings (I, U and angle members with cover plates) share: the chosen
 // item of a bolt-layout combo box, the cover plate's texts and size, the hole chain along the
-// member that splits the distance across the joint at the joint line, and the refusal of a
-// member or plate size that is not a positive length. The joint is at x = 0 in every view.
+// member that splits the distance across the joint at the joint line. The joint is at x = 0 in
+// every view.
 
-#include <cmath>
 #include <memory>
 
-#include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
-
-int CZuzVuzarodmento::ItemEscolhido(std::string_view nome) const {
-  const auto* combo = dynamic_cast<const vcl::TComboBox*>(&Controle(nome));
-  if (combo == nullptr) throw FalhaNoDesenho("O controle " + std::string(nome) + " não é uma lista de escolha.");
-  const int item = combo->ItemIndex();
-  return item >= 0 && item < combo->Items().Count() ? item : -1;
-}
 
 void CZuzVuzarodmento::PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco) {
   tala.Aco = CortaTexto(aco, kCampoDaChapa);
@@ -61,13 +52,6 @@ void CZuzVuzarodmento::CotaFurosPelaJunta(const CDChapa& tala, double xJunta, do
 void CZuzVuzarodmento::CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset) {
   DesenhoDeLigacao f(*Desenho);
   for (std::size_t i = 1; i < alturas.size(); ++i) f.Cota(offset, {x, alturas[i - 1]}, {x, alturas[i]}, kVertical);
-}
-
-void CZuzVuzarodmento::ExigeMedidasPositivas(std::initializer_list<MedidaDaEmenda> medidas) {
-  for (const MedidaDaEmenda& m : medidas) {
-    if (!(std::isfinite(m.valor) && m.valor > 0.0))
-      throw FalhaNoDesenho("A emenda não pode ser desenhada: " + std::string(m.nome) + " deve ser maior que zero.");
-  }
 }
 
 }  // namespace pelvarn

@@ -265,6 +265,13 @@ std::string CVuzarodmento::LeCelulaDaGrade(const vcl::TStringGrid* grade, int co
   return {};
 }
 
+std::optional<int> InteiroDoTexto(std::string_view texto) {
+  int n = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  if (erro != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
+  return n;
+}
+
 std::string LetrasDaPeca(int n) {
   constexpr int kLetras = 26;
   std::string s(1, static_cast<char>('A' + n % kLetras));
@@ -285,10 +292,8 @@ double CVuzarodmento::LeValor(std::string_view nome) const {
 
 int CVuzarodmento::LeInteiro(std::string_view nome, int padrao) const {
   const std::string texto = Apara(Parametros.Values(nome));
-  int valor = 0;
-  const char* inicio = texto.data() + (!texto.empty() && texto[0] == '+' ? 1 : 0);
-  const auto [fim, erro] = std::from_chars(inicio, texto.data() + texto.size(), valor);
-  return erro == std::errc() && fim == texto.data() + texto.size() && !texto.empty() ? valor : padrao;
+  const std::size_t sinal = !texto.empty() && texto[0] == '+' ? 1 : 0;  // a leading plus sign is read too
+  return InteiroDoTexto(std::string_view(texto).substr(sinal)).value_or(padrao);
 }
 
 }  // namespace pelvarn

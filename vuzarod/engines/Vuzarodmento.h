@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,5 +110,9 @@ std::string CaminhoDoDxfTemporario();
 
 // Part-mark letters: the bijective base-26 numeral of n + 1 (0 A, 25 Z, 26 AA, 701 ZZ, 702 AAA).
 std::string LetrasDaPeca(int n);
+
+// A text that is a whole number and nothing else (a count read from a choice list or a parameter
+// line); none otherwise, an empty text included.
+std::optional<int> InteiroDoTexto(std::string_view texto);
 
 }  // namespace pelvarn

@@ -7,6 +7,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Grids.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Services.h"
 #include "vuzarod/engines/LeitorDoFormulario.h"
 
@@ -146,6 +147,18 @@ std::string CZuzVuzarodmento::AcoDoElemento(const std::string& elemento) const {
 }
 
 bool CZuzVuzarodmento::Marcado(std::string_view nome) const { return GetControlChecked(FormChamador, nome); }
+
+int CZuzVuzarodmento::ItemEscolhido(std::string_view nome) const {
+  const auto* combo = dynamic_cast<const vcl::TComboBox*>(&Controle(nome));
+  if (combo == nullptr) throw FalhaNoDesenho("O controle " + std::string(nome) + " não é uma lista de escolha.");
+  const int item = combo->ItemIndex();
+  return item >= 0 && item < combo->Items().Count() ? item : -1;
+}
+
+std::string CZuzVuzarodmento::TextoEscolhido(std::string_view nome) const {
+  const int item = ItemEscolhido(nome);
+  return item < 0 ? std::string() : static_cast<const vcl::TComboBox&>(Controle(nome)).Items()[item];
+}
 
 double CZuzVuzarodmento::Valor(int celula) const {
   if (Valores == nullptr || celula < 0 || celula > kUltimaCelulaLida) return 0.0;

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -160,8 +159,6 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void DesenhaFemCC();  // femCC: angles, single or in pairs, with cover plates
 
   // What the three splice drawings share (VistasDeEmenda.cpp).
-  // The item chosen in a combo box of the caller form, -1 when none.
-  int ItemEscolhido(std::string_view nome) const;
   // A cover plate: a plain rectangle of width W along the member, height H and thickness t, with
   // the splice plates' steel text and the bolt of Label36.
   void PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco);
@@ -176,14 +173,6 @@ class CZuzVuzarodmento : public CVuzarodmento {
                           bool espelhadas, OrdemPelaJunta ordem);
   // A chain of vertical dimensions at x through the heights given, in order, at one offset.
   void CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset);
-  // A length the drawing is laid out from, by the form's name for it.
-  struct MedidaDaEmenda {
-    std::string_view nome;
-    double valor;
-  };
-  // FalhaNoDesenho naming the first length that is not a positive number: a splice with a zero
-  // or negative member or plate size cannot be drawn.
-  static void ExigeMedidasPositivas(std::initializer_list<MedidaDaEmenda> medidas);
 
   // ---- column bases: pinned (fbflex) and rigid with stiffeners (fbrig); the sheet, the
   // setting-out plan and the form readers serve every column base
@@ -309,8 +298,6 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // The gusset plate Chapa, Lg wide, Hg high and tg thick, its thickness also kept for the member
   // helpers; FalhaNoDesenho when a size is not above zero.
   void PreparaGousset(double Lg, double Hg, double tg);
-  // FalhaNoDesenho naming the measure when a value a drawing lays out with is not above zero.
-  static void ExigeMedida(double valor, const std::string& medida);
 
   // ---- reading the caller form
   // The control of that name; FalhaNoDesenho when the form lacks it.
@@ -323,6 +310,11 @@ class CZuzVuzarodmento : public CVuzarodmento {
   std::string AcoDoElemento(const std::string& elemento) const;
   // A radio button or check box read through GetControlChecked (false when missing or disabled).
   bool Marcado(std::string_view nome) const;
+  // The item chosen in a combo box of the caller form, -1 when none; FalhaNoDesenho when the
+  // control is not a combo box.
+  int ItemEscolhido(std::string_view nome) const;
+  // The text of that chosen item, empty when none.
+  std::string TextoEscolhido(std::string_view nome) const;
   // Cell n of the value block widened to double; 0 outside cells 0..99 or without a block.
   double Valor(int celula) const;
   // A profile part filled from a designation label, a steel and d, bf, tf, tw.

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/ScriptedServices.h"
-#include "vuzarod/drawing/CvDXFModo.h"
+#include "FixturasDeDesenho.h"
 #include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -24,30 +22,18 @@ namespace fs = std::filesystem;
 
 constexpr double kGraus = 0.017453292519943295;
 
-class BarrasDeTrelicaTest : public ::testing::Test {
+class BarrasDeTrelicaTest : public teste::MotorDeLigacaoTest {
  protected:
   void SetUp() override {
-    // The connection mode's default settings: E = 110, C = 70.
-    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-config").c_str(), 1);
-    DefineModoVuzarodmento(kModoKXN);
-    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    motor = std::make_unique<CZuzVuzarodmento>();
-    formulario.SetName("flig11");
-    motor->FormChamador = &formulario;
-    inicio = motor->Desenho->Model()->Count();
+    MotorDeLigacaoTest::SetUp();
+    Form().SetName("flig11");
+    motor->FormChamador = &Form();
   }
 
+  // What the file will hold, added since the start.
   template <class T>
   std::vector<T*> Objetos(const char* classe, const char* camada = nullptr) const {
-    std::vector<T*> v;
-    CvxDXFExport& m = *motor->Desenho->Model();
-    for (int i = inicio; i < m.Count(); ++i) {
-      vxDbObject* o = m.At(i);
-      if (o == nullptr || o->erased || std::strcmp(o->ClassName(), classe) != 0) continue;
-      if (camada != nullptr && o->layer != camada) continue;
-      v.push_back(static_cast<T*>(o));
-    }
-    return v;
+    return teste::ObjetosDesenhados<T>(*motor, classe, camada, inicio);
   }
 
   // Linear dimensions by kind: aligned, horizontal (0 degrees) or vertical (90 degrees).
@@ -70,11 +56,6 @@ class BarrasDeTrelicaTest : public ::testing::Test {
     p.B = B;
     p.CompletaDimensoes();
   }
-
-  vcl::ScriptedServices servicos;
-  vcl::TForm formulario{nullptr};
-  std::unique_ptr<CZuzVuzarodmento> motor;
-  int inicio = 0;
 };
 
 // A chord 76 wide, 76 deep, tf 11.3, tw 6.3, B = 10, of each family; gusset 8 thick.

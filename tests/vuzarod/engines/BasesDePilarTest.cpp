@@ -16,13 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/ScriptedServices.h"
-#include "platform/vcl/StdCtrls.h"
-#include "vuzarod/drawing/CvDXFModo.h"
-#include "vuzarod/drawing/DbObject.h"
-#include "vuzarod/drawing/DbText.h"
+#include "FixturasDeDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -32,72 +26,30 @@ namespace fs = std::filesystem;
 
 // A pinned-base form: W 250 x 73 column, plate 284 x 334 x 25, anchors of 20 mm at c from the
 // plate's edges, the NBR anchorage 591 mm, hooked.
-class BaseDePilarTest : public ::testing::Test {
+class BaseDePilarTest : public teste::EnsaioDeLigacao, protected teste::FormularioDeTeste {
  protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-config").c_str(), 1);
-    DefineModoVuzarodmento(kModoKXN);
-    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    form.SetName("fbflex");
+    EnsaioDeLigacao::SetUp();
+    Form().SetName("fbflex");
     Rotulo("lbl_perfil1", "W 250 x 73");
     Rotulo("Label36", "ASTM A36");
-    auto* grade = new vcl::TStringGrid(&form);
-    grade->SetName("sg_aco");
-    grade->SetColCount(2);
-    grade->SetRowCount(2);
-    grade->SetCells(1, 0, "ASTM A572 GR 50");
-    grade->SetCells(1, 1, "ASTM A36");
+    Grade({{"", "ASTM A572 GR 50"}, {"", "ASTM A36"}});
     Botao("RadioButton1", true);
     Botao("RB_chumbGancho", true);
     Botao("rb_p2", false);
-    const std::pair<int, float> celulas[] = {{14, 253}, {15, 254}, {16, 14.2f}, {17, 8.6f}, {6, 284},
-                                             {29, 334}, {20, 25},  {13, 20},    {12, 122.68f}, {35, 591}};
-    for (const auto& [n, v] : celulas) valores.DefinirReal(n, v);
-  }
-
-  void Rotulo(const char* nome, const char* texto) {
-    auto* r = new vcl::TLabel(&form);
-    r->SetName(nome);
-    r->SetCaption(texto);
-  }
-  void Botao(const char* nome, bool marcado) {
-    auto* b = new vcl::TRadioButton(&form);
-    b->SetName(nome);
-    b->SetChecked(marcado);
+    Celulas({{14, 253}, {15, 254}, {16, 14.2f}, {17, 8.6f}, {6, 284}, {29, 334}, {20, 25}, {13, 20},
+             {12, 122.68f}, {35, 591}});
   }
 
   std::unique_ptr<CZuzVuzarodmento> Motor(bool locacao, std::vector<std::string> parametros = {}) {
     auto m = std::make_unique<CZuzVuzarodmento>();
-    m->FormChamador = &form;
+    m->FormChamador = &Form();
     m->Valores = &valores;
     m->Locacao = locacao;
     for (const std::string& p : parametros) m->Parametros.Add(p);
     m->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-base.dxf").string();
     return m;
   }
-
-  static std::vector<vxDbObject*> Objetos(CZuzVuzarodmento& m, const char* classe, const char* camada = nullptr) {
-    std::vector<vxDbObject*> v;
-    CvxDXFExport& model = *m.Desenho->Model();
-    for (int i = 0; i < model.Count(); ++i) {
-      vxDbObject* o = model.At(i);
-      if (o == nullptr || std::strcmp(o->ClassName(), classe) != 0) continue;
-      if (camada != nullptr && o->layer != camada) continue;
-      v.push_back(o);
-    }
-    return v;
-  }
-  static bool TemTexto(CZuzVuzarodmento& m, const std::string& texto) {
-    for (vxDbObject* o : Objetos(m, "vxDbMText"))
-      if (static_cast<vxDbMText*>(o)->contents == texto) return true;
-    for (vxDbObject* o : Objetos(m, "vxDbText"))
-      if (static_cast<vxDbText*>(o)->contents == texto) return true;
-    return false;
-  }
-
-  vcl::ScriptedServices servicos;
-  vcl::TForm form{nullptr};
-  ValoresEntrada valores;
 };
 
 TEST_F(BaseDePilarTest, PinnedBaseSheetHasNoWeldsNoStiffenersAndTheAnchorTitle) {
@@ -105,12 +57,12 @@ TEST_F(BaseDePilarTest, PinnedBaseSheetHasNoWeldsNoStiffenersAndTheAnchorTitle) 
   m->Vuzarodr();
   EXPECT_TRUE(m->Salvo);
   EXPECT_EQ(m->TipoDetalhe, 0);
-  EXPECT_TRUE(TemTexto(*m, "CHUMBADOR %%c20 L=751mm"));  // L + 8 db
-  EXPECT_TRUE(TemTexto(*m, "DET. DA BASE DOS PILARES"));
-  EXPECT_FALSE(TemTexto(*m, "TIP"));  // the tail note of every weld symbol
-  EXPECT_FALSE(TemTexto(*m, "CHAPA \"B\""));
-  EXPECT_FALSE(TemTexto(*m, "CHAPA \"C\""));
-  EXPECT_FALSE(TemTexto(*m, "LOCAÇÃO DE PILARES E CHUMBADORES"));
+  EXPECT_TRUE(teste::TemTexto(*m, "CHUMBADOR %%c20 L=751mm"));  // L + 8 db
+  EXPECT_TRUE(teste::TemTexto(*m, "DET. DA BASE DOS PILARES"));
+  EXPECT_FALSE(teste::TemTexto(*m, "TIP"));  // the tail note of every weld symbol
+  EXPECT_FALSE(teste::TemTexto(*m, "CHAPA \"B\""));
+  EXPECT_FALSE(teste::TemTexto(*m, "CHAPA \"C\""));
+  EXPECT_FALSE(teste::TemTexto(*m, "LOCAÇÃO DE PILARES E CHUMBADORES"));
   ASSERT_EQ(m->Chapa->Furos.size(), 2u);
   EXPECT_NEAR(m->Chapa->Furos[0]->Y, 44.32, 1e-4);
   EXPECT_NEAR(m->Chapa->Furos[1]->Y, -44.32, 1e-4);
@@ -121,11 +73,11 @@ TEST_F(BaseDePilarTest, PinnedBaseSheetHasNoWeldsNoStiffenersAndTheAnchorTitle) 
 TEST_F(BaseDePilarTest, AnchorEndByShape) {
   for (const bool gancho : {true, false}) {
     SCOPED_TRACE(gancho);
-    static_cast<vcl::TRadioButton*>(form.FindComponent("RB_chumbGancho"))->SetChecked(gancho);
+    static_cast<vcl::TRadioButton*>(Form().FindComponent("RB_chumbGancho"))->SetChecked(gancho);
     auto m = Motor(false);
     m->Vuzarodr();
     EXPECT_EQ(m->Chumbador->Tipo, gancho ? 0 : 1);
-    EXPECT_EQ(TemTexto(*m, "PORCA\\P%%c20"), !gancho);
+    EXPECT_EQ(teste::TemTexto(*m, "PORCA\\P%%c20"), !gancho);
   }
 }
 
@@ -143,10 +95,10 @@ TEST_F(BaseDePilarTest, SettingOutPlanOnlyForTheSettingOutEngine) {
   auto m = Motor(true, grade);
   m->Vuzarodr();
   EXPECT_TRUE(m->Salvo);
-  EXPECT_TRUE(TemTexto(*m, "LOCAÇÃO DE PILARES E CHUMBADORES"));
-  for (const char* bolha : {"1", "2", "A", "B"}) EXPECT_TRUE(TemTexto(*m, bolha)) << bolha;
-  EXPECT_FALSE(TemTexto(*m, "3"));
-  EXPECT_FALSE(TemTexto(*m, "C"));
+  EXPECT_TRUE(teste::TemTexto(*m, "LOCAÇÃO DE PILARES E CHUMBADORES"));
+  for (const char* bolha : {"1", "2", "A", "B"}) EXPECT_TRUE(teste::TemTexto(*m, bolha)) << bolha;
+  EXPECT_FALSE(teste::TemTexto(*m, "3"));
+  EXPECT_FALSE(teste::TemTexto(*m, "C"));
 }
 
 TEST_F(BaseDePilarTest, SettingOutColumnsByModuleCount) {
@@ -169,8 +121,8 @@ TEST_F(BaseDePilarTest, SettingOutColumnsByModuleCount) {
     m->PreenchePilarDaBase("lbl_perfil1", 253, 254, 14.2, 8.6);
     m->PreencheChapaDaBase(284, 334, 25);
     m->DesenhaLocacao(0, 0);
-    EXPECT_EQ(Objetos(*m, "vxDbPolyline", "FAB-CHAPA").size(), c.colunas);
-    EXPECT_EQ(Objetos(*m, "vxDbCircle", "BOLA").size(), c.bolhas);
+    EXPECT_EQ(teste::ObjetosDoModelo(*m, "vxDbPolyline", "FAB-CHAPA").size(), c.colunas);
+    EXPECT_EQ(teste::ObjetosDoModelo(*m, "vxDbCircle", "BOLA").size(), c.bolhas);
   }
 }
 
@@ -178,7 +130,7 @@ TEST_F(BaseDePilarTest, SettingOutColumnsByModuleCount) {
 // module each way) the sections' extents exchange width and height; other families do not turn.
 TEST_F(BaseDePilarTest, SettingOutTurnsOnlyACAColumn) {
   auto extensao = [&](const char* perfil, bool girado) {
-    static_cast<vcl::TRadioButton*>(form.FindComponent("rb_p2"))->SetChecked(girado);
+    static_cast<vcl::TRadioButton*>(Form().FindComponent("rb_p2"))->SetChecked(girado);
     auto m = Motor(true);
     m->PreenchePilarDaBase(perfil, 200, 75, 12, 8);
     vxDbObject* antes = m->Desenho->LastObject();
@@ -205,20 +157,14 @@ class BaseRigidaTest : public BaseDePilarTest {
  protected:
   void SetUp() override {
     BaseDePilarTest::SetUp();
-    form.SetName("fbrig");
+    Form().SetName("fbrig");
     Rotulo("lbl_perfil2", "W 250 x 73");
-    n = new vcl::TComboBox(&form);
-    n->SetName("cb_nch");
-    for (const char* item : {"4", "6", "8", "10"}) n->Items().Add(item);
-    aba = new vcl::TCheckBox(&form);
-    aba->SetName("cbx_aba");
-    ci = new vcl::TCheckBox(&form);
-    ci->SetName("cbx_ci");
-    const std::pair<int, float> celulas[] = {{23, 254},  {25, 254}, {24, 14.2f}, {26, 8.64f}, {20, 454}, {22, 429},
-                                             {21, 32},   {16, 25},  {36, 740},   {11, 80},    {12, 100}, {13, 37.5f},
-                                             {14, 50},   {52, 30},  {27, 100},   {28, 16},    {6, 8},    {64, 6},
-                                             {65, 6}};
-    for (const auto& [c, v] : celulas) valores.DefinirReal(c, v);
+    n = Lista("cb_nch", {"4", "6", "8", "10"});
+    aba = Caixa("cbx_aba", false);
+    ci = Caixa("cbx_ci", false);
+    Celulas({{23, 254}, {25, 254}, {24, 14.2f}, {26, 8.64f}, {20, 454}, {22, 429}, {21, 32},  {16, 25},
+             {36, 740}, {11, 80},  {12, 100},   {13, 37.5f}, {14, 50},  {52, 30},  {27, 100}, {28, 16},
+             {6, 8},    {64, 6},   {65, 6}});
   }
   vcl::TComboBox* n = nullptr;
   vcl::TCheckBox* aba = nullptr;
@@ -286,9 +232,9 @@ TEST_F(BaseRigidaTest, HoleLayoutsByAnchorCountAndStiffening) {
     const CDChapa& b = *m->Chapa->Filhas[0];
     EXPECT_DOUBLE_EQ(b.Vertices[2].x, c.naoEstendida ? 127.0 : 142.0);  // + xEnrig when extended
     EXPECT_DOUBLE_EQ(b.Vertices[3].x, -b.Vertices[2].x);
-    EXPECT_EQ(TemTexto(*m, "CHAPA \"C\""), !c.naoEstendida);
-    EXPECT_TRUE(TemTexto(*m, "CHAPA \"B\""));
-    EXPECT_TRUE(TemTexto(*m, "TIP"));  // the weld symbols
+    EXPECT_EQ(teste::TemTexto(*m, "CHAPA \"C\""), !c.naoEstendida);
+    EXPECT_TRUE(teste::TemTexto(*m, "CHAPA \"B\""));
+    EXPECT_TRUE(teste::TemTexto(*m, "TIP"));  // the weld symbols
   }
 }
 

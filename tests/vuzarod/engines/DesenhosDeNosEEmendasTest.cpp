@@ -10,15 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/ScriptedServices.h"
-#include "platform/vcl/StdCtrls.h"
-#include "vuzarod/drawing/CvDXFModo.h"
+#include "FixturasDeDesenho.h"
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbDimension.h"
-#include "vuzarod/drawing/DbObject.h"
-#include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -28,68 +22,22 @@ namespace fs = std::filesystem;
 
 constexpr double kLinhaDoTitulo = 89.9194;  // a view title's first line above its corner
 
-class DesenhosDeNosEEmendasTest : public ::testing::Test {
+class DesenhosDeNosEEmendasTest : public teste::EnsaioDeLigacao, protected teste::FormularioDeTeste {
  protected:
-  void SetUp() override {
-    // The connection mode's default settings: E = 110, C = 70.
-    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-config").c_str(), 1);
-    DefineModoVuzarodmento(kModoKXN);
-    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-  }
-
   // A fresh engine on a fresh form of that name.
   void Novo(const char* nome) {
     motor.reset();
-    form = std::make_unique<vcl::TForm>(nullptr);
-    form->SetName(nome);
-    valores = ValoresEntrada{};
+    NovoFormulario(nome);
     motor = std::make_unique<CZuzVuzarodmento>();
-    motor->FormChamador = form.get();
+    motor->FormChamador = &Form();
     motor->Valores = &valores;
-    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines";
-    fs::create_directories(pasta);
-    motor->Nome = (pasta / (std::string(nome) + "-nos-emendas.dxf")).string();
-  }
-  void Rotulo(const char* nome, const char* texto) {
-    auto* r = new vcl::TLabel(form.get());
-    r->SetName(nome);
-    r->SetCaption(texto);
-  }
-  void Caixa(const char* nome, bool marcada) {
-    auto* c = new vcl::TCheckBox(form.get());
-    c->SetName(nome);
-    c->SetChecked(marcada);
-  }
-  void Botao(const char* nome, bool marcado) {
-    auto* b = new vcl::TRadioButton(form.get());
-    b->SetName(nome);
-    b->SetChecked(marcado);
-  }
-  void Grade(const std::vector<std::pair<const char*, const char*>>& linhas) {
-    auto* g = new vcl::TStringGrid(form.get());
-    g->SetName("sg_aco");
-    g->SetColCount(2);
-    g->SetRowCount(static_cast<int>(linhas.size()));
-    for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
-      g->SetCells(0, i, linhas[i].first);
-      g->SetCells(1, i, linhas[i].second);
-    }
-  }
-  void Celulas(std::initializer_list<std::pair<int, float>> c) {
-    for (const auto& [n, v] : c) valores.DefinirReal(n, v);
+    motor->Nome = (teste::PastaDosDesenhos() / (std::string(nome) + "-nos-emendas.dxf")).string();
   }
 
+  // What the file will hold.
   template <class T>
   std::vector<T*> Objetos(const char* classe, const char* camada = nullptr) const {
-    std::vector<T*> v;
-    CvxDXFExport& m = *motor->Desenho->Model();
-    for (int i = 0; i < m.Count(); ++i) {
-      vxDbObject* o = m.At(i);
-      if (o == nullptr || o->erased || std::strcmp(o->ClassName(), classe) != 0) continue;
-      if (camada != nullptr && o->layer != camada) continue;
-      v.push_back(static_cast<T*>(o));
-    }
-    return v;
+    return teste::ObjetosDesenhados<T>(*motor, classe, camada);
   }
   const vxDbMText* Texto(const std::string& conteudo) const {
     for (auto* t : Objetos<vxDbMText>("vxDbMText"))
@@ -108,9 +56,6 @@ class DesenhosDeNosEEmendasTest : public ::testing::Test {
     return false;
   }
 
-  vcl::ScriptedServices servicos;
-  std::unique_ptr<vcl::TForm> form;
-  ValoresEntrada valores;
   std::unique_ptr<CZuzVuzarodmento> motor;
 };
 
@@ -253,10 +198,7 @@ TEST_F(DesenhosDeNosEEmendasTest, EndPlateSpliceByBoltCountAndRibs) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.parafusos) + (c.nervuras ? " ribs" : "") + " bf " + std::to_string(c.bf));
     Novo("femvvct");
-    auto* np = new vcl::TComboBox(form.get());
-    np->SetName("cbx_np");
-    np->Items().Add(c.parafusos);
-    np->SetItemIndex(0);
+    Lista("cbx_np", {c.parafusos})->SetItemIndex(0);
     Caixa("cbx_nerv", c.nervuras);
     Rotulo("lbl_perfil1", "W 310 x 38.7");
     Rotulo("Label36", "ASTM A325");

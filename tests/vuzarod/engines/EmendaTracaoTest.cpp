@@ -10,11 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/ScriptedServices.h"
-#include "platform/vcl/StdCtrls.h"
-#include "vuzarod/drawing/CvDXFModo.h"
+#include "FixturasDeDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -54,48 +50,31 @@ const CasoEmenda kCasos[] = {
     {"l_fora", "L 102 x 9.5", false, 2, {}, {}},
 };
 
-class EmendaTracaoTest : public ::testing::TestWithParam<CasoEmenda> {
+class EmendaTracaoTest : public teste::EnsaioDeLigacao,
+                         protected teste::FormularioDeTeste,
+                         public ::testing::WithParamInterface<CasoEmenda> {
  protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-config").c_str(), 1);
-    DefineModoVuzarodmento(kModoKXN);
-    servicos.SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    form.SetName("femt");
-    auto* rotulo = new vcl::TLabel(&form);
-    rotulo->SetName("lbl_perfil1");
-    perfil = rotulo;
-    auto* parafuso = new vcl::TLabel(&form);
-    parafuso->SetName("Label36");
-    parafuso->SetCaption("ASTM A325");
-    auto* grade = new vcl::TStringGrid(&form);
-    grade->SetName("sg_aco");
-    grade->SetColCount(2);
-    grade->SetRowCount(3);
-    grade->SetCells(1, 0, "ASTM A572 GR 50");
-    grade->SetCells(1, 1, "ASTM A36");
-    np = new vcl::TComboBox(&form);
-    np->SetName("cbx_np");
-    for (const char* item : {"4", "6", "8", "10"}) np->Items().Add(item);
-    extendida = new vcl::TCheckBox(&form);
-    extendida->SetName("cb_extendida");
+    EnsaioDeLigacao::SetUp();
+    Form().SetName("femt");
+    perfil = Rotulo("lbl_perfil1");
+    Rotulo("Label36", "ASTM A325");
+    Grade({{"", "ASTM A572 GR 50"}, {"", "ASTM A36"}}, 3);
+    np = Lista("cbx_np", {"4", "6", "8", "10"});
+    extendida = Caixa("cb_extendida", false);
     for (const auto& [n, v] : kChapa) valores.DefinirReal(n, v);
   }
 
   std::unique_ptr<CZuzVuzarodmento> Motor(const std::string& nome) {
-    auto motor = CriaMotorDeLigacao(&form, &valores, false, {});
-    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines";
-    fs::create_directories(pasta);
-    motor->Nome = (pasta / ("femt_" + nome + ".dxf")).string();
+    auto motor = CriaMotorDeLigacao(&Form(), &valores, false, {});
+    motor->Nome = (teste::PastaDosDesenhos() / ("femt_" + nome + ".dxf")).string();
     fs::remove(motor->Nome);
     return motor;
   }
 
-  vcl::ScriptedServices servicos;
-  vcl::TForm form{nullptr};
   vcl::TLabel* perfil = nullptr;
   vcl::TComboBox* np = nullptr;
   vcl::TCheckBox* extendida = nullptr;
-  ValoresEntrada valores;
 };
 
 TEST_P(EmendaTracaoTest, FurosDaDisposicao) {
@@ -128,9 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Femt, EmendaTracaoTest, ::testing::ValuesIn(kCasos),
 TEST_F(EmendaTracaoTest, TamanhoNaoPositivoEncerraODesenho) {
   perfil->SetCaption("W 310 x 38.7");
   np->SetItemIndex(0);
-  auto* nervuras = new vcl::TCheckBox(&form);
-  nervuras->SetName("cbx_recorte");
-  nervuras->SetChecked(true);
+  Caixa("cbx_recorte", true);
   const std::pair<int, float> casos[] = {{19, 0.0f}, {20, -5.0f}, {21, 0.0f}, {14, 0.0f}, {15, 0.0f}, {16, 0.0f}};
   for (const auto& [celula, valor] : casos) {
     SCOPED_TRACE(celula);

@@ -7,14 +7,13 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "MotorDeLigacaoTest.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/StdCtrls.h"
+#include "FixturasDeDesenho.h"
 #include "vuzarod/drawing/DbDimension.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -41,31 +40,16 @@ class EmendaTest : public teste::MotorDeLigacaoTest {
   // A splice form with the controls every splice drawing reads and a bolt-count list without a
   // chosen item.
   void Formulario(const char* nome, const char* lista, const char* perfil) {
-    form.SetName(nome);
-    auto* rotulo = new vcl::TLabel(&form);
-    rotulo->SetName("lbl_perfil1");
-    rotulo->SetCaption(perfil);
-    auto* parafuso = new vcl::TLabel(&form);
-    parafuso->SetName("Label36");
-    parafuso->SetCaption("ASTM A325");
-    auto* grade = new vcl::TStringGrid(&form);
-    grade->SetName("sg_aco");
-    grade->SetColCount(2);
-    grade->SetRowCount(3);
-    auto* combo = new vcl::TComboBox(&form);
-    combo->SetName(lista);
-    for (const char* item : {"2", "4", "6"}) combo->Items().Add(item);
-    motor->FormChamador = &form;
+    Form().SetName(nome);
+    Rotulo("lbl_perfil1", perfil);
+    Rotulo("Label36", "ASTM A325");
+    Grade({}, 3);
+    Lista(lista, {"2", "4", "6"});
+    motor->FormChamador = &Form();
     motor->Valores = &valores;
     motor->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / (std::string("emenda-") + nome + ".dxf")).string();
     fs::remove(motor->Nome);
   }
-  void Celulas(std::initializer_list<std::pair<int, float>> celulas) {
-    for (const auto& [n, v] : celulas) valores.DefinirReal(n, v);
-  }
-
-  vcl::TForm form{nullptr};
-  ValoresEntrada valores;
 };
 
 TEST_F(EmendaTest, HoleChainSplitsTheDistanceAcrossTheJointAtTheJointLine) {
@@ -111,26 +95,37 @@ TEST_F(EmendaTest, HoleChainSplitsTheDistanceAcrossTheJointAtTheJointLine) {
   EXPECT_TRUE(PontosDasCotas().empty());
 }
 
-TEST(MedidasDaEmenda, OnlyPositiveFiniteLengthsPass) {
+// A size that is not a finite length above zero (or, where zero is a size, one below zero) ends
+// the drawing; the message names the size, led by the refusing drawing's own words.
+TEST(MedidasDoDesenho, OnlyFiniteLengthsPassAndEachDrawingKeepsItsWords) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const struct {
     double valor;
-    bool aceita;
+    bool positivo, naoNegativo;
   } casos[] = {
-      {8.0, true}, {1e-6, true}, {0.0, false}, {-12.5, false},
-      {std::numeric_limits<double>::quiet_NaN(), false}, {std::numeric_limits<double>::infinity(), false},
+      {8.0, true, true},    {1e-6, true, true},   {0.0, false, true},    {-12.5, false, false},
+      {kNaN, false, false}, {kInf, false, false}, {-kInf, false, false},
+  };
+  // What the refusal says; empty when the size passes.
+  const auto Recusa = [](const auto& exige) -> std::string {
+    try {
+      exige();
+    } catch (const FalhaNoDesenho& f) {
+      return f.what();
+    }
+    return {};
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
-    if (c.aceita) {
-      EXPECT_NO_THROW(CZuzVuzarodmento::ExigeMedidasPositivas({{"d", 300.0}, {"ttw", c.valor}}));
-    } else {
-      try {
-        CZuzVuzarodmento::ExigeMedidasPositivas({{"d", 300.0}, {"ttw", c.valor}});
-        ADD_FAILURE() << "accepted";
-      } catch (const FalhaNoDesenho& f) {
-        EXPECT_STREQ(f.what(), "A emenda não pode ser desenhada: ttw deve ser maior que zero.");
-      }
-    }
+    // A splice's list of sizes: the first that fails is named.
+    EXPECT_EQ(Recusa([&] { Positivos({{"d", 300.0}, {"ttw", c.valor}}, kEmendaRecusada); }),
+              c.positivo ? "" : "A emenda não pode ser desenhada: ttw deve ser maior que zero.");
+    // One size of another drawing, handed back when it passes.
+    EXPECT_EQ(Recusa([&] { EXPECT_EQ(Positivo(c.valor, "a altura da viga"), c.valor); }),
+              c.positivo ? "" : "O desenho não pode ser feito: a altura da viga deve ser maior que zero.");
+    EXPECT_EQ(Recusa([&] { EXPECT_EQ(NaoNegativo(c.valor, "o recorte do enrijecedor"), c.valor); }),
+              c.naoNegativo ? "" : "O desenho não pode ser feito: o recorte do enrijecedor não pode ser negativo.");
   }
 }
 
@@ -149,7 +144,7 @@ TEST_F(EmendaTest, ISpliceWithoutAChosenItemTakesTwoFlangeLinesAndRefusesAZeroPl
 
   valores.DefinirReal(14, 0.0f);
   auto outro = std::make_unique<CZuzVuzarodmento>();
-  outro->FormChamador = &form;
+  outro->FormChamador = &Form();
   outro->Valores = &valores;
   outro->Nome = motor->Nome + ".nulo.dxf";
   fs::remove(outro->Nome);

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "DxfChecker.h"
+#include "FixturasDeDesenho.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
@@ -25,40 +27,28 @@ namespace fs = std::filesystem;
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "engines-config").c_str(), 1);
+    teste::PastaDeConfiguracao("engines-config");
     // 17 March 2024, noon.
     DefineRelogioDasFolhas([] { return std::chrono::system_clock::from_time_t(1710676800); });
   }
   void TearDown() override { DefineRelogioDasFolhas({}); }
 
-  static std::vector<vxDbObject*> Objetos(CVuzarodmento& e, const char* classe, int desde = 0) {
-    std::vector<vxDbObject*> v;
-    CvxDXFExport& m = *e.Desenho->Model();
-    for (int i = desde; i < m.Count(); ++i) {
-      if (m.At(i) != nullptr && std::strcmp(m.At(i)->ClassName(), classe) == 0) v.push_back(m.At(i));
-    }
-    return v;
-  }
+  // The sheet's texts are single-line texts.
   static bool TemTexto(CVuzarodmento& e, const std::string& texto) {
-    for (vxDbObject* o : Objetos(e, "vxDbText")) {
-      if (static_cast<vxDbText*>(o)->contents == texto) return true;
-    }
-    return false;
-  }
-  // Writes the engine's model and checks the file with the structural checker; ezdxf audits the
-  // folder afterwards.
-  static void SalvaEVerifica(CVuzarodmento& e, const std::string& nome) {
-    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines";
-    fs::create_directories(pasta);
-    e.Nome = (pasta / nome).string();
-    ASSERT_TRUE(e.Salva());
-    std::ifstream in(e.Nome, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const test::DxfCheckResult r = test::CheckDxfStructure(bytes.str());
-    EXPECT_TRUE(r.Ok()) << r.Summary();
+    return teste::TemTextoDe<vxDbText>(e, "vxDbText", texto);
   }
 };
+
+// A count read from a list item or a parameter line is a whole number and nothing else: no
+// blanks, no sign but minus, no trailing text, nothing beyond the range of an int.
+TEST(InteiroDoTextoTest, OnlyAWholeNumberReads) {
+  const std::pair<const char*, std::optional<int>> casos[] = {
+      {"6", 6},          {"10", 10},          {"-3", -3},           {"0", 0},
+      {"", std::nullopt}, {" 6", std::nullopt}, {"6 ", std::nullopt}, {"6a", std::nullopt},
+      {"+6", std::nullopt}, {"seis", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(InteiroDoTexto(texto), esperado) << '"' << texto << '"';
+}
 
 TEST(LetrasDaPecaTest, BijectiveBase26) {
   const std::pair<int, const char*> casos[] = {{0, "A"},    {1, "B"},    {25, "Z"},  {26, "AA"}, {27, "AB"},
@@ -76,7 +66,7 @@ TEST_F(EngineTest, SheetTitleBlockDateAndEmptyClient) {
   EXPECT_TRUE(TemTexto(e, "2-SISTEMA 0"));
   EXPECT_TRUE(TemTexto(e, "Gerado por Dremik 3D"));
   EXPECT_FALSE(TemTexto(e, " / ")) << "no client/work line when both are empty";
-  SalvaEVerifica(e, "folha.dxf");
+  teste::SalvaEVerifica(e, "folha.dxf");
 }
 
 TEST_F(EngineTest, BillOfMaterialsRowsAndHeight) {
@@ -87,7 +77,7 @@ TEST_F(EngineTest, BillOfMaterialsRowsAndHeight) {
   const int antes = e.Desenho->Model()->Count();
   e.DesenhaFolha(0, 0, kFolhaListaDeMaterial);
   double topo = 0;
-  for (vxDbObject* o : Objetos(e, "vxDbLine", antes)) {
+  for (vxDbObject* o : teste::ObjetosDoModelo(e, "vxDbLine", nullptr, antes)) {
     auto* l = static_cast<vxDbLine*>(o);
     if (l->start.x == 26 && l->end.x == 26) topo = l->end.y;
   }
@@ -106,12 +96,11 @@ TEST_F(EngineTest, PrintFrameMarginsByPageWidth) {
   };
   for (const Caso c : {Caso{297, 2}, Caso{800, 3}}) {
     CVuzarodmento e;
-    e.Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines" / "moldura.dxf").string();
-    fs::create_directories(fs::path(e.Nome).parent_path());
+    e.Nome = (teste::PastaDosDesenhos() / "moldura.dxf").string();
     const double ppp = 96;
     const AreaDoDesenho a = e.DesenhaMoldura(c.larguraMm / 25.4 * ppp, 210 / 25.4 * ppp, ppp);
     int molduras = 0;
-    for (vxDbObject* o : Objetos(e, "vxDbPolyline")) molduras += o->colour == 135;
+    for (vxDbObject* o : teste::ObjetosDoModelo(e, "vxDbPolyline")) molduras += o->colour == 135;
     EXPECT_EQ(molduras + 1, c.retangulosDaMoldura + 0) << c.larguraMm;
     EXPECT_NEAR(a.x2, c.larguraMm - 30, 1e-9);
     EXPECT_NEAR(a.y2, 180, 1e-9);
@@ -121,7 +110,7 @@ TEST_F(EngineTest, PrintFrameMarginsByPageWidth) {
 TEST_F(EngineTest, SavesToItsNameOrTheTemporaryFile) {
   CVuzarodmento e;
   e.Desenho->AddLine(0, 0, 100, 50, 1, "BYLAYER");
-  SalvaEVerifica(e, "temp");  // "temp" in lower case is a path
+  teste::SalvaEVerifica(e, "temp");  // "temp" in lower case is a path
   EXPECT_TRUE(fs::exists(e.Nome));
   CVuzarodmento t;
   ASSERT_EQ(t.Nome, "TEMP");
@@ -140,9 +129,9 @@ TEST_F(EngineTest, TubeSectionsWithTheirDimensions) {
     e.PerfilA->Tipo = c.familia, e.PerfilA->d = 200, e.PerfilA->bf = 100, e.PerfilA->tf = 8, e.PerfilA->tw = 6;
     const int antes = e.Desenho->Model()->Count();
     e.DesenhaSecaoTubular(*e.PerfilA, 500, 300, 1, 0);
-    EXPECT_EQ(Objetos(e, "vxDbAlignedDimension", antes).size(), c.cotas) << c.familia;
-    EXPECT_EQ(Objetos(e, "vxDbPolyline", antes).size(), c.polilinhas) << c.familia;
-    EXPECT_EQ(Objetos(e, "vxDbCircle", antes).size(), c.circulos) << c.familia;
+    EXPECT_EQ(teste::ObjetosDoModelo(e, "vxDbAlignedDimension", nullptr, antes).size(), c.cotas) << c.familia;
+    EXPECT_EQ(teste::ObjetosDoModelo(e, "vxDbPolyline", nullptr, antes).size(), c.polilinhas) << c.familia;
+    EXPECT_EQ(teste::ObjetosDoModelo(e, "vxDbCircle", nullptr, antes).size(), c.circulos) << c.familia;
   }
 }
 

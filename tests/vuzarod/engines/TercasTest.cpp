@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FixturasDeDesenho.h"
 #include "platform/vcl/ScriptedServices.h"
 #include "vuzarod/drawing/CvDXFModo.h"
 #include "vuzarod/drawing/DbCurves.h"
@@ -24,11 +25,10 @@ namespace fs = std::filesystem;
 class TercaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", (fs::path(PELVARN_TEST_OUTPUT_DIR) / "tercas-config").c_str(), 1);
+    teste::PastaDeConfiguracao("tercas-config");
     DefineModoVuzarodmento(kModoTerca);
     DefinePastaDoModulo(PELVARN_PROGRAM_DIR);
-    pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "dxf-vuzarod-engines";
-    fs::create_directories(pasta);
+    pasta = teste::PastaDosDesenhos();
   }
   void TearDown() override { DefineModoVuzarodmento(kModoKXN); }
 
@@ -126,26 +126,16 @@ TEST_F(TercaTest, NoParametersDrawNothingAndAnUnknownViewAnEmptyFile) {
 
 // ---- the roof and the walls
 
-std::vector<vxDbObject*> Objetos(CTercaVuzarod& t, const char* classe, const char* camada) {
-  std::vector<vxDbObject*> v;
-  CvxDXFExport& m = *t.Desenho->Model();
-  for (int i = 0; i < m.Count(); ++i) {
-    vxDbObject* o = m.At(i);
-    if (o != nullptr && std::strcmp(o->ClassName(), classe) == 0 && o->layer == camada) v.push_back(o);
-  }
-  return v;
-}
-
 // The heights of the purlin lines (lines along x on "VS-TERCA"), in drawing order.
 std::vector<double> AlturasDasTercas(CTercaVuzarod& t) {
   std::vector<double> y;
-  for (vxDbObject* o : Objetos(t, "vxDbLine", "VS-TERCA")) y.push_back(static_cast<vxDbLine*>(o)->start.y);
+  for (vxDbObject* o : teste::ObjetosDoModelo(t, "vxDbLine", "VS-TERCA")) y.push_back(static_cast<vxDbLine*>(o)->start.y);
   return y;
 }
 
 std::vector<std::string> Textos(CTercaVuzarod& t, const char* camada) {
   std::vector<std::string> v;
-  for (vxDbObject* o : Objetos(t, "vxDbMText", camada)) v.push_back(static_cast<vxDbMText*>(o)->contents);
+  for (vxDbObject* o : teste::ObjetosDoModelo(t, "vxDbMText", camada)) v.push_back(static_cast<vxDbMText*>(o)->contents);
   return v;
 }
 
@@ -167,10 +157,10 @@ TEST_F(TercaTest, OneSlopeRoofTopView) {
   ASSERT_TRUE(fs::exists(t.Nome));
   EXPECT_EQ(AlturasDasTercas(t), (std::vector<double>{500, 2750, 5000, 7250, 9500}));
   EXPECT_EQ(Textos(t, "BOLA"), (std::vector<std::string>{"1", "2", "A", "B", "C", "D", "E", "F"}));
-  const auto porticos = Objetos(t, "vxDbPolyline", "VS-VP");
+  const auto porticos = teste::ObjetosDoModelo(t, "vxDbPolyline", "VS-VP");
   EXPECT_EQ(porticos.size(), 6u);
   // The sag rods run between the purlins, none from the last one.
-  const auto correntes = Objetos(t, "vxDbLine", "VS-CORRENTE");
+  const auto correntes = teste::ObjetosDoModelo(t, "vxDbLine", "VS-CORRENTE");
   ASSERT_FALSE(correntes.empty());
   for (vxDbObject* o : correntes) {
     const auto* l = static_cast<vxDbLine*>(o);
@@ -182,7 +172,7 @@ TEST_F(TercaTest, OneSlopeRoofTopView) {
   semCorrentes.Indice = -1;
   semCorrentes.Nome = (pasta / "terca-cobertura-sem-correntes.dxf").string();
   semCorrentes.Vuzarodr();
-  EXPECT_TRUE(Objetos(semCorrentes, "vxDbLine", "VS-CORRENTE").empty());
+  EXPECT_TRUE(teste::ObjetosDoModelo(semCorrentes, "vxDbLine", "VS-CORRENTE").empty());
 }
 
 // A curved roof: W = 20000 and a rise of 2000 give R = (10000² + 2000²) / 4000 = 26000, and the
@@ -241,7 +231,7 @@ TEST_F(TercaTest, SecondWallReversedWithItsGirts) {
   t.Vuzarodr();
   ASSERT_TRUE(fs::exists(t.Nome));
   std::vector<double> colunas;
-  for (vxDbObject* o : Objetos(t, "vxDbPolyline", "VS-VP"))
+  for (vxDbObject* o : teste::ObjetosDoModelo(t, "vxDbPolyline", "VS-VP"))
     colunas.push_back(static_cast<vxDbPolyline*>(o)->vertices[0].x + 100);
   EXPECT_EQ(colunas, (std::vector<double>{0, 7000, 13000, 18000}));
   EXPECT_EQ(Textos(t, "BOLA"), (std::vector<std::string>{"A", "B", "C", "D"}));
@@ -301,7 +291,7 @@ TEST_F(TercaTest, LowestGirtToTheGround) {
       if (c != nullptr && c->points[3].x == c->points[4].x && c->points[3].y != c->points[4].y) ++verticais;
     }
     EXPECT_EQ(verticais, cotas);
-    EXPECT_TRUE(Objetos(t, "vxDbLine", "VS-CORRENTE").empty());
+    EXPECT_TRUE(teste::ObjetosDoModelo(t, "vxDbLine", "VS-CORRENTE").empty());
   }
 }
 
@@ -379,7 +369,7 @@ TEST_F(TercaTest, KneeBraceSheetAndItsBillOfMaterials) {
     EXPECT_EQ(t.Parametros.IndexOfName("0bom_mat0"), -1);
     EXPECT_EQ(t.Parametros.Values("0bom_qtd0"), "4");
     bool rotulo = false;
-    for (vxDbObject* o : Objetos(t, "vxDbMText", "0")) rotulo = rotulo || static_cast<vxDbMText*>(o)->contents == "MF- L 50 x 3";
+    for (vxDbObject* o : teste::ObjetosDoModelo(t, "vxDbMText", "0")) rotulo = rotulo || static_cast<vxDbMText*>(o)->contents == "MF- L 50 x 3";
     EXPECT_TRUE(rotulo);
     t.Nome = (pasta / "terca-mao-francesa.dxf").string();
     ASSERT_TRUE(t.Salva());

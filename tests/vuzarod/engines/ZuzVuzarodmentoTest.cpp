@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "DxfChecker.h"
-#include "MotorDeLigacaoTest.h"
+#include "FixturasDeDesenho.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/ScriptedServices.h"
@@ -104,26 +104,35 @@ TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
 
 // ---- reading the caller form
 
+// A choice list read by its chosen item and that item's text; nothing chosen reads -1 and an empty
+// text; a control of that name that is no choice list ends the drawing.
+TEST_F(MotorDeLigacaoTest, ChosenItemOfAChoiceList) {
+  Form().SetName("lvpt");
+  vcl::TComboBox* lista = Lista("cbx_pT", {"4", "6", "oito"});
+  Rotulo("cbx_np", "6");
+  motor->FormChamador = &Form();
+  const struct {
+    int escolhido;
+    int item;
+    const char* texto;
+  } casos[] = {{-1, -1, ""}, {1, 1, "6"}, {2, 2, "oito"}, {7, -1, ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escolhido);
+    lista->SetItemIndex(c.escolhido);
+    EXPECT_EQ(motor->ItemEscolhido("cbx_pT"), c.item);
+    EXPECT_EQ(motor->TextoEscolhido("cbx_pT"), c.texto);
+  }
+  EXPECT_THROW(motor->TextoEscolhido("cbx_np"), FalhaNoDesenho);
+  EXPECT_THROW(motor->ItemEscolhido("cbx_ausente"), FalhaNoDesenho);
+}
+
 TEST_F(MotorDeLigacaoTest, FormReadsAndTheirFields) {
-  vcl::TForm form(nullptr);
-  form.SetName("flig3");
-  auto* rotulo = new vcl::TLabel(&form);
-  rotulo->SetName("Label73");
-  rotulo->SetCaption(std::string(60, 'W'));
-  auto* grade = new vcl::TStringGrid(&form);
-  grade->SetName("sg_aco");
-  grade->SetColCount(2);
-  grade->SetRowCount(3);
-  grade->SetCells(0, 1, "Pilar");
-  grade->SetCells(1, 1, "ASTM A572 GR 50");
-  auto* botao = new vcl::TRadioButton(&form);
-  botao->SetName("cbx_alma");
-  botao->SetChecked(true);
-  botao->SetEnabled(false);
-  ValoresEntrada valores;
-  valores.DefinirReal(10, 310.5f);
-  valores.DefinirReal(100, 7.0f);
-  motor->FormChamador = &form;
+  Form().SetName("flig3");
+  Rotulo("Label73", std::string(60, 'W'));
+  Grade({{"", ""}, {"Pilar", "ASTM A572 GR 50"}}, 3);
+  Botao("cbx_alma", true)->SetEnabled(false);
+  Celulas({{10, 310.5f}, {100, 7.0f}});
+  motor->FormChamador = &Form();
   motor->Valores = &valores;
 
   EXPECT_EQ(motor->Rotulo("Label73").size(), 60u);
@@ -410,28 +419,16 @@ TEST_F(MotorDeLigacaoTest, BadSizesEndTheDrawingWithAMessage) {
       {53, 10},   {54, 270}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.formulario) + " " + c.mensagem);
-    vcl::TForm form(nullptr);
-    form.SetName(c.formulario);
-    for (const char* nome : {"lbl_perfil1", "lbl_perfil2", "Label109", "Label118", "Label125", "Label36", "lb1", "lb2"}) {
-      auto* rotulo = new vcl::TLabel(&form);
-      rotulo->SetName(nome);
-      rotulo->SetCaption("W 410 x 46.1");
-    }
-    auto* grade = new vcl::TStringGrid(&form);
-    grade->SetName("sg_aco");
-    grade->SetColCount(2);
-    grade->SetRowCount(4);
-    auto* np = new vcl::TComboBox(&form);
-    np->SetName("cbx_pT");
-    np->Items().Add(c.itemDoT);
-    np->SetItemIndex(0);
-    auto* npDaAlma = new vcl::TComboBox(&form);
-    npDaAlma->SetName("cb_np");
-    ValoresEntrada valores;
+    motor = std::make_unique<CZuzVuzarodmento>();
+    NovoFormulario(c.formulario);
+    for (const char* nome : {"lbl_perfil1", "lbl_perfil2", "Label109", "Label118", "Label125", "Label36", "lb1", "lb2"})
+      Rotulo(nome, "W 410 x 46.1");
+    Grade({}, 4);
+    Lista("cbx_pT", {c.itemDoT})->SetItemIndex(0);
+    Lista("cb_np", {});
     for (const auto& [celula, valor] : sadios) valores.DefinirReal(celula, valor);
     for (const auto& [celula, valor] : c.celulas) valores.DefinirReal(celula, valor);
-    motor = std::make_unique<CZuzVuzarodmento>();
-    motor->FormChamador = &form;
+    motor->FormChamador = &Form();
     motor->Valores = &valores;
     motor->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-recusada.dxf").string();
     fs::remove(motor->Nome);
