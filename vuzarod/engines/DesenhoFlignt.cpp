@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -69,7 +70,7 @@ void CZuzVuzarodmento::DesenhaFlignt() {
     const bool girado = Marcado(m.giro);
     const double d = Valor(girado ? m.b : m.d), b = Valor(girado ? m.d : m.b);
     PreenchePerfil(p, Rotulo(m.rotulo), AcoDaLinha(linha), d, b, 0.0, Valor(m.t));
-    ExigeMedida(p.d, "a altura do perfil " + p.Designacao);
+    Positivo(p.d, "a altura do perfil " + p.Designacao);
   };
   preenche(d1, kDiagonal1, 0);
   if (caso != kDuasDiagonais) {
