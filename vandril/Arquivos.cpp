@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/sys/AtomicFile.h"
 #include "platform/sys/FileLookup.h"
 
 namespace pelvarn::vandril {
@@ -70,11 +71,10 @@ std::optional<std::vector<std::string>> LerLinhas(const fs::path& arquivo) {
 }
 
 bool EscreverLinhas(const fs::path& arquivo, const std::vector<std::string>& linhas) {
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  if (!saida) return false;
-  for (const std::string& linha : linhas) saida << linha << "\r\n";
-  saida.flush();
-  return static_cast<bool>(saida);
+  // A list is replaced only once its new text is written whole: a full disk keeps the old list.
+  std::string texto;
+  for (const std::string& linha : linhas) texto += linha + "\r\n";
+  return sys::WriteFileAtomically(arquivo, texto);
 }
 
 }  // namespace pelvarn::vandril

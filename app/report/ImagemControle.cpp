@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/report/EscritaDocumento.h"
+#include "platform/sys/AtomicFile.h"
 
 namespace pelvarn {
 
@@ -201,11 +202,8 @@ bool SalvarBmp(const richdoc::Image& pixels, const std::filesystem::path& arquiv
     }
     for (std::uint32_t k = static_cast<std::uint32_t>(pixels.width) * 3; k < linha; ++k) saida.push_back(0);
   }
-  std::ofstream arquivoSaida(arquivo, std::ios::binary | std::ios::trunc);
-  if (!arquivoSaida) return false;
-  arquivoSaida.write(reinterpret_cast<const char*>(saida.data()), static_cast<std::streamsize>(saida.size()));
-  arquivoSaida.close();
-  return !arquivoSaida.fail();
+  return sys::WriteFileAtomically(
+      arquivo, std::string_view(reinterpret_cast<const char*>(saida.data()), saida.size()));
 }
 
 }  // namespace pelvarn

@@ -9,6 +9,7 @@
 
 #include "app/report/ImagemControle.h"
 #include "platform/richdoc/RtfWriter.h"
+#include "platform/sys/AtomicFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
 
@@ -285,8 +286,7 @@ void Tfrtf::CentralizarFiguras(const fs::path& arquivo) {
     inicio = fim;
   }
   if (!mudou) return;
-  std::ofstream arquivoSaida(arquivo, std::ios::binary | std::ios::trunc);
-  arquivoSaida.write(saida.data(), static_cast<std::streamsize>(saida.size()));
+  sys::WriteFileAtomically(arquivo, saida);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -107,10 +107,9 @@ std::optional<std::string> ProblemaSaida(const std::string& caminho) {
 }
 
 std::optional<std::string> EscreverArquivo(const std::string& caminho, const std::string& conteudo) {
-  std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-  if (saida) saida.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-  saida.close();
-  if (!saida) return "cannot be written";
+  // A dump that cannot be written whole leaves the old file as it was.
+  int erro = 0;
+  if (!sys::WriteFileAtomically(caminho, conteudo, &erro)) return "cannot be written";
   return std::nullopt;
 }
 
