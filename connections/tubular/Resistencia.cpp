@@ -20,6 +20,10 @@ constexpr float kBetaMaximo = 1.0f;
 
 int NumeroDeBracos(const No& no) { return ComMontante(no) ? 3 : 2; }
 
+// Slenderness of the chord face the braces bear on: γ = b0/(2·t0), the width across the node's
+// plane over twice the wall (b0 = h0 in a square or round chord).
+float EsbeltezBanzo(const Membro& banzo) { return static_cast<float>(double(banzo.b) / (2.0 * banzo.t)); }
+
 // Gap beside each brace: g1 for diagonal 1, g2 for diagonal 2 with a montante (g1 without);
 // the montante has no gap term.
 float AfastamentoDoBraco(const No& no, int i) {
@@ -61,7 +65,7 @@ PlastificacaoAfastada VerificarPlastificacaoQuadrados(const No& no, const Valida
                                                       const TensaoBanzo& t) {
   const Membro& b0 = no.banzo;
   PlastificacaoAfastada r;
-  r.gamma = static_cast<float>(double(b0.h) / (2.0 * b0.t));
+  r.gamma = EsbeltezBanzo(b0);
   const float betas[] = {0.0f, v.beta1, v.beta2, v.beta3};
   for (int i = 1; i <= NumeroDeBracos(no); ++i) {
     if (betas[i] > kBetaMaximo) {
@@ -83,7 +87,7 @@ PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const Ten
   const Membro& d2 = no.diagonal2;
   const bool diagonaisCaixa = d1.caixa && d2.caixa;
   PlastificacaoAfastada r;
-  r.gamma = static_cast<float>(double(b0.h) / (2.0 * b0.t));
+  r.gamma = EsbeltezBanzo(b0);
   const double larguras = double(d1.b) + d2.b + d1.h + d2.h;
   for (int i = 1; i <= NumeroDeBracos(no); ++i) {
     const Membro& m = MembroDoNo(no, i);

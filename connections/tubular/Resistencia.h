@@ -46,7 +46,7 @@ struct PlastificacaoMembro {
 };
 
 struct PlastificacaoAfastada {
-  float gamma = 0;                               // h0/(2·t0)
+  float gamma = 0;                               // b0/(2·t0)
   std::array<PlastificacaoMembro, 4> membros{};  // braces 1..3 (index 0 unused)
   int recusado =
       0;  // square/round case: the first brace with β > 1 (0: none), which ends the check

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "connections/tubular/NoDiagonalBanzo.h"
 #include "connections/tubular/NoDuasDiagonais.h"
 #include "connections/tubular/NoTubosCirculares.h"
+#include "platform/sys/CalcFault.h"
 #include "tests/support/QuatroDigitos.h"
 
 namespace pelvarn::tubular {
@@ -149,10 +151,9 @@ TEST(Eficiencia, SemLeituraNoAbacoFalha) {
   EXPECT_FALSE(e.passou);
 }
 
-// Round tubes with a gap of 3 cm: e = (6.2862 + 7.2125 + 3)·0.5 − 8.4 = −0.1507 cm;
-// g' = 4.545, kg = 1.663·(1 + 0.024·21.14/(1 + e^0.9427)) = 1.900;
-// N1 = (1.8 + 10.2·0.5292)·3450·0.4356·1.900·0.9019/0.7071 = 2.621e4 kgf.
-TEST_F(Progresso, TubosCirculares) {
+// Round chord TUBO 168 x 6.6 (A = 33.5), diagonals TUBO 88.9 x 5.11 pulling 8000 and TUBO 102 x 5.33
+// pushing 9000 at 45°, a gap of 3 cm, N0p = −30000.
+tubos_circulares::Entradas TubosComAfastamento() {
   tubos_circulares::Entradas e;
   e.tipo = tubos_circulares::Tipo::Gap;
   e.d0 = 16.8f;
@@ -164,6 +165,14 @@ TEST_F(Progresso, TubosCirculares) {
   e.N0p = -30000;
   e.bracos[1] = {true, 8.89f, 0.511f, 45 * kGrau, 3450, 4500, 8000, 0};
   e.bracos[2] = {true, 10.2f, 0.533f, 45 * kGrau, 3450, 4500, -9000, 0};
+  return e;
+}
+
+// Round tubes with a gap of 3 cm: e = (6.2862 + 7.2125 + 3)·0.5 − 8.4 = −0.1507 cm;
+// g' = 4.545, kg = 1.663·(1 + 0.024·21.14/(1 + e^0.9427)) = 1.900;
+// N1 = (1.8 + 10.2·0.5292)·3450·0.4356·1.900·0.9019/0.7071 = 2.621e4 kgf.
+TEST_F(Progresso, TubosCirculares) {
+  const tubos_circulares::Entradas e = TubosComAfastamento();
   const tubos_circulares::Resultado r = tubos_circulares::VerificarTubosCirculares(e, p);
   ASSERT_TRUE(r.excentricidade.has_value());
   ExpectQuatroDigitos(r.excentricidade->e, -0.1507, "e");
@@ -173,6 +182,29 @@ TEST_F(Progresso, TubosCirculares) {
   EXPECT_NEAR(r.Mip[2] / r.Mip[1], (10.2 * 10.2) / (8.89 * 8.89), 1e-4);
   // The compressed diagonal 2 adds its magnitude to the interaction.
   EXPECT_GT(r.r[2], 0.0f);
+}
+
+// A chord steel of fy 0 (a project file can hold one; the form refuses it before the check runs):
+// the chord stress ratio n = σ0p/fy0 divides by zero, and the verification ends with the code of
+// that step, 2-9021, as the last words of its message. The check returns nothing, so none of its
+// report sections is written after the fault.
+TEST_F(Progresso, TubosCircularesBanzoComFy0TerminaNoCodigo9021) {
+  tubos_circulares::Entradas e = TubosComAfastamento();
+  e.fy0 = 0;
+  bool terminou = false;
+  try {
+    sys::calc::Scope escopo;
+    if (!escopo.TrapsEnabled()) GTEST_SKIP() << "no floating-point traps in this run";
+    tubos_circulares::VerificarTubosCirculares(e, p);
+  } catch (const sys::calc::Fault& falha) {
+    terminou = true;
+    EXPECT_EQ(falha.kind(), sys::calc::FaultKind::DivisionByZero);
+    const std::string mensagem = sys::calc::FaultMessage(falha.kind(), 2, valores.Inteiro(ValoresEntrada::kCodigoProgresso));
+    const std::string fim = "Código do erro 2-9021";
+    ASSERT_GE(mensagem.size(), fim.size());
+    EXPECT_EQ(mensagem.substr(mensagem.size() - fim.size()), fim) << mensagem;
+  }
+  EXPECT_TRUE(terminou) << "the check ended without a fault";
 }
 
 // Two diagonals of BOX 10.2 x 15.2 x 0.592 (h < b): the weld of diagonal 2 takes fu of diagonal 2

@@ -122,6 +122,16 @@ TEST(Resistencia, PlastificacaoComMembroRetangular) {
   teste::ExpectQuatroDigitos(p.membros[1].Nshear, 63200, "Nshear");
   teste::ExpectQuatroDigitos(p.membros[1].Nbrace, 70880, "Nbrace");
 
+  // A rectangular chord 30 deep and 20 wide (t0 1): the face slenderness is across the plane,
+  // γ = b0/(2·t0) = 10, not h0/(2·t0) = 15, so Nface stays 8.9·√10·3500·50/(4·20)/sin 45° =
+  // 87070 kgf (√15 would give 106600). The depth enters the shear area only:
+  // Av = (2·30 + 0.3974·20)·1 = 67.95 cm².
+  no.banzo = {30, 20, 1, 3500, 0, true};
+  p = VerificarPlastificacaoRetangulares(no, TensaoBanzo{});
+  teste::ExpectQuatroDigitos(p.gamma, 10.0, "gamma");
+  teste::ExpectQuatroDigitos(p.membros[1].Nface, 87070, "Nface banzo retangular");
+  teste::ExpectQuatroDigitos(p.membros[1].Av, 67.95, "Av banzo retangular");
+
   // Without a montante, diagonal 2 takes its α from g1; with one, from g2. The montante has α 1.
   no = NoBase();
   no.g2 = 0;
