@@ -17,8 +17,8 @@ namespace calc = sys::calc;
 
 namespace {
 
-float Comprimento(float mm) { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", mm)); }
-float Tensao(float mpa) { return static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", mpa)); }
+using checks::ComprimentoInterno;
+using checks::TensaoInterna;
 
 const double kRaiz2 = calc::sqrt(2.0);
 constexpr double kGrausParaRadianos = checks::kPi / 180.0;
@@ -44,38 +44,38 @@ void CompararSolda(Solda& s, float f, float fy, float fw) {
 
 // ----- Inputs --------------------------------------------------------------------------------------
 
-Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o) {
+Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o,
+                     const checks::UnidadesExibicao& unidades) {
   Entradas e;
-  e.fyc = Tensao(acos.fyPilar);
-  e.fyp = Tensao(acos.fyPlaca);
-  e.Hc = Comprimento(v.Real(44));
-  e.Bc = Comprimento(v.Real(45));
-  e.Nsd = static_cast<float>(ConverterUnidade(o.unidadeForca, "", "kgf", "", v.Real(7)));
-  e.Vsd = static_cast<float>(ConverterUnidade(o.unidadeForca, "", "kgf", "", v.Real(8)));
-  e.Msd = static_cast<float>(
-      ConverterUnidade(o.unidadeForca, "." + std::string(o.unidadeComprimento), "kgf", ".cm", v.Real(20)));
-  e.d = Comprimento(v.Real(10));
-  e.bf = Comprimento(v.Real(12));
-  e.tf = Comprimento(v.Real(13));
-  e.tw = Comprimento(v.Real(11));
-  e.H = Comprimento(v.Real(14));
-  e.B = Comprimento(v.Real(15));
-  e.tp = Comprimento(v.Real(16));
+  e.fyc = TensaoInterna(acos.fyPilar);
+  e.fyp = TensaoInterna(acos.fyPlaca);
+  e.Hc = ComprimentoInterno(v.Real(44));
+  e.Bc = ComprimentoInterno(v.Real(45));
+  e.Nsd = checks::ForcaInterna(v.Real(7), unidades);
+  e.Vsd = checks::ForcaInterna(v.Real(8), unidades);
+  e.Msd = checks::MomentoInterno(v.Real(20), unidades);
+  e.d = ComprimentoInterno(v.Real(10));
+  e.bf = ComprimentoInterno(v.Real(12));
+  e.tf = ComprimentoInterno(v.Real(13));
+  e.tw = ComprimentoInterno(v.Real(11));
+  e.H = ComprimentoInterno(v.Real(14));
+  e.B = ComprimentoInterno(v.Real(15));
+  e.tp = ComprimentoInterno(v.Real(16));
   e.phiMm = v.Real(18);
-  e.phi = Comprimento(e.phiMm);
-  e.g = Comprimento(v.Real(22));
-  e.s = Comprimento(v.Real(23));
-  e.b = Comprimento(v.Real(24));
-  e.a = Comprimento(v.Real(25));
-  e.c = Comprimento(v.Real(26));
-  e.bwf = Comprimento(v.Real(6));
-  e.bww = Comprimento(v.Real(28));
-  e.fych = Tensao(v.Real(3));
-  e.fuch = Tensao(v.Real(4));
-  e.fw = Tensao(v.Real(5));
-  e.fck = Tensao(v.Real(32));
-  e.R = Comprimento(v.Real(40));
-  e.lAisc = Comprimento(v.Real(63));
+  e.phi = ComprimentoInterno(e.phiMm);
+  e.g = ComprimentoInterno(v.Real(22));
+  e.s = ComprimentoInterno(v.Real(23));
+  e.b = ComprimentoInterno(v.Real(24));
+  e.a = ComprimentoInterno(v.Real(25));
+  e.c = ComprimentoInterno(v.Real(26));
+  e.bwf = ComprimentoInterno(v.Real(6));
+  e.bww = ComprimentoInterno(v.Real(28));
+  e.fych = TensaoInterna(v.Real(3));
+  e.fuch = TensaoInterna(v.Real(4));
+  e.fw = TensaoInterna(v.Real(5));
+  e.fck = TensaoInterna(v.Real(32));
+  e.R = ComprimentoInterno(v.Real(40));
+  e.lAisc = ComprimentoInterno(v.Real(63));
   e.nch = o.nch;
   e.secao = o.secao;
   e.tracao = o.tracao;

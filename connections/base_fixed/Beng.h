@@ -15,6 +15,7 @@
 
 #include <optional>
 
+#include "app/checks/UnidadesInternas.h"
 #include "app/core/ValoresEntrada.h"
 #include "connections/base_fixed/OpcoesBeng.h"
 
@@ -51,11 +52,12 @@ struct Entradas {
 struct Acos {
   float fyPilar = 1, fyPlaca = 1;
 };
-// Reads the value block once (mm to cm, MPa to kgf/cm², the display units to kgf and kgf·cm);
-// g and s count as enabled (the caller tells otherwise).
+// Reads the value block once (mm to cm, MPa to kgf/cm², the display units of the settings to kgf
+// and kgf·cm); g and s count as enabled (the caller tells otherwise).
 // A BOX or "CA" column has no cut-out and its wall thickness for the flanges (R = 0, tf = tw); a
 // "CA" column upright is 2·bf deep and d wide, turned it is 2·bf wide.
-Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o);
+Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o,
+                     const checks::UnidadesExibicao& unidades);
 
 bool ColunaTubo(const Entradas& e);
 bool ColunaBox(const Entradas& e);

@@ -2,8 +2,6 @@
 // The options of the fixed column base form as its calculation reads them: the column's shape,
 // the anchors, the direction of the normal force and the plate under a tube column.
 
-#include <string_view>
-
 namespace pelvarn::base_fixed {
 
 inline constexpr int kLigacaoBaseEngastada = 23;
@@ -31,8 +29,6 @@ struct Opcoes {
   bool nbr = true;             // RadioButton1: anchorage by NBR 6118/2003, else AISC-LRFD
   bool gancho = true;          // RB_chumbGancho: hooked anchor, else straight rod
   bool baseCircular = false;   // a tube column on the circular plate (Panel8 with "Circular")
-  std::string_view unidadeForca = "kgf";       // display force unit of the settings
-  std::string_view unidadeComprimento = "cm";  // display length unit of the settings
   float lNbrDigitado = 0.0f;   // the text of Edit33 as a number (mm)
   float lAiscDigitado = 0.0f;  // the text of Edit63 as a number (mm)
 };

@@ -81,19 +81,19 @@ TEST(Entradas, BuiltUpColumnsTakeTheirBoxDimensions) {
   v.DefinirReal(7, 100.0f);
   Opcoes o;
   o.secao = secao::kCaixa;
-  o.unidadeForca = "kN";
-  Entradas e = LerEntradas(v, {}, o);
+  const checks::UnidadesExibicao kN{"kN", "cm"};
+  Entradas e = LerEntradas(v, {}, o, kN);
   EXPECT_FLOAT_EQ(e.d, 16.0f);
   EXPECT_FLOAT_EQ(e.bf, 20.0f);
   EXPECT_FLOAT_EQ(e.tf, 0.6f);
   EXPECT_EQ(e.R, 0.0f);
   EXPECT_FLOAT_EQ(e.Nsd, 10000.0f);  // 1 kN = 100 kgf
   o.p1 = false;
-  e = LerEntradas(v, {}, o);
+  e = LerEntradas(v, {}, o, kN);
   EXPECT_FLOAT_EQ(e.d, 20.0f);
   EXPECT_FLOAT_EQ(e.bf, 16.0f);
   o.secao = 23;
-  e = LerEntradas(v, {}, o);
+  e = LerEntradas(v, {}, o, kN);
   EXPECT_FLOAT_EQ(e.tf, 1.2f);
   EXPECT_FLOAT_EQ(e.R, 1.5f);
 }
