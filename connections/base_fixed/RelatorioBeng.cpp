@@ -660,7 +660,12 @@ class Calculo {
 
   // The components of the case, in its order and with its headings.
   void Componentes(Caso caso, int tracionada, int comprimida, int alma) {
-    if (ColunaTubo(e_) || ColunaBox(e_)) return;
+    if (ColunaTubo(e_)) return;
+    // Case 5 marks the tension flange's code before a BOX column skips its components.
+    if (ColunaBox(e_)) {
+      if (caso == Caso::C5) Marcar(tracionada);
+      return;
+    }
     Marcar(tracionada);
     co_ = VerificarComponentes(e_, caso);
     Marcar(comprimida);
