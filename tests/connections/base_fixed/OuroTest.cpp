@@ -57,8 +57,8 @@ const CasoOuro kCasos[] = {
     {"beng_box_tracao_sem_compressao", 0},    // BOX, case 8
     {"beng_tubo_circular_4", 0},              // tube, case 6, C2
     {"beng_tubo_circular_6_tracao", 1},       // tube, case 8, T3, six anchors
-    {"beng_tubo_circular_8", 0},              // tube, case 6, eight anchors
-    {"beng_tubo_retangular_10", 0},           // tube on a rectangular plate, ten anchors
+    {"beng_tubo_circular_8", 1},              // tube, case 6, C3, eight anchors
+    {"beng_tubo_retangular_10", 0},           // tube in tension on a rectangular plate, T2, ten anchors
     {"beng_I_furos_borda", 2},                // the edge rule stops
     {"beng_I_linha_neutra_fora", 2},          // the neutral axis off the grid: stop
 };
