@@ -13,8 +13,6 @@
 // kgf, cm, kgf/cm², kgf·cm. Every quantity is a single-precision value; each formula is evaluated
 // in double precision and rounded to single precision where it is stored.
 
-#include <optional>
-
 #include "app/checks/UnidadesInternas.h"
 #include "app/core/ValoresEntrada.h"
 #include "connections/base_fixed/OpcoesBeng.h"

@@ -26,7 +26,6 @@ using Linha = checks::LinhaTabela;
 constexpr int kLarguraTabela = 550;
 constexpr int kParagrafoTitulo = 4;
 constexpr int kEstiloTitulo = checks::kEstiloTitulo;
-const std::string kQuatro = "    ";
 const std::string kSeis = "      ";
 
 // ----- Input data ----------------------------------------------------------------------------------
