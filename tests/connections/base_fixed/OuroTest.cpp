@@ -53,6 +53,7 @@ const CasoOuro kCasos[] = {
     {"beng_CA_p2_tracao_sem_compressao", 0},  // "CA" turned, case 8
     {"beng_box_compressao", 1},               // BOX, case 5 with the anchors' bearing form
     {"beng_box_compressao_sem_linha_neutra", 2},  // BOX, case 5: no neutral axis stops as for the others
+    {"beng_box_compressao_sem_apoio", 1},  // BOX, case 5: no bearing length, failed anchor and plate checks
     {"beng_box_tracao", 1},                   // BOX, case 7, eight anchors
     {"beng_box_tracao_sem_compressao", 0},    // BOX, case 8
     {"beng_tubo_circular_4", 0},              // tube, case 6, C2
