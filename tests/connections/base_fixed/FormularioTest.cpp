@@ -245,6 +245,11 @@ TEST_F(BengFormulario, CompletionCascade) {
        Com(kColunaW, {"cb_nch=2", "Edit25=30"}),
        Digitar(14, "400"),
        {{44, "600"}, {22, "340"}}},
+      // The anchor count runs the rules of the hidden input Edit17: s = (400 − 60)/2, g = 400 − 60.
+      {"I column: the anchor count",
+       Com(kColunaW, {"Edit14=400", "Edit15=400", "Edit25=30", "Edit26=30"}),
+       [](Tfbeng& f) { f.cb_nch->UserSelect(1); },
+       {{23, "170"}, {22, "340"}}},
       {"I column, 6 internal anchors: g halved",
        Com(kColunaW, {"cb_nch=1", "Edit14=400", "Edit25=30"}),
        [](Tfbeng& f) { f.cbx_ci->SetChecked(true); },
