@@ -199,6 +199,27 @@ TEST_F(BengFormulario, FamilyCodeOfTheColumn) {
   for (const auto& [designacao, codigo] : casos) EXPECT_EQ(Tfbeng::CodigoFamiliaPilar(designacao), codigo) << designacao;
 }
 
+// The profile library fills d, bf, tf and tw; the shape code, the family, the dimension symbols
+// and the column picture follow, and the web weld takes the larger of tw and tp.
+TEST_F(BengFormulario, ProfileChoice) {
+  const fs::path zavizu = fs::path(PELVARN_PROGRAM_DIR) / "Zavizu";
+  if (!fs::exists(zavizu / "libradevavu.so")) GTEST_SKIP() << "the profile library is not built";
+  fs::create_directory_symlink(zavizu, pasta / "Zavizu");
+  auto f = Abrir(Projeto({kTubo, "Edit16=16"}));
+  setenv("RADEVAVU_AUTOCHOOSE", "W 410 x 60", 1);
+  f->BitBtn5->Click();
+  unsetenv("RADEVAVU_AUTOCHOOSE");
+  EXPECT_EQ(f->lbl_perfil1->Caption(), "W 410 x 60");
+  EXPECT_EQ(f->Secao(), 23);
+  EXPECT_EQ(f->FamiliaPilar(), 31);
+  const Textos esperados = {{10, "406"}, {12, "178"}, {13, "12.8"}, {11, "7.75"}, {28, "16"}};
+  for (const auto& [n, texto] : esperados) EXPECT_EQ(f->Entrada(n)->Text(), texto) << "Edit" << n;
+  EXPECT_EQ(f->Label13->Caption(), "d");
+  EXPECT_EQ(f->Label14->Caption(), "tw");
+  EXPECT_FALSE(f->Panel8->Visible());
+  EXPECT_EQ(Figura(f->im_2), "bengI.bmp");
+}
+
 // ----- The completion cascade: each case changes one input (or option) and lists the inputs the
 // rules and the rules they trigger write. Settings: a hole centre 1.5 diameters from an edge, 3
 // diameters between holes.
