@@ -515,29 +515,17 @@ void Tfbeng::SelecionarPerfil(int /*tag*/) {
 // ----- Steels ------------------------------------------------------------------------------------
 
 int Tfbeng::SelecionarAcos() {
-  Tfaco& dialogo = *DialogoAco();
-  dialogo.LimparGrade();
-  dialogo.MostrarElemento(kElementoPilar);
-  dialogo.MostrarElemento(kElementoPlaca);
-  dialogo.DefinirLinhas(2);
-  dialogo.ShowModal();
+  checks::EscolherAcos(*this, {kElementoPilar, kElementoPlaca});
   ListaElementos();
   return 1;
 }
 
-void Tfbeng::ListaElementos() {
-  MostrarAco("");
-  MostrarAco(kElementoPilar);
-  MostrarAco(kElementoPlaca);
-}
+void Tfbeng::ListaElementos() { checks::ListarAcos(*this, {kElementoPilar, kElementoPlaca}); }
 
 // ----- Options -----------------------------------------------------------------------------------
 
 void Tfbeng::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
+  checks::HabilitarEntradas(*this);
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
 }
