@@ -5,6 +5,7 @@
 
 #include "app/checks/Ancoragem.h"
 #include "app/core/Numeros.h"
+#include "app/dialogs/F_aco.h"
 #include "app/core/PerfisControles.h"
 #include "platform/text/NumberText.h"
 
@@ -35,6 +36,26 @@ bool EscolherPerfilColuna(Tfpai& formulario, vcl::TLabel& rotulo, std::span<cons
   std::size_t i = 0;
   for (vcl::TControl* entrada : dimensoes) MostrarValor(formulario.dimensoesPerfil[i++], entrada);
   return true;
+}
+
+void HabilitarEntradas(Tfpai& formulario) {
+  for (vcl::TControl* controle : formulario.ListaEntradas()) {
+    formulario.HabilitarCampo(controle, true);
+    controle->SetEnabled(true);
+  }
+}
+
+void ListarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos) {
+  formulario.MostrarAco("");
+  for (std::string_view elemento : elementos) formulario.MostrarAco(elemento);
+}
+
+void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos) {
+  Tfaco& dialogo = *formulario.DialogoAco();
+  dialogo.LimparGrade();
+  for (std::string_view elemento : elementos) dialogo.MostrarElemento(elemento);
+  dialogo.DefinirLinhas(static_cast<int>(elementos.size()));
+  dialogo.ShowModal();
 }
 
 float ForcaNormalKgf(const Tfpai& formulario, int entrada) {

@@ -30,6 +30,15 @@ bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::initializer_list<int> en
 bool EscolherPerfilColuna(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias,
                           std::initializer_list<vcl::TControl*> dimensoes);
 
+// Every input of the form's list enabled (and white).
+void HabilitarEntradas(Tfpai& formulario);
+
+// The form's steel grid: cleared, then one row for each element, in order.
+void ListarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);
+
+// The steel dialog on the form's elements, one row each, shown modally.
+void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);
+
 // The inputs of a column-base form that the anchorage lengths read and write (their numbers).
 struct EntradasAncoragem {
   int dch, fy, fu, fck, Nsd;  // anchor diameter (mm), anchor steel (MPa), concrete (MPa), normal force

@@ -450,12 +450,15 @@ void Tfbeng::CarregarDados(ini::TIniFile& arquivo) {
   rb_p1->SetChecked(ler("rb_p1", true));
   rb_p2->SetChecked(!rb_p1->Checked());
   familia_ = CodigoFamiliaPilar(designacaoLida_);
-  // A rectangular plate under a tube offers the entry "10": it is in the list before the stored
-  // entry is chosen, so that a base of 10 anchors reopens with 10.
+  // The entry "10" (a rectangular plate under a tube offers it, and it stays when another column
+  // is chosen) is put in the list before the stored entry is chosen, so that a base of 10 anchors
+  // reopens with 10; a circular plate under a tube takes it away again.
   const bool tubo = secao_ == secao::kTubo;
   const bool retangular = tubo && arquivo.ReadInteger(kSecao, "TipoBasePilar", 0) != 0;
-  if (retangular && cb_nch->Items().IndexOf(kItemDezChumbadores) < 0) cb_nch->Items().Add(std::string(kItemDezChumbadores));
-  cb_nch->SetItemIndex(arquivo.ReadInteger(kSecao, "cb_nch", 0));
+  const int item = arquivo.ReadInteger(kSecao, "cb_nch", 0);
+  if (item >= cb_nch->Items().Count() && cb_nch->Items().IndexOf(kItemDezChumbadores) < 0)
+    cb_nch->Items().Add(std::string(kItemDezChumbadores));
+  cb_nch->SetItemIndex(item);
   if (tubo) {
     if (retangular) {
       RadioButton4->SetChecked(true);
@@ -512,29 +515,17 @@ void Tfbeng::SelecionarPerfil(int /*tag*/) {
 // ----- Steels ------------------------------------------------------------------------------------
 
 int Tfbeng::SelecionarAcos() {
-  Tfaco& dialogo = *DialogoAco();
-  dialogo.LimparGrade();
-  dialogo.MostrarElemento(kElementoPilar);
-  dialogo.MostrarElemento(kElementoPlaca);
-  dialogo.DefinirLinhas(2);
-  dialogo.ShowModal();
+  checks::EscolherAcos(*this, {kElementoPilar, kElementoPlaca});
   ListaElementos();
   return 1;
 }
 
-void Tfbeng::ListaElementos() {
-  MostrarAco("");
-  MostrarAco(kElementoPilar);
-  MostrarAco(kElementoPlaca);
-}
+void Tfbeng::ListaElementos() { checks::ListarAcos(*this, {kElementoPilar, kElementoPlaca}); }
 
 // ----- Options -----------------------------------------------------------------------------------
 
 void Tfbeng::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
+  checks::HabilitarEntradas(*this);
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
 }

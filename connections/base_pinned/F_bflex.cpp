@@ -247,10 +247,7 @@ void Tfbflex::ListaElementos() {
 // ----- Options -----------------------------------------------------------------------------------
 
 void Tfbflex::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
+  checks::HabilitarEntradas(*this);
   AtualizarOpcoes(0);
 }
 

@@ -255,28 +255,17 @@ void Tfbrig::SelecionarPerfil(int /*tag*/) {
 // ----- Steels ------------------------------------------------------------------------------------
 
 int Tfbrig::SelecionarAcos() {
-  Tfaco& dialogo = *DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : {kElementoColuna, kElementoPlaca, kElementoEnrijecedor})
-    dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(3);
-  dialogo.ShowModal();
+  checks::EscolherAcos(*this, {kElementoColuna, kElementoPlaca, kElementoEnrijecedor});
   ListaElementos();
   return 1;
 }
 
-void Tfbrig::ListaElementos() {
-  MostrarAco("");
-  for (std::string_view elemento : {kElementoColuna, kElementoPlaca, kElementoEnrijecedor}) MostrarAco(elemento);
-}
+void Tfbrig::ListaElementos() { checks::ListarAcos(*this, {kElementoColuna, kElementoPlaca, kElementoEnrijecedor}); }
 
 // ----- Options -----------------------------------------------------------------------------------
 
 void Tfbrig::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
+  checks::HabilitarEntradas(*this);
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
 }

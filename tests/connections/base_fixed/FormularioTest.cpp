@@ -118,6 +118,8 @@ TEST_F(BengFormulario, PicturesAndEnablingByColumn) {
       {"CA position 1", {kCA}, nullptr, "bengcaixav.bmp", "beng4sci.bmp", "H", "Hc", {6}, {64}},
       {"CA position 2, 8 anchors", {kCA, "rb_p1=0", "cb_nch=2"}, nullptr, "bengcaixah.bmp", "beng8sci.bmp", "H", "Hc",
        {6}, {64}},
+      {"W, 10 anchors kept from a tube base", {kW, "cb_nch=3"}, nullptr, "bengI.bmp", "beng10sci.bmp", "H", "Hc", {6},
+       {64}},
       {"BOX", {kBox}, nullptr, "bengbox.bmp", "beng4sci.bmp", "H", "Hc", {28}, {6, 64}},
       {"BOX, 6 internal anchors", {kBox, "cb_nch=1"}, internos, "bengboxe.bmp", "beng6cci.bmp", "H", "Hc", {64}, {6}},
       {"TUBO on a circular plate", {kTubo, "cb_nch=1"}, nullptr, "bengTubo6.bmp", "", "Da", "Dc", {6, 24, 25},
@@ -199,6 +201,27 @@ TEST_F(BengFormulario, FamilyCodeOfTheColumn) {
   for (const auto& [designacao, codigo] : casos) EXPECT_EQ(Tfbeng::CodigoFamiliaPilar(designacao), codigo) << designacao;
 }
 
+// The profile library fills d, bf, tf and tw; the shape code, the family, the dimension symbols
+// and the column picture follow, and the web weld takes the larger of tw and tp.
+TEST_F(BengFormulario, ProfileChoice) {
+  const fs::path zavizu = fs::path(PELVARN_PROGRAM_DIR) / "Zavizu";
+  if (!fs::exists(zavizu / "libradevavu.so")) GTEST_SKIP() << "the profile library is not built";
+  fs::create_directory_symlink(zavizu, pasta / "Zavizu");
+  auto f = Abrir(Projeto({kTubo, "Edit16=16"}));
+  setenv("RADEVAVU_AUTOCHOOSE", "W 410 x 60", 1);
+  f->BitBtn5->Click();
+  unsetenv("RADEVAVU_AUTOCHOOSE");
+  EXPECT_EQ(f->lbl_perfil1->Caption(), "W 410 x 60");
+  EXPECT_EQ(f->Secao(), 23);
+  EXPECT_EQ(f->FamiliaPilar(), 31);
+  const Textos esperados = {{10, "406"}, {12, "178"}, {13, "12.8"}, {11, "7.75"}, {28, "16"}};
+  for (const auto& [n, texto] : esperados) EXPECT_EQ(f->Entrada(n)->Text(), texto) << "Edit" << n;
+  EXPECT_EQ(f->Label13->Caption(), "d");
+  EXPECT_EQ(f->Label14->Caption(), "tw");
+  EXPECT_FALSE(f->Panel8->Visible());
+  EXPECT_EQ(Figura(f->im_2), "bengI.bmp");
+}
+
 // ----- The completion cascade: each case changes one input (or option) and lists the inputs the
 // rules and the rules they trigger write. Settings: a hole centre 1.5 diameters from an edge, 3
 // diameters between holes.
@@ -245,6 +268,15 @@ TEST_F(BengFormulario, CompletionCascade) {
        Com(kColunaW, {"cb_nch=2", "Edit25=30"}),
        Digitar(14, "400"),
        {{44, "600"}, {22, "340"}}},
+      // The anchor count runs the rules of the hidden input Edit17: s = (400 − 60)/2, g = 400 − 60.
+      {"I column: the anchor count",
+       Com(kColunaW, {"Edit14=400", "Edit15=400", "Edit25=30", "Edit26=30"}),
+       [](Tfbeng& f) { f.cb_nch->UserSelect(1); },
+       {{23, "170"}, {22, "340"}}},
+      {"I column, 10 anchors: s quartered",
+       Com(kColunaW, {"cb_nch=3", "Edit26=30"}),
+       Digitar(15, "400"),
+       {{23, "85"}}},
       {"I column, 6 internal anchors: g halved",
        Com(kColunaW, {"cb_nch=1", "Edit14=400", "Edit25=30"}),
        [](Tfbeng& f) { f.cbx_ci->SetChecked(true); },
