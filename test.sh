@@ -14,16 +14,10 @@ if [ "${PELVARN_FUZZ:-0}" = 1 ]; then
 elif [ "${PELVARN_SANITIZE:-0}" = 1 ]; then
   build=$root/build-sanitize
   "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DPELVARN_SANITIZE=ON
-  # LeakSanitizer stays off for now: a library loaded by name and unloaded after each call leaves
-  # an allocation of its load-time initialisers that only a full unwind at each allocation can
-  # name, and that unwinding deadlocks in Mesa's software renderer. tests/lsan.supp holds what
-  # the leak check excuses when it runs (PELVARN_LSAN=1).
-  if [ "${PELVARN_LSAN:-0}" = 1 ]; then
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
-  else
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-  fi
+  # LeakSanitizer on, with the suppressions of tests/lsan.supp (libraries that keep allocations for
+  # the life of the process).
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
   build=$root/build

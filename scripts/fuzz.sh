@@ -11,4 +11,4 @@ build=$root/build-fuzz
 cmake -S "$root" -B "$build" -G Ninja -DPELVARN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPELVARN_FUZZ_SECONDS="$seconds"
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" -L fuzz -j"$(nproc)" --output-on-failure --timeout $((seconds + 600))
+ctest --test-dir "$build" -L fuzz -j"$(nproc)" --output-on-failure

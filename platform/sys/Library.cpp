@@ -39,6 +39,16 @@ Library& Library::operator=(Library&& other) noexcept {
   return *this;
 }
 
+// Under AddressSanitizer a library stays mapped after Close (its handle is still released). The
+// leak check runs at exit and sees only into the static storage of what is still mapped: system
+// libraries a loaded library pulls in (the OpenMP runtime under Qt's hashing, the GL driver) keep
+// their start-up allocations there, and would be reported, unnamed, once unloaded with it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKeepMapped = RTLD_NODELETE;
+#else
+constexpr int kKeepMapped = 0;
+#endif
+
 bool Library::Load(const fs::path& absolutePath) {
   Close();
   error_.clear();
@@ -48,7 +58,7 @@ bool Library::Load(const fs::path& absolutePath) {
     return false;
   }
   ::dlerror();
-  handle_ = ::dlopen(absolutePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  handle_ = ::dlopen(absolutePath.c_str(), RTLD_NOW | RTLD_LOCAL | kKeepMapped);
   if (handle_ == nullptr) {
     error_ = "cannot load " + absolutePath.string() + ": " + LoaderError();
     return false;
