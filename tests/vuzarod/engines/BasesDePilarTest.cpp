@@ -407,6 +407,23 @@ TEST_F(BaseEngastadaTest, InternalAnchorsAndTheDiscUnderATubeDrawACompleteSheet)
   teste::SalvaEVerifica(*t6, "base_engastada_tubo_circular_6.dxf");
 }
 
+// The setting-out tool's engine draws the disc under a tube at each of the four corner columns of
+// a one-module grid, beside the plan and the loose plate of the sheet: six discs of radius H/2.
+TEST_F(BaseEngastadaTest, SettingOutPlanOfATubeOnTheCircularOptionDrawsItsDiscs) {
+  Tubo(true);
+  for (const bool locacao : {false, true}) {
+    SCOPED_TRACE(locacao);
+    auto m = Motor(locacao, {"A=20000", "B=30000", "A_Mod=1", "B_Mod=1", "A_Mod_0=20000", "B_Mod_0=30000"});
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    std::size_t discos = 0;
+    for (vxDbCircle* k : teste::ObjetosDesenhados<vxDbCircle>(*m, "vxDbCircle", "FAB-CHAPA"))
+      if (std::fabs(k->radius - 300) < 1e-9) ++discos;
+    EXPECT_EQ(discos, locacao ? 6u : 2u);
+    EXPECT_EQ(teste::TemTexto(*m, "LOCAÇÃO DE PILARES E CHUMBADORES"), locacao);
+  }
+}
+
 // bww always draws the web weld; bwf the flange weld only while the form asks for it (Edit6 is
 // disabled for a BOX column); a leg below 0.01 draws nothing.
 TEST_F(BaseEngastadaTest, WeldSymbolsByLegAndTheFlangeInput) {
