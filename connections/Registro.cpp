@@ -3,6 +3,7 @@
 #include "connections/beam_column/Registro.h"
 #include "connections/composite/Registro.h"
 #include "connections/base_pinned/F_bflex.h"
+#include "connections/base_fixed/F_beng.h"
 #include "connections/base_rigid/F_brig.h"
 #include "connections/end_plate/Registro.h"
 #include "connections/splice_angle/F_emcc.h"
@@ -39,10 +40,11 @@ void RegistrarChapaTopo(RegistroFormularios& registro) {
   }
 }
 
-// Column bases: the pinned base and the rigid base with stiffeners.
+// Column bases: the pinned base, the rigid base with stiffeners and the fixed base.
 void RegistrarBasePilar(RegistroFormularios& registro) {
   registro.Registrar(base_pinned::kLigacaoBaseFlexivel, FabricaDe<base_pinned::Tfbflex>());
   registro.Registrar(base_rigid::kLigacaoBaseRigida, FabricaDe<base_rigid::Tfbrig>());
+  registro.Registrar(base_fixed::kLigacaoBaseEngastada, FabricaDe<base_fixed::Tfbeng>());
 }
 
 // Splices of I and U profiles.
@@ -84,7 +86,7 @@ constexpr RegistrarFamilia kFamilias[] = {
     RegistrarChapaTopo,  // end_plate: 6, 7, 10
     beam_column::RegistrarVigaPilar,  // beam_column: 12, 13
     composite::RegistrarLigacaoMista,  // composite: 9
-    RegistrarBasePilar,  // base_pinned: 21; base_rigid: 22
+    RegistrarBasePilar,  // base_pinned: 21; base_rigid: 22; base_fixed: 23
     RegistrarEmendaIU,   // splice_iu: 31, 32
     RegistrarEmendaCantoneiras,  // splice_angle: 33
     truss_welded::RegistrarNoSoldado,  // truss_welded: 11

@@ -10,6 +10,7 @@ target_link_libraries(pelvarn_connections_registry PUBLIC pelvarn_shell_registry
   pelvarn_composite
   pelvarn_base_pinned
   pelvarn_base_rigid
+  pelvarn_base_fixed
   pelvarn_splice_iu
   pelvarn_splice_angle
   pelvarn_truss_welded

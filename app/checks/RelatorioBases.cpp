@@ -101,6 +101,17 @@ std::string EscritaBase::Momento(float kgfcm) const {
 
 std::string EscritaBase::Numero(float x) const { return f_.TextoValorUnidade("", "", "", "", x); }
 
+void FiguraDaBase(Tfpai& formulario, const vcl::TImage& coluna, const vcl::TImage* arranjo) {
+  constexpr int kArranjoX = 54, kArranjoY = 28;
+  vcl::TImage figura(nullptr);
+  figura.SetName("im_rel");
+  figura.SetWidth(coluna.Width());
+  figura.SetHeight(coluna.Height());
+  formulario.DesenharImagem(0, 0, &figura, &coluna);
+  if (arranjo != nullptr) formulario.DesenharImagem(kArranjoX, kArranjoY, &figura, arranjo);
+  formulario.Relatorio()->AdicionarImagem(figura);
+}
+
 void TabelaEntrada(EscritaBase& w, std::string_view titulo, const std::vector<LinhaTabela>& linhas) {
   constexpr int kLarguraTabela = 550;
   Tfrtf& rtf = *w.Formulario().Relatorio();

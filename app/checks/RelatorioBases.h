@@ -74,6 +74,10 @@ class EscritaBase {
   std::string comprimento_;
 };
 
+// The picture of a base in the report: the column drawing, with the anchor layout over it at
+// (54, 28) when one is given.
+void FiguraDaBase(Tfpai& formulario, const vcl::TImage& coluna, const vcl::TImage* arranjo);
+
 // An input table of the report: the title row and the rows (two columns, 550 wide), then an
 // empty line.
 struct LinhaTabela {

@@ -33,6 +33,9 @@ constexpr int d = 14, bf = 15, tf = 16, tw = 17, fck = 19, tp = 20, h = 22, ta =
 constexpr int B = 29, bw = 31, lbNbr = 35, Hc = 44, Bc = 45, lbAisc = 63, bww = 64, bwf = 65;
 }  // namespace entrada
 
+constexpr checks::EntradasAncoragem kAncoragem = {entrada::phi, entrada::fy,    entrada::fu,    entrada::fck,
+                                                  entrada::Nsd, entrada::lbNbr, entrada::lbAisc};
+
 // The concrete block is the plate with 100 mm around it.
 constexpr float kFolgaConcreto = 200.0f;   // mm
 // The plate is the column with 15 mm around it along its depth.
@@ -244,10 +247,7 @@ void Tfbflex::ListaElementos() {
 // ----- Options -----------------------------------------------------------------------------------
 
 void Tfbflex::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
+  checks::HabilitarEntradas(*this);
   AtualizarOpcoes(0);
 }
 
@@ -323,24 +323,18 @@ void Tfbflex::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this)
 
 // ----- Completion and validation ------------------------------------------------------------------
 
+// The bolts of a base in tension share the force two ways; in compression, four.
+float Tfbflex::TracaoPorChumbador() const {
+  const float Nsd = checks::ForcaNormalKgf(*this, entrada::Nsd);
+  return cbx_tra->Checked() ? Nsd / 2.0f : Nsd / 4.0f;
+}
+
 float Tfbflex::ComprimentoAiscSemArredondar() const {
-  namespace en = entrada;
-  const auto phi = static_cast<float>(ConverterUnidade("", "mm", "", "cm", Valor(Entrada(en::phi))));
-  const auto Nsd = static_cast<float>(ConverterUnidade(TextoUnidade(true, false), "", "kgf", "", Valor(Entrada(en::Nsd))));
-  // The bolts of a base in tension share the force two ways; in compression, four.
-  const float T = cbx_tra->Checked() ? Nsd / 2.0f : Nsd / 4.0f;
-  const auto fck = static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", Valor(Entrada(en::fck))));
-  if (Igual(fck, 0.0f, 0.0001f)) return 0.0f;
-  return static_cast<float>(ConverterUnidade("", "cm", "", "mm", checks::ComprimentoAncoragemAiscCm(T, phi, fck)));
+  return checks::ComprimentoAiscMm(*this, kAncoragem, TracaoPorChumbador());
 }
 
 void Tfbflex::CompletarAncoragens() {
-  namespace en = entrada;
-  const float lb = checks::ComprimentoAncoragemNbrMm(Valor(Entrada(en::phi)), Valor(Entrada(en::fy)),
-                                                     Valor(Entrada(en::fu)), Valor(Entrada(en::fck)), rb_adb->Checked());
-  Entrada(en::lbNbr)->SetText(FormatarValor(std::ceil(lb)));
-  const float L = ComprimentoAiscSemArredondar();
-  Entrada(en::lbAisc)->SetText(L == 0.0f ? std::string("0") : FormatarValor(std::ceil(L)));
+  checks::CompletarAncoragens(*this, kAncoragem, TracaoPorChumbador(), rb_adb->Checked());
 }
 
 int Tfbflex::EditAlterado(int n, int /*tecla*/) {

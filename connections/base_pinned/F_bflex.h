@@ -95,6 +95,8 @@ class Tfbflex : public Tfpai {
   checks::MetodoAncoragem MetodoDeAncoragem() const { return {RadioButton1, RadioButton2, RB_chumbGancho, RB_chumbHasteReta}; }
   // The AISC anchorage length of the inputs, unrounded (mm): filled into an empty Edit63.
   float ComprimentoAiscSemArredondar() const;
+  // The tension of one anchor (kgf) the AISC length is taken for.
+  float TracaoPorChumbador() const;
   // The AISC and NBR anchorage lengths of the inputs, rounded up to whole millimetres.
   void CompletarAncoragens();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/PlacaChumbador.h"
 #include "app/checks/SoldaPilar.h"
 #include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
@@ -230,20 +231,10 @@ CoeficienteSetor CoeficienteSetor4(float r) {
 
 // ----- Base plate -------------------------------------------------------------------------------
 
-float EspessuraPorMomento(float M, float fy) { return static_cast<float>(calc::sqrt(16.0 * M / (3.0 * fy))); }
-
 namespace {
 
 float MomentoSetor(float beta, float sigma, float vao) {
   return static_cast<float>(static_cast<double>(beta) * sigma * vao * vao);
-}
-
-TracaoNaPlaca Tracao(float Mp, float beff, float fy) {
-  TracaoNaPlaca t;
-  t.Mp = Mp;
-  t.beff = beff;
-  t.t2 = static_cast<float>(calc::sqrt(16.0 * Mp / (3.0 * beff * fy)));
-  return t;
 }
 
 float MenorDe(std::initializer_list<double> valores) { return static_cast<float>(std::min(valores)); }
@@ -254,16 +245,10 @@ Setor SetorDe(float vao, float r, CoeficienteSetor coef, float sigma) {
 
 }  // namespace
 
-TracaoNaPlaca TracaoDistanciasB(float t, float b, float c, float s, float phi, float To, float fy) {
-  const auto Mp = static_cast<float>((t / 2.0 + b) * To);
-  const double d = b, p = phi;
-  return Tracao(Mp, MenorDe({2.0 * d + p, c + d + p / 2.0, s / 2.0 + c, p / 2.0 + d + s / 2.0, s}), fy);
-}
-
 TracaoNaPlaca TracaoDistanciasAf(float tf, float a, float Af1, float Af2, float phi, float To, float fy) {
   const auto Mp = static_cast<float>((tf / 2.0 + a) * To);
   const double d = a, p = phi;
-  return Tracao(Mp, MenorDe({2.0 * d + p, Af2 + d + p / 2.0, Af1 / 2.0 + Af2, p / 2.0 + d + Af2 / 2.0, Af2}), fy);
+  return checks::TracaoNaPlacaDe(Mp, MenorDe({2.0 * d + p, Af2 + d + p / 2.0, Af1 / 2.0 + Af2, p / 2.0 + d + Af2 / 2.0, Af2}), fy);
 }
 
 PlacaBase VerificarPlacaComposta(const Entradas& e, const Avaliacao& av) {

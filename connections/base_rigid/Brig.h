@@ -18,6 +18,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/checks/PlacaChumbador.h"
 #include "app/core/ValoresEntrada.h"
 
 namespace pelvarn::base_rigid {
@@ -215,17 +216,14 @@ struct Setor {
   float M = 0;
 };
 
-// The plate moment of one anchor in tension and the width of plate that carries it.
-struct TracaoNaPlaca {
-  float Mp = 0, beff = 0, t2 = 0;
-};
-// b distances: Mp = (t/2 + b)·To, beff = min(2b + φ, c + b + φ/2, s/2 + c, φ/2 + b + s/2, s).
-TracaoNaPlaca TracaoDistanciasB(float t, float b, float c, float s, float phi, float To, float fy);
+// The plate moment of one anchor in tension and the width of plate that carries it; with the b
+// distances it is the strip the fixed base shares (app/checks/PlacaChumbador.h).
+using checks::TracaoNaPlaca;
+using checks::TracaoDistanciasB;
+using checks::EspessuraPorMomento;
 // Af distances: Mp = (tf/2 + a)·To, beff = min(2a + φ, Af2 + a + φ/2, Af1/2 + Af2, φ/2 + a + Af2/2, Af2).
 TracaoNaPlaca TracaoDistanciasAf(float tf, float a, float Af1, float Af2, float phi, float To, float fy);
 
-// t = √(16·M / (3·fy)) per unit width.
-float EspessuraPorMomento(float M, float fy);
 
 struct PlacaBase {
   bool setores = false;               // the sector form; else the short form (I-shaped group)

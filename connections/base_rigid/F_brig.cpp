@@ -31,6 +31,9 @@ constexpr int H = 20, tp = 21, B = 22, d = 23, tf = 24, bf = 25, tw = 26, Hen = 
 constexpr int lbNbr = 36, Hc = 44, Bc = 45, D = 51, Af1 = 52, Af2 = 53, lbAisc = 63, bww = 64, bwf = 65;
 }  // namespace entrada
 
+constexpr checks::EntradasAncoragem kAncoragem = {entrada::dch, entrada::fy,     entrada::fu,     entrada::fck,
+                                                  entrada::Nsd, entrada::lbNbr, entrada::lbAisc};
+
 constexpr float kFolgaConcreto = 200.0f;  // mm: the block 100 mm around the plate
 constexpr float kFolgaPlaca = 30.0f;      // mm: the plate 15 mm beyond the column depth
 constexpr float kFolgaMesa = 15.0f;       // mm: anchors clear of the flange
@@ -252,28 +255,17 @@ void Tfbrig::SelecionarPerfil(int /*tag*/) {
 // ----- Steels ------------------------------------------------------------------------------------
 
 int Tfbrig::SelecionarAcos() {
-  Tfaco& dialogo = *DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : {kElementoColuna, kElementoPlaca, kElementoEnrijecedor})
-    dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(3);
-  dialogo.ShowModal();
+  checks::EscolherAcos(*this, {kElementoColuna, kElementoPlaca, kElementoEnrijecedor});
   ListaElementos();
   return 1;
 }
 
-void Tfbrig::ListaElementos() {
-  MostrarAco("");
-  for (std::string_view elemento : {kElementoColuna, kElementoPlaca, kElementoEnrijecedor}) MostrarAco(elemento);
-}
+void Tfbrig::ListaElementos() { checks::ListarAcos(*this, {kElementoColuna, kElementoPlaca, kElementoEnrijecedor}); }
 
 // ----- Options -----------------------------------------------------------------------------------
 
 void Tfbrig::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
+  checks::HabilitarEntradas(*this);
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
 }
@@ -395,25 +387,19 @@ void Tfbrig::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this);
 
 // ----- Completion ---------------------------------------------------------------------------------
 
-float Tfbrig::ComprimentoAiscSemArredondar() const {
-  namespace en = entrada;
-  const auto phi = static_cast<float>(ConverterUnidade("", "mm", "", "cm", Valor(Entrada(en::dch))));
+// In tension every bolt pulls; in compression the bolts of one side.
+float Tfbrig::TracaoPorChumbador() const {
+  const float Nsd = checks::ForcaNormalKgf(*this, entrada::Nsd);
   const auto nch = static_cast<float>(NumeroChumbadores());
-  const auto Nsd = static_cast<float>(ConverterUnidade(TextoUnidade(true, false), "", "kgf", "", Valor(Entrada(en::Nsd))));
-  // In tension every bolt pulls; in compression the bolts of one side.
-  const float T = rb_tra->Checked() ? Nsd / nch : Nsd / (2.0f * nch);
-  const auto fck = static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", Valor(Entrada(en::fck))));
-  if (Igual(fck, 0.0f, 0.0001f)) return 0.0f;
-  return static_cast<float>(ConverterUnidade("", "cm", "", "mm", checks::ComprimentoAncoragemAiscCm(T, phi, fck)));
+  return rb_tra->Checked() ? Nsd / nch : Nsd / (2.0f * nch);
+}
+
+float Tfbrig::ComprimentoAiscSemArredondar() const {
+  return checks::ComprimentoAiscMm(*this, kAncoragem, TracaoPorChumbador());
 }
 
 void Tfbrig::CompletarAncoragens() {
-  namespace en = entrada;
-  const float lb = checks::ComprimentoAncoragemNbrMm(Valor(Entrada(en::dch)), Valor(Entrada(en::fy)),
-                                                     Valor(Entrada(en::fu)), Valor(Entrada(en::fck)), rb_adb->Checked());
-  Entrada(en::lbNbr)->SetText(FormatarValor(std::ceil(lb)));
-  const float L = ComprimentoAiscSemArredondar();
-  Entrada(en::lbAisc)->SetText(L == 0.0f ? std::string("0") : FormatarValor(std::ceil(L)));
+  checks::CompletarAncoragens(*this, kAncoragem, TracaoPorChumbador(), rb_adb->Checked());
 }
 
 // The anchors between the flanges beside the web (rules N1 to N11).

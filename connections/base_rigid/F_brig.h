@@ -99,6 +99,8 @@ class Tfbrig : public Tfpai {
  private:
   // The anchorage method and the anchor's shape, moving together.
   checks::MetodoAncoragem MetodoDeAncoragem() const { return {RadioButton1, RadioButton2, RB_chumbGancho, RB_chumbHasteReta}; }
+  // The tension of one anchor (kgf) the AISC length is taken for.
+  float TracaoPorChumbador() const;
   float ComprimentoAiscSemArredondar() const;
   void CompletarAncoragens();
   void CompletarNaoEstendida(int n);

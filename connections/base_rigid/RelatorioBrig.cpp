@@ -57,13 +57,7 @@ void DadosDeEntrada(Tfbrig& f, EscritaBase& w, const Entradas& e) {
   f.Relatorio()->AdicionarLinha("BASES RÍGIDAS", checks::kEstiloTitulo, kParagrafoTitulo, false);
   w.Vazia();
   // The column drawing with the anchor layout over it.
-  vcl::TImage figura(nullptr);
-  figura.SetName("im_rel");
-  figura.SetWidth(f.im_2->Width());
-  figura.SetHeight(f.im_2->Height());
-  f.DesenharImagem(0, 0, &figura, f.im_2);
-  f.DesenharImagem(54, 28, &figura, f.im_1);
-  f.Relatorio()->AdicionarImagem(figura);
+  checks::FiguraDaBase(f, *f.im_2, f.im_1);
   w.Vazia();
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();

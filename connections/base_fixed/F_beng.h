@@ -1,0 +1,145 @@
+#pragma once
+// Tfbeng: the form of the fixed column base (connection type 23). A column welded to a base
+// plate anchored by 4, 6, 8 or 10 anchor bolts in a concrete block, under a normal force, a shear
+// force and a moment. Its window is the form resource Tfbeng.form; its calculation is written
+// into the report by Calcular (RelatorioBeng.cpp).
+//
+// Under a tube column the panel "Opções de base" chooses a circular plate (anchors on a circle,
+// placed by a, b and the column diameter) or a rectangular one (which also offers 10 anchors).
+// The anchorage method moves with the anchor's shape, as in the other column bases.
+
+#include <string>
+
+#include "app/checks/FormularioBases.h"
+#include "app/framework/Tfpai.h"
+#include "connections/base_fixed/OpcoesBeng.h"
+
+namespace pelvarn::base_fixed {
+
+class Tfbeng : public Tfpai {
+ public:
+  explicit Tfbeng(vcl::TComponent* owner);
+
+  void AtualizarUnidades() override;
+  void CriarFlechas() override;
+  bool Calcular() override;
+  void AposInicializar() override;
+  void SelecionarPerfil(int tag) override;
+  void CarregarDados(ini::TIniFile& arquivo) override;
+  void SalvarDados(ini::TIniFile& arquivo) override;
+  bool ValidarDados() override;
+  int EditAlterado(int n, int tecla) override;
+  void Fechar() override;
+  int SelecionarAcos() override;
+  void LiberarEntradas() override;
+  // Mode 1 the column drawing, 2 the anchor layout; then, every mode, pictures, captions and
+  // enabling.
+  void AtualizarOpcoes(int modo) override;
+
+  // The steel grid: "Pilar" and "Placa de base".
+  void ListaElementos();
+  // Shows or hides the two anchor-shape buttons.
+  void MostrarTipoChumbador(bool visivel);
+  // The family code of a column designation: "ILAM" 30, "W" 31, "PS" 32, "CS" 33, "VS" 34 (the
+  // first found, case respected), else -1.
+  static int CodigoFamiliaPilar(const std::string& designacao);
+  // The column dimension the plate rules use, "d" or "bf": a "CA" column doubles bf across its
+  // two profiles, along d in position 1 and along bf in position 2.
+  float DimensaoPilar(std::string_view nome) const;
+
+  int Secao() const { return secao_; }
+  int FamiliaPilar() const { return familia_; }
+  int NumeroChumbadores() const;
+  // A tube column on the circular plate.
+  bool BaseCircular() const;
+  // The options and typed values of a verification, as the calculation reads them.
+  Opcoes OpcoesCalculo() const;
+
+  // ----- handlers
+  void cb_nchChange(vcl::TObject* Sender);
+  void cb_nchKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void rb_p1Click(vcl::TObject* Sender);
+  void cbx_ciClick(vcl::TObject* Sender);
+  void rb_adbClick(vcl::TObject* Sender);
+  void RadioButton1Click(vcl::TObject* Sender);
+  void RadioButton2Click(vcl::TObject* Sender);
+  void RadioButton3Click(vcl::TObject* Sender);
+  void RadioButton4Click(vcl::TObject* Sender);
+  void RB_chumbGanchoClick(vcl::TObject* Sender);
+  void RB_chumbHasteRetaClick(vcl::TObject* Sender);
+  void im_chumClick(vcl::TObject* Sender);
+  // The anchor-bolt table (the base form's, opened on the anchor bolts for this form).
+  void BitBtn3Click(vcl::TObject* Sender);
+
+  // ----- controls of Tfbeng.form
+  vcl::TPanel* Panel1 = nullptr;
+  vcl::TImage* im_1 = nullptr;  // anchor layout, over the column drawing
+  vcl::TImage* im_2 = nullptr;  // column drawing
+  vcl::TImage* im_chum = nullptr;
+  vcl::TImage* im_homo = nullptr;
+  vcl::TImage* icaixav = nullptr;
+  vcl::TImage* icaixah = nullptr;
+  vcl::TLabel* Label1 = nullptr;    // "Tipo de apoio:"
+  vcl::TLabel* Label2 = nullptr;    // heading of the welds
+  vcl::TLabel* Label3 = nullptr;    // "Relação Homotética: Placa x Concreto"
+  vcl::TLabel* Label9 = nullptr;    // force unit of Nsd
+  vcl::TLabel* Label10 = nullptr;   // force unit of Vsd
+  vcl::TLabel* Label48 = nullptr;   // moment unit of Msd
+  vcl::TLabel* Label12 = nullptr;   // "lb (AISC)"
+  vcl::TLabel* Label13 = nullptr;   // dimension symbols of Edit10, Edit12, Edit13, Edit11
+  vcl::TLabel* Label15 = nullptr;
+  vcl::TLabel* Label16 = nullptr;
+  vcl::TLabel* Label14 = nullptr;
+  vcl::TLabel* Label17 = nullptr;   // "H", or "Da" on a circular tube base
+  vcl::TLabel* Label23 = nullptr;   // "Pilar"
+  vcl::TLabel* Label26 = nullptr;   // "Borda:"
+  vcl::TLabel* Label47 = nullptr;   // "Placa de base"
+  vcl::TLabel* Label56 = nullptr;   // "Mesas do perfil", or "Perfil" under a tube
+  vcl::TLabel* Label57 = nullptr;   // "Alma do perfil"
+  vcl::TLabel* Label59 = nullptr;   // "Furos"
+  vcl::TLabel* Label64 = nullptr;   // "Resistência do concreto"
+  vcl::TLabel* Label65 = nullptr;   // "Chumbadores"
+  vcl::TLabel* Label70 = nullptr;   // "lb (NBR)"
+  vcl::TLabel* Label73 = nullptr;   // "Recorte"
+  vcl::TLabel* Label93 = nullptr;   // "e"
+  vcl::TLabel* Label122 = nullptr;  // "Aderência"
+  vcl::TLabel* Label129 = nullptr;  // "Hc", or "Dc" under a tube on a circular plate
+  vcl::TLabel* Label130 = nullptr;  // "Bc"
+  vcl::TRadioButton* cbx_cor = nullptr;
+  vcl::TRadioButton* cbx_lam = nullptr;
+  vcl::TRadioButton* cbx_com = nullptr;
+  vcl::TRadioButton* cbx_tra = nullptr;
+  vcl::TComboBox* cb_nch = nullptr;
+  vcl::TCheckBox* cbx_ci = nullptr;
+  vcl::TRadioButton* rb_p1 = nullptr;
+  vcl::TRadioButton* rb_p2 = nullptr;
+  vcl::TRadioButton* rb_adb = nullptr;
+  vcl::TRadioButton* rb_adm = nullptr;
+  vcl::TRadioButton* RadioButton1 = nullptr;
+  vcl::TRadioButton* RadioButton2 = nullptr;
+  vcl::TPanel* Panel8 = nullptr;    // "Opções de base", only under a tube
+  vcl::TRadioButton* RadioButton3 = nullptr;  // "Circular"
+  vcl::TRadioButton* RadioButton4 = nullptr;  // "Retangular"
+  vcl::TRadioButton* RB_chumbGancho = nullptr;
+  vcl::TRadioButton* RB_chumbHasteReta = nullptr;
+
+ protected:
+  void RegisterHandlers(vcl::THandlerTable& table) override;
+  void Loaded() override;
+
+ private:
+  checks::MetodoAncoragem MetodoDeAncoragem() const { return {RadioButton1, RadioButton2, RB_chumbGancho, RB_chumbHasteReta}; }
+  // The default AISC anchorage length of an empty Edit63 (mm, unrounded).
+  float ComprimentoAiscInicial() const;
+  // The NBR and AISC anchorage lengths, rounded up to whole millimetres.
+  void CompletarAncoragens();
+  // g from H and a, by the internal anchors.
+  void CompletarEspacamentoHorizontal();
+
+  int secao_ = 255;
+  int secao2_ = -1;  // the second section code, kept in the project; the column is the only profile
+  int familia_ = -1;
+  std::string designacaoLida_;
+};
+
+}  // namespace pelvarn::base_fixed

@@ -1,0 +1,513 @@
+// The calculation of the fixed base: load cases, hole rules, concrete, anchors, the plate by the
+// eccentricity cases of a BOX column, under a tube and as a cantilever strip, the column's
+// components and its welds. kgf, cm, kgf/cm², kgf·cm.
+//
+// Hand calculation (BOX 200 x 200 x 10, eccentricity case 1 of the plate):
+//   H = B = 40, d = bf = 20, Nsd = 50000, Msd = 0, fy of the plate 2500 (fy / 1.1 = 2272.7).
+//   m = n = (40 − 0.95·20) / 2 = 10.50; lmax = 10.50; σ = 50000 / 1600 = 31.25;
+//   tpmin = 10.50·√(2·31.25 / 2272.7) = 10.50·0.16583 = 1.741 cm.
+
+#include "connections/base_fixed/Beng.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/checks/Ancoragem.h"
+#include "tests/support/QuatroDigitos.h"
+
+namespace pelvarn::base_fixed {
+namespace {
+
+using teste::ExpectQuatroDigitos;
+
+Entradas Box() {
+  Entradas e;
+  e.Nsd = 50000.0f, e.Vsd = 4000.0f, e.Msd = 0.0f;
+  e.d = 20.0f, e.bf = 20.0f, e.tf = 1.0f, e.tw = 1.0f;
+  e.H = 40.0f, e.B = 40.0f, e.tp = 2.5f;
+  e.a = 5.0f, e.b = 5.0f, e.c = 5.0f, e.g = 30.0f, e.s = 30.0f;
+  e.phi = 2.0f, e.phiMm = 20.0f, e.nch = 4;
+  e.fck = 250.0f, e.Hc = 60.0f, e.Bc = 60.0f;
+  e.fyc = 3450.0f, e.fyp = 2500.0f, e.fych = 2500.0f, e.fuch = 4000.0f, e.fw = 4850.0f;
+  e.bwf = 0.8f, e.bww = 0.6f;
+  e.secao = secao::kBox;
+  return e;
+}
+
+Entradas PerfilI() {
+  Entradas e = Box();
+  e.secao = 23;
+  e.d = 30.0f, e.bf = 20.0f, e.tf = 1.5f, e.tw = 0.8f;
+  return e;
+}
+
+Entradas Tubo(bool circular) {
+  Entradas e = Box();
+  e.secao = secao::kTubo;
+  e.placaCircular = circular;
+  e.d = 20.0f;
+  return e;
+}
+
+TEST(Casos, ChosenByShapeAndSense) {
+  struct C {
+    int secao;
+    bool tracao;
+    Caso caso;
+  };
+  const C casos[] = {
+      {23, false, Caso::C1}, {23, true, Caso::C3},   {255, false, Caso::C1},
+      {secao::kBox, false, Caso::C5}, {secao::kCaixa, true, Caso::C7},
+      {secao::kTubo, false, Caso::C6}, {secao::kTubo, true, Caso::C8},
+  };
+  for (const C& c : casos) {
+    Entradas e = Box();
+    e.secao = c.secao;
+    e.tracao = c.tracao;
+    EXPECT_EQ(CasoInicial(e), c.caso) << c.secao << " " << c.tracao;
+  }
+}
+
+// A "CA" column is read as the box of its two channels: upright 2·bf deep, turned 2·bf wide; a
+// BOX or "CA" has no cut-out and its wall for the flanges.
+TEST(Entradas, BuiltUpColumnsTakeTheirBoxDimensions) {
+  ValoresEntrada v;
+  v.DefinirReal(10, 200.0f);
+  v.DefinirReal(12, 80.0f);
+  v.DefinirReal(13, 12.0f);
+  v.DefinirReal(11, 6.0f);
+  v.DefinirReal(40, 15.0f);
+  v.DefinirReal(7, 100.0f);
+  Opcoes o;
+  o.secao = secao::kCaixa;
+  const checks::UnidadesExibicao kN{"kN", "cm"};
+  Entradas e = LerEntradas(v, {}, o, kN);
+  EXPECT_FLOAT_EQ(e.d, 16.0f);
+  EXPECT_FLOAT_EQ(e.bf, 20.0f);
+  EXPECT_FLOAT_EQ(e.tf, 0.6f);
+  EXPECT_EQ(e.R, 0.0f);
+  EXPECT_FLOAT_EQ(e.Nsd, 10000.0f);  // 1 kN = 100 kgf
+  o.p1 = false;
+  e = LerEntradas(v, {}, o, kN);
+  EXPECT_FLOAT_EQ(e.d, 20.0f);
+  EXPECT_FLOAT_EQ(e.bf, 16.0f);
+  o.secao = 23;
+  e = LerEntradas(v, {}, o, kN);
+  EXPECT_FLOAT_EQ(e.tf, 1.2f);
+  EXPECT_FLOAT_EQ(e.R, 1.5f);
+}
+
+// The lever sum of the anchor circle: r·(nch − 4) + 4·r·cos θ with 6 and 8 anchors (θ in degrees),
+// nch·r otherwise; nbeq = nch·Σ / a.
+TEST(Tubo, LeverSumAndGeometry) {
+  EXPECT_FLOAT_EQ(SomaBracosTubo(4, 10.0f), 40.0f);
+  ExpectQuatroDigitos(SomaBracosTubo(6, 10.0f), 40.00, "6: 2r + 4r·cos 60°");
+  ExpectQuatroDigitos(SomaBracosTubo(8, 10.0f), 68.28, "8: 4r + 4r·cos 45°");
+  Entradas e = Tubo(true);
+  const GeometriaTubo c = GeometriaDoTubo(e);
+  EXPECT_FLOAT_EQ(c.r, 15.0f);
+  EXPECT_FLOAT_EQ(c.lx, 36.0f);
+  EXPECT_FLOAT_EQ(c.m, 10.0f);  // (36 − 16) / 2
+  EXPECT_FLOAT_EQ(c.Vv, 12.0f);
+  EXPECT_FLOAT_EQ(c.nbeq, 48.0f);  // 4·60 / 5
+  const GeometriaTubo r = GeometriaDoTubo(Tubo(false));
+  EXPECT_FLOAT_EQ(r.lx, 40.0f);
+  EXPECT_FLOAT_EQ(r.m, 12.0f);
+  EXPECT_FLOAT_EQ(r.Vv, r.m);
+  EXPECT_FLOAT_EQ(r.nbeq, 4.0f);
+  // The AISC cones of a circular tube base stand a chord apart: 2·r·sin(θ/2).
+  ExpectQuatroDigitos(DistanciaEntreChumbadores(e), 21.21, "X");
+}
+
+// The overlapping cones take the shared area Aov = lc²·(π − arccos k + k·√(1 − k²)).
+TEST(Ancoragem, OverlappingConesOfTheTwoConeArea) {
+  Entradas e = PerfilI();
+  e.tracao = true;
+  e.g = 20.0f, e.s = 15.0f;
+  const float X = DistanciaEntreChumbadores(e);
+  EXPECT_FLOAT_EQ(X, 15.0f);
+  const checks::AncoragemAisc a =
+      checks::CalcularAncoragemAisc(TracaoAncoragemAisc(e), e.phi, e.fck, X, 24.0f, 24.0f);
+  EXPECT_FLOAT_EQ(a.T, 12500.0f);
+  // lc typed as 12·2 = 24 > √(12500 / 13.75 / π) = 17.01; k = 15 / 48 = 0.3125:
+  // Aov = 576·(π − 1.2531 + 0.3125·0.9499) = 1258.8 cm², Rcone = 13.75·1258.8 = 17309 kgf.
+  ExpectQuatroDigitos(a.sobreposto.Aov, 1258.8, "Aov");
+  EXPECT_TRUE(a.sobreposto.passa);
+  e.tracao = false;
+  e.Msd = 0.0f;  // λ = (0 − 20) / 35 ≤ −1/3: no overlap section
+  EXPECT_FALSE(ConesSobrepostos(e));
+  e.Msd = 500000.0f;
+  EXPECT_TRUE(ConesSobrepostos(e));
+}
+
+TEST(Furos, RulesAtTheirBoundaries) {
+  Entradas e = PerfilI();
+  e.tp = 1.25f;
+  e.s = 4.15f;  // 2·dch + 0.15: the clear distance equals dch
+  e.g = 4.15f;
+  e.a = e.c = 15.0f;  // 12·tp = 15 = the largest edge distance
+  EXPECT_EQ(RegraFurosAbertos(e), Regra::Atendida);
+  e.s = 4.14f;
+  EXPECT_EQ(RegraFurosAbertos(e), Regra::DistanciaLivre);
+  e.s = 4.15f;
+  e.c = 15.01f;
+  EXPECT_EQ(RegraFurosAbertos(e), Regra::Atendida);  // emin is the smaller of a and c
+  e.a = 15.01f;
+  EXPECT_EQ(RegraFurosAbertos(e), Regra::BordaMaxima);
+
+  struct D {
+    float phi, delta;
+  };
+  for (const D d : {D{1.6f, 0.25f}, D{1.61f, 0.15f}, D{2.53f, 0.15f}, D{2.54f, 0.0f}}) {
+    EXPECT_FLOAT_EQ(AcrescimoDiametro(d.phi), d.delta) << d.phi;
+  }
+  Entradas b = Box();
+  b.phi = 2.0f;  // dch·(1.75 + 0.15) = 3.8
+  b.a = b.c = 3.8f;
+  EXPECT_EQ(RegraFurosCaixa(b), Regra::Atendida);
+  b.bordaCortada = false;  // dch·(1.25 + 0.15) = 2.8
+  b.a = 2.79f;
+  EXPECT_EQ(RegraFurosCaixa(b), Regra::BordaMinima);
+}
+
+TEST(Concreto, DesignStrengthAndModularRatio) {
+  ExpectQuatroDigitos(ResistenciaCalculoConcreto(250.0f), 183.3, "fcd");
+  ExpectQuatroDigitos(FatorHomogeneizacao(250.0f, Caso::C1).Ec, 2467, "Ec");
+  ExpectQuatroDigitos(FatorHomogeneizacao(250.0f, Caso::C3).n, 8.108, "n, I columns");
+  ExpectQuatroDigitos(FatorHomogeneizacao(250.0f, Caso::C7).n, 8.311, "n, BOX and CA");
+
+  // Fully compressed: Nsd 10000, Msd 50000 on 40 x 30, a = 5: λ = −0.4286; fc1 = 8.333 + 6.25.
+  Entradas e = PerfilI();
+  e.Nsd = 10000.0f, e.Msd = 50000.0f, e.H = 40.0f, e.B = 30.0f, e.a = 5.0f;
+  const Avaliacao av = AvaliarCompressao(e);
+  ExpectQuatroDigitos(av.lambda, -0.4286, "λ");
+  EXPECT_FALSE(av.parcial);
+  const TensaoConcreto t = TensaoConcretoTotal(e, ResistenciaCalculoConcreto(250.0f));
+  ExpectQuatroDigitos(t.fc1, 14.58, "fc1");
+  ExpectQuatroDigitos(t.razao, 0.07955, "fc1 / fcd");
+  EXPECT_TRUE(t.passa);
+  // Equal stresses fail partly or fully compressed, pass in tension.
+  LinhaNeutra ln;
+  ln.k = 0.5f;
+  Avaliacao parcial;
+  parcial.h = 35.0f;
+  const TensaoConcreto p = TensaoConcretoParcial(e, parcial, ln, 0.0f);
+  EXPECT_FALSE(TensaoConcretoParcial(e, parcial, ln, p.fc1).passa);
+  parcial.lambda = 2.0f;
+  const TensaoConcreto q = TensaoConcretoTracao(e, parcial, ln, 0.0f);
+  EXPECT_TRUE(TensaoConcretoTracao(e, parcial, ln, q.fc1).passa);
+}
+
+// A rectangular plate under a tube bears on H·B, not on a disc of diameter H.
+TEST(Concreto, UnderATubeTheRectangularPlateBearsOnItsArea) {
+  Entradas e = Tubo(false);
+  e.B = 30.0f;
+  const ConcretoTubo r = VerificarConcretoTubo(e);
+  EXPECT_FLOAT_EQ(r.A1, 1200.0f);
+  ExpectQuatroDigitos(r.sigma, 41.67, "σ = 50000 / 1200");
+  const ConcretoTubo c = VerificarConcretoTubo(Tubo(true));
+  ExpectQuatroDigitos(c.A1, 1256.6, "π·40²/4");
+  // A2 / A1 = 2.25 < 1.96²: fRdc = 1.5·250 / 1.96.
+  ExpectQuatroDigitos(c.fRdc, 191.3, "fRdc");
+  e.Hc = 200.0f;  // A2 / A1 above 1.96²: capped at fck
+  EXPECT_FLOAT_EQ(VerificarConcretoTubo(e).fRdc, 250.0f);
+}
+
+TEST(LinhaNeutra, NoRootOnTheGridStops) {
+  Entradas e = Box();
+  e.Msd = 0.0f;
+  Avaliacao av = AvaliarCompressao(e);  // λ = −0.5714: no root in [0, 1]
+  EXPECT_FALSE(PosicaoLinhaNeutra(e, av, 8.311f).encontrada);
+  e.Msd = 1000000.0f;
+  av = AvaliarCompressao(e);
+  const LinhaNeutra ln = PosicaoLinhaNeutra(e, av, 8.311f);
+  ASSERT_TRUE(ln.encontrada);
+  ExpectQuatroDigitos(ln.As, 6.283, "As");
+  EXPECT_FLOAT_EQ(ln.x, ln.k * 35.0f);
+}
+
+// dch = 2, fy = 2500, fu = 4000: Ab = 3.1416, FRdt = 6981.3, FRdv = 3723.4, FRdlim = 6050.5.
+// The interaction holds To within min(FRdint, FRdlim), FRdint = 0.73·Ab·fu − 1.9·Vo.
+TEST(Chumbadores, InteractionHoldsTheBoltTension) {
+  Entradas e = PerfilI();
+  e.tracao = true;
+  e.Msd = 0.0f;
+  struct C {
+    float Nsd, Vsd;
+    bool passa;
+  };
+  const C casos[] = {
+      {20000.0f, 4000.0f, true},    // To = 5000 ≤ FRdlim = 6050.5 (FRdint = 7273.5)
+      {26000.0f, 100.0f, false},    // To = 6500 > FRdlim, however small the shear
+      {20000.0f, 8000.0f, true},    // Vo = 2000: FRdint = 5373.5 still holds To = 5000
+      {20000.0f, 12000.0f, false},  // Vo = 3000: FRdint = 3473.5 < To
+  };
+  for (const C& c : casos) {
+    e.Nsd = c.Nsd;
+    e.Vsd = c.Vsd;
+    SCOPED_TRACE(c.Nsd);
+    SCOPED_TRACE(c.Vsd);
+    const Chumbadores ch = VerificarChumbadores(e, Caso::C4, Avaliacao{}, LinhaNeutra{}, 0.0f);
+    ExpectQuatroDigitos(ch.Ab, 3.142, "Ab");
+    ExpectQuatroDigitos(ch.FRdt, 6981, "FRdt");
+    ExpectQuatroDigitos(ch.FRdv, 3723, "FRdv");
+    ExpectQuatroDigitos(ch.FRdlim, 6050, "FRdlim");
+    EXPECT_FLOAT_EQ(ch.To, c.Nsd / 4.0f);  // M = 0: T = N / 2 on two anchors
+    EXPECT_EQ(ch.passaInteracao, c.passa);
+  }
+}
+
+// Case 5: the tension parts need e > ecrit; a BOX then balances a uniform bearing, and a plate too
+// short for it fails the anchor checks instead of taking a root of a negative number.
+TEST(Chumbadores, BoxInCaseFiveBearingForm) {
+  Entradas e = Box();
+  const float fcd = ResistenciaCalculoConcreto(e.fck);
+  e.Msd = 0.0f;
+  EXPECT_FALSE(VerificarChumbadores(e, Caso::C5, AvaliarCompressao(e), LinhaNeutra{}, fcd).tracao);
+  e.Msd = 1000000.0f;  // e = 20 > ecrit = (40 − 50000 / (183.3·40)) / 2 = 16.59
+  Chumbadores c = VerificarChumbadores(e, Caso::C5, AvaliarCompressao(e), LinhaNeutra{}, fcd);
+  ASSERT_TRUE(c.tracao);
+  ExpectQuatroDigitos(c.ecrit, 16.59, "ecrit");
+  // f = 15, Y = 35 − √(35² − 2·50000·35 / (183.32·40)) = 35 − 27.344 = 7.6558;
+  // To = 2·(183.32·7.6558·40 − 50000) / 4 = 3070.
+  ExpectQuatroDigitos(c.To, 3070, "To");
+  e.Msd = 5000000.0f;
+  c = VerificarChumbadores(e, Caso::C5, AvaliarCompressao(e), LinhaNeutra{}, fcd);
+  EXPECT_TRUE(c.semApoio);
+  EXPECT_FALSE(c.passaTracao);
+  EXPECT_FALSE(c.passaInteracao);
+  EXPECT_TRUE(std::isfinite(c.To));
+}
+
+TEST(PlacaBox, EccentricityCasesAtTheirBoundaries) {
+  const float ecrit = 16.0f, f = 15.0f;
+  struct C {
+    bool tracao;
+    float e;
+    int caso;
+  };
+  const C casos[] = {
+      {false, 0.0f, 1},   {false, 0.0005f, 1}, {false, 0.001f, 1},  // within 0.001: no eccentricity
+      {false, 0.0011f, 2}, {false, 16.0f, 2},  {false, 16.001f, 3},
+      {false, -0.002f, 0},                                           // negative: heading only
+      {true, 0.0005f, 4}, {true, 0.002f, 5},   {true, 15.0f, 5},   {true, 15.001f, 6},
+      {true, -0.5f, 0},
+  };
+  for (const C& c : casos) {
+    EXPECT_EQ(CasoExcentricidade(c.tracao, c.e, ecrit, f), c.caso) << c.tracao << " " << c.e;
+  }
+  // The bearing cantilever: below m the plate bends over √((2m − Y)·Y); at Y = m both agree.
+  EXPECT_FLOAT_EQ(BalancoGovernante(10.0f, 4.0f, 10.0f, false), 10.0f);
+  ExpectQuatroDigitos(BalancoGovernante(10.0f, 4.0f, 9.0f, false), 9.950, "m'");
+  EXPECT_FLOAT_EQ(BalancoGovernante(10.0f, 9.99f, 1.0f, false), 9.99f);
+}
+
+TEST(PlacaBox, ThicknessAndVerdict) {
+  Entradas e = Box();
+  const float fcd = ResistenciaCalculoConcreto(e.fck);
+  PlacaBox p = VerificarPlacaBox(e, Caso::C5, fcd);
+  EXPECT_EQ(p.casoExc, 1);
+  ExpectQuatroDigitos(p.m, 10.50, "m");
+  ExpectQuatroDigitos(p.tpmin, 1.741, "tpmin (hand calculation above)");
+  EXPECT_TRUE(p.passa);
+  e.tp = p.tpmin;  // equal thicknesses fail in this method
+  EXPECT_FALSE(VerificarPlacaBox(e, Caso::C5, fcd).passa);
+  // Eccentricity case 3 with a plate too short to bear the load: failed, never a NaN.
+  e = Box();
+  e.Msd = 5000000.0f;
+  p = VerificarPlacaBox(e, Caso::C5, fcd);
+  EXPECT_EQ(p.casoExc, 3);
+  EXPECT_TRUE(p.semApoio);
+  EXPECT_FALSE(p.passa);
+  // Tension, e = M/N ≤ f: FtSd = M/(f·nch) + N/nch.
+  e = Box();
+  e.tracao = true;
+  e.Msd = 500000.0f;  // e = 10 ≤ f = 15
+  p = VerificarPlacaBox(e, Caso::C8, fcd);
+  EXPECT_EQ(p.casoExc, 5);
+  ExpectQuatroDigitos(p.FtSd, 20830, "500000 / 60 + 12500");
+}
+
+// The ranges under a tube: e = 0 exactly, then up to the bound, else the third.
+TEST(PlacaTubo, RangesAtTheirBoundaries) {
+  struct C {
+    bool tracao;
+    float e;
+    Faixa faixa;
+  };
+  const C casos[] = {
+      {false, 0.0f, Faixa::C1},  {false, 0.0005f, Faixa::C2}, {false, 12.0f, Faixa::C2},
+      {false, 12.001f, Faixa::C3}, {false, -1.0f, Faixa::C3},
+      {true, 0.0f, Faixa::T1},   {true, 0.0005f, Faixa::T2},  {true, 12.0f, Faixa::T2},
+      {true, 12.001f, Faixa::T3}, {true, -1.0f, Faixa::T3},
+  };
+  for (const C& c : casos) EXPECT_EQ(FaixaTubo(c.tracao, c.e, 12.0f), c.faixa) << c.tracao << " " << c.e;
+}
+
+// The plate under a tube is of the plate's steel, not the column's.
+TEST(PlacaTubo, ThicknessTakesThePlateSteel) {
+  Entradas e = Tubo(true);
+  const GeometriaTubo g = GeometriaDoTubo(e);
+  const float fRdc = VerificarConcretoTubo(e).fRdc;
+  // C1: lmax = m = 10, σ = 50000 / 36² = 38.58, tpmin = 10·√(2·38.58 / 2272.7) = 1.843.
+  const PlacaTubo p = VerificarPlacaTubo(e, g, fRdc);
+  EXPECT_EQ(p.faixa, Faixa::C1);
+  ExpectQuatroDigitos(p.tpmin, 1.843, "tpmin");
+  e.fyc = 99999.0f;
+  EXPECT_FLOAT_EQ(VerificarPlacaTubo(e, g, fRdc).tpmin, p.tpmin);
+  e.tp = p.tpmin;  // equal thicknesses pass here
+  EXPECT_TRUE(VerificarPlacaTubo(e, g, fRdc).passa);
+}
+
+// T3 with the anchor line outside the cantilever (Vv < a): no root of a negative number, a failed
+// verdict.
+TEST(PlacaTubo, TensionThirdRangeWithTheAnchorOutsideTheCantilever) {
+  Entradas e = Tubo(false);
+  e.tracao = true;
+  e.a = 13.0f;  // Vv = m = 12 < a
+  e.Msd = 1000000.0f;  // e = 20 > a
+  const GeometriaTubo g = GeometriaDoTubo(e);
+  const PlacaTubo p = VerificarPlacaTubo(e, g, VerificarConcretoTubo(e).fRdc);
+  EXPECT_EQ(p.faixa, Faixa::T3);
+  EXPECT_TRUE(p.semRaiz);
+  EXPECT_FALSE(p.passa);
+  EXPECT_TRUE(std::isfinite(p.tpmin));
+}
+
+TEST(PlacaFaixa, StripThicknesses) {
+  Entradas e = PerfilI();
+  e.b = 5.0f, e.a = 5.0f, e.c = 5.0f, e.s = 10.0f, e.tf = 2.0f;
+  // l = 11 = x: σ2 = 0, Mpl = fc1·l² / 3.
+  Avaliacao av;
+  av.h = 22.0f;
+  LinhaNeutra ln;
+  ln.k = 0.5f;
+  TensaoConcreto tc;
+  tc.fc1 = 100.0f;
+  PlacaFaixa p = VerificarPlacaFaixa(e, Caso::C1, av, ln, tc, 3000.0f);
+  EXPECT_FLOAT_EQ(p.l, 11.0f);
+  EXPECT_NEAR(p.sigma2, 0.0f, 1e-4f);
+  ExpectQuatroDigitos(p.Mpl, 4033, "fc1·l²/3");
+  // beff = min(12, 12, 10, 11, 10) = 10; Mt = 6·3000; tp2 = √(16·18000 / (3·10·2500)).
+  EXPECT_FLOAT_EQ(p.beff, 10.0f);
+  ExpectQuatroDigitos(p.tp2, 1.960, "tp2");
+  // A cantilever beyond three neutral-axis depths: Mpl < 0 fails without a root.
+  ln.k = 0.1f;
+  p = VerificarPlacaFaixa(e, Caso::C1, av, ln, tc, 3000.0f);
+  EXPECT_TRUE(p.momentoNegativo);
+  EXPECT_FALSE(p.passa);
+  // Case 2 with M = 0: σ2 = N/A = fc1, Mpl = fc1·l²/2.
+  e.Msd = 0.0f;
+  const TensaoConcreto total = TensaoConcretoTotal(e, 183.3f);
+  p = VerificarPlacaFaixa(e, Caso::C2, av, ln, total, 0.0f);
+  ExpectQuatroDigitos(p.Mpl, total.fc1 * 121.0f / 2.0f, "Mpl");
+  e.tp = p.tpmin;
+  EXPECT_TRUE(VerificarPlacaFaixa(e, Caso::C2, av, ln, total, 0.0f).passa);
+}
+
+// In tension the normal force pulls the tension flange: Pt = M/(d − tf) + N/2.
+TEST(Componentes, FlangeForcesBySense) {
+  Entradas e = PerfilI();  // d − tf = 28.5
+  e.Nsd = 20000.0f, e.Msd = 570000.0f;  // M / (d − tf) = 20000
+  struct C {
+    Caso caso;
+    float Pt, Pc;
+  };
+  const C casos[] = {
+      {Caso::C1, 10000.0f, 30000.0f},
+      {Caso::C3, 30000.0f, 10000.0f},
+      {Caso::C4, 30000.0f, 0.0f},
+  };
+  for (const C& c : casos) {
+    const Componentes k = VerificarComponentes(e, c.caso);
+    EXPECT_FLOAT_EQ(k.Pt, c.Pt) << static_cast<int>(c.caso);
+    EXPECT_FLOAT_EQ(k.Pc, c.Pc) << static_cast<int>(c.caso);
+  }
+  // Case 4 has no compression flange; its flange welds take the larger force themselves.
+  EXPECT_FLOAT_EQ(ForcaMesaComprimida(e, Caso::C4), 10000.0f);
+  e.Msd = 0.0f;  // case 1 shows |Pt|
+  EXPECT_FLOAT_EQ(VerificarComponentes(e, Caso::C1).Pt, 10000.0f);
+}
+
+TEST(Componentes, ReductionAndShearRegimesAtTheirLimits) {
+  Entradas e = PerfilI();
+  e.fyc = 2500.0f;
+  const Componentes c = VerificarComponentes(e, Caso::C1);
+  ExpectQuatroDigitos(c.lambdaFp, 15.56, "0.55·√(E/fy)");
+  ExpectQuatroDigitos(c.lambdaWp, 70.59, "1.08·√(kv·E/fy)");
+  // bf / (2 tf) = λfp: Q = 1.
+  e.bf = 2.0f * e.tf * c.lambdaFp;
+  EXPECT_FLOAT_EQ(VerificarComponentes(e, Caso::C1).Q, 1.0f);
+  e.bf = 2.0f * e.tf * 20.0f;  // between the limits
+  ExpectQuatroDigitos(VerificarComponentes(e, Caso::C1).Q, 1.42 - 0.76 * 20.0 * std::sqrt(2500.0 / 2e6), "Q");
+  e.secao = secao::kBox;
+  EXPECT_FLOAT_EQ(VerificarComponentes(e, Caso::C5).Q, 1.0f);
+  // hw / tw = λwp: the plastic regime.
+  e = PerfilI();
+  e.fyc = 2500.0f;
+  e.tw = (e.d - 2.0f * e.tf) / c.lambdaWp;
+  EXPECT_EQ(VerificarComponentes(e, Caso::C1).regime, RegimeAlma::Plastico);
+  e.tw *= 0.99f;
+  EXPECT_EQ(VerificarComponentes(e, Caso::C1).regime, RegimeAlma::Inelastico);
+}
+
+// fy 2500, fw 4850: fRd1 = 1928.47, fRd2 = 2155.56. Flange welds of bf 20, leg 0.8 under
+// Pt 30000 and Pc 40000: fsm = 40000 / (40·0.5657) = 1767.8, ratio 0.9167. Web fillets of leg 0.6
+// on tw 0.8 with fndw 1200 and fvdw 500: fr = 1225.6, ratio 0.6356.
+TEST(Soldas, FlangeAndWebWelds) {
+  Entradas e = PerfilI();
+  e.fyc = 2500.0f;
+  e.bf = 20.0f, e.tw = 0.8f;
+  Componentes c;
+  c.Pt = 30000.0f, c.Pc = 40000.0f, c.fndw = 1200.0f, c.fvdw = 500.0f;
+  const SoldaMesas m = VerificarSoldaMesas(e, Caso::C1, c);
+  ExpectQuatroDigitos(m.r.fRd1, 1928, "fRd1");
+  ExpectQuatroDigitos(m.r.fRd2, 2156, "fRd2");
+  ExpectQuatroDigitos(m.Am, 22.63, "Am");
+  ExpectQuatroDigitos(m.fsm, 1768, "fsm");
+  EXPECT_FLOAT_EQ(m.f, m.fsm);  // the printed stress is the tested one
+  ExpectQuatroDigitos(m.razao, 0.9167, "ratio");
+  const SoldaAlma a = VerificarSoldaAlma(e, c);
+  ExpectQuatroDigitos(a.fr, 1226, "fr");
+  ExpectQuatroDigitos(a.razao, 0.6356, "ratio");
+  // A "CA" column in cases 6 and 7 welds one flange length; its web fillets take bwf.
+  e.secao = secao::kCaixa;
+  EXPECT_FLOAT_EQ(VerificarSoldaMesas(e, Caso::C7, c).Lm, 20.0f);
+  EXPECT_FLOAT_EQ(VerificarSoldaMesas(e, Caso::C5, c).Lm, 40.0f);
+  ExpectQuatroDigitos(VerificarSoldaAlma(e, c).aa, 1.131, "2·0.8/√2");
+}
+
+// The weld around a tube carries the whole shear: the check tests and prints √(fsm² + (V/Am)²).
+TEST(Soldas, AroundATubeTheShearEntersTheTestedStress) {
+  Entradas e = Tubo(true);
+  e.fyc = 2500.0f;
+  e.tf = 0.8f;
+  e.Msd = 0.0f, e.Nsd = 100000.0f, e.Vsd = 40000.0f;
+  const SoldaMesas s = VerificarSoldaMesas(e, Caso::C6, Componentes{});
+  ExpectQuatroDigitos(s.Am, 35.54, "π·20·0.5657");
+  ExpectQuatroDigitos(s.fsm, 1407, "50000 / Am");
+  ExpectQuatroDigitos(s.fCorte, 1125, "40000 / Am");
+  ExpectQuatroDigitos(s.f, 1802, "√(fsm² + fv²)");
+  e.Vsd = 80000.0f;  // fsm passes alone, the resultant does not
+  const SoldaMesas t = VerificarSoldaMesas(e, Caso::C6, Componentes{});
+  EXPECT_LT(t.fsm, t.r.fRd);
+  EXPECT_FALSE(t.passa);
+  EXPECT_GT(t.razao, 1.0f);
+}
+
+// A BOX column: Lp = 2·(d + bf) on the leg area; fy of the plate.
+TEST(Soldas, AllRoundWeldOfABox) {
+  Entradas e = Box();
+  e.bww = 0.5f;
+  const SoldaContorno s = VerificarSoldaContorno(e);
+  EXPECT_FLOAT_EQ(s.Lp, 80.0f);
+  EXPECT_FLOAT_EQ(s.Ap, 40.0f);
+  ExpectQuatroDigitos(s.fr, 1254, "√(100² + 1250²)");
+  ExpectQuatroDigitos(s.r.fRd1, 1928, "fy of the plate");
+  e.Msd = 1.0e7f;
+  EXPECT_FLOAT_EQ(VerificarSoldaContorno(e).fr, s.fr);
+}
+
+}  // namespace
+}  // namespace pelvarn::base_fixed
