@@ -116,7 +116,8 @@ int CZuzVuzarodmento::NumeroDeChumbadores() const {
     texto = combo->Items()[combo->ItemIndex()];
   const auto a = texto.find_first_not_of(' '), b = texto.find_last_not_of(' ');
   if (a == std::string::npos) return kChumbadoresPadrao;
-  return InteiroDoTexto(std::string_view(texto).substr(a, b + 1 - a)).value_or(kChumbadoresPadrao);
+  const int n = InteiroDoTexto(std::string_view(texto).substr(a, b + 1 - a)).value_or(kChumbadoresPadrao);
+  return std::min(n, kMaximoDeChumbadores);
 }
 
 bool CZuzVuzarodmento::BotaoMarcado(std::string_view nome) const {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kMargemDasVistas = 200.0;
 constexpr int kCelulaDaAncoragemNbr = 36, kCelulaDoDiametro = 16;
-constexpr int kMaximoDeChumbadores = 10;  // the form's largest count; a larger one draws as 10
 constexpr int kEnrijecedorAoLongoDeX = 1, kEnrijecedorAoLongoDeY = 2;
 constexpr int kVerticesDoEnrijecedor = 6;
 
@@ -48,7 +47,7 @@ void CZuzVuzarodmento::VuzarodBaseRigida() {
   PreencheChapaDaBase(H, B, tp);
   PreencheChumbadorDaBase(kCelulaDaAncoragemNbr, kCelulaDoDiametro);
   const double db = Chumbador->Diametro, L = Chumbador->Ancoragem, dh = db + kFolgaDoFuro;
-  const int N = std::min(NumeroDeChumbadores(), kMaximoDeChumbadores);
+  const int N = NumeroDeChumbadores();
   const bool naoEstendida = Marcado("cbx_aba"), internos = Marcado("cbx_ci");
   const double g = Valor(11), s = Valor(12), c = Valor(13), a = Valor(14), Af1 = Valor(52);
   const double Hen = Valor(27), ten = Valor(28);

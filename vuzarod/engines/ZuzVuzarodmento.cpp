@@ -17,8 +17,7 @@ namespace {
 
 constexpr const char* kTituloDoMotor = "Corvane :: Vuzarodmento";
 
-// The connection forms the engine knows, by the key of their name, and the routine that draws
-// each; a null routine is a form whose drawing this build does not make yet.
+// The connection forms the engine knows, by the key of their name, and the routine that draws each.
 struct RotinaDeDesenho {
   std::string_view chave;
   void (CZuzVuzarodmento::*rotina)();
@@ -26,7 +25,7 @@ struct RotinaDeDesenho {
 
 constexpr std::array<RotinaDeDesenho, 21> kRotinas = {{
     {"fbflex", &CZuzVuzarodmento::VuzarodBaseFlexivel},
-    {"fbeng", nullptr},
+    {"fbeng", &CZuzVuzarodmento::VuzarodBaseEngastada},
     {"fbrig", &CZuzVuzarodmento::VuzarodBaseRigida},
     {"flig11", &CZuzVuzarodmento::VuzarodNoSoldado},
     {"flig41", &CZuzVuzarodmento::VuzarodNoParafusado},
@@ -99,17 +98,15 @@ std::string CZuzVuzarodmento::ChaveDoFormulario(std::string_view nome) {
 }
 
 bool CZuzVuzarodmento::TemDesenho(std::string_view chave) {
-  const RotinaDeDesenho* r = RotinaDaChave(chave);
-  return r != nullptr && r->rotina != nullptr;
+  return RotinaDaChave(chave) != nullptr;
 }
 
 void CZuzVuzarodmento::Vuzarodr() {
   Salvo = false;
   const std::string chave = ChaveDoFormulario(FormChamador != nullptr ? FormChamador->Name() : std::string());
   const RotinaDeDesenho* r = RotinaDaChave(chave);
-  if (r == nullptr || r->rotina == nullptr) {
-    vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloDoMotor,
-                                r == nullptr ? kMensagemLigacaoNaoReconhecida : kMensagemDesenhoIndisponivel);
+  if (r == nullptr) {
+    vcl::Services().ShowMessage(vcl::TMessageKind::Information, kTituloDoMotor, kMensagemLigacaoNaoReconhecida);
     return;
   }
   (this->*(r->rotina))();
@@ -132,6 +129,11 @@ std::string CZuzVuzarodmento::Rotulo(std::string_view nome) const {
   vcl::TComponent& c = Controle(nome);
   if (const auto* controle = dynamic_cast<const vcl::TControl*>(&c)) return controle->Caption();
   throw FalhaNoDesenho("O controle " + std::string(nome) + " não tem texto.");
+}
+
+const vcl::TControl& CZuzVuzarodmento::ControleVisual(std::string_view nome) const {
+  if (const auto* controle = dynamic_cast<const vcl::TControl*>(&Controle(nome))) return *controle;
+  throw FalhaNoDesenho("O componente " + std::string(nome) + " não é um controle.");
 }
 
 std::string CZuzVuzarodmento::AcoDaLinha(int linha) const {

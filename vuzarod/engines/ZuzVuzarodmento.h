@@ -26,6 +26,10 @@
 #include "vuzarod/parts/DChumbador.h"
 #include "vuzarod/parts/DPerfil.h"
 
+namespace pelvarn::vcl {
+class TControl;
+}
+
 namespace pelvarn {
 
 struct vxPoint2;
@@ -33,7 +37,6 @@ class vxDbObject;
 
 // The engine's message boxes.
 inline constexpr const char* kMensagemLigacaoNaoReconhecida = "A ligação solicitada não foi reconhecida.";
-inline constexpr const char* kMensagemDesenhoIndisponivel = "O vuzarodmento ainda não está disponível nesta versão.";
 
 // A drawing that cannot go on: a control that the routine reads directly is missing from the
 // caller form. It ends the drawing; the entry point tells the user.
@@ -113,14 +116,14 @@ class CZuzVuzarodmento : public CVuzarodmento {
   ~CZuzVuzarodmento() override;
 
   // The dispatcher: the caller form's name up to its first "_", compared exactly with the keys
-  // of the routine table. A name no row holds shows kMensagemLigacaoNaoReconhecida; a row whose
-  // drawing is not in this build shows kMensagemDesenhoIndisponivel; both draw and save nothing.
+  // of the routine table. A name no row holds shows kMensagemLigacaoNaoReconhecida and draws and
+  // saves nothing.
   void Vuzarodr() override;
   void Limpa() override;
 
   // The key of a form name (the text before the first underscore).
   static std::string ChaveDoFormulario(std::string_view nomeDoFormulario);
-  // Whether a key names a drawing this build makes.
+  // Whether a key names a drawing of the routine table.
   static bool TemDesenho(std::string_view chave);
 
   // ---- the drawing routines
@@ -174,10 +177,15 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // A chain of vertical dimensions at x through the heights given, in order, at one offset.
   void CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset);
 
-  // ---- column bases: pinned (fbflex) and rigid with stiffeners (fbrig); the sheet, the
-  // setting-out plan and the form readers serve every column base
-  void VuzarodBaseFlexivel();  // fbflex: pinned column base
-  void VuzarodBaseRigida();    // fbrig: rigid column base with stiffeners
+  // ---- column bases: pinned (fbflex), fixed (fbeng) and rigid with stiffeners (fbrig); the
+  // sheet, the setting-out plan and the form readers serve every column base
+  void VuzarodBaseFlexivel();   // fbflex: pinned column base
+  void VuzarodBaseEngastada();  // fbeng: fixed column base
+  void VuzarodBaseRigida();     // fbrig: rigid column base with stiffeners
+  // Whether the fixed base's plate is the disc of the circular option: the panel "Opções de
+  // base" (Panel8) visible, that is a tube column, and "Circular" (RadioButton3) checked; both
+  // read directly. Never with the edition flag, which reads neither.
+  bool BaseCircular() const;
   // The detail sheet "DET. DA BASE DOS PILARES" from Perfil, Chapa (its holes and stiffener
   // children) and Chumbador as the routine filled them: A places the anchor detail to the left
   // and the side elevation to the right, V the plan below, C the column's drawn height; a weld
@@ -196,7 +204,8 @@ class CZuzVuzarodmento : public CVuzarodmento {
   void PreencheChumbadorDaBase(int celulaDaAncoragemNbr, int celulaDoDiametro);
   // The base plate: H along x, B along y, tp, steel from sg_aco row 1; no hole yet.
   void PreencheChapaDaBase(double H, double B, double tp);
-  // The anchor-bolt count of cb_nch: the whole number of its text, 4 when it is no number.
+  // The anchor-bolt count of cb_nch: the whole number of its text, 4 when it is no number, at
+  // most kMaximoDeChumbadores.
   int NumeroDeChumbadores() const;
   // The state of a radio button or check box asked directly; FalhaNoDesenho when missing.
   bool BotaoMarcado(std::string_view nome) const;
@@ -304,6 +313,9 @@ class CZuzVuzarodmento : public CVuzarodmento {
   vcl::TComponent& Controle(std::string_view nome) const;
   // The caption of a label (or the text of any text control); FalhaNoDesenho when missing.
   std::string Rotulo(std::string_view nome) const;
+  // A control read directly (its Visible or Enabled field); FalhaNoDesenho when the form lacks it
+  // or the component is no control.
+  const vcl::TControl& ControleVisual(std::string_view nome) const;
   // Column 1 (the steel name) of a row of the steel grid sg_aco; FalhaNoDesenho without the grid.
   std::string AcoDaLinha(int linha) const;
   // Column 1 of the sg_aco row whose column 0 holds the element's name.
@@ -331,6 +343,7 @@ class CZuzVuzarodmento : public CVuzarodmento {
   std::vector<std::unique_ptr<CDFuro>> FurosRegistrados;
   bool Salvo = false;  // the drawing was made and written
 
+  static constexpr int kMaximoDeChumbadores = 10;    // the column-base forms' largest anchor count
   static constexpr std::size_t kCampoDoPerfil = 49;  // designation and steel of a profile part
   static constexpr std::size_t kCampoDaChapa = 31;   // steel and bolt texts of a plate
 };

@@ -1,8 +1,9 @@
-// The column-base sheet and the setting-out plan drawn from small pinned- and rigid-base forms:
-// what the sheet leaves out for the pinned base (welds, stiffener pieces), holes outside the
-// plate, degenerate inputs, the rigid base's hole layouts and stiffeners, the setting-out plan
-// only for the setting-out tool's engine, its grid and columns by module counts, and the module
-// count bounded.
+// The column-base sheet and the setting-out plan drawn from small pinned-, fixed- and rigid-base
+// forms: what the sheet leaves out for the pinned base (welds, stiffener pieces), holes outside
+// the plate, degenerate inputs, the fixed base's hole layouts (end rows, internal rows, the circle
+// under a tube), its welds and least sheet sizes, the rigid base's hole layouts and stiffeners,
+// the setting-out plan only for the setting-out tool's engine, its grid and columns by module
+// counts, and the module count bounded.
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,40 @@
 #include <vector>
 
 #include "FixturasDeDesenho.h"
+#include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
 namespace {
 
 namespace fs = std::filesystem;
+
+using Furos = std::vector<std::pair<double, double>>;
+
+// The plate's holes, rounded to 0.01 mm and sorted, to compare layouts whatever their order.
+Furos Ordenados(Furos v) {
+  for (auto& [x, y] : v) x = std::round(x * 100) / 100 + 0.0, y = std::round(y * 100) / 100 + 0.0;
+  std::sort(v.begin(), v.end());
+  return v;
+}
+Furos FurosDaChapa(const CDChapa& chapa) {
+  Furos v;
+  for (const auto& f : chapa.Furos) v.emplace_back(f->X, f->Y);
+  return Ordenados(v);
+}
+Furos Juntos(Furos a, const Furos& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// No number of the written file is "nan" or "inf".
+void SemValoresNaoFinitos(const std::string& arquivo) {
+  std::ifstream in(arquivo, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string dxf = bytes.str();
+  for (const char* ruim : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(dxf.find(std::string("\r\n") + ruim), std::string::npos) << ruim;
+}
 
 // A pinned-base form: W 250 x 73 column, plate 284 x 334 x 25, anchors of 20 mm at c from the
 // plate's edges, the NBR anchorage 591 mm, hooked.
@@ -176,13 +205,9 @@ class BaseRigidaTest : public BaseDePilarTest {
 // at y = tw/2 + Af1 = 34.32, x = ex/2 - tf - a = 62.8 and, from the inner face of the flange
 // xi = -d/2 + tf + a = -62.8, at xi + g = 17.2, xi + s = 37.2, xi + s + g = 117.2 or y + s = 134.32.
 TEST_F(BaseRigidaTest, HoleLayoutsByAnchorCountAndStiffening) {
-  using Furos = std::vector<std::pair<double, double>>;
   const Furos cantos = {{177, 177}, {-177, 177}, {177, -177}, {-177, -177}};
   const Furos alma = {{62.8, 34.32}, {-62.8, 34.32}, {62.8, -34.32}, {-62.8, -34.32}};
-  auto com = [](Furos a, const Furos& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
+  const auto com = Juntos;
   struct Caso {
     int item;  // of cb_nch
     bool naoEstendida, internos;
@@ -210,21 +235,7 @@ TEST_F(BaseRigidaTest, HoleLayoutsByAnchorCountAndStiffening) {
     auto m = Motor(false);
     m->Vuzarodr();
     ASSERT_TRUE(m->Salvo);
-    Furos feitos;
-    for (const auto& f : m->Chapa->Furos) feitos.emplace_back(f->X, f->Y);
-    Furos esperados = c.furos;
-    auto ordem = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
-      return a.first != b.first ? a.first < b.first : a.second < b.second;
-    };
-    auto arredonda = [](Furos v) {
-      for (auto& [x, y] : v) x = std::round(x * 100) / 100, y = std::round(y * 100) / 100;
-      return v;
-    };
-    feitos = arredonda(feitos);
-    esperados = arredonda(esperados);
-    std::sort(feitos.begin(), feitos.end(), ordem);
-    std::sort(esperados.begin(), esperados.end(), ordem);
-    EXPECT_EQ(feitos, esperados);
+    EXPECT_EQ(FurosDaChapa(*m->Chapa), Ordenados(c.furos));
     EXPECT_EQ(m->Chapa->Furos.front()->Diametro, 27.0);
     // The stiffeners: "B" along x always, "C" along y only when extended; not extended, the top
     // corners of "B" stand at +-ex/2.
@@ -249,11 +260,277 @@ TEST_F(BaseRigidaTest, DegenerateInputsDrawAFiniteSheet) {
     auto m = Motor(true, {"A_Mod=2", "B_Mod=2"});
     m->Vuzarodr();
     ASSERT_TRUE(m->Salvo);
-    std::ifstream in(m->Nome, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const std::string dxf = bytes.str();
-    for (const char* ruim : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(dxf.find(std::string("\r\n") + ruim), std::string::npos) << ruim;
+    SemValoresNaoFinitos(m->Nome);
+  }
+}
+
+
+// A fixed-base form: W 250 x 73 column (d 253, bf 254, tf 14.2, tw 8.6), plate 600 x 500 x 31.5,
+// anchors of 24 mm (holes of 26) a = c = 50 from the plate's edges, the NBR anchorage 600 mm,
+// welds bww 6 at the web and bwf 8 at the flanges. The panel "Opções de base" is hidden (no
+// tube) with "Circular" checked, as the form leaves it.
+class BaseEngastadaTest : public BaseDePilarTest {
+ protected:
+  void SetUp() override {
+    BaseDePilarTest::SetUp();
+    Form().SetName("fbeng");
+    opcoesDeBase = Painel("Panel8", false);
+    circular = Botao("RadioButton3", true);
+    n = Lista("cb_nch", {"4", "6", "8", "10"});
+    ci = Caixa("cbx_ci", false);
+    bwf = Entrada("Edit6", true);
+    Celulas({{10, 253}, {12, 254}, {13, 14.2f}, {11, 8.6f}, {14, 600}, {15, 500}, {16, 31.5f}, {33, 600},
+             {63, 300}, {18, 24}, {22, 250}, {23, 200}, {25, 50}, {26, 50}, {28, 6}, {6, 8}});
+  }
+  // A TUBO 219.1 x 8.18 column (d in cell 10, the wall in cell 11), the panel shown, the plate
+  // circular or rectangular.
+  void Tubo(bool placaCircular) {
+    static_cast<vcl::TLabel*>(Form().FindComponent("lbl_perfil1"))->SetCaption("TUBO 219.1 x 8.18");
+    Celulas({{10, 219.1f}, {12, 0}, {13, 0}, {11, 8.18f}});
+    opcoesDeBase->SetVisible(true);
+    circular->SetChecked(placaCircular);
+  }
+  vcl::TPanel* opcoesDeBase = nullptr;
+  vcl::TRadioButton* circular = nullptr;
+  vcl::TComboBox* n = nullptr;
+  vcl::TCheckBox* ci = nullptr;
+  vcl::TEdit* bwf = nullptr;
+};
+
+// Ends rows at x = +-(H/2 - a) = +-250 from y = -B/2 + c = -200, s apart; internal rows at
+// y = +-(B/2 - c) = +-200 from x = -H/2 + a = -250, g apart, beyond three per row the last pair at
+// (+-250, -200 + s); under a tube on the circular option the circle r = H/2 - a = 250, the first
+// hole on the x axis, 360/N degrees apart (60: 125, 216.51; 45: 176.78).
+TEST_F(BaseEngastadaTest, HoleLayoutsByAnchorCountInternalAnchorsAndPlateShape) {
+  enum Coluna { kI, kTuboRetangular, kTuboCircular, kIComCircularMarcado };
+  struct Caso {
+    const char* nome;
+    Coluna coluna;
+    int item;  // of cb_nch
+    bool internos, internosHabilitado;
+    double g, s;
+    bool edicao2008;
+    int tipoDaChapa;
+    Furos furos;
+  };
+  const Furos filasInternas = {{-250, 200}, {0, 200}, {250, 200}, {-250, -200}, {0, -200}, {250, -200}};
+  const double r60 = 250 * std::sqrt(3.0) / 2, r45 = 250 / std::sqrt(2.0);
+  const Caso casos[] = {
+      {"I 4", kI, 0, false, true, 250, 400, false, 0, {{250, -200}, {-250, -200}, {250, 200}, {-250, 200}}},
+      // the form unchecks and disables cbx_ci with 4 anchors: a disabled box reads as not checked
+      {"I 4 ci desabilitado", kI, 0, true, false, 250, 400, false, 0,
+       {{250, -200}, {-250, -200}, {250, 200}, {-250, 200}}},
+      {"I 6", kI, 1, false, true, 250, 200, false, 0,
+       {{250, -200}, {-250, -200}, {250, 0}, {-250, 0}, {250, 200}, {-250, 200}}},
+      {"I 6 internos", kI, 1, true, true, 250, 200, false, 0, filasInternas},
+      {"I 8 internos", kI, 2, true, true, 250, 200, false, 0, Juntos(filasInternas, {{250, 0}, {-250, 0}})},
+      {"I 8", kI, 2, false, true, 250, 400.0 / 3, false, 0,
+       {{250, -200}, {-250, -200}, {250, -66.67}, {-250, -66.67}, {250, 66.67}, {-250, 66.67}, {250, 200}, {-250, 200}}},
+      {"tubo retangular 10", kTuboRetangular, 3, false, true, 250, 100, false, 0,
+       {{250, -200}, {-250, -200}, {250, -100}, {-250, -100}, {250, 0}, {-250, 0}, {250, 100}, {-250, 100},
+        {250, 200}, {-250, 200}}},
+      {"tubo retangular 10 internos", kTuboRetangular, 3, true, true, 500.0 / 3, 100, false, 0,
+       {{-250, 200}, {-83.33, 200}, {83.33, 200}, {250, 200}, {-250, -200}, {-83.33, -200}, {83.33, -200},
+        {250, -200}, {250, -100}, {-250, -100}}},
+      // rows running past the plate's edge: the holes beyond it are left out
+      {"tubo retangular 10 fora da chapa", kTuboRetangular, 3, false, true, 250, 200, false, 0,
+       {{250, -200}, {-250, -200}, {250, 0}, {-250, 0}, {250, 200}, {-250, 200}}},
+      {"tubo circular 4", kTuboCircular, 0, false, true, 250, 200, false, 5,
+       {{250, 0}, {0, 250}, {-250, 0}, {0, -250}}},
+      {"tubo circular 6", kTuboCircular, 1, false, true, 250, 200, false, 5,
+       {{250, 0}, {125, r60}, {-125, r60}, {-250, 0}, {-125, -r60}, {125, -r60}}},
+      {"tubo circular 8", kTuboCircular, 2, false, true, 250, 200, false, 5,
+       {{250, 0}, {r45, r45}, {0, 250}, {-r45, r45}, {-250, 0}, {-r45, -r45}, {0, -250}, {r45, -r45}}},
+      // internal anchors take the internal rows even on the disc
+      {"tubo circular 6 internos", kTuboCircular, 1, true, true, 250, 200, false, 5, filasInternas},
+      // "Circular" checked on a form whose panel is hidden (no tube): a rectangle
+      {"I com Circular marcado", kIComCircularMarcado, 1, false, true, 250, 200, false, 0,
+       {{250, -200}, {-250, -200}, {250, 0}, {-250, 0}, {250, 200}, {-250, 200}}},
+      // the 2008 edition reads no plate shape: a rectangle with end rows
+      {"tubo circular 6 edicao 2008", kTuboCircular, 1, false, true, 250, 200, true, 0,
+       {{250, -200}, {-250, -200}, {250, 0}, {-250, 0}, {250, 200}, {-250, 200}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.coluna == kTuboRetangular || c.coluna == kTuboCircular) {
+      Tubo(c.coluna == kTuboCircular);
+    } else {
+      static_cast<vcl::TLabel*>(Form().FindComponent("lbl_perfil1"))->SetCaption("W 250 x 73");
+      Celulas({{10, 253}, {12, 254}, {13, 14.2f}, {11, 8.6f}});
+      opcoesDeBase->SetVisible(false);
+      circular->SetChecked(true);
+    }
+    n->SetItemIndex(c.item);
+    ci->SetChecked(c.internos);
+    ci->SetEnabled(c.internosHabilitado);
+    Celulas({{22, static_cast<float>(c.g)}, {23, static_cast<float>(c.s)}});
+    auto m = Motor(false);
+    m->Edicao2008 = c.edicao2008;
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    EXPECT_EQ(m->TipoDetalhe, 1);
+    EXPECT_EQ(m->Chapa->Tipo, c.tipoDaChapa);
+    EXPECT_DOUBLE_EQ(m->Chapa->Altura, c.tipoDaChapa == 5 ? 600.0 : 500.0);  // a disc is H across
+    EXPECT_EQ(FurosDaChapa(*m->Chapa), Ordenados(c.furos));
+    EXPECT_EQ(m->Chapa->Furos.front()->Diametro, 26.0);
+  }
+}
+
+// The two layouts the batch drawings also hold, written and checked (ezdxf audits them too): an I
+// column with 8 internal anchors and a tube on the circular option with 6, the plan showing the
+// disc and six hole circles of radius 13 on r = 250 at (x, -V + y), V = 2 H + L = 1800.
+TEST_F(BaseEngastadaTest, InternalAnchorsAndTheDiscUnderATubeDrawACompleteSheet) {
+  n->SetItemIndex(2);
+  ci->SetChecked(true);
+  auto i8 = Motor(false);
+  i8->Vuzarodr();
+  ASSERT_TRUE(i8->Salvo);
+  EXPECT_EQ(i8->Chapa->Furos.size(), 8u);
+  EXPECT_EQ(i8->Chapa->PosicoesXDosFuros().size(), 3u);  // three anchors under the front elevation
+  teste::SalvaEVerifica(*i8, "base_engastada_I_8_internos.dxf");
+
+  Tubo(true);
+  n->SetItemIndex(1);
+  ci->SetChecked(false);
+  auto t6 = Motor(false);
+  t6->Vuzarodr();
+  ASSERT_TRUE(t6->Salvo);
+  EXPECT_TRUE(teste::TemTexto(*t6, "DET. DA BASE DOS PILARES"));
+  EXPECT_TRUE(teste::TemTexto(*t6, "CHUMBADOR %%c24 L=792mm"));  // L + 8 db
+  const double V = 1800;
+  std::size_t noPlano = 0;
+  for (vxDbCircle* k : teste::ObjetosDesenhados<vxDbCircle>(*t6, "vxDbCircle")) {
+    if (std::fabs(k->radius - 13) > 1e-9) continue;
+    if (std::fabs(std::hypot(k->centre.x, k->centre.y + V) - 250) < 1e-3) ++noPlano;  // placed in single precision
+  }
+  EXPECT_EQ(noPlano, 6u);
+  teste::SalvaEVerifica(*t6, "base_engastada_tubo_circular_6.dxf");
+}
+
+// The setting-out tool's engine draws the disc under a tube at each of the four corner columns of
+// a one-module grid, beside the plan and the loose plate of the sheet: six discs of radius H/2.
+TEST_F(BaseEngastadaTest, SettingOutPlanOfATubeOnTheCircularOptionDrawsItsDiscs) {
+  Tubo(true);
+  for (const bool locacao : {false, true}) {
+    SCOPED_TRACE(locacao);
+    auto m = Motor(locacao, {"A=20000", "B=30000", "A_Mod=1", "B_Mod=1", "A_Mod_0=20000", "B_Mod_0=30000"});
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    std::size_t discos = 0;
+    for (vxDbCircle* k : teste::ObjetosDesenhados<vxDbCircle>(*m, "vxDbCircle", "FAB-CHAPA"))
+      if (std::fabs(k->radius - 300) < 1e-9) ++discos;
+    EXPECT_EQ(discos, locacao ? 6u : 2u);
+    EXPECT_EQ(teste::TemTexto(*m, "LOCAÇÃO DE PILARES E CHUMBADORES"), locacao);
+  }
+}
+
+// bww always draws the web weld; bwf the flange weld only while the form asks for it (Edit6 is
+// disabled for a BOX column); a leg below 0.01 draws nothing.
+TEST_F(BaseEngastadaTest, WeldSymbolsByLegAndTheFlangeInput) {
+  struct Caso {
+    bool edit6Habilitado;
+    float bww, bwf;
+    std::size_t simbolos;
+  };
+  for (const Caso c : {Caso{true, 6, 8, 2}, Caso{false, 6, 8, 1}, Caso{true, 0, 8, 1}, Caso{true, 0.005f, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.edit6Habilitado << " " << c.bww << " " << c.bwf);
+    bwf->SetEnabled(c.edit6Habilitado);
+    Celulas({{28, c.bww}, {6, c.bwf}});
+    auto m = Motor(false);
+    m->Vuzarodr();
+    std::size_t tip = 0;
+    for (vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(*m, "vxDbMText"))
+      if (t->contents == "TIP") ++tip;
+    EXPECT_EQ(tip, c.simbolos);
+  }
+}
+
+// A = max(1300, whole L, whole 4 H) and V = max(800, whole (2 H + L)) place the loose plate "A":
+// the hole (-250, -200) of a 600 x 500 plate, relative to its centre, is drawn at (A - 250,
+// -V - 200) there; the plan at the origin shows it at (-250, -V - 200).
+TEST_F(BaseEngastadaTest, SheetSizesNeverBelowTheirLeastAndTakeWholeParts) {
+  struct Caso {
+    float H, L;
+    double A, V;
+  };
+  const Caso casos[] = {
+      {600, 200, 2400, 1400},     // 4 H; 2 H + L
+      {520, 100, 2080, 1140},
+      {600, 3000, 3000, 4200},    // L
+      {600.3f, 100.7f, 2401, 1301},  // whole parts: 2401.2, 1301.3
+      {550, 100, 2200, 1200},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.A);
+    Celulas({{14, c.H}, {33, c.L}});
+    auto m = Motor(false);
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    const double x = -(c.H / 2.0 - 50);
+    bool noPlano = false, naPeca = false;
+    for (vxDbCircle* k : teste::ObjetosDesenhados<vxDbCircle>(*m, "vxDbCircle")) {
+      if (std::fabs(k->centre.y - (-c.V - 200)) > 1e-3) continue;
+      noPlano = noPlano || std::fabs(k->centre.x - x) < 1e-3;
+      naPeca = naPeca || std::fabs(k->centre.x - (c.A + x)) < 1e-3;
+    }
+    EXPECT_TRUE(noPlano);
+    EXPECT_TRUE(naPeca);
+  }
+}
+
+// The smallest plate and anchorage still give A = 1300 and V = 800.
+TEST_F(BaseEngastadaTest, SmallBaseTakesTheLeastSheetSizes) {
+  Celulas({{14, 200}, {15, 200}, {33, 100}, {25, 30}, {26, 30}, {23, 140}});
+  auto m = Motor(false);
+  m->Vuzarodr();
+  ASSERT_TRUE(m->Salvo);
+  bool naPeca = false;
+  for (vxDbCircle* k : teste::ObjetosDesenhados<vxDbCircle>(*m, "vxDbCircle"))
+    naPeca = naPeca || (std::fabs(k->centre.x - (1300 + 70)) < 1e-3 && std::fabs(k->centre.y - (-800 - 70)) < 1e-3);
+  EXPECT_TRUE(naPeca);
+}
+
+// The controls read directly: a form without the panel "Opções de base", "Circular" or Edit6 ends
+// the drawing, nothing saved; the 2008 edition reads neither the panel nor "Circular".
+TEST_F(BaseEngastadaTest, MissingControlsReadDirectlyEndTheDrawing) {
+  for (const char* nome : {"Panel8", "RadioButton3", "Edit6"}) {
+    SCOPED_TRACE(nome);
+    NovoFormulario("fbeng");
+    Rotulo("lbl_perfil1", "W 250 x 73");
+    Rotulo("Label36", "ASTM A36");
+    Grade({{"Pilar", "ASTM A572 GR 50"}, {"Placa de base", "ASTM A36"}});
+    Botao("RadioButton1", true);
+    Lista("cb_nch", {"4", "6", "8"});
+    if (std::strcmp(nome, "Panel8") != 0) Painel("Panel8", false);
+    if (std::strcmp(nome, "RadioButton3") != 0) Botao("RadioButton3", true);
+    if (std::strcmp(nome, "Edit6") != 0) Entrada("Edit6", true);
+    Celulas({{14, 600}, {15, 500}, {16, 25}, {18, 24}, {33, 600}});
+    auto m = Motor(false);
+    EXPECT_THROW(m->Vuzarodr(), FalhaNoDesenho);
+    EXPECT_FALSE(m->Salvo);
+    if (std::strcmp(nome, "Edit6") == 0) continue;
+    auto edicao2008 = Motor(false);
+    edicao2008->Edicao2008 = true;
+    edicao2008->Vuzarodr();
+    EXPECT_TRUE(edicao2008->Salvo);
+  }
+}
+
+// Zeros everywhere, on the circular option too, and an anchor count that is no number, none or
+// beyond the list draw a finite sheet.
+TEST_F(BaseEngastadaTest, DegenerateInputsDrawAFiniteSheet) {
+  for (int c = 0; c < 100; ++c) valores.DefinirReal(c, 0.0f);
+  for (const bool disco : {false, true}) {
+    for (const char* texto : {"muitos", "0", "-6", "1000000"}) {
+      SCOPED_TRACE(testing::Message() << disco << " " << texto);
+      opcoesDeBase->SetVisible(disco);
+      n->SetItemIndex(-1);
+      n->SetText(texto);
+      auto m = Motor(false);
+      m->Vuzarodr();
+      ASSERT_TRUE(m->Salvo);
+      SemValoresNaoFinitos(m->Nome);
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "DxfChecker.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/ScriptedServices.h"
@@ -137,6 +138,21 @@ class FormularioDeTeste {
     c->SetName(nome);
     c->SetChecked(marcada);
     return c;
+  }
+  // A panel (its Visible field is what the drawings read).
+  vcl::TPanel* Painel(const char* nome, bool visivel) {
+    auto* p = new vcl::TPanel(formulario.get());
+    p->SetName(nome);
+    p->SetVisible(visivel);
+    return p;
+  }
+  // A numeric input Edit<n>, enabled or not (the drawings read its Enabled field; its value is
+  // the cell of the value block).
+  vcl::TEdit* Entrada(const char* nome, bool habilitada) {
+    auto* e = new vcl::TEdit(formulario.get());
+    e->SetName(nome);
+    e->SetEnabled(habilitada);
+    return e;
   }
   // A choice list with its items, none chosen.
   vcl::TComboBox* Lista(const char* nome, std::initializer_list<const char*> itens) {

@@ -52,6 +52,7 @@ TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
       {"FBFLEX", kMensagemLigacaoNaoReconhecida},
       {"lig3", kMensagemLigacaoNaoReconhecida},
       {"fbflex_1", nullptr},
+      {"fbeng_2", nullptr},
       {"flig3", nullptr},
       {"flig3_2", nullptr},
   };
@@ -86,20 +87,11 @@ TEST_F(MotorDeLigacaoTest, FormNamesChooseTheDrawingExactly) {
     EXPECT_FALSE(m.Salvo);
     EXPECT_FALSE(fs::exists(m.Nome));
   }
-  // A known form whose drawing is not in this build (the first key of the table still without one).
-  for (const char* chave : {"fbeng", "flig11", "flig41", "fligt", "flignt", "lvps", "lvpt", "femuu", "femt", "femvv",
-                            "femCC", "femtc", "femvvct"}) {
-    if (CZuzVuzarodmento::TemDesenho(chave)) continue;
-    vcl::TForm form(nullptr);
-    form.SetName(std::string(chave) + "_1");
-    CZuzVuzarodmento m;
-    m.FormChamador = &form;
-    m.Vuzarodr();
-    ASSERT_FALSE(servicos.Log().empty());
-    EXPECT_EQ(servicos.Log().back().text, kMensagemDesenhoIndisponivel) << chave;
-    EXPECT_FALSE(m.Salvo);
-    break;
-  }
+  // Every connection form of the table has its drawing.
+  for (const char* chave : {"fbflex", "fbeng", "fbrig", "flig11", "flig41", "flig3", "flig5", "flig5vv", "flig7",
+                            "fligt", "flignt", "fvprig", "lvps", "lfce", "lvpt", "femuu", "femt", "femvv", "femCC",
+                            "femtc", "femvvct"})
+    EXPECT_TRUE(CZuzVuzarodmento::TemDesenho(chave)) << chave;
 }
 
 // ---- reading the caller form
