@@ -470,6 +470,9 @@ void Tfbeng::CarregarDados(ini::TIniFile& arquivo) {
   RB_chumbHasteReta->SetChecked(!RB_chumbGancho->Checked());
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
+  // The internal anchors change the layout, the summary, the completion of g and the drawing: a
+  // project keeps them (read once the anchor count has set whether the box may be ticked).
+  cbx_ci->SetChecked(ler("cbx_ci", false));
   MostrarTipoChumbador(true);
   for (std::string_view elemento : {kElementoPilar, kElementoPlaca})
     DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
@@ -497,6 +500,7 @@ void Tfbeng::SalvarDados(ini::TIniFile& arquivo) {
   };
   for (const auto& [chave, botao] : ultimos) arquivo.WriteBool(kSecao, chave, botao->Checked());
   if (secao_ == secao::kTubo) arquivo.WriteInteger(kSecao, "TipoBasePilar", RadioButton3->Checked() ? 0 : 1);
+  arquivo.WriteBool(kSecao, "cbx_ci", cbx_ci->Checked());
 }
 
 void Tfbeng::SelecionarPerfil(int /*tag*/) {

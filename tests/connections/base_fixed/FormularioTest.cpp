@@ -426,7 +426,7 @@ TEST_F(BengFormulario, TubeWithoutAnchorCountStops) {
 
 TEST_F(BengFormulario, ProjectKeysRoundTrip) {
   const fs::path projeto = Projeto({kTubo, "TipoBasePilar=1", "cb_nch=3", "Perfil1=23", "cbx_com=0", "cbx_tra=1",
-                                    "rb_adb=0", "RB_chumbGancho=0", "RadioButton1=0", "RadioButton2=1"});
+                                    "rb_adb=0", "RB_chumbGancho=0", "RadioButton1=0", "RadioButton2=1", "cbx_ci=1"});
   {
     auto f = Abrir(projeto);
     EXPECT_EQ(f->Secao(), secao::kTubo);  // the designation wins over a stored Perfil1
@@ -436,12 +436,13 @@ TEST_F(BengFormulario, ProjectKeysRoundTrip) {
     EXPECT_TRUE(f->rb_adm->Checked());
     EXPECT_TRUE(f->RB_chumbHasteReta->Checked());
     EXPECT_TRUE(f->RadioButton2->Checked());
+    EXPECT_TRUE(f->cbx_ci->Checked());  // the internal anchors come back with the project
     f->Salvar1Click(nullptr);
     f->Close();
   }
   const std::string texto = LerArquivo(projeto);
   for (const char* chave : {"p_coluna=TUBO 219.1 x 8.2", "TipoBasePilar=1", "cb_nch=3", "Perfil1=12", "cbx_tra=1",
-                            "rb_adm=1", "RB_chumbGancho=0", "RadioButton2=1"})
+                            "rb_adm=1", "RB_chumbGancho=0", "RadioButton2=1", "cbx_ci=1"})
     EXPECT_NE(texto.find(chave), std::string::npos) << chave;
 
   const fs::path outro = Projeto({kW});
