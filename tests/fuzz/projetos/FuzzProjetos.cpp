@@ -31,6 +31,7 @@
 #include <iostream>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ bool TemNaoFinito(const std::string& texto) {
 
 struct Mutador {
   std::mt19937 gerador;
+  // The keys whose value in the seed is text: they stay text through every change of a run.
+  std::set<std::string> chavesDeTexto;
 
   std::size_t Sorteio(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gerador); }
 
@@ -96,10 +99,9 @@ struct Mutador {
     const std::string antes = linha.substr(igual + 1);
     std::string valor = antes;
     // A text field (a title, a designation) may show any text it holds, "inf" included: the
-    // non-finite spellings go into whole numbers only.
-    char* fimDoNumero = nullptr;
-    std::strtod(antes.c_str(), &fimDoNumero);
-    const bool numero = !antes.empty() && *fimDoNumero == '\0';
+    // non-finite spellings go into numbers only, never into a key the seed holds as text (an
+    // earlier change of the run may have put a number there).
+    const bool numero = EhNumero(antes) && chavesDeTexto.count(chave) == 0;
     switch (Sorteio(5)) {
       case 0:
       case 1: valor = kValoresHostis[Sorteio(std::size(kValoresHostis))]; break;
@@ -129,7 +131,18 @@ struct Mutador {
     if (!comValor.empty()) linhas.erase(linhas.begin() + static_cast<std::ptrdiff_t>(comValor[Sorteio(comValor.size())]));
   }
 
+  static bool EhNumero(const std::string& valor) {
+    char* fim = nullptr;
+    std::strtod(valor.c_str(), &fim);
+    return !valor.empty() && *fim == '\0';
+  }
+
   std::vector<std::string> Projeto(std::vector<std::string> linhas) {
+    chavesDeTexto.clear();
+    for (const std::size_t i : LinhasComValor(linhas)) {
+      const std::size_t igual = linhas[i].find('=');
+      if (!EhNumero(linhas[i].substr(igual + 1))) chavesDeTexto.insert(linhas[i].substr(0, igual + 1));
+    }
     const std::size_t mudancas = 1 + Sorteio(4);
     for (std::size_t i = 0; i < mudancas; ++i) {
       if (Sorteio(8) == 0) Remover(linhas);
@@ -192,7 +205,7 @@ int main(int argc, char** argv) {
   RegistroFormularios registro;
   RegistrarLigacoes(registro);
   const lote::RecursosPrograma recursos = lote::RecursosDaPasta(PELVARN_PROGRAM_DIR);
-  Mutador mutador{std::mt19937(semente)};
+  Mutador mutador{std::mt19937(semente), {}};
   const fs::path atual = pastaAchados / "current.kxn";
   const fs::path relatorio = pastaAchados / "relatorio.txt", resumo = pastaAchados / "resumo.txt";
   const fs::path desenho = pastaAchados / "desenho.dxf";
