@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libqt6opengl6-dev libqt6svg6-dev qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg62-turbo-dev libpng-dev
   libgtest-dev googletest
