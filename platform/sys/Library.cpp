@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/sys/FileLookup.h"
 
@@ -39,14 +41,29 @@ Library& Library::operator=(Library&& other) noexcept {
   return *this;
 }
 
-// Under AddressSanitizer a library stays mapped after Close (its handle is still released). The
-// leak check runs at exit and sees only into the static storage of what is still mapped: system
-// libraries a loaded library pulls in (the OpenMP runtime under Qt's hashing, the GL driver) keep
-// their start-up allocations there, and would be reported, unnamed, once unloaded with it.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kKeepMapped = RTLD_NODELETE;
+// Under AddressSanitizer the system libraries that a loaded library pulled in (Qt, the OpenMP
+// runtime under Qt's hashing library) stay loaded when it is released; the library itself still
+// goes. The leak check runs at exit and sees only into the static storage of what is still mapped:
+// the start-up allocations those libraries keep there would otherwise be reported, unnamed.
+static void KeepDependenciesLoaded(void* handle) {
+  link_map* own = nullptr;
+  if (::dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || own == nullptr) return;
+  std::vector<std::string> loaded;
+  ::dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+          static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &loaded);
+  for (const std::string& name : loaded) {
+    if (own->l_name != nullptr && name == own->l_name) continue;
+    if (void* pinned = ::dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) ::dlclose(pinned);
+  }
+}
 #else
-constexpr int kKeepMapped = 0;
+static void KeepDependenciesLoaded(void*) {}
 #endif
 
 bool Library::Load(const fs::path& absolutePath) {
@@ -58,11 +75,12 @@ bool Library::Load(const fs::path& absolutePath) {
     return false;
   }
   ::dlerror();
-  handle_ = ::dlopen(absolutePath.c_str(), RTLD_NOW | RTLD_LOCAL | kKeepMapped);
+  handle_ = ::dlopen(absolutePath.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) {
     error_ = "cannot load " + absolutePath.string() + ": " + LoaderError();
     return false;
   }
+  KeepDependenciesLoaded(handle_);
   return true;
 }
 

@@ -93,7 +93,9 @@ TEST_F(DesenhosDeNosEEmendasTest, WeldedNodeByNodeKind) {
     EXPECT_TRUE(eixoDoNo);
     EXPECT_TRUE(Objetos<vxDb2LineAngularDimension>("vxDb2LineAngularDimension").empty());
     EXPECT_EQ(Texto("CHAPA \"A\"") != nullptr, c.gousset);
-    if (c.gousset) EXPECT_EQ(motor->Chapa->Aco, "ASTM A572");
+    if (c.gousset) {
+      EXPECT_EQ(motor->Chapa->Aco, "ASTM A572");
+    }
   }
 }
 
