@@ -1,7 +1,11 @@
 """The entity summary of a DXF file, as the golden drawing tests compare it, and the golden run.
 
 usage: resumo_dxf.py FILE.dxf                     prints the summary of one file
-       resumo_dxf.py --batch EXE --checker EXE --cases CASES --tests DIR --golden DIR --out DIR [--update]
+       resumo_dxf.py --batch EXE --checker EXE --cases CASES --tests DIR --golden DIR --out DIR
+                     [--shard K/N] [--update]
+
+--shard K/N runs the cases whose position in CASES (from 0) is K modulo N, so that the run can be
+split over several tests that the test driver schedules side by side.
 
 A project written "terca:PARAMS.txt" is a purlin series: pelvarn-batch --terca PARAMS.txt --dxf
 draws NAME-1.dxf, NAME-2.dxf, ..., each checked and compared with golden/NAME-<n>.txt.
@@ -108,8 +112,10 @@ def confere(dxf, opcoes, atualizar):
 
 
 def corrida(args):
-    opcoes = dict(zip(args[0::2], args[1::2]))
     atualizar = "--update" in args
+    args = [a for a in args if a != "--update"]
+    opcoes = dict(zip(args[0::2], args[1::2]))
+    parte, partes = (int(n) for n in opcoes.get("--shard", "0/1").split("/"))
     os.makedirs(opcoes["--out"], exist_ok=True)
     falhas = []
     casos = []
@@ -119,6 +125,7 @@ def corrida(args):
             if not bruto or bruto.startswith("#"):
                 continue
             casos.append([c.strip() for c in bruto.split("|")])
+    casos = casos[parte::partes]
     for nome, projeto, respostas, codigo in casos:
         serie = projeto.startswith("terca:")
         dxf = os.path.join(opcoes["--out"], nome + ".dxf")
