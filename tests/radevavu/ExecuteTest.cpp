@@ -182,6 +182,18 @@ class RadevavuExecuteWindow : public RadevavuExecute {
     });
     timer->start(10);
   }
+
+  // The chooser's control of that name; a window without it (a message in the chooser's place,
+  // e.g. when the shape list is missing) fails the test and is closed, so the call returns.
+  template <typename T>
+  static T* Controle(QWidget& window, const char* nome) {
+    T* controle = window.findChild<T*>(nome);
+    if (controle == nullptr) {
+      ADD_FAILURE() << "\"" << window.windowTitle().toStdString() << "\" has no control " << nome;
+      window.close();
+    }
+    return controle;
+  }
 };
 
 TEST_F(RadevavuExecuteWindow, TheUserSearchesPicksAndConfirms) {
@@ -190,8 +202,11 @@ TEST_F(RadevavuExecuteWindow, TheUserSearchesPicksAndConfirms) {
   std::string title;
   WhenShown([&title](QWidget& window) {
     title = window.windowTitle().toStdString();
-    window.findChild<QLineEdit*>("procurar")->setText("w310x38.7");
-    window.findChild<QPushButton*>("ok")->click();
+    auto* procurar = Controle<QLineEdit>(window, "procurar");
+    auto* ok = procurar != nullptr ? Controle<QPushButton>(window, "ok") : nullptr;
+    if (ok == nullptr) return;
+    procurar->setText("w310x38.7");
+    ok->click();
   });
   ASSERT_NE(Call(caller), 0);
   EXPECT_EQ(title, "Seleção de perfil");
@@ -204,7 +219,9 @@ TEST_F(RadevavuExecuteWindow, CancelReturnsZeroAndChangesNothing) {
   App();
   CallerArea caller("W 310 x 38.7", {38, 40, 41, 42, 43});
   const CallerArea before = caller;
-  WhenShown([](QWidget& window) { window.findChild<QPushButton*>("cancelar")->click(); });
+  WhenShown([](QWidget& window) {
+    if (auto* cancelar = Controle<QPushButton>(window, "cancelar")) cancelar->click();
+  });
   EXPECT_EQ(Call(caller), 0);
   ExpectUnchanged(caller, before);
 }
