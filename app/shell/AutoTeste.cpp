@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -69,6 +71,16 @@ void Clicar(QWidget& widget) {
 QWidget* WidgetDoControle(qtview::FormView& vista, const char* nome) {
   vcl::TComponent* controle = vista.Form() ? vista.Form()->FindComponent(nome) : nullptr;
   return controle ? vista.WidgetOf(*controle) : nullptr;
+}
+
+// The shown window of a form of that class.
+qtview::FormView* FormularioAberto(const char* classe) {
+  for (QWidget* janela : QApplication::topLevelWidgets()) {
+    auto* vista = qobject_cast<qtview::FormView*>(janela);
+    if (vista != nullptr && vista->isVisible() && vista->Form() != nullptr && vista->Form()->ClassName() == classe)
+      return vista;
+  }
+  return nullptr;
 }
 
 template <class Widget>
@@ -372,6 +384,27 @@ QAction* AcaoDoMenu(QWidget& janela, const QString& titulo) {
   return nullptr;
 }
 
+// A menu of the window's menu bar, when the window shows it.
+bool MenuVisivel(QWidget& janela, const QString& titulo) {
+  for (QMenu* menu : janela.findChildren<QMenu*>())
+    if (menu->title() == titulo) return menu->menuAction()->isVisible();
+  return false;
+}
+
+// The dialogs of the drawing window, each opened from its menu item: the settings always, the
+// setting-out of columns where the window shows its menu (the column bases).
+struct DialogoDoDesenho {
+  const char* menu;
+  const char* item;
+  const char* classe;   // the dialog's form class
+  const char* arquivo;  // <folder>/<arquivo>.png and .txt
+};
+constexpr DialogoDoDesenho kDialogosDoDesenho[] = {
+    {"Editar", "Configurações", "TdlgDetConfig", "configuracoes"},
+    {"Ferramentas", "Locação de Pilares", "TdlgLocacao", "locacao"},
+};
+constexpr const char* kBotaoCancelarDialogo = "CancelBtn";
+
 }  // namespace
 
 void AutoTeste::VisualizarFormulario(qtview::FormView& vista) {
@@ -415,8 +448,63 @@ void AutoTeste::DesenhoMostrado(QWidget& janela) {
   QFile::remove(copia);
   if (!QFile::copy(temporario, copia)) Falha("no temporary DXF file " + temporario.toStdString());
   Passo("drawing written");
-  if (QAction* sair = AcaoDoMenu(janela, "Sair")) sair->trigger();
-  else janela.close();
+  QPointer<QWidget> desenho(&janela);
+  for (const DialogoDoDesenho& dialogo : kDialogosDoDesenho) {
+    if (!desenho || !MenuVisivel(*desenho, QString::fromUtf8(dialogo.menu))) continue;
+    AbrirDialogoDoDesenho(*desenho, dialogo.item, dialogo.classe, dialogo.arquivo);
+  }
+  if (!desenho) return;
+  if (QAction* sair = AcaoDoMenu(*desenho, "Sair")) sair->trigger();
+  else desenho->close();
+}
+
+void AutoTeste::AbrirDialogoDoDesenho(QWidget& janela, const char* item, const char* classe, const char* arquivo) {
+  QAction* acao = AcaoDoMenu(janela, QString::fromUtf8(item));
+  if (acao == nullptr || !acao->isEnabled()) {
+    Falha(std::string("no menu item ") + item);
+    return;
+  }
+  const std::string nome = arquivo;
+  Esperar(std::string("the dialog ") + classe, [classe] { return static_cast<QWidget*>(FormularioAberto(classe)); },
+          [this, nome](QWidget& dialogo) {
+            QPointer<qtview::FormView> vista(static_cast<qtview::FormView*>(&dialogo));
+            QTimer::singleShot(kEsperaJanelaMs, this, [this, vista, nome] {
+              if (vista && vista->Form()) DialogoDoDesenhoMostrado(*vista, nome);
+            });
+          });
+  Passo(std::string("click ") + item);
+  // The dialog runs modally inside the menu item.
+  acao->trigger();
+  Passo(nome + " dialog closed");
+}
+
+void AutoTeste::DialogoDoDesenhoMostrado(qtview::FormView& vista, const std::string& nome) {
+  const std::string base = modo_.pastaDesenho + "/" + nome;
+  vista.grab().save(QString::fromStdString(base + ".png"), "PNG");
+  // The captions and texts its controls show, one per line.
+  std::string textos;
+  for (QWidget* widget : vista.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    QString texto;
+    if (auto* botao = qobject_cast<QAbstractButton*>(widget)) texto = botao->text();
+    else if (auto* rotulo = qobject_cast<QLabel*>(widget)) texto = rotulo->text();
+    else if (auto* linha = qobject_cast<QLineEdit*>(widget)) texto = linha->text();
+    if (!texto.isEmpty()) textos += texto.toStdString() + '\n';
+  }
+  EscreverArquivo(base + ".txt", textos);
+  Passo(nome + " dialog written");
+  vcl::TForm& formulario = *vista.Form();
+  QWidget* cancelar = WidgetDoControle(vista, kBotaoCancelarDialogo);
+  if (cancelar == nullptr) {
+    Falha("the dialog " + formulario.ClassName() + " has no Cancel button");
+    formulario.SetModalResult(vcl::mrCancel);
+    return;
+  }
+  Clicar(*cancelar);
+  if (formulario.ModalResult() == vcl::mrNone) {
+    Falha("Cancel left the dialog " + formulario.ClassName() + " open");
+    formulario.SetModalResult(vcl::mrCancel);
+  }
 }
 
 // ----- The composite beam
@@ -426,16 +514,6 @@ namespace {
 constexpr const char* kBotaoVigaMista = "BitBtn9";
 constexpr const char* kFormularioVigaMista = "Tfkalvora";
 constexpr int kRodadasVigaMista = 2;  // Cancelar, then Ok
-
-qtview::FormView* VigaMistaAberta() {
-  for (QWidget* janela : QApplication::topLevelWidgets()) {
-    auto* vista = qobject_cast<qtview::FormView*>(janela);
-    if (vista != nullptr && vista->isVisible() && vista->Form() != nullptr &&
-        vista->Form()->ClassName() == kFormularioVigaMista)
-      return vista;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -447,7 +525,7 @@ void AutoTeste::AbrirVigaMista(qtview::FormView& vista) {
       Falha("no Viga Mista button");
       return;
     }
-    Esperar("the composite-beam form", [] { return static_cast<QWidget*>(VigaMistaAberta()); },
+    Esperar("the composite-beam form", [] { return static_cast<QWidget*>(FormularioAberto(kFormularioVigaMista)); },
             [this, rodada](QWidget& janela) {
               QPointer<qtview::FormView> kalvora(static_cast<qtview::FormView*>(&janela));
               QTimer::singleShot(kEsperaJanelaMs, this, [this, kalvora, rodada] {

@@ -27,8 +27,11 @@
 //     answered Yes. Once the drawing window has made its drawing and hidden its wait panel, the
 //     frame of its OpenGL view is written to <folder>/desenho.png, the temporary DXF file of the
 //     process is copied to <folder>/desenho.dxf and the captions of the checked items of its
-//     "Desenhos" menu go to <folder>/desenho.txt; then its "Sair" is clicked and the connection
-//     form and the menu close.
+//     "Desenhos" menu go to <folder>/desenho.txt. Then its dialogs are opened from their menu
+//     items, "Configurações" always and "Locação de Pilares" where the window shows its
+//     "Ferramentas" menu: each is written to <folder>/configuracoes.png or locacao.png (the texts
+//     its controls show to the .txt beside it) and closed with its Cancel button. Last its "Sair"
+//     is clicked and the connection form and the menu close.
 //   PELVARN_SELF_TEST_KALVORA=<folder>: as --self-test-exit, and in the connection form of the
 //     project "Viga Mista" is clicked twice: the composite-beam form that opens is written out
 //     (<folder>/kalvora-<n>.png; <folder>/kalvora-<n>.area "x y width height" of its connector
@@ -96,6 +99,9 @@ class AutoTeste : public QObject {
   // "Visualizar", and the drawing window once it shows the drawing.
   void VisualizarFormulario(qtview::FormView& vista);
   void DesenhoMostrado(QWidget& janela);
+  // A dialog of the drawing window opened from its menu item, written out and cancelled.
+  void AbrirDialogoDoDesenho(QWidget& janela, const char* item, const char* classe, const char* arquivo);
+  void DialogoDoDesenhoMostrado(qtview::FormView& vista, const std::string& nome);
   // "Viga Mista" twice, and the composite-beam form each time.
   void AbrirVigaMista(qtview::FormView& vista);
   void VigaMistaMostrada(qtview::FormView& vista, int rodada);

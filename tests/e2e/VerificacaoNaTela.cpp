@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,6 +44,8 @@ using namespace pelvarn::teste;
 
 std::string g_nome;
 fs::path g_projeto;
+// The drawing window of the project has the setting-out of columns (PELVARN_E2E_LOCACAO=1).
+bool g_locacao = false;
 
 constexpr auto kTempoMaximo = std::chrono::seconds(240);
 // Dark pixels that a few lines of text make at the least; a blank window has none.
@@ -235,6 +238,27 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   EXPECT_NEAR(ocupado, kAjusteDaVista, kToleranciaDoAjuste) << "the drawing is not fitted to the view";
   EXPECT_EQ(Ler(e.tela / "desenho.txt"), "LIGAÇÃO\n") << "the shown drawing";
 
+  // The drawing window's dialogs show their controls and close with Cancel: the settings for every
+  // drawing, the setting-out of columns for the column bases.
+  struct Dialogo {
+    const char* nome;
+    bool exigido;
+    std::vector<std::string> textos;
+  };
+  const Dialogo dialogos[] = {{"configuracoes", true, {"Logotipo usado no selo:", "Cancel"}},
+                              {"locacao", g_locacao, {"Qtde:", "Aplicar", "Cancelar"}}};
+  for (const Dialogo& d : dialogos) {
+    const bool aberto = passos.find(std::string("pelvarn-self-test-step ") + d.nome + " dialog written\n") !=
+                        std::string::npos;
+    EXPECT_EQ(aberto, d.exigido) << d.nome << "\n" << passos;
+    if (!aberto) continue;
+    EsperarPassos(passos, {(std::string(d.nome) + " dialog closed").c_str()});
+    const QImage imagem(QString::fromStdString((e.tela / (std::string(d.nome) + ".png")).string()));
+    ASSERT_FALSE(imagem.isNull()) << "no picture of the dialog " << d.nome;
+    EXPECT_GT(PixelsEscuros(imagem, imagem.rect()), kPixelsDeTexto) << "the dialog " << d.nome << " is blank";
+    EsperarLinhas(d.textos, Ler(e.tela / (std::string(d.nome) + ".txt")), std::string("the dialog ") + d.nome);
+  }
+
   const fs::path dxf = e.tela / "desenho.dxf";
   ASSERT_TRUE(fs::exists(dxf)) << "the temporary DXF file was not written";
   const std::string texto = Ler(dxf);
@@ -349,5 +373,7 @@ int main(int argc, char** argv) {
   }
   g_nome = argv[1];
   g_projeto = argv[2];
+  const char* locacao = std::getenv("PELVARN_E2E_LOCACAO");
+  g_locacao = locacao != nullptr && std::string(locacao) == "1";
   return RUN_ALL_TESTS();
 }
