@@ -123,7 +123,9 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
   modo.pastaVerificar = Variavel("PELVARN_SELF_TEST_VERIFY");
   modo.pastaDesenho = Variavel("PELVARN_SELF_TEST_DRAW");
   modo.pastaKalvora = Variavel("PELVARN_SELF_TEST_KALVORA");
-  for (const std::string* pasta : {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora})
+  modo.pastaDialogos = Variavel("PELVARN_SELF_TEST_DIALOGS");
+  for (const std::string* pasta :
+       {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora, &modo.pastaDialogos})
     if (!pasta->empty()) modo.sair = true;
   modo.tempos = Ligado("PELVARN_SELF_TEST_TIMES");
   return modo;
@@ -131,7 +133,7 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
 
 AutoTeste::AutoTeste(ModoAutoTeste modo, const RegistroFormularios& registro, qtdoc::QtDocumentPrinter& impressora)
     : modo_(std::move(modo)), registro_(registro) {
-  for (const std::string& pasta : {modo_.pastaDesenho, modo_.pastaKalvora})
+  for (const std::string& pasta : {modo_.pastaDesenho, modo_.pastaKalvora, modo_.pastaDialogos})
     if (!pasta.empty()) QDir().mkpath(QString::fromStdString(pasta));
   if (!modo_.pastaVerificar.empty()) {
     QDir().mkpath(QString::fromStdString(modo_.pastaVerificar));
@@ -197,7 +199,8 @@ void AutoTeste::PrimeiroQuadro(qtview::FormView& vista) {
     formulario.Close();
   } else if (&formulario == Form1) {
     MenuMostrado(vista);
-  } else if (!modo_.pastaVerificar.empty() || !modo_.pastaDesenho.empty() || !modo_.pastaKalvora.empty()) {
+  } else if (!modo_.pastaVerificar.empty() || !modo_.pastaDesenho.empty() || !modo_.pastaKalvora.empty() ||
+             !modo_.pastaDialogos.empty()) {
     const bool documentos = classe == "Tfres" || classe == "Tfrtf";
     if (documentos && modo_.pastaVerificar.empty()) formulario.Close();  // not what this mode looks at
     else if (classe == "Tfres") ResumoMostrado(vista);
@@ -259,6 +262,7 @@ void AutoTeste::UsarFormulario(qtview::FormView& vista) {
     if (!alvo || !alvo->Form()) return;
     if (!modo_.pastaDesenho.empty()) VisualizarFormulario(*alvo);
     else if (!modo_.pastaKalvora.empty()) AbrirVigaMista(*alvo);
+    else if (!modo_.pastaDialogos.empty()) AbrirDialogosDoFormulario(*alvo);
     else VerificarFormulario(*alvo);
     // The mode's windows ran modally inside its clicks; the form is done with.
     if (alvo && alvo->Form()) alvo->Form()->Close();
@@ -578,6 +582,105 @@ void AutoTeste::VigaMistaMostrada(qtview::FormView& vista, int rodada) {
   }
   Falha(cancela ? "Cancelar left the composite-beam form open" : "Ok left the composite-beam form open");
   formulario.SetModalResult(vcl::mrCancel);
+}
+
+// ----- The choice dialogs
+
+namespace {
+
+// The buttons that open a choice dialog, by the hint they show, the name each dialog is written
+// under, and what closing it must leave as it was: the texts of the inputs and the captions of the
+// labels, or the labels alone where a form refreshes the inputs that depend on the choice also
+// after a cancelled one (the profile of a column base or of a tension splice: the plate sizes and
+// weld legs are filled again from the unchanged profile).
+struct BotaoDeEscolha {
+  const char* dica;
+  const char* nome;
+  bool entradasIntactas;
+};
+constexpr BotaoDeEscolha kBotoesDeEscolha[] = {
+    {"Selecionar aço", "aco", true},
+    {"Selecionar eletrodo", "eletrodo", true},
+    {"Selecionar parafuso", "parafuso", true},
+    {"Selecionar chumbador", "chumbador", true},
+    {"Selecionar perfil", "perfil", false},
+    {"Exibe janela de configuração deste programa", "configuracoes", true},
+};
+
+// The first button of the form with that hint that a person can click.
+QWidget* BotaoComDica(qtview::FormView& vista, const std::string& dica) {
+  vcl::TForm& formulario = *vista.Form();
+  for (int i = 0; i < formulario.ComponentCount(); ++i) {
+    auto* controle = dynamic_cast<vcl::TControl*>(formulario.Components(i));
+    if (controle == nullptr || controle->Hint() != dica) continue;
+    QWidget* widget = vista.WidgetOf(*controle);
+    if (widget != nullptr && widget->isVisible() && widget->isEnabled()) return widget;
+  }
+  return nullptr;
+}
+
+// The captions of the form's labels and, when asked, the texts of its inputs, by name.
+std::vector<std::pair<std::string, std::string>> TextosDoFormulario(vcl::TForm& formulario, bool entradas) {
+  std::vector<std::pair<std::string, std::string>> textos;
+  for (int i = 0; i < formulario.ComponentCount(); ++i) {
+    vcl::TComponent* componente = formulario.Components(i);
+    if (auto* rotulo = dynamic_cast<vcl::TLabel*>(componente)) textos.emplace_back(rotulo->Name(), rotulo->Caption());
+    else if (auto* entrada = dynamic_cast<vcl::TCustomEdit*>(componente); entrada && entradas)
+      textos.emplace_back(entrada->Name(), entrada->Text());
+  }
+  return textos;
+}
+
+}  // namespace
+
+void AutoTeste::AbrirDialogosDoFormulario(qtview::FormView& vista) {
+  QPointer<qtview::FormView> alvo(&vista);
+  for (const BotaoDeEscolha& botao : kBotoesDeEscolha) {
+    if (!alvo || !alvo->Form()) return;
+    QWidget* widget = BotaoComDica(*alvo, botao.dica);
+    if (widget == nullptr) continue;
+    const std::string nome = botao.nome;
+    const auto antes = TextosDoFormulario(*alvo->Form(), botao.entradasIntactas);
+    // The dialog runs modally inside the click: it is looked for while the click runs, and the
+    // look-out ends with the click.
+    bool mostrado = false;
+    QTimer vigia;
+    vigia.setInterval(kIntervaloDeBuscaMs);
+    connect(&vigia, &QTimer::timeout, this, [this, alvo, nome, &vigia, &mostrado] {
+      QWidget* janela = QApplication::activeModalWidget();
+      if (janela == nullptr || janela == alvo.data() || qobject_cast<QMessageBox*>(janela) != nullptr) return;
+      vigia.stop();
+      mostrado = true;
+      QPointer<QWidget> dialogo(janela);
+      QTimer::singleShot(kEsperaJanelaMs, this, [this, dialogo, nome] {
+        if (dialogo) DialogoDoFormularioMostrado(*dialogo, nome);
+      });
+    });
+    vigia.start();
+    Passo("click " + std::string(botao.dica));
+    Clicar(*widget);
+    vigia.stop();
+    if (!mostrado) {
+      Falha(std::string(botao.dica) + " opened no dialog");
+      continue;
+    }
+    Passo(nome + " dialog closed");
+    if (!alvo || !alvo->Form()) return;
+    const auto depois = TextosDoFormulario(*alvo->Form(), botao.entradasIntactas);
+    for (std::size_t i = 0; i < antes.size() && i < depois.size(); ++i)
+      if (antes[i] != depois[i])
+        Falha("closing the " + nome + " dialog changed " + antes[i].first + " from \"" + antes[i].second + "\" to \"" +
+              depois[i].second + "\"");
+  }
+}
+
+void AutoTeste::DialogoDoFormularioMostrado(QWidget& janela, const std::string& nome) {
+  const std::string base = modo_.pastaDialogos + "/" + nome;
+  janela.grab().save(QString::fromStdString(base + ".png"), "PNG");
+  EscreverArquivo(base + ".txt", janela.windowTitle().toStdString() + '\n');
+  Passo(nome + " dialog written");
+  // As the title bar's close button does.
+  janela.close();
 }
 
 }  // namespace pelvarn

@@ -38,7 +38,17 @@
 //     panel pconec in that picture; <folder>/kalvora-<n>.txt the class names of the forms shown
 //     in that panel), and closed with "Cancelar" the first time and "Ok" the second; then the
 //     connection form and the menu close.
-//     Steps and failures of both modes are written as in PELVARN_SELF_TEST_VERIFY.
+//   PELVARN_SELF_TEST_DIALOGS=<folder>: as --self-test-exit, and in the connection form of the
+//     project the first shown and enabled button of each kind of choice is clicked, by its hint:
+//     "Selecionar aço", "Selecionar eletrodo", "Selecionar parafuso", "Selecionar chumbador",
+//     "Selecionar perfil" and the settings ("Exibe janela de configuração deste programa"). The
+//     window that opens is written out (<folder>/<kind>.png, its title in <folder>/<kind>.txt;
+//     kinds aco, eletrodo, parafuso, chumbador, perfil, configuracoes) and closed as with the title
+//     bar's close button; the captions of
+//     the form's labels, and but for a profile choice the texts of its inputs, must be as before
+//     the click (a cancelled profile choice still fills the inputs that depend on the profile).
+//     Then the connection form and the menu close.
+//     Steps and failures of these modes are written as in PELVARN_SELF_TEST_VERIFY.
 //   In these modes a message box or question that appears is written to standard output as one
 //   line "pelvarn-self-test-message <text>" (line breaks as \n) and answered at once: No where it
 //   has that button, else its Cancel or OK button; the answer follows as one line
@@ -72,6 +82,7 @@ struct ModoAutoTeste {
   std::string pastaVerificar; // where the verification's windows are written; empty: no verification
   std::string pastaDesenho;   // where the drawing window is written; empty: no "Visualizar"
   std::string pastaKalvora;   // where the composite-beam form is written; empty: no "Viga Mista"
+  std::string pastaDialogos;  // where the choice dialogs are written; empty: none opened
   bool tempos = false;        // print the time of each first frame
   bool Ativo() const { return sair || tempos; }
 
@@ -105,6 +116,9 @@ class AutoTeste : public QObject {
   // "Viga Mista" twice, and the composite-beam form each time.
   void AbrirVigaMista(qtview::FormView& vista);
   void VigaMistaMostrada(qtview::FormView& vista, int rodada);
+  // The choice dialogs of the form (steel, electrode, bolt, profile), each opened and closed.
+  void AbrirDialogosDoFormulario(qtview::FormView& vista);
+  void DialogoDoFormularioMostrado(QWidget& janela, const std::string& nome);
   // Calls `acao` with what `achar` finds as soon as it finds it (polling); a failure when it finds
   // nothing within the time limit.
   void Esperar(const std::string& oQue, std::function<QWidget*()> achar, std::function<void(QWidget&)> acao,

@@ -14,7 +14,11 @@
 // audit and holds the drawing that pelvarn-batch --dxf writes for the project given the same
 // answers (the entity summaries of the golden drawing tests compare them). And the composite-beam
 // form of the composite connection form opens with "Viga Mista", shows its connector form, and
-// closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA).
+// closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA). Last, each kind of choice
+// button of the form (steel, electrode, bolt, anchor, profile) and its settings button open their
+// dialogs, which show their controls, and closing a dialog leaves the form as it was: its inputs,
+// and after a profile choice (which refills the inputs that depend on the profile) its
+// designations (PELVARN_SELF_TEST_DIALOGS).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -303,6 +307,25 @@ TEST(VigaMistaNaTela, TheCompositeBeamFormShowsAndClosesWithCancelAndOk) {
     ASSERT_GT(largura * altura, 0) << "the connector panel is not shown";
     EXPECT_GT(PixelsEscuros(imagem, QRect(x, y, largura, altura)), kPixelsDeTexto) << "the connector panel is blank";
   }
+}
+
+TEST(DialogosNaTela, EachChoiceDialogShowsAndClosingItChangesNothing) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  ASSERT_TRUE(fs::exists(g_projeto)) << g_projeto;
+  const Ensaio e = PreparaEnsaio(".dialogos");
+  // The program fails the run when a button opens nothing or closing a dialog changes an input.
+  const std::string passos = RodaNaTela(e, "DIALOGS");
+  int abertos = 0;
+  for (const std::string nome : {"aco", "eletrodo", "parafuso", "chumbador", "perfil", "configuracoes"}) {
+    if (passos.find("pelvarn-self-test-step " + nome + " dialog written\n") == std::string::npos) continue;
+    ++abertos;
+    EsperarPassos(passos, {(nome + " dialog closed").c_str()});
+    const QImage imagem(QString::fromStdString((e.tela / (nome + ".png")).string()));
+    ASSERT_FALSE(imagem.isNull()) << "no picture of the " << nome << " dialog";
+    EXPECT_GT(PixelsEscuros(imagem, imagem.rect()), kPixelsDeTexto) << "the " << nome << " dialog is blank";
+    EXPECT_NE(Ler(e.tela / (nome + ".txt")), "\n") << "the " << nome << " dialog has no title";
+  }
+  EXPECT_GT(abertos, 0) << "the form has no choice button\n" << passos;
 }
 
 TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
