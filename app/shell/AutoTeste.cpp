@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -430,6 +431,41 @@ void AutoTeste::VisualizarFormulario(qtview::FormView& vista) {
   Passo("drawing window closed");
 }
 
+void AutoTeste::SalvarDesenho(QWidget& janela) {
+  QAction* salvar = AcaoDoMenu(janela, "Salvar Arquivo DXF...");
+  if (salvar == nullptr || !salvar->isEnabled()) {
+    Falha("no menu item Salvar Arquivo DXF...");
+    return;
+  }
+  const QString arquivo = QString::fromStdString(modo_.pastaDesenho + "/salvo.dxf");
+  Esperar(
+      "the save dialog", [] { return static_cast<QWidget*>(qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); },
+      [this, arquivo](QWidget& dialogo) {
+        QPointer<QFileDialog> alvo(static_cast<QFileDialog*>(&dialogo));
+        QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo, arquivo] {
+          if (!alvo) return;
+          // The whole path typed into the dialog's name field, then its Save button.
+          auto* nome = alvo->findChild<QLineEdit*>("fileNameEdit");
+          if (nome == nullptr) {
+            Falha("the save dialog has no name field");
+            alvo->reject();
+            return;
+          }
+          nome->setText(arquivo);
+          Passo("save dialog accepted");
+          QMetaObject::invokeMethod(alvo.data(), "accept");
+          if (alvo && alvo->isVisible()) {
+            Falha("the save dialog took no name: " + alvo->selectedFiles().join(",").toStdString());
+            alvo->reject();
+          }
+        });
+      });
+  Passo("click Salvar Arquivo DXF");
+  // The save dialog runs modally inside the menu item.
+  salvar->trigger();
+  Passo("drawing saved");
+}
+
 void AutoTeste::DesenhoMostrado(QWidget& janela) {
   if (QWidget* vista = janela.findChild<QWidget*>(kVistaDoDesenho)) {
     vista->grab().save(QString::fromStdString(modo_.pastaDesenho + "/desenho.png"), "PNG");
@@ -453,6 +489,7 @@ void AutoTeste::DesenhoMostrado(QWidget& janela) {
   if (!QFile::copy(temporario, copia)) Falha("no temporary DXF file " + temporario.toStdString());
   Passo("drawing written");
   QPointer<QWidget> desenho(&janela);
+  SalvarDesenho(janela);
   for (const DialogoDoDesenho& dialogo : kDialogosDoDesenho) {
     if (!desenho || !MenuVisivel(*desenho, QString::fromUtf8(dialogo.menu))) continue;
     AbrirDialogoDoDesenho(*desenho, dialogo.item, dialogo.classe, dialogo.arquivo);

@@ -12,7 +12,8 @@
 // PELVARN_SELF_TEST_DRAW), and the drawing window must show the drawing (pixels set on its OpenGL
 // view) and have written its temporary DXF file, which passes the structural checker and ezdxf's
 // audit and holds the drawing that pelvarn-batch --dxf writes for the project given the same
-// answers (the entity summaries of the golden drawing tests compare them). And the composite-beam
+// answers (the entity summaries of the golden drawing tests compare them); its "Salvar Arquivo
+// DXF..." writes the same drawing where its save dialog is told. And the composite-beam
 // form of the composite connection form opens with "Viga Mista", shows its connector form, and
 // closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA). Last, each kind of choice
 // button of the form (steel, electrode, bolt, anchor, profile) and its settings button open their
@@ -285,6 +286,12 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   const std::string resumo = ResumoDxf(esperado);
   ASSERT_TRUE(resumo.ends_with("\nexit=0\n")) << resumo;
   EXPECT_EQ(ResumoDxf(dxf), resumo) << "the window's drawing differs from the batch's";
+
+  // "Salvar Arquivo DXF..." of the window writes the same drawing where the save dialog says.
+  EsperarPassos(passos, {"click Salvar Arquivo DXF", "save dialog accepted", "drawing saved"});
+  const fs::path salvo = e.tela / "salvo.dxf";
+  ASSERT_TRUE(fs::exists(salvo)) << "Salvar Arquivo DXF... wrote nothing\n" << passos;
+  EXPECT_EQ(ResumoDxf(salvo), resumo) << "the saved drawing differs from the batch's";
 }
 
 TEST(VigaMistaNaTela, TheCompositeBeamFormShowsAndClosesWithCancelAndOk) {
