@@ -11,6 +11,13 @@
 
 namespace pelvarn::checks::no_trelica {
 
+// The elements of the steel dialog of a node, named as the calculations read them.
+inline constexpr std::string_view kElementoBanzo = "Banzo";
+inline constexpr std::string_view kElementoMontante = "Montante";
+inline constexpr std::string_view kElementoDiagonal1 = "Diagonal 1";
+inline constexpr std::string_view kElementoDiagonal2 = "Diagonal 2";
+inline constexpr std::string_view kElementoGousset = "Gousset";
+
 // The members of a node, as the welded node orders them in its calculation.
 enum class Membro { Diagonal1, Diagonal2, Montante };
 

@@ -10,7 +10,6 @@ namespace pelvarn::end_plate {
 namespace {
 
 constexpr int kParagrafoNormal = 0;
-constexpr int kLarguraTabela = 550;
 
 }  // namespace
 
@@ -100,20 +99,15 @@ void Escrita::Fim(const Verificacao& v, const FimVerificacao& fim) {
                           checks::FimVerificacao{fim.passou, fim.falhou, fim.conselho, fim.razao});
 }
 
+// The input tables are those of every check family's report.
 void Escrita::Tabela(std::string_view titulo, int linhas, const std::vector<LinhaTabela>& conteudo) {
-  Tfrtf& rtf = *f_.Relatorio();
-  rtf.IniciarTabela(linhas, 2, kLarguraTabela);
-  rtf.AdicionarTituloTabela(std::string(titulo));
-  for (const LinhaTabela& linha : conteudo) rtf.AdicionarLinhaTabela(linha.rotulo, linha.valor);
-  rtf.InserirTabela();
-  Vazia();
+  std::vector<checks::LinhaTabela> tabela;
+  for (const LinhaTabela& linha : conteudo) tabela.push_back({linha.rotulo, linha.valor});
+  checks::Escrita(f_).Tabela(titulo, linhas, tabela);
 }
 
 std::string AcoDaGrade(const vcl::TStringGrid& grade, std::string_view elemento) {
-  for (int linha = 0; linha < grade.RowCount(); ++linha) {
-    if (grade.Cells(0, linha) == elemento) return grade.Cells(1, linha);
-  }
-  return {};
+  return checks::AcoDaGrade(grade, elemento);
 }
 
 Aco AcoDoElemento(Tfpai& formulario, std::string_view elemento) {

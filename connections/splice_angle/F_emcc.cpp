@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/checks/Emenda.h"
 #include "app/checks/RegrasFormulario.h"
 #include "app/core/Controles.h"
 #include "app/core/PerfisControles.h"
@@ -178,11 +179,8 @@ int TfemCC::EditAlterado(int n, int /*tecla*/) {
 void TfemCC::Fechar() { Close(); }
 
 int TfemCC::SelecionarAcos() {
-  Tfaco& dialogo = *DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : {"Cantoneiras", "Talas externas", "Talas internas"}) dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(3);
-  dialogo.ShowModal();
+  constexpr std::string_view kElementos[] = {"Cantoneiras", "Talas externas", "Talas internas"};
+  checks::SelecionarAcosDaEmenda(*this, kElementos);
   MostrarAcos();
   return 1;
 }

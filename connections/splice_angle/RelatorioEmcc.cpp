@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/checks/EscritaVerificacao.h"
+#include "app/checks/Emenda.h"
 #include "app/dialogs/F_aco.h"
-#include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/splice_angle/Emcc.h"
 #include "connections/splice_angle/F_emcc.h"
@@ -20,10 +20,7 @@ using checks::Escrita;
 using checks::FimVerificacao;
 using checks::LinhaTabela;
 
-constexpr int kLarguraTabela = 550;
-constexpr int kLarguraValorResumo = 280;
 constexpr int kParagrafoTitulo = 4;
-constexpr int kAlinhamentoFigura = 4;
 const std::string kRecuo(checks::kRecuo);
 const std::string kExpl(checks::kExplicacao);
 
@@ -33,20 +30,11 @@ std::string S(std::string_view x) { return std::string(x); }
 
 void DadosDeEntrada(TfemCC& f, Escrita& w, const Entradas& e) {
   const ValoresEntrada& v = f.Valores();
-  Tfaco& acos = *f.DialogoAco();
   auto mm = [&](int n) { return w.Milimetros(v.Real(n)); };
   auto aco = [&](std::string_view elemento, int linha) {
-    return std::vector<LinhaTabela>{{"Aço", f.sg_aco->Cells(1, linha)},
-                                    {"Tensão de escoamento(fy)", w.MPa(acos.ValorAco(elemento, "fy"))},
-                                    {"Tensão de ruptura(fu)", w.MPa(acos.ValorAco(elemento, "fu"))}};
+    return checks::LinhasAco(f, w, elemento, f.sg_aco->Cells(1, linha));
   };
-  w.Vazia();
-  f.CabecalhoRelatorio();
-  w.Vazia();
-  f.Relatorio()->AdicionarLinha("EMENDA DE CANTONEIRAS", checks::kEstiloTitulo, kParagrafoTitulo, false);
-  w.Vazia();
-  w.FiguraAlinhada(f.NomeFigura(), kAlinhamentoFigura);
-  w.Vazia();
+  checks::AbrirRelatorioEmenda(f, w, "EMENDA DE CANTONEIRAS", kParagrafoTitulo, f.NomeFigura());
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();
   w.Tabela("Solicitações de cálculo", 2, {{"Esforço normal atuante na emenda(Nsd)", w.Forca(e.Nsd)}});
@@ -71,16 +59,12 @@ void DadosDeEntrada(TfemCC& f, Escrita& w, const Entradas& e) {
   w.Tabela("Talas internas", 4, aco("Talas internas", 1));
   w.Tabela("Talas externas", 4, aco("Talas externas", 2));
 
-  Tfres& res = *f.Resumo();
-  res.IniciarTabela(5, 2, kLarguraTabela);
-  res.larguraValor = kLarguraValorResumo;
-  res.AdicionarTituloTabela("Dados de entrada");
-  res.AdicionarLinhaTabela("Perfil", f.lbl_perfil1->Caption());
-  res.AdicionarLinhaTabela("Esforço normal atuante na emenda(Nsd)", w.Forca(e.Nsd));
-  res.AdicionarLinhaTabela("Parafusos", "Diâmetro " + w.Numero(v.Real(10)) + "mm - " + f.Label36->Caption());
-  res.AdicionarLinhaTabela("Espessura da Tala", w.Numero(v.Real(19)) + " mm");
-  res.InserirTabela();
-  res.AdicionarLinha("", 0, 0);
+  checks::ResumoEntradaEmenda(
+      f, 5,
+      {{"Perfil", f.lbl_perfil1->Caption()},
+       {"Esforço normal atuante na emenda(Nsd)", w.Forca(e.Nsd)},
+       {"Parafusos", "Diâmetro " + w.Numero(v.Real(10)) + "mm - " + f.Label36->Caption()},
+       {"Espessura da Tala", w.Numero(v.Real(19)) + " mm"}});
 }
 
 // ----- rolled variants

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/checks/Emenda.h"
 #include "app/core/Controles.h"
 #include "app/core/PerfisControles.h"
 #include "app/core/TabelasEngenharia.h"
@@ -187,11 +188,7 @@ int Tfemuu::EditAlterado(int n, int /*tecla*/) {
 void Tfemuu::Fechar() { Close(); }
 
 int Tfemuu::SelecionarAcos() {
-  Tfaco& dialogo = *DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : kElementos) dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(static_cast<int>(kElementos.size()));
-  dialogo.ShowModal();
+  checks::SelecionarAcosDaEmenda(*this, kElementos);
   MostrarAcos();
   return 1;
 }
@@ -224,14 +221,8 @@ std::string Tfemuu::NomeFigura() const {
 }
 
 void Tfemuu::AtualizarFigura() {
-  const int secao = TipoSecao(lbl_perfil1->Caption());
-  const std::array<vcl::TLabel*, 4> simbolos = {Label13, Label14, Label15, Label16};
-  auto escreverSimbolos = [&] {
-    for (std::size_t i = 0; i < simbolos.size(); ++i)
-      simbolos[i]->SetCaption(SimboloDimensao(static_cast<int>(i), secao));
-  };
-  escreverSimbolos();
-  DicasDimensoes(lbl_perfil1, Entrada(en::d), Entrada(en::bf), Entrada(en::tf), Entrada(en::tw), nullptr);
+  checks::AtualizarDimensoesPerfil(*lbl_perfil1, {Label13, Label14, Label15, Label16},
+                                   {Entrada(en::d), Entrada(en::bf), Entrada(en::tf), Entrada(en::tw)});
 
   // The hidden image takes the picture and is shown; the other is hidden.
   vcl::TImage* mostrar = im_1->Visible() ? im_2 : im_1;
@@ -244,8 +235,6 @@ void Tfemuu::AtualizarFigura() {
   HabilitarCampo(Entrada(en::gm), comGm);
   lb_gm->SetEnabled(comGm);
   lb_mm32->SetEnabled(comGm);
-  BloquearDimensoes(secao, Entrada(en::d), Entrada(en::bf), Entrada(en::tf), Entrada(en::tw), nullptr);
-  escreverSimbolos();
 }
 
 }  // namespace pelvarn::splice_iu

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/checks/Emenda.h"
 #include "app/core/Controles.h"
 #include "app/core/PerfisControles.h"
 #include "app/dialogs/F_aco.h"
@@ -207,11 +208,7 @@ int Tfemvv::EditAlterado(int n, int /*tecla*/) {
 void Tfemvv::Fechar() { Close(); }
 
 int Tfemvv::SelecionarAcos() {
-  Tfaco& dialogo = *DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : kElementos) dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(static_cast<int>(kElementos.size()));
-  dialogo.ShowModal();
+  checks::SelecionarAcosDaEmenda(*this, kElementos);
   MostrarAcos();
   return 1;
 }
@@ -241,16 +238,8 @@ void Tfemvv::cbx_nLpmChange(vcl::TObject* /*Sender*/) {
 }
 
 void Tfemvv::AtualizarCampos() {
-  const int secao = TipoSecao(lbl_perfil1->Caption());
-  const std::array<vcl::TLabel*, 4> simbolos = {Label13, Label14, Label15, Label16};
-  auto escreverSimbolos = [&] {
-    for (std::size_t i = 0; i < simbolos.size(); ++i)
-      simbolos[i]->SetCaption(SimboloDimensao(static_cast<int>(i), secao));
-  };
-  escreverSimbolos();
-  DicasDimensoes(lbl_perfil1, Entrada(en::d), Entrada(en::bf), Entrada(en::tf), Entrada(en::tw), nullptr);
-  BloquearDimensoes(secao, Entrada(en::d), Entrada(en::bf), Entrada(en::tf), Entrada(en::tw), nullptr);
-  escreverSimbolos();
+  checks::AtualizarDimensoesPerfil(*lbl_perfil1, {Label13, Label14, Label15, Label16},
+                                   {Entrada(en::d), Entrada(en::bf), Entrada(en::tf), Entrada(en::tw)});
 
   const bool interna = cbx_recorte->Checked();
   HabilitarCampo(Entrada(en::btm2), interna);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/Emenda.h"
 #include "app/core/Controles.h"
 #include "app/core/Perfis.h"
 #include "app/dialogs/F_aco.h"
-#include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/splice_iu/Emuu.h"
 #include "connections/splice_iu/Comum.h"
@@ -19,10 +19,7 @@ namespace {
 
 using namespace emuu;
 
-constexpr int kLarguraTabela = 550;
-constexpr int kLarguraValorResumo = 280;
 constexpr int kParagrafoTitulo = 4;
-constexpr int kAlinhamentoFigura = 4;
 
 const std::string kRecuoTexto(kRecuo);
 const std::string kExpl(kExplicacao);
@@ -31,21 +28,12 @@ const std::string kExpl(kExplicacao);
 
 void DadosDeEntrada(Tfemuu& f, Escrita& w, const Entradas& e) {
   const ValoresEntrada& v = f.Valores();
-  Tfaco& acos = *f.DialogoAco();
   auto mm = [&](int n) { return w.Milimetros(v.Real(n)); };
   auto aco = [&](std::string_view elemento, int linha) {
-    return std::vector<LinhaTabela>{{"Aço", f.sg_aco->Cells(1, linha)},
-                                    {"Tensão de escoamento(fy)", w.MPa(acos.ValorAco(elemento, "fy"))},
-                                    {"Tensão de ruptura(fu)", w.MPa(acos.ValorAco(elemento, "fu"))}};
+    return checks::LinhasAco(f, w, elemento, f.sg_aco->Cells(1, linha));
   };
 
-  w.Vazia();
-  f.CabecalhoRelatorio();
-  w.Vazia();
-  f.Relatorio()->AdicionarLinha("EMENDA VIGA-VIGA EM PERFIL U", kEstiloTitulo, kParagrafoTitulo, false);
-  w.Vazia();
-  w.FiguraAlinhada(f.NomeFigura(), kAlinhamentoFigura);
-  w.Vazia();
+  checks::AbrirRelatorioEmenda(f, w, "EMENDA VIGA-VIGA EM PERFIL U", kParagrafoTitulo, f.NomeFigura());
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();
   w.Tabela("Solicitações de cálculo", 2, {{"Esforço normal atuante na viga(Nsd)", w.Forca(e.Nsd)}});
@@ -82,18 +70,13 @@ void DadosDeEntrada(Tfemuu& f, Escrita& w, const Entradas& e) {
   for (const LinhaTabela& l : aco("Perfil", 1)) viga.push_back(l);
   w.Tabela("Viga", 5, viga);
 
-  Tfres& res = *f.Resumo();
-  res.IniciarTabela(6, 2, kLarguraTabela);
-  res.larguraValor = kLarguraValorResumo;
-  res.AdicionarTituloTabela("Dados de entrada");
-  res.AdicionarLinhaTabela("Esforço normal atuante na viga(Nsd)", w.Forca(e.Nsd));
-  res.AdicionarLinhaTabela("Parafusos", w.Numero(static_cast<float>(InteiroDoCombo(f.cbx_np))) + " do tipo " +
-                                            f.Label36->Caption());
-  res.AdicionarLinhaTabela("Parafusos da alma", "Diâmetro " + w.Numero(v.Real(14)) + " mm");
-  res.AdicionarLinhaTabela("Parafusos da mesa", "Diâmetro " + w.Numero(v.Real(15)) + " mm");
-  res.AdicionarLinhaTabela("Perfil", f.lbl_perfil1->Caption());
-  res.InserirTabela();
-  res.AdicionarLinha("", 0, 0);
+  checks::ResumoEntradaEmenda(
+      f, 6,
+      {{"Esforço normal atuante na viga(Nsd)", w.Forca(e.Nsd)},
+       {"Parafusos", w.Numero(static_cast<float>(InteiroDoCombo(f.cbx_np))) + " do tipo " + f.Label36->Caption()},
+       {"Parafusos da alma", "Diâmetro " + w.Numero(v.Real(14)) + " mm"},
+       {"Parafusos da mesa", "Diâmetro " + w.Numero(v.Real(15)) + " mm"},
+       {"Perfil", f.lbl_perfil1->Caption()}});
 }
 
 // ----- rolled profile

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/Emenda.h"
 #include "app/dialogs/F_aco.h"
-#include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/splice_iu/Emvv.h"
 #include "connections/splice_iu/Comum.h"
@@ -21,38 +21,23 @@ using namespace emvv;
 constexpr std::string_view kVigas = "Vigas";
 constexpr std::string_view kTalasMesas = "Talas das mesas";
 constexpr std::string_view kTalasAlma = "Talas da alma";
-constexpr int kLarguraTabela = 550;
-constexpr int kLarguraValorResumo = 280;
 constexpr int kParagrafoTituloInterno = 4;
-constexpr int kAlinhamentoFigura = 4;
+constexpr int kParagrafoTituloExterno = 0;
 
 // ----- the title, the input data of the report and of the summary
 
 void Titulo(Tfemvv& f, Escrita& w, bool talaInterna) {
-  w.Vazia();
-  f.CabecalhoRelatorio();
-  w.Vazia();
   if (talaInterna) {
-    f.Relatorio()->AdicionarLinha("EMENDA EM PERFIL I COM TALAS INTERNAS", kEstiloTitulo, kParagrafoTituloInterno, false);
-    w.Vazia();
-    w.FiguraAlinhada("emvv_2.bmp", kAlinhamentoFigura);
+    checks::AbrirRelatorioEmenda(f, w, "EMENDA EM PERFIL I COM TALAS INTERNAS", kParagrafoTituloInterno, "emvv_2.bmp");
   } else {
-    f.Relatorio()->AdicionarLinha("EMENDA EM PERFIL I", kEstiloTitulo, 0, false);
-    w.Vazia();
-    w.FiguraAlinhada("emvv_1.bmp", kAlinhamentoFigura);
+    checks::AbrirRelatorioEmenda(f, w, "EMENDA EM PERFIL I", kParagrafoTituloExterno, "emvv_1.bmp");
   }
-  w.Vazia();
 }
 
 void DadosDeEntrada(Tfemvv& f, Escrita& w, const Entradas& e) {
   const ValoresEntrada& v = f.Valores();
-  Tfaco& acos = *f.DialogoAco();
   auto mm = [&](int n) { return w.Milimetros(v.Real(n)); };
-  auto aco = [&](std::string_view elemento) {
-    return std::vector<LinhaTabela>{{"Aço", AcoDaGrade(*f.sg_aco, elemento)},
-                                    {"Tensão de escoamento(fy)", w.MPa(acos.ValorAco(elemento, "fy"))},
-                                    {"Tensão de ruptura(fu)", w.MPa(acos.ValorAco(elemento, "fu"))}};
-  };
+  auto aco = [&](std::string_view elemento) { return checks::LinhasAco(f, w, elemento, AcoDaGrade(*f.sg_aco, elemento)); };
   auto com = [](std::vector<LinhaTabela> a, const std::vector<LinhaTabela>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -107,21 +92,17 @@ void DadosDeEntrada(Tfemvv& f, Escrita& w, const Entradas& e) {
   w.Tabela("Espaçamentos", comSm2 ? 12 : 11, espacamentos);
   w.Tabela("Viga", 5, com({{"Tipo", f.lbl_perfil1->Caption()}}, aco(kVigas)));
 
-  Tfres& res = *f.Resumo();
-  res.IniciarTabela(9, 2, kLarguraTabela);
-  res.larguraValor = kLarguraValorResumo;
-  res.AdicionarTituloTabela("Dados de entrada");
   const std::string parafuso = " mm  do tipo " + f.Label36->Caption();
-  res.AdicionarLinhaTabela("Perfil", f.lbl_perfil1->Caption());
-  res.AdicionarLinhaTabela("Parafusos da mesa", w.Numero(e.nLpm * e.npm) + "x" + w.Numero(v.Real(27)) + parafuso);
-  res.AdicionarLinhaTabela("Parafusos da alma", w.Numero(e.nLpw * e.npw) + "x" + w.Numero(v.Real(27)) + parafuso);
-  res.AdicionarLinhaTabela("Tala da mesa", mm(21));
-  res.AdicionarLinhaTabela("Tala da alma", mm(14));
-  res.AdicionarLinhaTabela("Esforço normal atuante(Nsd)", w.Forca(e.Nsd));
-  res.AdicionarLinhaTabela("Esforço cortante atuante(Vsd)", w.Forca(e.Vsd));
-  res.AdicionarLinhaTabela("Momento fletor atuante(Msd)", w.Momento(e.Msd));
-  res.InserirTabela();
-  res.AdicionarLinha("", 0, 0);
+  checks::ResumoEntradaEmenda(
+      f, 9,
+      {{"Perfil", f.lbl_perfil1->Caption()},
+       {"Parafusos da mesa", w.Numero(e.nLpm * e.npm) + "x" + w.Numero(v.Real(27)) + parafuso},
+       {"Parafusos da alma", w.Numero(e.nLpw * e.npw) + "x" + w.Numero(v.Real(27)) + parafuso},
+       {"Tala da mesa", mm(21)},
+       {"Tala da alma", mm(14)},
+       {"Esforço normal atuante(Nsd)", w.Forca(e.Nsd)},
+       {"Esforço cortante atuante(Vsd)", w.Forca(e.Vsd)},
+       {"Momento fletor atuante(Msd)", w.Momento(e.Msd)}});
 }
 
 // ----- bolt groups

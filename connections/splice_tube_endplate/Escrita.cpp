@@ -1,5 +1,6 @@
 #include "connections/splice_tube_endplate/Escrita.h"
 
+#include "app/checks/EscritaVerificacao.h"
 #include "app/report/Tfrtf.h"
 #include "platform/vcl/FormResource.h"
 
@@ -7,7 +8,6 @@ namespace pelvarn::splice_tube_endplate {
 
 namespace {
 constexpr int kParagrafoNormal = 0;
-constexpr int kLarguraTabela = 550;
 const std::string kRecuo = "      ";
 const std::string kRecuoMarca = "    ";
 }  // namespace
@@ -101,20 +101,15 @@ void Escrita::Fim(const checks::Veredito& v, const FimVerificacao& fim) {
   if (v.razao && !fim.razao.empty()) f_.RelatorioVerificacao(fim.razao, *v.razao, "", true);
 }
 
+// The input tables are those of every check family's report.
 void Escrita::Tabela(std::string_view titulo, int linhas, const std::vector<LinhaTabela>& conteudo) {
-  Tfrtf& rtf = *f_.Relatorio();
-  rtf.IniciarTabela(linhas, 2, kLarguraTabela);
-  rtf.AdicionarTituloTabela(std::string(titulo));
-  for (const LinhaTabela& linha : conteudo) rtf.AdicionarLinhaTabela(linha.rotulo, linha.valor);
-  rtf.InserirTabela();
-  Vazia();
+  std::vector<checks::LinhaTabela> tabela;
+  for (const LinhaTabela& linha : conteudo) tabela.push_back({linha.rotulo, linha.valor});
+  checks::Escrita(f_).Tabela(titulo, linhas, tabela);
 }
 
 std::string AcoDaGrade(const vcl::TStringGrid& grade, std::string_view elemento) {
-  for (int linha = 0; linha < grade.RowCount(); ++linha) {
-    if (grade.Cells(0, linha) == elemento) return grade.Cells(1, linha);
-  }
-  return {};
+  return checks::AcoDaGrade(grade, elemento);
 }
 
 }  // namespace pelvarn::splice_tube_endplate

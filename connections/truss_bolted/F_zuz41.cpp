@@ -11,8 +11,7 @@
 #include "app/core/Perfis.h"
 #include "app/core/PerfisControles.h"
 #include "app/dialogs/F_aco.h"
-#include "app/framework/EscolhaPerfil.h"
-#include "app/framework/FormularioNoTrelica.h"
+#include "app/checks/FormularioNoTrelica.h"
 #include "app/report/EscritaDocumento.h"
 #include "connections/truss_bolted/No41.h"
 #include "platform/text/NumberText.h"
@@ -20,7 +19,6 @@
 
 namespace pelvarn::truss_bolted {
 
-namespace no = checks::no_trelica;
 using no_trelica::Aviso;
 using no_trelica::ValorOuZero;
 using no_trelica::Vincular;
@@ -37,12 +35,7 @@ constexpr std::string_view kFiguraMontante = "zuz41_m.bmp";
 
 // The profile families the library offers: the chord's, and the members' by the chord's shape.
 constexpr int kFamiliasBanzo[] = {0, 32, 10, 26, 11, 27, 16, 49};
-struct FamiliasPorBanzo {
-  std::array<int, 2> banzo;
-  std::array<int, 10> familias;
-  int quantas;
-};
-constexpr FamiliasPorBanzo kFamiliasMembros[] = {
+constexpr no_trelica::FamiliasPorBanzo<10> kFamiliasMembros[] = {
     {{0, 20}, {0, 2, 10, 11, 3, 5, 32, 26, 27, 49}, 10},
     {{4, 14}, {2, 10, 5, 26, 49}, 5},
     {{5, 15}, {0, 32, 11, 27, 10, 26, 2, 3, 49}, 9},
@@ -103,37 +96,17 @@ void Tflig41::RegisterHandlers(vcl::THandlerTable& table) {
 
 void Tflig41::Loaded() {
   Tfpai::Loaded();
-  cbx_d1 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d1");
-  cbx_d2 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d2");
-  cbx_montante = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_montante");
+  no_trelica::VincularControlesDoNo(*this, kRecurso);
   rb_parafusada = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_parafusada");
   rb_soldada = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_soldada");
-  rb_pos1 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos1");
-  rb_pos2 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos2");
-  Label77 = Vincular<vcl::TLabel>(*this, kRecurso, "Label77");
-  Label128 = Vincular<vcl::TLabel>(*this, kRecurso, "Label128");
-  BitBtn7 = Vincular<vcl::TBitBtn>(*this, kRecurso, "BitBtn7");
-  Panel1 = Vincular<vcl::TPanel>(*this, kRecurso, "Panel1");
   im_gs = Vincular<vcl::TImage>(*this, kRecurso, "im_gs");
   im_gp = Vincular<vcl::TImage>(*this, kRecurso, "im_gp");
-  im_1 = Vincular<vcl::TImage>(*this, kRecurso, "im_1");
-  im_2 = Vincular<vcl::TImage>(*this, kRecurso, "im_2");
-  im_3 = Vincular<vcl::TImage>(*this, kRecurso, "im_3");
-  Image1 = Vincular<vcl::TImage>(*this, kRecurso, "Image1");
-  Image2 = Vincular<vcl::TImage>(*this, kRecurso, "Image2");
   Edit9 = Vincular<vcl::TEdit>(*this, kRecurso, "Edit9");
-  const std::array<std::string_view, 5> unidades = {"Label9", "Label81", "Label79", "Label120", "Label119"};
-  const std::array<std::string_view, 5> d1 = {"Label18", "Label122", "Label123", "Label17", "Label124"};
-  const std::array<std::string_view, 5> m = {"Label109", "Label110", "Label111", "Label31", "Label84"};
-  const std::array<std::string_view, 5> d2 = {"Label115", "Label114", "Label113", "Label112", "Label116"};
-  const std::array<std::string_view, 5> b = {"Label73", "Label72", "Label71", "Label70", "Label69"};
-  for (int i = 0; i < 5; ++i) {
-    unidadesForca[i] = Vincular<vcl::TLabel>(*this, kRecurso, unidades[i]);
-    simbolosD1[i] = Vincular<vcl::TLabel>(*this, kRecurso, d1[i]);
-    simbolosM[i] = Vincular<vcl::TLabel>(*this, kRecurso, m[i]);
-    simbolosD2[i] = Vincular<vcl::TLabel>(*this, kRecurso, d2[i]);
-    simbolosBanzo[i] = Vincular<vcl::TLabel>(*this, kRecurso, b[i]);
-  }
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label9", "Label81", "Label79", "Label120", "Label119"}, unidadesForca);
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label18", "Label122", "Label123", "Label17", "Label124"}, simbolosD1);
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label109", "Label110", "Label111", "Label31", "Label84"}, simbolosM);
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label115", "Label114", "Label113", "Label112", "Label116"}, simbolosD2);
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label73", "Label72", "Label71", "Label70", "Label69"}, simbolosBanzo);
 }
 
 void Tflig41::FormCreate(vcl::TObject* /*Sender*/) {
@@ -170,65 +143,21 @@ void Tflig41::CriarFlechas() {
 // ----- Profiles
 
 void Tflig41::SelecionarPerfil(int tag) {
-  vcl::TLabel* rotulo = nullptr;
-  std::array<int, 5> entradas{};
-  std::span<const int> familias;
-  if (tag == 0) {
-    rotulo = Label128;
-    entradas = kDimensoesBanzo;
-    familias = kFamiliasBanzo;
-  } else if (tag >= 1 && tag <= 3) {
-    const ControlesMembro m = Membro(tag);
-    rotulo = m.perfil;
-    entradas = m.entradas->dimensoes;
-    const int banzo = TipoSecao(Label128->Caption());
-    for (const FamiliasPorBanzo& f : kFamiliasMembros) {
-      if (f.banzo[0] == banzo || f.banzo[1] == banzo) familias = std::span<const int>(f.familias.data(), f.quantas);
-    }
-    if (familias.empty()) {
-      vcl::Application().MessageBox(no::kMensagemBanzoPrimeiro, "", vcl::MB_OK);
-      return;
-    }
-  } else {
-    return;
-  }
-  std::array<vcl::TControl*, 5> dimensoes{};
-  for (int i = 0; i < 5; ++i) dimensoes[i] = Entrada(entradas[i]);
-  EscolherPerfilBiblioteca(*this, *rotulo, familias, dimensoes);
-  AtualizaDarozo();
+  no_trelica::EscolherPerfilDoNo(*this, tag, kDimensoesBanzo, kFamiliasBanzo, kFamiliasMembros);
 }
 
 // ----- The form's own keys
 
 void Tflig41::CarregarDados(ini::TIniFile& arquivo) {
-  lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, "p_diagonal1", kTextoSelecionarPerfil));
-  Label77->SetCaption(arquivo.ReadString(kSecao, "p_diagonal2", kTextoSelecionarPerfil));
-  lbl_perfil2->SetCaption(arquivo.ReadString(kSecao, "p_montante", kTextoSelecionarPerfil));
-  Label128->SetCaption(arquivo.ReadString(kSecao, "p_banzo", kTextoSelecionarPerfil));
-  cbx_d1->SetChecked(arquivo.ReadBool(kSecao, "cbx_diagonal1", false));
-  cbx_d2->SetChecked(arquivo.ReadBool(kSecao, "cbx_diagonal2", false));
-  cbx_montante->SetChecked(arquivo.ReadBool(kSecao, "cbx_montante", false));
-  rb_pos1->SetChecked(arquivo.ReadBool(kSecao, "rb_pos1", true));
-  rb_pos2->SetChecked(arquivo.ReadBool(kSecao, "rb_pos2", false));
+  no_trelica::LerPerfisEMembros(*this, arquivo, kSecao);
   rb_parafusada->SetChecked(arquivo.ReadBool(kSecao, "rb_parafusada", true));
   rb_soldada->SetChecked(arquivo.ReadBool(kSecao, "rb_soldada", false));
-  for (std::string_view elemento :
-       {kElementoBanzo, kElementoMontante, kElementoDiagonal1, kElementoDiagonal2, kElementoGousset}) {
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
-  }
+  no_trelica::AdicionarElementosAco(*this);
   AtualizaDarozo();
 }
 
 void Tflig41::SalvarDados(ini::TIniFile& arquivo) {
-  arquivo.WriteString(kSecao, "p_diagonal1", lbl_perfil1->Caption());
-  arquivo.WriteString(kSecao, "p_diagonal2", Label77->Caption());
-  arquivo.WriteString(kSecao, "p_montante", lbl_perfil2->Caption());
-  arquivo.WriteString(kSecao, "p_banzo", Label128->Caption());
-  arquivo.WriteBool(kSecao, "cbx_diagonal1", cbx_d1->Checked());
-  arquivo.WriteBool(kSecao, "cbx_diagonal2", cbx_d2->Checked());
-  arquivo.WriteBool(kSecao, "cbx_montante", cbx_montante->Checked());
-  arquivo.WriteBool(kSecao, "rb_pos1", rb_pos1->Checked());
-  arquivo.WriteBool(kSecao, "rb_pos2", rb_pos2->Checked());
+  no_trelica::GravarPerfisEMembros(*this, arquivo, kSecao);
   arquivo.WriteBool(kSecao, "rb_parafusada", rb_parafusada->Checked());
   arquivo.WriteBool(kSecao, "rb_soldada", rb_soldada->Checked());
 }
@@ -237,17 +166,8 @@ void Tflig41::SalvarDados(ini::TIniFile& arquivo) {
 
 bool Tflig41::ValidarDados() {
   if (!no_trelica::ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
-  if (!cbx_d1->Checked() && !cbx_montante->Checked() && !cbx_d2->Checked()) {
-    Aviso(no::kMensagemSemMembro);
-    return false;
-  }
-  auto presenca = [](const ControlesMembro& m) {
-    return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
-  };
-  if (!no::MesmoTipoDeSecao({presenca(Membro(1)), presenca(Membro(3)), presenca(Membro(2))})) {
-    Aviso(no::kMensagemMesmoTipo);
-    return false;
-  }
+  if (!no_trelica::ConfirmarAlgumMembro(*this)) return false;
+  if (!no_trelica::ConfirmarMesmoTipo(*this)) return false;
   for (int numero : {1, 2, 3}) {
     const ControlesMembro m = Membro(numero);
     if (m.presente->Checked() && ValorOuZero(Entrada(m.entradas->parafusos)) < 1.0f) {
@@ -287,42 +207,23 @@ void Tflig41::Fechar() { Close(); }
 // ----- Steels
 
 int Tflig41::SelecionarAcos() {
-  RecarregarElementos();
-  DialogoAco()->DefinirLinhas(sg_aco->RowCount());
-  DialogoAco()->ShowModal();
-  ListaElementos();
+  no_trelica::SelecionarAcosDoNo(*this);
   return 1;
 }
 
-void Tflig41::ListaElementos() {
-  MostrarAco("");
-  MostrarAco(kElementoBanzo);
-  if (cbx_montante->Checked()) MostrarAco(kElementoMontante);
-  if (cbx_d1->Checked()) MostrarAco(kElementoDiagonal1);
-  if (cbx_d2->Checked()) MostrarAco(kElementoDiagonal2);
-  MostrarAco(kElementoGousset);
-  AjustarGradeAco();
-}
+// The bolted node always has its gusset plate.
+void Tflig41::ListaElementos() { no_trelica::MostrarAcosDoNo(*this, true); }
 
 // ----- Options, pictures and enabling
 
-void Tflig41::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
-  AtualizaDarozo();
-}
+void Tflig41::LiberarEntradas() { no_trelica::LiberarEntradasDoNo(*this); }
 
 void Tflig41::cbx_d1Click(vcl::TObject* /*Sender*/) { AtualizaDarozo(); }
 
 void Tflig41::rb_soldadaClick(vcl::TObject* /*Sender*/) { AtualizaDarozo(); }
 
 void Tflig41::AtualizaVariante() {
-  auto presenca = [](const ControlesMembro& m) {
-    return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
-  };
-  const std::optional<int> membro = no::CodigoFigura(presenca(Membro(1)), presenca(Membro(2)), presenca(Membro(3)));
+  const std::optional<int> membro = no_trelica::CodigoFiguraDoNo(*this);
   if (!membro) return;
   rb_pos1->SetVisible(true);
   rb_pos2->SetVisible(true);
@@ -337,12 +238,7 @@ void Tflig41::AtualizaDarozo() {
   im_gs->SetVisible(rb_soldada->Checked());
   im_gp->SetVisible(rb_parafusada->Checked());
 
-  for (int numero : {1, 3, 2}) {
-    const ControlesMembro m = Membro(numero);
-    no_trelica::AtualizarDimensoes(*this, m.perfil, m.entradas->dimensoes, m.simbolos);
-    m.botao->SetEnabled(m.presente->Checked());
-  }
-  no_trelica::AtualizarDimensoes(*this, Label128, kDimensoesBanzo, simbolosBanzo);
+  no_trelica::AtualizarDimensoesDoNo(*this, kDimensoesBanzo);
 
   AtualizaVariante();
 

@@ -14,7 +14,7 @@
 #include "app/core/Perfis.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/EscritaCalculo.h"
-#include "app/framework/FormularioNoTrelica.h"
+#include "app/checks/FormularioNoTrelica.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/truss_bolted/F_zuz41.h"
@@ -26,10 +26,13 @@ namespace {
 
 constexpr int kEstiloTitulo = 2;
 constexpr int kParagrafoTituloLigacao = 4;
-constexpr int kLarguraValorResumo = 280;
 constexpr int kCodigoULAM = 20;
 
-using Linhas = std::vector<std::pair<std::string, std::string>>;
+using Linhas = no_trelica::LinhasTabela;
+using no_trelica::RotuloEntrada;
+
+constexpr no_trelica::EntradasForcas kForcas{kEntradaNoA, kEntradaNoB, kEntradasDiagonal1.forca,
+                                             kEntradasMontante.forca, kEntradasDiagonal2.forca};
 
 // What the report says of each member, in the order of the checks: diagonal 1, montante, diagonal 2.
 struct TextosMembro {
@@ -50,24 +53,12 @@ constexpr TextosMembro kMembros[] = {
      "Força nos parafusos na diagonal 2", {1011, 1015, 1019, 1022}, {2005, 2008, 2011, 2015}},
 };
 
-class Calculo {
+class Calculo : private no_trelica::LeituraNo {
  public:
-  explicit Calculo(Tflig41& f) : f_(f), w_(f) {}
+  explicit Calculo(Tflig41& f) : LeituraNo(f), f_(f), w_(f) {}
   bool Executar();
 
  private:
-  void Marcar(int codigo) { f_.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, codigo); }
-  float Mm(int n) const { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", f_.Valores().Real(n))); }
-  float Forca(int n) const {
-    return static_cast<float>(ConverterUnidade(w_.UnidadeForca(), "", "kgf", "", f_.Valores().Real(n)));
-  }
-  float Graus(int n) const { return f_.Valores().Real(n) * static_cast<float>(0.017453292519943295); }
-  float MPa(float x) const { return static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", x)); }
-  float Aco(std::string_view elemento, std::string_view chave) const {
-    return MPa(f_.DialogoAco()->ValorAco(elemento, chave));
-  }
-  std::string Texto(int n) const { return f_.Entrada(n)->Text(); }
-  bool Habilitada(int n) const { return f_.Entrada(n)->Enabled(); }
   bool Presente(int numero) const { return f_.Membro(numero).presente->Checked(); }
   std::string Figura(std::string_view nome) const { return std::string(nome); }
 
@@ -133,19 +124,9 @@ void Calculo::Abertura() {
 void Calculo::TabelasEntrada() {
   const auto mm = [this](int n) { return Texto(n) + " mm"; };
   Marcar(1003);
-  const std::pair<std::string_view, int> forcas[] = {
-      {"Noa", kEntradaNoA}, {"Nob", kEntradaNoB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
-  Linhas solicitacoes;
-  for (const auto& [rotulo, n] : forcas) {
-    if (Habilitada(n)) solicitacoes.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
-  }
-  w_.Tabela("Solicitações de cálculo", solicitacoes);
+  w_.Tabela("Solicitações de cálculo", LinhasSolicitacoes(w_, kForcas));
 
-  Linhas elementos = {{"Banzo", f_.Label128->Caption()}};
-  const std::pair<int, std::string_view> nomes[] = {{1, "Diagonal 1"}, {2, "Diagonal 2"}, {3, "Montante"}};
-  for (const auto& [numero, nome] : nomes) {
-    if (Presente(numero)) elementos.emplace_back(std::string(nome), f_.Membro(numero).perfil->Caption());
-  }
+  Linhas elementos = no_trelica::LinhasPerfis(f_);
   elementos.emplace_back("Gousset(Lg)", mm(kEntradaLg));
   elementos.emplace_back("Gousset(Hg)", mm(kEntradaHg));
   elementos.emplace_back("Gousset(tg)", mm(kEntradaTg));
@@ -158,14 +139,11 @@ void Calculo::TabelasEntrada() {
   }
 
   Marcar(1004);
-  Linhas excentricidades;
-  for (const auto& [rotulo, n] : {std::pair{"ex1", kEntradasDiagonal1.excentricidade}, std::pair{"ex2", kEntradasDiagonal2.excentricidade},
-                                  std::pair{"ey", kEntradaEy}}) {
-    if (Habilitada(n)) excentricidades.emplace_back(rotulo, mm(n));
-  }
-  w_.Tabela("Excentricidades", excentricidades);
+  const RotuloEntrada excentricidades[] = {
+      {"ex1", kEntradasDiagonal1.excentricidade}, {"ex2", kEntradasDiagonal2.excentricidade}, {"ey", kEntradaEy}};
+  w_.Tabela("Excentricidades", LinhasHabilitadas(excentricidades, mm));
 
-  const std::pair<std::string_view, int> espacamentos[] = {
+  const RotuloEntrada espacamentos[] = {
       {"e2", kEntradaE2},
       {"s2", kEntradaS2},
       {"e3", kEntradaE3},
@@ -179,21 +157,14 @@ void Calculo::TabelasEntrada() {
       {"e12", kEntradasDiagonal2.borda},
       {"s12", kEntradasDiagonal2.espacamento},
       {"l2", kEntradasDiagonal2.distancia}};
-  Linhas distancias;
-  for (const auto& [rotulo, n] : espacamentos) {
-    if (Habilitada(n)) distancias.emplace_back(std::string(rotulo), mm(n));
-  }
-  w_.Tabela("Espaçamentos", distancias);
+  w_.Tabela("Espaçamentos", LinhasHabilitadas(espacamentos, mm));
 
   Marcar(1005);
   if (Presente(1) || Presente(2) || Presente(3)) {
-    Linhas angulos;
-    for (const auto& [rotulo, n] : {std::pair{"teta1", kEntradasDiagonal1.inclinacao},
-                                    std::pair{"teta2", kEntradasDiagonal2.inclinacao},
-                                    std::pair{"teta3", kEntradasMontante.inclinacao}}) {
-      if (Habilitada(n)) angulos.emplace_back(rotulo, Texto(n) + " °");
-    }
-    w_.Tabela("Ângulos", angulos);
+    const RotuloEntrada angulos[] = {{"teta1", kEntradasDiagonal1.inclinacao},
+                                     {"teta2", kEntradasDiagonal2.inclinacao},
+                                     {"teta3", kEntradasMontante.inclinacao}};
+    w_.Tabela("Ângulos", LinhasHabilitadas(angulos, [this](int n) { return Texto(n) + " °"; }));
   }
 
   Linhas parafusos = {{"Tipo", f_.Label36->Caption()},
@@ -220,25 +191,13 @@ void Calculo::TabelasEntrada() {
 
 void Calculo::ResumoEntrada() {
   Marcar(1006);
-  Linhas linhas = {{"Banzo", f_.Label128->Caption()}};
-  const std::pair<int, std::string_view> nomes[] = {{1, "Diagonal 1"}, {2, "Diagonal 2"}, {3, "Montante"}};
-  for (const auto& [numero, nome] : nomes) {
-    if (Presente(numero)) linhas.emplace_back(std::string(nome), f_.Membro(numero).perfil->Caption());
-  }
-  linhas.emplace_back("Gousset", Texto(kEntradaHg) + "x" + Texto(kEntradaLg) + "x" + Texto(kEntradaTg));
-  const std::pair<std::string_view, int> forcas[] = {
-      {"Noa", kEntradaNoA}, {"Nob", kEntradaNoB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
-  for (const auto& [rotulo, n] : forcas) {
-    if (Habilitada(n)) linhas.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
-  }
-  w_.TabelaResumo("DADOS ENTRADA", linhas, kLarguraValorResumo);
+  no_trelica::ResumoEntradaDoNo(f_, w_, *this, kForcas, std::array{kEntradaHg, kEntradaLg, kEntradaTg});
 }
 
 bool Calculo::Executar() {
   Marcar(1001);
   const int banzo = TipoSecao(f_.Label128->Caption());
-  const int decisivo = Presente(1) ? TipoSecao(f_.lbl_perfil1->Caption())
-                                   : (Presente(2) ? TipoSecao(f_.Label77->Caption()) : TipoSecao(f_.lbl_perfil2->Caption()));
+  const int decisivo = no_trelica::CodigoDecisivoDoNo(f_);
   ns_ = static_cast<float>(f_.PlanosDeCorte(banzo, decisivo));
   for (int numero : {1, 2, 3}) membros_[numero] = LerMembro(numero);
   fub_ = MPa(f_.Valores().Real(kEntradaFuParafuso));

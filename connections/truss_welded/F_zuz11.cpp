@@ -10,15 +10,13 @@
 #include "app/core/Perfis.h"
 #include "app/core/PerfisControles.h"
 #include "app/dialogs/F_aco.h"
-#include "app/framework/EscolhaPerfil.h"
-#include "app/framework/FormularioNoTrelica.h"
+#include "app/checks/FormularioNoTrelica.h"
 #include "app/report/EscritaDocumento.h"
 #include "platform/text/NumberText.h"
 #include "platform/vcl/FormResource.h"
 
 namespace pelvarn::truss_welded {
 
-namespace no = checks::no_trelica;
 using no_trelica::Aviso;
 using no_trelica::ValorOuZero;
 using no_trelica::Vincular;
@@ -43,12 +41,7 @@ constexpr PosicaoSobreposicao kPosicaoD2{223, 11, 75};
 constexpr PosicaoSobreposicao kPosicaoM{203, 2, 66};
 
 // The profile families the library offers for the members, by the chord's shape; the chord's own.
-struct FamiliasPorBanzo {
-  std::array<int, 2> banzo;  // the chord's shape codes
-  std::array<int, 13> familias;
-  int quantas;
-};
-constexpr FamiliasPorBanzo kFamiliasMembros[] = {
+constexpr no_trelica::FamiliasPorBanzo<13> kFamiliasMembros[] = {
     {{0, 20}, {0, 1, 2, 10, 11, 7, 3, 6, 5, 32, 26, 27, 49}, 13},
     {{4, 14}, {2, 10, 5, 26, 49}, 5},
     {{5, 15}, {0, 32, 11, 27, 10, 26, 49}, 7},
@@ -101,9 +94,7 @@ void Tflig11::RegisterHandlers(vcl::THandlerTable& table) {
 
 void Tflig11::Loaded() {
   Tfpai::Loaded();
-  cbx_d1 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d1");
-  cbx_d2 = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d2");
-  cbx_montante = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_montante");
+  no_trelica::VincularControlesDoNo(*this, kRecurso);
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
     cbx_d1_l[i] = Vincular<vcl::TCheckBox>(*this, kRecurso, "cbx_d1_l" + n);
@@ -115,34 +106,17 @@ void Tflig11::Loaded() {
   rb_gfilete = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_gfilete");
   rb_3f = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_3f");
   rb_4f = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_4f");
-  rb_pos1 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos1");
-  rb_pos2 = Vincular<vcl::TRadioButton>(*this, kRecurso, "rb_pos2");
-  Label77 = Vincular<vcl::TLabel>(*this, kRecurso, "Label77");
-  Label128 = Vincular<vcl::TLabel>(*this, kRecurso, "Label128");
-  BitBtn7 = Vincular<vcl::TBitBtn>(*this, kRecurso, "BitBtn7");
-  Panel1 = Vincular<vcl::TPanel>(*this, kRecurso, "Panel1");
   iml_1 = Vincular<vcl::TImage>(*this, kRecurso, "iml_1");
   iml_2 = Vincular<vcl::TImage>(*this, kRecurso, "iml_2");
-  im_1 = Vincular<vcl::TImage>(*this, kRecurso, "im_1");
-  im_2 = Vincular<vcl::TImage>(*this, kRecurso, "im_2");
-  im_3 = Vincular<vcl::TImage>(*this, kRecurso, "im_3");
-  Image1 = Vincular<vcl::TImage>(*this, kRecurso, "Image1");
-  Image2 = Vincular<vcl::TImage>(*this, kRecurso, "Image2");
   Label9 = Vincular<vcl::TLabel>(*this, kRecurso, "Label9");
   lb_ui3 = Vincular<vcl::TLabel>(*this, kRecurso, "lb_ui3");
   Label123 = Vincular<vcl::TLabel>(*this, kRecurso, "Label123");
   Label112 = Vincular<vcl::TLabel>(*this, kRecurso, "Label112");
   Label124 = Vincular<vcl::TLabel>(*this, kRecurso, "Label124");
-  const std::array<std::string_view, 5> d1 = {"Label29", "Label130", "Label131", "Label132", "Label133"};
-  const std::array<std::string_view, 5> m = {"Label30", "Label31", "Label32", "Label52", "Label62"};
-  const std::array<std::string_view, 5> d2 = {"Label86", "Label85", "Label33", "Label84", "Label83"};
-  const std::array<std::string_view, 5> b = {"Label117", "Label72", "Label71", "Label70", "Label69"};
-  for (int i = 0; i < 5; ++i) {
-    simbolosD1[i] = Vincular<vcl::TLabel>(*this, kRecurso, d1[i]);
-    simbolosM[i] = Vincular<vcl::TLabel>(*this, kRecurso, m[i]);
-    simbolosD2[i] = Vincular<vcl::TLabel>(*this, kRecurso, d2[i]);
-    simbolosBanzo[i] = Vincular<vcl::TLabel>(*this, kRecurso, b[i]);
-  }
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label29", "Label130", "Label131", "Label132", "Label133"}, simbolosD1);
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label30", "Label31", "Label32", "Label52", "Label62"}, simbolosM);
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label86", "Label85", "Label33", "Label84", "Label83"}, simbolosD2);
+  no_trelica::VincularRotulos(*this, kRecurso, {"Label117", "Label72", "Label71", "Label70", "Label69"}, simbolosBanzo);
 }
 
 void Tflig11::FormCreate(vcl::TObject* /*Sender*/) {
@@ -174,33 +148,7 @@ void Tflig11::AposInicializar() {}
 // ----- Profiles
 
 void Tflig11::SelecionarPerfil(int tag) {
-  vcl::TLabel* rotulo = nullptr;
-  std::array<int, 5> entradas{};
-  std::span<const int> familias;
-  if (tag == 0) {
-    rotulo = Label128;
-    entradas = kDimensoesBanzo;
-    familias = kFamiliasBanzo;
-  } else if (tag >= 1 && tag <= 3) {
-    const int numero = tag == 3 ? 3 : tag;
-    const ControlesMembro m = Membro(numero);
-    rotulo = m.perfil;
-    entradas = m.entradas->dimensoes;
-    const int banzo = TipoSecao(Label128->Caption());
-    for (const FamiliasPorBanzo& f : kFamiliasMembros) {
-      if (f.banzo[0] == banzo || f.banzo[1] == banzo) familias = std::span<const int>(f.familias.data(), f.quantas);
-    }
-    if (familias.empty()) {
-      vcl::Application().MessageBox(no::kMensagemBanzoPrimeiro, "", vcl::MB_OK);
-      return;
-    }
-  } else {
-    return;
-  }
-  std::array<vcl::TControl*, 5> dimensoes{};
-  for (int i = 0; i < 5; ++i) dimensoes[i] = Entrada(entradas[i]);
-  EscolherPerfilBiblioteca(*this, *rotulo, familias, dimensoes);
-  AtualizaDarozo();
+  no_trelica::EscolherPerfilDoNo(*this, tag, kDimensoesBanzo, kFamiliasBanzo, kFamiliasMembros);
 }
 
 // ----- The form's own keys
@@ -224,14 +172,12 @@ struct Opcao {
   }
 };
 
-// The keys of section KXN11 after the four profile captions, in the order written and read.
+// The keys of section KXN11 after those both node forms keep, in the order written and read.
 std::vector<Opcao> Opcoes(const Tflig11& f) {
   std::vector<Opcao> o = {
-      {f.cbx_d1, nullptr, "cbx_diagonal1", false}, {f.cbx_d2, nullptr, "cbx_diagonal2", false},
-      {f.cbx_montante, nullptr, "cbx_montante", false}, {nullptr, f.rb_pos1, "rb_pos1", true},
-      {nullptr, f.rb_pos2, "rb_pos2", false},        {nullptr, f.rb_nobanzo, "rb_nobanzo", true},
-      {nullptr, f.rb_gentalhe, "rb_gentalhe", false}, {nullptr, f.rb_gfilete, "rb_gfilete", false},
-      {nullptr, f.rb_3f, "rb_3f", true},             {nullptr, f.rb_4f, "rb_4f", false},
+      {nullptr, f.rb_nobanzo, "rb_nobanzo", true}, {nullptr, f.rb_gentalhe, "rb_gentalhe", false},
+      {nullptr, f.rb_gfilete, "rb_gfilete", false}, {nullptr, f.rb_3f, "rb_3f", true},
+      {nullptr, f.rb_4f, "rb_4f", false},
   };
   for (const auto& [prefixo, lista] :
        {std::pair{"cbx_d1_l", &f.cbx_d1_l}, std::pair{"cbx_d2_l", &f.cbx_d2_l}, std::pair{"cbx_m_l", &f.cbx_m_l}}) {
@@ -243,23 +189,14 @@ std::vector<Opcao> Opcoes(const Tflig11& f) {
 }  // namespace
 
 void Tflig11::CarregarDados(ini::TIniFile& arquivo) {
-  lbl_perfil1->SetCaption(arquivo.ReadString(kSecao, "p_diagonal1", kTextoSelecionarPerfil));
-  Label77->SetCaption(arquivo.ReadString(kSecao, "p_diagonal2", kTextoSelecionarPerfil));
-  lbl_perfil2->SetCaption(arquivo.ReadString(kSecao, "p_montante", kTextoSelecionarPerfil));
-  Label128->SetCaption(arquivo.ReadString(kSecao, "p_banzo", kTextoSelecionarPerfil));
+  no_trelica::LerPerfisEMembros(*this, arquivo, kSecao);
   for (const Opcao& o : Opcoes(*this)) o.Marcar(arquivo.ReadBool(kSecao, o.chave, o.padrao));
-  for (std::string_view elemento :
-       {kElementoBanzo, kElementoMontante, kElementoDiagonal1, kElementoDiagonal2, kElementoGousset}) {
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
-  }
+  no_trelica::AdicionarElementosAco(*this);
   AtualizaDarozo();
 }
 
 void Tflig11::SalvarDados(ini::TIniFile& arquivo) {
-  arquivo.WriteString(kSecao, "p_diagonal1", lbl_perfil1->Caption());
-  arquivo.WriteString(kSecao, "p_diagonal2", Label77->Caption());
-  arquivo.WriteString(kSecao, "p_montante", lbl_perfil2->Caption());
-  arquivo.WriteString(kSecao, "p_banzo", Label128->Caption());
+  no_trelica::GravarPerfisEMembros(*this, arquivo, kSecao);
   for (const Opcao& o : Opcoes(*this)) arquivo.WriteBool(kSecao, o.chave, o.Marcado());
 }
 
@@ -282,19 +219,9 @@ bool Tflig11::ValidarDados() {
     Aviso(kMensagemHgEy);
     return false;
   }
-  if (!cbx_d1->Checked() && !cbx_d2->Checked() && !cbx_montante->Checked()) {
-    Aviso(no::kMensagemSemMembro);
-    return false;
-  }
+  if (!no_trelica::ConfirmarAlgumMembro(*this)) return false;
   if (!no_trelica::ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
-  auto presenca = [](const ControlesMembro& m) {
-    return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
-  };
-  if (!no::MesmoTipoDeSecao({presenca(Membro(1)), presenca(Membro(3)), presenca(Membro(2))})) {
-    Aviso(no::kMensagemMesmoTipo);
-    return false;
-  }
-  return true;
+  return no_trelica::ConfirmarMesmoTipo(*this);
 }
 
 void Tflig11::Reservado() {}
@@ -315,40 +242,21 @@ void Tflig11::Fechar() { Close(); }
 // ----- Steels
 
 int Tflig11::SelecionarAcos() {
-  RecarregarElementos();
-  DialogoAco()->DefinirLinhas(sg_aco->RowCount());
-  DialogoAco()->ShowModal();
-  ListaElementos();
+  no_trelica::SelecionarAcosDoNo(*this);
   return 1;
 }
 
-void Tflig11::ListaElementos() {
-  MostrarAco("");
-  MostrarAco(kElementoBanzo);
-  if (cbx_montante->Checked()) MostrarAco(kElementoMontante);
-  if (cbx_d1->Checked()) MostrarAco(kElementoDiagonal1);
-  if (cbx_d2->Checked()) MostrarAco(kElementoDiagonal2);
-  if (!rb_nobanzo->Checked()) MostrarAco(kElementoGousset);
-  AjustarGradeAco();
-}
+// The gusset plate unless the members are welded on the chord itself.
+void Tflig11::ListaElementos() { no_trelica::MostrarAcosDoNo(*this, !rb_nobanzo->Checked()); }
 
 // ----- Options, pictures and enabling
 
-void Tflig11::LiberarEntradas() {
-  for (vcl::TControl* controle : ListaEntradas()) {
-    HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
-  AtualizaDarozo();
-}
+void Tflig11::LiberarEntradas() { no_trelica::LiberarEntradasDoNo(*this); }
 
 void Tflig11::cbx_d1Click(vcl::TObject* /*Sender*/) { AtualizaDarozo(); }
 
 void Tflig11::AtualizaVariante() {
-  auto presenca = [](const ControlesMembro& m) {
-    return no::Presenca{m.presente->Checked(), TipoSecao(m.perfil->Caption())};
-  };
-  const std::optional<int> membro = no::CodigoFigura(presenca(Membro(1)), presenca(Membro(2)), presenca(Membro(3)));
+  const std::optional<int> membro = no_trelica::CodigoFiguraDoNo(*this);
   if (membro) {
     no_trelica::MostrarFiguraSecao("zuz11", TipoSecao(Label128->Caption()), *membro, Image1, Image2, rb_pos1, rb_pos2);
   }
@@ -377,12 +285,7 @@ void Tflig11::AtualizaDarozo() {
   mostrada->Hide();
 
   // Dimension rows: symbols, hints and locks by shape; the select buttons follow the members.
-  for (int numero : {1, 3, 2}) {
-    const ControlesMembro m = Membro(numero);
-    no_trelica::AtualizarDimensoes(*this, m.perfil, m.entradas->dimensoes, m.simbolos);
-    m.botao->SetEnabled(m.presente->Checked());
-  }
-  no_trelica::AtualizarDimensoes(*this, Label128, kDimensoesBanzo, simbolosBanzo);
+  no_trelica::AtualizarDimensoesDoNo(*this, kDimensoesBanzo);
 
   AtualizaVariante();
 

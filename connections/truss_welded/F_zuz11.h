@@ -12,18 +12,19 @@
 #include <array>
 #include <string_view>
 
+#include "app/checks/NoTrelica.h"
 #include "app/framework/Tfpai.h"
 
 namespace pelvarn::truss_welded {
 
 inline constexpr int kLigacaoNoSoldado = 11;
 
-// The elements of the steel dialog, named as the calculation reads them.
-inline constexpr std::string_view kElementoBanzo = "Banzo";
-inline constexpr std::string_view kElementoMontante = "Montante";
-inline constexpr std::string_view kElementoDiagonal1 = "Diagonal 1";
-inline constexpr std::string_view kElementoDiagonal2 = "Diagonal 2";
-inline constexpr std::string_view kElementoGousset = "Gousset";
+// The elements of the steel dialog, shared by both node forms.
+using checks::no_trelica::kElementoBanzo;
+using checks::no_trelica::kElementoDiagonal1;
+using checks::no_trelica::kElementoDiagonal2;
+using checks::no_trelica::kElementoGousset;
+using checks::no_trelica::kElementoMontante;
 
 // The inputs of one member, by input number (Edit<n>).
 struct EntradasMembro {

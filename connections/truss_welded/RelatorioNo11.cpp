@@ -11,7 +11,7 @@
 #include "app/core/Perfis.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/EscritaCalculo.h"
-#include "app/framework/FormularioNoTrelica.h"
+#include "app/checks/FormularioNoTrelica.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/truss_welded/F_zuz11.h"
@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kEstiloTitulo = 2;
 constexpr int kParagrafoTituloLigacao = 4;
-constexpr int kLarguraValorResumo = 280;
 constexpr float kMontanteInclinacao = 1.5707964f;  // π/2
 constexpr int kCodigoULAM = 20;
 constexpr int kSoFilete4 = 1;  // the combination 0001
@@ -100,25 +99,17 @@ constexpr std::string_view kResistenciaMetalBase = "Força resistente do metal b
 
 std::string Numero(int i) { return std::to_string(i); }
 
-class Calculo {
+using no_trelica::RotuloEntrada;
+constexpr no_trelica::EntradasForcas kForcas{kEntradaNOA, kEntradaNOB, kEntradasDiagonal1.forca,
+                                             kEntradasMontante.forca, kEntradasDiagonal2.forca};
+
+class Calculo : private no_trelica::LeituraNo {
  public:
-  explicit Calculo(Tflig11& f) : f_(f), w_(f) {}
+  explicit Calculo(Tflig11& f) : LeituraNo(f), f_(f), w_(f) {}
 
   bool Executar();
 
  private:
-  void Marcar(int codigo) { f_.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, codigo); }
-  float Mm(int n) const { return static_cast<float>(ConverterUnidade("", "mm", "", "cm", f_.Valores().Real(n))); }
-  float Forca(int n) const {
-    return static_cast<float>(ConverterUnidade(w_.UnidadeForca(), "", "kgf", "", f_.Valores().Real(n)));
-  }
-  float Graus(int n) const { return f_.Valores().Real(n) * static_cast<float>(checks::kPi / 180.0); }
-  float Aco(std::string_view elemento, std::string_view chave) const {
-    return static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", f_.DialogoAco()->ValorAco(elemento, chave)));
-  }
-  std::string Texto(int n) const { return f_.Entrada(n)->Text(); }
-  bool Habilitada(int n) const { return f_.Entrada(n)->Enabled(); }
-
   Membro LerMembro(int numero) const;
   void Abertura();
   void Imagem();
@@ -187,22 +178,12 @@ void Calculo::Abertura() {
 }
 
 void Calculo::TabelasEntrada() {
-  using Linhas = std::vector<std::pair<std::string, std::string>>;
-  const std::pair<std::string_view, int> forcas[] = {
-      {"Noa", kEntradaNOA}, {"Nob", kEntradaNOB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
-  Linhas solicitacoes;
-  for (const auto& [rotulo, n] : forcas) {
-    if (Habilitada(n)) solicitacoes.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
-  }
-  w_.Tabela("Solicitações de cálculo", solicitacoes);
+  using Linhas = no_trelica::LinhasTabela;
+  w_.Tabela("Solicitações de cálculo", LinhasSolicitacoes(w_, kForcas));
 
   const bool direto = f_.rb_nobanzo->Checked();
   const auto mm = [this](int n) { return Texto(n) + " mm"; };
-  Linhas elementos = {{"Banzo", f_.Label128->Caption()}};
-  for (int numero : {kDiagonal1, kDiagonal2, kMontante}) {
-    const Tflig11::ControlesMembro c = f_.Membro(numero);
-    if (c.presente->Checked()) elementos.emplace_back(std::string(c.entradas->nome), c.perfil->Caption());
-  }
+  Linhas elementos = no_trelica::LinhasPerfis(f_);
   if (!direto) {
     elementos.emplace_back("Gousset(Lg)", mm(kEntradaLg));
     elementos.emplace_back("Gousset(Hg)", mm(kEntradaHg));
@@ -230,39 +211,22 @@ void Calculo::TabelasEntrada() {
   }
   w_.Tabela("Soldas", soldas);
 
-  Linhas excentricidades;
-  for (const auto& [rotulo, n] : {std::pair{"ex1", kEntradasDiagonal1.excentricidade},
-                                  std::pair{"ex2", kEntradasDiagonal2.excentricidade}, std::pair{"ey", kEntradaEy}}) {
-    if (Habilitada(n)) excentricidades.emplace_back(rotulo, mm(n));
-  }
-  w_.Tabela("Excentricidades", excentricidades);
+  const RotuloEntrada excentricidades[] = {
+      {"ex1", kEntradasDiagonal1.excentricidade}, {"ex2", kEntradasDiagonal2.excentricidade}, {"ey", kEntradaEy}};
+  w_.Tabela("Excentricidades", LinhasHabilitadas(excentricidades, mm));
 
   if (f_.cbx_d1->Checked() || f_.cbx_d2->Checked()) {
-    Linhas angulos;
-    for (const auto& [rotulo, n] : {std::pair{"teta1", kEntradasDiagonal1.inclinacao},
-                                      std::pair{"teta2", kEntradasDiagonal2.inclinacao},
-                                      std::pair{"teta3", kEntradasMontante.inclinacao}}) {
-      if (Habilitada(n)) angulos.emplace_back(rotulo, Texto(n) + " °");
-    }
-    w_.Tabela("Ângulo Diagonais", angulos);
+    const RotuloEntrada angulos[] = {{"teta1", kEntradasDiagonal1.inclinacao},
+                                     {"teta2", kEntradasDiagonal2.inclinacao},
+                                     {"teta3", kEntradasMontante.inclinacao}};
+    w_.Tabela("Ângulo Diagonais", LinhasHabilitadas(angulos, [this](int n) { return Texto(n) + " °"; }));
   }
 }
 
 void Calculo::ResumoEntrada() {
-  std::vector<std::pair<std::string, std::string>> linhas = {{"Banzo", f_.Label128->Caption()}};
-  for (int numero : {kDiagonal1, kDiagonal2, kMontante}) {
-    const Tflig11::ControlesMembro c = f_.Membro(numero);
-    if (c.presente->Checked()) linhas.emplace_back(std::string(c.entradas->nome), c.perfil->Caption());
-  }
-  if (!f_.rb_nobanzo->Checked()) {
-    linhas.emplace_back("Gousset", Texto(kEntradaHg) + "x" + Texto(kEntradaLg) + "x" + Texto(kEntradaTg));
-  }
-  const std::pair<std::string_view, int> forcas[] = {
-      {"Noa", kEntradaNOA}, {"Nob", kEntradaNOB}, {"N1", kEntradasDiagonal1.forca}, {"Nm", kEntradasMontante.forca}, {"N2", kEntradasDiagonal2.forca}};
-  for (const auto& [rotulo, n] : forcas) {
-    if (Habilitada(n)) linhas.emplace_back(std::string(rotulo), w_.Forca(Forca(n)));
-  }
-  w_.TabelaResumo("DADOS ENTRADA", linhas, kLarguraValorResumo);
+  std::optional<std::array<int, 3>> gousset;
+  if (!f_.rb_nobanzo->Checked()) gousset = std::array{kEntradaHg, kEntradaLg, kEntradaTg};
+  no_trelica::ResumoEntradaDoNo(f_, w_, *this, kForcas, gousset);
 }
 
 bool Calculo::Executar() {
@@ -270,7 +234,7 @@ bool Calculo::Executar() {
   const Membro d1 = LerMembro(kDiagonal1);
   const Membro d2 = LerMembro(kDiagonal2);
   const Membro montante = LerMembro(kMontante);
-  fw_ = static_cast<float>(ConverterUnidade("MPa", "", "kgf", "cm2", f_.Valores().Real(kEntradaFw)));
+  fw_ = MPa(f_.Valores().Real(kEntradaFw));
   NOA_ = Forca(kEntradaNOA);
   NOB_ = Forca(kEntradaNOB);
 
@@ -279,7 +243,8 @@ bool Calculo::Executar() {
   Marcar(progresso::kTabelas);
   ResumoEntrada();
 
-  const int decisivo = d1.presente ? d1.codigo : (d2.presente ? d2.codigo : montante.codigo);
+  const int decisivo = checks::no_trelica::CodigoDecisivo({d1.presente, d1.codigo}, {d2.presente, d2.codigo},
+                                                         {montante.presente, montante.codigo});
   const DadosCaso* caso = CasoDoCodigo(decisivo);
   if (caso == nullptr) return false;
   Marcar(caso->progresso);
