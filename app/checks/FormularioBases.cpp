@@ -58,6 +58,11 @@ void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> ele
   dialogo.ShowModal();
 }
 
+void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos) {
+  for (std::string_view elemento : elementos)
+    formulario.DefinirAcoAtual(formulario.DialogoAco()->AdicionarElemento(std::string(elemento)));
+}
+
 float ForcaNormalKgf(const Tfpai& formulario, int entrada) {
   return static_cast<float>(
       ConverterUnidade(formulario.TextoUnidade(true, false), "", "kgf", "", ValorDoTexto(formulario.Entrada(entrada))));
@@ -127,12 +132,24 @@ void FormularioBasePilar::AtualizarUnidades() {
 
 void FormularioBasePilar::Fechar() { Close(); }
 
+void FormularioBasePilar::MostrarTipoChumbador(bool visivel) {
+  RB_chumbGancho->SetVisible(visivel);
+  RB_chumbHasteReta->SetVisible(visivel);
+}
+
 float FormularioBasePilar::ComprimentoAiscSemArredondar() const {
   return ComprimentoAiscMm(*this, ancoragem_, TracaoPorChumbador());
 }
 
 void FormularioBasePilar::PreencherAiscVazio(float comprimento) {
   if (Entrada(ancoragem_.lbAisc)->Text().empty()) Entrada(ancoragem_.lbAisc)->SetText(FormatarValor(comprimento));
+}
+
+bool FormularioBasePilar::DiametroChumbadorAceito(bool verificar) {
+  if (!verificar || !(Valores().Real(ancoragem_.dch) > kDiametroMaximoChumbador)) return true;
+  ConfirmarValor(std::string(kMensagemDiametroMaximoChumbador), nullptr);
+  if (Entrada(ancoragem_.dch)->CanFocus()) Entrada(ancoragem_.dch)->SetFocus();
+  return false;
 }
 
 void FormularioBasePilar::CompletarAncoragens() {

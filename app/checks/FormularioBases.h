@@ -42,6 +42,15 @@ void ListarAcos(Tfpai& formulario, std::initializer_list<std::string_view> eleme
 // The steel dialog on the form's elements, one row each, shown modally.
 void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);
 
+// The form's elements added to the steel dialog in order, each becoming the current steel as it
+// is added.
+void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);
+
+// The largest anchor diameter a column base takes (mm).
+inline constexpr float kDiametroMaximoChumbador = 100.0f;
+inline constexpr std::string_view kMensagemDiametroMaximoChumbador =
+    "O diâmetro dos chumbadores não pode exceder 100 mm!";
+
 // The inputs of a column-base form that the anchorage lengths read and write (their numbers).
 struct EntradasAncoragem {
   int dch, fy, fu, fck, Nsd;  // anchor diameter (mm), anchor steel (MPa), concrete (MPa), normal force
@@ -87,6 +96,8 @@ class FormularioBasePilar : public Tfpai {
 
   // The column's shape code (255 while no profile is chosen).
   int Secao() const { return secao_; }
+  // Shows or hides the two anchor-shape buttons.
+  void MostrarTipoChumbador(bool visivel);
 
   // The tension of one anchor (kgf) the AISC length is taken for.
   virtual float TracaoPorChumbador() const = 0;
@@ -136,6 +147,9 @@ class FormularioBasePilar : public Tfpai {
   float ComprimentoAiscSemArredondar() const;
   // A new form's empty AISC length takes the given one (mm, unrounded).
   void PreencherAiscVazio(float comprimento);
+  // The anchors' diameter, when `verificar`, at most kDiametroMaximoChumbador: above it the
+  // message is shown, the diameter gets the focus and the answer is false.
+  bool DiametroChumbadorAceito(bool verificar);
 
   int secao_ = 255;
   // The designation read by CarregarDados, shown once the framework has read its own keys.

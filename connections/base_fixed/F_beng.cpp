@@ -72,11 +72,9 @@ constexpr float kEspacamentoMinimo = 3.0f;  // anchor diameters between holes
 constexpr float kFolgaFuro = 1.5f;          // mm
 constexpr float kBordaPorEspessura = 12.0f;
 constexpr float kBordaMaxima = 150.0f;      // mm
-constexpr float kDiametroMaximo = 100.0f;   // mm
 constexpr int kChumbadoresMinimoTubo = 4;
 
 constexpr std::string_view kMensagemChumbadoresTubo = "O número de chumbadores deve der maior ou igual a 4!";
-constexpr std::string_view kMensagemDiametro = "O diâmetro dos chumbadores não pode exceder 100 mm!";
 
 // A question of the validation: raised when the inputs it needs are enabled and it is exceeded.
 struct Pergunta {
@@ -384,11 +382,6 @@ float Tfbeng::DimensaoPilar(std::string_view nome) const {
   return profundidade ? d : bf;
 }
 
-void Tfbeng::MostrarTipoChumbador(bool visivel) {
-  RB_chumbGancho->SetVisible(visivel);
-  RB_chumbHasteReta->SetVisible(visivel);
-}
-
 // ----- Project keys ----------------------------------------------------------------------------------
 
 void Tfbeng::CarregarDados(ini::TIniFile& arquivo) {
@@ -436,8 +429,7 @@ void Tfbeng::CarregarDados(ini::TIniFile& arquivo) {
   // project keeps them (read once the anchor count has set whether the box may be ticked).
   cbx_ci->SetChecked(ler("cbx_ci", false));
   MostrarTipoChumbador(true);
-  for (std::string_view elemento : {kElementoPilar, kElementoPlaca})
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  checks::AdicionarAcos(*this, {kElementoPilar, kElementoPlaca});
 }
 
 // The framework reads its own designation key after CarregarDados: the stored one stands.
@@ -658,12 +650,7 @@ bool Tfbeng::ValidarDados() {
                                          [this](int n) { return Entrada(n)->Enabled(); });
     if (habilitadas && p.excedida(v) && !ConfirmarValor(std::string(p.mensagem), Entrada(p.aviso(v)))) return false;
   }
-  if (Entrada(entrada::dch)->Enabled() && v.Real(entrada::dch) > kDiametroMaximo) {
-    ConfirmarValor(std::string(kMensagemDiametro), nullptr);
-    if (Entrada(entrada::dch)->CanFocus()) Entrada(entrada::dch)->SetFocus();
-    return false;
-  }
-  return true;
+  return DiametroChumbadorAceito(Entrada(entrada::dch)->Enabled());
 }
 
 Opcoes Tfbeng::OpcoesCalculo() const {

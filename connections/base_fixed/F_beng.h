@@ -36,8 +36,6 @@ class Tfbeng : public checks::FormularioBasePilar {
 
   // The steel grid: "Pilar" and "Placa de base".
   void ListaElementos();
-  // Shows or hides the two anchor-shape buttons.
-  void MostrarTipoChumbador(bool visivel);
   // The family code of a column designation: "ILAM" 30, "W" 31, "PS" 32, "CS" 33, "VS" 34 (the
   // first found, case respected), else -1.
   static int CodigoFamiliaPilar(const std::string& designacao);

@@ -44,7 +44,6 @@ constexpr float kFolgaPlaca = 30.0f;       // mm
 constexpr std::string_view kEnchimentoPadrao = "30";
 constexpr std::string_view kAlturaBarraPadrao = "80";
 
-constexpr float kDiametroMaximo = 100.0f;  // mm
 constexpr float kBordaMaxima = 150.0f;     // mm
 constexpr float kBordaPorEspessura = 12.0f;
 
@@ -143,10 +142,8 @@ void Tfbflex::CarregarDados(ini::TIniFile& arquivo) {
     p.botao->SetChecked(arquivo.ReadBool(kSecao, p.chave, true));
     if (p.parceiro != nullptr) p.parceiro->SetChecked(!p.botao->Checked());
   }
-  RB_chumbGancho->SetVisible(true);
-  RB_chumbHasteReta->SetVisible(true);
-  for (std::string_view elemento : {kElementoPilar, kElementoPlaca, kElementoBarra})
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  MostrarTipoChumbador(true);
+  checks::AdicionarAcos(*this, {kElementoPilar, kElementoPlaca, kElementoBarra});
 }
 
 // The framework reads the inputs and its own designation key after CarregarDados: the stored
@@ -332,12 +329,7 @@ bool Tfbflex::ValidarDados() {
   if (v.Real(en::c) > std::min(kBordaPorEspessura * v.Real(en::tp), kBordaMaxima) &&
       !ConfirmarValor("O valor de 'c' não deve exceder 12*'tp' ou 150 mm!", Entrada(en::c)))
     return false;
-  if (Entrada(en::phi)->Enabled() && phi > kDiametroMaximo) {
-    ConfirmarValor("O diâmetro dos chumbadores não pode exceder 100 mm!", nullptr);
-    if (Entrada(en::phi)->CanFocus()) Entrada(en::phi)->SetFocus();
-    return false;
-  }
-  return true;
+  return DiametroChumbadorAceito(Entrada(en::phi)->Enabled());
 }
 
 Opcoes Tfbflex::OpcoesCalculo() const {

@@ -175,10 +175,8 @@ void Tfbrig::CarregarDados(ini::TIniFile& arquivo) {
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
   cbx_ci->SetChecked(ler("cbx_ci", false));
-  RB_chumbGancho->SetVisible(true);
-  RB_chumbHasteReta->SetVisible(true);
-  for (std::string_view elemento : {kElementoColuna, kElementoPlaca, kElementoEnrijecedor})
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  MostrarTipoChumbador(true);
+  checks::AdicionarAcos(*this, {kElementoColuna, kElementoPlaca, kElementoEnrijecedor});
 }
 
 // The framework reads its own designation key after CarregarDados: the stored one stands.
@@ -506,12 +504,7 @@ bool Tfbrig::ValidarDados() {
         }))
       return false;
   }
-  if (Entrada(en::B5)->Enabled() && dch > 100.0f) {
-    parar("O diâmetro dos chumbadores não pode exceder 100 mm!");
-    if (Entrada(en::dch)->CanFocus()) Entrada(en::dch)->SetFocus();
-    return false;
-  }
-  return true;
+  return DiametroChumbadorAceito(Entrada(en::B5)->Enabled());
 }
 
 Opcoes Tfbrig::OpcoesCalculo() const {
