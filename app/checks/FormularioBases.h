@@ -107,9 +107,13 @@ class FormularioBasePilar : public Tfpai {
   // ----- handlers
   // The bond changes the NBR length: the completion runs as for a new fck.
   void rb_adbClick(vcl::TObject* Sender);
+  // A method chosen: its anchor shape follows, then the options.
   void RadioButton1Click(vcl::TObject* Sender);
   void RadioButton2Click(vcl::TObject* Sender);
+  // A hooked anchor checks the NBR method; a form whose hooked anchor leaves the method free
+  // overrides it.
   virtual void RB_chumbGanchoClick(vcl::TObject* Sender);
+  // A straight anchor checks the AISC method and locks the NBR one.
   void RB_chumbHasteRetaClick(vcl::TObject* Sender);
   // The anchor-bolt table (the base form's, opened on the anchor bolts for a column base).
   void BitBtn3Click(vcl::TObject* Sender);
