@@ -58,6 +58,11 @@ void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> ele
   dialogo.ShowModal();
 }
 
+void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos) {
+  for (std::string_view elemento : elementos)
+    formulario.DefinirAcoAtual(formulario.DialogoAco()->AdicionarElemento(std::string(elemento)));
+}
+
 float ForcaNormalKgf(const Tfpai& formulario, int entrada) {
   return static_cast<float>(
       ConverterUnidade(formulario.TextoUnidade(true, false), "", "kgf", "", ValorDoTexto(formulario.Entrada(entrada))));
@@ -80,6 +85,98 @@ void CompletarAncoragens(Tfpai& formulario, const EntradasAncoragem& entradas, f
   const float L = ComprimentoAiscMm(formulario, entradas, T);
   formulario.Entrada(entradas.lbAisc)->SetText(L == 0.0f ? std::string("0") : formulario.FormatarValor(std::ceil(L)));
 }
+
+// ----- FormularioBasePilar ------------------------------------------------------------------------
+
+FormularioBasePilar::FormularioBasePilar(vcl::TComponent* owner, const EntradasAncoragem& ancoragem)
+    : Tfpai(owner), ancoragem_(ancoragem) {}
+
+void FormularioBasePilar::RegisterHandlers(vcl::THandlerTable& table) {
+  Tfpai::RegisterHandlers(table);
+  table.Add("rb_adbClick", this, &FormularioBasePilar::rb_adbClick);
+  table.Add("RadioButton1Click", this, &FormularioBasePilar::RadioButton1Click);
+  table.Add("RadioButton2Click", this, &FormularioBasePilar::RadioButton2Click);
+  table.Add("RB_chumbGanchoClick", this, &FormularioBasePilar::RB_chumbGanchoClick);
+  table.Add("RB_chumbHasteRetaClick", this, &FormularioBasePilar::RB_chumbHasteRetaClick);
+  table.Add("BitBtn3Click", this, &FormularioBasePilar::BitBtn3Click);
+}
+
+void FormularioBasePilar::Loaded() {
+  Tfpai::Loaded();
+  using formulario::Vincular;
+  Vincular(*this, Panel1, "Panel1");
+  Vincular(*this, im_1, "im_1");
+  Vincular(*this, im_2, "im_2");
+  Vincular(*this, im_chum, "im_chum");
+  Vincular(*this, im_homo, "im_homo");
+  Vincular(*this, icaixav, "icaixav");
+  Vincular(*this, icaixah, "icaixah");
+  Vincular(*this, Label9, "Label9");
+  Vincular(*this, Label10, "Label10");
+  Vincular(*this, cbx_cor, "cbx_cor");
+  Vincular(*this, cbx_lam, "cbx_lam");
+  Vincular(*this, rb_p1, "rb_p1");
+  Vincular(*this, rb_p2, "rb_p2");
+  Vincular(*this, rb_adb, "rb_adb");
+  Vincular(*this, rb_adm, "rb_adm");
+  Vincular(*this, RadioButton1, "RadioButton1");
+  Vincular(*this, RadioButton2, "RadioButton2");
+  Vincular(*this, RB_chumbGancho, "RB_chumbGancho");
+  Vincular(*this, RB_chumbHasteReta, "RB_chumbHasteReta");
+}
+
+void FormularioBasePilar::AtualizarUnidades() {
+  Label9->SetCaption(TextoUnidade(true, false));
+  Label10->SetCaption(TextoUnidade(true, false));
+}
+
+void FormularioBasePilar::Fechar() { Close(); }
+
+void FormularioBasePilar::MostrarTipoChumbador(bool visivel) {
+  RB_chumbGancho->SetVisible(visivel);
+  RB_chumbHasteReta->SetVisible(visivel);
+}
+
+float FormularioBasePilar::ComprimentoAiscSemArredondar() const {
+  return ComprimentoAiscMm(*this, ancoragem_, TracaoPorChumbador());
+}
+
+void FormularioBasePilar::PreencherAiscVazio(float comprimento) {
+  if (Entrada(ancoragem_.lbAisc)->Text().empty()) Entrada(ancoragem_.lbAisc)->SetText(FormatarValor(comprimento));
+}
+
+bool FormularioBasePilar::DiametroChumbadorAceito(bool verificar) {
+  if (!verificar || !(Valores().Real(ancoragem_.dch) > kDiametroMaximoChumbador)) return true;
+  ConfirmarValor(std::string(kMensagemDiametroMaximoChumbador), nullptr);
+  if (Entrada(ancoragem_.dch)->CanFocus()) Entrada(ancoragem_.dch)->SetFocus();
+  return false;
+}
+
+void FormularioBasePilar::CompletarAncoragens() {
+  checks::CompletarAncoragens(*this, ancoragem_, TracaoPorChumbador(), rb_adb->Checked());
+}
+
+void FormularioBasePilar::rb_adbClick(vcl::TObject* /*Sender*/) {
+  TratarAlteracao(Entrada(ancoragem_.fck), kTeclaCompletar);
+}
+
+void FormularioBasePilar::RadioButton1Click(vcl::TObject* /*Sender*/) {
+  MetodoDeAncoragem().EscolherNbr();
+  AtualizarOpcoes(0);
+}
+
+void FormularioBasePilar::RadioButton2Click(vcl::TObject* /*Sender*/) {
+  MetodoDeAncoragem().EscolherAisc();
+  AtualizarOpcoes(0);
+}
+
+void FormularioBasePilar::RB_chumbGanchoClick(vcl::TObject* /*Sender*/) { MetodoDeAncoragem().EscolherGancho(); }
+
+void FormularioBasePilar::RB_chumbHasteRetaClick(vcl::TObject* /*Sender*/) { MetodoDeAncoragem().EscolherHasteReta(); }
+
+void FormularioBasePilar::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this); }
+
+// ----- MetodoAncoragem ----------------------------------------------------------------------------
 
 void MetodoAncoragem::EscolherNbr() const {
   hasteReta->SetEnabled(false);

@@ -1,10 +1,13 @@
 #pragma once
 // What the forms of the column bases share: the reading of an input's text, the question on the
-// minimum design force, the column profile choice, and the anchorage method that moves with the
-// anchor's shape (NBR 6118 with a hooked bolt, AISC-LRFD with a straight one).
+// minimum design force, the column profile choice, the anchorage method that moves with the
+// anchor's shape (NBR 6118 with a hooked bolt, AISC-LRFD with a straight one), and the form
+// between the base form and the three column-base forms, which holds the controls every
+// column-base resource has and the handlers bound to them by name.
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/checks/RegrasFormulario.h"
@@ -39,6 +42,15 @@ void ListarAcos(Tfpai& formulario, std::initializer_list<std::string_view> eleme
 // The steel dialog on the form's elements, one row each, shown modally.
 void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);
 
+// The form's elements added to the steel dialog in order, each becoming the current steel as it
+// is added.
+void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);
+
+// The largest anchor diameter a column base takes (mm).
+inline constexpr float kDiametroMaximoChumbador = 100.0f;
+inline constexpr std::string_view kMensagemDiametroMaximoChumbador =
+    "O diâmetro dos chumbadores não pode exceder 100 mm!";
+
 // The inputs of a column-base form that the anchorage lengths read and write (their numbers).
 struct EntradasAncoragem {
   int dch, fy, fu, fck, Nsd;  // anchor diameter (mm), anchor steel (MPa), concrete (MPa), normal force
@@ -69,6 +81,86 @@ struct MetodoAncoragem {
   void EscolherAisc() const;       // RadioButton2 clicked
   void EscolherGancho() const;     // RB_chumbGancho clicked
   void EscolherHasteReta() const;  // RB_chumbHasteReta clicked
+};
+
+// The form of a column base: what the resources of the pinned, the rigid and the fixed base
+// have under the same names (the drawings of the column and of the anchor layout, the anchor's
+// picture, the force units, the rolled or welded column, the two positions of a "CA" column, the
+// bond and the anchorage method with the anchor's shape), the handlers those controls are bound
+// to, and the anchorage lengths of the form's inputs.
+class FormularioBasePilar : public Tfpai {
+ public:
+  // The units of the normal and the shear force.
+  void AtualizarUnidades() override;
+  void Fechar() override;
+
+  // The column's shape code (255 while no profile is chosen).
+  int Secao() const { return secao_; }
+  // Shows or hides the two anchor-shape buttons.
+  void MostrarTipoChumbador(bool visivel);
+
+  // The tension of one anchor (kgf) the AISC length is taken for.
+  virtual float TracaoPorChumbador() const = 0;
+  // The AISC and NBR anchorage lengths of the inputs, rounded up to whole millimetres.
+  void CompletarAncoragens();
+
+  // ----- handlers
+  // The bond changes the NBR length: the completion runs as for a new fck.
+  void rb_adbClick(vcl::TObject* Sender);
+  // A method chosen: its anchor shape follows, then the options.
+  void RadioButton1Click(vcl::TObject* Sender);
+  void RadioButton2Click(vcl::TObject* Sender);
+  // A hooked anchor checks the NBR method; a form whose hooked anchor leaves the method free
+  // overrides it.
+  virtual void RB_chumbGanchoClick(vcl::TObject* Sender);
+  // A straight anchor checks the AISC method and locks the NBR one.
+  void RB_chumbHasteRetaClick(vcl::TObject* Sender);
+  // The anchor-bolt table (the base form's, opened on the anchor bolts for a column base).
+  void BitBtn3Click(vcl::TObject* Sender);
+
+  // ----- controls of every column-base resource
+  vcl::TPanel* Panel1 = nullptr;
+  vcl::TImage* im_1 = nullptr;  // anchor layout, over the column drawing
+  vcl::TImage* im_2 = nullptr;  // column drawing
+  vcl::TImage* im_chum = nullptr;
+  vcl::TImage* im_homo = nullptr;
+  vcl::TImage* icaixav = nullptr;
+  vcl::TImage* icaixah = nullptr;
+  vcl::TLabel* Label9 = nullptr;   // force unit of NSd
+  vcl::TLabel* Label10 = nullptr;  // force unit of VSd
+  vcl::TRadioButton* cbx_cor = nullptr;
+  vcl::TRadioButton* cbx_lam = nullptr;
+  vcl::TRadioButton* rb_p1 = nullptr;
+  vcl::TRadioButton* rb_p2 = nullptr;
+  vcl::TRadioButton* rb_adb = nullptr;
+  vcl::TRadioButton* rb_adm = nullptr;
+  vcl::TRadioButton* RadioButton1 = nullptr;  // NBR 6118
+  vcl::TRadioButton* RadioButton2 = nullptr;  // AISC-LRFD
+  vcl::TRadioButton* RB_chumbGancho = nullptr;
+  vcl::TRadioButton* RB_chumbHasteReta = nullptr;
+
+ protected:
+  // `ancoragem`: the form's inputs of the anchorage lengths.
+  FormularioBasePilar(vcl::TComponent* owner, const EntradasAncoragem& ancoragem);
+  void RegisterHandlers(vcl::THandlerTable& table) override;
+  void Loaded() override;
+
+  // The anchorage method and the anchor's shape, moving together.
+  MetodoAncoragem MetodoDeAncoragem() const { return {RadioButton1, RadioButton2, RB_chumbGancho, RB_chumbHasteReta}; }
+  // The AISC anchorage length of the inputs for TracaoPorChumbador, unrounded (mm).
+  float ComprimentoAiscSemArredondar() const;
+  // A new form's empty AISC length takes the given one (mm, unrounded).
+  void PreencherAiscVazio(float comprimento);
+  // The anchors' diameter, when `verificar`, at most kDiametroMaximoChumbador: above it the
+  // message is shown, the diameter gets the focus and the answer is false.
+  bool DiametroChumbadorAceito(bool verificar);
+
+  int secao_ = 255;
+  // The designation read by CarregarDados, shown once the framework has read its own keys.
+  std::string designacaoLida_;
+
+ private:
+  EntradasAncoragem ancoragem_;
 };
 
 }  // namespace pelvarn::checks

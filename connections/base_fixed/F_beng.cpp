@@ -72,11 +72,9 @@ constexpr float kEspacamentoMinimo = 3.0f;  // anchor diameters between holes
 constexpr float kFolgaFuro = 1.5f;          // mm
 constexpr float kBordaPorEspessura = 12.0f;
 constexpr float kBordaMaxima = 150.0f;      // mm
-constexpr float kDiametroMaximo = 100.0f;   // mm
 constexpr int kChumbadoresMinimoTubo = 4;
 
 constexpr std::string_view kMensagemChumbadoresTubo = "O número de chumbadores deve der maior ou igual a 4!";
-constexpr std::string_view kMensagemDiametro = "O diâmetro dos chumbadores não pode exceder 100 mm!";
 
 // A question of the validation: raised when the inputs it needs are enabled and it is exceeded.
 struct Pergunta {
@@ -240,15 +238,7 @@ const Regra kRegras[] = {
     {Coluna::NaoTubo, {en::d, en::b, en::a},
      [](const Completar& k) { k.escrever(en::H, (k.v(en::b) + k.v(en::a)) * 2.0f + k.pilar("d")); }},
     // 11: the two minimum anchorage lengths.
-    {Coluna::Qualquer, {en::dch, en::fck, en::fy, en::fu},
-     [](const Completar& k) {
-       Tfbeng& f = k.form();
-       const float N = checks::ForcaNormalKgf(f, en::Nsd);
-       const auto nch = static_cast<float>(f.NumeroChumbadores());
-       // In tension every anchor pulls; in compression the anchors of one side.
-       const float T = f.cbx_tra->Checked() ? N / nch : N / (2.0f * nch);
-       checks::CompletarAncoragens(f, kAncoragem, T, f.rb_adb->Checked());
-     }},
+    {Coluna::Qualquer, {en::dch, en::fck, en::fy, en::fu}, [](const Completar& k) { k.form().CompletarAncoragens(); }},
     // 12: a circular tube base from the anchor diameter.
     {Coluna::TuboCircular, {en::dch},
      [](const Completar& k) {
@@ -283,7 +273,7 @@ bool Em(int n, std::initializer_list<int> lista) { return std::find(lista.begin(
 
 }  // namespace
 
-Tfbeng::Tfbeng(vcl::TComponent* owner) : Tfpai(owner) {
+Tfbeng::Tfbeng(vcl::TComponent* owner) : FormularioBasePilar(owner, kAncoragem) {
   LoadFromResource("Tfbeng");
   SetClientWidth(kLarguraCliente);
   SetClientHeight(kAlturaCliente);
@@ -304,45 +294,28 @@ Tfbeng::Tfbeng(vcl::TComponent* owner) : Tfpai(owner) {
   ListaElementos();
   LiberarEntradas();
   if (secao_ == secao::kTubo) Panel8->SetVisible(true);
-  if (Entrada(entrada::lbAisc)->Text().empty()) {
-    Entrada(entrada::lbAisc)->SetText(FormatarValor(ComprimentoAiscInicial()));
-  }
+  PreencherAiscVazio(ComprimentoAiscInicial());
   Label2->SetCaption("Características da solda na\nligação placa de base com:");
   AtualizarOpcoes(0);
 }
 
 void Tfbeng::RegisterHandlers(vcl::THandlerTable& table) {
-  Tfpai::RegisterHandlers(table);
+  FormularioBasePilar::RegisterHandlers(table);
   table.Add("cb_nchChange", this, &Tfbeng::cb_nchChange);
   table.Add("cb_nchKeyPress", this, &Tfbeng::cb_nchKeyPress);
   table.Add("rb_p1Click", this, &Tfbeng::rb_p1Click);
   table.Add("cbx_ciClick", this, &Tfbeng::cbx_ciClick);
-  table.Add("rb_adbClick", this, &Tfbeng::rb_adbClick);
-  table.Add("RadioButton1Click", this, &Tfbeng::RadioButton1Click);
-  table.Add("RadioButton2Click", this, &Tfbeng::RadioButton2Click);
   table.Add("RadioButton3Click", this, &Tfbeng::RadioButton3Click);
   table.Add("RadioButton4Click", this, &Tfbeng::RadioButton4Click);
-  table.Add("RB_chumbGanchoClick", this, &Tfbeng::RB_chumbGanchoClick);
-  table.Add("RB_chumbHasteRetaClick", this, &Tfbeng::RB_chumbHasteRetaClick);
   table.Add("im_chumClick", this, &Tfbeng::im_chumClick);
-  table.Add("BitBtn3Click", this, &Tfbeng::BitBtn3Click);
 }
 
 void Tfbeng::Loaded() {
-  Tfpai::Loaded();
+  FormularioBasePilar::Loaded();
   using formulario::Vincular;
-  Vincular(*this, Panel1, "Panel1");
-  Vincular(*this, im_1, "im_1");
-  Vincular(*this, im_2, "im_2");
-  Vincular(*this, im_chum, "im_chum");
-  Vincular(*this, im_homo, "im_homo");
-  Vincular(*this, icaixav, "icaixav");
-  Vincular(*this, icaixah, "icaixah");
   Vincular(*this, Label1, "Label1");
   Vincular(*this, Label2, "Label2");
   Vincular(*this, Label3, "Label3");
-  Vincular(*this, Label9, "Label9");
-  Vincular(*this, Label10, "Label10");
   Vincular(*this, Label48, "Label48");
   Vincular(*this, Label12, "Label12");
   Vincular(*this, Label13, "Label13");
@@ -364,28 +337,17 @@ void Tfbeng::Loaded() {
   Vincular(*this, Label122, "Label122");
   Vincular(*this, Label129, "Label129");
   Vincular(*this, Label130, "Label130");
-  Vincular(*this, cbx_cor, "cbx_cor");
-  Vincular(*this, cbx_lam, "cbx_lam");
   Vincular(*this, cbx_com, "cbx_com");
   Vincular(*this, cbx_tra, "cbx_tra");
   Vincular(*this, cb_nch, "cb_nch");
   Vincular(*this, cbx_ci, "cbx_ci");
-  Vincular(*this, rb_p1, "rb_p1");
-  Vincular(*this, rb_p2, "rb_p2");
-  Vincular(*this, rb_adb, "rb_adb");
-  Vincular(*this, rb_adm, "rb_adm");
-  Vincular(*this, RadioButton1, "RadioButton1");
-  Vincular(*this, RadioButton2, "RadioButton2");
   Vincular(*this, Panel8, "Panel8");
   Vincular(*this, RadioButton3, "RadioButton3");
   Vincular(*this, RadioButton4, "RadioButton4");
-  Vincular(*this, RB_chumbGancho, "RB_chumbGancho");
-  Vincular(*this, RB_chumbHasteReta, "RB_chumbHasteReta");
 }
 
 void Tfbeng::AtualizarUnidades() {
-  Label9->SetCaption(TextoUnidade(true, false));
-  Label10->SetCaption(TextoUnidade(true, false));
+  FormularioBasePilar::AtualizarUnidades();
   Label48->SetCaption(TextoUnidade(true, false) + "." + TextoUnidade(false, true));
 }
 
@@ -396,8 +358,6 @@ void Tfbeng::CriarFlechas() {
   CriarFlecha(Entrada(entrada::tp), 16);
   CriarFlecha(BitBtn5, 5);
 }
-
-void Tfbeng::Fechar() { Close(); }
 
 int Tfbeng::NumeroChumbadores() const { return InteiroDoCombo(cb_nch); }
 
@@ -420,11 +380,6 @@ float Tfbeng::DimensaoPilar(std::string_view nome) const {
     return profundidade ? d : 2.0f * bf;
   }
   return profundidade ? d : bf;
-}
-
-void Tfbeng::MostrarTipoChumbador(bool visivel) {
-  RB_chumbGancho->SetVisible(visivel);
-  RB_chumbHasteReta->SetVisible(visivel);
 }
 
 // ----- Project keys ----------------------------------------------------------------------------------
@@ -474,8 +429,7 @@ void Tfbeng::CarregarDados(ini::TIniFile& arquivo) {
   // project keeps them (read once the anchor count has set whether the box may be ticked).
   cbx_ci->SetChecked(ler("cbx_ci", false));
   MostrarTipoChumbador(true);
-  for (std::string_view elemento : {kElementoPilar, kElementoPlaca})
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  checks::AdicionarAcos(*this, {kElementoPilar, kElementoPlaca});
 }
 
 // The framework reads its own designation key after CarregarDados: the stored one stands.
@@ -632,18 +586,6 @@ void Tfbeng::cbx_ciClick(vcl::TObject* /*Sender*/) {
   EspacamentoHorizontal(Completar(*this));
 }
 
-void Tfbeng::rb_adbClick(vcl::TObject* /*Sender*/) { TratarAlteracao(Entrada(entrada::fck), kTeclaCompletar); }
-
-void Tfbeng::RadioButton1Click(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherNbr();
-  AtualizarOpcoes(0);
-}
-
-void Tfbeng::RadioButton2Click(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherAisc();
-  AtualizarOpcoes(0);
-}
-
 void Tfbeng::RadioButton3Click(vcl::TObject* /*Sender*/) {
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
@@ -654,19 +596,20 @@ void Tfbeng::RadioButton4Click(vcl::TObject* /*Sender*/) {
   AtualizarOpcoes(2);
 }
 
-// A hooked anchor takes either anchorage method.
 void Tfbeng::RB_chumbGanchoClick(vcl::TObject* /*Sender*/) {
   RadioButton1->SetEnabled(true);
   RadioButton2->SetEnabled(true);
 }
 
-void Tfbeng::RB_chumbHasteRetaClick(vcl::TObject* /*Sender*/) { MetodoDeAncoragem().EscolherHasteReta(); }
-
 void Tfbeng::im_chumClick(vcl::TObject* /*Sender*/) {}
 
-void Tfbeng::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this); }
-
 // ----- Completion ---------------------------------------------------------------------------------
+
+float Tfbeng::TracaoPorChumbador() const {
+  const float N = checks::ForcaNormalKgf(*this, entrada::Nsd);
+  const auto nch = static_cast<float>(NumeroChumbadores());
+  return cbx_tra->Checked() ? N / nch : N / (2.0f * nch);
+}
 
 // The constructor's AISC length: in compression no anchor pulls, so only the 12 diameters remain.
 float Tfbeng::ComprimentoAiscInicial() const {
@@ -707,12 +650,7 @@ bool Tfbeng::ValidarDados() {
                                          [this](int n) { return Entrada(n)->Enabled(); });
     if (habilitadas && p.excedida(v) && !ConfirmarValor(std::string(p.mensagem), Entrada(p.aviso(v)))) return false;
   }
-  if (Entrada(entrada::dch)->Enabled() && v.Real(entrada::dch) > kDiametroMaximo) {
-    ConfirmarValor(std::string(kMensagemDiametro), nullptr);
-    if (Entrada(entrada::dch)->CanFocus()) Entrada(entrada::dch)->SetFocus();
-    return false;
-  }
-  return true;
+  return DiametroChumbadorAceito(Entrada(entrada::dch)->Enabled());
 }
 
 Opcoes Tfbeng::OpcoesCalculo() const {

@@ -11,12 +11,11 @@
 #include <string>
 
 #include "app/checks/FormularioBases.h"
-#include "app/framework/Tfpai.h"
 #include "connections/base_fixed/OpcoesBeng.h"
 
 namespace pelvarn::base_fixed {
 
-class Tfbeng : public Tfpai {
+class Tfbeng : public checks::FormularioBasePilar {
  public:
   explicit Tfbeng(vcl::TComponent* owner);
 
@@ -29,7 +28,6 @@ class Tfbeng : public Tfpai {
   void SalvarDados(ini::TIniFile& arquivo) override;
   bool ValidarDados() override;
   int EditAlterado(int n, int tecla) override;
-  void Fechar() override;
   int SelecionarAcos() override;
   void LiberarEntradas() override;
   // Mode 1 the column drawing, 2 the anchor layout; then, every mode, pictures, captions and
@@ -38,8 +36,6 @@ class Tfbeng : public Tfpai {
 
   // The steel grid: "Pilar" and "Placa de base".
   void ListaElementos();
-  // Shows or hides the two anchor-shape buttons.
-  void MostrarTipoChumbador(bool visivel);
   // The family code of a column designation: "ILAM" 30, "W" 31, "PS" 32, "CS" 33, "VS" 34 (the
   // first found, case respected), else -1.
   static int CodigoFamiliaPilar(const std::string& designacao);
@@ -47,43 +43,30 @@ class Tfbeng : public Tfpai {
   // two profiles, along d in position 1 and along bf in position 2.
   float DimensaoPilar(std::string_view nome) const;
 
-  int Secao() const { return secao_; }
   int FamiliaPilar() const { return familia_; }
   int NumeroChumbadores() const;
   // A tube column on the circular plate.
   bool BaseCircular() const;
   // The options and typed values of a verification, as the calculation reads them.
   Opcoes OpcoesCalculo() const;
+  // In tension every anchor pulls; in compression the anchors of one side.
+  float TracaoPorChumbador() const override;
 
   // ----- handlers
   void cb_nchChange(vcl::TObject* Sender);
   void cb_nchKeyPress(vcl::TObject* Sender, vcl::Char& Key);
   void rb_p1Click(vcl::TObject* Sender);
   void cbx_ciClick(vcl::TObject* Sender);
-  void rb_adbClick(vcl::TObject* Sender);
-  void RadioButton1Click(vcl::TObject* Sender);
-  void RadioButton2Click(vcl::TObject* Sender);
   void RadioButton3Click(vcl::TObject* Sender);
   void RadioButton4Click(vcl::TObject* Sender);
-  void RB_chumbGanchoClick(vcl::TObject* Sender);
-  void RB_chumbHasteRetaClick(vcl::TObject* Sender);
+  // A hooked anchor takes either anchorage method.
+  void RB_chumbGanchoClick(vcl::TObject* Sender) override;
   void im_chumClick(vcl::TObject* Sender);
-  // The anchor-bolt table (the base form's, opened on the anchor bolts for this form).
-  void BitBtn3Click(vcl::TObject* Sender);
 
   // ----- controls of Tfbeng.form
-  vcl::TPanel* Panel1 = nullptr;
-  vcl::TImage* im_1 = nullptr;  // anchor layout, over the column drawing
-  vcl::TImage* im_2 = nullptr;  // column drawing
-  vcl::TImage* im_chum = nullptr;
-  vcl::TImage* im_homo = nullptr;
-  vcl::TImage* icaixav = nullptr;
-  vcl::TImage* icaixah = nullptr;
   vcl::TLabel* Label1 = nullptr;    // "Tipo de apoio:"
   vcl::TLabel* Label2 = nullptr;    // heading of the welds
   vcl::TLabel* Label3 = nullptr;    // "Relação Homotética: Placa x Concreto"
-  vcl::TLabel* Label9 = nullptr;    // force unit of Nsd
-  vcl::TLabel* Label10 = nullptr;   // force unit of Vsd
   vcl::TLabel* Label48 = nullptr;   // moment unit of Msd
   vcl::TLabel* Label12 = nullptr;   // "lb (AISC)"
   vcl::TLabel* Label13 = nullptr;   // dimension symbols of Edit10, Edit12, Edit13, Edit11
@@ -105,41 +88,26 @@ class Tfbeng : public Tfpai {
   vcl::TLabel* Label122 = nullptr;  // "Aderência"
   vcl::TLabel* Label129 = nullptr;  // "Hc", or "Dc" under a tube on a circular plate
   vcl::TLabel* Label130 = nullptr;  // "Bc"
-  vcl::TRadioButton* cbx_cor = nullptr;
-  vcl::TRadioButton* cbx_lam = nullptr;
   vcl::TRadioButton* cbx_com = nullptr;
   vcl::TRadioButton* cbx_tra = nullptr;
   vcl::TComboBox* cb_nch = nullptr;
   vcl::TCheckBox* cbx_ci = nullptr;
-  vcl::TRadioButton* rb_p1 = nullptr;
-  vcl::TRadioButton* rb_p2 = nullptr;
-  vcl::TRadioButton* rb_adb = nullptr;
-  vcl::TRadioButton* rb_adm = nullptr;
-  vcl::TRadioButton* RadioButton1 = nullptr;
-  vcl::TRadioButton* RadioButton2 = nullptr;
   vcl::TPanel* Panel8 = nullptr;    // "Opções de base", only under a tube
   vcl::TRadioButton* RadioButton3 = nullptr;  // "Circular"
   vcl::TRadioButton* RadioButton4 = nullptr;  // "Retangular"
-  vcl::TRadioButton* RB_chumbGancho = nullptr;
-  vcl::TRadioButton* RB_chumbHasteReta = nullptr;
 
  protected:
   void RegisterHandlers(vcl::THandlerTable& table) override;
   void Loaded() override;
 
  private:
-  checks::MetodoAncoragem MetodoDeAncoragem() const { return {RadioButton1, RadioButton2, RB_chumbGancho, RB_chumbHasteReta}; }
   // The default AISC anchorage length of an empty Edit63 (mm, unrounded).
   float ComprimentoAiscInicial() const;
-  // The NBR and AISC anchorage lengths, rounded up to whole millimetres.
-  void CompletarAncoragens();
   // g from H and a, by the internal anchors.
   void CompletarEspacamentoHorizontal();
 
-  int secao_ = 255;
   int secao2_ = -1;  // the second section code, kept in the project; the column is the only profile
   int familia_ = -1;
-  std::string designacaoLida_;
 };
 
 }  // namespace pelvarn::base_fixed

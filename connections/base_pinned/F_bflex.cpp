@@ -44,7 +44,6 @@ constexpr float kFolgaPlaca = 30.0f;       // mm
 constexpr std::string_view kEnchimentoPadrao = "30";
 constexpr std::string_view kAlturaBarraPadrao = "80";
 
-constexpr float kDiametroMaximo = 100.0f;  // mm
 constexpr float kBordaMaxima = 150.0f;     // mm
 constexpr float kBordaPorEspessura = 12.0f;
 
@@ -64,21 +63,13 @@ constexpr std::array<DesenhoBase, 4> kDesenhos = {{
 // The profile families the column may be, ended by 49.
 constexpr std::array<int, 8> kFamiliasColuna = {6, 7, 38, 41, 40, 42, 43, 49};
 
-template <class T>
-void Vincular(const vcl::TForm& formulario, T*& campo, std::string_view nome) {
-  campo = formulario.Find<T>(nome);
-  if (campo == nullptr) {
-    throw vcl::EFormResourceError("Tfbflex.form", 0, "the form has no control '" + std::string(nome) + "'");
-  }
-}
-
 float Valor(const vcl::TControl* entrada) { return checks::ValorDoTexto(entrada); }
 
 bool Em(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
 
 }  // namespace
 
-Tfbflex::Tfbflex(vcl::TComponent* owner) : Tfpai(owner) {
+Tfbflex::Tfbflex(vcl::TComponent* owner) : FormularioBasePilar(owner, kAncoragem) {
   LoadFromResource("Tfbflex");
   SetClientWidth(kLarguraCliente);
   SetClientHeight(kAlturaCliente);
@@ -95,59 +86,28 @@ Tfbflex::Tfbflex(vcl::TComponent* owner) : Tfpai(owner) {
   for (int c = 0; c < static_cast<int>(std::size(kLargurasGradeAco)); ++c) sg_aco->SetColWidths(c, kLargurasGradeAco[c]);
   LiberarEntradas();
   AtualizarOpcoes(0);
-  if (Entrada(entrada::lbAisc)->Text().empty()) {
-    Entrada(entrada::lbAisc)->SetText(FormatarValor(ComprimentoAiscSemArredondar()));
-  }
+  PreencherAiscVazio(ComprimentoAiscSemArredondar());
 }
 
 void Tfbflex::RegisterHandlers(vcl::THandlerTable& table) {
-  Tfpai::RegisterHandlers(table);
+  FormularioBasePilar::RegisterHandlers(table);
   table.Add("cbx_comClick", this, &Tfbflex::cbx_comClick);
   table.Add("cbx_corClick", this, &Tfbflex::cbx_corClick);
   table.Add("cbx_recorteClick", this, &Tfbflex::cbx_recorteClick);
   table.Add("rb_p2Click", this, &Tfbflex::rb_p2Click);
-  table.Add("rb_adbClick", this, &Tfbflex::rb_adbClick);
-  table.Add("RadioButton1Click", this, &Tfbflex::RadioButton1Click);
-  table.Add("RadioButton2Click", this, &Tfbflex::RadioButton2Click);
-  table.Add("RB_chumbGanchoClick", this, &Tfbflex::RB_chumbGanchoClick);
-  table.Add("RB_chumbHasteRetaClick", this, &Tfbflex::RB_chumbHasteRetaClick);
-  table.Add("BitBtn3Click", this, &Tfbflex::BitBtn3Click);
 }
 
 void Tfbflex::Loaded() {
-  Tfpai::Loaded();
-  Vincular(*this, Panel1, "Panel1");
-  Vincular(*this, im_1, "im_1");
-  Vincular(*this, im_2, "im_2");
-  Vincular(*this, im_chum, "im_chum");
-  Vincular(*this, im_homo, "im_homo");
-  Vincular(*this, icaixav, "icaixav");
-  Vincular(*this, icaixah, "icaixah");
-  Vincular(*this, Label9, "Label9");
-  Vincular(*this, Label10, "Label10");
+  FormularioBasePilar::Loaded();
+  using formulario::Vincular;
   Vincular(*this, Label18, "Label18");
   Vincular(*this, Label19, "Label19");
   Vincular(*this, Label20, "Label20");
   Vincular(*this, Label41, "Label41");
-  Vincular(*this, cbx_cor, "cbx_cor");
-  Vincular(*this, cbx_lam, "cbx_lam");
   Vincular(*this, cbx_com, "cbx_com");
   Vincular(*this, cbx_tra, "cbx_tra");
-  Vincular(*this, rb_p1, "rb_p1");
-  Vincular(*this, rb_p2, "rb_p2");
-  Vincular(*this, rb_adb, "rb_adb");
-  Vincular(*this, rb_adm, "rb_adm");
   Vincular(*this, rb_asc, "rb_asc");
   Vincular(*this, rb_velho, "rb_velho");
-  Vincular(*this, RadioButton1, "RadioButton1");
-  Vincular(*this, RadioButton2, "RadioButton2");
-  Vincular(*this, RB_chumbGancho, "RB_chumbGancho");
-  Vincular(*this, RB_chumbHasteReta, "RB_chumbHasteReta");
-}
-
-void Tfbflex::AtualizarUnidades() {
-  Label9->SetCaption(TextoUnidade(true, false));
-  Label10->SetCaption(TextoUnidade(true, false));
 }
 
 void Tfbflex::CriarFlechas() {
@@ -158,8 +118,6 @@ void Tfbflex::CriarFlechas() {
   CriarFlecha(Entrada(entrada::tp), 13);
   CriarFlecha(BitBtn5, 5);
 }
-
-void Tfbflex::Fechar() { Close(); }
 
 // ----- Project keys ----------------------------------------------------------------------------------
 
@@ -184,10 +142,8 @@ void Tfbflex::CarregarDados(ini::TIniFile& arquivo) {
     p.botao->SetChecked(arquivo.ReadBool(kSecao, p.chave, true));
     if (p.parceiro != nullptr) p.parceiro->SetChecked(!p.botao->Checked());
   }
-  RB_chumbGancho->SetVisible(true);
-  RB_chumbHasteReta->SetVisible(true);
-  for (std::string_view elemento : {kElementoPilar, kElementoPlaca, kElementoBarra})
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  MostrarTipoChumbador(true);
+  checks::AdicionarAcos(*this, {kElementoPilar, kElementoPlaca, kElementoBarra});
 }
 
 // The framework reads the inputs and its own designation key after CarregarDados: the stored
@@ -299,42 +255,11 @@ void Tfbflex::rb_p2Click(vcl::TObject* /*Sender*/) {
   AtualizarOpcoes(0);
 }
 
-void Tfbflex::rb_adbClick(vcl::TObject* /*Sender*/) { TratarAlteracao(Entrada(entrada::fck), kTeclaCompletar); }
-
-void Tfbflex::RadioButton1Click(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherNbr();
-  AtualizarOpcoes(0);
-}
-
-void Tfbflex::RadioButton2Click(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherAisc();
-  AtualizarOpcoes(0);
-}
-
-void Tfbflex::RB_chumbGanchoClick(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherGancho();
-}
-
-void Tfbflex::RB_chumbHasteRetaClick(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherHasteReta();
-}
-
-void Tfbflex::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this); }
-
 // ----- Completion and validation ------------------------------------------------------------------
 
-// The bolts of a base in tension share the force two ways; in compression, four.
 float Tfbflex::TracaoPorChumbador() const {
   const float Nsd = checks::ForcaNormalKgf(*this, entrada::Nsd);
   return cbx_tra->Checked() ? Nsd / 2.0f : Nsd / 4.0f;
-}
-
-float Tfbflex::ComprimentoAiscSemArredondar() const {
-  return checks::ComprimentoAiscMm(*this, kAncoragem, TracaoPorChumbador());
-}
-
-void Tfbflex::CompletarAncoragens() {
-  checks::CompletarAncoragens(*this, kAncoragem, TracaoPorChumbador(), rb_adb->Checked());
 }
 
 int Tfbflex::EditAlterado(int n, int /*tecla*/) {
@@ -404,12 +329,7 @@ bool Tfbflex::ValidarDados() {
   if (v.Real(en::c) > std::min(kBordaPorEspessura * v.Real(en::tp), kBordaMaxima) &&
       !ConfirmarValor("O valor de 'c' não deve exceder 12*'tp' ou 150 mm!", Entrada(en::c)))
     return false;
-  if (Entrada(en::phi)->Enabled() && phi > kDiametroMaximo) {
-    ConfirmarValor("O diâmetro dos chumbadores não pode exceder 100 mm!", nullptr);
-    if (Entrada(en::phi)->CanFocus()) Entrada(en::phi)->SetFocus();
-    return false;
-  }
-  return true;
+  return DiametroChumbadorAceito(Entrada(en::phi)->Enabled());
 }
 
 Opcoes Tfbflex::OpcoesCalculo() const {

@@ -80,21 +80,13 @@ constexpr std::array<DesenhoChumbadores, 4> kDesenhosChumbadores = {{
 
 constexpr std::array<int, 11> kFamiliasColuna = {38, 40, 41, 42, 43, 1, 11, 27, 6, 7, 49};
 
-template <class T>
-void Vincular(const vcl::TForm& formulario, T*& campo, std::string_view nome) {
-  campo = formulario.Find<T>(nome);
-  if (campo == nullptr) {
-    throw vcl::EFormResourceError("Tfbrig.form", 0, "the form has no control '" + std::string(nome) + "'");
-  }
-}
-
 float Valor(const vcl::TControl* entrada) { return checks::ValorDoTexto(entrada); }
 
 bool Em(int n, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), n) != lista.end(); }
 
 }  // namespace
 
-Tfbrig::Tfbrig(vcl::TComponent* owner) : Tfpai(owner) {
+Tfbrig::Tfbrig(vcl::TComponent* owner) : FormularioBasePilar(owner, kAncoragem) {
   LoadFromResource("Tfbrig");
   SetClientWidth(kLarguraCliente);
   SetClientHeight(kAlturaCliente);
@@ -110,38 +102,22 @@ Tfbrig::Tfbrig(vcl::TComponent* owner) : Tfpai(owner) {
   CarregarImagem(im_chum, 650, 69, "chumbador_gancho.bmp");
   ListaElementos();
   LiberarEntradas();
-  if (Entrada(entrada::lbAisc)->Text().empty()) {
-    Entrada(entrada::lbAisc)->SetText(FormatarValor(ComprimentoAiscSemArredondar()));
-  }
+  PreencherAiscVazio(ComprimentoAiscSemArredondar());
   AtualizarOpcoes(0);
 }
 
 void Tfbrig::RegisterHandlers(vcl::THandlerTable& table) {
-  Tfpai::RegisterHandlers(table);
+  FormularioBasePilar::RegisterHandlers(table);
   table.Add("cbx_corClick", this, &Tfbrig::cbx_corClick);
   table.Add("cb_nchChange", this, &Tfbrig::cb_nchChange);
   table.Add("rb_p1Click", this, &Tfbrig::rb_p1Click);
   table.Add("cbx_abaClick", this, &Tfbrig::cbx_abaClick);
   table.Add("cbx_ciClick", this, &Tfbrig::cbx_ciClick);
-  table.Add("rb_adbClick", this, &Tfbrig::rb_adbClick);
-  table.Add("RadioButton1Click", this, &Tfbrig::RadioButton1Click);
-  table.Add("RadioButton2Click", this, &Tfbrig::RadioButton2Click);
-  table.Add("RB_chumbGanchoClick", this, &Tfbrig::RB_chumbGanchoClick);
-  table.Add("RB_chumbHasteRetaClick", this, &Tfbrig::RB_chumbHasteRetaClick);
-  table.Add("BitBtn3Click", this, &Tfbrig::BitBtn3Click);
 }
 
 void Tfbrig::Loaded() {
-  Tfpai::Loaded();
-  Vincular(*this, Panel1, "Panel1");
-  Vincular(*this, im_1, "im_1");
-  Vincular(*this, im_2, "im_2");
-  Vincular(*this, im_chum, "im_chum");
-  Vincular(*this, im_homo, "im_homo");
-  Vincular(*this, icaixav, "icaixav");
-  Vincular(*this, icaixah, "icaixah");
-  Vincular(*this, Label9, "Label9");
-  Vincular(*this, Label10, "Label10");
+  FormularioBasePilar::Loaded();
+  using formulario::Vincular;
   Vincular(*this, Label48, "Label48");
   Vincular(*this, Label46, "Label46");
   Vincular(*this, Label28, "Label28");
@@ -150,24 +126,13 @@ void Tfbrig::Loaded() {
   Vincular(*this, Label131, "Label131");
   Vincular(*this, rb_com, "rb_com");
   Vincular(*this, rb_tra, "rb_tra");
-  Vincular(*this, cbx_cor, "cbx_cor");
-  Vincular(*this, cbx_lam, "cbx_lam");
   Vincular(*this, cb_nch, "cb_nch");
   Vincular(*this, cbx_aba, "cbx_aba");
   Vincular(*this, cbx_ci, "cbx_ci");
-  Vincular(*this, rb_p1, "rb_p1");
-  Vincular(*this, rb_p2, "rb_p2");
-  Vincular(*this, rb_adb, "rb_adb");
-  Vincular(*this, rb_adm, "rb_adm");
-  Vincular(*this, RadioButton1, "RadioButton1");
-  Vincular(*this, RadioButton2, "RadioButton2");
-  Vincular(*this, RB_chumbGancho, "RB_chumbGancho");
-  Vincular(*this, RB_chumbHasteReta, "RB_chumbHasteReta");
 }
 
 void Tfbrig::AtualizarUnidades() {
-  Label10->SetCaption(TextoUnidade(true, false));
-  Label9->SetCaption(TextoUnidade(true, false));
+  FormularioBasePilar::AtualizarUnidades();
   Label48->SetCaption(TextoUnidade(true, false) + "." + TextoUnidade(false, true));
   CarregarImagem(icaixav, 18, 2, "caixav.bmp");
   CarregarImagem(icaixah, 86, 5, "caixah.bmp");
@@ -181,8 +146,6 @@ void Tfbrig::CriarFlechas() {
   CriarFlecha(Entrada(entrada::Af2), 19);
   CriarFlecha(BitBtn5, 3);
 }
-
-void Tfbrig::Fechar() { Close(); }
 
 int Tfbrig::NumeroChumbadores() const { return InteiroDoCombo(cb_nch); }
 
@@ -212,10 +175,8 @@ void Tfbrig::CarregarDados(ini::TIniFile& arquivo) {
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
   cbx_ci->SetChecked(ler("cbx_ci", false));
-  RB_chumbGancho->SetVisible(true);
-  RB_chumbHasteReta->SetVisible(true);
-  for (std::string_view elemento : {kElementoColuna, kElementoPlaca, kElementoEnrijecedor})
-    DefinirAcoAtual(DialogoAco()->AdicionarElemento(std::string(elemento)));
+  MostrarTipoChumbador(true);
+  checks::AdicionarAcos(*this, {kElementoColuna, kElementoPlaca, kElementoEnrijecedor});
 }
 
 // The framework reads its own designation key after CarregarDados: the stored one stands.
@@ -363,43 +324,12 @@ void Tfbrig::cbx_ciClick(vcl::TObject* /*Sender*/) {
   RecalcularDependentes(1);
 }
 
-void Tfbrig::rb_adbClick(vcl::TObject* /*Sender*/) { TratarAlteracao(Entrada(entrada::fck), kTeclaCompletar); }
-
-void Tfbrig::RadioButton1Click(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherNbr();
-  AtualizarOpcoes(0);
-}
-
-void Tfbrig::RadioButton2Click(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherAisc();
-  AtualizarOpcoes(0);
-}
-
-void Tfbrig::RB_chumbGanchoClick(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherGancho();
-}
-
-void Tfbrig::RB_chumbHasteRetaClick(vcl::TObject* /*Sender*/) {
-  MetodoDeAncoragem().EscolherHasteReta();
-}
-
-void Tfbrig::BitBtn3Click(vcl::TObject* /*Sender*/) { Tfpai::BitBtn3Click(this); }
-
 // ----- Completion ---------------------------------------------------------------------------------
 
-// In tension every bolt pulls; in compression the bolts of one side.
 float Tfbrig::TracaoPorChumbador() const {
   const float Nsd = checks::ForcaNormalKgf(*this, entrada::Nsd);
   const auto nch = static_cast<float>(NumeroChumbadores());
   return rb_tra->Checked() ? Nsd / nch : Nsd / (2.0f * nch);
-}
-
-float Tfbrig::ComprimentoAiscSemArredondar() const {
-  return checks::ComprimentoAiscMm(*this, kAncoragem, TracaoPorChumbador());
-}
-
-void Tfbrig::CompletarAncoragens() {
-  checks::CompletarAncoragens(*this, kAncoragem, TracaoPorChumbador(), rb_adb->Checked());
 }
 
 // The anchors between the flanges beside the web (rules N1 to N11).
@@ -574,12 +504,7 @@ bool Tfbrig::ValidarDados() {
         }))
       return false;
   }
-  if (Entrada(en::B5)->Enabled() && dch > 100.0f) {
-    parar("O diâmetro dos chumbadores não pode exceder 100 mm!");
-    if (Entrada(en::dch)->CanFocus()) Entrada(en::dch)->SetFocus();
-    return false;
-  }
-  return true;
+  return DiametroChumbadorAceito(Entrada(en::B5)->Enabled());
 }
 
 Opcoes Tfbrig::OpcoesCalculo() const {

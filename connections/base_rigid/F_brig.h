@@ -10,15 +10,12 @@
 // past the column and the anchors stand beyond it, placed by a, b, c, g and s. The anchorage
 // method moves with the anchor's shape, as in the pinned base.
 
-#include <string>
-
 #include "app/checks/FormularioBases.h"
-#include "app/framework/Tfpai.h"
 #include "connections/base_rigid/Brig.h"
 
 namespace pelvarn::base_rigid {
 
-class Tfbrig : public Tfpai {
+class Tfbrig : public checks::FormularioBasePilar {
  public:
   explicit Tfbrig(vcl::TComponent* owner);
 
@@ -31,7 +28,6 @@ class Tfbrig : public Tfpai {
   void SalvarDados(ini::TIniFile& arquivo) override;
   bool ValidarDados() override;
   int EditAlterado(int n, int tecla) override;
-  void Fechar() override;
   int SelecionarAcos() override;
   void LiberarEntradas() override;
   // Mode 1 the column drawing, 2 the anchor layout; then, every mode, captions and enabling.
@@ -41,11 +37,12 @@ class Tfbrig : public Tfpai {
   // With automatic completion on, the dependent inputs of the column, the plate and the anchor
   // diameter again (after an option changed).
   void RecalcularDependentes(int modo);
-  int Secao() const { return secao_; }
   int NumeroChumbadores() const;
   // The plate not extended beyond an I column.
   bool NaoEstendida() const { return cbx_aba->Checked(); }
   Opcoes OpcoesCalculo() const;
+  // In tension every anchor pulls; in compression the anchors of one side.
+  float TracaoPorChumbador() const override;
 
   // ----- handlers
   void cbx_corClick(vcl::TObject* Sender);
@@ -53,23 +50,8 @@ class Tfbrig : public Tfpai {
   void rb_p1Click(vcl::TObject* Sender);
   void cbx_abaClick(vcl::TObject* Sender);
   void cbx_ciClick(vcl::TObject* Sender);
-  void rb_adbClick(vcl::TObject* Sender);
-  void RadioButton1Click(vcl::TObject* Sender);
-  void RadioButton2Click(vcl::TObject* Sender);
-  void RB_chumbGanchoClick(vcl::TObject* Sender);
-  void RB_chumbHasteRetaClick(vcl::TObject* Sender);
-  void BitBtn3Click(vcl::TObject* Sender);
 
   // ----- controls of Tfbrig.form
-  vcl::TPanel* Panel1 = nullptr;
-  vcl::TImage* im_1 = nullptr;  // anchor layout, over the column drawing
-  vcl::TImage* im_2 = nullptr;  // column drawing
-  vcl::TImage* im_chum = nullptr;
-  vcl::TImage* im_homo = nullptr;
-  vcl::TImage* icaixav = nullptr;
-  vcl::TImage* icaixah = nullptr;
-  vcl::TLabel* Label9 = nullptr;
-  vcl::TLabel* Label10 = nullptr;
   vcl::TLabel* Label48 = nullptr;
   vcl::TLabel* Label46 = nullptr;  // dimension symbols of Edit23, Edit25, Edit24, Edit26, Edit18
   vcl::TLabel* Label28 = nullptr;
@@ -78,36 +60,17 @@ class Tfbrig : public Tfpai {
   vcl::TLabel* Label131 = nullptr;
   vcl::TRadioButton* rb_com = nullptr;
   vcl::TRadioButton* rb_tra = nullptr;
-  vcl::TRadioButton* cbx_cor = nullptr;
-  vcl::TRadioButton* cbx_lam = nullptr;
   vcl::TComboBox* cb_nch = nullptr;
   vcl::TCheckBox* cbx_aba = nullptr;
   vcl::TCheckBox* cbx_ci = nullptr;
-  vcl::TRadioButton* rb_p1 = nullptr;
-  vcl::TRadioButton* rb_p2 = nullptr;
-  vcl::TRadioButton* rb_adb = nullptr;
-  vcl::TRadioButton* rb_adm = nullptr;
-  vcl::TRadioButton* RadioButton1 = nullptr;
-  vcl::TRadioButton* RadioButton2 = nullptr;
-  vcl::TRadioButton* RB_chumbGancho = nullptr;
-  vcl::TRadioButton* RB_chumbHasteReta = nullptr;
 
  protected:
   void RegisterHandlers(vcl::THandlerTable& table) override;
   void Loaded() override;
 
  private:
-  // The anchorage method and the anchor's shape, moving together.
-  checks::MetodoAncoragem MetodoDeAncoragem() const { return {RadioButton1, RadioButton2, RB_chumbGancho, RB_chumbHasteReta}; }
-  // The tension of one anchor (kgf) the AISC length is taken for.
-  float TracaoPorChumbador() const;
-  float ComprimentoAiscSemArredondar() const;
-  void CompletarAncoragens();
   void CompletarNaoEstendida(int n);
   void CompletarEstendida(int n);
-
-  int secao_ = 255;
-  std::string designacaoLida_;
 };
 
 }  // namespace pelvarn::base_rigid
