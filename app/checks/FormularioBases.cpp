@@ -6,6 +6,7 @@
 #include "app/checks/Ancoragem.h"
 #include "app/core/Numeros.h"
 #include "app/dialogs/F_aco.h"
+#include "app/framework/EscolhaPerfil.h"
 #include "app/core/PerfisControles.h"
 #include "platform/text/NumberText.h"
 
@@ -19,30 +20,7 @@ bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::initializer_list<int> en
 
 bool EscolherPerfilColuna(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias,
                           std::initializer_list<vcl::TControl*> dimensoes) {
-  auto& designacao = formulario.areaPerfil[0];
-  for (auto& campo : formulario.areaPerfil) campo.fill('\0');
-  formulario.areaPerfil[3][0] = 'c';
-  formulario.areaPerfil[3][1] = 'm';
-  const std::string& texto = rotulo.Caption();
-  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
-  formulario.familias.fill(Tfpai::kFimFamilias);
-  std::copy(familias.begin(), familias.end(), formulario.familias.begin());
-  if (formulario.Execute(designacao.data(), formulario.areaPerfil[1].data(), formulario.areaPerfil[3].data(),
-                         formulario.dimensoesPerfil.data(), formulario.familias.data(), "PADRAO") == 0) {
-    return false;
-  }
-  designacao.back() = '\0';
-  rotulo.SetCaption(designacao.data());
-  std::size_t i = 0;
-  for (vcl::TControl* entrada : dimensoes) MostrarValor(formulario.dimensoesPerfil[i++], entrada);
-  return true;
-}
-
-void HabilitarEntradas(Tfpai& formulario) {
-  for (vcl::TControl* controle : formulario.ListaEntradas()) {
-    formulario.HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
+  return EscolherPerfilBiblioteca(formulario, rotulo, familias, std::span(dimensoes.begin(), dimensoes.size()));
 }
 
 void ListarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos) {

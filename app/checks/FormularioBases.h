@@ -33,8 +33,7 @@ bool ConfirmarSolicitacaoMinima(Tfpai& formulario, std::initializer_list<int> en
 bool EscolherPerfilColuna(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias,
                           std::initializer_list<vcl::TControl*> dimensoes);
 
-// Every input of the form's list enabled (and white).
-void HabilitarEntradas(Tfpai& formulario);
+using formulario::HabilitarEntradas;
 
 // The form's steel grid: cleared, then one row for each element, in order.
 void ListarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);

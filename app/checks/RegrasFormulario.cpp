@@ -85,4 +85,11 @@ float ValorOuZero(const vcl::TControl* entrada) {
   }
 }
 
+void HabilitarEntradas(Tfpai& formulario) {
+  for (vcl::TControl* controle : formulario.ListaEntradas()) {
+    formulario.HabilitarCampo(controle, true);
+    controle->SetEnabled(true);
+  }
+}
+
 }  // namespace pelvarn::formulario

@@ -58,6 +58,9 @@ bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int>
 // The number of an input's text; 0 for an absent input or a text that is no number.
 float ValorOuZero(const vcl::TControl* entrada);
 
+// Every input of the form's input list enabled (and white; read-only inputs stay read-only).
+void HabilitarEntradas(Tfpai& formulario);
+
 // Binds a control of the form's resource to a field; a missing one is an error of the resource.
 template <class T>
 void Vincular(const vcl::TForm& formulario, T*& campo, std::string_view nome) {

@@ -1,7 +1,8 @@
 #pragma once
 // One profile choice through the profile library (bound by Tfpai::BitBtn4Click while a profile
 // button's click lasts): the label's designation goes in as the starting one, the unit text is
-// "cm", the families offered are the given family codes (the list ended by 49). When the user
+// "cm", the area and inertia texts go in empty, the families offered are the given family codes
+// (the list ended by 49). When the user
 // chooses a profile, the label shows its designation and the returned dimensions go into the
 // given inputs (MostrarValor, in order; a null input is skipped); true then. A cancelled choice
 // changes nothing. Header only: the forms' own use of the library, in one place.
@@ -25,6 +26,8 @@ inline bool EscolherPerfilBiblioteca(Tfpai& formulario, vcl::TLabel& rotulo, std
   unidade.fill('\0');
   unidade[0] = 'c';
   unidade[1] = 'm';
+  formulario.areaPerfil[1].fill('\0');
+  formulario.areaPerfil[2].fill('\0');
   formulario.familias.fill(Tfpai::kFimFamilias);
   std::copy_n(familias.begin(), std::min(familias.size(), formulario.familias.size() - 1), formulario.familias.begin());
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/checks/Emenda.h"
 #include "app/checks/UnidadesInternas.h"
 #include "app/dialogs/F_aco.h"
+#include "app/framework/EscolhaPerfil.h"
 
 namespace pelvarn::splice_tube_endplate {
 
@@ -27,39 +29,11 @@ void AbrirProjetoDoMenu(Tfpai& formulario, vcl::TComponent* owner) {
 }
 
 bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias) {
-  auto& designacao = formulario.areaPerfil[0];
-  auto& unidade = formulario.areaPerfil[3];
-  designacao.fill('\0');
-  const std::string& texto = rotulo.Caption();
-  std::copy_n(texto.begin(), std::min(texto.size(), designacao.size() - 1), designacao.begin());
-  unidade.fill('\0');
-  unidade[0] = 'c';
-  unidade[1] = 'm';
-  formulario.areaPerfil[1].fill('\0');
-  formulario.familias.fill(Tfpai::kFimFamilias);
-  std::copy(familias.begin(), familias.end(), formulario.familias.begin());
-  if (formulario.Execute(designacao.data(), formulario.areaPerfil[1].data(), unidade.data(),
-                         formulario.dimensoesPerfil.data(), formulario.familias.data(), "PADRAO") == 0) {
-    return false;
-  }
-  designacao.back() = '\0';
-  rotulo.SetCaption(designacao.data());
-  return true;
-}
-
-void HabilitarEntradas(Tfpai& formulario) {
-  for (vcl::TControl* controle : formulario.ListaEntradas()) {
-    formulario.HabilitarCampo(controle, true);
-    controle->SetEnabled(true);
-  }
+  return EscolherPerfilBiblioteca(formulario, rotulo, familias, {});
 }
 
 void SelecionarAcosDosElementos(Tfpai& formulario, std::span<const std::string_view> elementos) {
-  Tfaco& dialogo = *formulario.DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : elementos) dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(static_cast<int>(elementos.size()));
-  dialogo.ShowModal();
+  checks::SelecionarAcosDaEmenda(formulario, elementos);
   MostrarAcosDosElementos(formulario, elementos);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/checks/RegrasFormulario.h"
 #include "app/framework/Tfpai.h"
 #include "platform/vcl/FormResource.h"
 
@@ -43,8 +44,7 @@ void AbrirProjetoDoMenu(Tfpai& formulario, vcl::TComponent* owner);
 // the area text are in the form's profile-library buffers.
 bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int> familias);
 
-// Every input of the form's input list enabled (read-only inputs stay read-only).
-void HabilitarEntradas(Tfpai& formulario);
+using formulario::HabilitarEntradas;
 
 // The steel dialog with the form's elements, shown modally; then the steel grid shows them.
 void SelecionarAcosDosElementos(Tfpai& formulario, std::span<const std::string_view> elementos);
