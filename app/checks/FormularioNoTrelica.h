@@ -413,22 +413,9 @@ void ResumoEntradaDoNo(const Formulario& f, EscritaCalculo& w, const LeituraNo& 
 // The node picture into the report: the base picture at 0, 0 and each visible member overlay at
 // its place, drawn on the report window's own picture.
 inline void AdicionarImagemNo(Tfpai& f, vcl::TImage* base, std::initializer_list<vcl::TImage*> sobreposicoes) {
-  Tfrtf& relatorio = *f.Relatorio();
-  auto* im_rel = relatorio.Find<vcl::TImage>("im_rel");
-  if (im_rel == nullptr) {
-    im_rel = new vcl::TImage(&relatorio);
-    im_rel->SetName("im_rel");
-    im_rel->Hide();
-  }
-  im_rel->Picture().Clear();
-  im_rel->Canvas().Clear();
-  im_rel->SetWidth(base->Width());
-  im_rel->SetHeight(base->Height());
-  f.DesenharImagem(0, 0, im_rel, base);
-  for (vcl::TImage* s : sobreposicoes) {
-    if (s->Visible()) f.DesenharImagem(s->Left(), s->Top(), im_rel, s);
-  }
-  relatorio.AdicionarImagem(*im_rel);
+  std::vector<Tfpai::FiguraSobreposta> figuras;
+  for (vcl::TImage* s : sobreposicoes) figuras.push_back(Tfpai::ComoMostrada(s));
+  f.AdicionarFiguraComposta(*base, base->Width(), base->Height(), figuras);
 }
 
 }  // namespace pelvarn::no_trelica

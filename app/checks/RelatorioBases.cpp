@@ -103,13 +103,7 @@ std::string EscritaBase::Numero(float x) const { return f_.TextoValorUnidade("",
 
 void FiguraDaBase(Tfpai& formulario, const vcl::TImage& coluna, const vcl::TImage* arranjo) {
   constexpr int kArranjoX = 54, kArranjoY = 28;
-  vcl::TImage figura(nullptr);
-  figura.SetName("im_rel");
-  figura.SetWidth(coluna.Width());
-  figura.SetHeight(coluna.Height());
-  formulario.DesenharImagem(0, 0, &figura, &coluna);
-  if (arranjo != nullptr) formulario.DesenharImagem(kArranjoX, kArranjoY, &figura, arranjo);
-  formulario.Relatorio()->AdicionarImagem(figura);
+  formulario.AdicionarFiguraComposta(coluna, coluna.Width(), coluna.Height(), {{arranjo, kArranjoX, kArranjoY}});
 }
 
 void TabelaEntrada(EscritaBase& w, std::string_view titulo, const std::vector<LinhaTabela>& linhas) {

@@ -275,6 +275,22 @@ void Tfpai::DesenharImagem(int x, int y, vcl::TImage* destino, const vcl::TImage
   destino->Canvas().Draw(x, y, origem->Picture());
 }
 
+Tfpai::FiguraSobreposta Tfpai::ComoMostrada(const vcl::TImage* imagem) {
+  if (imagem == nullptr || !imagem->Visible()) return {};
+  return {imagem, imagem->Left(), imagem->Top()};
+}
+
+void Tfpai::AdicionarFiguraComposta(const vcl::TImage& base, int largura, int altura,
+                                    const std::vector<FiguraSobreposta>& sobrepostas) {
+  vcl::TImage figura(nullptr);
+  figura.SetName("im_rel");
+  figura.SetWidth(largura);
+  figura.SetHeight(altura);
+  DesenharImagem(0, 0, &figura, &base);
+  for (const FiguraSobreposta& s : sobrepostas) DesenharImagem(s.x, s.y, &figura, s.imagem);
+  Relatorio()->AdicionarImagem(figura);
+}
+
 // ----- Dialogs of the menu
 
 void Tfpai::bit_configClick(vcl::TObject* /*Sender*/) {

@@ -34,6 +34,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -202,6 +203,19 @@ class Tfpai : public vcl::TForm {
   // Removes and frees every arrow (automatic completion switched off).
   void RemoverFlechas();
   void DesenharImagem(int x, int y, vcl::TImage* destino, const vcl::TImage* origem);
+  // A picture drawn over the connection's picture with its top left corner at (x, y) of it; a
+  // null picture is left out.
+  struct FiguraSobreposta {
+    const vcl::TImage* imagem = nullptr;
+    int x = 0;
+    int y = 0;
+  };
+  // The picture where the form shows it over the base picture (its Left, Top), when it is shown.
+  static FiguraSobreposta ComoMostrada(const vcl::TImage* imagem);
+  // The connection's picture in the report: `base` at 0, 0 and each overlay over it, in order,
+  // composed in a picture of largura x altura pixels.
+  void AdicionarFiguraComposta(const vcl::TImage& base, int largura, int altura,
+                               const std::vector<FiguraSobreposta>& sobrepostas = {});
   void LimparEntradas();
   void LimparRotulos();
   void DesmarcarCaixas();

@@ -150,15 +150,11 @@ void Escrita::Abertura(std::string_view titulo, int paragrafoTitulo, bool linhaA
   f_.Relatorio()->AdicionarLinha(std::string(titulo), kEstiloTitulo, paragrafoTitulo, false);
   if (linhaAposTitulo) Vazia();
   const vcl::TImage& visivel = im_2.Visible() ? im_2 : im_1;
-  vcl::TImage figura(nullptr);
-  figura.SetName("im_rel");
-  figura.SetWidth(visivel.Width());
-  figura.SetHeight(visivel.Height());
-  f_.DesenharImagem(0, 0, &figura, &visivel);
+  std::vector<Tfpai::FiguraSobreposta> figuras;
   for (const vcl::TImage* imagem : sobrepostas) {
-    if (imagem != nullptr) f_.DesenharImagem(imagem->Left(), imagem->Top(), &figura, imagem);
+    if (imagem != nullptr) figuras.push_back({imagem, imagem->Left(), imagem->Top()});
   }
-  f_.Relatorio()->AdicionarImagem(figura);
+  f_.AdicionarFiguraComposta(visivel, visivel.Width(), visivel.Height(), figuras);
   Vazia();
 }
 

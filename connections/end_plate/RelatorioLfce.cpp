@@ -54,12 +54,7 @@ void Cabecalho(Tlfce& f, Escrita& w) {
                                 false);
   // The picture of the layout the form shows, drawn into the report's picture buffer.
   vcl::TImage* visivel = f.im_2->Visible() ? f.im_2 : f.im_1;
-  vcl::TImage figura(nullptr);
-  figura.SetName("im_rel");
-  figura.SetWidth(visivel->Width());
-  figura.SetHeight(visivel->Height());
-  f.DesenharImagem(0, 0, &figura, visivel);
-  f.Relatorio()->AdicionarImagem(figura);
+  f.AdicionarFiguraComposta(*visivel, visivel->Width(), visivel->Height());
   w.Vazia();
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();

@@ -196,12 +196,7 @@ bool Tflignt::Calcular() {
   Relatorio()->AdicionarLinha("RETICULADA TUBULAR", EscritaCalculo::kEstiloTitulo, kParagrafoTituloRelatorio, false);
   w.Vazia();
   vcl::TImage* visivel = im_1->Visible() ? im_1 : im_2;
-  vcl::TImage figura(nullptr);
-  figura.SetName("im_rel");
-  figura.SetWidth(visivel->Width());
-  figura.SetHeight(visivel->Height());
-  DesenharImagem(0, 0, &figura, visivel);
-  Relatorio()->AdicionarImagem(figura);
+  AdicionarFiguraComposta(*visivel, visivel->Width(), visivel->Height());
   w.Vazia();
   w.Titulo2Nivel1("DADOS DE ENTRADA");
   w.Vazia();

@@ -453,25 +453,10 @@ void Tflig3::LiberarEntradas() {
 // ----- Calculation and report
 
 void Tflig3::AdicionarImagemRelatorio() {
-  Tfrtf& relatorio = *Relatorio();
-  // The report window keeps the composed picture in a picture control of its own.
-  auto* im_rel = relatorio.Find<vcl::TImage>("im_rel");
-  if (im_rel == nullptr) {
-    im_rel = new vcl::TImage(&relatorio);
-    im_rel->SetName("im_rel");
-    im_rel->Hide();
-  }
-  im_rel->Picture().Clear();
-  im_rel->Canvas().Clear();
-  for (vcl::TImage* imagem : {im_1, im_2}) {
-    if (!imagem->Visible()) continue;
-    im_rel->SetWidth(imagem->Picture().Width());
-    im_rel->SetHeight(imagem->Picture().Height());
-    DesenharImagem(0, 0, im_rel, imagem);
-  }
-  for (vcl::TImage* overlay : {im_3, im_4})
-    if (overlay->Visible()) DesenharImagem(overlay->Left(), overlay->Top(), im_rel, overlay);
-  relatorio.AdicionarImagem(*im_rel);
+  const vcl::TImage* base = im_2->Visible() ? im_2 : im_1->Visible() ? im_1 : nullptr;
+  if (base == nullptr) return;
+  AdicionarFiguraComposta(*base, base->Picture().Width(), base->Picture().Height(),
+                          {ComoMostrada(im_3), ComoMostrada(im_4)});
 }
 
 bool Tflig3::Calcular() {
