@@ -254,8 +254,12 @@ TEST(vxDbWriter, AFailedSaveKeepsThePreviousFileAndALinkIsWrittenThrough) {
   ASSERT_TRUE(good.model.SaveToFile(link));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadFileBytes(path), good.model.WriteToString());
+  // No temporary file of these saves is left beside them (other tests save into the same folder
+  // at the same time: only this test's names count).
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
-    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    const std::string nome = entry.path().filename().string();
+    if (nome.find("writer_previous") == std::string::npos) continue;
+    EXPECT_EQ(nome.find(".tmp"), std::string::npos) << entry.path();
   }
 }
 
