@@ -15,14 +15,6 @@ constexpr int kLarguraValorResumo = 280;
 constexpr int kColunas = 2;
 }  // namespace
 
-void SelecionarAcosDaEmenda(Tfpai& formulario, std::span<const std::string_view> elementos) {
-  Tfaco& dialogo = *formulario.DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : elementos) dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(static_cast<int>(elementos.size()));
-  dialogo.ShowModal();
-}
-
 void AtualizarDimensoesPerfil(const vcl::TLabel& perfil, const std::array<vcl::TLabel*, 4>& simbolos,
                               const std::array<vcl::TControl*, 4>& dimensoes) {
   const int secao = TipoSecao(perfil.Caption());

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "app/checks/EscritaVerificacao.h"
+#include "app/checks/RegrasFormulario.h"
 #include "app/framework/Tfpai.h"
 
 namespace pelvarn::checks {
 
 // ----- forms
 
-// The steel dialog over the elements of the splice, in the order given, one row each; it is shown
-// modally. The form's steel grid is for the caller to bring up to date.
-void SelecionarAcosDaEmenda(Tfpai& formulario, std::span<const std::string_view> elementos);
+// The steel dialog over the elements of the splice (the forms' shared one).
+using formulario::MostrarDialogoAcos;
 
 // The four dimension rows of the profile (d, bf, tf, tw): the symbols of its shape, the hints and the
 // rows the shape uses enabled (read-only all).

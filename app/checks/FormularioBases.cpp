@@ -29,11 +29,7 @@ void ListarAcos(Tfpai& formulario, std::initializer_list<std::string_view> eleme
 }
 
 void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos) {
-  Tfaco& dialogo = *formulario.DialogoAco();
-  dialogo.LimparGrade();
-  for (std::string_view elemento : elementos) dialogo.MostrarElemento(elemento);
-  dialogo.DefinirLinhas(static_cast<int>(elementos.size()));
-  dialogo.ShowModal();
+  formulario::MostrarDialogoAcos(formulario, std::span(elementos.begin(), elementos.size()));
 }
 
 void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos) {

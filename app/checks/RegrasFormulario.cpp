@@ -5,6 +5,7 @@
 
 #include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
+#include "app/dialogs/F_aco.h"
 #include "app/framework/EscolhaPerfil.h"
 #include "platform/text/NumberText.h"
 
@@ -83,6 +84,14 @@ float ValorOuZero(const vcl::TControl* entrada) {
   } catch (const text::ConvertError&) {
     return 0.0f;
   }
+}
+
+void MostrarDialogoAcos(Tfpai& formulario, std::span<const std::string_view> elementos) {
+  Tfaco& dialogo = *formulario.DialogoAco();
+  dialogo.LimparGrade();
+  for (std::string_view elemento : elementos) dialogo.MostrarElemento(elemento);
+  dialogo.DefinirLinhas(static_cast<int>(elementos.size()));
+  dialogo.ShowModal();
 }
 
 void HabilitarEntradas(Tfpai& formulario) {

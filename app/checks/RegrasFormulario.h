@@ -58,6 +58,10 @@ bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int>
 // The number of an input's text; 0 for an absent input or a text that is no number.
 float ValorOuZero(const vcl::TControl* entrada);
 
+// The steel dialog over the given elements, in order, one row each, shown modally. The form's
+// steel grid is for the caller to bring up to date.
+void MostrarDialogoAcos(Tfpai& formulario, std::span<const std::string_view> elementos);
+
 // Every input of the form's input list enabled (and white; read-only inputs stay read-only).
 void HabilitarEntradas(Tfpai& formulario);
 

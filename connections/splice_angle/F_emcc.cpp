@@ -180,7 +180,7 @@ void TfemCC::Fechar() { Close(); }
 
 int TfemCC::SelecionarAcos() {
   constexpr std::string_view kElementos[] = {"Cantoneiras", "Talas externas", "Talas internas"};
-  checks::SelecionarAcosDaEmenda(*this, kElementos);
+  checks::MostrarDialogoAcos(*this, kElementos);
   MostrarAcos();
   return 1;
 }

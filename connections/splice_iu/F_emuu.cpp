@@ -188,7 +188,7 @@ int Tfemuu::EditAlterado(int n, int /*tecla*/) {
 void Tfemuu::Fechar() { Close(); }
 
 int Tfemuu::SelecionarAcos() {
-  checks::SelecionarAcosDaEmenda(*this, kElementos);
+  checks::MostrarDialogoAcos(*this, kElementos);
   MostrarAcos();
   return 1;
 }

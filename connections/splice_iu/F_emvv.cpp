@@ -208,7 +208,7 @@ int Tfemvv::EditAlterado(int n, int /*tecla*/) {
 void Tfemvv::Fechar() { Close(); }
 
 int Tfemvv::SelecionarAcos() {
-  checks::SelecionarAcosDaEmenda(*this, kElementos);
+  checks::MostrarDialogoAcos(*this, kElementos);
   MostrarAcos();
   return 1;
 }

@@ -33,7 +33,7 @@ bool EscolherPerfil(Tfpai& formulario, vcl::TLabel& rotulo, std::span<const int>
 }
 
 void SelecionarAcosDosElementos(Tfpai& formulario, std::span<const std::string_view> elementos) {
-  checks::SelecionarAcosDaEmenda(formulario, elementos);
+  checks::MostrarDialogoAcos(formulario, elementos);
   MostrarAcosDosElementos(formulario, elementos);
 }
 
