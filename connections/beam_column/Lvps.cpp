@@ -243,17 +243,10 @@ CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v,
   c.lambdaP = 1.10 * calc::sqrt(c.kv * E / e.fyc);
   c.lambdaR = 1.37 * calc::sqrt(c.kv * E / e.fyc);
   c.Vpl = 0.6 * c.Awc * e.fyc;
-  if (c.lambda <= c.lambdaP) {
-    c.faixa = 1;
-    c.VRd = c.Vpl * kUmSobre110;
-  } else if (c.lambda <= c.lambdaR) {
-    c.faixa = 2;
-    c.VRd = (c.lambdaP / c.lambda) * c.Vpl * kUmSobre110;
-  } else {
-    c.faixa = 3;
-    const double r = c.lambdaP / c.lambda;
-    c.VRd = 1.24 * r * r * c.Vpl * kUmSobre110;
-  }
+  const checks::forcas::CortanteResistente faixa =
+      checks::forcas::CortantePorFaixa(c.Vpl, c.lambda, c.lambdaP, c.lambdaR);
+  c.faixa = faixa.faixa;
+  c.VRd = faixa.VRd;
   c.v = Verificar(c.Fv, c.VRd);
   return c;
 }
@@ -327,6 +320,26 @@ SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(const Entradas& e, double Fst
   return s;
 }
 
+// ----- The column under the flange forces
+
+checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const ForcasGovernantes& g) {
+  checks::forcas::DadosColuna d;
+  // Neither the column's flange width nor its axial force is on the form: no Npl is needed.
+  d.coluna = {e.dc, 0.0, e.tfc, e.twc, e.tfc, e.fyc, E, 0.0};
+  d.ln = e.duasVigas ? std::min(e.vigas[0].tf, e.vigas[1].tf) : e.vigas[0].tf;
+  d.Ft = g.Tmax;
+  d.Fc = g.Cmax;
+  d.compressaoNasDuasMesas = e.duasVigas;
+  d.Fv = ForcaCortanteAlmaColuna(e);
+  d.enrijecedoresTracao = e.enrijecedores;
+  d.enrijecedoresCompressao = e.enrijecedores;
+  return d;
+}
+
+double ResistenciaGovernante(double propria, std::optional<double> clausula) {
+  return clausula && *clausula < propria ? *clausula : propria;
+}
+
 // ----- The whole calculation
 
 int PalavraEnrijecedores(bool enrijecedores) {
@@ -339,6 +352,8 @@ Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& ob
   const double Fv = ForcaCortanteAlmaColuna(e);
   const double Fsmax = ForcaSoldaMesas(e);
   r.governantes = ForcasGovernantesDasVigas(e);
+  progresso.Marcar(p::kColunaForcasLocalizadas);
+  r.coluna = checks::forcas::VerificarColuna(DadosDaColuna(e, r.governantes));
 
   for (int i = 0; i < e.vigasVerificadas(); ++i) {
     const Viga& v = e.vigas[i];
@@ -368,12 +383,16 @@ Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& ob
       passo.necessidadeTracionada =
           VerificarNecessidadeTracionada(e, passo.necessidadeComprimida->Br1, r.governantes.Tmax);
       feito(Etapa::NecessidadeTracionada);
-      if (passo.necessidadeTracionada->necessario) {
+      // The stiffeners take the excess over the smaller of the form's and the clauses' resistances,
+      // at either flange (NBR 8800:2008, 5.7.9).
+      const double Br = ResistenciaGovernante(passo.necessidadeComprimida->Br, r.coluna.FRdCompressao());
+      const double Tr = ResistenciaGovernante(passo.necessidadeTracionada->Tr, r.coluna.FRdTracao());
+      if (r.governantes.Tmax > Tr || r.governantes.Cmax > Br) {
         Enrijecedores& s = passo.enrijecedores.emplace();
         s.areas = AreasDosEnrijecedores(e);
         progresso.Marcar(p::kAreasEnrijecedores);
-        s.forcas.Bd = passo.forcas.C - passo.necessidadeComprimida->Br;
-        s.forcas.Td = passo.forcas.T - passo.necessidadeTracionada->Tr;
+        s.forcas.Bd = passo.forcas.C - Br;
+        s.forcas.Td = passo.forcas.T - Tr;
         feito(Etapa::ForcasEnrijecedores);
         progresso.Marcar(p::kCompressaoEnrijecedores);
         s.compressao = VerificarCompressaoEnrijecedores(e, s.areas, s.forcas.Bd);

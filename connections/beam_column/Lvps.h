@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/checks/ForcasLocalizadas.h"
 #include "app/core/ValoresEntrada.h"
 #include "connections/beam_column/Comum.h"
 
@@ -65,6 +66,7 @@ inline constexpr int kAreasEnrijecedores = 401, kCompressaoEnrijecedores = 402, 
                      kTracaoEnrijecedores = 404;
 inline constexpr int kCortanteAlmaColuna = 500, kSoldaMesas = 601, kSoldaAlma = 602;
 inline constexpr int kSoldaEnrijecedorMesa = 631, kSoldaEnrijecedorAlma = 632;
+inline constexpr int kColunaForcasLocalizadas = 700;
 }  // namespace progresso
 
 // --- Beam flanges and web ----------------------------------------------------------------------
@@ -238,6 +240,17 @@ SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(const Entradas& e, double Fst
 
 // --- The whole calculation ------------------------------------------------------------------------
 
+// --- The column under the flange forces (NBR 8800:2008, 5.7) -------------------------------------
+
+// The governing flange forces on the column flanges, each over the thinner beam flange (ln = tf; the
+// web fillet of the column is not typed, k = tfc); with two beams both column flanges are compressed
+// at one level (5.7.6). The panel takes Fv. The form has no column axial force: the panel check holds
+// for NSd ≤ 0.4·Npl. The stiffeners of CB_ENR take what the column cannot (5.7.9).
+checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const ForcasGovernantes& g);
+
+// The column's resistance at a flange: the form's own (Br, Tr) or the clause's where smaller.
+double ResistenciaGovernante(double propria, std::optional<double> clausula);
+
 struct Enrijecedores {
   AreasEnrijecedores areas;
   ForcasEnrijecedores forcas;
@@ -264,6 +277,7 @@ struct PassoViga {
 
 struct Resultado {
   ForcasGovernantes governantes;
+  checks::forcas::VerificacaoColuna coluna;  // NBR 8800:2008, 5.7, once for the connection
   std::vector<PassoViga> vigas;
   int palavraEnrijecedores = 0;  // cell 1
 };

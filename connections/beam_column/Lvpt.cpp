@@ -59,6 +59,11 @@ Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, const Opco
   e.NSd = Kgf(valores.Real(7), unidades);
   e.VSd = Kgf(valores.Real(8), unidades);
   e.MSd = KgfCm(valores.Real(27), unidades);
+  e.dc = cm(24);
+  e.bfc = cm(25);
+  e.tfc = cm(47);
+  e.twc = cm(23);
+  e.fyp = KgfPorCm2(acos.pilar.fy);
   e.opcoes = opcoes;
   return e;
 }
@@ -307,6 +312,29 @@ TensaoCantoneira VerificarSecaoLiquidaCantoneiras(const Entradas& e) {
 
 // ----- The whole calculation
 
+AbaColuna FlexaoMesaColunaComoT(const Entradas& e) {
+  AbaColuna a;
+  a.b = 0.5 * (e.Y - e.twc);
+  a.bLinha = a.b - 0.5 * e.d2;
+  a.p = e.bfT;
+  a.delta = (a.p - 2.0 * (e.d2 + kFolgaAdicional)) / a.p;
+  a.Mrd = a.p * e.tfc * e.tfc * e.fyp * kUmSobre533;
+  a.Rf = 4.0 * a.Mrd * (1.0 + a.delta) / a.bLinha;
+  return a;
+}
+
+checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const AbaColuna& aba) {
+  checks::forcas::DadosColuna d;
+  d.coluna = {e.dc, e.bfc, e.tfc, e.twc, e.tfc, e.fyp, kModuloElasticidade, 0.0};
+  const double F = e.MSd / (e.dv - e.tfv);
+  d.ln = e.twT;
+  d.Ft = F + 0.5 * e.NSd;
+  d.Fc = F - 0.5 * e.NSd;
+  d.Fv = std::max(std::fabs(d.Ft), std::fabs(d.Fc));
+  d.FRdMesaPropria = aba.Rf;
+  return d;
+}
+
 Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar) {
   namespace p = progresso;
   Resultado r;
@@ -356,6 +384,10 @@ Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& ob
   feito(Etapa::SecaoBrutaCantoneiras);
   r.liquida = VerificarSecaoLiquidaCantoneiras(e);
   feito(Etapa::SecaoLiquidaCantoneiras);
+  progresso.Marcar(p::kColuna);
+  r.abaColuna = FlexaoMesaColunaComoT(e);
+  r.coluna = checks::forcas::VerificarColuna(DadosDaColuna(e, r.abaColuna));
+  feito(Etapa::Coluna);
   return r;
 }
 

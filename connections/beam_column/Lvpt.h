@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/checks/Atrito.h"
+#include "app/checks/ForcasLocalizadas.h"
 #include "app/core/ValoresEntrada.h"
 #include "connections/beam_column/Comum.h"
 
@@ -53,6 +54,8 @@ struct Entradas {
   double e3 = 0, g = 0, gT = 0, Lt = 0, X = 0, Y = 0;
   double A = 0, e5 = 0;                   // column face to the first T-web hole; to the beam end
   double NSd = 0, VSd = 0, MSd = 0;
+  double dc = 0, bfc = 0, tfc = 0, twc = 0;  // column, "Pilar"
+  double fyp = 0;
   Opcoes opcoes;
 };
 
@@ -72,7 +75,8 @@ std::vector<RegraEspacamento> RegrasEspacamento(const ValoresEntrada& valores);
 namespace progresso {
 inline constexpr int kAlturaCantoneiras = 4, kAbaT = 5, kCorteParafusosT = 6, kPressaoAlmaT = 7,
                      kTracaoParafusosT = 8, kEscoamentoAlmaT = 9, kRupturaAlmaT = 10, kRasgamentoAlmaT = 11,
-                     kCorteParafusosCantoneira = 12, kAtrito = 13, kPressaoCantoneiras = 14, kCantoneiras = 15;
+                     kCorteParafusosCantoneira = 12, kAtrito = 13, kPressaoCantoneiras = 14, kCantoneiras = 15,
+                     kColuna = 16;
 }  // namespace progresso
 
 // --- T profiles and their bolts ----------------------------------------------------------------
@@ -196,6 +200,25 @@ struct TensaoCantoneira {
 TensaoCantoneira VerificarSecaoBrutaCantoneiras(const Entradas& e);    // 0.5·VSd / (t·hc) ≤ 0.6·fyc/1.1
 TensaoCantoneira VerificarSecaoLiquidaCantoneiras(const Entradas& e);  // over (hc − npc·dh1)·t, 0.6·fuc/1.35
 
+// --- The column ----------------------------------------------------------------------------------
+
+// The column flange under the tension T-stub's bolts as a T-stub flange itself, the bending formula
+// of the T profile with the column's parts: the bolt lines at ±Y/2 across the column,
+// b = (Y − twc)/2 to the web face, b' = b − d2/2, over the length bfT of the T flange along the
+// column with its two holes per line, δ = (bfT − 2·d')/bfT; Mrd = bfT·tfc²·fyp / 5.33,
+// Rf = 4·Mrd·(1 + δ)/b'.
+struct AbaColuna {
+  double b = 0, bLinha = 0, p = 0, delta = 0, Mrd = 0, Rf = 0;
+};
+AbaColuna FlexaoMesaColunaComoT(const Entradas& e);
+
+// The column under the beam's flange forces M/(d − tf) ± N/2 (NBR 8800:2008, 5.7): the tension flange
+// by 5.7.2 or the T-stub formula above, whichever is smaller; the web by 5.7.3 and 5.7.4 over the
+// T web's thickness (ln = twT; the column's web fillet is not typed, k = tfc); the panel under the
+// larger flange force. One beam loads one column flange, so 5.7.6 does not arise; the form has no
+// column axial force (the panel holds for NSd ≤ 0.4·Npl) and no column stiffeners.
+checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const AbaColuna& aba);
+
 // --- The whole calculation ------------------------------------------------------------------------
 
 struct Resultado {
@@ -210,6 +233,8 @@ struct Resultado {
   std::optional<Atrito> atrito;
   PressaoCantoneira pressaoEntreFurosCantoneira, pressaoFuroBordaCantoneira;
   TensaoCantoneira bruta, liquida;
+  AbaColuna abaColuna;
+  checks::forcas::VerificacaoColuna coluna;  // NBR 8800:2008, 5.7
 };
 
 // The checks in report order; each is reported to the observer of Calcular as soon as it is
@@ -218,6 +243,7 @@ enum class Etapa {
   AlturaCantoneiras, AbaT, CorteParafusosT, PressaoEntreFurosT, PressaoFuroBordaT, TracaoParafusosT,
   EscoamentoAlmaT, RupturaAlmaT, RasgamentoAlmaT, CorteParafusosCantoneira, Atrito,
   PressaoEntreFurosCantoneira, PressaoFuroBordaCantoneira, SecaoBrutaCantoneiras, SecaoLiquidaCantoneiras,
+  Coluna,
 };
 using Observador = std::function<void(Etapa etapa, const Resultado& r)>;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/EscritaVerificacao.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/beam_column/Comum.h"
@@ -409,6 +410,9 @@ bool Tlvps::Calcular() {
   const Resultado r = lvps::Calcular(e, progresso, [&relatorio](int viga, Etapa etapa, const PassoViga& passo) {
     relatorio.Escrever(viga, etapa, passo);
   });
+
+  checks::Escrita coluna(*this);
+  checks::forcas::EscreverColuna(coluna, r.coluna);
 
   // The stiffener flag word stays in cell 1 and Edit1 for the detailing drawing.
   Valores().DefinirReal(1, static_cast<float>(r.palavraEnrijecedores));

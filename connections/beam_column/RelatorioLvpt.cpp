@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/EscritaVerificacao.h"
 #include "app/core/TabelasEngenharia.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
@@ -54,6 +55,7 @@ class RelatorioLvpt {
       case Etapa::PressaoFuroBordaCantoneira: PressaoCantoneira(kPressoes[1], r.pressaoFuroBordaCantoneira, r); return;
       case Etapa::SecaoBrutaCantoneiras: SecaoBruta(r.bruta); return;
       case Etapa::SecaoLiquidaCantoneiras: SecaoLiquida(r.liquida); return;
+      case Etapa::Coluna: Coluna(r); return;
     }
   }
 
@@ -311,6 +313,11 @@ class RelatorioLvpt {
     Par("fig55_zuz5a.bmp", w_.Tensao(t.fRd));
     w_.Comparacao(t.v.passou, "fig56_zuz5a.bmp", "fig57_zuz5a.bmp", kConselhoCantoneiras);
     w_.Razao("fig58_zuz5a.bmp", t.v.razao);
+  }
+
+  void Coluna(const Resultado& r) {
+    checks::Escrita coluna(f_);
+    checks::forcas::EscreverColuna(coluna, r.coluna);
   }
 
   void LinhaFvd(double fvd) { w_.Linha("      fvd = " + w_.Tensao(fvd) + "    Tensão provocada pelo esforço cortante."); }

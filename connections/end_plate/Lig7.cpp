@@ -1,5 +1,6 @@
 #include "connections/end_plate/Lig7.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -385,6 +386,20 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, flo
   return c;
 }
 
+checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, float F) {
+  checks::forcas::DadosColuna d;
+  const float hc = e.dc - 2.0f * e.tfc;
+  d.coluna = {e.dc, e.bfc, e.tfc, e.twc, e.tfc, e.fyp, e.E, hc * e.twc + 2.0f * e.bfc * e.tfc};
+  d.ln = e.tf;
+  d.Ft = F;
+  d.Fc = F;
+  d.Fv = std::max(std::fabs(F - e.VSd1), std::fabs(F - e.VSd3));
+  d.NSd = std::max(std::fabs(e.NSd1), std::fabs(e.NSd3));
+  d.enrijecedoresTracao = e.enrijecedores;
+  d.enrijecedoresCompressao = e.enrijecedores;
+  return d;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Diagonal stiffeners and stiffener welds
 
@@ -479,6 +494,7 @@ constexpr Titulos kTitulos[] = {
     {Etapa::TensaoEixoViga, "", "Verificação da Tensão máxima na direção do eixo da viga"},
     {Etapa::CisalhamentoAlmaPilar, "", "Verificação da tensão cisalhante na alma do pilar"},
     {Etapa::EnrijecedorDiagonal, "", "Verificação dos enrijecedores diagonais"},
+    {Etapa::ColunaForcasLocalizadas, "", ""},
     {Etapa::SoldaHorizontalMesas, "Verificação da solda dos enrijecedores horizontais",
      "Solda dos enrijecedores nas mesas do pilar"},
     {Etapa::SoldaHorizontalAlma, "", "Solda dos enrijecedores na alma do pilar"},
@@ -571,21 +587,26 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
   etapa(Etapa::InteracaoParafusos);
 
   // Horizontal stiffeners: needed where the unstiffened column cannot take the flange force.
+  // The column by NBR 8800:2008, 5.7 (web crippling among them): where a clause leaves less than
+  // the connection's own rule, the stiffeners take the difference to the clause (5.7.9).
   progresso.Marcar(p::kEnrijecedoresComprimidos);
+  r.coluna = checks::forcas::VerificarColuna(DadosDaColuna(e, r.F));
+  const float BrColuna = static_cast<float>(r.coluna.FRdCompressao().value_or(r.F));
+  const float TrColuna = static_cast<float>(r.coluna.FRdTracao().value_or(r.F));
   r.necessidadeComprimido = AvaliarNecessidadeComprimido(r.F, e.tfc, e.tf, e.twc, e.dc, e.fyp, e.E);
   etapa(Etapa::NecessidadeComprimido);
-  if (r.necessidadeComprimido.necessario && e.enrijecedores) r.enrijecedorComprimido = true;
+  if ((r.necessidadeComprimido.necessario || r.F > BrColuna) && e.enrijecedores) r.enrijecedorComprimido = true;
   if (e.enrijecedores) codigoResultado |= codigo::kEnrijecedorComprimido;
   progresso.Marcar(p::kEnrijecedoresTracionados);
   r.necessidadeTracionado = AvaliarNecessidadeTracionado(r.F, r.necessidadeComprimido.Br1, e.tfc, e.fyp);
   etapa(Etapa::NecessidadeTracionado);
-  if (r.necessidadeTracionado.necessario && e.enrijecedores) r.enrijecedorTracionado = true;
+  if ((r.necessidadeTracionado.necessario || r.F > TrColuna) && e.enrijecedores) r.enrijecedorTracionado = true;
   if (e.enrijecedores) codigoResultado |= codigo::kEnrijecedorTracionado;
   r.enrijecedoresHorizontais = r.enrijecedorComprimido || r.enrijecedorTracionado;
 
   if (r.enrijecedoresHorizontais) {
-    r.Bd = r.F - r.necessidadeComprimido.Br;
-    r.Bt = r.F - r.necessidadeTracionado.Tr;
+    r.Bd = r.F - std::min(r.necessidadeComprimido.Br, BrColuna);
+    r.Bt = r.F - std::min(r.necessidadeTracionado.Tr, TrColuna);
     if (r.enrijecedorComprimido) {
       progresso.Marcar(p::kEsmagamentoLocal);
       r.esmagamentoLocal = VerificarEsmagamentoLocal(r.Bd, e.bs, e.ts, e.R, e.fye, e.fue);
@@ -632,6 +653,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
         VerificarEnrijecedorDiagonal(c.Vmax, c.Awc, c.tauRd, e.dc, e.tfc, e.hb, e.bs, e.tsd, e.twc, e.fye, e.E);
     etapa(Etapa::EnrijecedorDiagonal);
   }
+  etapa(Etapa::ColunaForcasLocalizadas);
   if (blocoEnrijecedores && r.enrijecedoresHorizontais) {
     progresso.Marcar(p::kSoldaHorizontalMesas);
     r.forcaSoldaHorizontal =
@@ -690,6 +712,7 @@ std::vector<Etapa> Falhas(const Resultado& r) {
       case Etapa::TensaoEixoViga: return r.tensaoEixoViga.v.Falhou();
       case Etapa::CisalhamentoAlmaPilar:
         return r.cisalhamentoAlmaPilar.esbeltezExcessiva || r.cisalhamentoAlmaPilar.v.Falhou();
+      case Etapa::ColunaForcasLocalizadas: return r.coluna.Falhou();
       case Etapa::EnrijecedorDiagonal: return r.enrijecedorDiagonal && r.enrijecedorDiagonal->v.Falhou();
       case Etapa::SoldaHorizontalMesas: return r.soldaHorizontalMesas && r.soldaHorizontalMesas->v.Falhou();
       case Etapa::SoldaHorizontalAlma: return r.soldaHorizontalAlma && r.soldaHorizontalAlma->v.Falhou();

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/checks/ForcasLocalizadas.h"
 #include "app/core/ValoresEntrada.h"
 #include "connections/end_plate/Comum.h"
 
@@ -375,6 +376,12 @@ struct CisalhamentoAlmaPilar {
 CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, float VSd3, float dc, float tfc,
                                                      float twc, float d, float tfb, float fyc, float E);
 
+// The column under the beam's flange force F (NBR 8800:2008, 5.7): the force enters the column
+// flange over the beam flange (ln = tf), the web fillet is not typed (k = tfc); the panel takes
+// the flange force less the column's shear above or below (the larger), with the column's larger
+// axial force of the two segments against Npl = A·fy of the column.
+checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, float F);
+
 // ---------------------------------------------------------------------------------------------
 // Diagonal stiffeners and stiffener welds
 
@@ -452,6 +459,7 @@ enum class Etapa {
   TensaoEixoViga,
   CisalhamentoAlmaPilar,
   EnrijecedorDiagonal,
+  ColunaForcasLocalizadas,
   SoldaHorizontalMesas,
   SoldaHorizontalAlma,
   SoldaDiagonalMesas,
@@ -506,6 +514,7 @@ struct Resultado {
   TensaoEixoViga tensaoEixoViga;
   CisalhamentoAlmaPilar cisalhamentoAlmaPilar;
   bool enrijecedoresDiagonais = false;
+  checks::forcas::VerificacaoColuna coluna;  // NBR 8800:2008, 5.7
 
   std::optional<EnrijecedorDiagonal> enrijecedorDiagonal;
   float forcaSoldaHorizontal = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/Controles.h"
+#include "app/checks/EscritaVerificacao.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
@@ -467,7 +468,7 @@ void EscreverSolda(Escrita& w, const Solda& s, std::string_view rotulo, float te
               .conselho = kReforcarSolda, .razao = fig.razao});
 }
 
-void EnrijecedoresDiagonaisESoldas(Escrita& w, const Resultado& r) {
+void EnrijecedoresDiagonais(Escrita& w, const Resultado& r) {
   if (r.enrijecedorDiagonal) {
     const EnrijecedorDiagonal& d = *r.enrijecedorDiagonal;
     w.Vazia();
@@ -476,6 +477,9 @@ void EnrijecedoresDiagonaisESoldas(Escrita& w, const Resultado& r) {
     w.Fim(d.v, {.formula = "flig7_frdc.bmp", .valor = w.Forca(d.NRd), .passou = "fig104_zuz7.bmp",
                 .falhou = "fig105_zuz7.bmp", .conselho = kReverEnrijecedores, .razao = "fig106_zuz7.bmp"});
   }
+}
+
+void SoldasDosEnrijecedores(Escrita& w, const Resultado& r) {
   if (r.soldaHorizontalMesas && r.soldaHorizontalAlma) {
     w.Vazia();
     AbrirEtapa(w, Etapa::SoldaHorizontalMesas);
@@ -552,7 +556,10 @@ bool Tflig7::Calcular() {
   Parafusos(w, e, r);
   Enrijecedores(w, r);
   AlmaDoPilar(w, r);
-  EnrijecedoresDiagonaisESoldas(w, r);
+  EnrijecedoresDiagonais(w, r);
+  checks::Escrita coluna(*this);
+  checks::forcas::EscreverColuna(coluna, r.coluna);
+  SoldasDosEnrijecedores(w, r);
 
   // The result code for the drawing of the connection.
   Entrada(1)->SetText(std::to_string(r.codigoResultado));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/EscritaVerificacao.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
@@ -291,6 +292,9 @@ void AlmaDoPilar(Escrita& w, const Resultado& r) {
   Demanda(w, "Vn", w.Tensao(c.Vn), "Tensão cisalhante nominal");
   w.Fim(c.v, {.formula = "zuz6_72.bmp", .valor = w.Tensao(c.Rdv), .descricao = Descricao("Resistência ao cisalhamento"),
               .passou = "zuz6_73.bmp", .falhou = "zuz6_74.bmp", .razao = "zuz6_75.bmp"});
+
+  checks::Escrita coluna(w.Formulario());
+  checks::forcas::EscreverColuna(coluna, r.coluna);
 }
 
 }  // namespace

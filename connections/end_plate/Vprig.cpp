@@ -1,5 +1,6 @@
 #include "connections/end_plate/Vprig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -301,11 +302,11 @@ TensaoEixoViga VerificarTensaoEixoViga(float fnMax, float tw, float twP, float f
 }
 
 // Shear strength of the column web with kv = 5.34 (no transverse stiffeners).
-CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float VSd, float dP, float tfP, float twP,
+CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float dP, float tfP, float twP,
                                                      float fyP, float E, Progresso& progresso) {
   CisalhamentoAlmaPilar c;
-  c.FBS = std::fabs(Ft - VSd);
-  c.FBI = std::fabs(Fc - VSd);
+  c.FBS = std::fabs(Ft);
+  c.FBI = std::fabs(Fc);
   c.Fb = c.FBS > c.FBI ? c.FBS : c.FBI;
   const float h = dP - 2.0f * tfP;
   c.Awp = h * twP;
@@ -321,6 +322,17 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float V
   c.Rdv = PorGamaA1(c.Vn);
   c.v = Verificar(c.fv, c.Rdv);
   return c;
+}
+
+checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const EsforcosMesas& f) {
+  checks::forcas::DadosColuna d;
+  const float h = e.dP - 2.0f * e.tfP;
+  d.coluna = {e.dP, e.bfP, e.tfP, e.twP, e.tfP, e.fyP, e.E, h * e.twP + 2.0f * e.bfP * e.tfP};
+  d.ln = e.tf;
+  d.Ft = f.Ft;
+  d.Fc = f.Fc;
+  d.Fv = std::max(std::fabs(f.Ft), std::fabs(f.Fc));
+  return d;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -348,6 +360,7 @@ constexpr Titulos kTitulos[] = {
     {Etapa::TensaoNormalAlmaPilar, "Verificação da alma do pilar", "Verificação da tensão normal"},
     {Etapa::TensaoEixoViga, "", "Verificação da Tensão Máxima na Direção do Eixo da Viga"},
     {Etapa::CisalhamentoAlmaPilar, "", "Verificação da tensão cisalhante na alma do pilar"},
+    {Etapa::ColunaForcasLocalizadas, "", ""},
 };
 
 }  // namespace
@@ -415,9 +428,12 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   etapa(Etapa::TensaoNormalAlmaPilar);
   r.tensaoEixoViga = VerificarTensaoEixoViga(r.tensaoNormalAlmaPilar.fnMax, e.tw, e.twP, e.fyP, progresso);
   etapa(Etapa::TensaoEixoViga);
-  r.cisalhamentoAlmaPilar = VerificarCisalhamentoAlmaPilar(r.esforcos.Ft, r.esforcos.Fc, e.VSd, e.dP, e.tfP, e.twP,
-                                                           e.fyP, e.E, progresso);
+  r.cisalhamentoAlmaPilar =
+      VerificarCisalhamentoAlmaPilar(r.esforcos.Ft, r.esforcos.Fc, e.dP, e.tfP, e.twP, e.fyP, e.E, progresso);
   etapa(Etapa::CisalhamentoAlmaPilar);
+  progresso.Marcar(p::kColunaForcasLocalizadas);
+  r.coluna = checks::forcas::VerificarColuna(DadosDaColuna(e, r.esforcos));
+  etapa(Etapa::ColunaForcasLocalizadas);
   return r;
 }
 
@@ -443,6 +459,7 @@ std::vector<Etapa> Falhas(const Resultado& r) {
       case Etapa::TensaoNormalAlmaPilar: return r.tensaoNormalAlmaPilar.v.Falhou();
       case Etapa::TensaoEixoViga: return r.tensaoEixoViga.v.Falhou();
       case Etapa::CisalhamentoAlmaPilar: return r.cisalhamentoAlmaPilar.v.Falhou();
+      case Etapa::ColunaForcasLocalizadas: return r.coluna.Falhou();
     }
     return false;
   };

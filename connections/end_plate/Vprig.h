@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/checks/ForcasLocalizadas.h"
 #include "app/core/ValoresEntrada.h"
 #include "connections/end_plate/Comum.h"
 
@@ -96,6 +97,8 @@ inline constexpr int kTensaoEixoViga = 31;
 inline constexpr int kEsbeltezAlmaPilar = 33;
 inline constexpr int kCisalhamentoNominal = 34;
 inline constexpr int kResistenciaCisalhamento = 35;
+// The column under the flange forces (NBR 8800:2008, 5.7).
+inline constexpr int kColunaForcasLocalizadas = 36;
 }  // namespace progresso
 
 // ---------------------------------------------------------------------------------------------
@@ -280,8 +283,10 @@ struct TensaoEixoViga {
 TensaoEixoViga VerificarTensaoEixoViga(float fnMax, float tw, float twP, float fyP, Progresso& progresso);
 
 struct CisalhamentoAlmaPilar {
-  float FBS = 0;  // |Ft − VSd|
-  float FBI = 0;  // |Fc − VSd|
+  // The panel takes the flange force less the column's shear above the connection (NBR 8800:2008,
+  // 5.7.7), which the form does not hold: the whole flange force. The beam's shear is no part of it.
+  float FBS = 0;  // |Ft|
+  float FBI = 0;  // |Fc|
   float Fb = 0;   // FBS when FBS > FBI, else FBI
   float Awp = 0;  // (dP − 2·tfP)·twP
   float fv = 0;   // Fb / Awp
@@ -291,8 +296,14 @@ struct CisalhamentoAlmaPilar {
   float Rdv = 0;  // Vn / 1.10
   Verificacao v;
 };
-CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float VSd, float dP, float tfP, float twP,
+CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float dP, float tfP, float twP,
                                                      float fyP, float E, Progresso& progresso);
+
+// The column under the beam's flange forces (NBR 8800:2008, 5.7): Ft on the tension flange, Fc on
+// the compression flange, each over the beam flange (ln = tf; the web fillet is not typed, k = tfP);
+// the panel takes the larger, and the form has no column axial force (valid for NSd ≤ 0.4·Npl).
+// The connection has no column stiffeners.
+checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const EsforcosMesas& f);
 
 // ---------------------------------------------------------------------------------------------
 // The sequence of the report
@@ -317,6 +328,7 @@ enum class Etapa {
   TensaoNormalAlmaPilar,
   TensaoEixoViga,
   CisalhamentoAlmaPilar,
+  ColunaForcasLocalizadas,
 };
 
 struct Titulos {
@@ -353,6 +365,7 @@ struct Resultado {
   TensaoNormalAlmaPilar tensaoNormalAlmaPilar;
   TensaoEixoViga tensaoEixoViga;
   CisalhamentoAlmaPilar cisalhamentoAlmaPilar;
+  checks::forcas::VerificacaoColuna coluna;  // NBR 8800:2008, 5.7
 };
 
 // Runs every check in the order of the report, writing the progress code into cell 109.

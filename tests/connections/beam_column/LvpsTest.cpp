@@ -218,13 +218,15 @@ TEST(Lvps, EnrijecedoresSoQuandoAMesaTracionadaPrecisa) {
   EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kSoldaEnrijecedorAlma);
   EXPECT_EQ(r.palavraEnrijecedores, 6);
 
-  // A compressed beam: the compression flange needs stiffeners, the tension flange not, and only
-  // the need at the tension flange leads to the stiffener checks.
+  // A compressed beam: the compression flange needs stiffeners, the tension flange not. The
+  // stiffeners are there (CB_ENR) and take the compression flange's excess, so they are checked
+  // (NBR 8800:2008, 5.7.9); the need at the tension flange alone led to their checks before.
   e.vigas[0].N = -10000.0;
   r = Calcular(e, progresso);
   EXPECT_TRUE(r.vigas[0].necessidadeComprimida->necessario);
   EXPECT_FALSE(r.vigas[0].necessidadeTracionada->necessario);
-  EXPECT_FALSE(r.vigas[0].enrijecedores);
+  ASSERT_TRUE(r.vigas[0].enrijecedores);
+  EXPECT_DOUBLE_EQ(r.vigas[0].enrijecedores->forcas.Bd, r.vigas[0].forcas.C - r.vigas[0].necessidadeComprimida->Br);
   e.vigas[0].N = 5000.0;
 
   // A small moment: no stiffener checks, but the flag word still says the stiffeners are there.
@@ -240,6 +242,44 @@ TEST(Lvps, EnrijecedoresSoQuandoAMesaTracionadaPrecisa) {
   EXPECT_FALSE(r.vigas[0].necessidadeComprimida);
   EXPECT_EQ(r.palavraEnrijecedores, 0);
   EXPECT_EQ(progresso.Codigo(), progresso::kSoldaAlma);
+}
+
+// The column without stiffeners, which the connection never checked (its need for stiffeners is
+// looked at only with CB_ENR), by NBR 8800:2008, 5.7 (fyc = 3500, ln = tf = 1.12, k = tfc = 1.42):
+//   M = 9000 kgf·m: F = 900 000/39.28 = 22 912.4; T = 25 412.4; C = 20 412.4.
+//   5.7.3 FRd = 1.10·(5·1.42 + 1.12)·3500·0.864/1.10 = 24 857.3: T/FRd = 1.0223 fails; C/FRd = 0.8212.
+//   5.7.2 FRd = 6.25·1.42²·3500/1.10 = 40 098.9, ratio 0.6337.
+//   5.7.4 FRd = 0.66·0.864²·[1 + 3·(1.12/25.4)·0.474611]·107 259.6/1.10 = 51 057.5, ratio 0.3998.
+//   5.7.7.1 FRd = VRd = 0.60·25.4·0.864·3500/1.10 = 41 896.1 (λ = 26.11 ≤ 58.80), Fv = T: ratio 0.6066.
+// Every check of the connection's own passes. The control, M = 8000 kgf·m: T = 22 866.6, 0.9199.
+TEST(Lvps, AColunaSemEnrijecedoresPelaNorma) {
+  Entradas e = Ligacao();
+  e.enrijecedores = false;
+  e.vigas[0].M = 900000.0;
+  ValoresEntrada valores;
+  Progresso progresso(valores);
+  Resultado r = Calcular(e, progresso);
+  const PassoViga& p = r.vigas[0];
+  for (bool passou : {p.mesaTracionada.v.passou, p.mesaComprimida.v.passou, p.almaNormal.v.passou,
+                      p.almaCortante.v.passou, p.cortanteAlmaColuna.v.passou, p.soldaMesas.v.passou,
+                      p.soldaAlma.v.passou}) {
+    EXPECT_TRUE(passou);
+  }
+  const checks::forcas::VerificacaoColuna& c = r.coluna;
+  ExpectQuatroDigitos(c.almaTracionada->FRd, 24857.3);
+  ExpectQuatroDigitos(c.almaTracionada->v.razao.value(), 1.0223);
+  ExpectQuatroDigitos(c.almaComprimida->v.razao.value(), 0.8212);
+  ExpectQuatroDigitos(c.mesaTracionada->v.razao.value(), 0.6337);
+  ExpectQuatroDigitos(c.almaEnrugamento->FRd, 51057.5);
+  ExpectQuatroDigitos(c.painelForca.v.razao.value(), 0.6066);
+  EXPECT_FALSE(c.almaFlambagem);  // one beam
+  EXPECT_FALSE(c.painel.NSd);     // no column axial force on the form
+  EXPECT_TRUE(c.Falhou());
+
+  e.vigas[0].M = 800000.0;
+  r = Calcular(e, progresso);
+  ExpectQuatroDigitos(r.coluna.almaTracionada->v.razao.value(), 0.9199);
+  EXPECT_FALSE(r.coluna.Falhou());
 }
 
 // A stiffener weld without a leg ends the calculation with a division by zero at its code.

@@ -265,7 +265,8 @@ TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
       Etapa::InteracaoParafusos,    Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado,
       Etapa::EsmagamentoLocal,      Etapa::FlambagemEnrijecedor,  Etapa::TracaoEnrijecedor,
       Etapa::DimensoesEnrijecedores, Etapa::TensaoNormalAlmaPilar, Etapa::TensaoEixoViga,
-      Etapa::CisalhamentoAlmaPilar, Etapa::SoldaHorizontalMesas,  Etapa::SoldaHorizontalAlma,
+      Etapa::CisalhamentoAlmaPilar, Etapa::ColunaForcasLocalizadas, Etapa::SoldaHorizontalMesas,
+      Etapa::SoldaHorizontalAlma,
   };
   EXPECT_EQ(r.etapas, ordem);
 }
@@ -608,6 +609,33 @@ TEST(EndPlateLig7, PryingThePlateCannotCarryFailsTheConnection) {
   EXPECT_FLOAT_EQ(r.tracaoParafusos.Ftp, r.F / 4.0f + r.alavanca->Q);
 }
 
+// The column's panel with its axial force (NBR 8800:2008, 5.7.7.1). The realistic connection with the
+// column at NSd1 = NSd3 = 0.71·Npl and its shear above and below reversed (VSd1 = VSd3 = −8000):
+//   A = 27.62·0.991 + 2·30.5·1.54 = 121.311; Npl = A·3450 = 418 524; NSd = 297 152;
+//   Vmax = |F − VSd| = 39 148.5 + 8000 = 47 148.5.
+//   The connection's own check: τRd·Awc = 1881.82·27.3714 = 51 508.4, ratio 0.9154: it passed.
+//   The clause: Vpl = 0.60·30.7·0.991·3450 = 62 977.1; λ = 27.87 ≤ λp = 1.10·√(5·2e6/3450) = 59.22,
+//   VRd = Vpl/1.10 = 57 251.9; NSd > 0.4·Npl: FRd = 57 251.9·(1.4 − 0.71) = 39 503.8; ratio 1.1935: fails.
+//   The column's normal stress still passes: 27.62·(500 000/21 728)·0.5 + 297 152/121.311 = 2767.3 ≤ 3136.4.
+// Without the axial force (the control, the realistic case) FRd = VRd and 36 648.5 / 57 251.9 = 0.6401.
+TEST(EndPlateLig7, PanelZoneTakesTheColumnAxialForce) {
+  Entradas e = EntradasRealistas();
+  ValoresEntrada valores;
+  Resultado r = Calcular(e, valores, [] { return false; });
+  QuatroAlgarismos(r.coluna.painelForca.v.razao.value(), 0.6401);
+  EXPECT_TRUE(Falhas(r).empty());
+
+  e.NSd1 = e.NSd3 = 297152.3f;
+  e.VSd1 = e.VSd3 = -8000.0f;
+  r = Calcular(e, valores, [] { return false; });
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.v.razao.value(), 0.9154);
+  QuatroAlgarismos(static_cast<float>(r.coluna.painel.Npl), 418524.0f);
+  QuatroAlgarismos(static_cast<float>(r.coluna.painel.fator), 0.69f);
+  QuatroAlgarismos(static_cast<float>(r.coluna.painelForca.FRd), 39503.8f);
+  QuatroAlgarismos(r.coluna.painelForca.v.razao.value(), 1.1935);
+  EXPECT_EQ(Falhas(r), std::vector<Etapa>{Etapa::ColunaForcasLocalizadas});
+}
+
 TEST(EndPlateLig7, OptionsDecideStagesAndResultCode) {
   struct Case {
     const char* what;
@@ -632,12 +660,12 @@ TEST(EndPlateLig7, OptionsDecideStagesAndResultCode) {
        [](Entradas& e) { e.enrijecedores = false; }, false, 16, {},
        {Etapa::EsmagamentoLocal, Etapa::TracaoEnrijecedor, Etapa::DimensoesEnrijecedores,
         Etapa::SoldaHorizontalMesas},
-       {Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado}},
+       {Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado, Etapa::ColunaForcasLocalizadas}},
       {"backing plates adopted add 1", [](Entradas&) {}, true, 23, {Etapa::ContraChapa}, {}, {}},
       {"a failed column web shear adds 8 and the diagonal stiffeners",
        [](Entradas& e) { e.VSd1 = -40000.0f; }, false, 30,
        {Etapa::EnrijecedorDiagonal, Etapa::SoldaDiagonalMesas, Etapa::SoldaDiagonalAlma}, {},
-       {Etapa::CisalhamentoAlmaPilar}},
+       {Etapa::CisalhamentoAlmaPilar, Etapa::ColunaForcasLocalizadas}},
   };
   for (const Case& c : cases) {
     Entradas e = EntradasRealistas();
@@ -750,7 +778,7 @@ TEST(EndPlateLig7, DivisionByZeroFaultsWithTheProgressCode) {
   const test::CasoFalha<Entradas> cases[] = {
       {"d equal to tf", [](Entradas& e) { e.tf = e.d; }, progresso::kEntradas},
       {"a plate of no width", [](Entradas& e) { e.bch = 0.0f; }, progresso::kSoldaAlma},
-      {"a column of no web", [](Entradas& e) { e.twc = 0.0f; }, progresso::kTensaoEixoViga},
+      {"a column of no web", [](Entradas& e) { e.twc = 0.0f; }, progresso::kEnrijecedoresComprimidos},
   };
   if (!test::EsperarFalhasComProgresso(EntradasRealistas(), cases, [](const Entradas& e, ValoresEntrada& valores) {
         Calcular(e, valores, [] { return false; });

@@ -110,8 +110,17 @@ TEST(EndPlateVprig, InputsComeFromTheirCellsInInternalUnits) {
 //   Column: Ap = 22.56·0.864 + 2·25.4·1.42 = 91.6278; Ip = (25.4·25.4³ − 22.56³·24.536)/12 = 11 209.1;
 //     fnMax = 11.28·800 000/Ip + 1500/Ap = 821.431; fRp = 3136.36, ratio 0.261905;
 //     fnd = (0.686/0.864)·821.431 = 652.201, ratio 0.207948;
-//     FBS = |Ft − 8000| = 16 195.3 > FBI = 14 695.3; Awp = 19.4918; fv = 830.875;
-//     λ = 26.111 ≤ λp = 1.08·√(5.34·2e6/3450) = 60.09: Vn = 0.6·3450 = 2070; Rdv = 1881.82; ratio 0.441528
+//     FBS = |Ft| = 24 195.3 > FBI = 22 695.3 (the beam's shear, taken off before, is no part of the
+//     panel's force: FBS was 16 195.3, ratio 0.441528); Awp = 19.4918; fv = 1241.31;
+//     λ = 26.111 ≤ λp = 1.08·√(5.34·2e6/3450) = 60.09: Vn = 0.6·3450 = 2070; Rdv = 1881.82; ratio 0.659631
+//   The column under the flange forces (NBR 8800:2008, 5.7; ln = tf = 0.978, k = tfc = 1.42), which the
+//   connection never checked, and by which it fails:
+//     5.7.2 FRd = 6.25·1.42²·3450/1.10 = 39 526.0, ratio 24 195.3/39 526.0 = 0.6121;
+//     5.7.3 FRd = 1.10·(5·1.42 + 0.978)·3450·0.864/1.10 = 24 078.9: tension 24 195.3 gives 1.0048 > 1,
+//       compression 22 695.3 gives 0.9425;
+//     5.7.4 FRd = 0.66·0.864²·[1 + 3·(0.978/25.4)·0.474611]·106 490.7/1.10 = 50 311.8, ratio 0.4511;
+//     5.7.7.1 FRd = VRd = 0.60·25.4·0.864·3450/1.10 = 41 297.6 (λ = 26.11 ≤ 1.10·√(5·2e6/3450) = 59.22),
+//       ratio 24 195.3/41 297.6 = 0.5859.
 TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
   ValoresEntrada valores = BlocoRealista();
   const Resultado r = Calcular(EntradasRealistas(), valores);
@@ -156,13 +165,33 @@ TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.Ip, 11209.1);
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.v.razao, 0.261905);
   QuatroAlgarismos(r.tensaoEixoViga.v.razao, 0.207948);
-  QuatroAlgarismos(r.cisalhamentoAlmaPilar.FBS, 16195.3);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.FBS, 24195.3);
   QuatroAlgarismos(r.cisalhamentoAlmaPilar.lambdaP, 60.0897);
   EXPECT_EQ(r.cisalhamentoAlmaPilar.faixa, 1);
-  QuatroAlgarismos(r.cisalhamentoAlmaPilar.v.razao, 0.441528);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.v.razao, 0.659631);
+  const checks::forcas::VerificacaoColuna& c = r.coluna;
+  ASSERT_TRUE(c.mesaTracionada && c.almaTracionada && c.almaComprimida && c.almaEnrugamento);
+  EXPECT_FALSE(c.almaFlambagem);
+  QuatroAlgarismos(c.mesaTracionada->v.razao, 0.6121);
+  QuatroAlgarismos(static_cast<float>(c.almaTracionada->FRd), 24078.9);
+  QuatroAlgarismos(c.almaTracionada->v.razao, 1.0048);
+  QuatroAlgarismos(c.almaComprimida->v.razao, 0.9425);
+  QuatroAlgarismos(static_cast<float>(c.almaEnrugamento->FRd), 50311.8);
+  QuatroAlgarismos(c.painelForca.v.razao, 0.5859);
+  EXPECT_EQ(Falhas(r), std::vector<Etapa>{Etapa::ColunaForcasLocalizadas});
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kColunaForcasLocalizadas);
+  EXPECT_EQ(r.etapas.size(), static_cast<std::size_t>(Etapa::ColunaForcasLocalizadas) + 1);
+}
+
+// The control: MSd = 7000 kgf·m leaves Ft = 700 000/34.122 + 750 = 21 264.6, within 5.7.3's 24 078.9
+// (0.8831) and the panel's 41 297.6 (0.5149); the connection passes.
+TEST(EndPlateVprig, AColumnWithinTheClausesPasses) {
+  ValoresEntrada valores = BlocoRealista();
+  valores.DefinirReal(19, 700000.0f);
+  const Resultado r = Calcular(LerEntradas(valores, AcosRealistas(), Opcoes{}, Unidades{}), valores);
+  QuatroAlgarismos(r.coluna.almaTracionada->v.razao, 0.8831);
+  QuatroAlgarismos(r.coluna.painelForca.v.razao, 0.5149);
   EXPECT_TRUE(Falhas(r).empty());
-  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kResistenciaCisalhamento);
-  EXPECT_EQ(r.etapas.size(), static_cast<std::size_t>(Etapa::CisalhamentoAlmaPilar) + 1);
 }
 
 TEST(EndPlateVprig, FlangeForces) {
@@ -235,7 +264,8 @@ TEST(EndPlateVprig, PryingBranches) {
   Entradas e = EntradasRealistas();
   e.tch = 1.2f;
   const Resultado r = Rodar(e);
-  EXPECT_EQ(Falhas(r), std::vector<Etapa>{Etapa::EfeitoAlavanca});
+  // (The column's web yielding, 5.7.3, fails in the realistic case too.)
+  EXPECT_EQ(Falhas(r), (std::vector<Etapa>{Etapa::EfeitoAlavanca, Etapa::ColunaForcasLocalizadas}));
   EXPECT_FLOAT_EQ(r.forcasParafusos.Ftp, r.esforcos.Ft / 4.0f + r.alavanca.Q);
 }
 
@@ -292,23 +322,25 @@ TEST(EndPlateVprig, BoltChecks) {
 
 TEST(EndPlateVprig, ColumnWeb) {
   Progresso p;
-  // FBS equal to FBI takes FBI (the same number); a shear larger than Ft stays positive.
-  const CisalhamentoAlmaPilar iguais = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 4000.0f, 25.4f, 1.42f, 0.864f,
-                                                                      3450.0f, kModuloElasticidade, p);
-  EXPECT_EQ(iguais.Fb, 1000.0f);
-  const CisalhamentoAlmaPilar grande = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 9000.0f, 25.4f, 1.42f,
-                                                                      0.864f, 3450.0f, kModuloElasticidade, p);
-  EXPECT_EQ(grande.FBS, 4000.0f);
-  EXPECT_EQ(grande.Fb, 6000.0f);
+  // The panel takes the whole flange force (the column's shear above is not on the form); the beam's
+  // shear took 4000 off Ft = 5000 before and left FBS = 1000.
+  const CisalhamentoAlmaPilar c = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 25.4f, 1.42f, 0.864f, 3450.0f,
+                                                                 kModuloElasticidade, p);
+  EXPECT_EQ(c.FBS, 5000.0f);
+  EXPECT_EQ(c.FBI, 3000.0f);
+  EXPECT_EQ(c.Fb, 5000.0f);
+  // A compression flange force larger in magnitude governs.
+  EXPECT_EQ(VerificarCisalhamentoAlmaPilar(2000.0f, -6000.0f, 25.4f, 1.42f, 0.864f, 3450.0f, kModuloElasticidade, p).Fb,
+            6000.0f);
   // A column web twice as thick as the beam web halves fnd.
   EXPECT_FLOAT_EQ(VerificarTensaoEixoViga(800.0f, 0.5f, 1.0f, 3450.0f, p).fnd, 400.0f);
   // Slender webs reach the other bands.
-  const CisalhamentoAlmaPilar esbelta = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 9000.0f, 60.0f, 1.0f, 0.3f,
+  const CisalhamentoAlmaPilar esbelta = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 60.0f, 1.0f, 0.3f,
                                                                        3450.0f, kModuloElasticidade, p);
   EXPECT_EQ(esbelta.faixa, 3);
   EXPECT_NEAR(esbelta.Vn, 1.28f * std::pow(esbelta.lambdaP / esbelta.lambda, 2.0f) * 0.6f * 3450.0f, 1e-2f);
   // The host library's modulus.
-  const CisalhamentoAlmaPilar host = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 9000.0f, 25.4f, 1.42f, 0.864f,
+  const CisalhamentoAlmaPilar host = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 25.4f, 1.42f, 0.864f,
                                                                     3450.0f, kModuloElasticidadeHost, p);
   EXPECT_FLOAT_EQ(host.lambdaP, 1.08f * std::sqrt(5.34f * 2050000.0f / 3450.0f));
 }
@@ -328,7 +360,7 @@ TEST(EndPlateVprig, DivisionByZeroFaultsWithTheProgressCode) {
 }
 
 TEST(EndPlateVprig, HeadingsCoverEveryStage) {
-  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::CisalhamentoAlmaPilar) + 1);
+  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::ColunaForcasLocalizadas) + 1);
   // The bolt tension check sits under a second heading "Forças Atuantes nos Parafusos".
   EXPECT_EQ(TitulosDe(Etapa::ForcasParafusos).nivel2, TitulosDe(Etapa::TracaoParafusos).nivel2);
   for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);

@@ -1,0 +1,273 @@
+#include "app/checks/ForcasLocalizadas.h"
+
+#include <string>
+
+#include "app/checks/EscritaVerificacao.h"
+#include "platform/sys/CalcMath.h"
+
+// kgf, cm, kgf/cm².
+
+namespace pelvarn::checks::forcas {
+
+namespace calc = sys::calc;
+
+namespace {
+
+// NBR 8800:2008, 5.7.2: the flange's force lies within this many flange thicknesses of the end.
+constexpr double kExtremidadeMesa = 10.0;
+// The share of a resistance left near the column end (5.7.2, 5.7.6).
+constexpr double kReducaoExtremidade = 0.5;
+// NBR 8800:2008, 5.7.4: ln/d up to which the end form keeps the factor 3.
+constexpr double kLnSobreDLimite = 0.2;
+// NBR 8800:2008, 5.4.3.1.1: kv of a web without transverse stiffeners.
+constexpr double kKvSemEnrijecedores = 5.0;
+// NBR 8800:2008, 5.7.7.1: the axial force up to which the panel takes its full VRd, over Npl.
+constexpr double kLimiteAxialPainel = 0.4;
+
+double Pot15(double x) { return x * calc::sqrt(x); }
+
+}  // namespace
+
+FlexaoMesa FlexaoLocalMesa(double tf, double fy, double distancia) {
+  FlexaoMesa f;
+  f.extremidade = distancia < kExtremidadeMesa * tf;
+  f.FRd = 6.25 * tf * tf * fy * kUmSobre110;
+  if (f.extremidade) f.FRd *= kReducaoExtremidade;
+  return f;
+}
+
+EscoamentoAlma EscoamentoLocalAlma(double k, double ln, double tw, double fy, double d, double distancia) {
+  EscoamentoAlma e;
+  e.extremidade = distancia <= d;
+  const double nk = e.extremidade ? 2.5 : 5.0;
+  e.FRd = 1.10 * (nk * k + ln) * fy * tw * kUmSobre110;
+  return e;
+}
+
+EnrugamentoAlma EnrugamentoAlmaColuna(double ln, double d, double tw, double tf, double fy, double E,
+                                      double distancia) {
+  EnrugamentoAlma c;
+  const double razao = ln / d;
+  const double esbeltez = Pot15(tw / tf);
+  const double raiz = calc::sqrt(E * fy * tf / tw);
+  if (distancia >= d / 2.0) {
+    c.forma = FormaEnrugamento::Interna;
+    c.FRd = 0.66 * tw * tw * (1.0 + 3.0 * razao * esbeltez) * raiz * kUmSobre110;
+  } else if (razao <= kLnSobreDLimite) {
+    c.forma = FormaEnrugamento::ExtremidadeCurta;
+    c.FRd = 0.33 * tw * tw * (1.0 + 3.0 * razao * esbeltez) * raiz * kUmSobre110;
+  } else {
+    c.forma = FormaEnrugamento::ExtremidadeLonga;
+    c.FRd = 0.33 * tw * tw * (1.0 + (4.0 * razao - 0.2) * esbeltez) * raiz * kUmSobre110;
+  }
+  return c;
+}
+
+FlambagemAlma FlambagemAlmaComprimida(double tw, double h, double fy, double E, double d, double distancia) {
+  FlambagemAlma f;
+  f.extremidade = distancia < d / 2.0;
+  f.FRd = 24.0 * tw * tw * tw * calc::sqrt(E * fy) / h * kUmSobre110;
+  if (f.extremidade) f.FRd *= kReducaoExtremidade;
+  return f;
+}
+
+CortanteResistente CortantePorFaixa(double Vpl, double lambda, double lambdaP, double lambdaR) {
+  CortanteResistente v;
+  if (lambda <= lambdaP) {
+    v.faixa = 1;
+    v.VRd = Vpl * kUmSobre110;
+  } else if (lambda <= lambdaR) {
+    v.faixa = 2;
+    v.VRd = (lambdaP / lambda) * Vpl * kUmSobre110;
+  } else {
+    v.faixa = 3;
+    const double r = lambdaP / lambda;
+    v.VRd = 1.24 * r * r * Vpl * kUmSobre110;
+  }
+  return v;
+}
+
+CisalhamentoPainel CisalhamentoPainelAlma(double dc, double tw, double h, double fy, double E,
+                                          std::optional<double> NSd, double Npl) {
+  CisalhamentoPainel p;
+  p.Vpl = 0.60 * dc * tw * fy;
+  p.lambda = h / tw;
+  p.lambdaP = 1.10 * calc::sqrt(kKvSemEnrijecedores * E / fy);
+  p.lambdaR = 1.37 * calc::sqrt(kKvSemEnrijecedores * E / fy);
+  const CortanteResistente v = CortantePorFaixa(p.Vpl, p.lambda, p.lambdaP, p.lambdaR);
+  p.faixa = v.faixa;
+  p.VRd = v.VRd;
+  p.Npl = Npl;
+  p.fator = 1.0;
+  if (NSd) {
+    p.NSd = *NSd < 0.0 ? -*NSd : *NSd;
+    if (*p.NSd > kLimiteAxialPainel * Npl) p.fator = 1.4 - *p.NSd / Npl;
+  }
+  p.FRd = p.VRd * p.fator;
+  return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+ForcaContraResistencia Contra(double FSd, double FRd, bool enrijecedores) {
+  ForcaContraResistencia f;
+  f.FSd = FSd;
+  f.FRd = FRd;
+  f.enrijecida = enrijecedores && f.PedeEnrijecedor();
+  f.v = CompararDuplo(FSd, FRd);
+  return f;
+}
+
+}  // namespace
+
+VerificacaoColuna VerificarColuna(const DadosColuna& dados) {
+  const Coluna& c = dados.coluna;
+  VerificacaoColuna r;
+  const bool tracao = dados.Ft > 0.0;
+  const bool compressao = dados.Fc > 0.0;
+
+  if (tracao) {
+    r.flexaoMesa = FlexaoLocalMesa(c.tf, c.fy, dados.distancia);
+    double FRd = r.flexaoMesa->FRd;
+    if (dados.FRdMesaPropria && *dados.FRdMesaPropria < FRd) FRd = *dados.FRdMesaPropria;
+    r.mesaTracionada = Contra(dados.Ft, FRd, dados.enrijecedoresTracao);
+    r.extremidade = r.extremidade || r.flexaoMesa->extremidade;
+  }
+  if (tracao || compressao) {
+    r.escoamento = EscoamentoLocalAlma(c.k, dados.ln, c.tw, c.fy, c.d, dados.distancia);
+    if (tracao) r.almaTracionada = Contra(dados.Ft, r.escoamento->FRd, dados.enrijecedoresTracao);
+    if (compressao) r.almaComprimida = Contra(dados.Fc, r.escoamento->FRd, dados.enrijecedoresCompressao);
+    r.extremidade = r.extremidade || r.escoamento->extremidade;
+  }
+  if (compressao) {
+    r.enrugamento = EnrugamentoAlmaColuna(dados.ln, c.d, c.tw, c.tf, c.fy, c.E, dados.distancia);
+    r.almaEnrugamento = Contra(dados.Fc, r.enrugamento->FRd, dados.enrijecedoresCompressao);
+    r.extremidade = r.extremidade || r.enrugamento->forma != FormaEnrugamento::Interna;
+    if (dados.compressaoNasDuasMesas) {
+      r.flambagem = FlambagemAlmaComprimida(c.tw, c.h(), c.fy, c.E, c.d, dados.distancia);
+      r.almaFlambagem = Contra(dados.Fc, r.flambagem->FRd, dados.enrijecedoresCompressao);
+      r.extremidade = r.extremidade || r.flambagem->extremidade;
+    }
+  }
+  r.painel = CisalhamentoPainelAlma(c.d, c.tw, c.h(), c.fy, c.E, dados.NSd, c.A * c.fy);
+  r.painelForca = Contra(dados.Fv < 0.0 ? -dados.Fv : dados.Fv, r.painel.FRd, dados.enrijecedoresDiagonais);
+  return r;
+}
+
+std::optional<double> VerificacaoColuna::FRdCompressao() const {
+  std::optional<double> menor;
+  for (const auto* f : {&almaComprimida, &almaEnrugamento, &almaFlambagem}) {
+    if (*f && (!menor || (*f)->FRd < *menor)) menor = (*f)->FRd;
+  }
+  return menor;
+}
+
+std::optional<double> VerificacaoColuna::FRdTracao() const {
+  std::optional<double> menor;
+  for (const auto* f : {&mesaTracionada, &almaTracionada}) {
+    if (*f && (!menor || (*f)->FRd < *menor)) menor = (*f)->FRd;
+  }
+  return menor;
+}
+
+bool VerificacaoColuna::Falhou() const {
+  auto falhou = [](const ForcaContraResistencia& f) { return !f.enrijecida && !(f.v.passa && f.v.razao); };
+  for (const auto* f : {&mesaTracionada, &almaTracionada, &almaComprimida, &almaEnrugamento, &almaFlambagem}) {
+    if (*f && falhou(**f)) return true;
+  }
+  return falhou(painelForca);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The report
+
+namespace {
+
+constexpr FimVerificacao kFim = {"fl57_passou.bmp", "fl57_falhou.bmp",
+                                 " É necessário um par de enrijecedores (NBR 8800:2008, 5.7.9)!", "fl57_razao.bmp"};
+constexpr FimVerificacao kFimPainel = {"fl57_passou.bmp", "fl57_falhou.bmp",
+                                       " É necessário reforçar o painel da alma (NBR 8800:2008, 5.7.9)!",
+                                       "fl57_razao.bmp"};
+
+float F(double x) { return static_cast<float>(x); }
+
+void Forca(Escrita& w, const ForcaContraResistencia& f, std::string_view descricao, const FimVerificacao& fim,
+           std::string_view enrijecida) {
+  w.Linha("FSd = " + w.Forca(F(f.FSd)) + std::string(kExplicacao) + std::string(descricao));
+  if (f.enrijecida) {
+    // The stiffeners of the connection take what the column cannot; their checks carry the verdict,
+    // and the summary lists the check without a usage.
+    w.Figura(fim.falhou, std::string(enrijecida));
+    w.Formulario().RelatorioVerificacao(fim.razao, 0.0f, "", false);
+    w.Vazia();
+    return;
+  }
+  w.Fim(f.v, fim);
+}
+
+constexpr std::string_view kEnrijecida = " Os enrijecedores da ligação recebem a diferença (NBR 8800:2008, 5.7.9).";
+
+void Resistencia(Escrita& w, std::string_view figura, double FRd) {
+  w.Figura(figura, " = " + w.Forca(F(FRd)));
+}
+
+}  // namespace
+
+void EscreverColuna(Escrita& w, const VerificacaoColuna& c) {
+  w.Vazia();
+  w.Titulo1("Verificação da coluna sob forças localizadas (NBR 8800:2008, 5.7)");
+  if (!c.extremidade) {
+    w.Vazia();
+    w.Linha("Forças aplicadas longe das extremidades da coluna (coluna contínua além da ligação).");
+  }
+
+  if (c.mesaTracionada) {
+    w.Abrir("Flexão local da mesa da coluna (5.7.2)");
+    Resistencia(w, c.flexaoMesa->extremidade ? "fl572e.bmp" : "fl572.bmp", c.flexaoMesa->FRd);
+    if (c.mesaTracionada->FRd < c.flexaoMesa->FRd) Resistencia(w, "fl572t.bmp", c.mesaTracionada->FRd);
+    Forca(w, *c.mesaTracionada, "Força de tração na mesa da coluna.", kFim, kEnrijecida);
+  }
+
+  if (c.escoamento) {
+    w.Abrir("Escoamento local da alma da coluna (5.7.3)");
+    Resistencia(w, c.escoamento->extremidade ? "fl573e.bmp" : "fl573.bmp", c.escoamento->FRd);
+    if (c.almaTracionada) Forca(w, *c.almaTracionada, "Força de tração na mesa da coluna.", kFim, kEnrijecida);
+    if (c.almaComprimida) Forca(w, *c.almaComprimida, "Força de compressão na mesa da coluna.", kFim, kEnrijecida);
+  }
+
+  if (c.almaEnrugamento) {
+    w.Abrir("Enrugamento da alma da coluna (5.7.4)");
+    constexpr std::string_view kFiguras[] = {"fl574.bmp", "fl574e.bmp", "fl574el.bmp"};
+    Resistencia(w, kFiguras[static_cast<int>(c.enrugamento->forma)], c.enrugamento->FRd);
+    Forca(w, *c.almaEnrugamento, "Força de compressão na mesa da coluna.", kFim, kEnrijecida);
+  }
+
+  if (c.almaFlambagem) {
+    w.Abrir("Flambagem da alma da coluna comprimida pelas duas mesas (5.7.6)");
+    Resistencia(w, c.flambagem->extremidade ? "fl576e.bmp" : "fl576.bmp", c.flambagem->FRd);
+    Forca(w, *c.almaFlambagem, "Força de compressão em cada mesa da coluna.", kFim, kEnrijecida);
+  }
+
+  const CisalhamentoPainel& p = c.painel;
+  w.Abrir("Cisalhamento no painel da alma da coluna (5.7.7)");
+  w.Figura("fl577vpl.bmp", " = " + w.Forca(F(p.Vpl)));
+  w.Figura("fl577l.bmp", " = " + w.Numero(F(p.lambda)));
+  w.Figura("fl577lp.bmp", " = " + w.Numero(F(p.lambdaP)));
+  w.Figura("fl577lr.bmp", " = " + w.Numero(F(p.lambdaR)));
+  constexpr std::string_view kFaixas[] = {"fl577v1.bmp", "fl577v2.bmp", "fl577v3.bmp"};
+  w.Figura(kFaixas[p.faixa - 1], " = " + w.Forca(F(p.VRd)));
+  if (p.NSd) {
+    w.Linha("NSd = " + w.Forca(F(*p.NSd)) + std::string(kExplicacao) + "Força axial na coluna.");
+    w.Linha("Npl = " + w.Forca(F(p.Npl)) + std::string(kExplicacao) + "Força axial de plastificação da coluna.");
+    w.Figura(p.fator < 1.0 ? "fl577f2.bmp" : "fl577f1.bmp", " = " + w.Forca(F(p.FRd)));
+  } else {
+    w.Figura("fl577f1.bmp", " = " + w.Forca(F(p.FRd)));
+    w.Linha("Válida para NSd ≤ 0,4·Npl da coluna: a ligação não recebe a força axial da coluna.");
+  }
+  Forca(w, c.painelForca, "Força cortante no painel da alma.", kFimPainel,
+        " Os enrijecedores diagonais da ligação recebem a diferença (NBR 8800:2008, 5.7.9).");
+}
+
+}  // namespace pelvarn::checks::forcas

@@ -1,0 +1,155 @@
+#pragma once
+// The column of a beam-column connection under the flange forces of the beam: the localized-force
+// checks of NBR 8800:2008, 5.7, written once for every family (welded, T-stub, end plates).
+//
+// kgf, cm, kgf/cm²; double precision. Each clause is one function returning its resistance FRd
+// and what the report prints beside it; VerificarColuna runs the clauses that a connection's
+// forces call for, and EscreverColuna writes them into the report and the summary.
+//
+// The clauses give reduced forms for a force applied near the end of the column (5.7.2: closer
+// than 10·tf; 5.7.3: not farther than d; 5.7.4 and 5.7.6: closer than d/2). The distance is an
+// argument; a column that runs on beyond the connection passes kColunaContinua.
+
+#include <optional>
+#include <string_view>
+
+#include "app/checks/Veredito.h"
+
+namespace pelvarn::checks {
+class Escrita;
+}
+
+namespace pelvarn::checks::forcas {
+
+// The distance from the force to the end of a column that runs on beyond the connection.
+inline constexpr double kColunaContinua = 1.0e30;
+
+// NBR 8800:2008, 5.7.2: local bending of the flange under a tensile force across it.
+// FRd = 6.25·tf²·fy / γa1, halved when the force is closer to the column end than 10·tf.
+struct FlexaoMesa {
+  double FRd = 0;
+  bool extremidade = false;
+};
+FlexaoMesa FlexaoLocalMesa(double tf, double fy, double distancia);
+
+// NBR 8800:2008, 5.7.3: local yielding of the web. FRd = 1.10·(5k + ln)·fy·tw / γa1, with 2.5k in
+// place of 5k when the force is not farther from the column end than d. k: outer face of the
+// flange to the toe of the web fillet; ln: length of bearing along the column.
+struct EscoamentoAlma {
+  double FRd = 0;
+  bool extremidade = false;
+};
+EscoamentoAlma EscoamentoLocalAlma(double k, double ln, double tw, double fy, double d, double distancia);
+
+// NBR 8800:2008, 5.7.4: web crippling under a compressive force.
+// distance ≥ d/2: FRd = 0.66·tw²·[1 + 3·(ln/d)·(tw/tf)^1.5]·√(E·fy·tf/tw) / γa1;
+// nearer the end: 0.33·tw²·[1 + 3·(ln/d)·(tw/tf)^1.5]·√(…) / γa1 for ln/d ≤ 0.2,
+//                 0.33·tw²·[1 + (4·ln/d − 0.2)·(tw/tf)^1.5]·√(…) / γa1 beyond.
+enum class FormaEnrugamento { Interna, ExtremidadeCurta, ExtremidadeLonga };
+struct EnrugamentoAlma {
+  double FRd = 0;
+  FormaEnrugamento forma = FormaEnrugamento::Interna;
+};
+EnrugamentoAlma EnrugamentoAlmaColuna(double ln, double d, double tw, double tf, double fy, double E,
+                                      double distancia);
+
+// NBR 8800:2008, 5.7.6: buckling of the web under a pair of compressive forces on both flanges
+// at one section. FRd = 24·tw³·√(E·fy) / (h·γa1), halved closer to the column end than d/2.
+// h: the web's clear height.
+struct FlambagemAlma {
+  double FRd = 0;
+  bool extremidade = false;
+};
+FlambagemAlma FlambagemAlmaComprimida(double tw, double h, double fy, double E, double d, double distancia);
+
+// NBR 8800:2008, 5.4.3.1.1: the shear resistance of a web by its slenderness band.
+// λ ≤ λp: Vpl/γa1; λp < λ ≤ λr: (λp/λ)·Vpl/γa1; beyond: 1.24·(λp/λ)²·Vpl/γa1.
+struct CortanteResistente {
+  int faixa = 1;  // 1, 2, 3 as above
+  double VRd = 0;
+};
+CortanteResistente CortantePorFaixa(double Vpl, double lambda, double lambdaP, double lambdaR);
+
+// NBR 8800:2008, 5.7.7.1: shear of the web panel of the column. FRd = VRd of 5.4.3 with
+// Aw = dc·tw (kv = 5.0, a web without transverse stiffeners), for NSd ≤ 0.4·Npl; above,
+// FRd = VRd·(1.4 − NSd/Npl). NSd is absent when the connection has no column axial force: FRd is
+// then VRd, valid for NSd ≤ 0.4·Npl.
+struct CisalhamentoPainel {
+  double Vpl = 0;                  // 0.60·dc·tw·fy
+  double lambda = 0;               // h / tw
+  double lambdaP = 0, lambdaR = 0; // 1.10·√(kv·E/fy), 1.37·√(kv·E/fy)
+  int faixa = 1;                   // 1: λ ≤ λp, 2: λ ≤ λr, 3: beyond
+  double VRd = 0;
+  std::optional<double> NSd;       // |NSd| of the column, when known
+  double Npl = 0;                  // A·fy of the column
+  double fator = 1.0;              // 1.4 − NSd/Npl above 0.4·Npl, else 1.0
+  double FRd = 0;                  // VRd·fator
+};
+CisalhamentoPainel CisalhamentoPainelAlma(double dc, double tw, double h, double fy, double E,
+                                          std::optional<double> NSd, double Npl);
+
+// --- A connection's column ---------------------------------------------------------------------
+
+struct Coluna {
+  double d = 0, bf = 0, tf = 0, tw = 0;
+  double k = 0;   // face of the flange to the web toe of the fillet (tf where the root is not given)
+  double fy = 0, E = 0;
+  double A = 0;   // gross area, for Npl
+  double h() const { return d - 2.0 * tf; }
+};
+
+struct DadosColuna {
+  Coluna coluna;
+  double ln = 0;           // length of bearing of the flange force along the column
+  double Ft = 0;           // tensile force on one column flange (none when ≤ 0)
+  double Fc = 0;           // compressive force on one column flange (none when ≤ 0)
+  bool compressaoNasDuasMesas = false;  // compressive forces on both column flanges at one level
+  double Fv = 0;           // design shear of the web panel
+  std::optional<double> NSd;            // column axial force; absent when the form has none
+  double distancia = kColunaContinua;   // from the flange force to the column end
+  bool enrijecedoresTracao = false;     // the connection's stiffeners at the tension flange
+  bool enrijecedoresCompressao = false; // the connection's stiffeners at the compression flange
+  bool enrijecedoresDiagonais = false;  // the connection's diagonal stiffeners in the panel
+  // The connection's own bending resistance of the column flange (T-stub under bolts), where the
+  // family has one; the smaller of it and 5.7.2 governs.
+  std::optional<double> FRdMesaPropria;
+};
+
+// A force against its resistance. With the connection's stiffeners in place a force beyond the
+// resistance is the stiffeners' (NBR 8800:2008, 5.7.9) and no failure of the column.
+struct ForcaContraResistencia {
+  double FSd = 0;
+  double FRd = 0;
+  bool enrijecida = false;
+  Veredito v;
+  bool PedeEnrijecedor() const { return FSd > FRd; }
+};
+
+struct VerificacaoColuna {
+  std::optional<FlexaoMesa> flexaoMesa;
+  std::optional<ForcaContraResistencia> mesaTracionada;    // 5.7.2, or the connection's own form
+  std::optional<EscoamentoAlma> escoamento;
+  std::optional<ForcaContraResistencia> almaTracionada;    // 5.7.3 at the tension flange
+  std::optional<ForcaContraResistencia> almaComprimida;    // 5.7.3 at the compression flange
+  std::optional<EnrugamentoAlma> enrugamento;
+  std::optional<ForcaContraResistencia> almaEnrugamento;   // 5.7.4
+  std::optional<FlambagemAlma> flambagem;
+  std::optional<ForcaContraResistencia> almaFlambagem;     // 5.7.6
+  CisalhamentoPainel painel;
+  ForcaContraResistencia painelForca;                      // 5.7.7.1
+  bool extremidade = false;  // the column end is near enough to reduce a resistance
+  // The least resistance of the web at the compression flange (5.7.3, 5.7.4, 5.7.6), absent
+  // without a compressive force; the stiffener designs of the families take it where it is smaller
+  // than their own.
+  std::optional<double> FRdCompressao() const;
+  std::optional<double> FRdTracao() const;  // the same at the tension flange (5.7.2, 5.7.3)
+  bool Falhou() const;
+};
+
+VerificacaoColuna VerificarColuna(const DadosColuna& dados);
+
+// The report of the column checks: a level-1 heading, one level-2 check per clause, each with its
+// formula picture and value, its verdict and ratio line (which the summary lists).
+void EscreverColuna(Escrita& w, const VerificacaoColuna& c);
+
+}  // namespace pelvarn::checks::forcas
