@@ -329,6 +329,13 @@ TEST(EndPlateVprig, ColumnWeb) {
   EXPECT_EQ(c.FBS, 5000.0f);
   EXPECT_EQ(c.FBI, 3000.0f);
   EXPECT_EQ(c.Fb, 5000.0f);
+  // The realistic column W 250 x 73 (Awp = 22.56·0.864 = 19.4918, Rdv = 0.6·3450/1.10 = 1881.82) under
+  // Ft = 37 383 with the realistic beam shear of 8000: fv = 37 383/19.4918 = 1917.87, ratio 1.0192, fails;
+  // taking the beam's shear off, (37 383 − 8000)/19.4918 = 1507.45, passed it at 0.8011.
+  const CisalhamentoAlmaPilar cheia = VerificarCisalhamentoAlmaPilar(37383.0f, 35883.0f, 25.4f, 1.42f, 0.864f, 3450.0f,
+                                                                     kModuloElasticidade, p);
+  QuatroAlgarismos(cheia.v.razao, 1.0192);
+  EXPECT_TRUE(cheia.v.Falhou());
   // A compression flange force larger in magnitude governs.
   EXPECT_EQ(VerificarCisalhamentoAlmaPilar(2000.0f, -6000.0f, 25.4f, 1.42f, 0.864f, 3450.0f, kModuloElasticidade, p).Fb,
             6000.0f);
