@@ -172,6 +172,10 @@ std::optional<double> VerificacaoColuna::FRdTracao() const {
   return menor;
 }
 
+double ResistenciaGovernante(double propria, std::optional<double> clausula) {
+  return clausula && *clausula < propria ? *clausula : propria;
+}
+
 bool VerificacaoColuna::Falhou() const {
   auto falhou = [](const ForcaContraResistencia& f) { return !f.enrijecida && !(f.v.passa && f.v.razao); };
   for (const auto* f : {&mesaTracionada, &almaTracionada, &almaComprimida, &almaEnrugamento, &almaFlambagem}) {

@@ -148,6 +148,10 @@ struct VerificacaoColuna {
 
 VerificacaoColuna VerificarColuna(const DadosColuna& dados);
 
+// The column's resistance at a flange that a family's stiffener design takes: its own rule's, or the
+// clauses' where smaller (absent: no such force).
+double ResistenciaGovernante(double propria, std::optional<double> clausula);
+
 // The report of the column checks: a level-1 heading, one level-2 check per clause, each with its
 // formula picture and value, its verdict and ratio line (which the summary lists).
 void EscreverColuna(Escrita& w, const VerificacaoColuna& c);

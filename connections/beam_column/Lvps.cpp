@@ -336,10 +336,6 @@ checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const ForcasGoverna
   return d;
 }
 
-double ResistenciaGovernante(double propria, std::optional<double> clausula) {
-  return clausula && *clausula < propria ? *clausula : propria;
-}
-
 // ----- The whole calculation
 
 int PalavraEnrijecedores(bool enrijecedores) {
@@ -385,8 +381,8 @@ Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& ob
       feito(Etapa::NecessidadeTracionada);
       // The stiffeners take the excess over the smaller of the form's and the clauses' resistances,
       // at either flange (NBR 8800:2008, 5.7.9).
-      const double Br = ResistenciaGovernante(passo.necessidadeComprimida->Br, r.coluna.FRdCompressao());
-      const double Tr = ResistenciaGovernante(passo.necessidadeTracionada->Tr, r.coluna.FRdTracao());
+      const double Br = checks::forcas::ResistenciaGovernante(passo.necessidadeComprimida->Br, r.coluna.FRdCompressao());
+      const double Tr = checks::forcas::ResistenciaGovernante(passo.necessidadeTracionada->Tr, r.coluna.FRdTracao());
       if (r.governantes.Tmax > Tr || r.governantes.Cmax > Br) {
         Enrijecedores& s = passo.enrijecedores.emplace();
         s.areas = AreasDosEnrijecedores(e);

@@ -248,9 +248,6 @@ SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(const Entradas& e, double Fst
 // for NSd ≤ 0.4·Npl. The stiffeners of CB_ENR take what the column cannot (5.7.9).
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const ForcasGovernantes& g);
 
-// The column's resistance at a flange: the form's own (Br, Tr) or the clause's where smaller.
-double ResistenciaGovernante(double propria, std::optional<double> clausula);
-
 struct Enrijecedores {
   AreasEnrijecedores areas;
   ForcasEnrijecedores forcas;

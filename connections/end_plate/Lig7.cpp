@@ -591,22 +591,24 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
   // the connection's own rule, the stiffeners take the difference to the clause (5.7.9).
   progresso.Marcar(p::kEnrijecedoresComprimidos);
   r.coluna = checks::forcas::VerificarColuna(DadosDaColuna(e, r.F));
-  const float BrColuna = static_cast<float>(r.coluna.FRdCompressao().value_or(r.F));
-  const float TrColuna = static_cast<float>(r.coluna.FRdTracao().value_or(r.F));
   r.necessidadeComprimido = AvaliarNecessidadeComprimido(r.F, e.tfc, e.tf, e.twc, e.dc, e.fyp, e.E);
+  const float Br = static_cast<float>(
+      checks::forcas::ResistenciaGovernante(r.necessidadeComprimido.Br, r.coluna.FRdCompressao()));
   etapa(Etapa::NecessidadeComprimido);
-  if ((r.necessidadeComprimido.necessario || r.F > BrColuna) && e.enrijecedores) r.enrijecedorComprimido = true;
+  if (r.F > Br && e.enrijecedores) r.enrijecedorComprimido = true;
   if (e.enrijecedores) codigoResultado |= codigo::kEnrijecedorComprimido;
   progresso.Marcar(p::kEnrijecedoresTracionados);
   r.necessidadeTracionado = AvaliarNecessidadeTracionado(r.F, r.necessidadeComprimido.Br1, e.tfc, e.fyp);
+  const float Tr = static_cast<float>(
+      checks::forcas::ResistenciaGovernante(r.necessidadeTracionado.Tr, r.coluna.FRdTracao()));
   etapa(Etapa::NecessidadeTracionado);
-  if ((r.necessidadeTracionado.necessario || r.F > TrColuna) && e.enrijecedores) r.enrijecedorTracionado = true;
+  if (r.F > Tr && e.enrijecedores) r.enrijecedorTracionado = true;
   if (e.enrijecedores) codigoResultado |= codigo::kEnrijecedorTracionado;
   r.enrijecedoresHorizontais = r.enrijecedorComprimido || r.enrijecedorTracionado;
 
   if (r.enrijecedoresHorizontais) {
-    r.Bd = r.F - std::min(r.necessidadeComprimido.Br, BrColuna);
-    r.Bt = r.F - std::min(r.necessidadeTracionado.Tr, TrColuna);
+    r.Bd = r.F - Br;
+    r.Bt = r.F - Tr;
     if (r.enrijecedorComprimido) {
       progresso.Marcar(p::kEsmagamentoLocal);
       r.esmagamentoLocal = VerificarEsmagamentoLocal(r.Bd, e.bs, e.ts, e.R, e.fye, e.fue);
