@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "app/core/Numeros.h"
 #include "platform/sys/CalcMath.h"
@@ -481,9 +482,10 @@ namespace nbr8800 = checks::nbr8800;
 // The throat of a fillet weld over its leg.
 constexpr double kUmSobreRaiz2 = 0.70710678118654752;
 
-// A hole with no edge along the force: lf = 2·db makes the tear-out 1.5·2·db·t·fu/γa2 equal to
-// the bearing limit 3.0·db·t·fu/γa2 of 6.3.3.3, which then governs.
-float SemBordaNaDirecao(float db) { return 2.0f * db; }
+// A hole with no edge along the force (no value): lf = 2·db makes the tear-out 1.5·2·db·t·fu/γa2
+// equal to the bearing limit 3.0·db·t·fu/γa2 of 6.3.3.3, which then governs.
+using DistanciaLivre = std::optional<float>;
+constexpr DistanciaLivre kSemBorda = std::nullopt;
 
 // The smaller clear distance of the holes of one line along the force: the end hole to the
 // part's edge at e, and the hole to the next at the spacing s (with more than one bolt in line).
@@ -493,11 +495,12 @@ float MenorDistanciaLivre(float e, float s, float dh, bool variosNaLinha) {
   return std::min(borda, nbr8800::lfEntreFuros(s, dh));
 }
 
-ContatoParte Contato(std::string_view nome, float t, float fu, float lf, float db, float FcSd) {
+ContatoParte Contato(std::string_view nome, float t, float fu, DistanciaLivre livre, float db, float FcSd) {
   ContatoParte c;
   c.nome = nome;
+  c.semBorda = !livre;
+  const float lf = livre ? *livre : 2.0f * db;
   c.t = t, c.fu = fu, c.lf = lf, c.FcSd = FcSd;
-  c.semBorda = lf == SemBordaNaDirecao(db);
   c.contato = nbr8800::FcRd(lf, db, t, fu);
   c.passou = !(FcSd > c.contato.FcRd);
   c.razao = FcSd / c.contato.FcRd;
@@ -538,7 +541,7 @@ CisalhamentoLigacao VerificarCisalhamentoLigacao(const Entradas& e) {
   const float apoioT = e.ApoioEmPilar() ? e.tfs : e.tws;
   const float apoioFu = e.ApoioEmPilar() ? e.fuPilar : e.fuApoio;
   const std::string_view apoioNome = e.ApoioEmPilar() ? "Mesa do pilar" : "Alma da viga de apoio";
-  const float lfApoio = variosNaLinha && !seat ? nbr8800::lfEntreFuros(e.s2, c.dh) : SemBordaNaDirecao(c.db);
+  const DistanciaLivre lfApoio = variosNaLinha && !seat ? DistanciaLivre(nbr8800::lfEntreFuros(e.s2, c.dh)) : kSemBorda;
   auto& k = c.contatos;
   int& i = c.numeroContatos;
   if (e.variante == 1) {
@@ -547,7 +550,7 @@ CisalhamentoLigacao VerificarCisalhamentoLigacao(const Entradas& e) {
     k[i++] = Contato(apoioNome, apoioT, apoioFu, lfApoio, c.db, porParafuso);
   } else if (cantoneirasAlma) {
     // The np/2 bolts through the web take VSd / (np/2) each; each angle leg one plane of it.
-    const float lfAlma = variosNaLinha ? nbr8800::lfEntreFuros(e.s2, c.dh) : SemBordaNaDirecao(c.db);
+    const DistanciaLivre lfAlma = variosNaLinha ? DistanciaLivre(nbr8800::lfEntreFuros(e.s2, c.dh)) : kSemBorda;
     k[i++] = Contato("Alma da viga apoiada", e.tw, e.fu, lfAlma, c.db, 2.0f * porParafuso);
     const float lfCantoneira = MenorDistanciaLivre(e.e2, e.s2, c.dh, variosNaLinha);
     k[i++] = Contato("Cantoneiras da alma", e.tCantAlma, e.fuCantAlma, lfCantoneira, c.db, porParafuso);

@@ -474,6 +474,8 @@ TEST(CompositeCisalhamento, ForcaCortantePelasPartesDeCadaVariante) {
       ExpectQuatroDigitos(c.contatos[i].contato.FcRd, k.FcRd[i], "FcRd");
       passou = passou && c.contatos[i].passou;
     }
+    // The seat's bolts on the support have no edge along the force: the bearing limit governs.
+    EXPECT_EQ(c.contatos[c.numeroContatos - 1].semBorda, k.variante == 3 || k.variante == 5);
     EXPECT_EQ(c.comSolda, k.razaoSolda > 0.0f);
     if (c.comSolda) {
       ExpectQuatroDigitos(c.solda.r.FwRd, 61360.0f, "FwRd");
