@@ -518,12 +518,12 @@ CisalhamentoLigacao VerificarCisalhamentoLigacao(const Entradas& e) {
   c.razaoAlma = e.VSd / c.alma.VRd;
 
   // The bolts that carry VSd, and the force of one bolt on one shear plane (6.3.3.2).
-  const bool seat = e.variante == 3 || e.variante == 5;
+  const bool assento = e.variante == 3 || e.variante == 5;
   const bool cantoneirasAlma = e.variante == 2 || e.variante == 4;
-  c.db = seat ? e.db : e.dbw;
-  c.fub = seat ? e.fubMesa : e.fubAlma;
-  c.rosca = seat ? e.rosca : e.roscaAlma;
-  c.n = seat ? static_cast<float>(e.linhas) : static_cast<float>(e.np);
+  c.db = assento ? e.db : e.dbw;
+  c.fub = assento ? e.fubMesa : e.fubAlma;
+  c.rosca = assento ? e.rosca : e.roscaAlma;
+  c.n = assento ? static_cast<float>(e.linhas) : static_cast<float>(e.np);
   c.planos = 1.0f;
   c.Ab = static_cast<float>(checks::kPi * c.db * c.db * 0.25);
   c.FvRd = nbr8800::FvRd(c.Ab, c.fub, c.rosca);
@@ -541,7 +541,7 @@ CisalhamentoLigacao VerificarCisalhamentoLigacao(const Entradas& e) {
   const float apoioT = e.ApoioEmPilar() ? e.tfs : e.tws;
   const float apoioFu = e.ApoioEmPilar() ? e.fuPilar : e.fuApoio;
   const std::string_view apoioNome = e.ApoioEmPilar() ? "Mesa do pilar" : "Alma da viga de apoio";
-  const DistanciaLivre lfApoio = variosNaLinha && !seat ? DistanciaLivre(nbr8800::lfEntreFuros(e.s2, c.dh)) : kSemBorda;
+  const DistanciaLivre lfApoio = variosNaLinha && !assento ? DistanciaLivre(nbr8800::lfEntreFuros(e.s2, c.dh)) : kSemBorda;
   auto& k = c.contatos;
   int& i = c.numeroContatos;
   if (e.variante == 1) {
@@ -555,7 +555,7 @@ CisalhamentoLigacao VerificarCisalhamentoLigacao(const Entradas& e) {
     const float lfCantoneira = MenorDistanciaLivre(e.e2, e.s2, c.dh, variosNaLinha);
     k[i++] = Contato("Cantoneiras da alma", e.tCantAlma, e.fuCantAlma, lfCantoneira, c.db, porParafuso);
     k[i++] = Contato(apoioNome, apoioT, apoioFu, lfApoio, c.db, porParafuso);
-  } else if (seat) {
+  } else if (assento) {
     // The edge distance of the angle as the bottom-flange check takes it, e0 − s3.
     const float lfCantoneira = nbr8800::lfBorda(e.e0 - e.g3, c.dh);
     k[i++] = Contato("Cantoneira da mesa inferior", e.t, e.fu1, lfCantoneira, c.db, porParafuso);
