@@ -10,10 +10,19 @@ float ResistenciaConcreto(float A1, float A2, float fck) {
   return static_cast<float>(calc::sqrt(static_cast<double>(A2) / A1) * 0.7 * fck * kUmSobre14);
 }
 
+// NBR 8800:2008, 6.6.5.
+float ResistenciaContatoConcreto(float A1, float A2, float fck) {
+  const double sigma = calc::sqrt(static_cast<double>(A2) / A1) * (fck * kUmSobreGamaCGamaN);
+  return static_cast<float>(sigma > fck ? fck : sigma);
+}
+
+float MenorQueContato(float resistencia, float A1, float A2, float fck) {
+  const float contato = ResistenciaContatoConcreto(A1, A2, fck);
+  return contato < resistencia ? contato : resistencia;
+}
+
 float ResistenciaConcretoLimitada(float A1, float A2, float fck) {
-  const float fc = ResistenciaConcreto(A1, A2, fck);
-  const float limite = kLimiteConfinamento * fck;
-  return limite < fc ? limite : fc;
+  return MenorQueContato(ResistenciaConcreto(A1, A2, fck), A1, A2, fck);
 }
 
 ConcretoSobPlaca ConcretoSobPlacaDeBase(float H, float B, float Hc, float Bc, float fck) {

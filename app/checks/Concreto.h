@@ -11,16 +11,25 @@ namespace pelvarn::checks {
 
 // NBR 6118:2003, 12.4.1: γc = 1.4, applied as the product with its reciprocal.
 inline constexpr double kUmSobre14 = 1.0 / 1.4;
-// Upper bound of the confined bearing strength: 1.4·fck (NBR 8800:2008, 6.6.1).
-inline constexpr float kLimiteConfinamento = 1.4f;
+// NBR 8800:2008, 6.6.5: γc = γn = 1.40, applied as the product with 1 / (γc·γn) = 1 / 1.96.
+inline constexpr double kUmSobreGamaCGamaN = 1.0 / 1.96;
 
-// Bearing strength of the concrete under a plate of area A1 on a concrete surface of area A2:
-// fc = √(A2 / A1)·0.7·fck / 1.4. Without a bound (the shear bar's embedded face): the value as
-// it stands. With the bound (the plate itself): the smaller of that and 1.4·fck.
+// The program's bearing strength of the concrete under a plate of area A1 on a concrete surface
+// of area A2: fc = √(A2 / A1)·0.7·fck / 1.4, without a bound.
 float ResistenciaConcreto(float A1, float A2, float fck);
+
+// NBR 8800:2008, 6.6.5: the design bearing stress of the concrete under a loaded area A1 on a
+// support whose largest concentric similar area is A2: σc,Rd = fck / (γc·γn)·√(A2 / A1) ≤ fck.
+float ResistenciaContatoConcreto(float A1, float A2, float fck);
+
+// The smaller of a resistance of the program and σc,Rd of 6.6.5: the program's value is kept
+// where it is the safer one.
+float MenorQueContato(float resistencia, float A1, float A2, float fck);
+
+// The bearing strength of the plate itself: the program's fc, bounded by 6.6.5 (never above fck).
 float ResistenciaConcretoLimitada(float A1, float A2, float fck);
 
-// The concrete resistance item of a base: A1 = H·B, A2 = Hc·Bc and fc (bounded).
+// The concrete resistance item of a base: A1 = H·B, A2 = Hc·Bc and fc (bounded by 6.6.5).
 struct ConcretoSobPlaca {
   float A1 = 0.0f;  // loaded area under the plate
   float A2 = 0.0f;  // area of the concrete surface

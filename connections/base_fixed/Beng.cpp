@@ -210,10 +210,11 @@ Regra RegraFurosCaixaDaConstrucao(const Entradas& e) {
 
 // ----- Concrete, evaluation, neutral axis --------------------------------------------------------
 
-float ResistenciaCalculoConcreto(float fck) {
-  const double confinada = 1.4 * fck * 0.7;
-  const double reduzida = kRaiz2 * 0.7 * fck * checks::kUmSobre135;
-  return static_cast<float>(Menor(confinada, reduzida));
+float ResistenciaCalculoConcreto(const Entradas& e) {
+  const double confinada = 1.4 * e.fck * 0.7;
+  const double reduzida = kRaiz2 * 0.7 * e.fck * checks::kUmSobre135;
+  const auto programa = static_cast<float>(Menor(confinada, reduzida));
+  return checks::MenorQueContato(programa, e.H * e.B, e.Hc * e.Bc, e.fck);
 }
 
 Homogeneizacao FatorHomogeneizacao(float fck, Caso caso, float E) {
@@ -306,8 +307,7 @@ ConcretoTubo VerificarConcretoTubo(const Entradas& e) {
   c.A1 = e.placaCircular ? static_cast<float>(checks::kPi * e.H * e.H * 0.25)
                          : static_cast<float>(static_cast<double>(e.H) * e.B);
   c.A2 = static_cast<float>(checks::kPi * e.Hc * e.Hc * 0.25);
-  const double fRdc = calc::sqrt(static_cast<double>(c.A2) / c.A1) * (e.fck * kUmSobre196);
-  c.fRdc = static_cast<float>(fRdc > e.fck ? e.fck : fRdc);
+  c.fRdc = checks::ResistenciaContatoConcreto(c.A1, c.A2, e.fck);
   c.sigma = e.Nsd / c.A1;
   c.passa = c.fRdc >= c.sigma;
   c.razao = c.sigma / c.fRdc;

@@ -134,8 +134,10 @@ Regra RegraFurosCaixa(const Entradas& e);
 
 // ----- Concrete, evaluation, neutral axis --------------------------------------------------------
 
-// fcd = the smaller of 1.4·fck·0.7 and √2·0.7·fck / 1.35.
-float ResistenciaCalculoConcreto(float fck);
+// fcd = the smaller of 1.4·fck·0.7, √2·0.7·fck / 1.35 and σc,Rd of NBR 8800:2008, 6.6.5 under
+// the plate (A1 = H·B on A2 = Hc·Bc): the bearing stress of the checks under N and M and of the
+// stress block of the anchors.
+float ResistenciaCalculoConcreto(const Entradas& e);
 // n = E / (100·Ec) in cases 1 and 3 (E = 2 000 000 kgf/cm² in the program, 2 050 000 in the host
 // library), 20 500 / Ec in cases 5 and 7; Ec = 1560·√(0.01·fck).
 struct Homogeneizacao {
@@ -176,8 +178,7 @@ TensaoConcreto TensaoConcretoTracao(const Entradas& e, const Avaliacao& av, cons
 TensaoConcreto TensaoConcretoTotal(const Entradas& e, float fcd);
 
 // Under a tube: A1 (the plate: a disc of diameter H, or H·B on the rectangular option), A2 (the
-// concrete disc of diameter Dc), fRdc = √(A2/A1)·fck / 1.96 up to fck, σ = N / A1.
-inline constexpr double kUmSobre196 = 1.0 / 1.96;
+// concrete disc of diameter Dc), fRdc = σc,Rd of NBR 8800:2008, 6.6.5, σ = N / A1.
 struct ConcretoTubo {
   float A1 = 0, A2 = 0, fRdc = 0, sigma = 0;
   bool passa = false;

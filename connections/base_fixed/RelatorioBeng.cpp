@@ -240,7 +240,7 @@ class Calculo {
 
   void Homogeneizacao(Caso caso, int codigoFcd, int codigoN) {
     Marcar(codigoFcd);
-    fcd_ = ResistenciaCalculoConcreto(e_.fck);
+    fcd_ = ResistenciaCalculoConcreto(e_);
     Marcar(codigoN);
     n_ = FatorHomogeneizacao(e_.fck, caso, e_.E).n;
   }
@@ -831,7 +831,7 @@ class Calculo {
 
   bool Caso6() {
     Marcar(60021);
-    fcd_ = ResistenciaCalculoConcreto(e_.fck);
+    fcd_ = ResistenciaCalculoConcreto(e_);
     Marcar(60022);
     Marcar(60003);
     if (ColunaTubo(e_)) {
@@ -866,7 +866,7 @@ class Calculo {
 
   bool Caso8() {
     Marcar(80021);
-    fcd_ = ResistenciaCalculoConcreto(e_.fck);
+    fcd_ = ResistenciaCalculoConcreto(e_);
     Marcar(80022);
     Marcar(80003);
     Chumbadores(Caso::C8, 80041);

@@ -111,7 +111,10 @@ PressaoBarra VerificarPressaoBarra(const Entradas& e) {
   p.sigma = static_cast<float>(e.Vsd / ((static_cast<double>(e.h) - e.ta) * e.B));
   p.A1 = e.H * e.B;
   p.A2 = e.Hc * e.Bc;
-  p.fcRd = checks::ResistenciaConcreto(p.A1, p.A2, e.fck);
+  // The side face of the bar bears on the concrete: NBR 8800:2008, 6.6.5 with A2 = A1 = the face
+  // (h − ta)·B, no confinement credit from the plate's area; the program's value where lower.
+  const float face = static_cast<float>((static_cast<double>(e.h) - e.ta) * e.B);
+  p.fcRd = checks::MenorQueContato(checks::ResistenciaConcreto(p.A1, p.A2, e.fck), face, face, e.fck);
   p.passa = !(p.sigma > p.fcRd);
   p.razao = p.sigma / p.fcRd;
   return p;

@@ -122,7 +122,7 @@ Ancoragem CalcularAncoragem(const Entradas& e);
 struct PressaoBarra {
   float sigma = 0;  // V / ((h − ta)·B)
   float A1 = 0, A2 = 0;
-  float fcRd = 0;   // √(A2 / A1)·0.7·fck / 1.4, without the bound of the plate
+  float fcRd = 0;   // the smaller of √(A2 / A1)·0.7·fck / 1.4 and fck / (γc·γn) (6.6.5 on the face)
   bool passa = false;
   float razao = 0;
 };

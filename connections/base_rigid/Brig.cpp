@@ -176,6 +176,18 @@ Avaliacao AvaliarSolicitacao(const Entradas& e, const MarcarProgresso& progresso
   return av;
 }
 
+// ----- Largest concrete pressure -------------------------------------------------------------
+
+std::optional<PressaoMaxima> VerificarPressaoMaxima(const Avaliacao& av, float sigmaCRd) {
+  if (av.caso == Caso::C4 || av.caso == Caso::C5) return std::nullopt;
+  PressaoMaxima p;
+  p.sigmaC = av.sigmaC;
+  p.sigmaCRd = sigmaCRd;
+  p.passa = !(p.sigmaC > sigmaCRd);
+  p.razao = p.sigmaC / sigmaCRd;
+  return p;
+}
+
 // ----- Plate coefficients by sector ------------------------------------------------------------
 
 float Coeficiente(Regra regra, float r) {

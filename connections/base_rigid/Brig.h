@@ -171,6 +171,20 @@ Avaliacao AvaliarSolicitacao(const Entradas& e, const MarcarProgresso& progresso
 
 bool TemChumbadoresTracionados(Caso caso);
 
+// ----- Largest concrete pressure -------------------------------------------------------------
+
+// NBR 8800:2008, 6.6.5: the largest pressure under the plate from Nsd and Msd, σc of the load
+// evaluation (Nsd/A + Msd/W with the plate in full contact, cases 2 and 7; the stress block of the
+// neutral axis where the plate lifts, cases 1, 3, 6 and 8), against σc,Rd (fc of the concrete item,
+// kgf/cm²). Nothing in cases 4 and 5, where the concrete is not compressed.
+struct PressaoMaxima {
+  float sigmaC = 0;
+  float sigmaCRd = 0;
+  bool passa = false;  // σc ≤ σc,Rd
+  float razao = 0;     // σc / σc,Rd
+};
+std::optional<PressaoMaxima> VerificarPressaoMaxima(const Avaliacao& av, float sigmaCRd);
+
 // ----- Plate coefficients by sector ------------------------------------------------------------
 
 // The coefficient rules of the sector moments M = β·σ·span²: the logistic

@@ -211,6 +211,20 @@ bool EscreverAvaliacao(EscritaBase& w, const Entradas& e, const Avaliacao& av) {
   return true;
 }
 
+// ----- Largest concrete pressure ------------------------------------------------------------------
+
+void PressaoMaximaConcreto(EscritaBase& w, const Avaliacao& av, const PressaoMaxima& p) {
+  w.Item1("Verificação da pressão máxima no concreto");
+  const char* figura = !av.linhaNeutra ? "brig_sigmac_total.bmp"
+                       : av.caso == Caso::C3 || av.caso == Caso::C6 ? "brig_sigmac_parcial_tracao.bmp"
+                                                                    : "brig_sigmac_parcial.bmp";
+  w.Formula(figura, w.Tensao(p.sigmaC), "    Pressão máxima no concreto.");
+  w.Formula("brig_sigmacrd.bmp", w.Tensao(p.sigmaCRd), "    Resistência do concreto à pressão de contato.");
+  w.Comparacao(p.passa, "brig_sigmac_menorIgual_sigmacrd.bmp", "brig_sigmac_maior_sigmacrd.bmp",
+               "    Rever as dimensões da placa.");
+  w.Razao("brig_sigmac_por_sigmacrd.bmp", p.razao);
+}
+
 // ----- Anchor bolts ----------------------------------------------------------------------------------
 
 void Chumbadores(Progresso& progresso, EscritaBase& w, const Entradas& e, const Avaliacao& av) {
@@ -437,6 +451,8 @@ bool Tfbrig::Calcular() {
 
   const Avaliacao av = AvaliarSolicitacao(e, [&progresso](int codigo) { progresso(codigo); });
   if (!EscreverAvaliacao(w, e, av)) return false;
+  if (const std::optional<PressaoMaxima> pressao = VerificarPressaoMaxima(av, concreto.fc))
+    PressaoMaximaConcreto(w, av, *pressao);
 
   if (TemChumbadoresTracionados(av.caso)) Chumbadores(progresso, w, e, av);
   // The plate item of the I-shaped group.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "app/core/Numeros.h"
 #include "platform/sys/CalcMath.h"
@@ -66,6 +67,13 @@ Entradas LerEntradas(const ValoresEntrada& valores, const kalvora::EST_kalvora& 
   e.e0 = estado.abaMaiorHabilitada ? cm(18) : cm(17);
   e.rosca = estado.rosca;
   e.np = estado.np;
+  e.roscaAlma = estado.roscaAlma;
+  e.s2 = cm(58);
+  e.tCantAlma = cm(23);
+  e.fuCantAlma = MPaParaKgfCm2(acos.fuCantoneiraAlma);
+  e.fyChapa = MPaParaKgfCm2(acos.fyChapa);
+  e.fuChapa = MPaParaKgfCm2(acos.fuChapa);
+  e.fuApoio = MPaParaKgfCm2(acos.fuViga2);
   e.d = cm(35);
   e.tch = cm(51);
   e.eta = viga.m_porcen;
@@ -463,6 +471,109 @@ RotacaoNecessaria VerificarRotacaoNecessaria(const Entradas& e, float thetaU, fl
   r.rotacaoAceita = !(r.necessaria > thetaU);
   r.momentoAceito = !(0.3f * MRdVM > MRdlig);
   return r;
+}
+
+// ----- Vertical shear of the steel connection --------------------------------------------------
+
+namespace {
+
+namespace nbr8800 = checks::nbr8800;
+
+// The throat of a fillet weld over its leg.
+constexpr double kUmSobreRaiz2 = 0.70710678118654752;
+
+// A hole with no edge along the force (no value): lf = 2·db makes the tear-out 1.5·2·db·t·fu/γa2
+// equal to the bearing limit 3.0·db·t·fu/γa2 of 6.3.3.3, which then governs.
+using DistanciaLivre = std::optional<float>;
+constexpr DistanciaLivre kSemBorda = std::nullopt;
+
+// The smaller clear distance of the holes of one line along the force: the end hole to the
+// part's edge at e, and the hole to the next at the spacing s (with more than one bolt in line).
+float MenorDistanciaLivre(float e, float s, float dh, bool variosNaLinha) {
+  const float borda = nbr8800::lfBorda(e, dh);
+  if (!variosNaLinha) return borda;
+  return std::min(borda, nbr8800::lfEntreFuros(s, dh));
+}
+
+ContatoParte Contato(std::string_view nome, float t, float fu, DistanciaLivre livre, float db, float FcSd) {
+  ContatoParte c;
+  c.nome = nome;
+  c.semBorda = !livre;
+  const float lf = livre ? *livre : 2.0f * db;
+  c.t = t, c.fu = fu, c.lf = lf, c.FcSd = FcSd;
+  c.contato = nbr8800::FcRd(lf, db, t, fu);
+  c.passou = !(FcSd > c.contato.FcRd);
+  c.razao = FcSd / c.contato.FcRd;
+  return c;
+}
+
+}  // namespace
+
+CisalhamentoLigacao VerificarCisalhamentoLigacao(const Entradas& e) {
+  CisalhamentoLigacao c;
+  // NBR 8800:2008, 5.4.3.1.1: the web of the supported beam.
+  c.hAlma = e.d - 2.0f * e.tf;
+  c.alma = nbr8800::VRdAlma(e.d, c.hAlma, e.tw, e.fy, kModuloAco);
+  c.almaPassou = !(e.VSd > c.alma.VRd);
+  c.razaoAlma = e.VSd / c.alma.VRd;
+
+  // The bolts that carry VSd, and the force of one bolt on one shear plane (6.3.3.2).
+  const bool assento = e.variante == 3 || e.variante == 5;
+  const bool cantoneirasAlma = e.variante == 2 || e.variante == 4;
+  c.db = assento ? e.db : e.dbw;
+  c.fub = assento ? e.fubMesa : e.fubAlma;
+  c.rosca = assento ? e.rosca : e.roscaAlma;
+  c.n = assento ? static_cast<float>(e.linhas) : static_cast<float>(e.np);
+  c.planos = 1.0f;
+  c.Ab = static_cast<float>(checks::kPi * c.db * c.db * 0.25);
+  c.FvRd = nbr8800::FvRd(c.Ab, c.fub, c.rosca);
+  // The web angles: np/2 bolts in two planes on the web and np in one on the support, np planes
+  // either way.
+  c.FvSd = nbr8800::FvSd(e.VSd, c.n, c.planos);
+  c.cortePassou = !(c.FvSd > c.FvRd);
+  c.razaoCorte = c.FvSd / c.FvRd;
+
+  // Bearing (6.3.3.3) on each part, the force of one bolt on it; two bolt columns (np/2 in line)
+  // on the end plate and the angles' support legs.
+  c.dh = nbr8800::DiametroFuroPadrao(c.db, nbr8800::Comprimento::cm);
+  const bool variosNaLinha = e.np > 2;
+  const float porParafuso = e.VSd / c.n;
+  const float apoioT = e.ApoioEmPilar() ? e.tfs : e.tws;
+  const float apoioFu = e.ApoioEmPilar() ? e.fuPilar : e.fuApoio;
+  const std::string_view apoioNome = e.ApoioEmPilar() ? "Mesa do pilar" : "Alma da viga de apoio";
+  const DistanciaLivre lfApoio = variosNaLinha && !assento ? DistanciaLivre(nbr8800::lfEntreFuros(e.s2, c.dh)) : kSemBorda;
+  auto& k = c.contatos;
+  int& i = c.numeroContatos;
+  if (e.variante == 1) {
+    const float lfChapa = MenorDistanciaLivre(std::min(e.e1, e.e2), e.s2, c.dh, variosNaLinha);
+    k[i++] = Contato("Chapa de extremidade", e.tch, e.fuChapa, lfChapa, c.db, porParafuso);
+    k[i++] = Contato(apoioNome, apoioT, apoioFu, lfApoio, c.db, porParafuso);
+  } else if (cantoneirasAlma) {
+    // The np/2 bolts through the web take VSd / (np/2) each; each angle leg one plane of it.
+    const DistanciaLivre lfAlma = variosNaLinha ? DistanciaLivre(nbr8800::lfEntreFuros(e.s2, c.dh)) : kSemBorda;
+    k[i++] = Contato("Alma da viga apoiada", e.tw, e.fu, lfAlma, c.db, 2.0f * porParafuso);
+    const float lfCantoneira = MenorDistanciaLivre(e.e2, e.s2, c.dh, variosNaLinha);
+    k[i++] = Contato("Cantoneiras da alma", e.tCantAlma, e.fuCantAlma, lfCantoneira, c.db, porParafuso);
+    k[i++] = Contato(apoioNome, apoioT, apoioFu, lfApoio, c.db, porParafuso);
+  } else if (assento) {
+    // The edge distance of the angle as the bottom-flange check takes it, e0 − s3.
+    const float lfCantoneira = nbr8800::lfBorda(e.e0 - e.g3, c.dh);
+    k[i++] = Contato("Cantoneira da mesa inferior", e.t, e.fu1, lfCantoneira, c.db, porParafuso);
+    k[i++] = Contato(apoioNome, apoioT, apoioFu, lfApoio, c.db, porParafuso);
+  }
+
+  // NBR 8800:2008, 6.2.5, Tabela 8: the end plate's two fillets along the web's clear height.
+  c.comSolda = e.variante == 1;
+  if (c.comSolda) {
+    SoldaCisalhamento& w = c.solda;
+    w.L = c.hAlma;
+    w.Aw = static_cast<float>(2.0 * w.L * e.bww * kUmSobreRaiz2);
+    w.AMB = 2.0f * w.L * e.bww;
+    w.r = nbr8800::FwRd(w.Aw, e.fw, {w.AMB, e.fy}, {w.AMB, e.fyChapa});
+    w.passou = !(e.VSd > w.r.FwRd);
+    w.razao = e.VSd / w.r.FwRd;
+  }
+  return c;
 }
 
 }  // namespace pelvarn::composite

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/core/ValoresEntrada.h"
 #include "kalvora/Registros.h"
 
@@ -46,7 +48,7 @@ inline constexpr int kInicio = 1, kLarguraEfetiva = 2, kSecaoMista = 3, kRigidez
                      kMesaInferiorResistenciaMesa = 24, kMesaInferiorDeformacao = 25, kRigidezLigacao = 26,
                      kSoldaMesas = 27, kSoldaAlma = 28, kEsbeltezMesa = 30, kEsbeltezAlma = 31,
                      kLinhaNeutraPlastica = 32, kMomentoViga = 33, kInteracaoParcial = 34,
-                     kRotacaoNecessaria = 35;
+                     kRotacaoNecessaria = 35, kCisalhamentoVertical = 36;
 }  // namespace progresso
 
 // Everything the calculation reads, once, in kgf and cm.
@@ -74,6 +76,12 @@ struct Entradas {
   float e0 = 0;                // angle leg: Edit18 when enabled, else Edit17
   bool rosca = false;          // cbx_rosca: the thread in the shear plane of the flange bolts
   int np = 0;                  // bolts of the web angles or the end plate
+  bool roscaAlma = false;      // CheckBox1: the thread in the shear plane of the web or plate bolts
+  float s2 = 0;                // Edit58, spacing of the web or plate bolts along the web
+  float tCantAlma = 0;         // Edit23, web angle thickness (variants 2 and 4)
+  float fuCantAlma = 0;        // "Cant. da alma" fu
+  float fyChapa = 0, fuChapa = 0;  // "Chapa", the end plate (variant 1)
+  float fuApoio = 0;           // "Viga2" fu, the supporting beam (variants 4 and 5)
   float tch = 0;               // Edit51
   float eta = 0;               // m_porcen
   float fw = 0, bwf = 0, bww = 0;  // Edit5, Edit6, Edit55
@@ -95,6 +103,9 @@ struct AcosMPa {
   float fyViga = 0, fuViga = 0;    // "Viga" (variants 1-3) or "Viga1" (4-5)
   float fyPilar = 0, fuPilar = 0;  // "Pilar"
   float fuCantoneiraMesa = 0;      // "Cant. da mesa"
+  float fuCantoneiraAlma = 0;      // "Cant. da alma"
+  float fyChapa = 0, fuChapa = 0;  // "Chapa"
+  float fuViga2 = 0;               // "Viga2", the supporting beam
 };
 
 // What the form holds besides the value block.
@@ -106,6 +117,7 @@ struct EstadoFormulario {
   bool abaMaiorHabilitada = false;  // Edit18 enabled: the angle's leg on the flange
   std::string unidadeForca;        // display force unit
   std::string unidadeComprimento;  // display length unit
+  bool roscaAlma = false;          // CheckBox1
 };
 
 Entradas LerEntradas(const ValoresEntrada& valores, const kalvora::EST_kalvora& viga,
@@ -342,5 +354,56 @@ struct RotacaoNecessaria {
   bool momentoAceito = false;  // 0.3·MRdVM ≤ MRdlig
 };
 RotacaoNecessaria VerificarRotacaoNecessaria(const Entradas& e, float thetaU, float MRdVM, float MRdlig);
+
+// ----- Vertical shear of the steel connection --------------------------------------------------
+
+// The steel connection carries the vertical shear VSd of the composite connection (NBR 8800:2008,
+// Anexo R): the web of the supported beam (5.4.3), the bolts that carry it in shear (6.3.3.2) and
+// in bearing on each part they join (6.3.3.3) and, on the end plate, its welds to the web (6.2.5,
+// Tabela 8). The parts by variant: 1 the np bolts of the end plate on the column flange and the
+// plate's two fillet welds along the web's clear height; 2 and 4 the web angles, np/2 bolts through
+// the beam web in double shear and np bolts on the support in single shear; 3 and 5 the bolts of
+// the bottom-flange angle (one per line) on the support, the seat carrying the shear.
+
+// A part the bolts bear on: its thickness, fu, clear distance lf along the force and the force of
+// one bolt on it.
+struct ContatoParte {
+  std::string_view nome;
+  float t = 0, fu = 0, lf = 0;
+  bool semBorda = false;  // no edge along the force: lf = 2·db, the bearing limit governs
+  float FcSd = 0;
+  checks::nbr8800::PressaoContato contato;
+  bool passou = false;
+  float razao = 0;
+};
+
+struct SoldaCisalhamento {
+  float L = 0;    // the web's clear height d − 2·tf, each of the two fillets, cm
+  float Aw = 0;   // 2·L·bww/√2 (throats), cm²
+  float AMB = 0;  // 2·L·bww, the fusion faces on each part, cm²
+  checks::nbr8800::SoldaFilete r;
+  bool passou = false;
+  float razao = 0;
+};
+
+inline constexpr int kMaximoPartesContato = 3;
+struct CisalhamentoLigacao {
+  checks::nbr8800::CisalhamentoAlma alma;
+  float hAlma = 0;            // d − 2·tf
+  bool almaPassou = false;
+  float razaoAlma = 0;        // VSd / VRd
+  float db = 0, fub = 0;      // the bolts that carry VSd
+  bool rosca = false;
+  float n = 0, planos = 1;    // bolts and shear planes of each
+  float dh = 0;               // standard hole
+  float Ab = 0, FvSd = 0, FvRd = 0;
+  bool cortePassou = false;
+  float razaoCorte = 0;       // Fv,Sd / Fv,Rd
+  ContatoParte contatos[kMaximoPartesContato];
+  int numeroContatos = 0;
+  bool comSolda = false;      // variant 1
+  SoldaCisalhamento solda;
+};
+CisalhamentoLigacao VerificarCisalhamentoLigacao(const Entradas& e);
 
 }  // namespace pelvarn::composite

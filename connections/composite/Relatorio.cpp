@@ -93,6 +93,7 @@ class RelatorioMisto {
     PartesDaLigacaoMetalica(e);
     const float kmi = LigacaoMesaInferior(e);
     if (e.variante == 0) return true;
+    CisalhamentoVertical(e);
     const Aplicabilidade aplicabilidade = PropriedadesLigacaoCompleta(e, armadura, conectores, kmi);
     const float deltaUa = e.variante == 1 ? 0.0f : kDeformacaoCantoneira;
     const CapacidadeRotacao rotacao =
@@ -189,6 +190,10 @@ class RelatorioMisto {
     mpa.fyViga = acos.ValorAco(viga, "fy");
     mpa.fuViga = acos.ValorAco(viga, "fu");
     mpa.fuCantoneiraMesa = acos.ValorAco("Cant. da mesa", "fu");
+    mpa.fuCantoneiraAlma = acos.ValorAco("Cant. da alma", "fu");
+    mpa.fyChapa = acos.ValorAco("Chapa", "fy");
+    mpa.fuChapa = acos.ValorAco("Chapa", "fu");
+    if (variante >= 4) mpa.fuViga2 = acos.ValorAco("Viga2", "fu");
     if (variante >= 1 && variante <= 3) {
       mpa.fyPilar = acos.ValorAco("Pilar", "fy");
       mpa.fuPilar = acos.ValorAco("Pilar", "fu");
@@ -196,7 +201,7 @@ class RelatorioMisto {
     const EstadoFormulario estado{variante,           f_.DuasLinhas(),
                                   f_.NumeroParafusos(), f_.cbx_rosca->Checked(),
                                   f_.Entrada(18)->Enabled(), forca_,
-                                  comprimento_};
+                                  comprimento_,       f_.CheckBox1->Checked()};
     return LerEntradas(v_, *f_.Viga(), *f_.Conector(), mpa, estado);
   }
 
@@ -618,6 +623,74 @@ class RelatorioMisto {
     Cauda("fig91_ligmista.bmp", "    ");
     Progresso(progresso::kMesaInferiorDeformacao);
     return m.kmi;
+  }
+
+  // The outcome picture and mark of a check, then its ratio line and summary entry.
+  void Verificacao(bool passou, std::string_view figuraPassou, std::string_view figuraFalhou,
+                   std::string_view figuraRazao, float razao) {
+    Desfecho(passou, figuraPassou, figuraFalhou);
+    f_.RelatorioVerificacao(figuraRazao, razao, "", true);
+  }
+
+  // The vertical shear VSd through the steel connection: the beam web, the bolts in shear and in
+  // bearing on each part, and the end plate's welds.
+  void CisalhamentoVertical(const Entradas& e) {
+    Progresso(progresso::kCisalhamentoVertical);
+    const CisalhamentoLigacao c = VerificarCisalhamentoLigacao(e);
+    Vazia();
+    Titulo1("Força cortante na ligação metálica");
+    Vazia();
+    Valor("VSd = ", Forca(e.VSd), "    Força cortante atuante na viga");
+
+    Vazia();
+    Titulo2("Cisalhamento da alma da viga apoiada");
+    Vazia();
+    Figura("ligmista_Aw.bmp", Area(c.alma.Aw), "    Área efetiva de cisalhamento da alma");
+    Figura("ligmista_lambda_alma.bmp", Numero(c.alma.lambda), "    Esbeltez da alma");
+    Figura("ligmista_lambdap_alma.bmp", Numero(c.alma.lambdaP));
+    Figura("ligmista_lambdar_alma.bmp", Numero(c.alma.lambdaR));
+    constexpr std::string_view kVRd[] = {"ligmista_VRd_plastico.bmp", "ligmista_VRd_inelastico.bmp",
+                                         "ligmista_VRd_elastico.bmp"};
+    Figura(kVRd[c.alma.faixa - 1], Forca(c.alma.VRd), "    Força cortante resistente de cálculo da alma");
+    Verificacao(c.almaPassou, "ligmista_VSd_menorIgual_VRd.bmp", "ligmista_VSd_maior_VRd.bmp",
+                "ligmista_VSd_por_VRd.bmp", c.razaoAlma);
+
+    Vazia();
+    Titulo2("Parafusos ao cisalhamento");
+    Vazia();
+    Valor("db = ", Comprimento(c.db), "    Diâmetro dos parafusos");
+    Valor("n = ", Numero(c.n * c.planos), "    Número de planos de corte que transmitem a força cortante");
+    Valor("Ab = ", Area(c.Ab), "    Área bruta de um parafuso");
+    Figura("ligmista_FvSd.bmp", Forca(c.FvSd), "    Força cortante em um plano de corte de um parafuso");
+    Figura(c.rosca ? "ligmista_FvRd_rosca.bmp" : "ligmista_FvRd_sem_rosca.bmp", Forca(c.FvRd));
+    Verificacao(c.cortePassou, "ligmista_FvSd_menorIgual_FvRd.bmp", "ligmista_FvSd_maior_FvRd.bmp",
+                "ligmista_FvSd_por_FvRd.bmp", c.razaoCorte);
+
+    Vazia();
+    Titulo2("Pressão de contato nos furos");
+    for (int i = 0; i < c.numeroContatos; ++i) {
+      const ContatoParte& p = c.contatos[i];
+      Vazia();
+      Linha(std::string(kSeisBrancos) + std::string(p.nome));
+      Valor("t = ", Comprimento(p.t), "    Espessura da parte");
+      Valor("lf = ", Comprimento(p.lf),
+            p.semBorda ? "    Sem borda na direção da força (2 db)" : "    Distância livre na direção da força");
+      Valor("FcSd = ", Forca(p.FcSd), "    Força de um parafuso sobre a parte");
+      Figura("ligmista_FcRd.bmp", Forca(p.contato.FcRd));
+      Verificacao(p.passou, "ligmista_FcSd_menorIgual_FcRd.bmp", "ligmista_FcSd_maior_FcRd.bmp",
+                  "ligmista_FcSd_por_FcRd.bmp", p.razao);
+    }
+
+    if (!c.comSolda) return;
+    const SoldaCisalhamento& w = c.solda;
+    Vazia();
+    Titulo2("Solda da chapa de extremidade na alma da viga");
+    Vazia();
+    Valor("L = ", Comprimento(w.L), "    Comprimento de cada filete");
+    Figura("ligmista_Aw_solda.bmp", Area(w.Aw), "    Área efetiva da solda");
+    Figura("ligmista_FwRd.bmp", Forca(w.r.FwRd), "    Força resistente de cálculo da solda");
+    Verificacao(w.passou, "ligmista_VSd_menorIgual_FwRd.bmp", "ligmista_VSd_maior_FwRd.bmp",
+                "ligmista_VSd_por_FwRd.bmp", w.razao);
   }
 
   Aplicabilidade PropriedadesLigacaoCompleta(const Entradas& e, const Armadura& arm, const Conectores& con, float kmi) {

@@ -147,14 +147,41 @@ TEST(Chumbador, InteractionKeepsTheTensileForceWithinBothResistances) {
   ExpectQuatroDigitos(VerificarInteracaoChumbador(Ach, 2500.0f, 4000.0f, 3500.0f, 2600.0f).soma, 1.022, "soma");
 }
 
-// fc = √(A2 / A1)·0.7·fck / 1.4, at most 1.4·fck.
-TEST(Concreto, BearingStrengthAndItsBound) {
-  EXPECT_FLOAT_EQ(ConcretoSobPlacaDeBase(20.0f, 20.0f, 40.0f, 40.0f, 250.0f).fc, 250.0f);  // A2 = 4·A1
-  EXPECT_FLOAT_EQ(ConcretoSobPlacaDeBase(20.0f, 20.0f, 20.0f, 20.0f, 250.0f).fc, 125.0f);  // A2 = A1
-  const ConcretoSobPlaca nove = ConcretoSobPlacaDeBase(20.0f, 20.0f, 60.0f, 60.0f, 250.0f);
-  EXPECT_FLOAT_EQ(nove.fc, 350.0f);  // 375 by the formula, bounded by 1.4·fck
-  EXPECT_FLOAT_EQ(ResistenciaConcreto(nove.A1, nove.A2, 250.0f), 375.0f);  // the shear bar: no bound
-  const DimensoesPlaca igual = VerificarDimensoesPlaca(350.0f * 400.0f, 20.0f, 20.0f, 350.0f);
+// fc = √(A2 / A1)·0.7·fck / 1.4 of the program, bounded by NBR 8800:2008, 6.6.5:
+// σc,Rd = fck / (1.4·1.4)·√(A2 / A1) ≤ fck (kgf/cm²).
+TEST(Concreto, BearingStrengthBoundedByTheClause) {
+  struct C {
+    float H, B, Hc, Bc, fck, fc, contato;
+    const char* caso;
+  };
+  const C casos[] = {
+      // A2 = A1: the program's 0.5·fck = 125 is below the clause's 250 / 1.96 = 127.55: kept.
+      {20.0f, 20.0f, 20.0f, 20.0f, 250.0f, 125.0f, 127.55f, "A2 = A1"},
+      // A2 = 4·A1: 2·0.5·250 = 250; the clause gives min(2·127.55, 250) = 250.
+      {20.0f, 20.0f, 40.0f, 40.0f, 250.0f, 250.0f, 250.0f, "A2 = 4·A1"},
+      // A2 = 9·A1: the program's 375 was bounded at 1.4·fck = 350; the clause bounds at fck = 250.
+      {20.0f, 20.0f, 60.0f, 60.0f, 250.0f, 250.0f, 250.0f, "A2 = 9·A1"},
+      // A plate 35 x 35 on a footing 200 x 200, fck 20.7 MPa: √(40000 / 1225) = 5.714; the
+      // program's 0.5·207·5.714 = 591 was bounded at 1.4·207 = 289.8 (28.98 MPa); the clause
+      // gives min(207 / 1.96·5.714, 207) = 207 (20.7 MPa).
+      {35.0f, 35.0f, 200.0f, 200.0f, 207.0f, 207.0f, 207.0f, "large footing"},
+  };
+  for (const C& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const ConcretoSobPlaca concreto = ConcretoSobPlacaDeBase(c.H, c.B, c.Hc, c.Bc, c.fck);
+    EXPECT_NEAR(concreto.fc, c.fc, 0.01f);
+    EXPECT_NEAR(ResistenciaContatoConcreto(concreto.A1, concreto.A2, c.fck), c.contato, 0.01f);
+  }
+  // The shear bar's own value has no bound of the program: 375 for A2 = 9·A1.
+  EXPECT_FLOAT_EQ(ResistenciaConcreto(400.0f, 3600.0f, 250.0f), 375.0f);
+
+  // The large footing under Nsd = 250·35·35 = 306 250 kgf: σ = 250 passed against 289.8 and fails
+  // against 207 by the clause (ratio 250 / 207 = 1.208).
+  const float fc = ConcretoSobPlacaDeBase(35.0f, 35.0f, 200.0f, 200.0f, 207.0f).fc;
+  const DimensoesPlaca grande = VerificarDimensoesPlaca(306250.0f, 35.0f, 35.0f, fc);
+  EXPECT_FALSE(grande.passa);
+  EXPECT_NEAR(grande.razao, 1.208f, 0.001f);
+  const DimensoesPlaca igual = VerificarDimensoesPlaca(250.0f * 400.0f, 20.0f, 20.0f, 250.0f);
   EXPECT_TRUE(igual.passa);
   EXPECT_FLOAT_EQ(igual.razao, 1.0f);
 }

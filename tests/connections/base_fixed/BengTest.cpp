@@ -176,7 +176,7 @@ TEST(Furos, RulesAtTheirBoundaries) {
 }
 
 TEST(Concreto, DesignStrengthAndModularRatio) {
-  ExpectQuatroDigitos(ResistenciaCalculoConcreto(250.0f), 183.3, "fcd");
+  ExpectQuatroDigitos(ResistenciaCalculoConcreto(PerfilI()), 183.3, "fcd");
   ExpectQuatroDigitos(FatorHomogeneizacao(250.0f, Caso::C1).Ec, 2467, "Ec");
   ExpectQuatroDigitos(FatorHomogeneizacao(250.0f, Caso::C3).n, 8.108, "n, I columns");
   ExpectQuatroDigitos(FatorHomogeneizacao(250.0f, Caso::C7).n, 8.311, "n, BOX and CA");
@@ -193,7 +193,7 @@ TEST(Concreto, DesignStrengthAndModularRatio) {
   const Avaliacao av = AvaliarCompressao(e);
   ExpectQuatroDigitos(av.lambda, -0.4286, "λ");
   EXPECT_FALSE(av.parcial);
-  const TensaoConcreto t = TensaoConcretoTotal(e, ResistenciaCalculoConcreto(250.0f));
+  const TensaoConcreto t = TensaoConcretoTotal(e, ResistenciaCalculoConcreto(PerfilI()));
   ExpectQuatroDigitos(t.fc1, 14.58, "fc1");
   ExpectQuatroDigitos(t.razao, 0.07955, "fc1 / fcd");
   EXPECT_TRUE(t.passa);
@@ -207,6 +207,26 @@ TEST(Concreto, DesignStrengthAndModularRatio) {
   parcial.lambda = 2.0f;
   const TensaoConcreto q = TensaoConcretoTracao(e, parcial, ln, 0.0f);
   EXPECT_TRUE(TensaoConcretoTracao(e, parcial, ln, q.fc1).passa);
+}
+
+// Under N + M the bearing stress is never above σc,Rd of NBR 8800:2008, 6.6.5. A block the size of
+// the plate (40 x 40 on 40 x 40, fck 250 kgf/cm²): σc,Rd = 250 / 1.96·√1 = 127.55, below the
+// program's min(0.98·250, √2·0.7·250 / 1.35) = 183.3. Nsd = 180 000, Msd = 200 000, fully
+// compressed (λ = (1.111 − 20) / 35 = −0.54): fc1 = 180 000 / 1600 + 200 000 / 10 667 = 112.5 +
+// 18.75 = 131.25: 0.716 of the program's value (passed), 1.029 of the clause's (fails). On the
+// 60 x 60 block of the fixture (√2.25 = 1.5: 191.3) the program's 183.3 stays, and so does the pass.
+TEST(Concreto, DesignStrengthBoundedByTheClause) {
+  Entradas e = PerfilI();
+  e.Nsd = 180000.0f, e.Msd = 200000.0f;
+  ExpectQuatroDigitos(ResistenciaCalculoConcreto(e), 183.3, "fcd, block 60 x 60");
+  EXPECT_TRUE(TensaoConcretoTotal(e, ResistenciaCalculoConcreto(e)).passa);
+  e.Hc = e.H, e.Bc = e.B;
+  const float fcd = ResistenciaCalculoConcreto(e);
+  ExpectQuatroDigitos(fcd, 127.6, "fcd, block of the plate's size");
+  const TensaoConcreto t = TensaoConcretoTotal(e, fcd);
+  EXPECT_NEAR(t.fc1, 131.25f, 0.01f);
+  EXPECT_FALSE(t.passa);
+  ExpectQuatroDigitos(t.razao, 1.029, "fc1 / fcd");
 }
 
 // A rectangular plate under a tube bears on H·B, not on a disc of diameter H.
@@ -276,7 +296,7 @@ TEST(Chumbadores, InteractionHoldsTheBoltTension) {
 // short for it fails the anchor checks instead of taking a root of a negative number.
 TEST(Chumbadores, BoxInCaseFiveBearingForm) {
   Entradas e = Box();
-  const float fcd = ResistenciaCalculoConcreto(e.fck);
+  const float fcd = ResistenciaCalculoConcreto(e);
   e.Msd = 0.0f;
   EXPECT_FALSE(VerificarChumbadores(e, Caso::C5, AvaliarCompressao(e), LinhaNeutra{}, fcd).tracao);
   e.Msd = 1000000.0f;  // e = 20 > ecrit = (40 − 50000 / (183.3·40)) / 2 = 16.59
@@ -319,7 +339,7 @@ TEST(PlacaBox, EccentricityCasesAtTheirBoundaries) {
 
 TEST(PlacaBox, ThicknessAndVerdict) {
   Entradas e = Box();
-  const float fcd = ResistenciaCalculoConcreto(e.fck);
+  const float fcd = ResistenciaCalculoConcreto(e);
   PlacaBox p = VerificarPlacaBox(e, Caso::C5, fcd);
   EXPECT_EQ(p.casoExc, 1);
   ExpectQuatroDigitos(p.m, 10.50, "m");
@@ -581,7 +601,7 @@ TEST(Hospedeiro, RulesAnchorsBearingAndModulus) {
 
     Entradas box = Box();
     box.construcao = v.construcao;
-    const float fcd = ResistenciaCalculoConcreto(box.fck);
+    const float fcd = ResistenciaCalculoConcreto(box);
     box.Msd = 1500000.0f;
     const Chumbadores ch = VerificarChumbadores(box, Caso::C5, AvaliarCompressao(box), LinhaNeutra{}, fcd);
     EXPECT_TRUE(ch.tracao);

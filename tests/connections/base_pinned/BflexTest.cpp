@@ -98,6 +98,25 @@ TEST(BarraCisalhamento, PressureShearBendingAndWelds) {
   EXPECT_EQ(VerificarSoldaBarra(e, f.M).Rd, VerificarSoldaBarra(e, f.M).Rdw);  // Rdb = 2661
 }
 
+// The bar's side face gets no confinement from the plate's area: NBR 8800:2008, 6.6.5 with A2 = A1 =
+// (h − ta)·B gives 250 / 1.96 = 127.55 kgf/cm². The program's √(3000 / 1200)·0.7·250 / 1.4 = 197.6
+// passed V = 31 500 kgf (σ = 31 500 / (7·30) = 150, ratio 0.759); the clause fails it at 1.176. On a
+// block the size of the plate the program's 0.5·250 = 125 is the lower and stays.
+TEST(BarraCisalhamento, BearingOfTheFaceBoundedByTheClause) {
+  Entradas e = Base();
+  e.Vsd = 31500.0f;
+  const PressaoBarra p = VerificarPressaoBarra(e);
+  EXPECT_NEAR(p.sigma, 150.0f, 0.01f);
+  ExpectQuatroDigitos(p.fcRd, 127.6, "fcRd by 6.6.5");
+  EXPECT_FALSE(p.passa);
+  ExpectQuatroDigitos(p.razao, 1.176, "sigma / fcRd");
+  e.Hc = e.H, e.Bc = e.B;
+  e.Vsd = 5000.0f;
+  const PressaoBarra controle = VerificarPressaoBarra(e);
+  EXPECT_FLOAT_EQ(controle.fcRd, 125.0f);
+  EXPECT_TRUE(controle.passa);
+}
+
 TEST(BarraCisalhamento, PressureEqualToTheResistancePasses) {
   Entradas e = Base();
   const PressaoBarra p = VerificarPressaoBarra(e);

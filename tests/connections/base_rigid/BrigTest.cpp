@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/Concreto.h"
 #include "tests/support/ConstrucaoEmTeste.h"
 #include "tests/support/QuatroDigitos.h"
 
@@ -223,6 +224,40 @@ TEST(Coeficientes, LogisticRulesAndTheirBoundaries) {
     EXPECT_EQ(s.longa, c.longa);
     ExpectQuatroDigitos(s.beta, c.beta, "beta");
   }
+}
+
+// NBR 8800:2008, 6.6.5 under N and M. The BOX base on a block the size of its plate (40 x 40):
+// fc = min(√1·0.7·250 / 1.4, 250 / 1.96) = 125 kgf/cm². Nsd = 126 000, Msd = 720 000: e = 5.714,
+// α = (5.714 − 20) / 35 = −0.408 ≤ −1/3, case 2 (full contact). The plate-dimension check takes
+// N / A = 126 000 / 1600 = 78.75: 0.63 of fc, passed; the largest pressure N / A + M / W =
+// 78.75 + 720 000 / 10 667 = 78.75 + 67.5 = 146.25 is 1.17 of fc and fails. Without a moment the
+// same base passes at 0.63; in tension without concrete compression (case 4) there is no check.
+TEST(PressaoMaxima, LargestPressureUnderNAndM) {
+  Entradas e = Base();
+  e.Hc = e.H, e.Bc = e.B;
+  e.Nsd = 126000.0f, e.Msd = 720000.0f;
+  const float fc = checks::ConcretoSobPlacaDeBase(e.H, e.B, e.Hc, e.Bc, e.fck).fc;
+  EXPECT_FLOAT_EQ(fc, 125.0f);
+  ExpectQuatroDigitos(checks::VerificarDimensoesPlaca(e.Nsd, e.H, e.B, fc).razao, 0.63, "N / A1 / fc");
+  Avaliacao av = AvaliarSolicitacao(e);
+  ASSERT_EQ(av.caso, Caso::C2);
+  std::optional<PressaoMaxima> p = VerificarPressaoMaxima(av, fc);
+  ASSERT_TRUE(p);
+  EXPECT_NEAR(p->sigmaC, 146.25f, 0.01f);
+  EXPECT_FALSE(p->passa);
+  ExpectQuatroDigitos(p->razao, 1.170, "sigma c / fc");
+
+  e.Msd = 0.0f;
+  p = VerificarPressaoMaxima(AvaliarSolicitacao(e), fc);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->passa);
+  ExpectQuatroDigitos(p->razao, 0.63, "control");
+
+  e.tracao = true;
+  e.Nsd = 10000.0f, e.Msd = 1000.0f;  // Z = 0.1 − 20 + 5 < 0
+  av = AvaliarSolicitacao(e);
+  ASSERT_EQ(av.caso, Caso::C4);
+  EXPECT_FALSE(VerificarPressaoMaxima(av, fc));
 }
 
 // A BOX 200 x 200 x 10 on a plate 400 x 400, Nsd = 50000, no moment: α = −20 / 35 ≤ −1/3, case 2;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "connections/composite/Calculo.h"
 #include "platform/sys/CalcFault.h"
@@ -403,6 +404,98 @@ TEST(CompositeMesaInferior, VerificacoesQueFalham) {
   const MesaInferiorChapa chapa = CalcularMesaInferiorChapa(ComCantoneira());
   ExpectQuatroDigitos(chapa.FRdMesa, 61360, "FRd,mesa");
   EXPECT_EQ(chapa.deltaUa, 0.0f);
+}
+
+// The vertical shear VSd through the steel connection of each variant (kgf, cm). The beam
+// 400 x 180 x 12.5 x 8 of fy 2500: h = 40 − 2.5 = 37.5, λ = 37.5 / 0.8 = 46.88 ≤ λp =
+// 1.10·√(5·2 000 000 / 2500) = 69.57: VRd = 0.60·40·0.8·2500 / 1.10 = 43 640. Before, VSd entered
+// no check: every project below passed.
+// - Variant 1, end plate 12.5 mm (fu 4000, fy 2500), six bolts of 16 mm, fub 8250, thread in the
+//   plane: Ab = 2.011, FvRd = 0.4·2.011·8250 / 1.35 = 4915; VSd = 30 000: 5000 per bolt, ratio
+//   1.017: fails. Plate: e1 = e2 = 4, s2 = 7, dh = 1.75: lf = min(4 − 0.875, 7 − 1.75) = 3.125,
+//   FcRd = min(1.5·3.125·1.25·4000, 3·1.6·1.25·4000) / 1.35 = 17 360. Column flange 15 mm (fu
+//   4500): lf = 5.25, FcRd = 3·1.6·1.5·4500 / 1.35 = 24 000. Welds 6 mm, fw 4850: L = 37.5,
+//   Aw = 2·37.5·0.6 / √2 = 31.82, metal 0.6·31.82·4850 / 1.35 = 68 590, base 0.6·45·2500 / 1.10 =
+//   61 360: ratio 30 000 / 61 360 = 0.4889.
+// - Variant 1 with VSd = 50 000: the web at 50 000 / 43 640 = 1.146 fails too.
+// - Variant 2, web angles 8 mm (fu 4000), six bolts of 16 mm without thread: FvRd = 0.5·2.011·8250
+//   / 1.35 = 6144; VSd = 30 000 over six planes: 5000, 0.8139. The web takes 10 000 per bolt:
+//   lf = 5.25, FcRd = 3·1.6·0.8·4000 / 1.35 = 11 380, 0.8789; the angles 5000 on lf = 3.125:
+//   1.5·3.125·0.8·4000 / 1.35 = 11 110, 0.45.
+// - Variant 3, seat: one line of 19 mm bolts, fub 8250, no thread: Ab = 2.835, FvRd = 8663; VSd =
+//   10 000 on the one bolt: 1.154, fails. Angle 12.5 mm, fu 4000, e = 10: lf = 10 − 1.025 = 8.975,
+//   FcRd = 3·1.9·1.25·4000 / 1.35 = 21 110; the column flange, no edge along the force, 3·1.9·1.5·
+//   4500 / 1.35 = 28 500.
+// - Variant 4 on a supporting beam web of 10 mm (fu 4000), as variant 2: support FcRd = 3·1.6·1·4000
+//   / 1.35 = 14 220; variant 5 with VSd = 5000 (0.5771 of 8663): 3·1.9·1·4000 / 1.35 = 16 890.
+TEST(CompositeCisalhamento, ForcaCortantePelasPartesDeCadaVariante) {
+  auto ligacao = [](int variante, float VSd) {
+    Entradas e = Base();
+    e.variante = variante;
+    e.VSd = VSd;
+    e.fy = 2500.0f, e.fu = 4000.0f;
+    e.np = 6, e.dbw = 1.6f, e.fubAlma = 8250.0f;
+    e.e1 = 4.0f, e.e2 = 4.0f, e.s2 = 7.0f;
+    e.tch = 1.25f, e.fyChapa = 2500.0f, e.fuChapa = 4000.0f;
+    e.tfs = 1.5f, e.fuPilar = 4500.0f, e.tws = 1.0f, e.fuApoio = 4000.0f;
+    e.bww = 0.6f, e.fw = 4850.0f;
+    e.tCantAlma = 0.8f, e.fuCantAlma = 4000.0f;
+    e.db = 1.9f, e.fubMesa = 8250.0f, e.linhas = 1, e.t = 1.25f, e.fu1 = 4000.0f, e.e0 = 10.0f;
+    e.roscaAlma = variante == 1;
+    return e;
+  };
+  struct Caso {
+    int variante;
+    float VSd;
+    float VRd, razaoAlma, FvRd, razaoCorte;
+    std::vector<float> FcRd;
+    float razaoSolda;  // 0: no weld
+    bool passou;
+  } const casos[] = {
+      {1, 30000.0f, 43640.0f, 0.6875f, 4915.0f, 1.017f, {17360.0f, 24000.0f}, 0.4889f, false},
+      {1, 50000.0f, 43640.0f, 1.146f, 4915.0f, 1.696f, {17360.0f, 24000.0f}, 0.8148f, false},
+      {1, 20000.0f, 43640.0f, 0.4583f, 4915.0f, 0.6782f, {17360.0f, 24000.0f}, 0.3259f, true},
+      {2, 30000.0f, 43640.0f, 0.6875f, 6144.0f, 0.8139f, {11380.0f, 11110.0f, 24000.0f}, 0.0f, true},
+      {3, 10000.0f, 43640.0f, 0.2292f, 8663.0f, 1.154f, {21110.0f, 28500.0f}, 0.0f, false},
+      {4, 30000.0f, 43640.0f, 0.6875f, 6144.0f, 0.8139f, {11380.0f, 11110.0f, 14220.0f}, 0.0f, true},
+      {5, 5000.0f, 43640.0f, 0.1146f, 8663.0f, 0.5771f, {21110.0f, 16890.0f}, 0.0f, true},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(testing::Message() << "variante " << k.variante << ", VSd " << k.VSd);
+    const CisalhamentoLigacao c = VerificarCisalhamentoLigacao(ligacao(k.variante, k.VSd));
+    EXPECT_EQ(c.alma.faixa, 1);
+    ExpectQuatroDigitos(c.alma.VRd, k.VRd, "VRd");
+    ExpectQuatroDigitos(c.razaoAlma, k.razaoAlma, "VSd / VRd");
+    ExpectQuatroDigitos(c.FvRd, k.FvRd, "FvRd");
+    ExpectQuatroDigitos(c.razaoCorte, k.razaoCorte, "FvSd / FvRd");
+    ASSERT_EQ(c.numeroContatos, static_cast<int>(k.FcRd.size()));
+    bool passou = c.almaPassou && c.cortePassou;
+    for (int i = 0; i < c.numeroContatos; ++i) {
+      ExpectQuatroDigitos(c.contatos[i].contato.FcRd, k.FcRd[i], "FcRd");
+      passou = passou && c.contatos[i].passou;
+    }
+    // The seat's bolts on the support have no edge along the force: the bearing limit governs.
+    EXPECT_EQ(c.contatos[c.numeroContatos - 1].semBorda, k.variante == 3 || k.variante == 5);
+    EXPECT_EQ(c.comSolda, k.razaoSolda > 0.0f);
+    if (c.comSolda) {
+      ExpectQuatroDigitos(c.solda.r.FwRd, 61360.0f, "FwRd");
+      ExpectQuatroDigitos(c.solda.razao, k.razaoSolda, "VSd / FwRd");
+      passou = passou && c.solda.passou;
+    }
+    EXPECT_EQ(passou, k.passou);
+  }
+}
+
+// A slender web: tw = 0.3 gives λ = 125 > λr = 1.37·63.25 = 86.65: VRd = 1.24·(69.57 / 125)²·0.60·
+// 40·0.3·2500 / 1.10 = 1.24·0.3098·16 360 = 6285.
+TEST(CompositeCisalhamento, AlmaEsbeltaNaFaixaElastica) {
+  Entradas e = Base();
+  e.tw = 0.3f, e.fy = 2500.0f, e.VSd = 7000.0f;
+  e.np = 6, e.dbw = 1.6f, e.fubAlma = 8250.0f, e.s2 = 7.0f, e.e1 = e.e2 = 4.0f;
+  const CisalhamentoLigacao c = VerificarCisalhamentoLigacao(e);
+  EXPECT_EQ(c.alma.faixa, 3);
+  ExpectQuatroDigitos(c.alma.VRd, 6285.0f, "VRd");
+  EXPECT_FALSE(c.almaPassou);
 }
 
 TEST(CompositeLigacao, RigidezInicial) {
