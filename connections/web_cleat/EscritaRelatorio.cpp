@@ -551,7 +551,11 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
       Anexar(" = " + f_.FormatarValor(a.ca) + "    Coeficiente médio de atrito.");
       Linha("Tb = " + Forca(a.Tb) + "    Força de protensão mínima por parafuso.");
       Linha("Ns = " + f_.FormatarValor(a.Ns) + "    Número de planos de deslizamento.");
-      Formula("fig2_atrito.bmp", Forca(a.Rk), "    Resistência característica.");
+      // The support bolts carry tension as well, which lowers their slip resistance.
+      if (etapa == Etapa::AtritoCalculoApoio) {
+        Linha("FtSd = " + Forca(a.FtSd) + "    Força de tração solicitante de cálculo no parafuso.");
+      }
+      Formula("fig2_atrito.bmp", Forca(a.FfRd), "    Resistência de cálculo ao deslizamento.");
       e.Fim(a.veredito, kAtritoCalculo);
       return;
     }
