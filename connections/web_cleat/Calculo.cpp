@@ -1,5 +1,6 @@
 #include "connections/web_cleat/Calculo.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -208,6 +209,14 @@ Resultado CalculoTflig3::Calcular(Etapa etapa, const Estagios& estagios) {
       return rasgamento::VerificarAlma(d_.Vsd, g, parafusos::dhLiquida(d_.db), d_.viga.tw, d_.acoViga.fy,
                                        d_.acoViga.fu);
     }
+    case Etapa::CisalhamentoAlmaViga: {
+      // Coped at the top by rv; with the bottom cope the beam ends rv above the lower of its own
+      // and the support's bottom (the room the cleat's height takes as well).
+      const float fundo = o_.recorte ? std::min(d_.viga.d, d_.vigaApoio.d) - d_.rv : d_.viga.d;
+      return rasgamento::VerificarCisalhamentoAlma(d_.Vsd, rasgamento::AlturaAlmaRecortada(fundo, d_.rv), d_.n,
+                                                   parafusos::dhLiquida(d_.db), d_.viga.tw, d_.acoViga.fy,
+                                                   d_.acoViga.fu);
+    }
     default:
       EtapaAlheia(etapa);
   }
@@ -377,6 +386,32 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
       return rasgamento::VerificarAlma(d_.Vsd, g, parafusos::dhLiquida(d_.db), d_.viga.tw, d_.acoViga.fy,
                                        d_.acoViga.fu);
     }
+    case Etapa::CisalhamentoAlmaViga: {
+      if (VigaPilar()) EtapaAlheia(etapa);
+      // Coped at the top by the web block's clearance; with the bottom cope the beam ends rv above
+      // the supporting beam's bottom flange, as the cope is decided.
+      const float fundo =
+          o_.recorte ? std::min(d_.viga.d, d_.apoio.d - d_.apoio.tf - d_.rv) : d_.viga.d;
+      return rasgamento::VerificarCisalhamentoAlma(d_.Vsd, rasgamento::AlturaAlmaRecortada(fundo, RecorteAlma()),
+                                                   d_.n, parafusos::dhLiquida(d_.db), d_.viga.tw,
+                                                   d_.acoViga.fy, d_.acoViga.fu);
+    }
+    case Etapa::FlexaoAbasApoio: {
+      alavanca::EntradaAba a;
+      a.T = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Nb;
+      a.m = d_.m;
+      a.t = d_.t;
+      a.e1 = d_.e1;
+      a.e2 = d_.e2;
+      a.s = d_.s;
+      a.db = d_.db;
+      a.fy = d_.acoCantoneiras.fy;
+      return alavanca::VerificarAba(a);
+    }
+    case Etapa::TracaoAlavancaApoio:
+      return alavanca::VerificarTracao(Obter<alavanca::Aba>(Etapa::FlexaoAbasApoio),
+                                       Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdn,
+                                       Obter<parafusos::Tracao>(Etapa::TracaoApoio).FtRd);
     default:
       EtapaAlheia(etapa);
   }

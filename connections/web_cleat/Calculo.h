@@ -23,6 +23,7 @@
 #include <map>
 #include <variant>
 
+#include "connections/web_cleat/Alavanca.h"
 #include "connections/web_cleat/Altura.h"
 #include "connections/web_cleat/Dados.h"
 #include "connections/web_cleat/Parafusos.h"
@@ -41,7 +42,8 @@ using Resultado =
                  parafusos::ForcaTala, parafusos::ForcasApoio, parafusos::ForcaAlma,
                  parafusos::Cisalhamento, parafusos::Tracao, parafusos::Interacao,
                  atrito::ForcaCalculo, atrito::ForcaCaracteristica, atrito::Total, contato::Contato,
-                 secao::Esforcos, secao::Propriedades, rasgamento::Bloco, rasgamento::BlocoAlma>;
+                 secao::Esforcos, secao::Propriedades, rasgamento::Bloco, rasgamento::BlocoAlma,
+                 alavanca::Aba, alavanca::TracaoAlavanca, rasgamento::CisalhamentoAlma>;
 
 // Stores a progress code in cell 109 of the value block.
 using GuardarProgresso = std::function<void(int codigo)>;

@@ -102,6 +102,9 @@ void ConferirRazoes(const teste::Execucao& execucao, const std::map<Etapa, doubl
 //   Anv = 12.264 − 3.5·2.35·0.584 = 7.4606
 //   FRdr1 = (0.6·4500·7.4606 + 4500·1.6498)/1.35 = 20420.5
 //   FRdr2 = (0.6·3450·12.264 + 4500·1.6498)/1.35 = 24304.1;  FRdr = 20420.5;  ratio 0.4897
+// Beam web in shear at the bolt line (NBR 8800:2008, 6.5.5 b), coped at the top by rv = 2:
+//   h0 = 31 − 2 = 29;  Agv = 29·0.584 = 16.936;  Anv = (29 − 4·2.35)·0.584 = 11.4464
+//   0.6·3450·16.936/1.10 = 31870.5;  0.6·4500·11.4464/1.35 = 22892.8;  ratio 10000/22892.8 = 0.4368
 TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
   const ValoresEntrada valores = Valores({
       {5, 485.0f}, {6, 8.0f}, {20, 8.0f}, {3, 635.0f}, {4, 825.0f}, {7, 45.0f}, {8, 100.0f},
@@ -148,10 +151,11 @@ TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
                      {Etapa::SecaoLiquidaMomento, 0.5143},
                      {Etapa::BlocoPlaca, 0.4445},
                      {Etapa::BlocoAlmaViga, 0.4897},
+                     {Etapa::CisalhamentoAlmaViga, 0.4368},
                  },
                  {Etapa::Altura, Etapa::ForcaParafusosTala, Etapa::EsforcosPlaca},
                  {Etapa::AtritoCalculoAlma});
-  EXPECT_EQ(execucao.codigos.back(), 1401);
+  EXPECT_EQ(execucao.codigos.back(), 1701);
 }
 
 ValoresEntrada ValoresCantoneiras(FormaCantoneiras forma) {
@@ -194,12 +198,13 @@ OpcoesCantoneiras OpcoesCantoneirasParafusadas(FormaCantoneiras forma) {
 }
 
 // The double-cleat verification of `o` on the example value block of its form, with its shear
-// Vsd in kN: beam and support of ASTM A572 GR 50, angles of ASTM A36, ASTM A325 bolts, kN,
+// Vsd and tension Nsd in kN: beam and support of ASTM A572 GR 50, angles of ASTM A36, ASTM A325 bolts, kN,
 // rv = rh = 20 mm.
-teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 100.0f) {
+teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 100.0f, float NsdKn = 45.0f) {
   const AcosCantoneirasMPa acos{kA572Gr50, kA572Gr50, kA36};
   ValoresEntrada valores = ValoresCantoneiras(o.forma);
   valores.DefinirReal(8, VsdKn);
+  valores.DefinirReal(7, NsdKn);
   const DadosCantoneiras dados = LerDadosCantoneiras(valores, acos, o.forma, "kN", 20.0f, 20.0f, "ASTM A325");
   CalculoCantoneiras calculo(dados, o);
 
@@ -270,6 +275,14 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 //   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 1.220, fails
 //   horizontal edge, towards the beam end: lf = 7.62 − 3.22 − 1.5 − 1.0275 = 1.8725;  FcRd = 5467.7;
 //   ratio 1.193, fails
+// The outstanding legs under the tension, per bolt as the T-stub's flange (NBR 8800:2008, 6.3.5),
+//   Nb = 4500/6 = 750:  b = 7.62 − 3.22 − 0.635 = 3.765;  b' = 3.765 − 0.9525 = 2.8125;
+//   a' = 3.22 + 0.9525 = 4.1725;  p = min(2·3.765 + 1.905, 3.765 + 2.8575 + 0.9525, 2.8575 + 2.8575,
+//   3.765 + 0.9525 + 2.8575, 5.715) = 5.715;  δ = 1 − 2.055/5.715 = 0.640420
+//   M' = 0.1875·5.715·0.635²·2500 = 1080.20;  Rf = 1080.20·1.64042/2.8125 = 630.04;
+//   ratio 750/630.04 = 1.190, fails (nothing checked the legs)
+//   prying: 750·2.8125 − 1080.20 = 1029.2 above δ·M' = 691.78: Q = 691.78/4.1725 = 165.80
+//   Fdn + Q = 8301.33 + 165.80 = 8467.13 against FtRd = 13063.6;  ratio 0.6481
 TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
   const OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(FormaCantoneiras::VigaPilar);
   const teste::Execucao execucao = ExecutarCantoneiras(o);
@@ -305,10 +318,13 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
                      {Etapa::ContatoFurosAlma, 0.6102},
                      {Etapa::ContatoBordaVerticalAlma, 1.220},
                      {Etapa::ContatoBordaHorizontalAlma, 1.193},
+                     {Etapa::FlexaoAbasApoio, 1.190},
+                     {Etapa::TracaoAlavancaApoio, 0.6481},
                  },
                  {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::ForcaParafusosAlma},
-                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma});
-  EXPECT_EQ(execucao.codigos.back(), 140);
+                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma,
+                  Etapa::FlexaoAbasApoio});
+  EXPECT_EQ(execucao.codigos.back(), 1602);
 }
 
 // Type 51: W310X38.7 (ASTM A572 GR 50) on the web of a W310X52 (d 318, tf 13.2 mm). 318 − 13.2 − 20
@@ -338,6 +354,12 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
 //   Agv = (7.5 − 2 + 11.43)·0.584 = 9.88712;  Anv = 9.88712 − 2.5·2.255·0.584 = 6.59482
 //   FRdr1 = (0.6·4500·6.59482 + 4500·1.03514)/1.35 = 16640.1
 //   FRdr2 = (0.6·3450·9.88712 + 4500·1.03514)/1.35 = 18610.7;  ratio 10000/16640.1 = 0.6010
+// Beam web in shear at the bolt line (NBR 8800:2008, 6.5.5 b): coped at the top by max(rv, rh) = 2,
+//   at the bottom rv above the support's flange, min(31, 31.8 − 1.32 − 2) = 28.48: h0 = 26.48
+//   Agv = 26.48·0.584 = 15.4643;  Anv = (26.48 − 3·2.255)·0.584 = 11.5136
+//   0.6·3450·15.4643/1.10 = 29101.4;  0.6·4500·11.5136/1.35 = 23027.2;  ratio 0.4343
+// The legs as type 50: 1.190, fails;  the bolts with the prying 7271.86 + 165.80 = 7437.66 against
+//   FtRd = 13056.9, 0.5696
 TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
   OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(FormaCantoneiras::VigaViga);
   o.recorte = true;
@@ -372,19 +394,23 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                      {Etapa::ContatoBordaVerticalAlma, 1.220},
                      {Etapa::ContatoBordaHorizontalAlma, 1.193},
                      {Etapa::BlocoAlmaViga, 0.6010},
+                     {Etapa::CisalhamentoAlmaViga, 0.4343},
+                     {Etapa::FlexaoAbasApoio, 1.190},
+                     {Etapa::TracaoAlavancaApoio, 0.5696},
                  },
                  {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::ForcaParafusosAlma},
-                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma});
-  EXPECT_EQ(execucao.codigos.back(), 1501);
+                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma,
+                  Etapa::FlexaoAbasApoio});
+  EXPECT_EQ(execucao.codigos.back(), 1602);
 }
 
-// The control connections of the double cleats: the projects above with Vsd = 50 kN pass every
-// check they write, on a column flange and on a coped beam. The beam-web bolt then carries
-// √((5000/3)² + (0.5·4104.99 + 1500)²) = √(1666.67² + 3552.50²) = 3924.07, and the web's bearing
-// towards the beam end stands at 3924.07/5467.7 = 0.7177. The support bolts' slip against
-// max(5000/3, Fdc) = 1666.67: on the column Fdn = 750 + 0.5·7551.33 = 4525.67,
-// FfRd = 0.33·(14125 − 4525.67)/1.2 = 2639.82, 0.6314; on the beam Fdn = 750 + 0.5·6521.86 =
-// 4010.93, FfRd = 0.33·(14125 − 4010.93)/1.2 = 2781.37, 0.5992.
+// The control connections of the double cleats: the projects above with Vsd = 50 kN and Nsd = 20 kN
+// pass every check they write, on a column flange and on a coped beam. The beam-web bolt then
+// carries √((5000/3)² + (0.5·4104.99 + 2000/3)²) = √(1666.67² + 2719.16²) = 3189.33, and the web's
+// bearing towards the beam end stands at 3189.33/5467.7 = 0.5833. The support bolts' slip against
+// max(5000/3, Fdc) = 1666.67: on the column Fdn = 333.33 + 0.5·7551.33 = 4109.00,
+// FfRd = 0.33·(14125 − 4109.00)/1.2 = 2754.40, 0.6051; on the beam Fdn = 333.33 + 0.5·6521.86 =
+// 3594.26, FfRd = 0.33·(14125 − 3594.26)/1.2 = 2895.95, 0.5755. The legs: 333.33/630.04 = 0.5291.
 // At Vsd = 90 kN the same bolt carries √(3000² + (3694.49 + 1500)²) = 5998.6 and the web's bearing
 // towards the beam end fails at 5998.6/5467.7 = 1.097; adding the shares at right angles,
 // √((0.9·5287.91)² + 1500²) = 4989.9, passed it at 0.9126.
@@ -392,16 +418,19 @@ TEST(WebCleatCasos, DoubleCleatsControlConnectionsPass) {
   for (const FormaCantoneiras forma : {FormaCantoneiras::VigaPilar, FormaCantoneiras::VigaViga}) {
     OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(forma);
     o.recorte = forma == FormaCantoneiras::VigaViga;
-    const teste::Execucao execucao = ExecutarCantoneiras(o, 50.0f);
+    const teste::Execucao execucao = ExecutarCantoneiras(o, 50.0f, 20.0f);
     for (const Etapa etapa : execucao.ordem) {
       EXPECT_TRUE(teste::Passa(execucao.escritos.at(etapa))) << "etapa " << static_cast<int>(etapa);
     }
     const auto razao = teste::Razao(execucao.escritos.at(Etapa::ContatoBordaHorizontalAlma));
     ASSERT_TRUE(razao);
-    ExpectQuatroDigitos(*razao, 0.7177, "towards the beam end");
+    ExpectQuatroDigitos(*razao, 0.5833, "towards the beam end");
     const auto atrito = teste::Razao(execucao.escritos.at(Etapa::AtritoCalculoApoio));
     ASSERT_TRUE(atrito);
-    ExpectQuatroDigitos(*atrito, forma == FormaCantoneiras::VigaPilar ? 0.6314 : 0.5992, "support slip");
+    ExpectQuatroDigitos(*atrito, forma == FormaCantoneiras::VigaPilar ? 0.6051 : 0.5755, "support slip");
+    const auto abas = teste::Razao(execucao.escritos.at(Etapa::FlexaoAbasApoio));
+    ASSERT_TRUE(abas);
+    ExpectQuatroDigitos(*abas, 0.5291, "legs");
 
     const teste::Execucao noventa = ExecutarCantoneiras(o, 90.0f);
     const auto& borda = noventa.escritos.at(Etapa::ContatoBordaHorizontalAlma);
