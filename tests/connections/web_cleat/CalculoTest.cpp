@@ -154,6 +154,23 @@ TEST(WebCleatCalculoTflig3, TwoLinesKeepTheEdgeAndTheForcePerBoltOfOneLine) {
   EXPECT_FLOAT_EQ(c2.Obter<secao::Esforcos>(Etapa::EsforcosPlaca).Mt, 85000.0f);
 }
 
+// Slip of the single cleat (NBR 8800:2008, 6.3.4.3) with the shear check's force on the most loaded
+// bolt: the hand case of 100 kN fails at 4611.47/4412.65 = 1.045; the control at Vsd = 90 kN passes,
+// Fd = √((1125 + 9000·5.5·9/180)² + 2250²) = √(3600² + 2250²) = 4245.29, ratio 0.9621.
+TEST(WebCleatCalculoTflig3, SlipTakesTheMostLoadedBoltAndPassesTheControl) {
+  DadosTflig3 d = TalaW310();
+  CalculoTflig3 caso(d, Parafusada());
+  const auto& falha = caso.Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma);
+  EXPECT_FALSE(falha.veredito.passa);
+  ExpectQuatroDigitos(*falha.veredito.razao, 1.045, "100 kN");
+  d.Vsd = 9000.0f;
+  CalculoTflig3 controle(d, Parafusada());
+  const auto& a = controle.Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma);
+  ExpectQuatroDigitos(a.F, 4245, "Fd");
+  EXPECT_TRUE(a.veredito.passa);
+  ExpectQuatroDigitos(*a.veredito.razao, 0.9621, "90 kN");
+}
+
 TEST(WebCleatCalculoTflig3, WeldedCleatHandsTheWeldStressToTheBeamWeb) {
   DadosTflig3 d = TalaW310();
   d.bw2 = 1.2f;                 // the support weld does not enter
