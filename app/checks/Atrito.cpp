@@ -1,28 +1,39 @@
 #include "app/checks/Atrito.h"
 
+#include <algorithm>
+
 #include "app/core/Numeros.h"
 
 namespace pelvarn::checks::atrito {
 
-float Vk(float P, float n) { return P / (1.4 * n); }
+namespace {
+constexpr double kUmSobreGamaE = 1.0 / 1.2;  // 1/γe, γe = 1.20 (kGamaE)
+}  // namespace
 
-float F(float Vk) { return Vk * 1.4; }
+float FfRd(float mu, float Ch, float FTb, float ns, float FtSd) {
+  // NBR 8800:2008, 6.3.4.3: the characteristic resistance in single precision, then the
+  // resistance factor, as the families worked it before
+  const double fator = kFatorProtensao;
+  const double tracao = 1.0 - FtSd / (fator * FTb);
+  const auto caracteristica = static_cast<float>(fator * mu * Ch * FTb * ns * tracao);
+  return static_cast<float>(caracteristica * kUmSobreGamaE);
+}
 
-float Rk(float ca, float Tb, float Ns) { return 1.13 * ca * Tb * Ns; }
+float ForcaNoParafuso(float P, float n, float Fmax) { return std::max(P / n, Fmax); }
 
 float Fv(float fub) { return fub > 4150.0f ? 1170.0f : 1450.0f; }
 
 float Rkv(float Ns, float Ab, float Fv) { return Ns * Ab * Fv; }
 
-float Rt(float Tb, float Fdn) { return 0.28 * (Tb - Fdn); }
-
-float Rc(float Tb) { return 0.28 * Tb; }
+float ResistenciaZona(float mu, float Tb, float Ft) {
+  const float clausula = FfRd(mu, kChFuroPadrao, Tb, 1.0f, Ft);
+  const float caracteristica = kFatorCaracteristico * kFatorAtritoTotal * mu * (Tb - Ft);
+  return std::min(clausula, caracteristica);
+}
 
 float Rtot(float n, float k, float Rt, float Rc) {
   return 2.0f * (n - k) * Rt + 2.0f * k * Rc;
 }
-
-float Vtot(float P) { return P / 1.4; }
 
 bool ClasseA(float ca) { return Igual(ca, 0.33f, 0.001f); }
 
@@ -32,22 +43,22 @@ bool AtritoPermitidoPorNome(std::string_view parafuso) {
   return parafuso.find("A307") == std::string_view::npos;
 }
 
-ForcaCalculo VerificarForcaCalculo(float P, float n, float ca, float Tb, float Ns) {
+ForcaCalculo VerificarForcaCalculo(float F, float ca, float Tb, float Ns, float FtSd) {
   ForcaCalculo c;
-  c.Vk = Vk(P, n);
-  c.F = F(c.Vk);
+  c.F = F;
   c.ca = ca;
   c.Tb = Tb;
   c.Ns = Ns;
-  c.Rk = Rk(ca, Tb, Ns);
-  c.veredito = Comparar(c.F, c.Rk);
+  c.FtSd = FtSd;
+  c.FfRd = FfRd(ca, c.Ch, Tb, Ns, FtSd);
+  c.veredito = Comparar(c.F, c.FfRd);
   return c;
 }
 
-ForcaCaracteristica VerificarForcaCaracteristica(float P, float n, float db, float fub, float Ns) {
+ForcaCaracteristica VerificarForcaCaracteristica(float F, float db, float fub, float Ns) {
   ForcaCaracteristica c;
   c.Ab = AreaParafuso(db);
-  c.Vk = Vk(P, n);
+  c.Vk = F / kFatorCaracteristico;
   c.Fv = Fv(fub);
   c.Ns = Ns;
   c.Rkv = Rkv(Ns, c.Ab, c.Fv);
@@ -55,15 +66,15 @@ ForcaCaracteristica VerificarForcaCaracteristica(float P, float n, float db, flo
   return c;
 }
 
-Total VerificarTotal(float P, float n, float k, float Tb, float Fdn) {
+Total VerificarTotal(float Vsd, float n, float k, float mu, float Tb, float Fdn) {
   Total t;
-  t.Rt = Rt(Tb, Fdn);
-  t.Rc = Rc(Tb);
+  t.Rt = ResistenciaZona(mu, Tb, Fdn);
+  t.Rc = ResistenciaZona(mu, Tb, 0.0f);
   t.n = n;
   t.k = k;
   t.Rtot = Rtot(n, k, t.Rt, t.Rc);
-  t.Vtot = Vtot(P);
-  t.veredito = Comparar(t.Vtot, t.Rtot);
+  t.Vsd = Vsd;
+  t.veredito = Comparar(t.Vsd, t.Rtot);
   return t;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Slip-critical (friction) bolt checks, shared by the families with friction-type bolts. kgf, cm, kgf/cm².
+// Slip-critical (friction) bolt checks, shared by every family with friction-type bolts. kgf, cm,
+// kgf/cm².
 //
-// P is the design force that the bolt group carries (Vsd, or Nsd for the bolts through the beam
-// web of the double cleats) and n the bolts of one line or of one angle leg.
+// The program checks slip with the design (factored) forces, so every family takes the ultimate
+// form of NBR 8800:2008, 6.3.4.3 with γe, and the tension term where the bolts carry tension.
 
 #include <string_view>
 
@@ -11,24 +12,29 @@
 
 namespace pelvarn::checks::atrito {
 
-// Force on one bolt at characteristic level, Vk = P / (1.4·n).
-float Vk(float P, float n);
-// Design force on one bolt, F = Vk·1.4 = P / n.
-float F(float Vk);
-// Slip resistance of one bolt, Rk = 1.13·μ·Tb·Ns (NBR 8800:2008, 6.3.4.3).
-float Rk(float ca, float Tb, float Ns);
+// NBR 8800:2008, 6.3.4.3: γe for slip checked with the design forces.
+inline constexpr float kGamaE = 1.20f;
+// NBR 8800:2008, 6.3.4.3: Ch = 1.00 for standard holes (every family drills standard holes).
+inline constexpr float kChFuroPadrao = 1.00f;
+// The factor of the minimum pretension FTb in 6.3.4.3.
+inline constexpr float kFatorProtensao = 1.13f;
+// The load factor between design and characteristic forces of the characteristic checks.
+inline constexpr float kFatorCaracteristico = 1.4f;
+
+// NBR 8800:2008, 6.3.4.3: slip resistance of one bolt,
+// Ff,Rd = 1.13·μ·Ch·FTb·ns·(1 − Ft,Sd/(1.13·FTb))/γe, Ft,Sd the design tension on the bolt (0 where
+// the bolts carry none). A tension above 1.13·FTb leaves it negative: the check fails.
+float FfRd(float mu, float Ch, float FTb, float ns, float FtSd);
+
+// The design shear a bolt of the group takes in the slip check: the larger of the group's force over
+// the bolts of one line, P/n, and the force on the most loaded bolt that the bearing-type checks
+// take (with the eccentric moment), so that slip never takes less than shear.
+float ForcaNoParafuso(float P, float n, float Fmax);
+
 // Characteristic shear strength of the bolt: 1170 kgf/cm² when fub > 4150 kgf/cm², else 1450.
 float Fv(float fub);
 // Characteristic shear resistance of one bolt, Rkv = Ns·Ab·Fv.
 float Rkv(float Ns, float Ab, float Fv);
-// Slip resistance of one bolt in the tension zone, Rt = 0.28·(Tb − Fdn), and in the compression
-// zone, Rc = 0.28·Tb.
-float Rt(float Tb, float Fdn);
-float Rc(float Tb);
-// Total slip resistance of the two angles, Rtot = 2·(n − k)·Rt + 2·k·Rc.
-float Rtot(float n, float k, float Rt, float Rc);
-// Total characteristic force on the bolts at the support, P / 1.4 (= n·Vk).
-float Vtot(float P);
 
 // The characteristic check is made for surfaces of class A: μ within 0.001 of 0.33.
 bool ClasseA(float ca);
@@ -39,38 +45,49 @@ bool AtritoPermitidoPorNome(std::string_view parafuso);
 
 // "Verificação para força cortante de cálculo".
 struct ForcaCalculo {
-  float Vk = 0;
-  float F = 0;     // "F = "
+  float F = 0;     // "F = ", the design shear on the bolt
   float ca = 0;    // μ, after "fig1_atrito.bmp"
+  float Ch = kChFuroPadrao;
   float Tb = 0;    // "Tb = "
   float Ns = 0;    // "Ns = "
-  float Rk = 0;
-  Veredito veredito;  // F against Rk
+  float FtSd = 0;  // design tension on the bolt ("FtSd = " where the bolts carry tension)
+  float FfRd = 0;  // after "fig2_atrito.bmp"
+  Veredito veredito;  // F against FfRd; a FfRd of zero or less fails without a ratio
 };
 
 // Tb is the minimum pretension of the bolt (ProtensaoMinima), Ns the slip planes.
-ForcaCalculo VerificarForcaCalculo(float P, float n, float ca, float Tb, float Ns);
+ForcaCalculo VerificarForcaCalculo(float F, float ca, float Tb, float Ns, float FtSd = 0.0f);
 
 // "Verificação para força cortante característica".
 struct ForcaCaracteristica {
   float Ab = 0;   // "Ab = "
-  float Vk = 0;   // "V = "
+  float Vk = 0;   // "V = ", F/1.4
   float Fv = 0;   // "Fv = "
   float Ns = 0;
   float Rkv = 0;
   Veredito veredito;  // Vk against Rkv
 };
 
-ForcaCaracteristica VerificarForcaCaracteristica(float P, float n, float db, float fub, float Ns);
+// F is the design shear on the bolt of the design-force check; the characteristic force is F/1.4.
+ForcaCaracteristica VerificarForcaCaracteristica(float F, float db, float fub, float Ns);
+
+// The double cleats' total slip resistance at the support, per bolt of the tension zone (Ft = Fdn)
+// and of the compression zone (Ft = 0), at design level: the smaller of NBR 8800:2008, 6.3.4.3
+// with one slip plane, Ff,Rd(Ft), and the characteristic 0.80·μ·(Tb − Ft) brought to design level,
+// 1.4·0.80·μ·(Tb − Ft) (the stricter where the tension nears the pretension).
+inline constexpr float kFatorAtritoTotal = 0.80f;
+float ResistenciaZona(float mu, float Tb, float Ft);
+// Total slip resistance of the two angles, Rtot = 2·(n − k)·Rt + 2·k·Rc.
+float Rtot(float n, float k, float Rt, float Rc);
 
 // "Verificação da resistência total da conexão ao deslizamento" of the bolts at the support.
 struct Total {
   float Rt = 0, Rc = 0, Rtot = 0;
   float n = 0, k = 0;
-  float Vtot = 0;     // P / 1.4, the force compared
-  Veredito veredito;  // Vtot against Rtot; a Rtot of zero or less fails without a ratio
+  float Vsd = 0;      // the design shear of the connection, compared
+  Veredito veredito;  // Vsd against Rtot; a Rtot of zero or less fails without a ratio
 };
 
-Total VerificarTotal(float P, float n, float k, float Tb, float Fdn);
+Total VerificarTotal(float Vsd, float n, float k, float mu, float Tb, float Fdn);
 
 }  // namespace pelvarn::checks::atrito

@@ -25,6 +25,15 @@ float RazaoAlavanca(float T, float bLinha, float Mlinha, float delta) {
 
 float ForcaAlavanca(float T, float bLinha, float Mlinha, float aLinha) { return (T * bLinha - Mlinha) / aLinha; }
 
+float ResistenciaFlexaoAlavanca(float Mlinha, float delta, float bLinha) {
+  return Mlinha * (1.0f + delta) / bLinha;
+}
+
+float ForcaAlavancaLimitada(float T, float bLinha, float Mlinha, float aLinha, float delta) {
+  const float excesso = std::clamp(T * bLinha - Mlinha, 0.0f, delta * Mlinha);
+  return excesso / aLinha;
+}
+
 float EspessuraSemAlavanca(float T, float bLinha, float p, float fy) {
   return 4.0f * sys::calc::sqrt(T * bLinha / (3.0f * p * fy));
 }

@@ -23,6 +23,14 @@ float RazaoAlavanca(float T, float bLinha, float Mlinha, float delta);
 // Q = (T·b' − M') / a': the prying force added to each bolt in tension.
 float ForcaAlavanca(float T, float bLinha, float Mlinha, float aLinha);
 
+// T = M'·(1 + δ) / b': the tension per bolt that bends the plate into its mechanism with hinges at
+// the face and at the bolt line, the prying at its full (α = 1); above it the plate fails.
+float ResistenciaFlexaoAlavanca(float Mlinha, float delta, float bLinha);
+
+// The prying force the plate adds to each bolt (NBR 8800:2008, 6.3.5) for α between 0 and 1:
+// Q = (T·b' − M') / a', none where T·b' ≤ M', and at most δ·M' / a' (α = 1).
+float ForcaAlavancaLimitada(float T, float bLinha, float Mlinha, float aLinha, float delta);
+
 // t' = 4·√(T·b' / (3·p·fy)): the plate thickness without prying.
 float EspessuraSemAlavanca(float T, float bLinha, float p, float fy);
 

@@ -253,10 +253,10 @@ std::optional<Atrito> VerificarAtrito(const Entradas& e) {
   const float VSd = static_cast<float>(e.VSd);
   const float npc = static_cast<float>(e.npc);
   Atrito a;
-  a.calculo = atrito::VerificarForcaCalculo(VSd, npc, e.opcoes.mu, e.opcoes.Tb, kPlanosDeslizamento);
+  a.calculo = atrito::VerificarForcaCalculo(VSd / npc, e.opcoes.mu, e.opcoes.Tb, kPlanosDeslizamento);
   if (atrito::ClasseA(e.opcoes.mu)) {
     a.caracteristica =
-        atrito::VerificarForcaCaracteristica(VSd, npc, static_cast<float>(e.d1), fub, kPlanosDeslizamento);
+        atrito::VerificarForcaCaracteristica(VSd / npc, static_cast<float>(e.d1), fub, kPlanosDeslizamento);
   }
   return a;
 }

@@ -252,7 +252,7 @@ class RelatorioLvpt {
     Par("fig1_atrito.bmp", w_.Numero(a.ca), "    Coeficiente médio de atrito.");
     w_.Linha("Tb = " + w_.Forca(a.Tb) + "    Força de protensão mínima por parafuso.");
     w_.Linha("Ns = " + w_.Numero(a.Ns) + "    Número de planos de deslizamento.");
-    Par("fig2_atrito.bmp", w_.Forca(a.Rk), "    Resistência característica.");
+    Par("fig2_atrito.bmp", w_.Forca(a.FfRd), "    Resistência de cálculo ao deslizamento.");
     FimAtrito(a.veredito, "fig3_atrito.bmp", "fig4_atrito.bmp", "fig5_atrito.bmp");
     if (!atrito.caracteristica) return;
     const checks::atrito::ForcaCaracteristica& k = *atrito.caracteristica;

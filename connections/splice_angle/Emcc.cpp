@@ -217,13 +217,13 @@ GrupoLaminado GrupoDeParafusos(const Entradas& e, const CabecaLaminada& c, const
   g.corte.FvRd = checks::emenda::FvRd(g.PC, o.rosca, g.corte.Ab, e.fub);
   g.corte.v = Comparar(g.Fp, g.corte.FvRd);
 
-  // Slip: the design force against μ·1.13·Tb·Ns, the characteristic force Fp / 1.4 against the
-  // characteristic shear resistance.
+  // Slip: the design force against 1.13·μ·Ch·Tb·Ns/γe (NBR 8800:2008, 6.3.4.3), the
+  // characteristic force Fp / 1.4 against the characteristic shear resistance.
   const float Ns = Planos(r.planosAtrito, o);
   if (r.deslizamento) {
     Deslizamento d;
     d.F = g.Fp;
-    d.R = checks::atrito::Rk(o.ca, c.Tb, 1.0f);
+    d.R = checks::atrito::FfRd(o.ca, checks::atrito::kChFuroPadrao, c.Tb, 1.0f, 0.0f);
     d.v = Comparar(d.F, d.R);
     g.deslizamento = d;
   } else if (o.atrito) {
@@ -232,7 +232,7 @@ GrupoLaminado GrupoDeParafusos(const Entradas& e, const CabecaLaminada& c, const
     a.ca = o.ca;
     a.Tb = c.Tb;
     a.Ns = Ns;
-    a.FfRd = checks::atrito::Rk(o.ca, c.Tb, Ns);
+    a.FfRd = checks::atrito::FfRd(o.ca, checks::atrito::kChFuroPadrao, c.Tb, Ns, 0.0f);
     a.v = Comparar(a.F, a.FfRd);
     g.atritoCalculo = a;
     if (checks::atrito::ClasseA(o.ca)) {

@@ -141,7 +141,7 @@ void CorteEAtrito(Escrita& w, const TextosGrupoLaminado& t, const GrupoLaminado&
     w.Figura("fig1_atrito.bmp", " = " + w.Numero(a.ca) + kExpl + "Coeficiente médio de atrito.");
     w.Linha("Tb = " + w.Forca(a.Tb) + kExpl + "Força de protensão mínima por parafuso.");
     w.Linha("Ns = " + w.SemUnidade(a.Ns) + kExpl + "Número de planos de deslizamento.");
-    w.Figura("fig2_atrito.bmp", " = " + w.Forca(a.FfRd) + kExpl + "Resistência característica.");
+    w.Figura("fig2_atrito.bmp", " = " + w.Forca(a.FfRd) + kExpl + "Resistência de cálculo ao deslizamento.");
     w.Fim(a.v, {"fig3_atrito.bmp", "fig4_atrito.bmp", kConselhoAtrito, "fig5_atrito.bmp"});
   }
   if (g.atritoCaracteristico) {

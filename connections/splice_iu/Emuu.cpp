@@ -132,8 +132,8 @@ LigacaoLaminado VerificarLigacaoLaminado(const Entradas& e, const AreasLaminado&
   l.corte.FvRd = checks::emenda::FvRd(g.PC, e.opcoes.rosca, l.corte.Ab, e.fub);
   l.corte.v = Comparar(g.Fp, l.corte.FvRd);
 
-  // Slip: the design force against 1.13·μ·Tb·Ns, the characteristic force Fp / 1.4 against
-  // Ns·Ab·Fv.
+  // Slip: the design force against 1.13·μ·Ch·Tb·Ns/γe (NBR 8800:2008, 6.3.4.3), the
+  // characteristic force Fp / 1.4 against Ns·Ab·Fv.
   progresso.Marcar(codigos[1]);
   const float Tb = ProtensaoMinima(parte.db, e.opcoes.parafuso);
   if (e.opcoes.atrito) {
@@ -142,7 +142,7 @@ LigacaoLaminado VerificarLigacaoLaminado(const Entradas& e, const AreasLaminado&
     c.ca = e.opcoes.ca;
     c.Tb = Tb;
     c.Ns = g.PC;
-    c.FfRd = checks::atrito::Rk(c.ca, Tb, c.Ns);
+    c.FfRd = checks::atrito::FfRd(c.ca, checks::atrito::kChFuroPadrao, Tb, c.Ns, 0.0f);
     c.v = Comparar(c.F, c.FfRd);
     l.atritoCalculo = c;
     if (checks::atrito::ClasseA(e.opcoes.ca)) {

@@ -197,7 +197,7 @@ AtritoCalculo VerificarAtritoCalculo(float F, float ca, float Tb, float Ns) {
   a.ca = ca;
   a.Tb = Tb;
   a.Ns = Ns;
-  a.FfRd = checks::atrito::Rk(ca, Tb, Ns);
+  a.FfRd = checks::atrito::FfRd(ca, checks::atrito::kChFuroPadrao, Tb, Ns, 0.0f);
   a.v = Comparar(F, a.FfRd);
   return a;
 }

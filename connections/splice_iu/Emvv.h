@@ -88,7 +88,7 @@ struct CorteParafuso {
 };
 CorteParafuso VerificarCorteParafuso(float F, float planos, float db, float fub, bool rosca);
 
-// Slip at the design force: FfRd = 1.13·μ·Tb·Ns against F.
+// Slip at the design force (NBR 8800:2008, 6.3.4.3): FfRd = 1.13·μ·Ch·Tb·Ns/γe against F.
 struct AtritoCalculo {
   float F = 0, ca = 0, Tb = 0, Ns = 0, FfRd = 0;
   checks::Veredito v;

@@ -111,7 +111,7 @@ void Atrito(Escrita& w, const std::optional<AtritoCalculo>& c, const std::option
     w.Figura("fig1_atrito.bmp", " = " + w.Numero(c->ca) + kExpl + "Coeficiente médio de atrito.");
     w.Linha("Tb = " + w.Forca(c->Tb) + kExpl + "Força de protensão mínima por parafuso.");
     w.Linha("Ns = " + w.SemUnidade(c->Ns) + kExpl + "Número de planos de deslizamento.");
-    w.Figura("fig2_atrito.bmp", " = " + w.Forca(c->FfRd) + kExpl + "Resistência característica.");
+    w.Figura("fig2_atrito.bmp", " = " + w.Forca(c->FfRd) + kExpl + "Resistência de cálculo ao deslizamento.");
     w.Fim(c->v, {"fig3_atrito.bmp", "fig4_atrito.bmp", kConselhoAtrito, "fig5_atrito.bmp"});
   }
   if (k) {

@@ -161,7 +161,7 @@ void GrupoDeParafusos(Escrita& w, const TextosGrupo& t, const GrupoParafusos& g,
     w.Figura("fig1_atrito.bmp", " = " + w.Numero(a.ca) + explicacao + "Coeficiente médio de atrito.");
     w.Linha("Tb = " + w.Forca(a.Tb) + explicacao + "Força de protensão mínima por parafuso.");
     w.Linha("Ns = " + w.SemUnidade(a.Ns) + explicacao + "Número de planos de deslizamento.");
-    w.Figura("fig6_eme.bmp", " = " + w.Forca(a.FfRd) + explicacao + "Resistência característica.");
+    w.Figura("fig6_eme.bmp", " = " + w.Forca(a.FfRd) + explicacao + "Resistência de cálculo ao deslizamento.");
     w.Fim(a.v, {"fig3_atrito.bmp", "fig4_atrito.bmp", kConselhoAtrito, "fig5_atrito.bmp"});
   }
   if (g.atritoCaracteristico) {

@@ -18,7 +18,6 @@ using checks::kUmSobre135;
 
 namespace {
 
-constexpr double kUmSobre12 = 1.0 / 1.2;  // slip resistance (γ of NBR 8800:2008, 6.3.4.3)
 constexpr double kUmTerco = 1.0 / 3.0;
 constexpr double kUmSexto = 1.0 / 6.0;
 constexpr double kUmDozeAvos = 1.0 / 12.0;
@@ -82,7 +81,7 @@ Deslizamento VerificarDeslizamento(float Fp, float d, std::string_view parafuso,
   s.mu = mu;
   s.FTb = ProtensaoMinima(d, parafuso);
   s.ns = ns;
-  s.v = Verificar(Fp, static_cast<float>(checks::atrito::Rk(mu, s.FTb, ns) * kUmSobre12));
+  s.v = Verificar(Fp, checks::atrito::FfRd(mu, checks::atrito::kChFuroPadrao, s.FTb, ns, 0.0f));
   return s;
 }
 

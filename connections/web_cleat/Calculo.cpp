@@ -1,5 +1,6 @@
 #include "connections/web_cleat/Calculo.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,10 @@ constexpr std::array<int, 3> kSemCodigos{};
 
 // The two angles of the double web cleats, one on each side of the beam web.
 constexpr float kCantoneiras = 2.0f;
+
+// Slip planes of a bolt: one through the cleat or one angle leg, two through both angles.
+constexpr float kPlanoUnico = 1.0f;
+constexpr float kDoisPlanos = 2.0f;
 
 // The force that the beam's shear and axial force together put on the bolt group, √(Vsd² + Nsd²).
 float Resultante(float Vsd, float Nsd) { return sys::calc::sqrt(Vsd * Vsd + Nsd * Nsd); }
@@ -67,6 +72,12 @@ const Resultado& Calculo::Executar(Etapa etapa, const std::array<int, 3>& codigo
 
 CalculoTflig3::CalculoTflig3(DadosTflig3 dados, OpcoesTflig3 opcoes)
     : d_(std::move(dados)), o_(opcoes) {}
+
+float CalculoTflig3::ForcaAtritoAlma() {
+  // The group's force over one line's bolts, or the most loaded bolt's Fd where larger.
+  return atrito::ForcaNoParafuso(Resultante(d_.Vsd, d_.Nsd), d_.n,
+                                 Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd);
+}
 
 float CalculoTflig3::EspacamentoFuros() const {
   // With two lines the holes stand g apart across the lines as well as s along them.
@@ -147,11 +158,11 @@ Resultado CalculoTflig3::Calcular(Etapa etapa, const Estagios& estagios) {
       return parafusos::VerificarCisalhamento(
           Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd, d_.db, d_.fub, o_.rosca);
     case Etapa::AtritoCalculoAlma:
-      // The bolts carry the beam's shear and axial force together.
-      return atrito::VerificarForcaCalculo(Resultante(d_.Vsd, d_.Nsd), d_.n, o_.ca,
-                                           ProtensaoMinima(d_.db, d_.parafuso), 1.0f);
+      // The most loaded bolt, with the eccentric moment, as in the shear check.
+      return atrito::VerificarForcaCalculo(ForcaAtritoAlma(), o_.ca, ProtensaoMinima(d_.db, d_.parafuso),
+                                           kPlanoUnico);
     case Etapa::AtritoCaracteristicaAlma:
-      return atrito::VerificarForcaCaracteristica(Resultante(d_.Vsd, d_.Nsd), d_.n, d_.db, d_.fub, 1.0f);
+      return atrito::VerificarForcaCaracteristica(ForcaAtritoAlma(), d_.db, d_.fub, kPlanoUnico);
     case Etapa::ContatoFurosAlma:
       return ContatoAlma(nbr8800::lfEntreFuros(EspacamentoFuros(), dh));
     case Etapa::ContatoBordaVerticalAlma:
@@ -198,6 +209,14 @@ Resultado CalculoTflig3::Calcular(Etapa etapa, const Estagios& estagios) {
       return rasgamento::VerificarAlma(d_.Vsd, g, parafusos::dhLiquida(d_.db), d_.viga.tw, d_.acoViga.fy,
                                        d_.acoViga.fu);
     }
+    case Etapa::CisalhamentoAlmaViga: {
+      // Coped at the top by rv; with the bottom cope the beam ends rv above the lower of its own
+      // and the support's bottom (the room the cleat's height takes as well).
+      const float fundo = o_.recorte ? std::min(d_.viga.d, d_.vigaApoio.d) - d_.rv : d_.viga.d;
+      return rasgamento::VerificarCisalhamentoAlma(d_.Vsd, rasgamento::AlturaAlmaRecortada(fundo, d_.rv), d_.n,
+                                                   parafusos::dhLiquida(d_.db), d_.viga.tw, d_.acoViga.fy,
+                                                   d_.acoViga.fu);
+    }
     default:
       EtapaAlheia(etapa);
   }
@@ -212,14 +231,10 @@ float CalculoCantoneiras::hc() const { return altura::hc(d_.n, d_.s, d_.e2); }
 
 float CalculoCantoneiras::Tb() const { return ProtensaoMinima(d_.db, d_.parafuso); }
 
-float CalculoCantoneiras::FdcAlma() {
-  // A bolt through the beam web and both angles takes what one angle's bolt passes to the
-  // support on each side, 2·Fdc, and besides its share of the beam's axial force along the beam,
-  // Nsd/n, at right angles to both components of Fdc (NBR 8800:2008, 6.3.3.2: the connection's
-  // force over the bolts that carry it): √((2·Fdc)² + (Nsd/n)²), over its two shear planes.
-  const float Fdc2 = 2.0f * Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc;
-  const float Nb = d_.Nsd / d_.n;
-  return sys::calc::sqrt(Fdc2 * Fdc2 + Nb * Nb);
+float CalculoCantoneiras::FdcAlma() { return Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma).Fdc; }
+
+float CalculoCantoneiras::ForcaAtritoApoio() {
+  return atrito::ForcaNoParafuso(d_.Vsd, d_.n, Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc);
 }
 
 float CalculoCantoneiras::RecorteAlma() const {
@@ -275,13 +290,16 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
       return parafusos::VerificarInteracao(f.Fdn, Obter<parafusos::Tracao>(Etapa::TracaoApoio).FtRd, f.Fdc,
                                            Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoApoio).Rd);
     }
-    case Etapa::AtritoCalculoApoio:
-      return atrito::VerificarForcaCalculo(d_.Vsd, d_.n, o_.ca, Tb(), 1.0f);
+    case Etapa::AtritoCalculoApoio: {
+      // The most loaded bolt's shear Fdc with its tension Fdn (NBR 8800:2008, 6.3.4.3).
+      const auto& f = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio);
+      return atrito::VerificarForcaCalculo(ForcaAtritoApoio(), o_.ca, Tb(), kPlanoUnico, f.Fdn);
+    }
     case Etapa::AtritoCaracteristicaApoio:
-      return atrito::VerificarForcaCaracteristica(d_.Vsd, d_.n, d_.db, d_.fub, 1.0f);
+      return atrito::VerificarForcaCaracteristica(ForcaAtritoApoio(), d_.db, d_.fub, kPlanoUnico);
     case Etapa::AtritoTotalApoio: {
       const auto& f = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio);
-      return atrito::VerificarTotal(d_.Vsd, d_.n, f.k, Tb(), f.Fdn);
+      return atrito::VerificarTotal(d_.Vsd, d_.n, f.k, o_.ca, Tb(), f.Fdn);
     }
     case Etapa::ContatoFurosApoio:
     case Etapa::ContatoBordaApoio: {
@@ -329,15 +347,25 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
     case Etapa::TensaoAlmaCantoneiras:
       return rasgamento::VerificarTensaoAlma(Obter<solda::Grupo>(Etapa::SoldaAlma).fr, d_.bw,
                                              d_.viga.tw, d_.acoViga.fy);
-    case Etapa::ForcaParafusosAlma:
-      return parafusos::ForcaAlma{FdcAlma()};
+    case Etapa::ForcaParafusosAlma: {
+      parafusos::EntradaAlma a;
+      a.Vsd = d_.Vsd;
+      a.Nsd = d_.Nsd;
+      a.n = d_.n;
+      a.s = d_.s;
+      a.m = d_.m;
+      a.e1 = d_.e1;
+      a.Fm = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fm;
+      a.excentricidade = o_.excentricidade;
+      return parafusos::ForcaNaAlma(a);
+    }
     case Etapa::CisalhamentoAlma:
       return parafusos::VerificarCisalhamentoDoisPlanos(FdcAlma(), d_.db, d_.fub, o_.rosca);
     case Etapa::AtritoCalculoAlma:
-      // The bolts through the beam web carry its shear and axial force together.
-      return atrito::VerificarForcaCalculo(Resultante(d_.Vsd, d_.Nsd), d_.n, o_.ca, Tb(), 2.0f);
+      // The end bolt's in-line force, as in the shear check, over its two slip planes.
+      return atrito::VerificarForcaCalculo(FdcAlma(), o_.ca, Tb(), kDoisPlanos);
     case Etapa::AtritoCaracteristicaAlma:
-      return atrito::VerificarForcaCaracteristica(Resultante(d_.Vsd, d_.Nsd), d_.n, d_.db, d_.fub, 2.0f);
+      return atrito::VerificarForcaCaracteristica(FdcAlma(), d_.db, d_.fub, kDoisPlanos);
     case Etapa::ContatoFurosAlma:
     case Etapa::ContatoBordaVerticalAlma:
     case Etapa::ContatoBordaHorizontalAlma: {
@@ -358,6 +386,32 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
       return rasgamento::VerificarAlma(d_.Vsd, g, parafusos::dhLiquida(d_.db), d_.viga.tw, d_.acoViga.fy,
                                        d_.acoViga.fu);
     }
+    case Etapa::CisalhamentoAlmaViga: {
+      if (VigaPilar()) EtapaAlheia(etapa);
+      // Coped at the top by the web block's clearance; with the bottom cope the beam ends rv above
+      // the supporting beam's bottom flange, as the cope is decided.
+      const float fundo =
+          o_.recorte ? std::min(d_.viga.d, d_.apoio.d - d_.apoio.tf - d_.rv) : d_.viga.d;
+      return rasgamento::VerificarCisalhamentoAlma(d_.Vsd, rasgamento::AlturaAlmaRecortada(fundo, RecorteAlma()),
+                                                   d_.n, parafusos::dhLiquida(d_.db), d_.viga.tw,
+                                                   d_.acoViga.fy, d_.acoViga.fu);
+    }
+    case Etapa::FlexaoAbasApoio: {
+      alavanca::EntradaAba a;
+      a.T = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Nb;
+      a.m = d_.m;
+      a.t = d_.t;
+      a.e1 = d_.e1;
+      a.e2 = d_.e2;
+      a.s = d_.s;
+      a.db = d_.db;
+      a.fy = d_.acoCantoneiras.fy;
+      return alavanca::VerificarAba(a);
+    }
+    case Etapa::TracaoAlavancaApoio:
+      return alavanca::VerificarTracao(Obter<alavanca::Aba>(Etapa::FlexaoAbasApoio),
+                                       Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdn,
+                                       Obter<parafusos::Tracao>(Etapa::TracaoApoio).FtRd);
     default:
       EtapaAlheia(etapa);
   }

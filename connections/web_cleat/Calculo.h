@@ -23,6 +23,7 @@
 #include <map>
 #include <variant>
 
+#include "connections/web_cleat/Alavanca.h"
 #include "connections/web_cleat/Altura.h"
 #include "connections/web_cleat/Dados.h"
 #include "connections/web_cleat/Parafusos.h"
@@ -41,7 +42,8 @@ using Resultado =
                  parafusos::ForcaTala, parafusos::ForcasApoio, parafusos::ForcaAlma,
                  parafusos::Cisalhamento, parafusos::Tracao, parafusos::Interacao,
                  atrito::ForcaCalculo, atrito::ForcaCaracteristica, atrito::Total, contato::Contato,
-                 secao::Esforcos, secao::Propriedades, rasgamento::Bloco, rasgamento::BlocoAlma>;
+                 secao::Esforcos, secao::Propriedades, rasgamento::Bloco, rasgamento::BlocoAlma,
+                 alavanca::Aba, alavanca::TracaoAlavanca, rasgamento::CisalhamentoAlma>;
 
 // Stores a progress code in cell 109 of the value block.
 using GuardarProgresso = std::function<void(int codigo)>;
@@ -90,6 +92,9 @@ class CalculoTflig3 final : public Calculo {
   contato::Contato ContatoTala(float lf);
   // The nearest centre distance between two holes: s, or the smaller of s and g with two lines.
   float EspacamentoFuros() const;
+  // The design shear of the slip checks: never less than the shear check's force on the most
+  // loaded bolt (atrito::ForcaNoParafuso).
+  float ForcaAtritoAlma();
 
   DadosTflig3 d_;
   OpcoesTflig3 o_;
@@ -107,6 +112,9 @@ class CalculoCantoneiras final : public Calculo {
   float Tb() const;
   // The force on the most stressed bolt through the beam web and both angles.
   float FdcAlma();
+  // The design shear of the slip checks of the support bolts: never less than the shear check's
+  // Fdc (atrito::ForcaNoParafuso).
+  float ForcaAtritoApoio();
   // The cope's clearance above the top bolt row of a beam on a beam.
   float RecorteAlma() const;
 

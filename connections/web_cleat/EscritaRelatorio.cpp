@@ -187,6 +187,15 @@ constexpr Desfecho kBlocoCantoneira{"fignova5_zuz5.bmp", "fignova6_zuz5.bmp", "f
                                     kEscolherCantoneiras, Ordem::MarcaAntes, true};
 constexpr Desfecho kBlocoAlma{"fig5vv_FRdrMaiorQ.bmp", "fig5vv_FRdrMenorQ.bmp", "fig5vv_VdPorFRdr.bmp", "",
                               Ordem::MarcaAntes};
+constexpr Desfecho kCisalhamentoAlmaViga{"fig5vv_VsdMenorVRd.bmp", "fig5vv_VsdMaiorVRd.bmp", "fig5vv_VsdPorVRd.bmp",
+                                         "    Reforçar a alma da viga ou diminuir o recorte.", Ordem::MarcaAntes};
+
+// ---- The angles' outstanding legs under tension
+
+constexpr Desfecho kFlexaoAbas{"fig90_zuz5a.bmp", "fig91_zuz5a.bmp", "fig92_zuz5a.bmp",
+                               "    Aumentar a espessura das cantoneiras.", Ordem::MarcaAntes, true};
+constexpr Desfecho kTracaoAlavanca{"fig94_zuz5a.bmp", "fig95_zuz5a.bmp", "fig96_zuz5a.bmp", kEscolherParafusos,
+                                   Ordem::MarcaAntes, true};
 
 std::string Texto(std::string_view a) { return std::string(a); }
 
@@ -551,7 +560,11 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
       Anexar(" = " + f_.FormatarValor(a.ca) + "    Coeficiente médio de atrito.");
       Linha("Tb = " + Forca(a.Tb) + "    Força de protensão mínima por parafuso.");
       Linha("Ns = " + f_.FormatarValor(a.Ns) + "    Número de planos de deslizamento.");
-      Formula("fig2_atrito.bmp", Forca(a.Rk), "    Resistência característica.");
+      // The support bolts carry tension as well, which lowers their slip resistance.
+      if (etapa == Etapa::AtritoCalculoApoio) {
+        Linha("FtSd = " + Forca(a.FtSd) + "    Força de tração solicitante de cálculo no parafuso.");
+      }
+      Formula("fig2_atrito.bmp", Forca(a.FfRd), "    Resistência de cálculo ao deslizamento.");
       e.Fim(a.veredito, kAtritoCalculo);
       return;
     }
@@ -667,6 +680,38 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
       LinhaVazia();
       Linha("FRdr = " + Forca(b.FRdr));
       e.Fim(b.veredito, kBlocoAlma);
+      return;
+    }
+
+    case Etapa::CisalhamentoAlmaViga: {
+      const auto& c = std::get<rasgamento::CisalhamentoAlma>(resultado);
+      Linha(recuo + "h0 = " + Comprimento(c.h0) + "    Altura da alma recortada na linha de parafusos");
+      Linha("Agv = " + Area(c.Agv) + "      Área bruta sujeita ao cisalhamento");
+      Linha("Anv = " + Area(c.Anv) + "      Área líquida sujeita ao cisalhamento");
+      Formula("fig5vv_VRdg.bmp", Forca(c.bruta), "    Escoamento da seção bruta");
+      Formula("fig5vv_VRdn.bmp", Forca(c.liquida), "    Ruptura da seção líquida");
+      Linha("VRd = " + Forca(c.VRd));
+      e.Fim(c.veredito, kCisalhamentoAlmaViga);
+      return;
+    }
+    case Etapa::FlexaoAbasApoio: {
+      const auto& a = std::get<alavanca::Aba>(resultado);
+      Linha(recuo + "Nb = " + Forca(a.T) + "    Parcela do esforço normal de tração em cada parafuso");
+      Linha(recuo + "b' = " + Comprimento(a.bLinha) + "    Distância do furo à face da outra aba, menos db/2");
+      Linha(recuo + "a' = " + Comprimento(a.aLinha) + "    Distância do furo à borda da aba, mais db/2");
+      Linha(recuo + "p = " + Comprimento(a.p) + "    Largura da aba por parafuso");
+      Linha(recuo + "δ = " + f_.FormatarValor(a.delta) + "    Relação entre a seção líquida e a bruta na linha de furos");
+      Formula("fig88_zuz5a.bmp", Momento(a.Mlinha));
+      Formula("fig89_zuz5a.bmp", Forca(a.Rf), "    Resistência da aba à flexão por parafuso");
+      e.Fim(a.veredito, kFlexaoAbas);
+      return;
+    }
+    case Etapa::TracaoAlavancaApoio: {
+      const auto& t = std::get<alavanca::TracaoAlavanca>(resultado);
+      Linha(recuo + "Fdn = " + Forca(t.Fdn) + "    Força de tração total nos parafusos");
+      Formula("fig93_zuz5a.bmp", Forca(t.Q), "    Força de alavanca no parafuso");
+      Formula("fig_tracao.bmp", Forca(t.FtRd));
+      e.Fim(t.veredito, kTracaoAlavanca);
       return;
     }
 

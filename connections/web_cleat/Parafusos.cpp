@@ -156,6 +156,19 @@ ForcasApoio ForcasNoApoio(const EntradaApoio& a, BracoCantoneira braco, bool exc
   return f;
 }
 
+ForcaAlma ForcaNaAlma(const EntradaAlma& a) {
+  ForcaAlma f;
+  f.Vb = a.Vsd / a.n;
+  f.Fm2 = a.excentricidade ? 2.0f * a.Fm : 0.0f;
+  f.Fme = a.Vsd * (a.m - a.e1) * ((a.n - 1.0f) * a.s / 2.0f) / S1(a.n, a.s);
+  f.Nb = std::fabs(a.Nsd) / a.n;
+  const float apoio = f.Fm2 + f.Nb;
+  const float grupo = f.Fme + f.Nb;
+  const float emLinha = apoio > grupo ? apoio : grupo;
+  f.Fdc = calc::sqrt(f.Vb * f.Vb + emLinha * emLinha);
+  return f;
+}
+
 // ---- Checks ----
 
 float cCisalhamento(bool rosca) { return rosca ? 0.4f : 0.5f; }

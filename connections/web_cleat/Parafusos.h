@@ -160,11 +160,30 @@ struct Interacao {
 
 Interacao VerificarInteracao(float Fdn, float FtRd, float Fdc, float FvRd);
 
-// The force on a bolt through the beam web and both angles of the double cleats:
-// √((2·Fdc)² + (Nsd/n)²), twice what one angle's bolt passes to the support and the bolt's share
-// of the axial force (picture fig74_zuz5a.bmp).
+// The force on the end bolt through the beam web and both angles of the double cleats (n bolts
+// in one line, two shear planes). The moment's share and the axial share both act along the beam,
+// so at the end bolt they add in line (NBR 8800:2008, 6.3.3.2: the force on the most loaded bolt):
+//   by the support bolts' moment, both angles' 2·Fm (taken with excentricidade):
+//     F1 = √((Vsd/n)² + (2·Fm + |Nsd|/n)²);
+//   by the elastic bolt group on the beam web, the eccentricity m − e1 from the support face:
+//     Fme = Vsd·(m − e1)·((n − 1)·s/2)/S1,  F2 = √((Vsd/n)² + (Fme + |Nsd|/n)²);
+// Fdc the larger (picture fig74_zuz5a.bmp).
 struct ForcaAlma {
+  float Vb = 0;   // Vsd/n
+  float Fm2 = 0;  // 2·Fm, or 0 without excentricidade
+  float Fme = 0;
+  float Nb = 0;   // |Nsd|/n
   float Fdc = 0;
 };
+
+struct EntradaAlma {
+  float Vsd = 0, Nsd = 0;
+  float n = 0, s = 0;
+  float m = 0, e1 = 0;
+  float Fm = 0;  // the support bolts' Fm (ForcasApoio)
+  bool excentricidade = false;
+};
+
+ForcaAlma ForcaNaAlma(const EntradaAlma& entrada);
 
 }  // namespace pelvarn::web_cleat::parafusos

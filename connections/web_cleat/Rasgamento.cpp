@@ -48,6 +48,23 @@ BlocoAlma VerificarAlma(float Vsd, const GeometriaBlocoAlma& g, float dh, float 
   return b;
 }
 
+CisalhamentoAlma VerificarCisalhamentoAlma(float Vsd, float h0, float n, float dh, float tw, float fy, float fu) {
+  CisalhamentoAlma c;
+  c.h0 = h0;
+  c.Agv = h0 * tw;
+  c.Anv = (h0 - n * dh) * tw;
+  // NBR 8800:2008, 6.5.5 b): 0.60·fy·Agv/γa1 and 0.60·fu·Anv/γa2
+  const checks::nbr8800::Resistencia2 r = checks::nbr8800::CisalhamentoElementoLigacao(c.Agv, c.Anv, fy, fu);
+  c.bruta = r.escoamento;
+  c.liquida = r.ruptura;
+  c.VRd = r.R;
+  c.Vsd = Vsd;
+  c.veredito = c.Anv > 0.0f ? CompararFuracao(Vsd, c.VRd) : FuracaoInvalida();
+  return c;
+}
+
+float AlturaAlmaRecortada(float fundo, float folga) { return fundo - folga; }
+
 float Fmb(float fr, float bw, float tw) {
   const float a = bw / sys::calc::sqrt(2.0);
   return 2.0f * a / tw * fr;

@@ -60,6 +60,27 @@ struct GeometriaBlocoAlma {
 };
 BlocoAlma VerificarAlma(float Vsd, const GeometriaBlocoAlma& g, float dh, float tw, float fy, float fu);
 
+// ---- The beam web's shear at the bolt line (a beam on a beam) ----
+
+// The web of the supported beam, coped at the top (and at the bottom where the beam has a bottom
+// cope), in shear along its bolt line over the depth h0 left between the cuts, gross and net
+// (NBR 8800:2008, 6.5.5 b), app/checks nbr8800::CisalhamentoElementoLigacao):
+//   Agv = h0·tw, 0.60·fy·Agv/γa1;  Anv = (h0 − n·dh)·tw, 0.60·fu·Anv/γa2, n the holes of one line.
+struct CisalhamentoAlma {
+  float h0 = 0;
+  float Agv = 0, Anv = 0;
+  float bruta = 0, liquida = 0;  // the two resistances
+  float VRd = 0;                 // the smaller
+  float Vsd = 0;
+  Veredito veredito;             // Vsd against VRd; a net area of zero or less fails with kReverFuracao
+};
+
+CisalhamentoAlma VerificarCisalhamentoAlma(float Vsd, float h0, float n, float dh, float tw, float fy, float fu);
+
+// The depth of the coped web at the bolt line: from the top cut, `folga` below the top, to the
+// bottom cut `fundo` below the top (the beam's depth without bottom cope).
+float AlturaAlmaRecortada(float fundo, float folga);
+
 // ---- Stress of the angle welds in the beam web (double cleats welded to the beam web) ----
 
 // Fmb = 2·a/tw·fr with the throat a = bw/√2, against 0.54·fy of the beam.

@@ -67,6 +67,15 @@ void VerificacoesAtrito(Rota& r, float ca, Etapa calculo, Etapa caracteristica) 
   }
 }
 
+// The supported beam's web at a beam-to-beam connection, coped, in shear along the bolt line.
+void CisalhamentoAlmaRecortada(Rota& r) {
+  r.Progresso(1701)
+      .Linha()
+      .Titulo1("Verificação do cisalhamento da alma da viga na linha de parafusos")
+      .Linha()
+      .Escrever(Etapa::CisalhamentoAlmaViga);
+}
+
 }  // namespace
 
 std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o, const DadosTflig3& d) {
@@ -221,6 +230,7 @@ std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o, const DadosTflig3& d) {
           .Escrever(Etapa::BlocoAlmaViga);
     }
     if (o.recorte) r.Progresso(15);
+    if (parafusada) CisalhamentoAlmaRecortada(r);
   }
   return std::move(r).Passos();
 }
@@ -382,7 +392,23 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
           .Linha()
           .Titulo1("Verificação do colapso por rasgamento da alma da viga")
           .Escrever(Etapa::BlocoAlmaViga);
+      CisalhamentoAlmaRecortada(r);
     }
+  }
+
+  // The outstanding legs bend under the beam's tension (NBR 8800:2008, 6.3.5).
+  if (d.Nsd > 0.0f) {
+    r.Progresso(1601)
+        .Linha()
+        .Titulo1("Verificação das abas das cantoneiras no apoio sob tração")
+        .Titulo2("Verificação da flexão das abas")
+        .Linha()
+        .Escrever(Etapa::FlexaoAbasApoio);
+    r.Progresso(1602)
+        .Linha()
+        .Titulo2("Verificação da tração nos parafusos com o efeito de alavanca")
+        .Linha()
+        .Escrever(Etapa::TracaoAlavancaApoio);
   }
   return std::move(r).Passos();
 }

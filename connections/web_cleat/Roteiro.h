@@ -68,6 +68,9 @@ enum class Etapa {
   ContatoBordaHorizontalCantoneira,  // contato::Contato: angle leg on the beam web, hole to its edge
   ContatoFurosSuporte,         // contato::Contato: the support under the angles, consecutive holes
   BlocoAlmaViga,               // rasgamento::BlocoAlma: the beam web at its end
+  FlexaoAbasApoio,             // alavanca::Aba: the angles' outstanding legs under the tension
+  TracaoAlavancaApoio,         // alavanca::TracaoAlavanca: the support bolts with the prying
+  CisalhamentoAlmaViga,        // rasgamento::CisalhamentoAlma: the coped beam web at the bolt line
 };
 
 struct Passo {

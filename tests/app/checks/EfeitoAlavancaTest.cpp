@@ -29,6 +29,30 @@ TEST(EfeitoAlavanca, LarguraERazoes) {
   ExpectQuatroDigitos(EspessuraSemAlavanca(5619, 3.0f, p, 2500.0f), 2.221, "t'");
 }
 
+// The mechanism with full prying and the prying force it leaves on the bolt, M' = 1134.07, δ = 0.6575,
+// b' = 3.3575, a' = 4.8975: T = M'·(1 + δ)/b' = 559.85; the prying (T·b' − M')/a' between none
+// (T·b' ≤ M', T ≤ 337.77) and δ·M'/a' = 152.25 (α = 1, T ≥ 559.85).
+struct CasoAlavanca {
+  float T, Q;
+};
+
+TEST(EfeitoAlavanca, MecanismoEForcaDeAlavancaLimitada) {
+  ExpectQuatroDigitos(ResistenciaFlexaoAlavanca(1134.07f, 0.6575f, 3.3575f), 559.85, "T");
+  const CasoAlavanca casos[] = {
+      {300.0f, 0.0f},       // the plate alone carries it
+      {450.0f, 76.94f},     // (1510.88 − 1134.07)/4.8975
+      {833.33f, 152.25f},   // beyond α = 1: δ·M'/a'
+  };
+  for (const CasoAlavanca& c : casos) {
+    const float Q = ForcaAlavancaLimitada(c.T, 3.3575f, 1134.07f, 4.8975f, 0.6575f);
+    if (c.Q == 0.0f) {
+      EXPECT_EQ(Q, 0.0f) << c.T;
+    } else {
+      ExpectQuatroDigitos(Q, c.Q, "Q");
+    }
+  }
+}
+
 // λ = λp gives 1.0; between the limits 1.42 − 0.76·λ·√(fy/E); above λr 0.67·E/(fy·λ²).
 TEST(EfeitoAlavanca, MesaComprimida) {
   const float E = 2000000.0f, fy = 3450.0f;

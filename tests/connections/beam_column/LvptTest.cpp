@@ -244,7 +244,8 @@ TEST(Lvpt, AlmaDaVigaEntreAsCantoneiras) {
 }
 
 // The slip-critical checks of the angle bolts: the gate on the bolt strength in kgf/cm², the
-// design force on one bolt VSd/npc, and the characteristic check for class A surfaces only.
+// design force on one bolt VSd/npc against the slip resistance with γe, and the characteristic
+// check for class A surfaces only.
 TEST(Lvpt, AtritoDosParafusosDasCantoneiras) {
   Entradas e = Ligacao();
   EXPECT_FALSE(VerificarAtrito(e)) << "the settings ask for no friction checks";
@@ -268,7 +269,10 @@ TEST(Lvpt, AtritoDosParafusosDasCantoneiras) {
     ASSERT_EQ(a.has_value(), c.atrito);
     if (!a) continue;
     ExpectQuatroDigitos(a->calculo.F, 15000.0 / 3.0);
-    ExpectQuatroDigitos(a->calculo.Rk, 1.13 * c.mu * 14500.0);
+    // NBR 8800:2008, 6.3.4.3 with γe = 1.20: 0.33 gives 1.13·0.33·14500/1.2 = 4505.9, below the
+    // design force 5000 (it passed at 5000/5407.1 = 0.925 without γe); 0.50 gives 6827.1.
+    ExpectQuatroDigitos(a->calculo.FfRd, 1.13 * c.mu * 14500.0 / 1.2);
+    EXPECT_EQ(a->calculo.veredito.passa, c.mu > 0.4f);
     EXPECT_EQ(a->caracteristica.has_value(), c.caracteristica);
   }
 }

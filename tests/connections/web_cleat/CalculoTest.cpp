@@ -130,11 +130,13 @@ TEST(WebCleatCalculoTflig3, TwoLinesKeepTheEdgeAndTheForcePerBoltOfOneLine) {
   EXPECT_FLOAT_EQ(c2.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalAlma).lf, 2.925f);
   EXPECT_EQ(c1.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalTala).lf,
             c2.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalTala).lf);
-  // The slip check counts the bolts of one line and takes the resultant of Vsd and Nsd:
-  // F = √(10000² + 4500²)/4 = 2741.4 with one line or two.
-  ExpectQuatroDigitos(c1.Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma).F, 2741, "F");
-  EXPECT_EQ(c2.Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma).F,
-            c1.Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma).F);
+  // The slip check takes the shear check's force on the most loaded bolt, never less than the
+  // group's √(10000² + 4500²)/4 = 2741.4 over one line's bolts.
+  for (CalculoTflig3* c : {&c1, &c2}) {
+    const float Fd = c->Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd;
+    EXPECT_GT(Fd, 2741.5f);
+    EXPECT_EQ(c->Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma).F, Fd);
+  }
   // The web's block with two lines: one and a half holes in tension, Cts = 0.5.
   EXPECT_EQ(c1.Obter<rasgamento::BlocoAlma>(Etapa::BlocoAlmaViga).Cts, 1.0f);
   EXPECT_EQ(c2.Obter<rasgamento::BlocoAlma>(Etapa::BlocoAlmaViga).Cts, 0.5f);
@@ -150,6 +152,23 @@ TEST(WebCleatCalculoTflig3, TwoLinesKeepTheEdgeAndTheForcePerBoltOfOneLine) {
             c2.Obter<secao::Propriedades>(Etapa::PropriedadesPlaca).Wn);
   EXPECT_FLOAT_EQ(c1.Obter<secao::Esforcos>(Etapa::EsforcosPlaca).Mt, 115000.0f);
   EXPECT_FLOAT_EQ(c2.Obter<secao::Esforcos>(Etapa::EsforcosPlaca).Mt, 85000.0f);
+}
+
+// Slip of the single cleat (NBR 8800:2008, 6.3.4.3) with the shear check's force on the most loaded
+// bolt: the hand case of 100 kN fails at 4611.47/4412.65 = 1.045; the control at Vsd = 90 kN passes,
+// Fd = √((1125 + 9000·5.5·9/180)² + 2250²) = √(3600² + 2250²) = 4245.29, ratio 0.9621.
+TEST(WebCleatCalculoTflig3, SlipTakesTheMostLoadedBoltAndPassesTheControl) {
+  DadosTflig3 d = TalaW310();
+  CalculoTflig3 caso(d, Parafusada());
+  const auto& falha = caso.Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma);
+  EXPECT_FALSE(falha.veredito.passa);
+  ExpectQuatroDigitos(*falha.veredito.razao, 1.045, "100 kN");
+  d.Vsd = 9000.0f;
+  CalculoTflig3 controle(d, Parafusada());
+  const auto& a = controle.Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma);
+  ExpectQuatroDigitos(a.F, 4245, "Fd");
+  EXPECT_TRUE(a.veredito.passa);
+  ExpectQuatroDigitos(*a.veredito.razao, 0.9621, "90 kN");
 }
 
 TEST(WebCleatCalculoTflig3, WeldedCleatHandsTheWeldStressToTheBeamWeb) {
@@ -247,38 +266,39 @@ TEST(WebCleatCalculoCantoneiras, CopedWebTakesTheCutAsItsVerticalEdge) {
   EXPECT_FLOAT_EQ(longe.Obter<contato::Contato>(Etapa::ContatoBordaVerticalAlma).lf, nbr8800::lfBorda(2.8575f, dh));
 }
 
-// A bolt through the beam web and both angles carries both angles' share of the shear, 2·Fdc,
-// and its share of the axial force along the beam, at right angles (NBR 8800:2008, 6.3.3.2: the
-// connection's force over the bolts that carry it). By hand: Fdc = √(1666.67² + 2052.49²) =
-// 2643.96, Nsd/n = 4500/3 = 1500, F = √(5287.91² + 1500²) = 5496.55. Towards the beam end the web
+// A bolt through the beam web and both angles: at the end bolt the moment's share and the axial
+// share both act along the beam and add in line (NBR 8800:2008, 6.3.3.2, the most loaded bolt).
+// By hand: Fm = 2052.49, so Fdc = √(1666.67² + 2052.49²) = 2643.96 at the support; on the web
+// F = √((10000/3)² + (2·2052.49 + 4500/3)²) = 6521.27 (the elastic group on the web with the
+// eccentricity m − e1 = 4.4 gives the less, 3849.5 + 1500). Towards the beam end the web
 // (lf = 1.8725, tw 0.584, fu 4500) bears 1.5·1.8725·0.584·4500/1.35 = 5467.7: 2·Fdc alone passed
-// at 0.967, the bolt's whole force fails at 1.005. The clear distance without the gap e, the
-// former m − (e1 + dh/2) = 3.3725, gave 1.5·3.3725·0.584·4500/1.35 = 9847.7 (0.558 with the whole
-// force). Without axial force the two forces agree.
+// at 0.967, the sum at right angles √((2·Fdc)² + 1500²) = 5496.55 failed at 1.005, the in-line force
+// at 1.193. The clear distance without the gap e, the former m − (e1 + dh/2) = 3.3725, gave
+// 1.5·3.3725·0.584·4500/1.35 = 9847.7. Without axial force the in-line force is 2·Fdc.
 TEST(WebCleatCalculoCantoneiras, BeamWebBoltsOfTheTwoForms) {
   CalculoCantoneiras pilar(CantoneirasW310(), Cantoneiras(FormaCantoneiras::VigaPilar));
   CalculoCantoneiras viga(CantoneirasW310(), Cantoneiras(FormaCantoneiras::VigaViga));
   const float Fdc = pilar.Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc;
   ExpectQuatroDigitos(Fdc, 2644, "Fdc");
-  ExpectQuatroDigitos(pilar.Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoAlma).F, 5497, "F");
+  // In line at the end bolt: √((10000/3)² + (2·2052.49 + 4500/3)²) = 6521.27.
+  ExpectQuatroDigitos(pilar.Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoAlma).F, 6521, "F");
   EXPECT_EQ(viga.Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoAlma).F,
             pilar.Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoAlma).F);
   const auto& borda = pilar.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalAlma);
   ExpectQuatroDigitos(borda.FcRd, 5468, "FcRd");
   ExpectQuatroDigitos(2.0f * Fdc / borda.FcRd, 0.9671, "2·Fdc alone");
   EXPECT_FALSE(borda.veredito.passa);
-  ExpectQuatroDigitos(*borda.veredito.razao, 1.005, "ratio");
+  ExpectQuatroDigitos(*borda.veredito.razao, 1.193, "ratio");
   const float semFolga = 7.62f - (3.22f + parafusos::dh(1.905f) / 2.0f);
   ExpectQuatroDigitos(nbr8800::FcRd(semFolga, 1.905f, 0.584f, 4500.0f).FcRd, 9848, "lf without the gap");
   DadosCantoneiras semNormal = CantoneirasW310();
   semNormal.Nsd = 0.0f;
   CalculoCantoneiras corte(semNormal, Cantoneiras(FormaCantoneiras::VigaPilar));
-  EXPECT_FLOAT_EQ(corte.Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoAlma).F, 2.0f * Fdc);
-  // Their slip checks take the resultant of Vsd and Nsd over two slip planes,
-  // √(10000² + 4500²)/3 = 3655.
+  ExpectQuatroDigitos(corte.Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoAlma).F, 2.0f * Fdc, "2·Fdc");
+  // Their slip checks take the same force over two slip planes.
   const auto& atrito = pilar.Obter<atrito::ForcaCalculo>(Etapa::AtritoCalculoAlma);
   EXPECT_EQ(atrito.Ns, 2.0f);
-  ExpectQuatroDigitos(atrito.F, 3655, "F");
+  EXPECT_EQ(atrito.F, pilar.Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoAlma).F);
 }
 
 TEST(WebCleatCalculoCantoneiras, HeightOfTheAnglesOfACopedBeamIgnoresL1) {

@@ -72,10 +72,12 @@ void ConferirRazoes(const teste::Execucao& execucao, const std::map<Etapa, doubl
 //   y = 24/2 − 3 = 9;  x = 0;  J = S1 = 2·(3² + 9²) = 180
 //   Fd = √((1125 + 55000·9/180)² + 2500²) = √(3875² + 2500²) = 4611.47
 //   Ab = π·2²/4 = 3.14159;  Rd = 0.4·3.14159·8250/1.35 = 7679.45;  ratio 0.6005
-// Friction with the resultant of Vsd and Nsd, P = √(10000² + 4500²) = 10965.9: Tb = 14200 (20 mm);
-//   Vk = P/(1.4·4) = 1958.19;  F = 1.4·Vk = 2741.46
-//   Rk = 1.13·0.33·14200·1 = 5295.18;  ratio 2741.46/5295.18 = 0.5177
-//   Fv = 1170 (fub > 4150);  Rkv = 1·3.14159·1170 = 3675.66;  ratio 1958.19/3675.66 = 0.5327
+// Friction (NBR 8800:2008, 6.3.4.3) with the most loaded bolt's force of the shear check, Fd =
+//   4611.47 (the group's P/n = √(10000² + 4500²)/4 = 2741.46 is less): Tb = 14200 (20 mm);
+//   FfRd = 1.13·0.33·14200·1/1.20 = 4412.65;  ratio 4611.47/4412.65 = 1.045, fails (P/n against
+//   1.13·μ·Tb without γe passed at 0.5177)
+//   Fv = 1170 (fub > 4150);  Rkv = 1·3.14159·1170 = 3675.66;  Vk = 4611.47/1.4 = 3293.91;
+//   ratio 0.8961
 // Bearing on the beam web (tw 0.584, fu 4500), dh = 2.15, 3.0·2·0.584·4500/1.35 = 11680:
 //   consecutive holes: lf = 6 − 2.15 = 3.85;  1.5·3.85·0.584·4500/1.35 = 11242;  ratio 0.4102
 //   vertical edge: the cut L1 − rv = 3 is no nearer than e2 = 3: lf = 3 − 1.075 = 1.925;
@@ -100,6 +102,9 @@ void ConferirRazoes(const teste::Execucao& execucao, const std::map<Etapa, doubl
 //   Anv = 12.264 − 3.5·2.35·0.584 = 7.4606
 //   FRdr1 = (0.6·4500·7.4606 + 4500·1.6498)/1.35 = 20420.5
 //   FRdr2 = (0.6·3450·12.264 + 4500·1.6498)/1.35 = 24304.1;  FRdr = 20420.5;  ratio 0.4897
+// Beam web in shear at the bolt line (NBR 8800:2008, 6.5.5 b), coped at the top by rv = 2:
+//   h0 = 31 − 2 = 29;  Agv = 29·0.584 = 16.936;  Anv = (29 − 4·2.35)·0.584 = 11.4464
+//   0.6·3450·16.936/1.10 = 31870.5;  0.6·4500·11.4464/1.35 = 22892.8;  ratio 10000/22892.8 = 0.4368
 TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
   const ValoresEntrada valores = Valores({
       {5, 485.0f}, {6, 8.0f}, {20, 8.0f}, {3, 635.0f}, {4, 825.0f}, {7, 45.0f}, {8, 100.0f},
@@ -132,8 +137,8 @@ TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
                  {
                      {Etapa::SoldaApoio, 0.4707},
                      {Etapa::CisalhamentoAlma, 0.6005},
-                     {Etapa::AtritoCalculoAlma, 0.5177},
-                     {Etapa::AtritoCaracteristicaAlma, 0.5327},
+                     {Etapa::AtritoCalculoAlma, 1.045},
+                     {Etapa::AtritoCaracteristicaAlma, 0.8961},
                      {Etapa::ContatoFurosAlma, 0.4102},
                      {Etapa::ContatoBordaVerticalAlma, 0.8204},
                      {Etapa::ContatoBordaHorizontalAlma, 0.5399},
@@ -146,9 +151,11 @@ TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
                      {Etapa::SecaoLiquidaMomento, 0.5143},
                      {Etapa::BlocoPlaca, 0.4445},
                      {Etapa::BlocoAlmaViga, 0.4897},
+                     {Etapa::CisalhamentoAlmaViga, 0.4368},
                  },
-                 {Etapa::Altura, Etapa::ForcaParafusosTala, Etapa::EsforcosPlaca});
-  EXPECT_EQ(execucao.codigos.back(), 1401);
+                 {Etapa::Altura, Etapa::ForcaParafusosTala, Etapa::EsforcosPlaca},
+                 {Etapa::AtritoCalculoAlma});
+  EXPECT_EQ(execucao.codigos.back(), 1701);
 }
 
 ValoresEntrada ValoresCantoneiras(FormaCantoneiras forma) {
@@ -191,12 +198,13 @@ OpcoesCantoneiras OpcoesCantoneirasParafusadas(FormaCantoneiras forma) {
 }
 
 // The double-cleat verification of `o` on the example value block of its form, with its shear
-// Vsd in kN: beam and support of ASTM A572 GR 50, angles of ASTM A36, ASTM A325 bolts, kN,
+// Vsd and tension Nsd in kN: beam and support of ASTM A572 GR 50, angles of ASTM A36, ASTM A325 bolts, kN,
 // rv = rh = 20 mm.
-teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 100.0f) {
+teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 100.0f, float NsdKn = 45.0f) {
   const AcosCantoneirasMPa acos{kA572Gr50, kA572Gr50, kA36};
   ValoresEntrada valores = ValoresCantoneiras(o.forma);
   valores.DefinirReal(8, VsdKn);
+  valores.DefinirReal(7, NsdKn);
   const DadosCantoneiras dados = LerDadosCantoneiras(valores, acos, o.forma, "kN", 20.0f, 20.0f, "ASTM A325");
   CalculoCantoneiras calculo(dados, o);
 
@@ -225,16 +233,20 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 // Shear: Rd = 0.4·2.85023·8250/1.35 = 6967.23;  ratio 2643.96/6967.23 = 0.3795
 // Tension: Abe = 0.75·2.85023 = 2.13767;  FtRd = 2.13767·8250/1.35 = 13063.6;  ratio 0.6355
 // Interaction (NBR 8800:2008, 6.3.3.4): (8301.33/13063.6)² + (2643.96/6967.23)² = 0.5478
-// Friction at the support (fub 8250 ≥ 7250): Tb = 12500;  Vk = 10000/(1.4·3) = 2380.95;  F = 3333.33
-//   Rk = 1.13·0.33·12500 = 4661.25;  ratio 0.7151
-//   Rkv = 2.85023·1170 = 3334.77;  ratio 2380.95/3334.77 = 0.7140
-//   Rt = 0.28·(12500 − 8301.33) = 1175.63;  Rc = 0.28·12500 = 3500
-//   Rtot = 2·2·1175.63 + 2·1·3500 = 11702.5 against P/1.4 = 7142.86;  ratio 0.6104
+// Friction at the support (fub 8250 ≥ 7250), NBR 8800:2008, 6.3.4.3 with the bolt's tension:
+//   Tb = 12500;  F = max(Vsd/n = 3333.33, Fdc = 2643.96) = 3333.33;  Ft,Sd = Fdn = 8301.33
+//   FfRd = 0.33·(1.13·12500 − 8301.33)/1.20 = 0.33·5823.67/1.2 = 1601.51;  ratio 2.081, fails
+//   (1.13·μ·Tb without γe and without the tension, 4661.25, passed at 0.7151)
+//   Rkv = 2.85023·1170 = 3334.77;  Vk = 3333.33/1.4 = 2380.95;  ratio 0.7140
+//   Total, per bolt the smaller of 6.3.4.3 and 1.4·0.80·μ·(Tb − Ft), μ = 0.33:
+//   Rt = min(1601.51, 0.3696·4198.67 = 1551.83) = 1551.83;  Rc = min(0.33·14125/1.2 = 3884.38, 4620)
+//   Rtot = 4·1551.83 + 2·3884.38 = 13976.1 against Vsd = 10000;  ratio 0.7155 (a fixed 0.28
+//   against Vsd/1.4 gave 0.6104)
 // Bearing on the angle (t 0.635, fu 4000), dh = 2.055, 3.0·1.905·0.635·4000/1.35 = 10752.7:
 //   consecutive holes: lf = 5.715 − 2.055 = 3.66;  1.5·3.66·0.635·4000/1.35 = 10329.3;  ratio 0.2560
 //   edge: lf = 2.8575 − 1.0275 = 1.83;  FcRd = 5164.67;  ratio 0.5119
 //   the leg on the beam web towards its own edge: lf = 3.22 − 1.0275 = 2.1925;  FcRd = 6187.7;
-//   half the beam-web bolt's force (below), 2748.27;  ratio 0.4441
+//   half the beam-web bolt's force (below), 3260.64;  ratio 0.5270
 // Bearing on the column flange (tf 1.42, fu 4500): lf 3.66;  1.5·3.66·1.42·4500/1.35 = 25986
 //   below 3.0·1.905·1.42·4500/1.35 = 27051;  ratio 2643.96/25986 = 0.1017
 // One angle: Vt = 5000, N = 2250, Mt = 10000·9.384/4 = 23460, h = 17.145, holes of
@@ -249,16 +261,28 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 //   Anv = 9.07256 − 2.5·2.255·0.635 = 5.49275;  Ant = 2.0447 − 1.1275·0.635 = 1.32874
 //   (0.6·4000·5.49275 + 4000·1.32874)/1.35 = 13701.9 below (0.6·2500·9.07256 + 4000·1.32874)/1.35
 //   = 14017.6;  ratio 0.3649
-// Beam-web bolts, two planes (NBR 8800:2008, 6.3.3.2: the connection's force over the bolts that
-//   carry it): both angles' share 2·Fdc = 5287.91 and the axial force Nsd/n = 4500/3 = 1500 along
-//   the beam, F = √(5287.91² + 1500²) = 5496.55: Rd2 = 13934.5;  ratio 0.3945 (2·Fdc alone: 0.3795)
-//   friction with the resultant P = √(10000² + 4500²) = 10965.9, Ns = 2: Vk = P/4.2 = 2610.92;
-//   F = P/3 = 3655.29;  Rk = 9322.5;  ratio 0.3921;  Rkv = 2·3334.77 = 6669.54;  ratio 0.3915
-// Bearing on the beam web (tw 0.584, fu 4500), force 5496.55, 3.0·1.905·0.584·4500/1.35 = 11125.2:
-//   consecutive holes: lf 3.66;  1.5·3.66·0.584·4500/1.35 = 10687.2;  ratio 0.5143
-//   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 1.029, fails (2·Fdc alone passed at 0.9896)
+// Beam-web bolts, two planes: the end bolt's moment share and axial share both act along the beam
+//   and add in line (NBR 8800:2008, 6.3.3.2: the force on the most loaded bolt):
+//   by the support bolts' moment, 2·Fm = 4104.99;  by the elastic group on the web with the
+//   eccentricity m − e1 = 4.4, Fme = 10000·4.4·5.715/65.3225 = 3849.5: the larger, 4104.99
+//   F = √((10000/3)² + (4104.99 + 1500)²) = √(3333.33² + 5604.99²) = 6521.27
+//   (at right angles, √((2·Fdc)² + 1500²) = 5496.55, 16 % less)
+//   Rd2 = 13934.5;  ratio 0.4680
+//   friction with the same force, Ns = 2: FfRd = 1.13·0.33·12500·2/1.20 = 7768.75;  ratio 0.8394;
+//   Rkv = 2·3334.77 = 6669.54;  Vk = 6521.27/1.4 = 4658.05;  ratio 0.6984
+// Bearing on the beam web (tw 0.584, fu 4500), force 6521.27, 3.0·1.905·0.584·4500/1.35 = 11125.2:
+//   consecutive holes: lf 3.66;  1.5·3.66·0.584·4500/1.35 = 10687.2;  ratio 0.6102
+//   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 1.220, fails
 //   horizontal edge, towards the beam end: lf = 7.62 − 3.22 − 1.5 − 1.0275 = 1.8725;  FcRd = 5467.7;
-//   ratio 1.005, fails (2·Fdc alone passed at 0.9671)
+//   ratio 1.193, fails
+// The outstanding legs under the tension, per bolt as the T-stub's flange (NBR 8800:2008, 6.3.5),
+//   Nb = 4500/6 = 750:  b = 7.62 − 3.22 − 0.635 = 3.765;  b' = 3.765 − 0.9525 = 2.8125;
+//   a' = 3.22 + 0.9525 = 4.1725;  p = min(2·3.765 + 1.905, 3.765 + 2.8575 + 0.9525, 2.8575 + 2.8575,
+//   3.765 + 0.9525 + 2.8575, 5.715) = 5.715;  δ = 1 − 2.055/5.715 = 0.640420
+//   M' = 0.1875·5.715·0.635²·2500 = 1080.20;  Rf = 1080.20·1.64042/2.8125 = 630.04;
+//   ratio 750/630.04 = 1.190, fails (nothing checked the legs)
+//   prying: 750·2.8125 − 1080.20 = 1029.2 above δ·M' = 691.78: Q = 691.78/4.1725 = 165.80
+//   Fdn + Q = 8301.33 + 165.80 = 8467.13 against FtRd = 13063.6;  ratio 0.6481
 TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
   const OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(FormaCantoneiras::VigaPilar);
   const teste::Execucao execucao = ExecutarCantoneiras(o);
@@ -269,18 +293,18 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
   EXPECT_EQ(f.k, 1.0f);
   ExpectQuatroDigitos(f.I, 143.9, "I");
   ExpectQuatroDigitos(
-      std::get<parafusos::ForcaAlma>(execucao.escritos.at(Etapa::ForcaParafusosAlma)).Fdc, 5497,
-      "√((2·Fdc)² + (Nsd/n)²)");
+      std::get<parafusos::ForcaAlma>(execucao.escritos.at(Etapa::ForcaParafusosAlma)).Fdc, 6521,
+      "√((Vsd/n)² + (2·Fm + Nsd/n)²)");
   ConferirRazoes(execucao,
                  {
                      {Etapa::CisalhamentoApoio, 0.3795},
                      {Etapa::TracaoApoio, 0.6355},
-                     {Etapa::AtritoCalculoApoio, 0.7151},
+                     {Etapa::AtritoCalculoApoio, 2.081},
                      {Etapa::AtritoCaracteristicaApoio, 0.7140},
-                     {Etapa::AtritoTotalApoio, 0.6104},
+                     {Etapa::AtritoTotalApoio, 0.7155},
                      {Etapa::ContatoFurosApoio, 0.2560},
                      {Etapa::ContatoBordaApoio, 0.5119},
-                     {Etapa::ContatoBordaHorizontalCantoneira, 0.4441},
+                     {Etapa::ContatoBordaHorizontalCantoneira, 0.5270},
                      {Etapa::ContatoFurosSuporte, 0.1017},
                      {Etapa::InteracaoApoio, 0.5478},
                      {Etapa::SecaoBrutaCortante, 0.3368},
@@ -288,16 +312,19 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
                      {Etapa::SecaoLiquidaCortante, 0.4267},
                      {Etapa::SecaoLiquidaMomento, 0.5114},
                      {Etapa::BlocoPlaca, 0.3649},
-                     {Etapa::CisalhamentoAlma, 0.3945},
-                     {Etapa::AtritoCalculoAlma, 0.3921},
-                     {Etapa::AtritoCaracteristicaAlma, 0.3915},
-                     {Etapa::ContatoFurosAlma, 0.5143},
-                     {Etapa::ContatoBordaVerticalAlma, 1.029},
-                     {Etapa::ContatoBordaHorizontalAlma, 1.005},
+                     {Etapa::CisalhamentoAlma, 0.4680},
+                     {Etapa::AtritoCalculoAlma, 0.8394},
+                     {Etapa::AtritoCaracteristicaAlma, 0.6984},
+                     {Etapa::ContatoFurosAlma, 0.6102},
+                     {Etapa::ContatoBordaVerticalAlma, 1.220},
+                     {Etapa::ContatoBordaHorizontalAlma, 1.193},
+                     {Etapa::FlexaoAbasApoio, 1.190},
+                     {Etapa::TracaoAlavancaApoio, 0.6481},
                  },
                  {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::ForcaParafusosAlma},
-                 {Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma});
-  EXPECT_EQ(execucao.codigos.back(), 140);
+                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma,
+                  Etapa::FlexaoAbasApoio});
+  EXPECT_EQ(execucao.codigos.back(), 1602);
 }
 
 // Type 51: W310X38.7 (ASTM A572 GR 50) on the web of a W310X52 (d 318, tf 13.2 mm). 318 − 13.2 − 20
@@ -311,19 +338,28 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
 //   Fdn = 750 + 6521.86 = 7271.86
 // Shear 0.3795 as type 50.  Tension: Abe = 2.355·1.905²/4 = 2.13659;  FtRd = 13056.9;  ratio 0.5569
 // Interaction: (7271.86/13056.9)² + (2643.96/6967.23)² = 0.4542
-// Friction at the support (a bolt name without "A307"): 0.7151 and 0.7140 as type 50;
-//   Rt = 0.28·(12500 − 7271.86) = 1463.88;  Rtot = 4·1463.88 + 7000 = 12855.5;  ratio 7142.86/12855.5 = 0.5556
+// Friction at the support (a bolt name without "A307"), Ft,Sd = Fdn = 7271.86:
+//   FfRd = 0.33·(14125 − 7271.86)/1.20 = 1884.61;  ratio 3333.33/1884.61 = 1.769, fails (0.7151
+//   before);  characteristic 0.7140 as type 50
+//   Rt = min(1884.61, 0.3696·(12500 − 7271.86) = 1932.32) = 1884.61;  Rc = 3884.38
+//   Rtot = 4·1884.61 + 2·3884.38 = 15307.2 against Vsd = 10000;  ratio 0.6533 (0.5556 before)
 // Bearing on the angles, angle sections and angle block as type 50.
 // Bearing on the supporting beam's web (tw 0.762, fu 4500): 1.5·3.66·0.762·4500/1.35 = 13944.6;
 //   ratio 2643.96/13944.6 = 0.1896
-// Beam-web bolts: the force 5496.55, as type 50;  ratio 0.3945;  friction 0.3921, 0.3915;
-//   bearing on the beam web 0.5143, 1.029 and 1.005 (both failing) as type 50 (the cut,
+// Beam-web bolts: the in-line force 6521.27, as type 50;  ratio 0.4680;  friction 0.8394, 0.6984;
+//   bearing on the beam web 0.6102, 1.220 and 1.193 (both failing) as type 50 (the cut,
 //   L1 − max(rv, rh) = 5.5, is farther than e2).
 // Beam web block (the cope's clearance max(rv, rh) = 2), holes of 2.255 in the net areas, Cts = 1.0:
 //   Agt = (7.62 − 3.22 − 1.5)·0.584 = 1.6936;  Ant = 1.6936 − 1.1275·0.584 = 1.03514
 //   Agv = (7.5 − 2 + 11.43)·0.584 = 9.88712;  Anv = 9.88712 − 2.5·2.255·0.584 = 6.59482
 //   FRdr1 = (0.6·4500·6.59482 + 4500·1.03514)/1.35 = 16640.1
 //   FRdr2 = (0.6·3450·9.88712 + 4500·1.03514)/1.35 = 18610.7;  ratio 10000/16640.1 = 0.6010
+// Beam web in shear at the bolt line (NBR 8800:2008, 6.5.5 b): coped at the top by max(rv, rh) = 2,
+//   at the bottom rv above the support's flange, min(31, 31.8 − 1.32 − 2) = 28.48: h0 = 26.48
+//   Agv = 26.48·0.584 = 15.4643;  Anv = (26.48 − 3·2.255)·0.584 = 11.5136
+//   0.6·3450·15.4643/1.10 = 29101.4;  0.6·4500·11.5136/1.35 = 23027.2;  ratio 0.4343
+// The legs as type 50: 1.190, fails;  the bolts with the prying 7271.86 + 165.80 = 7437.66 against
+//   FtRd = 13056.9, 0.5696
 TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
   OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(FormaCantoneiras::VigaViga);
   o.recorte = true;
@@ -338,12 +374,12 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                  {
                      {Etapa::CisalhamentoApoio, 0.3795},
                      {Etapa::TracaoApoio, 0.5569},
-                     {Etapa::AtritoCalculoApoio, 0.7151},
+                     {Etapa::AtritoCalculoApoio, 1.769},
                      {Etapa::AtritoCaracteristicaApoio, 0.7140},
-                     {Etapa::AtritoTotalApoio, 0.5556},
+                     {Etapa::AtritoTotalApoio, 0.6533},
                      {Etapa::ContatoFurosApoio, 0.2560},
                      {Etapa::ContatoBordaApoio, 0.5119},
-                     {Etapa::ContatoBordaHorizontalCantoneira, 0.4441},
+                     {Etapa::ContatoBordaHorizontalCantoneira, 0.5270},
                      {Etapa::ContatoFurosSuporte, 0.1896},
                      {Etapa::InteracaoApoio, 0.4542},
                      {Etapa::SecaoBrutaCortante, 0.3368},
@@ -351,34 +387,55 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                      {Etapa::SecaoLiquidaCortante, 0.4267},
                      {Etapa::SecaoLiquidaMomento, 0.5114},
                      {Etapa::BlocoPlaca, 0.3649},
-                     {Etapa::CisalhamentoAlma, 0.3945},
-                     {Etapa::AtritoCalculoAlma, 0.3921},
-                     {Etapa::AtritoCaracteristicaAlma, 0.3915},
-                     {Etapa::ContatoFurosAlma, 0.5143},
-                     {Etapa::ContatoBordaVerticalAlma, 1.029},
-                     {Etapa::ContatoBordaHorizontalAlma, 1.005},
+                     {Etapa::CisalhamentoAlma, 0.4680},
+                     {Etapa::AtritoCalculoAlma, 0.8394},
+                     {Etapa::AtritoCaracteristicaAlma, 0.6984},
+                     {Etapa::ContatoFurosAlma, 0.6102},
+                     {Etapa::ContatoBordaVerticalAlma, 1.220},
+                     {Etapa::ContatoBordaHorizontalAlma, 1.193},
                      {Etapa::BlocoAlmaViga, 0.6010},
+                     {Etapa::CisalhamentoAlmaViga, 0.4343},
+                     {Etapa::FlexaoAbasApoio, 1.190},
+                     {Etapa::TracaoAlavancaApoio, 0.5696},
                  },
                  {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::ForcaParafusosAlma},
-                 {Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma});
-  EXPECT_EQ(execucao.codigos.back(), 1501);
+                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma,
+                  Etapa::FlexaoAbasApoio});
+  EXPECT_EQ(execucao.codigos.back(), 1602);
 }
 
-// The control connections of the double cleats: the projects above with Vsd = 90 kN pass every
-// check they write, on a column flange and on a coped beam. The beam-web bolt then carries
-// √((0.9·5287.91)² + 1500²) = 4989.9, and the web's bearing towards its vertical edge and the beam
-// end stands at 4989.9/5343.6 = 0.934 and 4989.9/5467.7 = 0.913.
+// The control connections of the double cleats: the projects above with Vsd = 50 kN and Nsd = 20 kN
+// pass every check they write, on a column flange and on a coped beam. The beam-web bolt then
+// carries √((5000/3)² + (0.5·4104.99 + 2000/3)²) = √(1666.67² + 2719.16²) = 3189.33, and the web's
+// bearing towards the beam end stands at 3189.33/5467.7 = 0.5833. The support bolts' slip against
+// max(5000/3, Fdc) = 1666.67: on the column Fdn = 333.33 + 0.5·7551.33 = 4109.00,
+// FfRd = 0.33·(14125 − 4109.00)/1.2 = 2754.40, 0.6051; on the beam Fdn = 333.33 + 0.5·6521.86 =
+// 3594.26, FfRd = 0.33·(14125 − 3594.26)/1.2 = 2895.95, 0.5755. The legs: 333.33/630.04 = 0.5291.
+// At Vsd = 90 kN the same bolt carries √(3000² + (3694.49 + 1500)²) = 5998.6 and the web's bearing
+// towards the beam end fails at 5998.6/5467.7 = 1.097; adding the shares at right angles,
+// √((0.9·5287.91)² + 1500²) = 4989.9, passed it at 0.9126.
 TEST(WebCleatCasos, DoubleCleatsControlConnectionsPass) {
   for (const FormaCantoneiras forma : {FormaCantoneiras::VigaPilar, FormaCantoneiras::VigaViga}) {
     OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(forma);
     o.recorte = forma == FormaCantoneiras::VigaViga;
-    const teste::Execucao execucao = ExecutarCantoneiras(o, 90.0f);
+    const teste::Execucao execucao = ExecutarCantoneiras(o, 50.0f, 20.0f);
     for (const Etapa etapa : execucao.ordem) {
       EXPECT_TRUE(teste::Passa(execucao.escritos.at(etapa))) << "etapa " << static_cast<int>(etapa);
     }
     const auto razao = teste::Razao(execucao.escritos.at(Etapa::ContatoBordaHorizontalAlma));
     ASSERT_TRUE(razao);
-    ExpectQuatroDigitos(*razao, 0.9126, "towards the beam end");
+    ExpectQuatroDigitos(*razao, 0.5833, "towards the beam end");
+    const auto atrito = teste::Razao(execucao.escritos.at(Etapa::AtritoCalculoApoio));
+    ASSERT_TRUE(atrito);
+    ExpectQuatroDigitos(*atrito, forma == FormaCantoneiras::VigaPilar ? 0.6051 : 0.5755, "support slip");
+    const auto abas = teste::Razao(execucao.escritos.at(Etapa::FlexaoAbasApoio));
+    ASSERT_TRUE(abas);
+    ExpectQuatroDigitos(*abas, 0.5291, "legs");
+
+    const teste::Execucao noventa = ExecutarCantoneiras(o, 90.0f);
+    const auto& borda = noventa.escritos.at(Etapa::ContatoBordaHorizontalAlma);
+    EXPECT_FALSE(teste::Passa(borda));
+    ExpectQuatroDigitos(*teste::Razao(borda), 1.097, "90 kN towards the beam end");
   }
 }
 

@@ -139,7 +139,7 @@ TEST(WebCleatFalhas, NoClearDistanceIsAFailedCheckNotAFault) {
   EXPECT_EQ(borda.lf, 0.0f);
   EXPECT_FALSE(borda.veredito.passa);
   EXPECT_TRUE(borda.veredito.reverFuracao);
-  EXPECT_EQ(execucao.codigos.back(), 1401);
+  EXPECT_EQ(execucao.codigos.back(), 1701);  // the last check, the web's shear at the bolt line
 }
 
 TEST(WebCleatFalhas, HolesThatTakeTheWholeAngleAreFailedChecks) {

@@ -67,8 +67,8 @@ TEST(WebCleatRoteiroTflig3, ProgressCodesInTheOrderTheyAreSet) {
     return a;
   };
   const CasoCodigosTflig3 casos[] = {
-      {"beam on beam, bolted", true, false, false, mais(parafusada, {1302, 1401})},
-      {"beam on beam, bolted, bottom cope", true, false, true, mais(parafusada, {1401, 15})},
+      {"beam on beam, bolted", true, false, false, mais(parafusada, {1302, 1401, 1701})},
+      {"beam on beam, bolted, bottom cope", true, false, true, mais(parafusada, {1401, 15, 1701})},
       {"beam on column, bolted", false, false, false, mais(parafusada, {1301})},
       {"beam on column, welded", false, true, false, {0, 1, 2, 202, 3, 401, 402, 403, 5, 6, 1301}},
       {"beam on beam, welded", true, true, false, {0, 1, 2, 202, 3, 401, 402, 403, 5, 6, 1302}},
@@ -127,6 +127,7 @@ TEST(WebCleatRoteiroTflig3, HeadingsOfABoltedCleatOnABeam) {
       {Nivel::Mesmo, "2.Verificação da tensão provocada pelo momento fletor na seção líquida"},
       {Nivel::Um, "Verificação do colapso por rasgamento nas talas"},
       {Nivel::Um, "Verificação do colapso por rasgamento da alma da viga"},
+      {Nivel::Um, "Verificação do cisalhamento da alma da viga na linha de parafusos"},
   };
   EXPECT_EQ(Titulos(RoteiroTflig3(o, kTalaA325)), esperados);
 }
@@ -237,6 +238,8 @@ struct CasoCodigosCantoneiras {
 TEST(WebCleatRoteiroCantoneiras, ProgressCodesInTheOrderTheyAreSet) {
   const DadosCantoneiras a325 = Parafuso("ASTM A325", 8250.0f);
   const DadosCantoneiras a307 = Parafuso("ASTM A307", 4150.0f);
+  DadosCantoneiras tracionada = a325;
+  tracionada.Nsd = 4500.0f;
   const CasoCodigosCantoneiras casos[] = {
       {"column, welded", FormaCantoneiras::VigaPilar, true, a325,
        {1, 21, 22, 31, 324, 325, 326, 327, 41, 42, 44, 51, 52, 531, 532, 541, 542, 6, 7, 110, 10, 120, 130, 140}},
@@ -250,7 +253,11 @@ TEST(WebCleatRoteiroCantoneiras, ProgressCodesInTheOrderTheyAreSet) {
        {1, 31, 324, 325, 326, 327, 41, 42, 44, 51, 52, 531, 532, 541, 542, 6, 7, 110, 120, 130}},
       {"beam, bolted, A307", FormaCantoneiras::VigaViga, false, a307,
        {1, 31, 324, 325, 326, 41, 42, 43, 44, 51, 52, 531, 532, 541, 542, 6, 8, 9, 101, 102, 103, 110, 120, 130,
-        1501}},
+        1501, 1701}},
+      // Under tension the outstanding legs and their bolts with the prying close the route.
+      {"column, welded, in tension", FormaCantoneiras::VigaPilar, true, tracionada,
+       {1, 21, 22, 31, 324, 325, 326, 327, 41, 42, 44, 51, 52, 531, 532, 541, 542, 6, 7, 110, 10, 120, 130, 140,
+        1601, 1602}},
   };
   for (const auto& c : casos) {
     OpcoesCantoneiras o;
@@ -383,8 +390,8 @@ TEST(WebCleatRoteiroCantoneiras, BeamWebBoltsOfTheBeamToBeamFormEndWithTheWebBlo
   OpcoesCantoneiras o;
   o.forma = FormaCantoneiras::VigaViga;
   const auto titulos = TitulosA325(o);
-  ASSERT_GE(titulos.size(), 7u);
-  const std::vector<Titulo> fim(titulos.end() - 7, titulos.end());
+  ASSERT_GE(titulos.size(), 8u);
+  const std::vector<Titulo> fim(titulos.end() - 8, titulos.end());
   const std::vector<Titulo> esperados = {
       {Nivel::Um, "Verificação dos parafusos na ligação entre a alma da viga e as cantoneiras"},
       {Nivel::Dois, "Verificação do cisalhamento"},
@@ -393,6 +400,7 @@ TEST(WebCleatRoteiroCantoneiras, BeamWebBoltsOfTheBeamToBeamFormEndWithTheWebBlo
       {Nivel::Dois, "Verificação do rasgamento entre furo e borda ( direção vertical )"},
       {Nivel::Dois, "Verificação do rasgamento entre furo e borda ( direção horizontal )"},
       {Nivel::Um, "Verificação do colapso por rasgamento da alma da viga"},
+      {Nivel::Um, "Verificação do cisalhamento da alma da viga na linha de parafusos"},
   };
   EXPECT_EQ(fim, esperados);
 }
