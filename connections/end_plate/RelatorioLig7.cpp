@@ -553,6 +553,9 @@ bool Tflig7::Calcular() {
   Enrijecedores(w, r);
   AlmaDoPilar(w, r);
   EnrijecedoresDiagonaisESoldas(w, r);
+  w.Vazia();
+  AbrirEtapa(w, Etapa::DimensoesSoldas);
+  checks::EscreverPernasFilete(*this, r.pernas);
 
   // The result code for the drawing of the connection.
   Entrada(1)->SetText(std::to_string(r.codigoResultado));
