@@ -55,6 +55,13 @@ void EscreverPernaFilete(Tfpai& f, const nbr8800::LimitesPerna& l, std::string_v
   f.RelatorioFalha();
 }
 
+bool PernasPassam(std::span<const PernaFilete> soldas) {
+  for (const PernaFilete& p : soldas) {
+    if (!p.limites.passa) return false;
+  }
+  return true;
+}
+
 void EscreverPernasFilete(Tfpai& f, std::span<const PernaFilete> soldas) {
   bool primeira = true;
   for (const PernaFilete& p : soldas) {

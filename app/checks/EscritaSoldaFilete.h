@@ -21,6 +21,9 @@ struct PernaFilete {
   nbr8800::LimitesPerna limites;
 };
 
+// Every weld of the list within its limits.
+bool PernasPassam(std::span<const PernaFilete> soldas);
+
 // `solda` names the weld in the leg's line.
 void EscreverPernaFilete(Tfpai& formulario, const nbr8800::LimitesPerna& l, std::string_view solda);
 // Every weld of the list, one after the other under the heading the family opened.

@@ -454,9 +454,7 @@ SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(float Pd, float hc, float R, 
 // (beam to end plate, stiffeners to the column), with no edge limit.
 std::vector<checks::PernaFilete> PernasFilete(const Entradas& e, const Resultado& r) {
   using checks::nbr8800::VerificarPernaFilete;
-  std::vector<checks::PernaFilete> p;
-  p.push_back({"solda das mesas da viga", VerificarPernaFilete(e.bw6, {{e.tf, e.fyv}, {e.tch, e.fych}})});
-  p.push_back({"solda da alma da viga", VerificarPernaFilete(e.bw2, {{e.tw, e.fyv}, {e.tch, e.fych}})});
+  std::vector<checks::PernaFilete> p = PernasVigaChapa(e.bw6, e.tf, e.bw2, e.tw, e.tch);
   if (r.soldaHorizontalMesas) {
     p.push_back({"solda dos enrijecedores na mesa do pilar", VerificarPernaFilete(e.bw3, {{e.ts, e.fye}, {e.tfc, e.fyp}})});
     p.push_back({"solda dos enrijecedores na alma do pilar", VerificarPernaFilete(e.bw1, {{e.ts, e.fye}, {e.twc, e.fyp}})});
@@ -729,7 +727,7 @@ std::vector<Etapa> Falhas(const Resultado& r) {
       case Etapa::SoldaDiagonalMesas: return r.soldaDiagonalMesas && r.soldaDiagonalMesas->v.Falhou();
       case Etapa::SoldaDiagonalAlma: return r.soldaDiagonalAlma && r.soldaDiagonalAlma->v.Falhou();
       case Etapa::DimensoesSoldas:
-        return std::any_of(r.pernas.begin(), r.pernas.end(), [](const checks::PernaFilete& p) { return !p.limites.passa; });
+        return !checks::PernasPassam(r.pernas);
     }
     return false;
   };
