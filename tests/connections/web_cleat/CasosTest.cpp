@@ -147,7 +147,7 @@ TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
                      {Etapa::BlocoPlaca, 0.4445},
                      {Etapa::BlocoAlmaViga, 0.4897},
                  },
-                 {Etapa::Altura, Etapa::ForcaParafusosTala, Etapa::EsforcosPlaca});
+                 {Etapa::Altura, Etapa::DimensoesSoldas, Etapa::ForcaParafusosTala, Etapa::EsforcosPlaca});
   EXPECT_EQ(execucao.codigos.back(), 1401);
 }
 
