@@ -451,10 +451,15 @@ SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(float Pd, float hc, float R, 
 }
 
 // The legs of the fillet welds that ran against NBR 8800:2008, 6.2.6.2, Tabela 10: all T-joints
-// (beam to end plate, stiffeners to the column), with no edge limit.
+// (beam to end plate, ribs to the plate and the flange, stiffeners to the column), with no edge
+// limit.
 std::vector<checks::PernaFilete> PernasFilete(const Entradas& e, const Resultado& r) {
   using checks::nbr8800::VerificarPernaFilete;
   std::vector<checks::PernaFilete> p = PernasVigaChapa(e.bw6, e.tf, e.bw2, e.tw, e.tch);
+  if (e.nervuras) {
+    p.push_back({"solda das nervuras na chapa de topo", VerificarPernaFilete(e.bw4, {{e.tn, e.fyn}, {e.tch, e.fych}})});
+    p.push_back({"solda das nervuras na mesa da viga", VerificarPernaFilete(e.bw5, {{e.tn, e.fyn}, {e.tf, e.fyv}})});
+  }
   if (r.soldaHorizontalMesas) {
     p.push_back({"solda dos enrijecedores na mesa do pilar", VerificarPernaFilete(e.bw3, {{e.ts, e.fye}, {e.tfc, e.fyp}})});
     p.push_back({"solda dos enrijecedores na alma do pilar", VerificarPernaFilete(e.bw1, {{e.ts, e.fye}, {e.twc, e.fyp}})});
