@@ -1,5 +1,6 @@
 #include "app/checks/RelatorioBases.h"
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/report/Tfrtf.h"
 #include "platform/vcl/FormResource.h"
 
@@ -214,9 +215,27 @@ void EscreverSoldaPilarPlaca(EscritaBase& w, const SoldaGrupo& s) {
   w.Linha("Aw = " + w.Area(s.Aw) + kQuatro + "Área efetiva de solda");
   w.Formula("beng_frdwa.bmp", w.Forca(s.FRdwa));
   w.Formula("beng_frdwb.bmp", w.Forca(s.FRdwb));
-  w.Comparacao(s.passa, "beng_frdwMaiorIgual_vsd.bmp", "beng_frdwMenor_vsd.bmp");
-  w.Figura("beng_VSdFRdw.bmp");
+  if (s.T > 0) {
+    // Under uplift the group carries the tension beside the shear.
+    w.Linha("NSd = " + w.Forca(s.T) + kQuatro + "Força de tração na solda");
+    w.Formula("soldapilar_fsd.bmp", w.Forca(s.FSd));
+    w.Comparacao(s.passa, "soldapilar_frdwMaiorIgual_fsd.bmp", "soldapilar_frdwMenor_fsd.bmp");
+    w.Figura("soldapilar_FSdFRdw.bmp");
+  } else {
+    w.Comparacao(s.passa, "beng_frdwMaiorIgual_vsd.bmp", "beng_frdwMenor_vsd.bmp");
+    w.Figura("beng_VSdFRdw.bmp");
+  }
   w.Acrescentar(" = " + w.Formulario().FormatarValor(s.razao));
+}
+
+void EscreverPernasSoldaPilar(EscritaBase& w, const PernasSoldaPilar& p) {
+  if (p.comMesas) {
+    w.Item2("Dimensões das soldas das mesas do pilar com a placa de base");
+    EscreverPernaFilete(w.Formulario(), p.mesas, "solda das mesas");
+  }
+  w.Item2(p.comMesas ? "Dimensões das soldas da alma do pilar com a placa de base"
+                     : "Dimensões das soldas do pilar com a placa de base");
+  EscreverPernaFilete(w.Formulario(), p.alma, p.comMesas ? "solda da alma" : "solda do pilar");
 }
 
 }  // namespace pelvarn::checks

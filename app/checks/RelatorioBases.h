@@ -114,5 +114,7 @@ void EscreverInteracaoChumbador(EscritaBase& w, const InteracaoChumbador& i, boo
 // "Verificação da solda entre o pilar e a placa de base": Aw, the two resistances, the verdict
 // against V and the ratio V / FRdw as a plain number (no ratio line).
 void EscreverSoldaPilarPlaca(EscritaBase& w, const SoldaGrupo& s);
+// The leg limits of the column's welds to the plate, each under its own heading.
+void EscreverPernasSoldaPilar(EscritaBase& w, const PernasSoldaPilar& p);
 
 }  // namespace pelvarn::checks

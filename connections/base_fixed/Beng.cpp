@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "app/checks/Ancoragem.h"
 #include "app/checks/Concreto.h"
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/PlacaChumbador.h"
 #include "app/checks/Veredito.h"
 #include "app/core/Numeros.h"
@@ -35,8 +37,8 @@ float Resultante(float a, float b) {
 
 // A weld stress f against the resistances: fRd ≥ f passes, ratio f / fRd.
 template <class Solda>
-void CompararSolda(Solda& s, float f, float fy, float fw) {
-  s.r = ResistenciasSolda(fy, fw);
+void CompararSolda(Solda& s, float f, std::initializer_list<checks::nbr8800::ParteSoldada> partes, float fw) {
+  s.r = ResistenciasSolda(checks::nbr8800::FyMetalBase(partes), fw);
   s.passa = s.r.fRd >= f;
   s.razao = f / s.r.fRd;
 }
@@ -744,7 +746,9 @@ SoldaMesas VerificarSoldaMesas(const Entradas& e, Caso caso, const Componentes& 
     s.fCorte = e.Vsd / s.Am;
     s.f = Resultante(s.fsm, s.fCorte);
   }
-  CompararSolda(s, s.f, e.fyc, e.fw);
+  // NBR 8800:2008, 6.2.5, Tabela 8: the base metal of the weaker of the column and the plate
+  CompararSolda(s, s.f, {{e.tf, e.fyc}, {e.tp, e.fyp}}, e.fw);
+  s.perna = checks::nbr8800::VerificarPernaFilete(e.bwf, {{tubo ? e.tw : e.tf, e.fyc}, {e.tp, e.fyp}});
   return s;
 }
 
@@ -755,18 +759,28 @@ SoldaAlma VerificarSoldaAlma(const Entradas& e, const Componentes& c) {
   s.f1 = static_cast<float>(static_cast<double>(c.fndw) * e.tw / s.aa);
   s.f2 = static_cast<float>(static_cast<double>(c.fvdw) * e.tw / s.aa);
   s.fr = Resultante(s.f1, s.f2);
-  CompararSolda(s, s.fr, e.fyc, e.fw);
+  CompararSolda(s, s.fr, {{e.tw, e.fyc}, {e.tp, e.fyp}}, e.fw);
+  s.perna = checks::nbr8800::VerificarPernaFilete(perna, {{e.tw, e.fyc}, {e.tp, e.fyp}});
   return s;
 }
 
 SoldaContorno VerificarSoldaContorno(const Entradas& e) {
+  // The welds all round a BOX column as one group of lines of throat a = bww/√2: the stress on the
+  // throat from N and M normal to the plate and V along it, against the weld metal and the base
+  // metal of the weaker of the column and the plate (NBR 8800:2008, 6.2.5, Tabela 8).
   SoldaContorno s;
   s.Lp = 2.0f * (e.d + e.bf);
-  s.Ap = s.Lp * e.bww;
+  s.a = static_cast<float>(e.bww / kRaiz2);
+  s.Ap = s.Lp * s.a;
+  // The rectangle of lines d deep (along the moment's lever) and bf wide: Sw = a·(bf·d + d²/3).
+  const double d = e.d;
+  s.Wp = static_cast<float>(s.a * (static_cast<double>(e.bf) * d + d * d / 3.0));
   s.fV = e.Vsd / s.Ap;
   s.fN = e.Nsd / s.Ap;
-  s.fr = Resultante(s.fV, s.fN);
-  CompararSolda(s, s.fr, e.fyp, e.fw);
+  s.fM = e.Msd / s.Wp;
+  s.fr = Resultante(s.fV, s.fN + s.fM);
+  CompararSolda(s, s.fr, {{e.tw, e.fyc}, {e.tp, e.fyp}}, e.fw);
+  s.perna = checks::nbr8800::VerificarPernaFilete(e.bww, {{e.tw, e.fyc}, {e.tp, e.fyp}});
   return s;
 }
 

@@ -13,6 +13,7 @@
 // kgf, cm, kgf/cm², kgf·cm. Every quantity is a single-precision value; each formula is evaluated
 // in double precision and rounded to single precision where it is stored.
 
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/ModuloElasticidade.h"
 #include "app/core/Construcao.h"
 #include "app/checks/UnidadesInternas.h"
@@ -279,7 +280,7 @@ float ForcaMesaComprimida(const Entradas& e, Caso caso);
 // ----- Welds ---------------------------------------------------------------------------------------
 
 struct Resistencias {
-  float fRd1 = 0, fRd2 = 0, fRd = 0;  // √2·0.6·fy / 1.10, 0.6·fw / 1.35, the smaller
+  float fRd1 = 0, fRd2 = 0, fRd = 0;  // √2·0.6·fy / 1.10 of the weaker part, 0.6·fw / 1.35, the smaller
 };
 Resistencias ResistenciasSolda(float fy, float fw);
 
@@ -288,6 +289,7 @@ struct SoldaMesas {
   float fCorte = 0;   // a tube: Vsd / Am
   float f = 0;        // the stress tested and printed: fsm, around a tube √(fsm² + (Vsd/Am)²)
   Resistencias r;
+  checks::nbr8800::LimitesPerna perna;
   bool passa = false;
   float razao = 0;
 };
@@ -296,15 +298,18 @@ SoldaMesas VerificarSoldaMesas(const Entradas& e, Caso caso, const Componentes& 
 struct SoldaAlma {
   float aa = 0, f1 = 0, f2 = 0, fr = 0;
   Resistencias r;
+  checks::nbr8800::LimitesPerna perna;
   bool passa = false;
   float razao = 0;
 };
 SoldaAlma VerificarSoldaAlma(const Entradas& e, const Componentes& c);
 
-// The weld around a BOX column: Lp = 2·(d + bf), on the leg area Lp·bww.
+// The weld around a BOX column: Lp = 2·(d + bf) of throat a = bww/√2, Ap = Lp·a,
+// Wp = a·(bf·d + d²/3); fr = √(fV² + (fN + fM)²), fV = Vsd/Ap, fN = Nsd/Ap, fM = Msd/Wp.
 struct SoldaContorno {
-  float Lp = 0, Ap = 0, fV = 0, fN = 0, fr = 0;
+  float Lp = 0, a = 0, Ap = 0, Wp = 0, fV = 0, fN = 0, fM = 0, fr = 0;
   Resistencias r;
+  checks::nbr8800::LimitesPerna perna;
   bool passa = false;
   float razao = 0;
 };

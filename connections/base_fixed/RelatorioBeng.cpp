@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/checks/RelatorioBases.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
@@ -724,12 +725,20 @@ class Calculo {
     if (ColunaBox(e_)) {
       const SoldaContorno s = VerificarSoldaContorno(e_);
       Titulo(Nivel::Um, "Verificação da solda do perfil na placa de base");
-      w_.Linha("fr = " + w_.Tensao(s.fr) + "    Tensão resultante.");
+      w_.Formula("beng_contorno_a.bmp", w_.Comprimento(s.a), "    Garganta efetiva da solda.");
+      w_.Formula("beng_contorno_Ap.bmp", w_.Area(s.Ap));
+      w_.Formula("beng_contorno_Wp.bmp", w_.Modulo(s.Wp));
+      w_.Formula("beng_contorno_fV.bmp", w_.Tensao(s.fV));
+      w_.Formula("beng_contorno_fN.bmp", w_.Tensao(s.fN));
+      w_.Formula("beng_contorno_fM.bmp", w_.Tensao(s.fM));
+      w_.Formula("beng_contorno_fr.bmp", w_.Tensao(s.fr), "    Tensão resultante.");
       w_.Formula("beng_fRd1.bmp", w_.Tensao(s.r.fRd1));
       w_.Formula("beng_fRd2.bmp", w_.Tensao(s.r.fRd2));
       w_.Formula("beng_fRd.bmp", w_.Tensao(s.r.fRd));
       Veredito(s.passa, "beng_fRd_MaiorIgual_fr.bmp", "beng_fRd_Menor_fr.bmp");
       w_.Razao("beng_fr_por_fRd.bmp", s.razao);
+      Abrir(Nivel::Dois, "Dimensões da solda do perfil na placa de base");
+      checks::EscreverPernaFilete(f_, s.perna, "solda do perfil");
       return;
     }
     if (ColunaTubo(e_)) co_ = base_fixed::Componentes{};
@@ -745,6 +754,9 @@ class Calculo {
     w_.Formula("fig58_base1.bmp", w_.Tensao(m.r.fRd));
     Veredito(m.passa, "fig61_base1.bmp", "fig62_base1.bmp", "    Reforçar a solda.");
     w_.Razao("fig63_base1.bmp", m.razao);
+    Abrir(Nivel::Dois, ColunaTubo(e_) ? "Dimensões da solda do tubo com a placa de base"
+                                      : "Dimensões das soldas das mesas com a placa de base");
+    checks::EscreverPernaFilete(f_, m.perna, ColunaTubo(e_) ? "solda do tubo" : "solda das mesas");
     if (ColunaTubo(e_)) return;
 
     Marcar(alma);
@@ -758,6 +770,8 @@ class Calculo {
     w_.Formula("fig64_base1.bmp", w_.Tensao(a.r.fRd));
     Veredito(a.passa, "fig67_base1.bmp", "fig68_base1.bmp", "    Reforçar a solda");
     w_.Razao("fig69_base1.bmp", a.razao);
+    Abrir(Nivel::Dois, "Dimensões das soldas da alma com a placa de base");
+    checks::EscreverPernaFilete(f_, a.perna, "solda da alma");
   }
 
   // ----- the load cases

@@ -147,9 +147,12 @@ SoldaBarra VerificarSoldaBarra(const Entradas& e, float M) {
   s.tauw = e.Vsd / s.Aw;
   s.sigmaw = M / s.Ww;
   s.fr = static_cast<float>(calc::sqrt(static_cast<double>(s.tauw) * s.tauw + static_cast<double>(s.sigmaw) * s.sigmaw));
+  // NBR 8800:2008, 6.2.5, Tabela 8: the weld metal and the base metal of the bar and the plate
+  const checks::nbr8800::ResistenciaFilete r = checks::nbr8800::VerificarFilete(e.bw, 0.0f, e.fw, {{e.tb, e.fyb}, {e.tp, e.fyp}});
   s.Rdw = static_cast<float>(0.6 * e.fw / 1.35);
-  s.Rdb = static_cast<float>(kRaiz2 * 0.6 * e.fyb / 1.1);
+  s.Rdb = static_cast<float>(kRaiz2 * 0.6 * r.fySolda / 1.1);
   s.Rd = s.Rdw > s.Rdb ? s.Rdb : s.Rdw;
+  s.perna = r.perna;
   s.passa = !(s.Rd < s.fr);
   s.razao = s.fr / s.Rd;
   return s;
@@ -261,7 +264,15 @@ float AreaSoldaPilar(const Entradas& e) {
 }
 
 checks::SoldaGrupo VerificarSoldaPilar(const Entradas& e) {
-  return checks::VerificarSoldaGrupo(AreaSoldaPilar(e), e.fyc, e.fw, e.Vsd);
+  // In uplift the welds carry the tension besides the shear; the base metal of the weaker of the
+  // column and the plate (NBR 8800:2008, 6.2.5, Tabela 8).
+  const float T = e.opcoes.tracao ? e.Nsd : 0.0f;
+  return checks::VerificarSoldaGrupo(AreaSoldaPilar(e), e.fw, e.Vsd, T, {{e.tw, e.fyc}, {e.tp, e.fyp}});
+}
+
+checks::PernasSoldaPilar VerificarPernasSoldaPilar(const Entradas& e) {
+  const bool caixa = e.opcoes.secao == SecaoCaixaDuplaU() || e.opcoes.secao == SecaoBox();
+  return checks::VerificarPernasSoldaPilar(!caixa, e.af, e.tf, e.aw, e.tw, e.tp);
 }
 
 }  // namespace pelvarn::base_pinned

@@ -151,8 +151,9 @@ struct SoldaBarra {
   float Ww = 0;     // B·bw·tb / √2
   float tauw = 0, sigmaw = 0, fr = 0;
   float Rdw = 0;    // 0.6·fw / 1.35
-  float Rdb = 0;    // √2·0.6·fyb / 1.1
+  float Rdb = 0;    // √2·0.6·min(fyb, fyp) / 1.1
   float Rd = 0;
+  checks::nbr8800::LimitesPerna perna;  // bw on the bar and the plate
   bool passa = false;
   float razao = 0;
 };
@@ -237,6 +238,8 @@ CorteChumbadores VerificarCorteChumbadoresTracionada(const Entradas& e);
 // Aw: "CA" (bc·2 + dc)·2·aw / √2; "BOX" (dc + bc)·2·aw / √2; any other
 // ((dc − 2·tf)·aw + (2·bc − 2·tw)·2·af) / √2.
 float AreaSoldaPilar(const Entradas& e);
+// The group carries Vsd and, with the base in tension, Nsd.
 checks::SoldaGrupo VerificarSoldaPilar(const Entradas& e);
+checks::PernasSoldaPilar VerificarPernasSoldaPilar(const Entradas& e);
 
 }  // namespace pelvarn::base_pinned

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/checks/RelatorioBases.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
@@ -168,6 +169,8 @@ void BarraDeCisalhamento(EscritaBase& w, const Entradas& e) {
   w.Formula("fig39_flex.bmp", w.Tensao(s.Rd));
   w.Comparacao(s.passa, "fig40_flex.bmp", "fig41_flex.bmp");
   w.Razao("fig45_flex.bmp", s.razao);
+  w.Item2("Dimensões das soldas da barra de cisalhamento");
+  checks::EscreverPernaFilete(w.Formulario(), s.perna, "solda da barra");
 }
 
 // ----- Compressed base ---------------------------------------------------------------------------
@@ -338,6 +341,7 @@ bool Tfbflex::Calcular() {
     BaseComprimida(*this, w, e);
   }
   checks::EscreverSoldaPilarPlaca(w, VerificarSoldaPilar(e));
+  checks::EscreverPernasSoldaPilar(w, VerificarPernasSoldaPilar(e));
   return true;
 }
 

@@ -503,7 +503,11 @@ SoldaEnrijecedor VerificarSoldaEnrijecedor(const Entradas& e, const Avaliacao& a
     if (progresso && casos68 && codigo68 != 0) progresso(codigo68);
   };
   SoldaEnrijecedor s;
-  s.Rdb = static_cast<float>(0.6 * e.fye * kRaiz2 * checks::kUmSobre110);
+  // NBR 8800:2008, 6.2.5, Tabela 8: the base metal of the weaker of the stiffener and the column
+  const checks::nbr8800::ResistenciaFilete r =
+      checks::nbr8800::VerificarFilete(e.bw, 0.0f, e.fw, {{e.ten, e.fye}, {DimensoesSoldaColuna(e, av.caso).tf, e.fyc}});
+  s.perna = r.perna;
+  s.Rdb = static_cast<float>(0.6 * r.fySolda * kRaiz2 * checks::kUmSobre110);
   s.Rdw = static_cast<float>(0.6 * e.fw * checks::kUmSobre135);
   s.Rd = static_cast<float>(Menor(s.Rdb, s.Rdw));
   marcar(2060201, 0);
@@ -560,6 +564,7 @@ SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av) {
   s.separadas = caso != Caso::C7 || ColunaI(e.secao, e.construcao);
   if (!s.separadas) {
     s.Aw = checks::AreaSoldaPerfilI(c.dc, c.bc, c.tf, c.tw, e.awDigitada, e.afDigitada);
+    s.pernas = checks::VerificarPernasSoldaPilar(true, e.afDigitada, c.tf, e.awDigitada, c.tw, e.tp);
     return s;
   }
   SoldaMesas& m = s.mesas;
@@ -572,7 +577,9 @@ SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av) {
   m.F2 = static_cast<float>(std::fabs(e.Msd / braco - 0.5 * e.Nsd));
   m.F = static_cast<float>(Maior(m.F1, m.F2));
   m.fsm = m.F / m.Af;
-  m.fRd1 = static_cast<float>(0.6 * e.fyc * kRaiz2 * checks::kUmSobre110);
+  // NBR 8800:2008, 6.2.5, Tabela 8: the base metal of the weaker of the column and the plate
+  const float fyBase = checks::nbr8800::FyMetalBase({{c.tf, e.fyc}, {e.tp, e.fyp}});
+  m.fRd1 = static_cast<float>(0.6 * fyBase * kRaiz2 * checks::kUmSobre110);
   m.fRd2 = static_cast<float>(0.6 * e.fw * checks::kUmSobre135);
   m.fRd = static_cast<float>(Menor(m.fRd1, m.fRd2));
   m.passa = !(m.fRd < m.fsm);
@@ -603,6 +610,7 @@ SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av) {
   a.fr = static_cast<float>(calc::sqrt(static_cast<double>(a.fn) * a.fn + static_cast<double>(a.ft) * a.ft));
   a.passa = !(m.fRd < a.fr);
   a.razao = a.fr / m.fRd;
+  s.pernas = checks::VerificarPernasSoldaPilar(true, gargantaDaAlma ? e.aw : e.af, c.tf, e.aw, c.tw, e.tp);
   return s;
 }
 

@@ -20,6 +20,7 @@
 
 #include "app/checks/ModuloElasticidade.h"
 #include "app/checks/PlacaChumbador.h"
+#include "app/checks/SoldaPilar.h"
 #include "app/core/Perfis.h"
 #include "app/core/ValoresEntrada.h"
 
@@ -296,7 +297,8 @@ struct Enrijecedor {
 Enrijecedor VerificarEnrijecedor(const Entradas& e, const Avaliacao& av, const MarcarProgresso& progresso = {});
 
 struct SoldaEnrijecedor {
-  float Rdb = 0, Rdw = 0, Rd = 0;  // √2·0.6·fy / 1.1, 0.6·fw / 1.35, the smaller
+  float Rdb = 0, Rdw = 0, Rd = 0;  // √2·0.6·min(fye, fyc) / 1.1, 0.6·fw / 1.35, the smaller
+  checks::nbr8800::LimitesPerna perna;  // bw on the stiffener and the column
   float Aw = 0, Ww = 0;            // (bw/√2)·2·Hen, (bw/√2)·Hen² / 3
   float tau = 0, sigma = 0, fr = 0;
   bool passa = false;              // Rd ≥ fr
@@ -333,6 +335,7 @@ struct SoldasColuna {
   SoldaMesas mesas;
   SoldaAlma alma;
   float Aw = 0;           // the group
+  checks::PernasSoldaPilar pernas;  // the legs of the flange and web welds
 };
 SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av);
 

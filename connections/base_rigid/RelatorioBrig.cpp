@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/checks/RelatorioBases.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
@@ -395,11 +396,14 @@ void SoldaDosEnrijecedores(EscritaBase& w, const Avaliacao& av, const SoldaEnrij
   w.Formula("fig24_base2.bmp", w.Tensao(s.Rd));
   w.Comparacao(s.passa, "fig27_base2.bmp", "fig28_base2.bmp", "    Reforçar a solda.");
   w.Razao("fig29_base2.bmp", s.razao);
+  w.Item2("Dimensões da solda dos enrijecedores");
+  checks::EscreverPernaFilete(w.Formulario(), s.perna, "solda dos enrijecedores");
 }
 
 void SoldasDaColuna(EscritaBase& w, const Entradas& e, const SoldasColuna& s) {
   if (!s.separadas) {
-    checks::EscreverSoldaPilarPlaca(w, checks::VerificarSoldaGrupo(s.Aw, e.fyc, e.fw, e.Vsd));
+    checks::EscreverSoldaPilarPlaca(w, checks::VerificarSoldaGrupo(s.Aw, e.fw, e.Vsd, 0.0f, {{e.coluna.tw, e.fyc}, {e.tp, e.fyp}}));
+    checks::EscreverPernasSoldaPilar(w, s.pernas);
     return;
   }
   const SoldaMesas& m = s.mesas;
@@ -421,6 +425,7 @@ void SoldasDaColuna(EscritaBase& w, const Entradas& e, const SoldasColuna& s) {
   w.Linha("fRd = " + w.Tensao(m.fRd));
   w.Comparacao(a.passa, "brig_frd_maiorIgual_fr.bmp", "brig_frd_menor_fr.bmp");
   w.Razao("brig_fr_por_fRd.bmp", a.razao);
+  checks::EscreverPernasSoldaPilar(w, s.pernas);
 }
 
 }  // namespace

@@ -258,6 +258,26 @@ double ForcaSoldaMesas(const Entradas& e) {
   return std::max(g.Tmax, g.Cmax);
 }
 
+double FyBase(double t1, double fy1, double t2, double fy2) {
+  return checks::nbr8800::FyMetalBase(
+      {{static_cast<float>(t1), static_cast<float>(fy1)}, {static_cast<float>(t2), static_cast<float>(fy2)}});
+}
+
+std::vector<checks::PernaFilete> PernasFilete(const Entradas& e, const Viga& v, bool enrijecedores) {
+  using checks::nbr8800::VerificarPernaFilete;
+  const auto f = [](double x) { return static_cast<float>(x); };
+  std::vector<checks::PernaFilete> p;
+  p.push_back({"solda das mesas da viga", VerificarPernaFilete(f(v.bwf), {{f(v.tf), 0}, {f(e.tfc), 0}})});
+  p.push_back({"solda da alma da viga", VerificarPernaFilete(f(v.bww), {{f(v.tw), 0}, {f(e.tfc), 0}})});
+  if (enrijecedores) {
+    p.push_back({"solda dos enrijecedores na mesa da coluna",
+                 VerificarPernaFilete(f(e.bwEnrMesa), {{f(e.ten), 0}, {f(e.tfc), 0}})});
+    p.push_back({"solda dos enrijecedores na alma da coluna",
+                 VerificarPernaFilete(f(e.bwEnrAlma), {{f(e.ten), 0}, {f(e.twc), 0}})});
+  }
+  return p;
+}
+
 ResistenciaSolda ResistenciaDaSolda(double fy, double fw) {
   ResistenciaSolda r;
   r.Rw1 = Raiz2() * 0.6 * fy * kUmSobre110;
@@ -270,7 +290,8 @@ SoldaMesas VerificarSoldaMesas(const Entradas& e, const Viga& v, double Fsmax) {
   SoldaMesas s;
   s.Fsmax = Fsmax;
   s.Asolda = 2.0 * v.bf * v.bwf / Raiz2();
-  s.Rw1 = 0.6 * Raiz2() * s.Asolda * v.fy * kUmSobre110;
+  // NBR 8800:2008, 6.2.5, Tabela 8: the base metal of the weaker of the beam and the column
+  s.Rw1 = 0.6 * Raiz2() * s.Asolda * FyBase(v.tf, v.fy, e.tfc, e.fyc) * kUmSobre110;
   s.Rw2 = 0.6 * s.Asolda * e.fw * kUmSobre135;
   s.Rw = std::min(s.Rw1, s.Rw2);
   s.v = Verificar(s.Fsmax, s.Rw);
@@ -287,7 +308,7 @@ SoldaAlma VerificarSoldaAlma(const Entradas& e, const Viga& v, double Fsmax) {
   const double fsigma = sigmaw * v.tw / aw;
   const double ftau = tau * v.tw / aw;
   s.Fres = calc::sqrt(fsigma * fsigma + ftau * ftau);
-  s.r = ResistenciaDaSolda(v.fy, e.fw);
+  s.r = ResistenciaDaSolda(FyBase(v.tw, v.fy, e.tfc, e.fyc), e.fw);
   s.v = Verificar(s.Fres, s.r.Rw);
   return s;
 }
@@ -304,7 +325,7 @@ SoldaEnrijecedorMesa VerificarSoldaEnrijecedorMesa(const Entradas& e, const Forc
   const double tau1 = Vs / Aw;
   const double tau2 = Ms / Aw;
   s.Fr = calc::sqrt(tau1 * tau1 + tau2 * tau2);
-  s.r = ResistenciaDaSolda(e.fys, e.fw);
+  s.r = ResistenciaDaSolda(FyBase(e.ten, e.fys, e.tfc, e.fyc), e.fw);
   s.v = Verificar(s.Fr, s.r.Rw);
   return s;
 }
@@ -315,7 +336,7 @@ SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(const Entradas& e, double Fst
   const double Lw2 = (e.dc - 2.0 * e.tfc) - 2.0 * e.Rs;
   const double Aw2 = 2.0 * Lw2 * (s.bw / Raiz2());
   s.Fvw = (Fst / 2.0) / Aw2;
-  s.r = ResistenciaDaSolda(e.fys, e.fw);
+  s.r = ResistenciaDaSolda(FyBase(e.ten, e.fys, e.twc, e.fyc), e.fw);
   s.v = Verificar(s.Fvw, s.r.Rw);
   return s;
 }
@@ -420,6 +441,8 @@ Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& ob
       s.soldaAlma = VerificarSoldaEnrijecedorAlma(e, s.soldaMesa.Fst);
       feito(Etapa::SoldaEnrijecedorAlma);
     }
+    passo.pernas = PernasFilete(e, v, passo.enrijecedores.has_value());
+    feito(Etapa::DimensoesSoldas);
     r.vigas.push_back(passo);
   }
   r.palavraEnrijecedores = PalavraEnrijecedores(e.enrijecedores);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/checks/ForcasLocalizadas.h"
 #include "app/core/ValoresEntrada.h"
 #include "connections/beam_column/Comum.h"
@@ -211,6 +212,8 @@ struct ResistenciaSolda {
   double Rw1 = 0, Rw2 = 0, Rw = 0;
 };
 ResistenciaSolda ResistenciaDaSolda(double fy, double fw);
+// The fy of the weaker of two joined parts (NBR 8800:2008, 6.2.5, Tabela 8).
+double FyBase(double t1, double fy1, double t2, double fy2);
 
 struct SoldaAlma {
   double Fres = 0;  // resultant stress on the web welds
@@ -237,6 +240,10 @@ struct SoldaEnrijecedorAlma {
   Verificacao v;
 };
 SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(const Entradas& e, double Fst);
+
+// NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of the beam's welds on the column flange and of the
+// stiffener welds, T-joints with no edge limit.
+std::vector<checks::PernaFilete> PernasFilete(const Entradas& e, const Viga& v, bool enrijecedores);
 
 // --- The whole calculation ------------------------------------------------------------------------
 
@@ -270,6 +277,7 @@ struct PassoViga {
   CortanteAlmaColuna cortanteAlmaColuna;
   SoldaMesas soldaMesas;
   SoldaAlma soldaAlma;
+  std::vector<checks::PernaFilete> pernas;
 };
 
 struct Resultado {
@@ -299,6 +307,7 @@ enum class Etapa {
   SoldaAlma,
   SoldaEnrijecedorMesa,
   SoldaEnrijecedorAlma,
+  DimensoesSoldas,  // NBR 8800:2008, 6.2.6.2: the legs of the welds of the pass
 };
 using Observador = std::function<void(int viga, Etapa etapa, const PassoViga& passo)>;
 

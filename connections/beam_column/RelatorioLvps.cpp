@@ -59,6 +59,7 @@ class RelatorioLvps {
       case Etapa::SoldaAlma: SoldaAlma(p.soldaAlma); return;
       case Etapa::SoldaEnrijecedorMesa: SoldaEnrijecedorMesa(p.enrijecedores->soldaMesa); return;
       case Etapa::SoldaEnrijecedorAlma: SoldaEnrijecedorAlma(p.enrijecedores->soldaAlma); return;
+      case Etapa::DimensoesSoldas: DimensoesSoldas(p.pernas); return;
     }
   }
 
@@ -385,6 +386,13 @@ class RelatorioLvps {
     w_.Linha("Fvw = " + w_.Tensao(s.Fvw) + "    Tensão resultante nos enrijecedores.");
     ResistenciaSoldaTensao("fig78_lvps.bmp", s.r);
     Fim(s.v, "fig82_lvps.bmp", "fig83_lvps.bmp", "fig84_lvps.bmp");
+  }
+
+  void DimensoesSoldas(const std::vector<checks::PernaFilete>& pernas) {
+    w_.Vazia();
+    w_.Titulo2(checks::kTituloPernasFilete);
+    w_.Vazia();
+    checks::EscreverPernasFilete(f_, pernas);
   }
 
   Tlvps& f_;

@@ -58,6 +58,12 @@ float ResistenciaMetalBase(float AMB, float fyViga, float fyChapa) {
   return chapa < viga ? chapa : viga;
 }
 
+std::vector<checks::PernaFilete> PernasVigaChapa(float dwMesas, float tf, float dwAlma, float tw, float tch) {
+  using checks::nbr8800::VerificarPernaFilete;
+  return {{"solda das mesas da viga", VerificarPernaFilete(dwMesas, {{tf, 0}, {tch, 0}})},
+          {"solda da alma da viga", VerificarPernaFilete(dwAlma, {{tw, 0}, {tch, 0}})}};
+}
+
 void Progresso::Marcar(std::int32_t codigo) {
   codigo_ = codigo;
   if (valores_ != nullptr) valores_->DefinirInteiro(ValoresEntrada::kCodigoProgresso, codigo);

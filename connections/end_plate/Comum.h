@@ -14,7 +14,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/checks/ModuloElasticidade.h"
 #include "app/core/Construcao.h"
 #include "app/checks/ParafusosNbr8800.h"
@@ -71,6 +73,10 @@ InteracaoParafusos VerificarInteracaoParafusos(float FtSd, float FtRd, float FvS
 // The base metal of a fillet weld between the beam and the end plate (NBR 8800:2008, 6.2.5,
 // Tabela 8): 0.6·AMB·fy/γa1 of each joined part, the smaller governing.
 float ResistenciaMetalBase(float AMB, float fyViga, float fyChapa);
+
+// NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of the beam's flange and web fillets on the end
+// plate, T-joints with no edge limit.
+std::vector<checks::PernaFilete> PernasVigaChapa(float dwMesas, float tf, float dwAlma, float tw, float tch);
 
 // --- Inputs ------------------------------------------------------------------------------------
 

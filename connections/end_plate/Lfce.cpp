@@ -273,6 +273,7 @@ constexpr Titulos kTitulos[] = {
     {Etapa::FlexaoChapa, "Verificação da flexão na chapa de extremidade"},
     {Etapa::SoldaMesas, "Verificação da solda nas mesas da viga"},
     {Etapa::SoldaAlma, "Verificação da solda na alma da viga"},
+    {Etapa::DimensoesSoldas, checks::kTituloPernasFilete},
 };
 
 }  // namespace
@@ -328,6 +329,8 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   etapa(Etapa::SoldaMesas);
   r.soldaAlma = VerificarSoldaAlma(e.NSd, e.VSd, e.d, e.tf, e.tw, e.db, e.bww, e.fyv, e.fych, e.fw, progresso);
   etapa(Etapa::SoldaAlma);
+  r.pernas = PernasVigaChapa(e.bwf, e.tf, e.bww, e.tw, e.tch);
+  etapa(Etapa::DimensoesSoldas);
   progresso.Marcar(p::kConcluido);
   return r;
 }
@@ -346,6 +349,7 @@ std::vector<Etapa> Falhas(const Resultado& r) {
       case Etapa::FlexaoChapa: return r.flexaoChapa && r.flexaoChapa->v.Falhou();
       case Etapa::SoldaMesas: return r.soldaMesas && r.soldaMesas->v.Falhou();
       case Etapa::SoldaAlma: return r.soldaAlma && r.soldaAlma->v.Falhou();
+      case Etapa::DimensoesSoldas: return !checks::PernasPassam(r.pernas);
     }
     return false;
   };

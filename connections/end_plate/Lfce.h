@@ -221,6 +221,7 @@ enum class Etapa {
   FlexaoChapa,
   SoldaMesas,
   SoldaAlma,
+  DimensoesSoldas,  // NBR 8800:2008, 6.2.6.2: the legs of the flange and web fillets
 };
 
 // The heading of each stage (level 1, boxed; the plate height test has a plain title line).
@@ -245,6 +246,7 @@ struct Resultado {
   std::optional<FlexaoChapa> flexaoChapa;
   std::optional<SoldaMesas> soldaMesas;
   std::optional<SoldaAlma> soldaAlma;
+  std::vector<checks::PernaFilete> pernas;
 
   // What Calcular returns to the driver: false when the plate height test failed.
   bool Retorno() const { return alturaChapa.passou; }

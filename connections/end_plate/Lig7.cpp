@@ -431,9 +431,10 @@ EnrijecedorDiagonal VerificarEnrijecedorDiagonal(float Vmax, float Awc, float ta
   return g;
 }
 
-// Fillet welds of the stiffeners on the column flanges.
+// Fillet welds of the stiffeners on the column flanges; fyBase the weaker of the stiffener and
+// the column (NBR 8800:2008, 6.2.5, Tabela 8).
 SoldaEnrijecedorMesas VerificarSoldaEnrijecedorMesas(float forca, float bs, float R, bool contraChapa, float tch,
-                                                     float hc, float bw3, float fyc, float fw) {
+                                                     float hc, float bw3, float fyBase, float fw) {
   SoldaEnrijecedorMesas s;
   s.Lf = bs - R;
   s.e = contraChapa ? tch : 0.0f;
@@ -444,23 +445,47 @@ SoldaEnrijecedorMesas VerificarSoldaEnrijecedorMesas(float forca, float bs, floa
   const float fd = s.Pd / s.Awf;
   const float fe = s.Pe / s.Awf;
   s.fr = calc::sqrt(fd * fd + fe * fe);
-  s.Rbase = Raiz2() * 0.6f * fyc / 1.1f;
+  s.Rbase = Raiz2() * 0.6f * fyBase / 1.1f;
   s.Rweld = 0.6f * fw / 1.35f;
   s.v = Verificar(s.fr, s.Rweld < s.Rbase ? s.Rweld : s.Rbase);
   return s;
 }
 
-// Fillet welds of the stiffeners on the column web.
-SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(float Pd, float hc, float R, float e, float bw1, float fyc,
+// Fillet welds of the stiffeners on the column web; fyBase the weaker of the stiffener and the
+// column (NBR 8800:2008, 6.2.5, Tabela 8).
+SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(float Pd, float hc, float R, float e, float bw1, float fyBase,
                                                    float fw) {
   SoldaEnrijecedorAlma s;
   s.Lw = hc - 2.0f * R - e;
   s.Aww = 2.0f * s.Lw * bw1 / Raiz2();
   s.fvw = Pd / s.Aww;
-  s.Rbase = Raiz2() * 0.6f * fyc / 1.1f;
+  s.Rbase = Raiz2() * 0.6f * fyBase / 1.1f;
   s.Rweld = 0.6f * fw / 1.35f;
   s.v = Verificar(s.fvw, s.Rweld < s.Rbase ? s.Rweld : s.Rbase);
   return s;
+}
+
+// The legs of the fillet welds that ran against NBR 8800:2008, 6.2.6.2, Tabela 10: all T-joints
+// (beam to end plate, ribs to the plate and the flange, stiffeners to the column), with no edge
+// limit.
+std::vector<checks::PernaFilete> PernasFilete(const Entradas& e, const Resultado& r) {
+  using checks::nbr8800::VerificarPernaFilete;
+  std::vector<checks::PernaFilete> p = PernasVigaChapa(e.bw6, e.tf, e.bw2, e.tw, e.tch);
+  if (e.nervuras) {
+    p.push_back({"solda das nervuras na chapa de topo", VerificarPernaFilete(e.bw4, {{e.tn, e.fyn}, {e.tch, e.fych}})});
+    p.push_back({"solda das nervuras na mesa da viga", VerificarPernaFilete(e.bw5, {{e.tn, e.fyn}, {e.tf, e.fyv}})});
+  }
+  if (r.soldaHorizontalMesas) {
+    p.push_back({"solda dos enrijecedores na mesa do pilar", VerificarPernaFilete(e.bw3, {{e.ts, e.fye}, {e.tfc, e.fyp}})});
+    p.push_back({"solda dos enrijecedores na alma do pilar", VerificarPernaFilete(e.bw1, {{e.ts, e.fye}, {e.twc, e.fyp}})});
+  }
+  if (r.soldaDiagonalMesas) {
+    p.push_back({"solda dos enrijecedores diagonais na mesa do pilar",
+                 VerificarPernaFilete(e.bw3, {{e.tsd, e.fye}, {e.tfc, e.fyp}})});
+    p.push_back({"solda dos enrijecedores diagonais na alma do pilar",
+                 VerificarPernaFilete(e.bw1, {{e.tsd, e.fye}, {e.twc, e.fyp}})});
+  }
+  return p;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -501,6 +526,7 @@ constexpr Titulos kTitulos[] = {
     {Etapa::SoldaDiagonalMesas, "Verificação da solda dos enrijecedores diagonais",
      "Solda dos enrijecedores nas mesas do pilar"},
     {Etapa::SoldaDiagonalAlma, "", "Solda dos enrijecedores na alma do pilar"},
+    {Etapa::DimensoesSoldas, checks::kTituloPernasFilete, ""},
 };
 
 }  // namespace
@@ -648,6 +674,12 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
   // stiffener option.
   const bool blocoEnrijecedores = e.variante != Variante::BibliotecaHost || e.enrijecedores;
   const float hc = e.dc - 2.0f * e.tfc;
+  // The stiffener welds' base metal: the weaker of the stiffener and the column part it is welded to.
+  using checks::nbr8800::FyMetalBase;
+  const float fyEnrijecedorMesa = FyMetalBase({{e.ts, e.fye}, {e.tfc, e.fyp}});
+  const float fyEnrijecedorAlma = FyMetalBase({{e.ts, e.fye}, {e.twc, e.fyp}});
+  const float fyDiagonalMesa = FyMetalBase({{e.tsd, e.fye}, {e.tfc, e.fyp}});
+  const float fyDiagonalAlma = FyMetalBase({{e.tsd, e.fye}, {e.twc, e.fyp}});
   if (blocoEnrijecedores && r.enrijecedoresDiagonais) {
     progresso.Marcar(p::kEnrijecedoresDiagonais);
     const auto& c = r.cisalhamentoAlmaPilar;
@@ -661,23 +693,27 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
     r.forcaSoldaHorizontal =
         ForcaSoldaEnrijecedoresHorizontais(r.enrijecedorComprimido, r.Bd, r.enrijecedorTracionado, r.Bt);
     r.soldaHorizontalMesas = VerificarSoldaEnrijecedorMesas(r.forcaSoldaHorizontal, e.bs, e.R, r.contraChapa,
-                                                            e.tch, hc, e.bw3, e.fyp, e.fw);
+                                                            e.tch, hc, e.bw3, fyEnrijecedorMesa, e.fw);
     etapa(Etapa::SoldaHorizontalMesas);
     progresso.Marcar(p::kSoldaHorizontalAlma);
     r.soldaHorizontalAlma = VerificarSoldaEnrijecedorAlma(r.soldaHorizontalMesas->Pd, hc, e.R,
-                                                          r.soldaHorizontalMesas->e, e.bw1, e.fyp, e.fw);
+                                                          r.soldaHorizontalMesas->e, e.bw1, fyEnrijecedorAlma, e.fw);
     etapa(Etapa::SoldaHorizontalAlma);
   }
   if (blocoEnrijecedores && r.enrijecedoresDiagonais) {
     progresso.Marcar(p::kSoldaDiagonalMesas);
     r.soldaDiagonalMesas = VerificarSoldaEnrijecedorMesas(r.enrijecedorDiagonal->Fd, e.bs, e.R, r.contraChapa,
-                                                          e.tch, hc, e.bw3, e.fyp, e.fw);
+                                                          e.tch, hc, e.bw3, fyDiagonalMesa, e.fw);
     etapa(Etapa::SoldaDiagonalMesas);
     progresso.Marcar(p::kSoldaDiagonalAlma);
     r.soldaDiagonalAlma = VerificarSoldaEnrijecedorAlma(r.soldaDiagonalMesas->Pd, hc, e.R,
-                                                        r.soldaDiagonalMesas->e, e.bw1, e.fyp, e.fw);
+                                                        r.soldaDiagonalMesas->e, e.bw1, fyDiagonalAlma, e.fw);
     etapa(Etapa::SoldaDiagonalAlma);
   }
+
+  // NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of every fillet weld that ran.
+  r.pernas = PernasFilete(e, r);
+  etapa(Etapa::DimensoesSoldas);
 
   codigoResultado |= codigo::kConcluido;
   r.codigoResultado = codigoResultado;
@@ -720,6 +756,8 @@ std::vector<Etapa> Falhas(const Resultado& r) {
       case Etapa::SoldaHorizontalAlma: return r.soldaHorizontalAlma && r.soldaHorizontalAlma->v.Falhou();
       case Etapa::SoldaDiagonalMesas: return r.soldaDiagonalMesas && r.soldaDiagonalMesas->v.Falhou();
       case Etapa::SoldaDiagonalAlma: return r.soldaDiagonalAlma && r.soldaDiagonalAlma->v.Falhou();
+      case Etapa::DimensoesSoldas:
+        return !checks::PernasPassam(r.pernas);
     }
     return false;
   };

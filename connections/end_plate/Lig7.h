@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/checks/ForcasLocalizadas.h"
 #include "app/core/ValoresEntrada.h"
 #include "connections/end_plate/Comum.h"
@@ -415,11 +416,11 @@ struct SoldaEnrijecedorMesas {
   float Pe = 0;   // force·(m/2) / (hc − e)
   float Awf = 0;  // 2·Lf·bw3 / √2
   float fr = 0;   // √((Pd/Awf)² + (Pe/Awf)²)
-  float Rbase = 0, Rweld = 0;  // √2·0.6·fyc / 1.1; 0.6·fw / 1.35
+  float Rbase = 0, Rweld = 0;  // √2·0.6·min(fye, fyc) / 1.1; 0.6·fw / 1.35
   Verificacao v;               // fr against the smaller
 };
 SoldaEnrijecedorMesas VerificarSoldaEnrijecedorMesas(float forca, float bs, float R, bool contraChapa, float tch,
-                                                     float hc, float bw3, float fyc, float fw);
+                                                     float hc, float bw3, float fyBase, float fw);
 
 struct SoldaEnrijecedorAlma {
   float Lw = 0;   // hc − 2·R − e
@@ -428,7 +429,7 @@ struct SoldaEnrijecedorAlma {
   float Rbase = 0, Rweld = 0;
   Verificacao v;
 };
-SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(float Pd, float hc, float R, float e, float bw1, float fyc,
+SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(float Pd, float hc, float R, float e, float bw1, float fyBase,
                                                    float fw);
 
 // ---------------------------------------------------------------------------------------------
@@ -464,6 +465,7 @@ enum class Etapa {
   SoldaHorizontalAlma,
   SoldaDiagonalMesas,
   SoldaDiagonalAlma,
+  DimensoesSoldas,
 };
 
 // The headings a stage opens with: the boxed level-1 heading of its section (empty when the stage
@@ -522,10 +524,14 @@ struct Resultado {
   std::optional<SoldaEnrijecedorAlma> soldaHorizontalAlma;
   std::optional<SoldaEnrijecedorMesas> soldaDiagonalMesas;
   std::optional<SoldaEnrijecedorAlma> soldaDiagonalAlma;
+  std::vector<checks::PernaFilete> pernas;  // the legs of the welds that ran (6.2.6.2)
 
   bool comEnrijecedores = false;  // cbx_enri: a needed stiffener without it is a failure
   std::int32_t codigoResultado = 0;
 };
+
+// The legs of the fillet welds that ran, against NBR 8800:2008, 6.2.6.2, Tabela 10.
+std::vector<checks::PernaFilete> PernasFilete(const Entradas& e, const Resultado& r);
 
 // Runs every check in the order of the report, writing the progress code into cell 109 as it goes
 // and, at the end, the result code into cell 1. The backing-plate question is asked through

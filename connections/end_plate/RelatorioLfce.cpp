@@ -194,6 +194,9 @@ void ChapaAlmaSoldas(Escrita& w, const Resultado& r) {
   w.Linha("fr = " + w.Tensao(sa.fr) + "  Tensão resultante na alma da viga");
   w.Formula(sa.metalSolda ? "LCHE_35.bmp" : "LCHE_34.bmp", w.Tensao(sa.v.Rd));
   w.Fim(sa.v, {.passou = "LCHE_37.bmp", .falhou = "LCHE_38.bmp", .razao = "LCHE_39.bmp"});
+
+  AbrirEtapa(w, Etapa::DimensoesSoldas);
+  checks::EscreverPernasFilete(w.Formulario(), r.pernas);
 }
 
 }  // namespace

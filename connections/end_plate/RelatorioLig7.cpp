@@ -560,6 +560,9 @@ bool Tflig7::Calcular() {
   checks::Escrita coluna(*this);
   checks::forcas::EscreverColuna(coluna, r.coluna);
   SoldasDosEnrijecedores(w, r);
+  w.Vazia();
+  AbrirEtapa(w, Etapa::DimensoesSoldas);
+  checks::EscreverPernasFilete(*this, r.pernas);
 
   // The result code for the drawing of the connection.
   Entrada(1)->SetText(std::to_string(r.codigoResultado));

@@ -196,6 +196,8 @@ void Viga(Escrita& w, const Resultado& r) {
   w.Formula("zuz6_28.bmp", w.Tensao(sa.Rw2), Descricao("Resistência do metal da solda"));
   Demanda(w, "NRd", w.Tensao(sa.NRd), "Resistência da solda na alma da viga");
   w.Fim(sa.v, {.passou = "zuz6_29.bmp", .falhou = "zuz6_30.bmp", .razao = "zuz6_31.bmp"});
+  AbrirEtapa(w, Etapa::DimensoesSoldas);
+  checks::EscreverPernasFilete(w.Formulario(), r.pernas);
 }
 
 void Chapa(Escrita& w, const Resultado& r) {

@@ -350,6 +350,7 @@ constexpr Titulos kTitulos[] = {
     {Etapa::CisalhamentoAlma, "", "Verificação da tensão cisalhante na alma"},
     {Etapa::FlexaoViga, "Verificação da viga à flexão", ""},
     {Etapa::SoldaAlma, "Verificação da solda da alma à chapa de topo", ""},
+    {Etapa::DimensoesSoldas, "", checks::kTituloPernasFilete},
     {Etapa::EfeitoAlavanca, "Verificação da chapa de topo", "Verificação do efeito alavanca"},
     {Etapa::CisalhamentoChapa, "", "Verificação do Cisalhamento na Chapa de Topo"},
     {Etapa::PressaoContato, "", "Verificação da Pressão de Contato"},
@@ -399,6 +400,8 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   r.soldaAlma = VerificarSoldaAlma(r.tensaoNormalAlma.Fndalma, r.cisalhamentoAlma.Fvdalma, e.tw, e.bsA, e.fyV, e.fyC, e.fw,
                                    progresso);
   etapa(Etapa::SoldaAlma);
+  r.pernas = PernasVigaChapa(e.bsM, e.tf, e.bsA, e.tw, e.tch);
+  etapa(Etapa::DimensoesSoldas);
 
   // End plate: the stage begins by computing the beam's section properties again.
   CalcularPropriedadesViga(e.d, e.bf, e.tf, e.tw, progresso, p::kChapa, p::kChapa);
@@ -449,6 +452,7 @@ std::vector<Etapa> Falhas(const Resultado& r) {
       case Etapa::CisalhamentoAlma: return r.cisalhamentoAlma.v.Falhou();
       case Etapa::FlexaoViga: return r.flexaoViga.v.Falhou();
       case Etapa::SoldaAlma: return r.soldaAlma.v.Falhou();
+      case Etapa::DimensoesSoldas: return !checks::PernasPassam(r.pernas);
       case Etapa::EfeitoAlavanca: return r.alavanca.Falhou();
       case Etapa::CisalhamentoChapa: return r.cisalhamentoChapa.v.Falhou();
       case Etapa::PressaoContato: return r.pressaoContato.v.Falhou();

@@ -318,6 +318,7 @@ enum class Etapa {
   CisalhamentoAlma,
   FlexaoViga,
   SoldaAlma,
+  DimensoesSoldas,  // NBR 8800:2008, 6.2.6.2: the legs of the flange and web fillets
   EfeitoAlavanca,
   CisalhamentoChapa,
   PressaoContato,
@@ -355,6 +356,7 @@ struct Resultado {
   CisalhamentoAlma cisalhamentoAlma;
   FlexaoViga flexaoViga;
   SoldaAlma soldaAlma;
+  std::vector<checks::PernaFilete> pernas;
   EfeitoAlavanca alavanca;
   CisalhamentoChapa cisalhamentoChapa;
   PressaoContato pressaoContato;

@@ -136,6 +136,7 @@ SoldaPerfil VerificarSolda(const Entradas& e) {
   s.resistencias = checks::nbr8800::FwRd(s.Aw, e.fw, {s.AMB, e.fyPerfil}, {s.AMB, e.fyChapa});
   s.FwRd = s.resistencias.FwRd;
   s.v = checks::Comparar(e.NSd, s.FwRd);
+  s.perna = checks::nbr8800::VerificarPernaFilete(e.bw, {{e.tw, e.fyPerfil}, {e.tc, e.fyChapa}});
   return s;
 }
 

@@ -60,6 +60,8 @@ struct SoldaPerfil {
   checks::nbr8800::SoldaFilete resistencias;
   float FwRd = 0;
   checks::Veredito v;
+  // NBR 8800:2008, 6.2.6.2, Tabela 10: the leg on the profile's wall and the plate (a T-joint).
+  checks::nbr8800::LimitesPerna perna;
 };
 float ComprimentoSolda(const Entradas& e);
 SoldaPerfil VerificarSolda(const Entradas& e);

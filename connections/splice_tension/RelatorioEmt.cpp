@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/checks/UnidadesInternas.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
@@ -316,6 +317,10 @@ void SequenciaLaminados(Escrita& w, const laminados::Entradas& e) {
   w.Formula("fig27_3etrac.bmp", w.Forca(s.resistencias.metalBase2), "    Metal base da chapa.");
   w.Valor("FwRd = ", w.Forca(s.FwRd), "    Resistência de cálculo da solda.");
   w.Fim(s.v, "fig24_etrac.bmp", "fig25_etrac.bmp", "fig26_etrac.bmp");
+  w.Vazia();
+  w.Titulo2("Dimensões da solda de filete");
+  w.Vazia();
+  checks::EscreverPernaFilete(w.F(), s.perna, "solda do perfil");
 
   const TracaoChapa c = VerificarChapa(e);
   w.Titulo1("Verificação da chapa");

@@ -231,6 +231,19 @@ Nervuras VerificarNervuras(const Entradas& e) {
   return nv;
 }
 
+std::vector<checks::PernaFilete> PernasFilete(const Entradas& e) {
+  using checks::nbr8800::VerificarPernaFilete;
+  std::vector<checks::PernaFilete> p = {
+      {"solda das mesas da viga", VerificarPernaFilete(e.bwm, {{e.tf, 0}, {e.tch, 0}})},
+      {"solda da alma da viga", VerificarPernaFilete(e.bwa, {{e.tw, 0}, {e.tch, 0}})},
+  };
+  if (e.nervuras) {
+    p.push_back({"solda das nervuras na chapa de topo", VerificarPernaFilete(e.bwc, {{e.tn, 0}, {e.tch, 0}})});
+    p.push_back({"solda das nervuras nas mesas da viga", VerificarPernaFilete(e.bwf, {{e.tn, 0}, {e.tf, 0}})});
+  }
+  return p;
+}
+
 Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   Resultado r;
   r.mesas = VerificarMesas(e);
@@ -250,6 +263,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
     valores.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kProgressoNervuras);
     r.nervuras = VerificarNervuras(e);
   }
+  r.pernas = PernasFilete(e);
   return r;
 }
 

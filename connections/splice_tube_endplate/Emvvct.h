@@ -12,7 +12,9 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/checks/MesaComprimida.h"
 #include "app/checks/Veredito.h"
 #include "app/core/ValoresEntrada.h"
@@ -159,6 +161,7 @@ struct Resultado {
   Pressao pressao;
   Parafusos parafusos;
   std::optional<Nervuras> nervuras;
+  std::vector<checks::PernaFilete> pernas;  // NBR 8800:2008, 6.2.6.2
 };
 
 Mesas VerificarMesas(const Entradas& e);
@@ -171,6 +174,9 @@ Verificacao VerificarCisalhamentoChapa(const Entradas& e, float Fmax);
 Pressao VerificarPressaoContato(const Entradas& e);
 Parafusos VerificarParafusos(const Entradas& e, float Fmax, float Q);
 Nervuras VerificarNervuras(const Entradas& e);
+// NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of the flange and web fillets on the end plate and of
+// the ribs' fillets on the plate and the flanges, all T-joints.
+std::vector<checks::PernaFilete> PernasFilete(const Entradas& e);
 
 // The progress code of the rib checks, in cell 109 of the value block from their start on.
 inline constexpr int kProgressoNervuras = 801;

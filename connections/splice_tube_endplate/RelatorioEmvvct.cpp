@@ -304,6 +304,10 @@ bool Tfemvvct::Calcular() {
   ChapaDeTopo(*this, w, e, r);
   ParafusosDaEmenda(w, e, r);
   if (r.nervuras) NervurasDaEmenda(w, *r.nervuras);
+  w.Vazia();
+  w.Nivel1(checks::kTituloPernasFilete);
+  w.Vazia();
+  checks::EscreverPernasFilete(*this, r.pernas);
   return true;
 }
 

@@ -254,7 +254,7 @@ int FatorComprimento(const DadosCaso& caso, int codigoMembro, bool posicao1) {
 }
 
 Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, float fw, bool posicao1,
-                                    const Marcador& marcar) {
+                                    const checks::nbr8800::ParteSoldada& apoio, const Marcador& marcar) {
   // Progress of fillets 1, 2, 3: weld length, base metal, weld metal.
   constexpr Etapa kEtapas[3][3] = {{Etapa::Filete1Comprimento, Etapa::Filete1Base, Etapa::Filete1Solda},
                                    {Etapa::Filete2Comprimento, Etapa::Filete2Base, Etapa::Filete2Solda},
@@ -263,6 +263,9 @@ Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, floa
   r.secao = GeometriaSecao(caso, m, marcar);
   r.k = FatorComprimento(caso, m.codigo, posicao1);
   const float t = m.t;
+  // NBR 8800:2008, 6.2.5, Tabela 8: the base metal of the weaker of the member and the plate it is
+  // welded to.
+  const float fyBase = checks::nbr8800::FyMetalBase({{m.t, m.fy}, apoio});
   for (int i = 0; i < 3; ++i) {
     ResistenciaFilete& f = r.filete[i];
     if (!m.filete[i]) continue;
@@ -272,7 +275,7 @@ Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, floa
     if (caso.geometria == Geometria::Laminado) {
       // NBR 8800:2008, 6.2.5: base metal on the leg, weld metal on the throat.
       Marcar(marcar, kEtapas[i][1]);
-      f.FRdMB = static_cast<float>(0.6f * m.fy * (m.bw * f.Lw) * kUmSobre110);
+      f.FRdMB = static_cast<float>(0.6f * fyBase * (m.bw * f.Lw) * kUmSobre110);
       Marcar(marcar, kEtapas[i][2]);
       f.FRdw = static_cast<float>(0.6f * fw * (m.bw / Raiz2()) * f.Lw * kUmSobre135);
       f.soldaGoverna = f.FRdMB >= f.FRdw;
@@ -308,7 +311,7 @@ Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, floa
     ResistenciaFilete4& f4 = r.filete4;
     f4.usado = true;
     Marcar(marcar, Etapa::Filete4Base);
-    f4.fRdMB = static_cast<float>(Raiz2() * 0.6f * m.fy * kUmSobre110);
+    f4.fRdMB = static_cast<float>(Raiz2() * 0.6f * fyBase * kUmSobre110);
     Marcar(marcar, Etapa::Filete4Solda);
     f4.fRdw = static_cast<float>(0.6f * fw * kUmSobre135);
     f4.fRd4 = f4.fRdMB >= f4.fRdw ? f4.fRdw : f4.fRdMB;
@@ -455,7 +458,7 @@ SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bw
 }
 
 SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float bwg, float N1, float teta1, float ex1,
-                                   float N2, float teta2, float ex2, float ey, float fyg, float fw,
+                                   float N2, float teta2, float ex2, float ey, float fyBase, float fw,
                                    const MarcadorCodigo& marcar) {
   namespace pg = progresso_gousset;
   SoldaGousset s;
@@ -493,8 +496,14 @@ SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float b
   const float x = std::fabs(s.fhw) + kw * (Hg - s.yg);
   const float y = std::fabs(s.fvw) + kw * meioLg;
   s.fr = calc::sqrt(x * x + y * y);
-  ResistenciaSoldaGousset(s, static_cast<float>(Raiz2() * 0.6f * fyg * kUmSobre110), fw, marcar, pg::kFiletesRazao);
+  ResistenciaSoldaGousset(s, static_cast<float>(Raiz2() * 0.6f * fyBase * kUmSobre110), fw, marcar, pg::kFiletesRazao);
   return s;
+}
+
+std::vector<checks::PernaFilete> PernasMembro(const Membro& m, const checks::nbr8800::ParteSoldada& apoio) {
+  // The member lies on the plate: its fillets run along the member's edges.
+  if (!(m.filete[0] || m.filete[1] || m.filete[2] || m.filete[3])) return {};
+  return {{"solda do membro", checks::nbr8800::VerificarPernaFilete(m.bw, {{m.t, m.fy, true}, apoio})}};
 }
 
 }  // namespace pelvarn::truss_welded

@@ -13,8 +13,10 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/checks/ChapaGousset.h"
+#include "app/checks/EscritaSoldaFilete.h"
 
 namespace pelvarn::truss_welded {
 
@@ -154,8 +156,13 @@ struct Resistencias {
   ResistenciaFilete4 filete4;
   float FRd(int i) const { return filete[i - 1].FRd; }
 };
+// apoio: the gusset plate, or the chord where the members are welded to it.
 Resistencias DeterminarResistencias(const DadosCaso& caso, const Membro& m, float fw, bool posicao1,
-                                    const Marcador& marcar = {});
+                                    const checks::nbr8800::ParteSoldada& apoio, const Marcador& marcar = {});
+
+// NBR 8800:2008, 6.2.6.2, Tabela 10: the leg of the member's fillets on the gusset or the chord,
+// along the member's edges (none where the member has no fillet).
+std::vector<checks::PernaFilete> PernasMembro(const Membro& m, const checks::nbr8800::ParteSoldada& apoio);
 
 // ---------------------------------------------------------------------------------------------
 // Fillet forces
@@ -230,9 +237,10 @@ struct SoldaGousset {
 };
 SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg, float fyg, float fw,
                                    const MarcadorCodigo& marcar = {});
-// N1 and N2 are the forces of the diagonals that are there (0 for an absent one).
+// N1 and N2 are the forces of the diagonals that are there (0 for an absent one); fyBase the fy of
+// the weaker of the gusset and the chord (NBR 8800:2008, 6.2.5, Tabela 8).
 SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float bwg, float N1, float teta1, float ex1,
-                                   float N2, float teta2, float ex2, float ey, float fyg, float fw,
+                                   float N2, float teta2, float ex2, float ey, float fyBase, float fw,
                                    const MarcadorCodigo& marcar = {});
 
 }  // namespace pelvarn::truss_welded

@@ -123,6 +123,9 @@ class Calculo : private no_trelica::LeituraNo {
   void RelatorioNovaAvaliacao(const LayoutCaso& l, const Membro& m, const Resistencias& r);
 
   void VerificarGousset(Gousset tipo);
+  // The plate the members are welded to: the gusset, or the chord (its wall or flange).
+  checks::nbr8800::ParteSoldada ParteGousset() const;
+  checks::nbr8800::ParteSoldada ParteBanzo() const;
 
   Tflig11& f_;
   EscritaCalculo w_;
@@ -269,7 +272,8 @@ void Calculo::VerificarMembro(const DadosCaso& caso, const Membro& m) {
     if (codigo != 0) Marcar(codigo);
   };
   const bool posicao1 = f_.rb_pos1->Checked();
-  const Resistencias r = DeterminarResistencias(caso, m, fw_, posicao1, marcar);
+  const checks::nbr8800::ParteSoldada apoio = f_.rb_nobanzo->Checked() ? ParteBanzo() : ParteGousset();
+  const Resistencias r = DeterminarResistencias(caso, m, fw_, posicao1, apoio, marcar);
   RelatorioResistencias(caso, m, r);
 
   const LayoutCaso& l = LayoutDe(caso.caso);
@@ -302,6 +306,21 @@ void Calculo::VerificarMembro(const DadosCaso& caso, const Membro& m) {
     Transferir(combinacao, 0.0f, e_, marcar);
   }
   RelatorioNovaAvaliacao(l, m, r);
+  const std::vector<checks::PernaFilete> pernas = PernasMembro(m, apoio);
+  if (pernas.empty()) return;
+  w_.Vazia();
+  w_.Titulo3Nivel2(checks::kTituloPernasFilete);
+  w_.Vazia();
+  checks::EscreverPernasFilete(f_, pernas);
+}
+
+checks::nbr8800::ParteSoldada Calculo::ParteGousset() const {
+  return {Mm(kEntradaTg), Aco(kElementoGousset, "fy")};
+}
+
+checks::nbr8800::ParteSoldada Calculo::ParteBanzo() const {
+  const bool ulam = SecaoEntre(TipoSecaoAtual(f_.Label128->Caption()), {"ULAM"});
+  return {Mm(kDimensoesBanzo[ulam ? 2 : 3]), Aco(kElementoBanzo, "fy")};
 }
 
 void Calculo::RelatorioResistencias(const DadosCaso& caso, const Membro& m, const Resistencias& r) {
@@ -540,7 +559,8 @@ void Calculo::VerificarGousset(Gousset tipo) {
     const float N1 = f_.cbx_d1->Checked() ? Forca(d1.forca) : 0.0f;
     const float N2 = f_.cbx_d2->Checked() ? Forca(d2.forca) : 0.0f;
     s = VerificarSoldaFiletes(f_.rb_3f->Checked(), Lg, Hg, bwg, N1, Graus(d1.inclinacao), Mm(d1.excentricidade), N2,
-                              Graus(d2.inclinacao), Mm(d2.excentricidade), ey, fyg, fw_, marcar);
+                              Graus(d2.inclinacao), Mm(d2.excentricidade), ey,
+                              checks::nbr8800::FyMetalBase({ParteGousset(), ParteBanzo()}), fw_, marcar);
   }
   w_.Vazia();
   w_.Titulo2Nivel1("Verificação da solda entre a chapa de gousset e o banzo ");
@@ -553,6 +573,12 @@ void Calculo::VerificarGousset(Gousset tipo) {
   w_.Valor("FRdw = ", w_.Tensao(s.fRdg));
   Marcar(entalhe ? progresso_gousset::kEntalheRazao : progresso_gousset::kFiletesRazao);
   w_.Razao("NO_TREL29.bmp", s.razao);
+  if (entalhe) return;
+  // NBR 8800:2008, 6.2.6.2, Tabela 10: the gusset on the chord is a T-joint, no edge limit.
+  w_.Vazia();
+  w_.Titulo2Nivel2("Dimensões da solda entre a chapa de gousset e o banzo");
+  w_.Vazia();
+  checks::EscreverPernaFilete(f_, checks::nbr8800::VerificarPernaFilete(bwg, {ParteGousset(), ParteBanzo()}), "solda do gousset");
 }
 
 }  // namespace

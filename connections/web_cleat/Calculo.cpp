@@ -121,6 +121,19 @@ Resultado CalculoTflig3::Calcular(Etapa etapa, const Estagios& estagios) {
       const float fy = FyMetalBase(o_.vigaViga ? d_.acoVigaApoio.fy : d_.acoPilar.fy, d_.acoTala.fy);
       return solda::VerificarApoio(d_.Vsd, d_.Nsd, d_.Lt, d_.e, d_.ht, d_.bw2, fy, d_.fw);
     }
+    case Etapa::DimensoesSoldas: {
+      // NBR 8800:2008, 6.2.6.2, Tabela 10. The cleat lapped on the beam web has its fillets along
+      // its edges; on the support it stands on its end (a T-joint).
+      using checks::nbr8800::VerificarPernaFilete;
+      solda::Pernas p;
+      if (o_.soldada) {
+        p.soldas.push_back({"solda da tala na alma da viga", VerificarPernaFilete(d_.bw, {{d_.tt, 0, true}, {d_.viga.tw, 0}})});
+      }
+      const float tApoio = o_.vigaViga ? d_.vigaApoio.tw : (o_.mesaPilar ? d_.pilar.tf : d_.pilar.tw);
+      p.soldas.push_back({"solda da tala no apoio", VerificarPernaFilete(d_.bw2, {{d_.tt, 0}, {tApoio, 0}})});
+      p.passa = checks::PernasPassam(p.soldas);
+      return p;
+    }
     case Etapa::FlexaoLocalAlma: {
       // The column's web; the host build takes the supporting beam's web for a beam on a beam.
       const bool apoioViga = o_.construcao == Construcao::BibliotecaHost && o_.vigaViga;
@@ -253,10 +266,20 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
       return altura::Verificar(hc(), hmax);
     }
     case Etapa::SoldaAlma:
-      // Each angle takes half the beam's forces; base metal of the angles.
+      // Each angle takes half the beam's forces; base metal of the weaker of the angles and the
+      // beam web (NBR 8800:2008, 6.2.5, Tabela 8).
       return solda::VerificarGrupo(0.5f * d_.Vsd, 0.5f * d_.Nsd, d_.m, d_.e, hc(), d_.bw,
-                                   d_.acoCantoneiras.fy, d_.fw,
+                                   FyMetalBase(d_.acoViga.fy, d_.acoCantoneiras.fy), d_.fw,
                                    [&](solda::Estagio e) { estagios(static_cast<int>(e)); });
+    case Etapa::DimensoesSoldas:
+      // NBR 8800:2008, 6.2.6.2, Tabela 10: the angles lapped on the beam web, fillets along their
+      // edges.
+    {
+      solda::Pernas p{{{"solda das cantoneiras na alma da viga",
+                        checks::nbr8800::VerificarPernaFilete(d_.bw, {{d_.t, 0, true}, {d_.viga.tw, 0}})}}};
+      p.passa = checks::PernasPassam(p.soldas);
+      return p;
+    }
     case Etapa::ForcasParafusosApoio: {
       parafusos::EntradaApoio a;
       a.Vsd = d_.Vsd;

@@ -38,7 +38,7 @@
 namespace pelvarn::web_cleat {
 
 using Resultado =
-    std::variant<altura::Altura, solda::Grupo, solda::Apoio, solda::FlexaoLocal, Tensao,
+    std::variant<altura::Altura, solda::Grupo, solda::Apoio, solda::FlexaoLocal, solda::Pernas, Tensao,
                  parafusos::ForcaTala, parafusos::ForcasApoio, parafusos::ForcaAlma,
                  parafusos::Cisalhamento, parafusos::Tracao, parafusos::Interacao,
                  atrito::ForcaCalculo, atrito::ForcaCaracteristica, atrito::Total, contato::Contato,

@@ -481,6 +481,9 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
       }
       return;
     }
+    case Etapa::DimensoesSoldas:
+      checks::EscreverPernasFilete(f_, std::get<solda::Pernas>(resultado).soldas);
+      return;
     case Etapa::TalaCisalhamentoMaximo:
       e.Padrao(std::get<web_cleat::Tensao>(resultado), kTalaCisalhamentoMaximo);
       return;

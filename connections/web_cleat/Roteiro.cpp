@@ -1,5 +1,6 @@
 #include "connections/web_cleat/Roteiro.h"
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "connections/web_cleat/Verificacao.h"
 
 namespace pelvarn::web_cleat {
@@ -102,6 +103,7 @@ std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& o, const DadosTflig3& d) {
     r.Titulo1("Verificação da solda da tala chegando no pilar");
   }
   r.Linha().Escrever(Etapa::SoldaApoio);
+  r.Linha().Titulo2(checks::kTituloPernasFilete).Linha().Escrever(Etapa::DimensoesSoldas);
   const bool flexaoLocal = o.construcao == Construcao::BibliotecaHost ? !o.mesaPilar : !o.vigaViga;
   if (flexaoLocal) {
     r.Linha()
@@ -248,6 +250,7 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
         .Titulo1("Verificação das soldas nas cantoneiras")
         .Linha()
         .Escrever(Etapa::SoldaAlma, {23, 24, 0});
+    r.Linha().Titulo2(checks::kTituloPernasFilete).Linha().Escrever(Etapa::DimensoesSoldas);
   }
 
   // Bolts in the outstanding legs, at the support.

@@ -34,6 +34,7 @@ enum class Etapa {
   SoldaAlma,                   // solda::Grupo: welds of the cleat or of one angle on the beam web
   SoldaApoio,                  // solda::Apoio: welds of the single cleat on its support
   FlexaoLocalAlma,             // solda::FlexaoLocal: local bending of the support web
+  DimensoesSoldas,             // solda::Pernas: the fillets' legs against Tabela 10
   TalaCisalhamentoMaximo,      // Tensao: Vtala of the welded single cleat
   TalaTensaoNormalMaxima,      // Tensao: Ntala of the welded single cleat
   RasgamentoAlmaTala,          // Tensao: fMB, welds of the single cleat in the beam web

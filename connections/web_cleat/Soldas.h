@@ -7,7 +7,9 @@
 // two vertical fillet welds of length ht and leg bw2.
 
 #include <functional>
+#include <vector>
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "connections/web_cleat/Verificacao.h"
 
 namespace pelvarn::web_cleat::solda {
@@ -86,5 +88,11 @@ struct FlexaoLocal {
 };
 
 FlexaoLocal VerificarFlexaoLocal(float Nsd, float d, float tf, float tw, float fy);
+
+// NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of the connection's fillets.
+struct Pernas {
+  std::vector<checks::PernaFilete> soldas;
+  bool passa = true;  // every leg within its limits
+};
 
 }  // namespace pelvarn::web_cleat::solda

@@ -125,5 +125,76 @@ TEST(Nbr8800Elementos, SoldaDeFilete) {
   EXPECT_EQ(s.FwRd, s.metalSolda);
 }
 
+// 6.2.5, Tabela 8, the shared fillet: a 6 mm leg 20 cm long, E70 (fw 4850), between an A572-50
+// column (fy 3450) and an A36 plate (fy 2500): Aw = 0.6·20/√2 = 8.485 cm², AMB = 12 cm²;
+// weld metal 0.6·8.485·4850/1.35 = 18290 kgf, base metal of the plate 0.6·12·2500/1.10 = 16360 kgf,
+// which governs; per unit of throat 0.6·4850/1.35 = 2156 and √2·0.6·2500/1.10 = 1928.5 kgf/cm²,
+// where the column's fy alone gave 2661 and the weld metal's 2156 governed: ×1.118.
+TEST(Nbr8800Elementos, FileteEntreAsPartesUnidas) {
+  const ResistenciaFilete r = VerificarFilete(0.6f, 20.0f, 4850.0f, {{1.25f, 3450.0f}, {2.5f, 2500.0f}});
+  ExpectQuatroDigitos(r.Aw, 8.485, "Aw");
+  ExpectQuatroDigitos(r.AMB, 12.0, "AMB");
+  ExpectQuatroDigitos(r.metalSolda, 18290, "metal da solda");
+  ExpectQuatroDigitos(r.metalBase, 16360, "metal base da placa");
+  EXPECT_EQ(r.FwRd, r.metalBase);
+  EXPECT_EQ(r.fySolda, 2500.0f);
+  ExpectQuatroDigitos(r.fwSolda, 2156, "fw da solda");
+  ExpectQuatroDigitos(r.fwBase, 1928.5, "fw do metal base");
+  EXPECT_EQ(r.fwRd, r.fwBase);
+  ExpectQuatroDigitos(r.fwSolda / r.fwRd, 1.118, "acréscimo da razão");
+  // Both parts of the stronger steel: the weld metal governs; the order of the parts is immaterial.
+  const ResistenciaFilete forte = VerificarFilete(0.6f, 20.0f, 4850.0f, {{2.5f, 3450.0f}, {1.25f, 3450.0f}});
+  EXPECT_EQ(forte.FwRd, forte.metalSolda);
+  EXPECT_EQ(VerificarFilete(0.6f, 20.0f, 4850.0f, {{2.5f, 2500.0f}, {1.25f, 3450.0f}}).FwRd, r.FwRd);
+  EXPECT_TRUE(r.perna.passa);  // 6 mm on the thinner 12.5 mm part: at least 5 mm
+}
+
+// 6.2.6.2, Tabela 10: the minimum leg by the thinner part (cm) on both sides of each limit, and the
+// maximum along an edge: t below 6.35 mm, else t − 1.5 mm.
+TEST(Nbr8800Elementos, Tabela10PernaMinimaEMaxima) {
+  const struct {
+    float t, dwMin, dwMax;
+  } casos[] = {
+      {0.30f, 0.3f, 0.30f},  {0.635f, 0.3f, 0.485f}, {0.64f, 0.5f, 0.49f}, {0.9f, 0.5f, 0.75f},
+      {1.25f, 0.5f, 1.10f},  {1.26f, 0.6f, 1.11f},   {1.9f, 0.6f, 1.75f},  {1.95f, 0.8f, 1.80f},
+      {5.0f, 0.8f, 4.85f},
+  };
+  for (const auto& c : casos) {
+    EXPECT_FLOAT_EQ(PernaMinimaFilete(c.t), c.dwMin) << c.t;
+    EXPECT_NEAR(PernaMaximaFilete(c.t), c.dwMax, 1e-6) << c.t;
+  }
+  // Just below 6.35 mm the leg may be the whole thickness.
+  EXPECT_FLOAT_EQ(PernaMaximaFilete(0.6f), 0.6f);
+}
+
+// The checks of a leg: a 3 mm fillet on a 9 mm web and a 12.5 mm plate (T-joint) is below the
+// 5 mm minimum of the thinner 9 mm part; 5 mm is within. Along the edge of an 8 mm lapped plate at
+// most 6.5 mm: 8 mm fails the maximum, 6.5 mm passes. On a 5 mm lapped plate the leg may be 5 mm.
+TEST(Nbr8800Elementos, PernaDoFileteDentroDosLimites) {
+  const struct {
+    float dw;
+    ParteSoldada a, b;
+    float tMin, dwMin, dwMax;
+    bool passaMin, passaMax;
+  } casos[] = {
+      {0.3f, {0.9f, 2500}, {1.25f, 2500}, 0.9f, 0.5f, 0.0f, false, true},
+      {0.5f, {0.9f, 2500}, {1.25f, 2500}, 0.9f, 0.5f, 0.0f, true, true},
+      {0.8f, {0.8f, 2500, true}, {1.6f, 2500}, 0.8f, 0.5f, 0.65f, true, false},
+      {0.65f, {0.8f, 2500, true}, {1.6f, 2500}, 0.8f, 0.5f, 0.65f, true, true},
+      {0.5f, {0.5f, 2500, true}, {1.0f, 2500}, 0.5f, 0.3f, 0.5f, true, true},
+      {0.51f, {0.5f, 2500, true}, {1.0f, 2500}, 0.5f, 0.3f, 0.5f, true, false},
+  };
+  for (const auto& c : casos) {
+    const LimitesPerna l = VerificarPernaFilete(c.dw, {c.a, c.b});
+    SCOPED_TRACE(c.dw);
+    EXPECT_FLOAT_EQ(l.tMin, c.tMin);
+    EXPECT_FLOAT_EQ(l.dwMin, c.dwMin);
+    EXPECT_NEAR(l.dwMax, c.dwMax, 1e-6);
+    EXPECT_EQ(l.passaMin, c.passaMin);
+    EXPECT_EQ(l.passaMax, c.passaMax);
+    EXPECT_EQ(l.passa, c.passaMin && c.passaMax);
+  }
+}
+
 }  // namespace
 }  // namespace pelvarn::checks::nbr8800

@@ -538,17 +538,53 @@ TEST(Soldas, AroundATubeTheShearEntersTheTestedStress) {
   EXPECT_GT(t.razao, 1.0f);
 }
 
-// A BOX column: Lp = 2·(d + bf) on the leg area; fy of the plate.
+// A BOX column, welds of 5 mm all round, NBR 8800:2008, 6.2.5 on the throat a = 0.5/√2 = 0.3536 cm:
+// Lp = 80, Ap = 80·0.3536 = 28.28 cm², Wp = a·(bf·d + d²/3) = 0.3536·533.3 = 188.6 cm³;
+// fV = 4000/28.28 = 141.4, fN = 50000/28.28 = 1768 kgf/cm²: fr = 1773, against the base metal of
+// the A36 plate √2·0.6·2500/1.10 = 1928.5 (below the column's 2661 and the weld metal's 2156):
+// 0.920. With Msd = 200000 kgf·cm, fM = 1061 and fr = √(141.4² + 2828²) = 2832: 1.468, where
+// √(N² + V²)/(Lp·leg) = 1254 on the leg and without M passed at 0.650.
 TEST(Soldas, AllRoundWeldOfABox) {
   Entradas e = Box();
   e.bww = 0.5f;
   const SoldaContorno s = VerificarSoldaContorno(e);
   EXPECT_FLOAT_EQ(s.Lp, 80.0f);
-  EXPECT_FLOAT_EQ(s.Ap, 40.0f);
-  ExpectQuatroDigitos(s.fr, 1254, "√(100² + 1250²)");
+  ExpectQuatroDigitos(s.a, 0.3536, "a");
+  ExpectQuatroDigitos(s.Ap, 28.28, "Ap");
+  ExpectQuatroDigitos(s.Wp, 188.6, "Wp");
+  ExpectQuatroDigitos(s.fr, 1773, "√(141.4² + 1768²)");
   ExpectQuatroDigitos(s.r.fRd1, 1928, "fy of the plate");
-  e.Msd = 1.0e7f;
-  EXPECT_FLOAT_EQ(VerificarSoldaContorno(e).fr, s.fr);
+  ExpectQuatroDigitos(s.razao, 0.9196, "ratio");
+  EXPECT_TRUE(s.passa);
+  e.Msd = 200000.0f;
+  const SoldaContorno m = VerificarSoldaContorno(e);
+  ExpectQuatroDigitos(m.fM, 1061, "fM");
+  ExpectQuatroDigitos(m.fr, 2832, "fr");
+  ExpectQuatroDigitos(m.razao, 1.468, "ratio");
+  EXPECT_FALSE(m.passa);
+  // 5 mm on the 10 mm wall and the 25 mm plate: the thinner asks 5 mm; 4 mm fails the minimum.
+  EXPECT_TRUE(s.perna.passa);
+  e.bww = 0.4f;
+  EXPECT_FALSE(VerificarSoldaContorno(e).perna.passa);
+}
+
+// NBR 8800:2008, 6.2.5, Tabela 8: the I column's welds join an A572-50 column (fy 3450) and an A36
+// plate (2500). The column's fy alone gave fRd1 = 2661 and the weld metal's 2156 governed; the
+// plate's base metal 1928.5 does: Pc = 38000 on 2·20·0.8/√2 = 22.63 cm² is fsm = 1679, which passed
+// at 0.779 and is 0.871; the web fillets likewise ×1.118.
+TEST(Soldas, BaseMetalOfTheWeakerPart) {
+  Entradas e = PerfilI();
+  ASSERT_EQ(e.fyc, 3450.0f);
+  Componentes c;
+  c.Pt = 30000.0f, c.Pc = 38000.0f, c.fndw = 1200.0f, c.fvdw = 500.0f;
+  const SoldaMesas m = VerificarSoldaMesas(e, Caso::C1, c);
+  ExpectQuatroDigitos(m.r.fRd, 1928, "fRd");
+  ExpectQuatroDigitos(m.razao, 0.8708, "ratio");
+  const SoldaAlma a = VerificarSoldaAlma(e, c);
+  ExpectQuatroDigitos(a.r.fRd, 1928, "fRd web");
+  // Control: a plate of the column's steel leaves the weld metal governing.
+  e.fyp = 3450.0f;
+  ExpectQuatroDigitos(VerificarSoldaMesas(e, Caso::C1, c).r.fRd, 2156, "fRd control");
 }
 
 // The same inputs in both builds; what the host library does otherwise.

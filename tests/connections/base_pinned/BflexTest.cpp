@@ -94,8 +94,15 @@ TEST(BarraCisalhamento, PressureShearBendingAndWelds) {
   ExpectQuatroDigitos(s.Rdw, 2156, "Rdw");  // 0.6·4850 / 1.35
   ExpectQuatroDigitos(s.Rdb, 1928, "Rdb");  // √2·0.6·2500 / 1.1 = 1928.5
   EXPECT_EQ(s.Rd, s.Rdb);
+  // NBR 8800:2008, 6.2.5, Tabela 8: an A572-50 bar (fy 3450) on the A36 plate still takes the
+  // plate's base metal, 1928.5 below the weld metal (the bar's 2661 alone gave the weld metal's
+  // 2156); on a plate of the bar's steel the weld metal governs.
   e.fyb = 3450.0f;
+  ExpectQuatroDigitos(VerificarSoldaBarra(e, f.M).Rdb, 1928, "Rdb da placa");
+  e.fyp = 3450.0f;
   EXPECT_EQ(VerificarSoldaBarra(e, f.M).Rd, VerificarSoldaBarra(e, f.M).Rdw);  // Rdb = 2661
+  // 6 mm on the 25 mm bar and the plate of 12.5 mm: at least 5 mm.
+  EXPECT_TRUE(s.perna.passa);
 }
 
 // The bar's side face gets no confinement from the plate's area: NBR 8800:2008, 6.6.5 with A2 = A1 =
@@ -149,6 +156,34 @@ TEST(BaseTracionada, AnchorBoltsInShear) {
 // The prepared column and its weld group by shape: d 254, bf 127 (mm), tf 10, tw 6, legs 8 and 10.
 // Both builds number the shapes their own way ("CA" 9 and 6, "BOX" 11 and 7) and give the same
 // column, weld and anchor spacing for the same designation.
+// The column's welds as a group, W column 20 x 20, tf 10, tw 8 mm, legs 8 (web) and 10 mm (flanges):
+// Aw = ((20 − 2)·0.8 + (40 − 1.6)·2·1.0)/√2 = 64.49 cm². NBR 8800:2008, 6.2.5, Tabela 8: the A36
+// plate's base metal √2·0.6·64.49·2500/1.10 = 124400 kgf governs, below the weld metal
+// 0.6·64.49·4850/1.35 = 139000 (the A572-50 column's 171600 gave the latter). In uplift the group
+// carries the tension too: Nsd 130000 and Vsd 5000 give √(5000² + 130000²) = 130100 kgf, 1.046,
+// where V alone passed at 5000/139000 = 0.036. In compression the welds take V only.
+TEST(SoldaPilar, UpliftAndTheWeakerPart) {
+  Entradas e = Base();
+  e.Nsd = 130000.0f;
+  e.opcoes.tracao = true;
+  const checks::SoldaGrupo s = VerificarSoldaPilar(e);
+  ExpectQuatroDigitos(s.Aw, 64.49, "Aw");
+  ExpectQuatroDigitos(s.FRdwa, 124400, "FRdwa da placa");
+  ExpectQuatroDigitos(s.FRdw, 124400, "FRdw");
+  ExpectQuatroDigitos(s.FSd, 130100, "FSd");
+  ExpectQuatroDigitos(s.razao, 1.046, "razão");
+  EXPECT_FALSE(s.passa);
+  e.opcoes.tracao = false;
+  const checks::SoldaGrupo c = VerificarSoldaPilar(e);
+  EXPECT_EQ(c.FSd, e.Vsd);
+  EXPECT_TRUE(c.passa);
+  // The legs: 8 mm on the 8 mm web and 10 mm on the 10 mm flanges, over the 12.5 mm plate: at
+  // least 5 mm each.
+  EXPECT_TRUE(VerificarPernasSoldaPilar(e).passa);
+  e.aw = 0.3f;
+  EXPECT_FALSE(VerificarPernasSoldaPilar(e).alma.passaMin);
+}
+
 TEST(SoldaPilar, ThroatAreaByShapeFromTheValueBlockInBothBuilds) {
   ValoresEntrada v;
   v.DefinirReal(14, 254.0f);

@@ -53,7 +53,9 @@ const CasoOuro kCasos[] = {
     // Bellei's thickness with the recommendation of 12 mm; the shear bar; the bolts fail in shear
     // (Vo = 5000 against Rv = 3167).
     {"bflex_compressao_bellei_barra", 1},
-    {"bflex_tracao_aisc_cones", 0},
+    // NBR 8800:2008, 6.2.6.2, Tabela 10: the shear bar's 6 mm fillets join the 25 mm bar and plate,
+    // over 19 mm: at least 8 mm. In uplift the column's welds carry √(V² + N²) = 109.7 kN.
+    {"bflex_tracao_aisc_cones", 1},
     // d = 2·tf: the division by the web height ends the run with the code of the plate check.
     {"bflex_tracao_alma_nula", 2, "Código do erro 21-203"},
 };

@@ -398,6 +398,39 @@ TEST(SoldasColuna, WebHeightWhereThePlateGivesNone) {
   EXPECT_FLOAT_EQ(DimensoesSoldaColuna(e, Caso::C7).hw, 18.0f);  // dc − 2·tf
 }
 
+// NBR 8800:2008, 6.2.5, Tabela 8: an A36 plate (fy 2500) under an A572-50 I column (fy 3450), E70
+// fillets of 8 mm. The flange welds 2·20 cm long on the throat 0.8/√2: Af = 22.63 cm²; Nsd = 95100
+// kgf shares F = 47550 kgf to a flange, fsm = 2101 kgf/cm². The column's fy alone gave
+// fRd1 = √2·0.6·3450/1.10 = 2661, so the weld metal's 0.6·4850/1.35 = 2156 governed: 0.975.
+// The plate's base metal √2·0.6·2500/1.10 = 1928.5 governs: 1.090. A plate of the column's steel
+// keeps 0.975. 8 mm on the 10 mm flange and web and the 25 mm plate is within Tabela 10 (at
+// least 5 mm); 4 mm is not.
+TEST(SoldasColuna, BaseMetalOfTheWeakerPartAndTheLegs) {
+  Entradas e = Base();
+  e.secao = 23;
+  e.Nsd = 95100.0f;
+  e.fyc = 3450.0f, e.fyp = 2500.0f, e.fw = 4850.0f;
+  e.aw = e.af = e.awDigitada = e.afDigitada = 0.8f;
+  const Avaliacao av = AvaliarSolicitacao(e);
+  const SoldasColuna s = VerificarSoldasColuna(e, av);
+  ASSERT_TRUE(s.separadas);
+  ExpectQuatroDigitos(s.mesas.Af, 22.63, "Af");
+  ExpectQuatroDigitos(s.mesas.fsm, 2101, "fsm");
+  ExpectQuatroDigitos(s.mesas.fRd1, 1928, "fRd1 da placa");
+  ExpectQuatroDigitos(s.mesas.razao, 1.090, "razão");
+  EXPECT_FALSE(s.mesas.passa);
+  EXPECT_TRUE(s.pernas.passa);
+  e.fyp = 3450.0f;
+  const SoldasColuna controle = VerificarSoldasColuna(e, av);
+  ExpectQuatroDigitos(controle.mesas.razao, 0.9749, "razão controle");
+  EXPECT_TRUE(controle.mesas.passa);
+  e.aw = e.af = 0.4f;
+  const SoldasColuna fina = VerificarSoldasColuna(e, av);
+  EXPECT_FALSE(fina.pernas.mesas.passaMin);
+  EXPECT_FALSE(fina.pernas.alma.passaMin);
+  EXPECT_FLOAT_EQ(fina.pernas.alma.dwMin, 0.5f);
+}
+
 // The same inputs in both builds. The host library takes a tee column ("TEE" 19, "TW" 28, "TS" 29)
 // as I-shaped where the plate and the column welds ask: the sector form of an extended plate and
 // the split weld check in case 7. A built-up column keeps the split weld check in cases 1 to 4 in

@@ -185,6 +185,52 @@ TEST(Lvps, ForcasDaAlmaDaColunaEDasSoldas) {
   ExpectQuatroDigitos(ForcaCortanteAlmaColuna(e), 22866.6 + 19976.7 + 2000.0);
 }
 
+// NBR 8800:2008, 6.2.5, Tabela 8: an A572-50 beam (fy 3450) welded to an A36 column (fy 2500) with
+// E90 (fw 6322). Flange fillets of 12 mm on 2·14 cm: Asolda = 2·14·1.2/√2 = 23.76 cm². The beam's
+// fy alone gave Rw1 = 0.6·√2·23.76·3450/1.10 = 63230 kgf below the weld metal's
+// 0.6·23.76·6322/1.35 = 66760; the column's base metal 0.6·√2·23.76·2500/1.10 = 45820 governs:
+// Fsmax 60000 passed at 0.949 and fails at 1.310 (×1.38). The stiffener welds take the weaker of the
+// stiffener (2550) and the column. Control: a column of the beam's steel keeps 0.949.
+TEST(Lvps, SoldasPeloMetalBaseMaisFraco) {
+  Entradas e = Ligacao();
+  lvps::Viga& v = e.vigas[0];
+  v.fy = 3450.0;
+  e.fyc = 2500.0;
+  e.fw = 6322.0;
+  const SoldaMesas m = VerificarSoldaMesas(e, v, 60000.0);
+  ExpectQuatroDigitos(m.Asolda, 23.76);
+  ExpectQuatroDigitos(m.Rw1, 45820.0);
+  ExpectQuatroDigitos(m.v.razao, 1.310);
+  EXPECT_FALSE(m.v.passou);
+  ExpectQuatroDigitos(VerificarSoldaAlma(e, v, 60000.0).r.Rw1, 1928.5);  // √2·0.6·2500/1.10
+  ExpectQuatroDigitos(VerificarSoldaEnrijecedorAlma(e, 20000.0).r.Rw1, 1928.5);
+  e.fyc = 3450.0;
+  const SoldaMesas c = VerificarSoldaMesas(e, v, 60000.0);
+  ExpectQuatroDigitos(c.v.razao, 0.9489);
+  EXPECT_TRUE(c.v.passou);
+}
+
+// NBR 8800:2008, 6.2.6.2, Tabela 10: a 3 mm fillet on a 9 mm beam web and the 14.2 mm column
+// flange is below the 5 mm minimum of the thinner part (over 6.35 to 12.5 mm), though its stress
+// passes; 5 mm is within. The stiffener welds: 8 mm on the 11.2 mm stiffener and 6 mm on it and the
+// 8.64 mm web, both at least 5 mm.
+TEST(Lvps, PernasDasSoldasPelaTabela10) {
+  Entradas e = Ligacao();
+  lvps::Viga& v = e.vigas[0];
+  v.tw = 0.9, v.bww = 0.3;
+  std::vector<checks::PernaFilete> p = PernasFilete(e, v, true);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_TRUE(p[0].limites.passa);   // 12 mm on the 11.2 mm flange
+  EXPECT_FALSE(p[1].limites.passaMin);
+  EXPECT_FLOAT_EQ(p[1].limites.dwMin, 0.5f);
+  EXPECT_TRUE(p[2].limites.passa);
+  EXPECT_TRUE(p[3].limites.passa);
+  EXPECT_TRUE(VerificarSoldaAlma(e, v, 5000.0).v.passou);
+  v.bww = 0.5;
+  EXPECT_TRUE(PernasFilete(e, v, true)[1].limites.passa);
+  EXPECT_EQ(PernasFilete(e, v, false).size(), 2u);
+}
+
 TEST(Lvps, FaixasDeEsbeltez) {
   // The compression flange between λp and λr: Qs below 1 and the ratio above the unreduced one.
   lvps::Viga v = Viga410();

@@ -343,7 +343,7 @@ TEST(EndPlateLfce, AResistanceOfZeroOrLessFailsItsCheck) {
 }
 
 TEST(EndPlateLfce, HeadingsCoverEveryStage) {
-  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::SoldaAlma) + 1);
+  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::DimensoesSoldas) + 1);
   EXPECT_EQ(TitulosDe(Etapa::AlturaChapa).titulo, "Teste da altura da chapa");
   for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);
 }

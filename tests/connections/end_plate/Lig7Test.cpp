@@ -190,8 +190,9 @@ TEST(EndPlateLig7, InputsComeFromTheirCellsInInternalUnits) {
 //      τRd = 1881.82; ratio 0.711511 (no diagonal stiffeners)
 //   Horizontal stiffener welds (force 11 237.5, no backing plate): Lf = 12.5, m = 7.0,
 //      Pd = 5618.73, Pe = 11 237.5·3.5 / 27.62 = 1424.01, Awf = 2·12.5·0.8/√2 = 14.1421,
-//      fr = 409.865; Rd = Rweld = 2155.56 (Rbase 2661.29); ratio 0.190144
-//      web: Lw = 27.62 − 3.0 = 24.62; Aww = 27.8544; fvw = 201.718; ratio 0.0935806
+//      fr = 409.865; Rd = Rbase = √2·0.6·2500/1.10 = 1928.47 of the A36 stiffeners (below the
+//      weld metal's 2155.56 and the column's 2661.29); ratio 0.212533
+//      web: Lw = 27.62 − 3.0 = 24.62; Aww = 27.8544; fvw = 201.718; ratio 0.104600
 TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
   ValoresEntrada valores = BlocoRealista();
   int perguntas = 0;
@@ -249,8 +250,8 @@ TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
   EXPECT_FALSE(r.enrijecedoresDiagonais);
   ASSERT_TRUE(r.soldaHorizontalMesas && r.soldaHorizontalAlma);
   QuatroAlgarismos(r.soldaHorizontalMesas->Pe, 1424.01);
-  QuatroAlgarismos(r.soldaHorizontalMesas->v.razao, 0.190144);
-  QuatroAlgarismos(r.soldaHorizontalAlma->v.razao, 0.0935806);
+  QuatroAlgarismos(r.soldaHorizontalMesas->v.razao, 0.212533);
+  QuatroAlgarismos(r.soldaHorizontalAlma->v.razao, 0.104600);
 
   EXPECT_TRUE(Falhas(r).empty());
   EXPECT_EQ(r.codigoResultado, 22);
@@ -266,7 +267,7 @@ TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
       Etapa::EsmagamentoLocal,      Etapa::FlambagemEnrijecedor,  Etapa::TracaoEnrijecedor,
       Etapa::DimensoesEnrijecedores, Etapa::TensaoNormalAlmaPilar, Etapa::TensaoEixoViga,
       Etapa::CisalhamentoAlmaPilar, Etapa::ColunaForcasLocalizadas, Etapa::SoldaHorizontalMesas,
-      Etapa::SoldaHorizontalAlma,
+      Etapa::SoldaHorizontalAlma,   Etapa::DimensoesSoldas,
   };
   EXPECT_EQ(r.etapas, ordem);
 }
@@ -334,6 +335,43 @@ TEST(EndPlateLig7, WeldBaseMetalIsTheWeakerJoinedPart) {
   // Web fillets, stresses: √2·0.6·2500 / 1.10 = 1928.47 instead of 2661.29.
   const SoldaAlmaViga alma = VerificarSoldaAlmaViga(1000.0f, 200.0f, 0.775f, 0.7f, 3450.0f, 2500.0f, 9000.0f);
   EXPECT_NEAR(alma.Rbase, 1928.47f, 0.05f);
+}
+
+// NBR 8800:2008, 6.2.5, Tabela 8: the realistic connection's horizontal stiffeners are A36 (fy 2500)
+// on an A572-50 column (3450). The column's fy alone gave the stiffener welds √2·0.6·3450/1.10 =
+// 2661 kgf/cm², and the E70 weld metal's 0.6·4850/1.35 = 2156 governed; the stiffener's base metal
+// √2·0.6·2500/1.10 = 1928.5 does (×1.118). With a 5 mm web fillet, fvw rises above 1928.5 and the
+// weld that passed against 2156 fails. With stiffeners of the column's steel it still passes.
+TEST(EndPlateLig7, StiffenerWeldsTakeTheWeakerOfStiffenerAndColumn) {
+  Entradas e = EntradasRealistas();
+  const Resultado r = Rodar(e);
+  ASSERT_TRUE(r.soldaHorizontalMesas.has_value() && r.soldaHorizontalAlma.has_value());
+  EXPECT_NEAR(r.soldaHorizontalMesas->Rbase, 1928.47f, 0.05f);
+  EXPECT_NEAR(r.soldaHorizontalAlma->Rbase, 1928.47f, 0.05f);
+  EXPECT_FLOAT_EQ(r.soldaHorizontalAlma->v.Rd, r.soldaHorizontalAlma->Rbase);
+  // A web fillet leg that puts fvw between 1928.5 and 2156.
+  const float Lw = r.soldaHorizontalAlma->Lw;
+  const float Pd = r.soldaHorizontalMesas->Pd;
+  e.bw1 = Pd / (2.0f * Lw * 2040.0f) * std::sqrt(2.0f);  // fvw = 2040 kgf/cm²
+  const Resultado fraco = Rodar(e);
+  EXPECT_NEAR(fraco.soldaHorizontalAlma->fvw, 2040.0f, 1.0f);
+  EXPECT_TRUE(fraco.soldaHorizontalAlma->v.Falhou());
+  e.fye = e.fyp;
+  const Resultado controle = Rodar(e);
+  EXPECT_FALSE(controle.soldaHorizontalAlma->v.Falhou());
+}
+
+// NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of the welds that ran, each on the thinner of the two
+// parts it joins; a leg below the minimum fails its own stage.
+TEST(EndPlateLig7, FilletLegsByTabela10) {
+  Entradas e = EntradasRealistas();
+  const Resultado r = Rodar(e);
+  ASSERT_TRUE(Contem(r.etapas, Etapa::DimensoesSoldas));
+  EXPECT_EQ(r.pernas.size(), 4u);  // beam flanges and web, stiffeners on the column flange and web
+  e.bw2 = 0.3f;                    // 3 mm on the beam web (over 6.35 mm): 5 mm at least
+  const Resultado fina = Rodar(e);
+  EXPECT_FALSE(fina.pernas[1].limites.passaMin);
+  EXPECT_TRUE(Contem(Falhas(fina), Etapa::DimensoesSoldas));
 }
 
 // The beam web at the plate yields before it breaks when fy/1.10 < fu/1.35 (NBR 8800:2008, 6.5.5):
@@ -766,7 +804,7 @@ TEST(EndPlateLig7, HostLibraryWritesTheStiffenerBlockOnlyWithStiffeners) {
 }
 
 TEST(EndPlateLig7, HeadingsCoverEveryStage) {
-  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::SoldaDiagonalAlma) + 1);
+  EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::DimensoesSoldas) + 1);
   EXPECT_EQ(TitulosDe(Etapa::TracaoParafusos).nivel1, "Verificação dos parafusos");
   EXPECT_EQ(TitulosDe(Etapa::CisalhamentoAlmaPilar).nivel2, "Verificação da tensão cisalhante na alma do pilar");
   for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);

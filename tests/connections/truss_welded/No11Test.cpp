@@ -20,6 +20,9 @@ namespace {
 
 using teste::ExpectQuatroDigitos;
 
+// The gusset plate the members are welded to: 8 mm of A36 (fy 2500 kgf/cm²).
+constexpr checks::nbr8800::ParteSoldada kGoussetA36{0.8f, 2500.0f};
+
 const DadosCaso& Caso_(int codigo) { return *CasoDoCodigo(codigo); }
 
 // The deciding member's shape chooses the case by its word: both builds number the shapes their
@@ -114,41 +117,77 @@ TEST(No11Resistencias, FiletesPerfilFormado) {
   m.d = 10.0f, m.b = 5.0f, m.t = 0.25f, m.fu = 4000.0f, m.fy = 2500.0f, m.bw = 0.1f, m.codigo = 0;
   m.filete = {true, false, true, false};
   m.L = {3.125f, 0.0f, 5.0f, 0.0f};
-  Resistencias r = DeterminarResistencias(Caso_(0), m, 4850.0f, true);
+  Resistencias r = DeterminarResistencias(Caso_(0), m, 4850.0f, true, kGoussetA36);
   EXPECT_EQ(r.filete[0].formula, FormulaFilete::Longo);
   ExpectQuatroDigitos(r.FRd(1), 2604.0, "FRd1 longo");
   ExpectQuatroDigitos(r.FRd(3), 6061.0, "FRd3");  // 0.25·10·4000 / 1.65
   EXPECT_EQ(r.FRd(2), 0.0f);
 
   m.L[0] = 2.5f;  // Lw1/t = 20: short weld, (1 − 0.2)·0.25·5·4000 / 1.65 = 2424 kgf
-  r = DeterminarResistencias(Caso_(0), m, 4850.0f, true);
+  r = DeterminarResistencias(Caso_(0), m, 4850.0f, true, kGoussetA36);
   EXPECT_EQ(r.filete[0].formula, FormulaFilete::Curto);
   ExpectQuatroDigitos(r.FRd(1), 2424.0, "FRd1 curto");
 
   m.t = 0.375f;
   m.L[0] = 20.0f;
-  r = DeterminarResistencias(Caso_(1), m, 4850.0f, true);
+  r = DeterminarResistencias(Caso_(1), m, 4850.0f, true, kGoussetA36);
   EXPECT_FALSE(r.filete[0].soldaGoverna);
   m.t = 0.38f;
-  r = DeterminarResistencias(Caso_(1), m, 4850.0f, true);
+  r = DeterminarResistencias(Caso_(1), m, 4850.0f, true, kGoussetA36);
   EXPECT_TRUE(r.filete[0].soldaGoverna);
   EXPECT_EQ(r.FRd(1), r.filete[0].FRdw);
 }
 
-// Hot-rolled "2LLM 76 x 6.4" in position 1 (k = 4), fillet 1 of 100 mm with bw = 6 mm:
-// FRdMB = 0.6·2500·(0.6·40) / 1.10 = 32727 kgf, FRdw = 0.6·4850·(0.6/√2)·40 / 1.35 = 36581 kgf,
-// so FRd1 = 32727 kgf; fillet 4: √2·0.6·2500 / 1.10 = 1928 kgf/cm² against 0.6·4850 / 1.35 = 2156.
+// Hot-rolled "2LLM 76 x 6.4" in position 1 (k = 4), fillet 1 of 100 mm with bw = 6 mm, on the
+// A36 gusset: FRdw = 0.6·4850·(0.6/√2)·40 / 1.35 = 36581 kgf.
+// - A36 member: FRdMB = 0.6·2500·(0.6·40) / 1.10 = 32727 kgf, so FRd1 = 32727 kgf; fillet 4:
+//   √2·0.6·2500 / 1.10 = 1928 kgf/cm² against 0.6·4850 / 1.35 = 2156.
+// - NBR 8800:2008, 6.2.5, Tabela 8: an A572-50 member (fy 3450) on the A36 gusset. The member's fy
+//   alone gave FRdMB = 0.6·3450·24/1.10 = 45160 kgf, so the weld metal's 36581 governed; the
+//   gusset's base metal 32727 kgf governs: a member force of 35000 kgf passed at 0.957 and fails at
+//   1.069. Fillet 4 likewise 1928 kgf/cm², not 2156.
+// - Control: that member on a gusset of its own steel keeps the weld metal's 36581.
 TEST(No11Resistencias, FiletesLaminados) {
+  const struct {
+    float fyMembro, fyGousset, FRdMB, FRd1;
+  } casos[] = {{2500.0f, 2500.0f, 32730.0f, 32730.0f},
+               {3450.0f, 2500.0f, 32730.0f, 32730.0f},
+               {3450.0f, 3450.0f, 45160.0f, 36580.0f}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fyMembro);
+    Membro m;
+    m.d = 7.6f, m.t = 0.64f, m.fy = c.fyMembro, m.fu = 4000.0f, m.bw = 0.6f, m.codigo = 14;
+    m.filete = {true, false, false, true};
+    m.L = {10.0f, 0.0f, 0.0f, 8.0f};
+    const Resistencias r = DeterminarResistencias(Caso_(14), m, 4850.0f, true, {0.8f, c.fyGousset});
+    EXPECT_EQ(r.k, 4);
+    ExpectQuatroDigitos(r.filete[0].FRdMB, c.FRdMB, "FRdMB");
+    ExpectQuatroDigitos(r.filete[0].FRdw, 36580.0, "FRdw");
+    ExpectQuatroDigitos(r.FRd(1), c.FRd1, "FRd1");
+    if (c.fyGousset == 2500.0f) ExpectQuatroDigitos(r.filete4.fRd4, 1928.0, "fRd4");
+  }
+}
+
+// NBR 8800:2008, 6.2.6.2: a fillet along the edges of an 8 mm angle may be at most 8 − 1.5 =
+// 6.5 mm, so 7 mm fails; a 4 mm fillet on the angle and the 8 mm gusset is below the minimum of
+// the thinner 8 mm (over 6.35 to 12.5 mm: 5 mm); a 5 mm fillet is within both.
+TEST(No11Resistencias, PernaDosFiletesDoMembro) {
   Membro m;
-  m.d = 7.6f, m.t = 0.64f, m.fy = 2500.0f, m.fu = 4000.0f, m.bw = 0.6f, m.codigo = 14;
-  m.filete = {true, false, false, true};
-  m.L = {10.0f, 0.0f, 0.0f, 8.0f};
-  const Resistencias r = DeterminarResistencias(Caso_(14), m, 4850.0f, true);
-  EXPECT_EQ(r.k, 4);
-  ExpectQuatroDigitos(r.filete[0].FRdMB, 32730.0, "FRdMB");
-  ExpectQuatroDigitos(r.filete[0].FRdw, 36580.0, "FRdw");
-  ExpectQuatroDigitos(r.FRd(1), 32730.0, "FRd1");
-  ExpectQuatroDigitos(r.filete4.fRd4, 1928.0, "fRd4");
+  m.t = 0.8f, m.fy = 2500.0f, m.filete = {true, false, false, false};
+  const struct {
+    float bw;
+    bool passaMin, passaMax;
+  } casos[] = {{0.7f, true, false}, {0.4f, false, true}, {0.5f, true, true}};
+  for (const auto& c : casos) {
+    m.bw = c.bw;
+    const std::vector<checks::PernaFilete> p = PernasMembro(m, kGoussetA36);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].limites.passaMin, c.passaMin) << c.bw;
+    EXPECT_EQ(p[0].limites.passaMax, c.passaMax) << c.bw;
+    ExpectQuatroDigitos(p[0].limites.dwMax, 0.65, "dw,max");
+  }
+  m.filete = {};
+  EXPECT_TRUE(PernasMembro(m, kGoussetA36).empty());
 }
 
 // The split of N = 10000 kgf with FRd3 = 4000 kgf and xg = 2 cm over the eleven combinations and the

@@ -153,7 +153,7 @@ TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
                      {Etapa::BlocoAlmaViga, 0.4897},
                      {Etapa::CisalhamentoAlmaViga, 0.4368},
                  },
-                 {Etapa::Altura, Etapa::ForcaParafusosTala, Etapa::EsforcosPlaca},
+                 {Etapa::Altura, Etapa::DimensoesSoldas, Etapa::ForcaParafusosTala, Etapa::EsforcosPlaca},
                  {Etapa::AtritoCalculoAlma});
   EXPECT_EQ(execucao.codigos.back(), 1701);
 }

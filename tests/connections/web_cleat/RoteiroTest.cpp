@@ -105,6 +105,7 @@ TEST(WebCleatRoteiroTflig3, HeadingsOfABoltedCleatOnABeam) {
   const std::vector<Titulo> esperados = {
       {Nivel::Um, "Verificação da altura da tala"},
       {Nivel::Um, "Verificação da solda da tala chegando na viga de apoio"},
+      {Nivel::Dois, "Dimensões das soldas de filete"},
       {Nivel::Um, "Verificação dos Parafusos"},
       {Nivel::Dois, "Verificação do cisalhamento ( ligação por contato )"},
       {Nivel::Um, "Verificação da ligação por atrito"},
@@ -142,6 +143,7 @@ TEST(WebCleatRoteiroTflig3, HeadingsOfAWeldedCleatOnAColumn) {
       {Nivel::Um, "Verificação da altura da tala"},
       {Nivel::Um, "Verificação das soldas da tala na alma da viga"},
       {Nivel::Um, "Verificação da solda da tala chegando no pilar"},
+      {Nivel::Dois, "Dimensões das soldas de filete"},
       // Also on the column flange: the local bending of the column web.
       {Nivel::Um, "Verificação da flexão local da alma do apoio"},
       {Nivel::Um, "Verificação da tala"},
@@ -366,6 +368,7 @@ TEST(WebCleatRoteiroCantoneiras, HeadingsOfTheBeamToBeamFormWelded) {
   const std::vector<Titulo> esperados = {
       {Nivel::Um, "Verificação da altura das cantoneiras"},
       {Nivel::Um, "Verificação das soldas nas cantoneiras"},
+      {Nivel::Dois, "Dimensões das soldas de filete"},
       {Nivel::Um, "Verificação dos Parafusos no apoio"},
       {Nivel::Dois, "Verificação do cisalhamento ( ligação por contato )"},
       {Nivel::Dois, "Verificação da tração"},
