@@ -14,6 +14,14 @@ inline constexpr double kFatorFlambagemElastica = 1.24;
 // Vpl = 0.60·Aw·fy.
 inline constexpr double kFatorVpl = 0.60;
 
+// NBR 8800:2008, 5.4.3.1.1: the shear resistance of a web by its slenderness band.
+// λ ≤ λp: Vpl/γa1; λp < λ ≤ λr: (λp/λ)·Vpl/γa1; beyond: 1.24·(λp/λ)²·Vpl/γa1.
+struct CortanteResistente {
+  int faixa = 1;  // 1 plastic, 2 inelastic, 3 elastic buckling
+  double VRd = 0;
+};
+CortanteResistente CortantePorFaixa(double Vpl, double lambda, double lambdaP, double lambdaR);
+
 // NBR 8800:2008, 5.4.3.1.1: the web of depth d (Aw = d·tw) and clear height h in shear:
 // λ = h/tw; VRd = Vpl/γa1 for λ ≤ λp, (λp/λ)·Vpl/γa1 for λp < λ ≤ λr, 1.24·(λp/λ)²·Vpl/γa1 beyond.
 struct CisalhamentoAlma {

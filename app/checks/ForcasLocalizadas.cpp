@@ -19,8 +19,6 @@ constexpr double kExtremidadeMesa = 10.0;
 constexpr double kReducaoExtremidade = 0.5;
 // NBR 8800:2008, 5.7.4: ln/d up to which the end form keeps the factor 3.
 constexpr double kLnSobreDLimite = 0.2;
-// NBR 8800:2008, 5.4.3.1.1: kv of a web without transverse stiffeners.
-constexpr double kKvSemEnrijecedores = 5.0;
 // NBR 8800:2008, 5.7.7.1: the axial force up to which the panel takes its full VRd, over Npl.
 constexpr double kLimiteAxialPainel = 0.4;
 
@@ -71,30 +69,14 @@ FlambagemAlma FlambagemAlmaComprimida(double tw, double h, double fy, double E, 
   return f;
 }
 
-CortanteResistente CortantePorFaixa(double Vpl, double lambda, double lambdaP, double lambdaR) {
-  CortanteResistente v;
-  if (lambda <= lambdaP) {
-    v.faixa = 1;
-    v.VRd = Vpl * kUmSobre110;
-  } else if (lambda <= lambdaR) {
-    v.faixa = 2;
-    v.VRd = (lambdaP / lambda) * Vpl * kUmSobre110;
-  } else {
-    v.faixa = 3;
-    const double r = lambdaP / lambda;
-    v.VRd = 1.24 * r * r * Vpl * kUmSobre110;
-  }
-  return v;
-}
-
 CisalhamentoPainel CisalhamentoPainelAlma(double dc, double tw, double h, double fy, double E,
                                           std::optional<double> NSd, double Npl) {
   CisalhamentoPainel p;
-  p.Vpl = 0.60 * dc * tw * fy;
+  p.Vpl = nbr8800::kFatorVpl * dc * tw * fy;
   p.lambda = h / tw;
-  p.lambdaP = 1.10 * calc::sqrt(kKvSemEnrijecedores * E / fy);
-  p.lambdaR = 1.37 * calc::sqrt(kKvSemEnrijecedores * E / fy);
-  const CortanteResistente v = CortantePorFaixa(p.Vpl, p.lambda, p.lambdaP, p.lambdaR);
+  p.lambdaP = nbr8800::kFatorLambdaP * calc::sqrt(nbr8800::kKvSemEnrijecedores * E / fy);
+  p.lambdaR = nbr8800::kFatorLambdaR * calc::sqrt(nbr8800::kKvSemEnrijecedores * E / fy);
+  const nbr8800::CortanteResistente v = nbr8800::CortantePorFaixa(p.Vpl, p.lambda, p.lambdaP, p.lambdaR);
   p.faixa = v.faixa;
   p.VRd = v.VRd;
   p.Npl = Npl;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/Veredito.h"
 
 namespace pelvarn::checks {
@@ -61,14 +62,6 @@ struct FlambagemAlma {
   bool extremidade = false;
 };
 FlambagemAlma FlambagemAlmaComprimida(double tw, double h, double fy, double E, double d, double distancia);
-
-// NBR 8800:2008, 5.4.3.1.1: the shear resistance of a web by its slenderness band.
-// λ ≤ λp: Vpl/γa1; λp < λ ≤ λr: (λp/λ)·Vpl/γa1; beyond: 1.24·(λp/λ)²·Vpl/γa1.
-struct CortanteResistente {
-  int faixa = 1;  // 1, 2, 3 as above
-  double VRd = 0;
-};
-CortanteResistente CortantePorFaixa(double Vpl, double lambda, double lambdaP, double lambdaR);
 
 // NBR 8800:2008, 5.7.7.1: shear of the web panel of the column. FRd = VRd of 5.4.3 with
 // Aw = dc·tw (kv = 5.0, a web without transverse stiffeners), for NSd ≤ 0.4·Npl; above,

@@ -243,8 +243,8 @@ CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v,
   c.lambdaP = 1.10 * calc::sqrt(c.kv * E / e.fyc);
   c.lambdaR = 1.37 * calc::sqrt(c.kv * E / e.fyc);
   c.Vpl = 0.6 * c.Awc * e.fyc;
-  const checks::forcas::CortanteResistente faixa =
-      checks::forcas::CortantePorFaixa(c.Vpl, c.lambda, c.lambdaP, c.lambdaR);
+  const checks::nbr8800::CortanteResistente faixa =
+      checks::nbr8800::CortantePorFaixa(c.Vpl, c.lambda, c.lambdaP, c.lambdaR);
   c.faixa = faixa.faixa;
   c.VRd = faixa.VRd;
   c.v = Verificar(c.Fv, c.VRd);
