@@ -414,7 +414,7 @@ public:
   long texts = 0;
 };
 
-// A file of 31 KB: forty blocks B0..B39, B0 a line and a text of 200 characters, every other
+// A file of 24 KB: forty blocks B0..B39, B0 a line and a text of 200 characters, every other
 // block twenty references to the one before it. The drawing refers to B5 (20^5 = 3.2 million
 // texts), to B39 (20^31 paths down to the nesting limit), to B3 (8,000 texts) and holds a line.
 std::string NestedBlocksFile() {
