@@ -2,7 +2,10 @@
 
 #include "vuzarod/drawing/DXFExport.h"
 #include "vuzarod/drawing/DbBlocks.h"
+#include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/drawing/DbTables.h"
+
+#include <algorithm>
 
 namespace pelvarn {
 
@@ -45,6 +48,67 @@ constexpr uint32_t kColourTable[256] = {
 };
 
 int gColour7Substitute = 0;
+
+// Passes every call on to the renderer it wraps (none when it only measures) and adds the work
+// of each to a counter.
+class WorkCounter final : public vxRenderer {
+public:
+  WorkCounter(vxRenderer* inner, long& work) : inner_(inner), work_(work) {}
+  void SetColour(float r, float g, float b, float a) override { Pass(1, &vxRenderer::SetColour, r, g, b, a); }
+  void EnableLineStipple(bool on) override { Pass(1, &vxRenderer::EnableLineStipple, on); }
+  void LineStipple(int factor, uint16_t pattern) override { Pass(1, &vxRenderer::LineStipple, factor, pattern); }
+  void PolygonStipple(const uint8_t* mask) override { Pass(1, &vxRenderer::PolygonStipple, mask); }
+  void EnableBlending(bool on) override { Pass(1, &vxRenderer::EnableBlending, on); }
+  void LineWidth(float width) override { Pass(1, &vxRenderer::LineWidth, width); }
+  void Begin(vxPrimitive primitive) override { Pass(1, &vxRenderer::Begin, primitive); }
+  void Vertex(double x, double y, double z) override { Pass(1, &vxRenderer::Vertex, x, y, z); }
+  void End() override { Pass(1, &vxRenderer::End); }
+  void PushMatrix() override { Pass(1, &vxRenderer::PushMatrix); }
+  void PopMatrix() override { Pass(1, &vxRenderer::PopMatrix); }
+  void Translate(double x, double y, double z) override { Pass(1, &vxRenderer::Translate, x, y, z); }
+  void Scale(double x, double y, double z) override { Pass(1, &vxRenderer::Scale, x, y, z); }
+  void Rotate(double degrees) override { Pass(1, &vxRenderer::Rotate, degrees); }
+  void Text(double x, double y, const std::string& text1252, int font, double scaleX, double scaleY) override {
+    Pass(1 + static_cast<long>(text1252.size()), &vxRenderer::Text, x, y, text1252, font, scaleX, scaleY);
+  }
+  void CanvasPenColour(uint32_t colour) override { Pass(1, &vxRenderer::CanvasPenColour, colour); }
+  void CanvasPenWidth(int width) override { Pass(1, &vxRenderer::CanvasPenWidth, width); }
+  void CanvasBrush(vxBrushStyle style, uint32_t colour) override { Pass(1, &vxRenderer::CanvasBrush, style, colour); }
+  void CanvasMoveTo(int x, int y) override { Pass(1, &vxRenderer::CanvasMoveTo, x, y); }
+  void CanvasLineTo(int x, int y) override { Pass(1, &vxRenderer::CanvasLineTo, x, y); }
+  void CanvasPolygon(const vxPixel* points, int count) override {
+    Pass(1 + std::max(count, 0), &vxRenderer::CanvasPolygon, points, count);
+  }
+  void CanvasEllipse(int x1, int y1, int x2, int y2) override { Pass(1, &vxRenderer::CanvasEllipse, x1, y1, x2, y2); }
+  void CanvasArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
+    Pass(1, &vxRenderer::CanvasArc, x1, y1, x2, y2, x3, y3, x4, y4);
+  }
+  void CanvasText(const std::string& text1252, int font, const CMath& transform) override {
+    Pass(1 + static_cast<long>(text1252.size()), &vxRenderer::CanvasText, text1252, font, transform);
+  }
+
+private:
+  template <typename Call, typename... Args>
+  void Pass(long work, Call call, Args&&... args) {
+    work_ += work;
+    if (inner_ != nullptr) (inner_->*call)(std::forward<Args>(args)...);
+  }
+  vxRenderer* inner_;
+  long& work_;
+};
+
+// The work of placing one reference's contents (matrix pushed, moved, scaled, popped, pen).
+constexpr long kReferenceDrawCalls = 6;
+constexpr long kBeyondBudget = CDXFHelper::kMaxDrawCalls + 1;
+
+long AddWithin(long a, long b) { return std::min(a + b, kBeyondBudget); }  // both <= kBeyondBudget
+
+// The block a reference or a dimension draws; nullptr for any other object.
+const std::string* NestedBlockName(const vxDbObject& object) {
+  if (object.IsKindOf("vxDbBlockReference")) return &object.name;
+  if (object.IsKindOf("vxDbDimension")) return &static_cast<const vxDbDimension&>(object).blockName;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -123,24 +187,92 @@ void CDXFHelper::PopMatrix() {
   stack.pop_back();
 }
 
-void CDXFHelper::DrawEntities(CvxDXFExport& shownModel, bool canvas) {
+bool CDXFHelper::DrawEntities(CvxDXFExport& shownModel, bool canvas) {
+  WorkCounter counter(renderer, drawCalls);
   struct Budget {
     CDXFHelper& context;
-    explicit Budget(CDXFHelper& c) : context(c) {
+    vxRenderer* shown;
+    Budget(CDXFHelper& c, vxRenderer* counting) : context(c), shown(c.renderer) {
       context.blockObjectsDrawn = 0;
       context.drawingEntities = true;
+      context.drawCalls = 0;
+      context.drawingCut = false;
+      context.blockCosts_.clear();
+      context.objectCosts_.clear();
+      if (shown != nullptr) context.renderer = counting;
     }
-    ~Budget() { context.drawingEntities = false; }
-  } budget(*this);
+    ~Budget() {
+      context.drawingEntities = false;
+      context.renderer = shown;
+    }
+  } budget(*this, &counter);
   for (int i = 0; i < shownModel.Count(); ++i) {
     vxDbObject* object = shownModel.At(i);
     if (object == nullptr || object->erased || object->spaceKind != kSpaceEntity) continue;
+    if (drawCalls > kMaxDrawCalls) {
+      drawingCut = true;
+      break;
+    }
     if (canvas) {
       object->DrawCanvas(nullptr, this);
     } else {
       object->DrawGL(nullptr, this);
     }
   }
+  return !drawingCut;
+}
+
+bool CDXFHelper::BlockFits(const std::string& blockName, bool canvas) {
+  const long cost = BlockDrawCost(blockName, kMaxBlockDepth - blockDepth, canvas);
+  if (drawCalls + cost <= kMaxDrawCalls) return true;
+  drawingCut = true;
+  return false;
+}
+
+long CDXFHelper::ObjectDrawCost(vxDbObject* object, bool canvas) {
+  const auto known = objectCosts_.find(object);
+  if (known != objectCosts_.end()) return known->second;
+  long work = 0;
+  WorkCounter counter(nullptr, work);
+  vxRenderer* const shown = renderer;
+  renderer = &counter;
+  if (canvas) {
+    object->DrawCanvas(nullptr, this);
+  } else {
+    object->DrawGL(nullptr, this);
+  }
+  renderer = shown;
+  work = std::min(work, kBeyondBudget);
+  objectCosts_[object] = work;
+  return work;
+}
+
+long CDXFHelper::BlockDrawCost(const std::string& blockName, int levels, bool canvas) {
+  // Drawing stops at the nesting limit and at a block already open on the path: both cost nothing.
+  if (levels <= 0 || model == nullptr) return 0;
+  if (std::find(costPath_.begin(), costPath_.end(), blockName) != costPath_.end()) return 0;
+  std::vector<long>& known = blockCosts_[blockName];
+  if (known.empty()) known.assign(kMaxBlockDepth + 1, -1);
+  const int level = std::min(levels, kMaxBlockDepth);
+  if (known[level] >= 0) return known[level];
+  const int start = BlockStartIndex(blockName);
+  long cost = 0;
+  if (start >= 0) {
+    costPath_.push_back(blockName);
+    for (int i = start + 1; i < model->Count() && cost < kBeyondBudget; ++i) {
+      vxDbObject* object = model->At(i);
+      if (object == nullptr) continue;
+      if (object->IsKindOf("vxDbBlockEnd")) break;
+      const std::string* nested = NestedBlockName(*object);
+      cost = AddWithin(cost, nested != nullptr
+                                 ? AddWithin(kReferenceDrawCalls, BlockDrawCost(*nested, level - 1, canvas))
+                                 : ObjectDrawCost(object, canvas));
+    }
+    costPath_.pop_back();
+  }
+  // The map may have grown during the nested sums: look the entry up again.
+  blockCosts_[blockName][level] = cost;
+  return cost;
 }
 
 int CDXFHelper::BlockStartIndex(const std::string& blockName) const {

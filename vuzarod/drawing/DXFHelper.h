@@ -68,7 +68,24 @@ public:
   // on screen (DrawGL) or on a canvas (DrawCanvas). All references of the drawing together draw
   // at most kMaxBlockObjects objects through their blocks: many references to a block that
   // nests deep would otherwise each spend the whole budget at every paint.
-  void DrawEntities(CvxDXFExport& shownModel, bool canvas);
+  // The paint as a whole costs at most kMaxDrawCalls of the renderer's work (DrawWork): a block
+  // reference whose contents, nested references multiplied out, would not fit in what is left is
+  // not drawn at all (its cost is summed over the block definitions, never by expanding them), and
+  // the walk stops once the budget is spent. False when something was left out (drawingCut).
+  bool DrawEntities(CvxDXFExport& shownModel, bool canvas);
+
+  // The renderer's work of one call: one, and one more per character of a text or point of a
+  // polygon (a stroke text costs its characters).
+  static constexpr long kMaxDrawCalls = 5000000;
+  long drawCalls = 0;       // the work of the current DrawEntities so far
+  bool drawingCut = false;  // the last DrawEntities left something out
+  // Within DrawEntities: whether one reference to the block, drawn at the current nesting depth,
+  // fits in the budget left; marks the drawing cut when it does not.
+  bool BlockFits(const std::string& blockName, bool canvas);
+  // The work of drawing the block's contents with `levels` nesting levels left: the objects'
+  // own work plus, for each nested reference, its block's cost one level down (kMaxDrawCalls + 1
+  // for anything beyond the budget). Remembered per block and level for one DrawEntities.
+  long BlockDrawCost(const std::string& blockName, int levels, bool canvas);
 
   // The blocks whose contents are being drawn, outermost first: a block is drawn at most once on
   // a path (a block that holds itself draws once), nesting stops at kMaxBlockDepth, and the
@@ -83,7 +100,11 @@ public:
   static constexpr long kMaxBlockObjects = 250000;
 
 private:
+  long ObjectDrawCost(vxDbObject* object, bool canvas);
   std::unordered_map<const vxDbObject*, int> markerIndex;
+  std::unordered_map<std::string, std::vector<long>> blockCosts_;  // per level, -1 not yet known
+  std::unordered_map<const vxDbObject*, long> objectCosts_;
+  std::vector<std::string> costPath_;  // blocks whose cost is being summed, against cycles
 };
 
 }  // namespace pelvarn

@@ -153,6 +153,8 @@ void vxDbObject::DrawBlockContents(const std::string& blockName, vxDbObject* par
   if (context->blockDepth == 0 && !context->drawingEntities) context->blockObjectsDrawn = 0;
   const int start = context->BlockStartIndex(blockName);
   if (start < 0) return;
+  // In a paint of the drawing, a reference is drawn whole or not at all.
+  if (context->drawingEntities && !context->BlockFits(blockName, canvas)) return;
   ++context->blockDepth;
   context->blockPath.push_back(blockName);
   const CvxDXFExport& model = *context->model;
@@ -161,6 +163,10 @@ void vxDbObject::DrawBlockContents(const std::string& blockName, vxDbObject* par
     if (object == nullptr) continue;
     if (object->IsKindOf("vxDbBlockEnd")) break;
     if (++context->blockObjectsDrawn > CDXFHelper::kMaxBlockObjects) break;
+    if (context->drawingEntities && context->drawCalls > CDXFHelper::kMaxDrawCalls) {
+      context->drawingCut = true;
+      break;
+    }
     const uint8_t remembered = object->selectionFlags;
     object->selectionFlags = selectionFlags & 1;
     if (canvas) {

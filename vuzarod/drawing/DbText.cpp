@@ -287,18 +287,23 @@ void vxDbMText::DrawCanvas(vxDbObject* parent, CDXFHelper* context) {
   context->PopMatrix();
 }
 
-double vxDbMText::DrawnWidth(const std::string& line) const {
+double vxDbMText::DrawnWidth(const std::string& line) const { return DrawnWidth(line, FontIndex()); }
+
+double vxDbMText::DrawnWidth(const std::string& line, int font) const {
   double width = 0.0;
-  for (char c : TextoCp1252(line)) width += TextAdvance(static_cast<unsigned char>(c), FontIndex());
+  for (char c : TextoCp1252(line)) width += TextAdvance(static_cast<unsigned char>(c), font);
   return width * height;
 }
 
 bool vxDbMText::GetExtents(vxPoint3& minimum, vxPoint3& maximum) {
   // The box of the drawn lines: each as wide as its strokes advance, one height high, the lines
   // 1.6 heights apart, placed by the attachment point and turned with the text.
+  // The font is the contents' one: looked up once, not for each line (nor each character), so
+  // that the box of a text of many lines costs its length.
   const std::string converted = ConvertText(contents);
+  const int font = FontIndex();
   double widest = 0.0;
-  for (const std::string& line : SplitLines(converted)) widest = std::max(widest, DrawnWidth(line));
+  for (const std::string& line : SplitLines(converted)) widest = std::max(widest, DrawnWidth(line, font));
   const double lineCount = 1.0 + static_cast<double>(std::count(converted.begin(), converted.end(), '\n'));
   const double total = height * 1.6 * (lineCount - 1.0) + height;
   const int a = attachmentPoint >= 1 && attachmentPoint <= 9 ? attachmentPoint : 1;

@@ -71,6 +71,8 @@ public:
   double TextWidth(const std::string& text) const;
   // The width of one converted line as the stroke font draws it, in drawing units.
   double DrawnWidth(const std::string& line) const;
+  // The same in a font already looked up (FontIndex scans the whole contents).
+  double DrawnWidth(const std::string& line, int font) const;
   // Font 1 when the contents select the romans font with "\F", else font 0.
   int FontIndex() const;
 

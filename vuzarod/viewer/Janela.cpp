@@ -366,7 +366,7 @@ bool TfrmVuzarod::Importa(const std::string& caminhoDigitado) {
 void TfrmVuzarod::DesenhaEntidades(CvxDXFExport& modelo, vxRenderer& canvas, const CMath& matriz) {
   Contexto->current = matriz;
   Contexto->renderer = &canvas;
-  Contexto->DrawEntities(modelo, true);
+  if (!Contexto->DrawEntities(modelo, true)) status[2] = kMensagemDesenhoIncompleto;
 }
 
 void TfrmVuzarod::ImprimeMoldura(IImpressora& imp, double& esquerda, double& topo, double& direita, double& base) {
@@ -588,7 +588,7 @@ void TfrmVuzarod::Pinta(vxRenderer& r) {
     }
     Contexto->renderer = &r;
     Contexto->zoom = FatorZoom;
-    Contexto->DrawEntities(modelo, false);
+    if (!Contexto->DrawEntities(modelo, false)) status[2] = kMensagemDesenhoIncompleto;
     r.EnableBlending(true);
     if (tipo == 1) {
       r.SetColour(kCorElastico[0], kCorElastico[1], kCorElastico[2], kCorElastico[3]);

@@ -30,6 +30,9 @@ namespace pelvarn::vuzarod {
 inline constexpr const char* kTituloVuzarodmento = "Corvane :: Vuzarodmento";
 inline constexpr const char* kMensagemIndisponivel = "O vuzarodmento ainda não está disponível nesta versão.";
 inline constexpr const char* kMensagemLimiteDeZoom = "Limite de Zoom alcançado";
+// In the status when a paint or a print left blocks out: their contents, nested references
+// multiplied out, exceed what one paint draws.
+inline constexpr const char* kMensagemDesenhoIncompleto = "Desenho grande demais: parte dos blocos não foi desenhada";
 
 // What the window is given by the entry point that opens it.
 struct PedidoVuzarodmento {

@@ -348,8 +348,8 @@ TEST(vxDbRender, BlocksThatDoubleAtEveryLevelStopAtTheBudget) {
 }
 
 // The budget is the drawing's: twenty references of that block, drawn as the window paints the
-// drawing, on screen and on a canvas, together draw no more than one reference may; a second
-// paint has the whole budget again.
+// drawing, on screen and on a canvas, are each left out whole (their cost is known before any is
+// drawn), and every paint says so.
 TEST(vxDbRender, ManyReferencesShareTheDrawingsBudget) {
   View view;
   AddBlocksThatDouble(view);
@@ -361,19 +361,114 @@ TEST(vxDbRender, ManyReferencesShareTheDrawingsBudget) {
   for (bool canvas : {false, true, false}) {
     SCOPED_TRACE(canvas ? "canvas" : "screen");
     view.renderer.Clear();
-    view.context.DrawEntities(view.drafting.model, canvas);
+    EXPECT_FALSE(view.context.DrawEntities(view.drafting.model, canvas));
     const std::size_t drawn =
         canvas ? static_cast<std::size_t>(std::count_if(view.renderer.calls.begin(), view.renderer.calls.end(),
                                                         [](const std::string& c) { return c.starts_with("lineto"); }))
                : view.renderer.primitives.size();
-    EXPECT_GT(drawn, 1000u);
-    EXPECT_LE(drawn, static_cast<size_t>(CDXFHelper::kMaxBlockObjects) + 1);
+    // Each reference would draw 2^40 - 1 lines: none is drawn, the drawing's own line is.
+    EXPECT_EQ(drawn, 1u);
+    EXPECT_TRUE(view.context.drawingCut);
     EXPECT_FALSE(view.context.drawingEntities);
     EXPECT_TRUE(view.context.blockPath.empty());
+    EXPECT_EQ(view.renderer.matrixDepth, 0);
   }
   // A reference drawn alone still has a budget of its own.
   view.Draw(view.drafting.model.At(view.drafting.model.Count() - 2));
   EXPECT_GT(view.renderer.primitives.size(), 1000u);
+}
+
+// The work of a paint as the window's renderers do it: each call, and a stroke text its
+// characters.
+class WorkRenderer : public vxRenderer {
+public:
+  void SetColour(float, float, float, float) override { ++work; }
+  void EnableLineStipple(bool) override { ++work; }
+  void LineStipple(int, uint16_t) override { ++work; }
+  void PolygonStipple(const uint8_t*) override { ++work; }
+  void EnableBlending(bool) override { ++work; }
+  void LineWidth(float) override { ++work; }
+  void Begin(vxPrimitive) override { ++work; }
+  void Vertex(double, double, double) override { ++work; }
+  void End() override { ++work; }
+  void PushMatrix() override { ++work; }
+  void PopMatrix() override { ++work; }
+  void Translate(double, double, double) override { ++work; }
+  void Scale(double, double, double) override { ++work; }
+  void Rotate(double) override { ++work; }
+  void Text(double, double, const std::string& text, int, double, double) override { Stroke(text); }
+  void CanvasPenColour(uint32_t) override { ++work; }
+  void CanvasPenWidth(int) override { ++work; }
+  void CanvasBrush(vxBrushStyle, uint32_t) override { ++work; }
+  void CanvasMoveTo(int, int) override { ++work; }
+  void CanvasLineTo(int, int) override { ++work; }
+  void CanvasPolygon(const vxPixel*, int count) override { work += 1 + count; }
+  void CanvasEllipse(int, int, int, int) override { ++work; }
+  void CanvasArc(int, int, int, int, int, int, int, int) override { ++work; }
+  void CanvasText(const std::string& text, int, const CMath&) override { Stroke(text); }
+  void Stroke(const std::string& text) {
+    work += 1 + static_cast<long>(text.size());
+    ++texts;
+  }
+  long work = 0;
+  long texts = 0;
+};
+
+// A file of 24 KB: forty blocks B0..B39, B0 a line and a text of 200 characters, every other
+// block twenty references to the one before it. The drawing refers to B5 (20^5 = 3.2 million
+// texts), to B39 (20^31 paths down to the nesting limit), to B3 (8,000 texts) and holds a line.
+std::string NestedBlocksFile() {
+  const auto insert = [](int block) { return "0\nINSERT\n8\n0\n2\nB" + std::to_string(block) + "\n10\n0\n20\n0\n"; };
+  std::string dxf = "0\nSECTION\n2\nBLOCKS\n";
+  for (int block = 0; block < 40; ++block) {
+    dxf += "0\nBLOCK\n2\nB" + std::to_string(block) + "\n70\n0\n";
+    if (block == 0) {
+      dxf += "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2.5\n1\n" +
+             std::string(200, 'X') + "\n";
+    } else {
+      for (int copy = 0; copy < 20; ++copy) dxf += insert(block - 1);
+    }
+    dxf += "0\nENDBLK\n";
+  }
+  dxf += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + insert(5) + insert(39) + insert(3) +
+         "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n0\nENDSEC\n0\nEOF\n";
+  return dxf;
+}
+
+// Painted or printed, the drawing of that file does at most the budget's work: the references
+// that do not fit (B5, B39) are left out whole, B3 and the line are drawn, and the paint reports
+// the drawing cut. (Each reference counting only the objects it drew let B5 alone draw 81,896
+// of its texts, 16 million characters.)
+TEST(vxDbRender, NestedReferencesAreCountedBeforeTheyAreDrawn) {
+  const std::string path = std::string(PELVARN_TEST_OUTPUT_DIR) + "/render_nested_blocks.dxf";
+  std::filesystem::create_directories(PELVARN_TEST_OUTPUT_DIR);
+  const std::string file = NestedBlocksFile();
+  std::ofstream(path, std::ios::binary) << file;
+  ASSERT_LT(file.size(), 32u * 1024u);
+  TestDrafting drafting;
+  ASSERT_EQ(ImportDXF(drafting, path, false, ""), 1);
+  for (bool canvas : {false, true}) {
+    SCOPED_TRACE(canvas ? "canvas" : "screen");
+    WorkRenderer renderer;
+    CDXFHelper context;
+    context.renderer = &renderer;
+    context.Attach(&drafting.model);
+    EXPECT_FALSE(context.DrawEntities(drafting.model, canvas));
+    EXPECT_TRUE(context.drawingCut);
+    EXPECT_EQ(context.renderer, &renderer);
+    EXPECT_LE(renderer.work, CDXFHelper::kMaxDrawCalls);
+    EXPECT_EQ(renderer.work, context.drawCalls);
+    EXPECT_EQ(renderer.texts, 8000);  // B3 whole, nothing of B5
+    // A drawing that fits is drawn whole and says so.
+    drafting.model.At(drafting.model.Count() - 4)->erased = true;  // B5
+    drafting.model.At(drafting.model.Count() - 3)->erased = true;  // B39
+    renderer.work = renderer.texts = 0;
+    EXPECT_TRUE(context.DrawEntities(drafting.model, canvas));
+    EXPECT_FALSE(context.drawingCut);
+    EXPECT_EQ(renderer.texts, 8000);
+    drafting.model.At(drafting.model.Count() - 4)->erased = false;
+    drafting.model.At(drafting.model.Count() - 3)->erased = false;
+  }
 }
 
 TEST(vxDbRender, HatchesOnScreen) {

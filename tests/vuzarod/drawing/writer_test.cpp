@@ -2,6 +2,8 @@
 // extents, tables, repeated saves, failures.
 #include "TestDrafting.h"
 
+#include "vuzarod/drawing/CvDXFBase.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -372,6 +374,63 @@ TEST(vxDbWriter, TextsAreWindows1252AndNeverBreakTheGroupStructure) {
     const std::vector<std::string> ones = GroupValues(text, 1);
     EXPECT_NE(std::find(ones.begin(), ones.end(), c.written), ones.end()) << c.what;
   }
+}
+
+// FNV-1a of the bytes: the fingerprints below are those of the files as the writer wrote them
+// before writing an MTEXT was made linear in its length.
+uint64_t Fingerprint(const std::string& bytes) {
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+std::string RepeatedLines(int lines) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += i % 7 == 0 ? "{\\Fromans|c0;%%c 20}\\P" : "CH 12.5 x 250\\P";
+  return text;
+}
+
+// The file of one MTEXT is the same, byte for byte, for short texts, line breaks, codes, texts
+// outside ASCII and long texts, and a text of 300,000 lines is written in time linear in its
+// length (its box looked the font up again for every character: 100,000 lines took 106 s).
+TEST(vxDbWriter, MTextFilesKeepTheirBytesAndALongTextIsWrittenInLinearTime) {
+  struct Case {
+    const char* what;
+    std::string contents;
+    int attachment;
+    double rotation;
+    uint64_t fingerprint;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"short", "CH 12.5 x 250", 1, 0, 0x2ce45620ed29da92ull, 16195},
+      {"line breaks", "LINHA 1\nLINHA 2\r\nLINHA 3\\PLINHA 4", 5, 30, 0x6a86653ee0d3ac1cull, 16229},
+      {"codes", "{\\Fromans|c0;%%c 20\\P\\A1;PARAFUSO \\{M20\\}}", 9, 0, 0x7b69c3766cb4df57ull, 16221},
+      {"outside ASCII", "A\xC3\xA7\xC3\xA3o %%C 16 \xC3\xB8", 3, 90, 0xee75f92cd53e6ab4ull, 16186},
+      {"empty", "", 7, 0, 0x4e77029eb342a260ull, 16148},
+      {"long, with fonts", RepeatedLines(3000), 2, 0, 0xf5ab6cf21138ae92ull, 64188},
+  };
+  for (const Case& c : cases) {
+    CCvDXFBase drafting;
+    drafting.AddMText(100, 200, c.contents, 2.5, 256, c.attachment, c.rotation, "STANDARD");
+    const std::string bytes = drafting.Model()->WriteToString();
+    EXPECT_EQ(bytes.size(), c.size) << c.what;
+    EXPECT_EQ(Fingerprint(bytes), c.fingerprint) << c.what;
+  }
+  constexpr int kLines = 300000;
+  const std::string contents = RepeatedLines(kLines);
+  CCvDXFBase drafting;
+  drafting.AddMText(0, 0, contents, 2.5, 256, 1, 0, "STANDARD");
+  const std::string bytes = drafting.Model()->WriteToString();
+  const std::vector<std::string> ones = GroupValues(bytes, 1);
+  EXPECT_NE(std::find(ones.begin(), ones.end(), contents), ones.end());
+  // The box: 300,000 lines 1.6 heights apart below the insertion point.
+  vxPoint3 minimum, maximum;
+  ASSERT_TRUE(static_cast<vxDbMText*>(drafting.Model()->Last())->GetExtents(minimum, maximum));
+  EXPECT_DOUBLE_EQ(minimum.y, -(2.5 * 1.6 * kLines + 2.5));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ScriptedServices.h"
+#include "vuzarod/drawing/Blocks.h"
 #include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/drawing/RecordingRenderer.h"
 #include "platform/vcl/FormResource.h"
 #include "vuzarod/viewer/DetConfig.h"
 #include "vuzarod/viewer/Dialogos.h"
@@ -93,6 +95,28 @@ TEST_F(JanelaTest, WheelStopsAtItsLimits) {
   janela.FatorZoom = 1.0;
   janela.Roda(1);
   EXPECT_DOUBLE_EQ(janela.FatorZoom, 1.2);
+}
+
+// A paint that leaves blocks out says so in the status: forty blocks, each holding a line and
+// two references to the next (2^40 lines), referred to by the drawing.
+TEST_F(JanelaTest, APaintThatLeavesBlocksOutSaysSo) {
+  janela.Novo();
+  CvxDXFExport& modelo = *janela.ModeloAtual->Model();
+  constexpr int kNiveis = 40;
+  for (int nivel = kNiveis - 1; nivel >= 0; --nivel) {
+    BeginBlock(modelo, "N" + std::to_string(nivel), false, 0);
+    janela.ModeloAtual->AddLine(0, 0, 1, 1, 256, "CONTINUOUS");
+    for (int vez = 0; nivel + 1 < kNiveis && vez < 2; ++vez)
+      janela.ModeloAtual->InsertBlock("N" + std::to_string(nivel + 1), vez, 0, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+    EndBlock(modelo, false);
+  }
+  janela.ModeloAtual->AddLine(0, 0, 5, 5, 256, "CONTINUOUS");
+  vxRecordingRenderer tela;
+  janela.Pinta(tela);
+  EXPECT_TRUE(janela.status[2].empty()) << "a drawing without blocks is drawn whole";
+  janela.ModeloAtual->InsertBlock("N0", 0, 0, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+  janela.Pinta(tela);
+  EXPECT_EQ(janela.status[2], "Desenho grande demais: parte dos blocos não foi desenhada");
 }
 
 TEST_F(JanelaTest, DrawingItemsShortcutsAndWrapAround) {
