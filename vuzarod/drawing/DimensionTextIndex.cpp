@@ -20,10 +20,10 @@ constexpr double kCelulasPorItem = 2.0;
 // the exact tests.
 constexpr double kFolgaRelativa = 1e-9;
 constexpr double kFolgaAbsoluta = 1e-6;
-// A box reaches no farther from its centre along either axis than this many times the radius of
-// its circle (sqrt 2 with room for rounding): the exact test of two turned boxes on their own
-// axes holds them apart along the axes of either, so the centres meet within sqrt 2 times the sum
-// of the radii and the margin.
+// Two boxes that meet by the exact test have their centres within sqrt 2 times the sum of their
+// circles' radii and the margin: on the axes of either box the centres lie within the sum of the
+// half extents and the margin, each half extent at most a radius. A box is filed, and looked for,
+// this many times its radius (and the margin) round its centre: sqrt 2 with room for rounding.
 constexpr double kAlcanceDaCaixa = 1.5;
 
 double Slack(double x, double y) { return kFolgaAbsoluta + kFolgaRelativa * (std::fabs(x) + std::fabs(y)); }
