@@ -203,6 +203,7 @@ void CCvDXFBase::Clear() {
   model->Clear();
   dimStyle = nullptr;
   dimensionTexts.clear();
+  dimensionIndex.Clear();
   Seed();
 }
 

@@ -18,12 +18,14 @@
 // the current layer unless said otherwise; several operations leave the current layer changed, so
 // callers set their layer before each group of objects. One thread at a time; no locks.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "vuzarod/drawing/DXFExport.h"
+#include "vuzarod/drawing/DimensionTextIndex.h"
 #include "vuzarod/drawing/DraftingTarget.h"
 
 namespace pelvarn {
@@ -41,34 +43,12 @@ bool PointInRectangle(double x, double y, double xmin, double ymin, double xmax,
 // gets no crossing from the two edges that meet there.
 bool PointInPolygon(double x, double y, const vxPoint2* points, int count);
 
-// The box a text takes, turned with it, in drawing units: its centre, the unit direction of its
-// lines and its half width and half height.
-struct vxTextBox {
-  double cx = 0.0, cy = 0.0;
-  double ux = 1.0, uy = 0.0;
-  double halfWidth = 0.0, halfHeight = 0.0;
-  // True when the two boxes come nearer than `margin` (the boxes as turned rectangles: they are
-  // apart when a side of either parts them).
-  bool Overlaps(const vxTextBox& other, double margin) const;
-};
-
-// A dimension text as it was placed, kept while the drawing grows: a later dimension keeps clear
-// of its box and, when its own span comes to lie under a text set beside its span, moves that text
-// back over its own span. Points in drawing units.
-struct vxDimensionText {
-  vxTextBox box;
-  double x1 = 0.0, y1 = 0.0;   // the dimension line's first end (the first arrow's tip)
-  double dx = 1.0, dy = 0.0;   // its unit direction, towards the second end
-  double length = 0.0;         // the span
-  double width = 0.0, height = 0.0, gap = 0.0, rotation = 0.0;
-  double middleX = 0.0, middleY = 0.0;  // the text's place in the middle of its span
-  double upX = 0.0, upY = 1.0;          // one unit away from the dimension line
-  int side = 0;                         // 0 over its span, -1 beside its first end, 1 beside its second
-  // The objects by their handles (an object a drawing has deleted since is not found): the text,
-  // the dimension line (run on under a text beside its span) and the DIMENSION entity.
-  uint32_t text = 0, line = 0, entity = 0;
-  double lineX1 = 0.0, lineY1 = 0.0, lineX2 = 0.0, lineY2 = 0.0;  // that line without the run-on
-};
+// Whether text `t` at `box` keeps at least half its gap clear of the boxes of the texts drawn but
+// the one numbered `self` and, set beside its span over [from, to] along its dimension line (from
+// the line's first end), stands over no span of theirs. Through `index` (filed with `drawn`) only
+// the texts near it are tested, without one every text in order; the answer is the same.
+bool DimensionTextClear(const std::vector<vxDimensionText>& drawn, vxDimensionTextIndex* index, std::size_t self,
+                        const vxDimensionText& t, const vxTextBox& box, bool beside, double from, double to);
 
 class CCvDXFBase : public vxDraftingTarget {
  public:
@@ -266,6 +246,7 @@ class CCvDXFBase : public vxDraftingTarget {
   // The dimension texts drawn so far: a new dimension text keeps clear of them and stands over no
   // span of theirs.
   std::vector<vxDimensionText> dimensionTexts;
+  vxDimensionTextIndex dimensionIndex;  // of dimensionTexts
   std::unique_ptr<CvxDXFExport> model;
 
  private:

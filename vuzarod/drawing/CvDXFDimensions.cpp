@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -160,25 +161,55 @@ Vec TextAt(const vxDimensionText& t, const TextPlace& place) {
 
 // The first of `places` where the text keeps at least half a gap clear of the texts drawn (but
 // the one of index `self`) and, beside its span, stands over no span of them.
-std::pair<Vec, TextSide> PlaceDimensionText(const std::vector<vxDimensionText>& drawn, std::size_t self,
-                                            const vxDimensionText& t, const std::vector<TextPlace>& places) {
+std::pair<Vec, TextSide> PlaceDimensionText(const std::vector<vxDimensionText>& drawn, vxDimensionTextIndex& index,
+                                            std::size_t self, const vxDimensionText& t,
+                                            const std::vector<TextPlace>& places) {
   std::pair<Vec, TextSide> chosen{{t.middleX, t.middleY}, TextSide::Between};
   for (const TextPlace& place : places) {
     chosen = {TextAt(t, place), place.side};
     const double middle = t.length / 2 + static_cast<int>(place.side) * (t.length / 2 + t.gap + t.width / 2);
     const vxTextBox box = TextBoxAt(chosen.first, t.width, t.height, t.rotation);
-    bool free = true;
-    for (std::size_t i = 0; i < drawn.size() && free; ++i) {
-      if (i == self) continue;
-      free = !box.Overlaps(drawn[i].box, t.gap / 2) &&
-             (place.side == TextSide::Between || !OverSpan(t, middle - t.width / 2, middle + t.width / 2, drawn[i]));
+    if (DimensionTextClear(drawn, &index, self, t, box, place.side != TextSide::Between, middle - t.width / 2,
+                           middle + t.width / 2)) {
+      break;
     }
-    if (free) break;
   }
   return chosen;
 }
 
+// The bounds of the part [from, to] of a text's dimension line and what lies on it (within
+// kNaLinha of it), with as much again for rounding; not finite when a corner is not.
+constexpr double kNaoFinito = std::numeric_limits<double>::quiet_NaN();
+
+vxBounds StripBounds(const vxDimensionText& t, double from, double to) {
+  const Vec origin{t.x1, t.y1}, d{t.dx, t.dy}, n{-t.dy, t.dx};
+  const double lo = std::min(from, to) - kNaLinha, hi = std::max(from, to) + kNaLinha;
+  vxBounds b{kMaximo, kMaximo, -kMaximo, -kMaximo};
+  for (double along : {lo, hi}) {
+    for (double across : {-2 * kNaLinha, 2 * kNaLinha}) {
+      const Vec p = origin + along * d + across * n;
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {kNaoFinito, kNaoFinito, kNaoFinito, kNaoFinito};
+      b = {std::min(b.xmin, p.x), std::min(b.ymin, p.y), std::max(b.xmax, p.x), std::max(b.ymax, p.y)};
+    }
+  }
+  return b;
+}
+
 }  // namespace
+
+bool DimensionTextClear(const std::vector<vxDimensionText>& drawn, vxDimensionTextIndex* index, std::size_t self,
+                        const vxDimensionText& t, const vxTextBox& box, bool beside, double from, double to) {
+  const auto meetsBox = [&](std::size_t i) { return i != self && box.Overlaps(drawn[i].box, t.gap / 2); };
+  const auto overSpan = [&](std::size_t i) { return i != self && OverSpan(t, from, to, drawn[i]); };
+  if (index == nullptr) {
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      if (meetsBox(i) || (beside && overSpan(i))) return false;
+    }
+    return true;
+  }
+  if (index->boxes.Any(vxDimensionTextIndex::QueryBounds(box, t.gap / 2), meetsBox)) return false;
+  return !beside || !index->spans.Any(StripBounds(t, from, to), overSpan);
+}
 
 vxDbObject* CCvDXFBase::ObjectWithHandle(uint32_t handle) const {
   for (int i = model->Count(); i-- > 0;) {
@@ -195,9 +226,11 @@ void CCvDXFBase::MoveTextsOffSpan(const vxDimensionText& span) {
                                                     {TextSide::Between, 2},
                                                     {TextSide::Between, 3},
                                                     {TextSide::Between, kMaximoDeDegraus}};
-  for (std::size_t i = 0; i < dimensionTexts.size(); ++i) {
+  // Only the texts beside their spans can move, in the order they were placed: each that moves is
+  // tested against the boxes of those moved before it.
+  const std::vector<uint32_t> beside = dimensionIndex.besideSpan;
+  for (const uint32_t i : beside) {
     vxDimensionText& t = dimensionTexts[i];
-    if (t.side == 0) continue;
     const Vec d{t.dx, t.dy};
     const Vec first{t.x1, t.y1};
     const auto own = SpanAlong(span, first, first + t.length * d);
@@ -208,7 +241,7 @@ void CCvDXFBase::MoveTextsOffSpan(const vxDimensionText& span) {
     if (!under || std::min(under->second, span.length) - std::max(under->first, 0.0) <= kNaLinha) continue;
 
     const Vec before{t.box.cx - (t.height / 2) * t.upX, t.box.cy - (t.height / 2) * t.upY};
-    const Vec after = PlaceDimensionText(dimensionTexts, i, t, kSobreOVao).first;
+    const Vec after = PlaceDimensionText(dimensionTexts, dimensionIndex, i, t, kSobreOVao).first;
     const Vec shift = after - before;
     if (auto* text = dynamic_cast<vxDbMText*>(ObjectWithHandle(t.text))) text->Move(shift.x, shift.y, 0.0);
     if (auto* entity = dynamic_cast<vxDbAlignedDimension*>(ObjectWithHandle(t.entity))) {
@@ -217,8 +250,10 @@ void CCvDXFBase::MoveTextsOffSpan(const vxDimensionText& span) {
     if (auto* line = dynamic_cast<vxDbLine*>(ObjectWithHandle(t.line))) {
       line->start = {t.lineX1, t.lineY1, 0.0}, line->end = {t.lineX2, t.lineY2, 0.0};
     }
+    const vxTextBox was = t.box;
     t.side = 0;
     t.box = TextBoxAt(after, t.width, t.height, t.rotation);
+    dimensionIndex.MovedOverSpan(t, was, i);
   }
 }
 
@@ -333,7 +368,7 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   placedText.middleX = anchor.x, placedText.middleY = anchor.y;
   placedText.upX = -std::sin(rotation * kPi / 180.0), placedText.upY = std::cos(rotation * kPi / 180.0);
   MoveTextsOffSpan(placedText);
-  const auto [placed, side] = PlaceDimensionText(dimensionTexts, dimensionTexts.size(), placedText,
+  const auto [placed, side] = PlaceDimensionText(dimensionTexts, dimensionIndex, dimensionTexts.size(), placedText,
                                                  TextPlaces(placedText.width <= measured));
   placedText.side = static_cast<int>(side);
   placedText.box = TextBoxAt(placed, placedText.width, h, rotation);
@@ -424,6 +459,7 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   dimension->SetStyleOverrides(arrowSize, k, h);
   model->AddObject(std::move(dimension));
   placedText.entity = model->Last()->handle;
+  dimensionIndex.Add(placedText, static_cast<uint32_t>(dimensionTexts.size()));
   dimensionTexts.push_back(placedText);
 }
 

@@ -1,8 +1,8 @@
 // Cost of a detailing drawing as it grows: a unit of shop-drawing content (a plate outline, its
 // centre lines, four holes, a fillet arc, one dimension, a text, a block reference and a hatch)
 // drawn through the drafting interface N times, written to a DXF file and read back. Prints the
-// times for each N and the growth from the smallest N to the largest; the drawing should cost the
-// same per unit whatever its size.
+// times for each N and the growth from each smaller N to the largest (the whole and the drawing
+// alone); the drawing should cost the same per unit whatever its size.
 #include "vuzarod/drawing/CvDXFBase.h"
 #include "vuzarod/drawing/DXFReader.h"
 
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace pelvarn;
 
@@ -43,8 +44,11 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   const int sizes[] = {1000, 4000, 16000};
   const int largest = argc > 1 ? std::atoi(argv[1]) : 16000;
-  double first = 0.0, last = 0.0;
-  int firstUnits = 0, lastUnits = 0;
+  struct Run {
+    int units;
+    double draw, total;
+  };
+  std::vector<Run> runs;
   for (int units : sizes) {
     if (units > largest) break;
     CCvDXFBase drafting;
@@ -61,16 +65,13 @@ int main(int argc, char** argv) {
     const double total = Seconds(a, e);
     std::printf("%6d units: draw %.3f s, write %.3f s, read %.3f s, total %.3f s (%d objects)\n", units, Seconds(a, b),
                 Seconds(b, c), Seconds(c, e), total, drafting.ObjectCount());
-    if (firstUnits == 0) {
-      first = total;
-      firstUnits = units;
-    }
-    last = total;
-    lastUnits = units;
+    runs.push_back({units, Seconds(a, b), total});
   }
-  if (firstUnits != 0 && lastUnits != firstUnits) {
-    std::printf("growth %d -> %d units: %.1f times for %.0f times the units\n", firstUnits, lastUnits, last / first,
-                static_cast<double>(lastUnits) / firstUnits);
+  for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+    const Run& from = runs[i];
+    const Run& to = runs.back();
+    std::printf("growth %d -> %d units: %.1f times for %.0f times the units (drawing alone %.1f times)\n", from.units,
+                to.units, to.total / from.total, static_cast<double>(to.units) / from.units, to.draw / from.draw);
   }
   return 0;
 }
