@@ -474,5 +474,42 @@ TEST_F(PartsTest, HoleOverTheBorderIsDrawnAndNoted) {
   EXPECT_EQ(dxf.omissionNotes[0], "Chapa 260 x 200 x 16: furo \xC3\x98" "18 em (-58.59; -98.59) corta a borda da chapa.");
 }
 
+// A hole whose circle runs into a hole already on the plate cannot be drilled: drawn, and said. Two
+// 18 mm holes of two diagonals 14.46 apart overlap (14.46 < 18); 18 apart they touch and stand; a
+// 22 and an 18 mm hole 19.9 apart overlap (19.9 < (22 + 18)/2 = 20); the same hole added twice
+// (a mirrored pair on the axis) is one hole.
+TEST_F(PartsTest, AHoleOverAnotherIsSaid) {
+  struct Caso {
+    const char* nome;
+    double x, y, diametro;
+    bool nota;
+  };
+  const Caso casos[] = {
+      {"14.46 apart", 7.23, -37.77, 18, true},
+      {"18 apart, tangent", 10.77, -37.77, 18, false},
+      {"22 beside 18, 19.9 apart", 12.67, -37.77, 22, true},
+      {"the same hole twice", -7.23, -37.77, 18, false},
+  };
+  for (const Caso& c : casos) {
+    dxf.omissionNotes.clear();
+    CDChapa gousset;
+    gousset.Largura = 260, gousset.Altura = 200;
+    gousset.SetEspessura(16);
+    gousset.AdicionaFuro(-7.23, -37.77, 18, 0);
+    gousset.AdicionaFuro(c.x, c.y, c.diametro, 0);
+    EXPECT_EQ(gousset.Furos.size(), 2u) << c.nome;
+    ASSERT_EQ(dxf.omissionNotes.size(), c.nota ? 1u : 0u) << c.nome;
+  }
+  dxf.omissionNotes.clear();
+  CDChapa gousset;
+  gousset.Largura = 260, gousset.Altura = 200;
+  gousset.SetEspessura(16);
+  gousset.AdicionaFuro(-7.23, -37.77, 18, 0);
+  gousset.AdicionaFuro(7.23, -37.77, 18, 0);
+  ASSERT_EQ(dxf.omissionNotes.size(), 1u);
+  EXPECT_EQ(dxf.omissionNotes[0],
+            "Chapa 260 x 200 x 16: furo \xC3\x98" "18 em (7.23; -37.77) sobrep\xC3\xB5" "e o furo \xC3\x98" "18 em (-7.23; -37.77).");
+}
+
 }  // namespace
 }  // namespace pelvarn
