@@ -31,9 +31,9 @@ fills it. An optional fifth field of a case holds more checks,
 separated by blanks: "furos=N,M,..." the hole circles (layer FAB-CHAPA; a disc plate's outline is
 no hole) of each view, the views found as groups of circles less than 600 apart, in the order of
 their first circle; "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
-hand from the inputs); "erro=TEXT" (underscores for blanks) a text the standard error must hold;
-"muda=KEY:VALUE,..." the project is run with those keys of its file set to those values (a copy in
-the output folder), as a user who typed them.
+hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores for blanks); "erro=TEXT" (underscores for blanks) a text the standard error must hold;
+"muda=KEY:VALUE,..." the project (or a composite beam's parameter list) is run with those keys of its file set to those
+values (a copy in the output folder), as a user who typed them.
 
 A composite-beam sheet ("ac:") with a truss elevation is also read for its web: every web member's
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends.
@@ -457,6 +457,8 @@ def confere(dxf, opcoes, atualizar, extras):
         deslocados = textos_sobre_outro_vao(doc, opcoes["larguras"])
         vistas = furos_por_vista(doc)
         medidas = vaos_de_cota(doc, opcoes["larguras"])
+        textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
+                           for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
         # The connection sheets; a purlin sheet and a composite-beam elevation write true lengths over
         # spans drawn to another scale.
@@ -481,6 +483,9 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: a dimension chain does not close: %s" % (nome, falha))
     for falha in trelica:
         falhas.append("%s: %s" % (nome, falha))
+    for texto in extras.get("textos", []):
+        if texto not in textos_da_folha:
+            falhas.append("%s: the sheet holds no text %r" % (nome, texto))
     for texto, vao in extras.get("cotas", []):
         if not any(c["texto"] == texto and abs(c["vao"][1] - c["vao"][0] - vao) < NA_LINHA for c in medidas):
             falhas.append("%s: no dimension reads %s over a span of %.2f" % (nome, texto, vao))
@@ -527,6 +532,8 @@ def corrida(args):
             chave, _, valor = item.partition("=")
             if chave == "furos":
                 extras[chave] = [int(n) for n in valor.split(",")]
+            elif chave == "textos":
+                extras[chave] = [t.replace("_", " ") for t in valor.split(";")]
             elif chave == "cotas":
                 extras[chave] = [(t, float(v)) for t, v in (par.split(":") for par in valor.split(","))]
             elif chave == "muda":
@@ -543,7 +550,14 @@ def corrida(args):
                        "--dxf", dxf]
         elif projeto.startswith("ac:"):
             parametros, configuracao = projeto[len("ac:"):].split(";")
-            comando = [opcoes["--batch"], "--ac", os.path.join(opcoes["--tests"], parametros),
+            parametros = os.path.join(opcoes["--tests"], parametros)
+            if "muda" in extras:
+                try:
+                    parametros = projeto_mudado(parametros, extras["muda"], os.path.join(opcoes["--out"], nome + ".txt"))
+                except ValueError as erro:
+                    falhas.append("%s: %s" % (nome, erro))
+                    continue
+            comando = [opcoes["--batch"], "--ac", parametros,
                        "--det-config", os.path.join(opcoes["--tests"], configuracao), "--dxf", dxf]
         else:
             arquivo = os.path.join(opcoes["--tests"], projeto)
