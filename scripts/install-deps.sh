@@ -14,6 +14,7 @@ packages=(
   hershey-fonts-data
   fonts-dejavu-core fonts-dejavu-extra
   libreoffice-writer-nogui poppler-utils
+  librecad
   libssl-dev openssl
   qt6-translations-l10n
 )

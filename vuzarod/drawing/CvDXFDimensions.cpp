@@ -151,6 +151,62 @@ bool OverSpan(const vxDimensionText& self, double t1, double t2, const vxDimensi
   return std::min(t2, span->second) - std::max(t1, span->first) > kNaLinha;
 }
 
+// A chain of dimensions: the measured spans of one dimension line, each beginning where the one
+// before it ends. Drilled by the chain, a hole sits where the sum of the texts before it puts it;
+// texts rounded span by span drift by up to half a millimetre each (seven 37.5 mm pitches read
+// "38" add up to 3.5 mm too much, more than a hole's clearance). So each text is the difference of
+// the rounded positions of its two ends from the chain's first end: the texts add up to the
+// rounded overall and no position read off the chain is more than half a millimetre out.
+struct ChainLink {
+  std::size_t index;  // into the drawn texts; their count for the dimension being added
+  double from, to;    // along the new dimension's line
+};
+
+std::vector<ChainLink> ChainThrough(const std::vector<vxDimensionText>& drawn, const vxDimensionText& added) {
+  std::vector<ChainLink> onLine;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const vxDimensionText& t = drawn[i];
+    if (!t.measuredText) continue;
+    const Vec first{t.x1, t.y1};
+    if (const auto span = SpanAlong(added, first, first + t.length * Vec{t.dx, t.dy})) {
+      onLine.push_back({i, span->first, span->second});
+    }
+  }
+  // The one span that begins (ends) where `at` is, if there is exactly one.
+  const auto single = [&](double at, bool beginning) -> std::optional<ChainLink> {
+    std::optional<ChainLink> found;
+    for (const ChainLink& link : onLine) {
+      if (std::fabs((beginning ? link.from : link.to) - at) > kNaLinha) continue;
+      if (found) return std::nullopt;
+      found = link;
+    }
+    return found;
+  };
+  std::vector<ChainLink> chain{{drawn.size(), 0.0, added.length}};
+  while (chain.size() <= drawn.size()) {
+    const auto next = single(chain.back().to, true);
+    if (!next) break;
+    chain.push_back(*next);
+  }
+  while (chain.size() <= drawn.size()) {
+    const auto previous = single(chain.front().from, false);
+    if (!previous) break;
+    chain.insert(chain.begin(), *previous);
+  }
+  return chain;
+}
+
+// The whole millimetres a link of a chain reads: the rounded position of its far end less that of
+// its near end, both from the chain's first end. A chain is read from its left end (its lower end
+// when it stands upright), whichever way its dimensions were drawn: `d` is the direction positions
+// along the chain grow in (the new dimension's).
+double ChainText(const std::vector<ChainLink>& chain, const ChainLink& link, Vec d) {
+  constexpr double kAprumo = 1e-9;  // a direction with no more x than this stands upright
+  const bool fromFirst = d.x > kAprumo || (std::fabs(d.x) <= kAprumo && d.y > 0.0);
+  const double origin = fromFirst ? chain.front().from : chain.back().to;
+  return std::fabs(std::round(std::fabs(link.to - origin)) - std::round(std::fabs(link.from - origin)));
+}
+
 // Where a text stands for a place: along its line from the middle, and its steps up.
 Vec TextAt(const vxDimensionText& t, const TextPlace& place) {
   const double beside = t.length / 2 + t.gap + t.width / 2;  // from the middle to beside an extension line
@@ -334,7 +390,18 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
     AddLine(from.x, from.y, to.x, to.y, colour, "BYLAYER");
   }
 
-  const std::string shown = text.empty() ? text::FormatFloat(measured, "0.") : text;
+  // A measured text joins the chain of its line: its own text and those of the chain drawn before
+  // it come from the running positions.
+  vxDimensionText onLine;
+  onLine.x1 = d1.x, onLine.y1 = d1.y, onLine.dx = d.x, onLine.dy = d.y, onLine.length = measured;
+  const std::vector<ChainLink> chain = text.empty() ? ChainThrough(dimensionTexts, onLine) : std::vector<ChainLink>{};
+  const auto chainText = [&](const ChainLink& link) {
+    return text::FormatFloat(ChainText(chain, link, d), "0.");
+  };
+  std::string shown = text;
+  for (const ChainLink& link : chain) {
+    if (link.index == dimensionTexts.size()) shown = chainText(link);
+  }
   Vec anchor;
   double rotation = 0.0;
   switch (type) {
@@ -363,6 +430,7 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   vxDimensionText placedText;
   placedText.x1 = d1.x, placedText.y1 = d1.y, placedText.dx = d.x, placedText.dy = d.y;
   placedText.length = measured;
+  placedText.shown = shown, placedText.measuredText = text.empty();
   placedText.width = DimensionTextWidth(shown, h), placedText.height = h, placedText.gap = k;
   placedText.rotation = rotation;
   placedText.middleX = anchor.x, placedText.middleY = anchor.y;
@@ -461,6 +529,20 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   placedText.entity = model->Last()->handle;
   dimensionIndex.Add(placedText, static_cast<uint32_t>(dimensionTexts.size()));
   dimensionTexts.push_back(placedText);
+
+  for (const ChainLink& link : chain) {
+    vxDimensionText& t = dimensionTexts[link.index];
+    const std::string now = chainText(link);
+    if (now == t.shown) continue;
+    t.shown = now;
+    t.width = DimensionTextWidth(now, t.height);
+    t.box.halfWidth = t.width / 2;
+    if (auto* textEntity = dynamic_cast<vxDbMText*>(ObjectWithHandle(t.text))) {
+      textEntity->contents = now;
+      textEntity->Update();
+    }
+    if (auto* entity = dynamic_cast<vxDbAlignedDimension*>(ObjectWithHandle(t.entity))) entity->textOverride = now;
+  }
 }
 
 void CCvDXFBase::AddAngularDimension(double radius, double cx, double cy, double x1, double y1, double x2,

@@ -3,6 +3,7 @@
 // and all-around symbol depend on the detailing mode.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/text/NumberText.h"
@@ -13,6 +14,13 @@
 namespace pelvarn {
 
 namespace {
+
+// A weld is shown in whole millimetres, never smaller than the size the verification checked: the
+// size is rounded up. A single-precision size within this much of a whole millimetre is that
+// millimetre (6 computed as 6.0000002), not the next one.
+constexpr double kFolgaDoFilete = 1e-3;  // mm
+
+std::string WeldSizeText(double size) { return text::FormatFloat(std::ceil(size - kFolgaDoFilete), "0."); }
 
 // Leader: arrow size and shoulder length (the horizontal landing beyond the text width).
 constexpr double kSetaAC = 35.0;
@@ -193,7 +201,7 @@ void CCvDXFBase::AddWeldSymbol(double x, double y, bool leftward, int type, doub
   }
 
   SetLayer("DIM-1");
-  const std::string sizeText = text::FormatFloat(size, "0.");
+  const std::string sizeText = WeldSizeText(size);
   if (type == kFileteContorno && ac)
     AddMText(t - 23.8216, y - 22.0626 * f, sizeText, 30.0, 4, 5, 0.0, "STANDARD");
   else

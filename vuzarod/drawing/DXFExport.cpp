@@ -17,7 +17,7 @@ namespace pelvarn {
 namespace {
 
 enum class Kind {
-  Text, Int, Real, Point2, Point3, AcadVersion, MaintenanceVersion, ExtMin, ExtMax, LimMin, LimMax, HandSeed, PlotScale
+  Text, Int, Real, Point2, Point3, AcadVersion, MaintenanceVersion, ExtMin, ExtMax, LimMin, LimMax, PaperBase, HandSeed, PlotScale
 };
 
 struct HeaderVariable {
@@ -183,12 +183,12 @@ constexpr HeaderVariable kHeader[] = {
     {"$SHADEDIF", 70, Kind::Int, "", 70},
     {"$TILEMODE", 70, Kind::Int, "", 1},
     {"$MAXACTVP", 70, Kind::Int, "", 48},
-    {"$PINSBASE", 10, Kind::Point3, "", 0.0, 0.0, 0.0},
+    {"$PINSBASE", 10, Kind::PaperBase},
     {"$PLIMCHECK", 70, Kind::Int, "", 0},
     {"$PEXTMIN", 10, Kind::Point3, "", kBig, kBig, kBig},
     {"$PEXTMAX", 10, Kind::Point3, "", -kBig, -kBig, -kBig},
-    {"$PLIMMIN", 10, Kind::Point2, "", 0.0, 0.0},
-    {"$PLIMMAX", 10, Kind::Point2, "", 12.0, 9.0},
+    {"$PLIMMIN", 10, Kind::LimMin},
+    {"$PLIMMAX", 10, Kind::LimMax},
     {"$UNITMODE", 70, Kind::Int, "", 0},
     {"$VISRETAIN", 70, Kind::Int, "", 1},
     {"$PLINEGEN", 70, Kind::Int, "", 0},
@@ -413,6 +413,8 @@ void CvxDXFExport::UpdateExtents() {
     extentsMinimum = {-0.5, -0.5, 0.0};
     extentsMaximum = {0.5, 0.5, 0.0};
   }
+  limitsMinimum = {extentsMinimum.x, extentsMinimum.y};
+  limitsMaximum = {extentsMaximum.x, extentsMaximum.y};
   auto* viewport = static_cast<vxDbViewportTableRecord*>(FindObject("vxDbViewportTableRecord", "*ACTIVE", true));
   viewport->extentsMinimum = {extentsMinimum.x, extentsMinimum.y};
   viewport->extentsMaximum = {extentsMaximum.x, extentsMaximum.y};
@@ -615,6 +617,8 @@ void CvxDXFExport::WriteHeader() {
       case Kind::ExtMax: WritePoint3(v.code, extentsMaximum); break;
       case Kind::LimMin: WritePoint2(v.code, limitsMinimum); break;
       case Kind::LimMax: WritePoint2(v.code, limitsMaximum); break;
+      // The paper origin of a drawing printed from its limits: the lower left limit at the page's corner.
+      case Kind::PaperBase: WritePoint3(v.code, {0.0 - limitsMinimum.x, 0.0 - limitsMinimum.y, 0.0}); break;
       case Kind::PlotScale: WriteReal(v.code, plotScale > 0.0 ? plotScale : 1.0); break;
       case Kind::HandSeed:
         // Above every handle of the file: the objects' and the nine table heads' that follow.

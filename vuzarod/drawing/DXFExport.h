@@ -123,8 +123,10 @@ public:
   uint32_t nextHandle = 256;
   vxPoint3 extentsMinimum;
   vxPoint3 extentsMaximum;
+  // The drawing limits, model and paper space alike: the extents of the drawing with its frame (set
+  // with them), so that a CAD program that takes its page from the limits prints the whole sheet.
   vxPoint2 limitsMinimum{0.0, 0.0};
-  vxPoint2 limitsMaximum{12.0, 9.0};
+  vxPoint2 limitsMaximum{1.0, 1.0};
   // The plot scale of the sheet (10 for a sheet plotted at 1:10): the global linetype scale
   // ($LTSCALE), so that dashes and gaps keep their printed length.
   double plotScale = 1.0;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // Where the dimension texts of a drawing lie: the box each text takes and the span of its
 // dimension line, filed in a uniform grid so that a new text is tested against the texts near it
 // instead of against every text drawn before it.
@@ -40,6 +42,10 @@ struct vxDimensionText {
   double middleX = 0.0, middleY = 0.0;  // the text's place in the middle of its span
   double upX = 0.0, upY = 1.0;          // one unit away from the dimension line
   int side = 0;                         // 0 over its span, -1 beside its first end, 1 beside its second
+  // The text shown, and whether it is the measured span in whole millimetres (no text given): such
+  // texts join the chain of their line (CvDXFDimensions.cpp).
+  std::string shown;
+  bool measuredText = false;
   // The objects by their handles (an object a drawing has deleted since is not found): the text,
   // the dimension line (run on under a text beside its span) and the DIMENSION entity.
   uint32_t text = 0, line = 0, entity = 0;

@@ -63,7 +63,7 @@ CAcVuzarodmento::LMaterial CAcVuzarodmento::LinhaDaChapaDeApoio(const MedidasDaC
                                                                   int chapas) {
   LMaterial m;
   m.quant = chapas;
-  m.perfil = "CH " + Inteiro(chapa.largura) + " x " + Inteiro(chapa.altura) + " x " + Inteiro(tp);
+  m.perfil = "CH " + Inteiro(chapa.largura) + " x " + Inteiro(chapa.altura) + " x " + text::FloatToStr(tp);  // t as given
   m.descricao = "Chapa de Apoio";
   m.compr = ArredondadoAoMm(chapa.altura);
   m.peso = chapas * PesoChapa(chapa.largura, chapa.altura, tp);

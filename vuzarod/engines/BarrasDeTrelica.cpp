@@ -203,14 +203,16 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
                                               double comprimento, bool elevacao, bool espelhado, int caso) {
   ConfereAngulo(angulo);
   const double teta = angulo * kGrausParaRadianos;
-  const double c = std::cos(teta), s = std::sin(teta), cot = c / s;
+  const double c = std::cos(teta), s = std::sin(teta);
   const double sg = espelhado ? -1.0 : 1.0;
   const double L = comprimento;
   const double r = LarguraDaBarra(barra, false);
   n = std::max(n, 0);
 
-  // The member's end, from the chord face along the member past its bolts.
-  const double J = (n - 1) * espacamento + distanciaExtremidade + distanciaBanzo - (r / 2) * cot;
+  // The member's end, from the gusset's edge along the member's axis past its bolts. The verification
+  // takes the hole nearest the edge at l from it along the axis (its bearing and block shear towards
+  // the edge), so the drawing puts it there, whatever the member's width.
+  const double J = (n - 1) * espacamento + distanciaExtremidade + distanciaBanzo;
   const Ponto P{xNo - excentricidade + sg * J * c, yNo1 + yNo2 + J * s};
   if (espelhado)
     barra.Desenha(P.x + L * c, P.y - L * s, P.x, P.y, 2, 1, 3, 0, nullptr);
@@ -226,11 +228,15 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
     Chapa->AdicionaFuro(furo.x, furo.y, diametroFuro, 0.0);
   }
 
-  MarcaDoAngulo(P.x + (r / 2) * s, espelhado ? P.y + (r / 2) * c : P.y - (r / 2) * c, c, s, L, espelhado);
+  // The angle mark by the member's side, where that side's line from the end would meet a line
+  // across the member (r/2) cot(theta) back: clear of the eccentricity's dimension at the edge.
+  const double recuoDaMarca = (r / 2) * c / s;
+  const Ponto M{P.x - sg * recuoDaMarca * c, P.y - recuoDaMarca * s};
+  MarcaDoAngulo(M.x + (r / 2) * s, espelhado ? M.y + (r / 2) * c : M.y - (r / 2) * c, c, s, L, espelhado);
 
-  // The bolt chain along the member, from the chord face.
+  // The bolt chain along the member's side, from where its axis crosses the gusset's edge.
   const double E = m.config.dCotaElem;
-  const Ponto Q{xNo - excentricidade - sg * (r / 2) / s, yNo1 + yNo2};
+  const Ponto Q{xNo - excentricidade - sg * (r / 2) * s, yNo1 + yNo2 + (r / 2) * c};
   auto naBarra = [&](double a) { return Ponto{Q.x + sg * a * c, Q.y + a * s}; };
   auto cota = [&](Ponto p, Ponto q) {
     m.AddDimension(E, p.x, p.y, q.x, q.y, kPorCamada, kAlinhada, espelhado, "", 1.0);

@@ -109,12 +109,16 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaViga() {
   viga.Desenha(o.x + xb, yv, o.x + xb + 1.5 * L, yv, 1, 2, 2, 0, nullptr);
   vxDbObject* m2 = Desenho->LastObject();
   const double xr = bfa / 2 + rh, yr = da / 2 - rv, ys = -da / 2 + rv;
-  if (RecortaRetangulo(m1, m2, o.x + xr - kForaDoRecorte, yr, o.x + xr, yr + kForaDoRecorte)) {
+  // Each cope with its length from the beam's end and its depth from the beam's flange, as the shop
+  // cuts it.
+  const bool recorteSuperior = RecortaRetangulo(m1, m2, o.x + xr - kForaDoRecorte, yr, o.x + xr, yr + kForaDoRecorte);
+  if (recorteSuperior) {
     Desenho->SetLayer("PERFIL");
     f.Linha(o + Ponto{xr, yr}, o + Ponto{xb, yr});
     f.Linha(o + Ponto{xr, yr}, o + Ponto{xr, da / 2});
   }
-  if (RecortaRetangulo(m1, m2, o.x + xr - kForaDoRecorte, ys - kForaDoRecorte, o.x + xr, ys)) {
+  const bool recorteInferior = RecortaRetangulo(m1, m2, o.x + xr - kForaDoRecorte, ys - kForaDoRecorte, o.x + xr, ys);
+  if (recorteInferior) {
     f.Linha(o + Ponto{xr, ys}, o + Ponto{xb, ys});
     f.Linha(o + Ponto{xr, ys}, o + Ponto{xr, fundo});
   }
@@ -132,6 +136,16 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaViga() {
   f.Cota(cE + cC, o + Ponto{-bfa / 2, -da / 2}, o + Ponto{-bfa / 2, da / 2}, kVertical);
   f.Cota(kCotaDoPerfil, o + Ponto{0.75 * L, da / 2}, o + Ponto{0.75 * L, fundo}, kVertical);
   f.Cota(cE, o + Ponto{xl, yT}, o + Ponto{xl, yT - Lc}, kVertical);
+  if (recorteSuperior) {
+    f.Cota(cE + 2 * cC, o + Ponto{xb, da / 2}, o + Ponto{xr, da / 2}, kHorizontal);
+    f.Cota(cC, o + Ponto{xb, yr}, o + Ponto{xb, da / 2}, kVertical);  // at the beam's end, clear of the title
+  }
+  if (recorteInferior) {
+    f.Cota(cC, o + Ponto{xr, fundo}, o + Ponto{xb, fundo}, kHorizontal);
+    f.Cota(cC, o + Ponto{xb, fundo}, o + Ponto{xb, ys}, kVertical);  // clear of the weld symbol
+  }
+  // The beam-web holes' column from the beam's end, below the bottom cope's length.
+  if (parafusada) f.Cota(2 * cC, o + Ponto{xl - e1, fundo}, o + Ponto{xb, fundo}, kHorizontal);
   if (!parafusada)
     f.Solda(o + Ponto{(twa + b) / 2, yT - Lc}, o + Ponto{(twa + b) / 2 + cC, yT - Lc - cC}, false, kFileteEmVolta, w);
   f.Chamada(o + Ponto{bfa / 4, da / 2}, o + Ponto{bfa / 4, da / 2 + cE}, kBrancos10, kMeioEsquerdo);

@@ -42,7 +42,7 @@ CAcVuzarodmento::LMaterial CAcVuzarodmento::MaterialCantoneirasDeApoio(double a,
 CAcVuzarodmento::LMaterial CAcVuzarodmento::MaterialChapaDeApoio(double w, double l, double t, bool ambosOsApoios) {
   LMaterial m;
   m.quant = kChapasPorApoio * Apoios(ambosOsApoios);
-  m.perfil = "CH " + text::FormatFloat(w, "#.") + " x " + text::FormatFloat(l, "#.") + " x " + text::FormatFloat(t, "#.");
+  m.perfil = "CH " + text::FormatFloat(w, "#.") + " x " + text::FormatFloat(l, "#.") + " x " + text::FloatToStr(t);  // t as given
   m.descricao = "Chapa de Apoio";
   m.compr = ComprimentoInteiro(l);
   m.peso = Apoios(ambosOsApoios) * PesoChapa(w, l, t);

@@ -207,7 +207,9 @@ void CAcVuzarodmento::DesenhaVistaGeral(double x, double y) {
   viga.perfil = v.perfil;
   viga.descricao = v.nome;
   viga.compr = 1000.0 * vaoEmMetros;
-  viga.peso = vaoEmMetros * ac::InteiroOuPadrao(Parametros, "pesototal", 0);
+  // The mass per metre as given (a W 310 x 32.7 weighs 32.7 kg/m); a list without it weighs nothing.
+  const bool semMassa = Parametros.Values("pesototal").empty();
+  viga.peso = semMassa ? 0.0 : vaoEmMetros * ac::Real(Parametros, "pesototal");
   viga.principal = true;
   Materiais.push_back(std::move(viga));
 

@@ -143,6 +143,12 @@ std::string CDChapa::FuroNaBorda(double x, double y, double diametro) const {
   return NotaDoFuro(x, y, diametro, "corta a borda da chapa.");
 }
 
+std::string CDChapa::FurosSobrepostos(double x, double y, double diametro, const CDFuro& outro) const {
+  auto n = [](double v) { return text::FormatFloat(v, "0.##"); };
+  return NotaDoFuro(x, y, diametro, "sobrep\xC3\xB5" "e o furo \xC3\x98" + n(outro.Diametro) + " em (" + n(outro.X) + "; " +
+                                        n(outro.Y) + ").");
+}
+
 bool CDChapa::FuroCortaABorda(double x, double y, double diametro) const {
   const double raio = diametro / 2;
   if (Tipo == kRetangulo)
@@ -161,6 +167,13 @@ void CDChapa::AdicionaFuro(double x, double y, double diametro, double extra) {
   // Drawn, its centre being on the plate; but a hole that runs over the border is said too.
   if (DesenhoCorrente != nullptr && FuroCortaABorda(x, y, diametro))
     DesenhoCorrente->omissionNotes.push_back(FuroNaBorda(x, y, diametro));
+  if (DesenhoCorrente != nullptr) {
+    for (const auto& outro : Furos) {
+      const double entre = std::hypot(x - outro->X, y - outro->Y);
+      if (entre > kFolgaDaBorda && entre + kFolgaDaBorda < (diametro + outro->Diametro) / 2)
+        DesenhoCorrente->omissionNotes.push_back(FurosSobrepostos(x, y, diametro, *outro));
+    }
+  }
   auto furo = std::make_unique<CDFuro>();
   furo->X = x, furo->Y = y, furo->Diametro = diametro;
   if (extra > 0) {

@@ -45,7 +45,8 @@ class CDChapa : public CDetBase {
   // A hole inside the plate (the border included); the thickness must be set first. A hole whose
   // centre lies outside is not added: the current drawing keeps a note that names the plate and
   // the hole (FuroDeixadoDeFora). A hole added whose circle runs over the border of a rectangle
-  // or a disc gets a note too (FuroNaBorda).
+  // or a disc gets a note too (FuroNaBorda), and so does a hole whose circle runs into a hole
+  // already on the plate (FurosSobrepostos; the same hole added twice is one hole).
   void AdicionaFuro(double x, double y, double diametro, double extra);
   void AdicionaFurosEspelhadosX(double x, double y, double diametro, double extra);
   void AdicionaFurosEspelhadosY(double x, double y, double diametro, double extra);
@@ -63,6 +64,7 @@ class CDChapa : public CDetBase {
 
   std::string FuroDeixadoDeFora(double x, double y, double diametro) const;
   std::string FuroNaBorda(double x, double y, double diametro) const;
+  std::string FurosSobrepostos(double x, double y, double diametro, const CDFuro& outro) const;
   bool FuroCortaABorda(double x, double y, double diametro) const;
 
   static constexpr double kTodosOsDiametros = -1e300;  // below -1e299: the holes of every diameter

@@ -1,5 +1,6 @@
 // Linear and angular dimensions: the block that draws them and the DIMENSION entity that names it.
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -338,6 +339,74 @@ TEST_F(CvDXFDimensions, Texts) {
     EXPECT_EQ(cota.text->contents, c.shown);
     EXPECT_EQ(cota.entity->textOverride, c.shown);
   }
+}
+
+// A chain's texts come from its running positions, so that drilling by the chain puts every hole
+// within half a millimetre of where it is drawn and the texts add up to the overall. The angle
+// splice's plate by hand: edge distances 18.75, five pitches of 37.5, overall 225. Rounded span by
+// span the chain read "19 38 38 38 38 38 19" = 228 (the sixth hole 2.75 mm off); from the left end
+// the positions 18.75, 56.25, 93.75, 131.25, 168.75, 206.25, 225 round to 19, 56, 94, 131, 169, 206,
+// 225, so the texts are 19 37 38 37 38 37 19 = 225. The same spans drawn right to left, or upwards,
+// read the same; a given text stays as given and breaks the chain; a span on another line (the
+// overall) keeps its own rounding.
+TEST_F(CvDXFDimensions, ChainTextsAreTheDifferencesOfTheRoundedPositions) {
+  const std::vector<double> furos = {0, 18.75, 56.25, 93.75, 131.25, 168.75, 206.25, 225};
+  const std::vector<std::string> lidos = {"19", "37", "38", "37", "38", "37", "19"};
+  struct Caso {
+    const char* nome;
+    int type;
+    bool backwards;  // each span drawn from its right (upper) end
+    bool reversed;   // the spans drawn from the chain's far end
+  };
+  const Caso casos[] = {
+      {"horizontal, left to right", 3, false, false},
+      {"horizontal, each span leftwards, from the right end", 3, true, true},
+      {"vertical, upwards", 2, false, false},
+      {"vertical, downwards from the top", 2, true, true},
+      {"aligned, spans in order, each drawn backwards", 1, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CCvDXFBase drawing;
+    const auto ponto = [&](double s) { return c.type == 2 ? std::pair{0.0, s} : std::pair{s, 0.0}; };
+    std::vector<std::size_t> ordem;
+    for (std::size_t i = 0; i + 1 < furos.size(); ++i) ordem.push_back(i);
+    if (c.reversed) std::reverse(ordem.begin(), ordem.end());
+    for (std::size_t i : ordem) {
+      auto [x1, y1] = ponto(furos[i]);
+      auto [x2, y2] = ponto(furos[i + 1]);
+      if (c.backwards) std::swap(x1, x2), std::swap(y1, y2);
+      drawing.AddDimension(c.backwards ? -50 : 50, x1, y1, x2, y2, 256, c.type, false, "", 1);  // one line
+    }
+    drawing.AddDimension(150, 0, 0, ponto(225).first, ponto(225).second, 256, c.type, false, "", 1);
+    EXPECT_EQ(LastDimension(drawing).text->contents, "225");
+    ASSERT_EQ(drawing.dimensionTexts.size(), lidos.size() + 1);
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+      const vxDimensionText& t = drawing.dimensionTexts[k];
+      const std::string esperado = lidos[ordem[k]];
+      EXPECT_EQ(t.shown, esperado) << "span " << ordem[k];
+      const vxDbMText* texto = nullptr;
+      const vxDbDimension* cota = nullptr;
+      for (int i = 0; i < drawing.model->Count(); ++i) {
+        vxDbObject* o = drawing.model->At(i);
+        if (o->handle == t.text) texto = dynamic_cast<const vxDbMText*>(o);
+        if (o->handle == t.entity) cota = dynamic_cast<const vxDbDimension*>(o);
+      }
+      ASSERT_NE(texto, nullptr);
+      ASSERT_NE(cota, nullptr);
+      EXPECT_EQ(texto->contents, esperado) << "span " << ordem[k];
+      EXPECT_EQ(cota->textOverride, esperado) << "span " << ordem[k];
+    }
+  }
+
+  // A given text is no part of a chain: the measured spans beside it keep their own rounding.
+  CCvDXFBase drawing;
+  drawing.AddDimension(50, 0, 0, 18.75, 0, 256, 3, false, "", 1);
+  drawing.AddDimension(50, 18.75, 0, 56.25, 0, 256, 3, false, "2x 18.75", 1);
+  drawing.AddDimension(50, 56.25, 0, 93.75, 0, 256, 3, false, "", 1);
+  EXPECT_EQ(drawing.dimensionTexts[0].shown, "19");
+  EXPECT_EQ(drawing.dimensionTexts[1].shown, "2x 18.75");
+  EXPECT_EQ(drawing.dimensionTexts[2].shown, "38");
 }
 
 // A chain of short spans, as a bolt pitch is dimensioned. Read together, "48" and "24" would be

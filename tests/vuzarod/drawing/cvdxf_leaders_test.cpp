@@ -379,6 +379,28 @@ INSTANTIATE_TEST_SUITE_P(
                   0, 0, false, nullptr, 0, 0, 0, 0, "G-SIMBOLO"}),
     [](const ::testing::TestParamInfo<CasoSolda>& info) { return std::string(info.param.nome); });
 
+// A weld is never shown smaller than the size its verification checked: the size is rounded up to
+// the millimetre (a 10.2 mm fillet read "10" would be welded 0.2 mm short). A single-precision size
+// computed a hair above a whole millimetre (6.0000002) stays that millimetre.
+TEST_F(CvDXFLeaders, WeldSizeIsRoundedUpToTheMillimetre) {
+  struct Caso {
+    double size;
+    const char* shown;
+  };
+  const Caso casos[] = {{10.2, "11"}, {static_cast<double>(10.2f), "11"}, {10.0, "10"}, {7.5, "8"},
+                        {6.01, "7"},  {static_cast<double>(6.0000002f), "6"}, {4.9, "5"}};
+  for (const Caso& c : casos) {
+    CCvDXFBase drawing;
+    const int first = drawing.ObjectCount();
+    drawing.AddWeldSymbol(0, 0, false, 0, c.size, 1.3);
+    std::vector<std::string> texts;
+    for (int i = first; i < drawing.ObjectCount(); ++i)
+      if (const auto* t = dynamic_cast<const vxDbMText*>(drawing.model->At(i))) texts.push_back(t->contents);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), c.shown) << c.size;  // after the "TIP" of the type
+  }
+}
+
 TEST_F(CvDXFLeaders, WeldLeaderIsAnEmptyLeaderAndASymbolAtItsEnd) {
   DefineModoVuzarodmento(kModoAC);
   CCvDXFBase drawing;

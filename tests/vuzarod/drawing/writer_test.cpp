@@ -164,6 +164,29 @@ TEST(vxDbWriter, ExtentsCases) {
   }
 }
 
+// The limits are the drawing's extents, in model and paper space, and the paper origin puts the
+// lower left limit at the page's corner: a CAD program that prints the page of the limits (LibreCAD's
+// dxf2pdf) prints the whole sheet, not the imperial default 12 x 9 at the origin. A sheet from
+// (-150, -1300) to (3550, 600): limits those corners, $PINSBASE (150, 1300).
+TEST(vxDbWriter, LimitsAreTheExtentsAndThePaperStartsAtTheirCorner) {
+  TestDrafting drafting(false);
+  drafting.model.AddObject(new vxDbViewportTableRecord());
+  drafting.AddLine(-150, -1300, 3550, 600, 256, "BYLAYER");
+  const std::string text = drafting.model.WriteToString();
+  const auto value = [&](const char* name) {
+    const std::size_t at = text.find(std::string(name) + "\r\n");
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at == std::string::npos) return std::string();
+    const std::size_t end = text.find("\r\n  9\r\n", at);
+    return text.substr(at, end - at);
+  };
+  EXPECT_EQ(value("$LIMMIN"), "$LIMMIN\r\n 10\r\n-150.0\r\n 20\r\n-1300.0");
+  EXPECT_EQ(value("$LIMMAX"), "$LIMMAX\r\n 10\r\n3550.0\r\n 20\r\n600.0");
+  EXPECT_EQ(value("$PLIMMIN"), "$PLIMMIN\r\n 10\r\n-150.0\r\n 20\r\n-1300.0");
+  EXPECT_EQ(value("$PLIMMAX"), "$PLIMMAX\r\n 10\r\n3550.0\r\n 20\r\n600.0");
+  EXPECT_EQ(value("$PINSBASE"), "$PINSBASE\r\n 10\r\n150.0\r\n 20\r\n1300.0\r\n 30\r\n0.0");
+}
+
 TEST(vxDbWriter, ErasedObjectsLeaveEntitiesButStayInBlocks) {
   TestDrafting drafting;
   BeginBlock(drafting.model, "KEEP", false, 0);

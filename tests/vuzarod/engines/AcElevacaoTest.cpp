@@ -351,7 +351,9 @@ TEST_F(AcVistas, GeneralViewBillLineAndSpan) {
     const char* pesototal;
     double peso;
   };
-  for (const Caso& c : {Caso{"45", 6.5F * 45.0}, Caso{"45.5", 0.0}, Caso{"", 0.0}}) {
+  // The mass per metre as given: 6.5 m of 45.5 kg/m weigh 295.75 kg (read as a whole number it
+  // weighed 0); a list without it weighs nothing.
+  for (const Caso& c : {Caso{"45", 6.5F * 45.0}, Caso{"45.5", 295.75}, Caso{"", 0.0}}) {
     CAcVuzarodmento e;
     e.Parametros = Viga();
     e.Parametros.SetValue("Edit1->Vao", "6.5");

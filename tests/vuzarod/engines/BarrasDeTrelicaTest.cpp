@@ -136,8 +136,11 @@ TEST_F(BarrasDeTrelicaTest, WeldedMemberSetBackFromItsWelds) {
 }
 
 // A bolted L 50 x 5 at 60 degrees from the node (0, 0) with the gusset's lower edge at -150:
-// end distance 30, spacing 60, first hole 40 from the gusset edge. Its bolts stand at
-// P - a (cos, sin), a = 30 + 60 i, with P at J = (n - 1) 60 + 30 + 40 - 25 cot 60 along it.
+// end distance 30, spacing 60, first hole 40 from the gusset edge. The verification takes that hole
+// at l = 40 from the edge along the member's axis (its bearing lf = l - dh/2 and its block shear
+// (n - 1) s + l towards the edge), whatever the member's width: the bolts stand at P - a (cos, sin),
+// a = 30 + 60 i, with P at J = (n - 1) 60 + 30 + 40 along the axis from where it crosses the edge,
+// (-e, -150); the hole nearest the edge at 40 from that crossing.
 TEST_F(BarrasDeTrelicaTest, BoltedMemberBoltsAndChain) {
   struct Caso {
     int n;
@@ -158,7 +161,7 @@ TEST_F(BarrasDeTrelicaTest, BoltedMemberBoltsAndChain) {
     motor->DesenhaBarraParafusada(barra, banzo, 60, k.excentricidade, 30, 60, 40, k.n, 18, 1500, 0, 0, -150, 400,
                                   false, false, 3);
     const double c = std::cos(60 * kGraus), s = std::sin(60 * kGraus);
-    const double J = (k.n - 1) * 60 + 30 + 40 - 25 * c / s;
+    const double J = (k.n - 1) * 60 + 30 + 40;
     const double Px = -k.excentricidade + J * c, Py = -150 + J * s;
     ASSERT_EQ(motor->Chapa->Furos.size(), static_cast<std::size_t>(k.n));
     for (int i = 0; i < k.n; ++i) {
@@ -166,6 +169,8 @@ TEST_F(BarrasDeTrelicaTest, BoltedMemberBoltsAndChain) {
       EXPECT_NEAR(motor->Chapa->Furos[i]->Y, Py - (30 + 60 * i) * s, 1e-9);
       EXPECT_EQ(motor->Chapa->Furos[i]->Diametro, 18);
     }
+    const CDFuro& ultimo = *motor->Chapa->Furos.back();
+    EXPECT_NEAR(std::hypot(ultimo.X + k.excentricidade, ultimo.Y + 150), 40, 1e-9);
     EXPECT_EQ(Cotas(1), k.alinhadas);
     EXPECT_EQ(Cotas(3), k.horizontais);
     motor->Chapa->Furos.clear();

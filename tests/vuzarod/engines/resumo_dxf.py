@@ -3,7 +3,7 @@
 usage: resumo_dxf.py FILE.dxf                     prints the summary of one file
        resumo_dxf.py --batch EXE --checker EXE --cases CASES --tests DIR --golden DIR --out DIR
                      --fonte FONT.cv_fonte
-                     [--shard K/N] [--update]
+                     [--librecad EXE] [--shard K/N] [--update]
 
 --shard K/N runs the cases whose position in CASES (from 0) is K modulo N, so that the run can be
 split over several tests that the test driver schedules side by side.
@@ -24,12 +24,16 @@ ended with its message) or 2 (the verification refused the inputs) must write no
 Every sheet is also read as a shop reads it: no two dimension texts overlap (boxes measured with
 the stroke font's advance widths, --fonte FONT.cv_fonte, turned with the text), no text set beside
 its span stands over another span of its dimension line, ezdxf's audit makes no fix and every
-layer an entity names is in the LAYER table. An optional fifth field of a case holds more checks,
+layer an entity names is in the LAYER table, and every chain of dimensions closes (its running sum within
+half a millimetre of the positions it reads, its texts adding up to its overall). Given --librecad, every
+sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
+fills it. An optional fifth field of a case holds more checks,
 separated by blanks: "furos=N,M,..." the hole circles (layer FAB-CHAPA; a disc plate's outline is
 no hole) of each view, the views found as groups of circles less than 600 apart, in the order of
-their first circle; "erro=TEXT" (underscores for blanks) a text the standard error must hold;
-"muda=KEY:VALUE,..." the project is run with those keys of its file set to those values (a copy in
-the output folder), as a user who typed them.
+their first circle; "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
+hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores for blanks); "erro=TEXT" (underscores for blanks) a text the standard error must hold;
+"muda=KEY:VALUE,..." the project (or a composite beam's parameter list) is run with those keys of its file set to those
+values (a copy in the output folder), as a user who typed them.
 
 A composite-beam sheet ("ac:") with a truss elevation is also read for its web: every web member's
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends.
@@ -209,6 +213,53 @@ def textos_sobre_outro_vao(doc, larguras):
     return achados
 
 
+INTEIRO = re.compile(r"^\d+$")
+DERIVA = 0.5 + 1e-6  # mm: the most a position read off a chain may stray from where it is drawn
+
+
+def cadeias_que_nao_fecham(doc, larguras):
+    """The chains of dimensions that a shop would drill wrongly by: on one dimension line, spans in whole
+    millimetres each beginning where the one before it ends. The running sum of the texts must stay within
+    half a millimetre of the position it reads from the chain's left (lower) end, and the texts must add up
+    to an overall dimension over the chain's ends on a parallel line."""
+    vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
+    mesma_linha = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9 and abs(o["linha"] - c["linha"]) < NA_LINHA
+    paralela = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
+    achados = []
+    def unico(c, depois):
+        achados_ = [o for o in vaos if o is not c and mesma_linha(c, o) and
+                    abs((o["vao"][0] if depois else o["vao"][1]) - (c["vao"][1] if depois else c["vao"][0])) < NA_LINHA]
+        return achados_[0] if len(achados_) == 1 else None
+    for c in vaos:
+        if unico(c, False) is not None:
+            continue  # not the first of its chain
+        cadeia = [c]
+        while len(cadeia) <= len(vaos):
+            seguinte = unico(cadeia[-1], True)
+            if seguinte is None:
+                break
+            cadeia.append(seguinte)
+        if len(cadeia) < 2:
+            continue
+        inicio, fim = cadeia[0]["vao"][0], cadeia[-1]["vao"][1]
+        textos = [int(o["texto"]) for o in cadeia]
+        soma = 0
+        for o, t in zip(cadeia, textos):
+            soma += t
+            if abs(soma - (o["vao"][1] - inicio)) > DERIVA:
+                achados.append("chain %s (%.1f to %.1f): %d reads the position %.2f" % (
+                    " ".join(map(str, textos)), inicio, fim, soma, o["vao"][1] - inicio))
+                break
+        # An overall is a dimension of its own: a link of another chain reads the difference of that
+        # chain's rounded positions.
+        for o in vaos:
+            if paralela(c, o) and not mesma_linha(c, o) and abs(o["vao"][0] - inicio) < NA_LINHA and \
+                    abs(o["vao"][1] - fim) < NA_LINHA and unico(o, False) is None and unico(o, True) is None and \
+                    int(o["texto"]) != sum(textos):
+                achados.append("chain %s adds up to %d under the overall %s" % (" ".join(map(str, textos)), sum(textos), o["texto"]))
+    return achados
+
+
 def camadas_indefinidas(doc):
     """The layers that entities name and the LAYER table does not hold."""
     definidas = {camada.dxf.name.upper() for camada in doc.layers}
@@ -338,6 +389,52 @@ def projeto_mudado(origem, mudancas, destino):
     return destino
 
 
+PONTOS_POR_MM = 72 / 25.4
+LADO_DA_IMAGEM = 400  # px, the longer side of the page's picture
+TINTA = 250           # grey levels below this are ink
+BEIRA = 0.15          # of the page: the drawing's outermost ink reaches this near every edge (texts print narrower
+                      # than the extents allow them)
+
+
+def pagina_do_librecad(dxf, librecad, pasta):
+    """A second CAD program prints the sheet: LibreCAD's dxf2pdf takes its page from the drawing's limits,
+    so the PDF's page is as large as the limits and the drawing fills it, its ink reaching near every edge
+    (a page of the imperial default 12 x 9, or a drawing shifted off its page, fails)."""
+    nome = os.path.splitext(os.path.basename(dxf))[0]
+    pdf = os.path.join(pasta, nome + ".pdf")
+    if os.path.exists(pdf):
+        os.remove(pdf)
+    subprocess.run([librecad, "dxf2pdf", "-t", pasta, dxf], capture_output=True, text=True,
+                   env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
+    if not os.path.exists(pdf):
+        return ["LibreCAD's dxf2pdf wrote no PDF"]
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+    tamanho = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)
+    doc = ezdxf.readfile(dxf)
+    ponto2 = lambda nome_: (doc.header[nome_][0], doc.header[nome_][1])
+    (x0, y0), (x1, y1) = ponto2("$LIMMIN"), ponto2("$LIMMAX")
+    falhas = []
+    largura, altura = (float(v) for v in tamanho.groups())
+    if abs(largura - (x1 - x0) * PONTOS_POR_MM) > 1 or abs(altura - (y1 - y0) * PONTOS_POR_MM) > 1:
+        falhas.append("the PDF page is %.0f x %.0f pt, the limits %.1f x %.1f mm" % (largura, altura, x1 - x0, y1 - y0))
+    (e0, f0), (e1, f1) = ponto2("$EXTMIN"), ponto2("$EXTMAX")
+    if e0 < x0 - NA_LINHA or f0 < y0 - NA_LINHA or e1 > x1 + NA_LINHA or f1 > y1 + NA_LINHA:
+        falhas.append("the limits (%.1f, %.1f) to (%.1f, %.1f) do not hold the extents" % (x0, y0, x1, y1))
+    pgm = subprocess.run(["pdftoppm", "-gray", "-scale-to", str(LADO_DA_IMAGEM), pdf], capture_output=True).stdout
+    cabecalho = re.match(rb"P5\s+(\d+)\s+(\d+)\s+\d+\s", pgm)
+    w, h = int(cabecalho.group(1)), int(cabecalho.group(2))
+    pixels = pgm[cabecalho.end():]
+    linhas = [y for y in range(h) if min(pixels[y * w:(y + 1) * w]) < TINTA]
+    colunas = [x for x in range(w) if min(pixels[x::w][:h]) < TINTA]
+    if not linhas:
+        return falhas + ["the PDF page shows nothing"]
+    beira_x, beira_y = BEIRA * w, BEIRA * h
+    if colunas[0] > beira_x or colunas[-1] < w - 1 - beira_x or linhas[0] > beira_y or linhas[-1] < h - 1 - beira_y:
+        falhas.append("the drawing does not fill its PDF page: ink from (%d, %d) to (%d, %d) of %d x %d px" % (
+            colunas[0], linhas[0], colunas[-1], linhas[-1], w, h))
+    return falhas
+
+
 def resumo(caminho):
     doc = ezdxf.readfile(caminho)
     return "".join(linha(e) + "\n" for e in doc.modelspace())
@@ -359,7 +456,13 @@ def confere(dxf, opcoes, atualizar, extras):
         sobrepostos = textos_de_cota_sobrepostos(doc, opcoes["larguras"])
         deslocados = textos_sobre_outro_vao(doc, opcoes["larguras"])
         vistas = furos_por_vista(doc)
+        medidas = vaos_de_cota(doc, opcoes["larguras"])
+        textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
+                           for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
+        # The connection sheets; a purlin sheet and a composite-beam elevation write true lengths over
+        # spans drawn to another scale.
+        cadeias = [] if extras.get("ac") or extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"])
         auditor = doc.audit()
         if auditor.has_errors:
             falhas.append("%s: ezdxf audit: %s" % (nome, [e.message for e in auditor.errors]))
@@ -367,14 +470,25 @@ def confere(dxf, opcoes, atualizar, extras):
             falhas.append("%s: ezdxf audit fixed: %s" % (nome, [e.message for e in auditor.fixes]))
     except Exception as erro:
         return falhas + ["%s: ezdxf does not load it: %s" % (nome, erro)]
+    if opcoes.get("--librecad"):
+        for falha in pagina_do_librecad(dxf, opcoes["--librecad"], opcoes["--out"]):
+            falhas.append("%s: printed by LibreCAD: %s" % (nome, falha))
     if indefinidas:
         falhas.append("%s: layers not in the LAYER table: %s" % (nome, indefinidas))
     for par in sobrepostos:
         falhas.append("%s: dimension texts overlap: %s" % (nome, par))
     for texto in deslocados:
         falhas.append("%s: a dimension text stands over another span: %s" % (nome, texto))
+    for falha in cadeias:
+        falhas.append("%s: a dimension chain does not close: %s" % (nome, falha))
     for falha in trelica:
         falhas.append("%s: %s" % (nome, falha))
+    for texto in extras.get("textos", []):
+        if texto not in textos_da_folha:
+            falhas.append("%s: the sheet holds no text %r" % (nome, texto))
+    for texto, vao in extras.get("cotas", []):
+        if not any(c["texto"] == texto and abs(c["vao"][1] - c["vao"][0] - vao) < NA_LINHA for c in medidas):
+            falhas.append("%s: no dimension reads %s over a span of %.2f" % (nome, texto, vao))
     if "furos" in extras and vistas != extras["furos"]:
         falhas.append("%s: holes per view %s, the bolt count gives %s" % (nome, vistas, extras["furos"]))
     atual = resumo(dxf)
@@ -418,12 +532,16 @@ def corrida(args):
             chave, _, valor = item.partition("=")
             if chave == "furos":
                 extras[chave] = [int(n) for n in valor.split(",")]
+            elif chave == "textos":
+                extras[chave] = [t.replace("_", " ") for t in valor.split(";")]
+            elif chave == "cotas":
+                extras[chave] = [(t, float(v)) for t, v in (par.split(":") for par in valor.split(","))]
             elif chave == "muda":
                 extras[chave] = dict(par.split(":", 1) for par in valor.split(","))
             else:
                 extras[chave] = valor.replace("_", " ")
         extras["ac"] = projeto.startswith("ac:")
-        serie = projeto.startswith("terca:")
+        serie = extras["terca"] = projeto.startswith("terca:")
         dxf = os.path.join(opcoes["--out"], nome + ".dxf")
         for antigo in [dxf] * os.path.exists(dxf) + glob.glob(os.path.join(opcoes["--out"], nome + "-*.dxf")):
             os.remove(antigo)
@@ -432,7 +550,14 @@ def corrida(args):
                        "--dxf", dxf]
         elif projeto.startswith("ac:"):
             parametros, configuracao = projeto[len("ac:"):].split(";")
-            comando = [opcoes["--batch"], "--ac", os.path.join(opcoes["--tests"], parametros),
+            parametros = os.path.join(opcoes["--tests"], parametros)
+            if "muda" in extras:
+                try:
+                    parametros = projeto_mudado(parametros, extras["muda"], os.path.join(opcoes["--out"], nome + ".txt"))
+                except ValueError as erro:
+                    falhas.append("%s: %s" % (nome, erro))
+                    continue
+            comando = [opcoes["--batch"], "--ac", parametros,
                        "--det-config", os.path.join(opcoes["--tests"], configuracao), "--dxf", dxf]
         else:
             arquivo = os.path.join(opcoes["--tests"], projeto)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -436,6 +438,15 @@ TEST_F(PartsTest, HoleOffThePlateIsLeftOutAndNoted) {
   EXPECT_NE(dxf.omissionNotes[3].find("(-85.84; -195)"), std::string::npos);
 }
 
+// The truss node's gusset, 260 x 200 x 16, given the holes; the number of holes it holds.
+std::size_t Gousset260x200(std::initializer_list<std::array<double, 3>> furos) {
+  CDChapa gousset;
+  gousset.Largura = 260, gousset.Altura = 200;
+  gousset.SetEspessura(16);
+  for (const auto& [x, y, d] : furos) gousset.AdicionaFuro(x, y, d, 0);
+  return gousset.Furos.size();
+}
+
 // A hole whose centre lies on the plate is drawn; when its circle runs over the border of a
 // rectangle or a disc the drawing says so too. The bolted truss gusset of 260 x 200 whose
 // diagonal's last hole (18 mm) stands 1.41 mm above the lower border is such a case.
@@ -466,12 +477,37 @@ TEST_F(PartsTest, HoleOverTheBorderIsDrawnAndNoted) {
     EXPECT_EQ(dxf.omissionNotes.size(), c.nota ? 1u : 0u) << c.nome;
   }
   dxf.omissionNotes.clear();
-  CDChapa gousset;
-  gousset.Largura = 260, gousset.Altura = 200;
-  gousset.SetEspessura(16);
-  gousset.AdicionaFuro(-58.59, -98.59, 18, 0);
+  Gousset260x200({{-58.59, -98.59, 18}});
   ASSERT_EQ(dxf.omissionNotes.size(), 1u);
   EXPECT_EQ(dxf.omissionNotes[0], "Chapa 260 x 200 x 16: furo \xC3\x98" "18 em (-58.59; -98.59) corta a borda da chapa.");
+}
+
+// A hole whose circle runs into a hole already on the plate cannot be drilled: drawn, and said. Two
+// 18 mm holes of two diagonals 14.46 apart overlap (14.46 < 18); 18 apart they touch and stand; a
+// 22 and an 18 mm hole 19.9 apart overlap (19.9 < (22 + 18)/2 = 20); the same hole added twice
+// (a mirrored pair on the axis) is one hole.
+TEST_F(PartsTest, AHoleOverAnotherIsSaid) {
+  struct Caso {
+    const char* nome;
+    double x, y, diametro;
+    bool nota;
+  };
+  const Caso casos[] = {
+      {"14.46 apart", 7.23, -37.77, 18, true},
+      {"18 apart, tangent", 10.77, -37.77, 18, false},
+      {"22 beside 18, 19.9 apart", 12.67, -37.77, 22, true},
+      {"the same hole twice", -7.23, -37.77, 18, false},
+  };
+  for (const Caso& c : casos) {
+    dxf.omissionNotes.clear();
+    EXPECT_EQ(Gousset260x200({{-7.23, -37.77, 18}, {c.x, c.y, c.diametro}}), 2u) << c.nome;
+    ASSERT_EQ(dxf.omissionNotes.size(), c.nota ? 1u : 0u) << c.nome;
+  }
+  dxf.omissionNotes.clear();
+  Gousset260x200({{-7.23, -37.77, 18}, {7.23, -37.77, 18}});
+  ASSERT_EQ(dxf.omissionNotes.size(), 1u);
+  EXPECT_EQ(dxf.omissionNotes[0],
+            "Chapa 260 x 200 x 16: furo \xC3\x98" "18 em (7.23; -37.77) sobrep\xC3\xB5" "e o furo \xC3\x98" "18 em (-7.23; -37.77).");
 }
 
 }  // namespace
