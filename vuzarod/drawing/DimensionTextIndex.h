@@ -1,6 +1,4 @@
 #pragma once
-
-#include <string>
 // Where the dimension texts of a drawing lie: the box each text takes and the span of its
 // dimension line, filed in a uniform grid so that a new text is tested against the texts near it
 // instead of against every text drawn before it.
@@ -14,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
