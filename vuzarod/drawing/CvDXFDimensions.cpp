@@ -536,7 +536,9 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
     if (now == t.shown) continue;
     t.shown = now;
     t.width = DimensionTextWidth(now, t.height);
+    const vxTextBox was = t.box;
     t.box.halfWidth = t.width / 2;
+    dimensionIndex.Refiled(t, was, static_cast<uint32_t>(link.index));
     if (auto* textEntity = dynamic_cast<vxDbMText*>(ObjectWithHandle(t.text))) {
       textEntity->contents = now;
       textEntity->Update();

@@ -147,4 +147,9 @@ void vxDimensionTextIndex::MovedOverSpan(const vxDimensionText& text, const vxTe
   besideSpan.erase(std::remove(besideSpan.begin(), besideSpan.end(), id), besideSpan.end());
 }
 
+void vxDimensionTextIndex::Refiled(const vxDimensionText& text, const vxTextBox& before, uint32_t id) {
+  boxes.Remove(id, StoredBounds(before));
+  boxes.Insert(id, StoredBounds(text.box));
+}
+
 }  // namespace pelvarn

@@ -106,6 +106,8 @@ class vxDimensionTextIndex {
   void Add(const vxDimensionText& text, uint32_t id);
   // Text `id` has moved from box `before` back over its own span (to its box now).
   void MovedOverSpan(const vxDimensionText& text, const vxTextBox& before, uint32_t id);
+  // Text `id` has changed its box in place (a chain's text rewritten), from box `before`.
+  void Refiled(const vxDimensionText& text, const vxTextBox& before, uint32_t id);
   // The bounds outside which a box comes no nearer than `margin` to a box filed under its
   // `StoredBounds`; bounds not finite for a box not finite.
   static vxBounds QueryBounds(const vxTextBox& box, double margin);
