@@ -74,7 +74,7 @@ void LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_vi
   const bool hospedeira = formato.construcao == Construcao::BibliotecaHost;
 
   // Decimals of the report numbers: 0 as the file says, at most what the settings dialog offers.
-  zuz.casas = std::clamp(arquivo.ReadInteger(s, "casas", 3), 0, kMaximoCasas);
+  zuz.casas = CasasValidas(arquivo.ReadInteger(s, "casas", 3));
   zuz.rv = arquivo.ReadSingle(s, "rv", 20.0f);
   zuz.rh = arquivo.ReadSingle(s, "rh", 20.0f);
 

@@ -17,6 +17,10 @@ namespace pelvarn {
 // The most decimals of the report numbers the settings dialog offers (its spin box: 1 to 5).
 inline constexpr std::int32_t kMaximoCasas = 5;
 
+// The decimals of the report numbers as far as they have a meaning: 0 to what the settings dialog
+// offers, whoever gave them (the settings file, a host record).
+inline std::int32_t CasasValidas(std::int32_t casas) { return casas < 0 ? 0 : (casas > kMaximoCasas ? kMaximoCasas : casas); }
+
 struct EST_zuz {
   std::int32_t comprimento = 1;  // length unit: 0 mm, 1 cm, 2 m (state file)
   std::int32_t forca = 0;        // force unit: 0 kgf, 1 kN, 2 tf (state file)
