@@ -684,10 +684,11 @@ TEST_F(AcValoresDegenerados, DesenhoOuMensagemNuncaNanNemInf) {
     const char* valor;
     bool desenha;  // false: ends with the conversion message
   } casos[] = {
-      {"Edit1->Vao", "0", true},          {"Edit1->Vao", "-3", true},       {"dis_conectores", "0", true},
-      {"Edit8->altura", "0", true},       {"Edit9->largura_mesa", "0", true}, {"c_linha", "0", true},
-      {"Conec->H", "0", true},            {"Ap_num_parafuso", "0", true},  {"Ap_af_parafuso", "0", true},
-      {"Ap_ab_parafuso", "0", true},      {"nconectores", "0", false},
+      // A size or count of nothing ends with the key's message where the lines are read.
+      {"Edit1->Vao", "0", false},         {"Edit1->Vao", "-3", false},      {"dis_conectores", "0", false},
+      {"Edit8->altura", "0", false},      {"Edit9->largura_mesa", "0", false}, {"c_linha", "0", true},
+      {"Conec->H", "0", false},           {"Ap_num_parafuso", "0", false}, {"Ap_af_parafuso", "0", false},
+      {"Ap_ab_parafuso", "0", false},     {"nconectores", "0", false},      {"Vg_Quantidade", "0", true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);
