@@ -32,8 +32,10 @@
  * the export's failure value, and nothing is written.
  *
  * No exception leaves an export: a failure is shown as a message and the call gives -1
- * (CalcularZuz) or 0. One call at a time, on the host's user-interface thread; the windows of a
- * call are gone when it returns. A host without a Qt application gets one, made once per process;
+ * (CalcularZuz) or 0. One call at a time, on the host's user-interface thread: a CalcularZuz
+ * inside another, or from a thread other than the one of the Qt application, is refused with a
+ * message (on standard error from another thread) and -1. The windows of a call are gone when it
+ * returns. A host without a Qt application gets one, made once per process;
  * a host's own is used. */
 #ifndef PELVARN_HOST3D_CV_PELVARN3D_H
 #define PELVARN_HOST3D_CV_PELVARN3D_H
