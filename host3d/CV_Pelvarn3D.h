@@ -28,7 +28,7 @@
  * host frees). Records, lists and steel rows are the host's; the library never frees them. Texts
  * are never null (""). Every list an export reads or writes, and the records of the manager's list
  * with theirs, is checked first (CvListaIntegra, CvTextosIntegra): one that is not sound (a
- * negative count, more items than room, items without an array) is refused with a message and
+ * negative count, more items than room, items or room without an array) is refused with a message and
  * the export's failure value, and nothing is written.
  *
  * No exception leaves an export: a failure is shown as a message and the call gives -1

@@ -240,8 +240,10 @@ typedef struct {
   int com_itens; /* 0: no array */
 } Defeito;
 
-static const Defeito kDefeitos[] = {
-    {"negative count", -1, 0, 0}, {"count above room", 3, 1, 1}, {"items without an array", 3, 3, 0}};
+static const Defeito kDefeitos[] = {{"negative count", -1, 0, 0},
+                                    {"count above room", 3, 1, 1},
+                                    {"items without an array", 3, 3, 0},
+                                    {"room without an array", 0, 8, 0}};
 
 /* The list of a record (or the record list itself) that a case breaks. */
 typedef enum { ACOS_ELEMENTOS, FAMILIAS_NOMES, LIGACOES, ACOS, VALORES, COMBINACOES, ESFORCOS } Alvo;

@@ -61,6 +61,7 @@ TEST(TextosHost, ListaQuebradaRecusadaSemEscrever) {
       {"quantidade negativa", {nullptr, -1, 0}},
       {"quantidade acima da capacidade", {linhas, 3, 1}},
       {"linhas nulas com quantidade", {nullptr, 3, 3}},
+      {"espaco sem linhas", {nullptr, 0, 8}},
   };
   for (const Caso& caso : casos) {
     CvTextos textos = caso.textos;
