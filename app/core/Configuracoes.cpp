@@ -97,7 +97,16 @@ std::vector<std::string> LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arq
                                      : kDistCentroFuroChapaPadrao;
   zuz.distCentroFuroChapa = real(furos, "distCentroFuroChapa", distCentroPadrao, kMaximoDistCentroFuroChapa);
   zuz.distEntreFuros = real(furos, "distEntreFuros", 3.0f, kMaximoDistEntreFuros);
-  zuz.ca = real(s, "ca", 0.33f, kMaximoCoeficienteAtrito);
+  // The friction coefficient: 0 is kept (the slip checks then end with their division by zero,
+  // never pass); below it, no friction; above the largest class or no number, the default.
+  zuz.ca = arquivo.ReadSingle(s, "ca", 0.33f);
+  if (zuz.ca < 0.0f) {
+    semSentido.emplace_back("ca");
+    zuz.ca = 0.0f;
+  } else if (zuz.ca != 0.0f && !ConfiguracaoComSentido(zuz.ca, kMaximoCoeficienteAtrito)) {
+    semSentido.emplace_back("ca");
+    zuz.ca = 0.33f;
+  }
   zuz.ila = arquivo.ReadBool(s, "ila", false);
 
   zuz.iea = true;

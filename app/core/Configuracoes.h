@@ -97,8 +97,9 @@ std::filesystem::path ArquivoConfiguracoes();
 // Reads section CONFIGURACOES into the record, each missing or unreadable key giving its default.
 // nomeFormulario is the form's component name ("lfce" gives the hole-to-edge default 1.7); the
 // program folder, with a trailing separator, is the default of filepath. iea becomes true
-// without being read. A value outside its meaning (rv, rh, ca, the hole distances beyond their
-// bounds above or not above zero, fontsize outside kMenorFonte..kMaiorFonte) gives its default too;
+// without being read. A value outside its meaning (rv, rh, the hole distances beyond their bounds
+// above or not above zero, ca above kMaximoCoeficienteAtrito, fontsize outside kMenorFonte..
+// kMaiorFonte) gives its default too, a negative ca gives 0 (no friction, never more);
 // the keys of those values are returned, in the file's order of the record, for the form to name.
 std::vector<std::string> LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_view nomeFormulario,
                       const std::filesystem::path& pastaPrograma, const FormatoConfiguracoes& formato = {});

@@ -230,7 +230,8 @@ TEST_F(AppCoreConfiguracoes, DecimalsFromTheFileStayWithinTheDialogsRange) {
 // A value outside its meaning gives the default and is named: clearances and hole distances not
 // above zero or beyond any plate (NBR 8800:2008, 6.3.5 and 6.3.6: 150 mm of edge, 300 mm of
 // spacing, over the smallest bolt of 12.7 mm: 11.8 and 23.6 diameters), a friction coefficient
-// above class B's 0.50, a font size outside 1 to 100. The values within their meaning are taken.
+// above class B's 0.50 (a negative one is no friction: 0), a font size outside 1 to 100. The
+// values within their meaning are taken.
 TEST_F(AppCoreConfiguracoes, ValuesOutsideTheirMeaningGiveTheDefaultAndAreNamed) {
   struct Caso {
     const char* linha;
@@ -251,7 +252,8 @@ TEST_F(AppCoreConfiguracoes, ValuesOutsideTheirMeaningGiveTheDefaultAndAreNamed)
       {"rv=1001", {"rv"}, &EST_zuz::rv, 20.0f},
       {"rv=15", {}, &EST_zuz::rv, 15.0f},
       {"ca=0.6", {"ca"}, &EST_zuz::ca, 0.33f},
-      {"ca=-0.33", {"ca"}, &EST_zuz::ca, 0.33f},
+      {"ca=-0.33", {"ca"}, &EST_zuz::ca, 0.0f},  // no friction: the slip checks stop, never pass
+      {"ca=0", {}, &EST_zuz::ca, 0.0f},
       {"ca=0.5", {}, &EST_zuz::ca, 0.5f},
   };
   for (const Caso& caso : casos) {
