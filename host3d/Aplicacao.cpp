@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -179,6 +180,13 @@ class JanelaDeDesenhoRoteirizada : public QObject {
 
 }  // namespace
 
+namespace {
+
+// The calls of CalcularZuz in progress: only they have the library's services up to show a message.
+int chamadasComTela = 0;
+
+}  // namespace
+
 struct ChamadaExportada::Estado {
   std::unique_ptr<vcl::TServices> servicos;
   std::unique_ptr<Gravador> gravador;
@@ -187,6 +195,7 @@ struct ChamadaExportada::Estado {
 
 ChamadaExportada::ChamadaExportada() : estado_(std::make_unique<Estado>()) {
   GarantirAplicacaoQt();
+  ++chamadasComTela;
   if (Roteiro* roteiro = Roteiro::DoAmbiente()) {
     estado_->servicos = std::make_unique<ServicosRoteiro>(*roteiro);
     estado_->desenho = std::make_unique<JanelaDeDesenhoRoteirizada>(*roteiro);
@@ -198,6 +207,7 @@ ChamadaExportada::ChamadaExportada() : estado_(std::make_unique<Estado>()) {
 }
 
 ChamadaExportada::~ChamadaExportada() {
+  --chamadasComTela;
   estado_->desenho.reset();
   estado_->gravador.reset();
   estado_->servicos.reset();
@@ -205,8 +215,13 @@ ChamadaExportada::~ChamadaExportada() {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool NaLinhaDaAplicacao() {
+  const QCoreApplication* aplicacao = QCoreApplication::instance();
+  return aplicacao == nullptr || QThread::currentThread() == aplicacao->thread();
+}
+
 void MostrarFalha(const std::string& texto) {
-  if (QCoreApplication::instance() == nullptr) {
+  if (QCoreApplication::instance() == nullptr || !NaLinhaDaAplicacao() || chamadasComTela == 0) {
     std::fprintf(stderr, "%s: %s\n", kNomeBiblioteca, texto.c_str());
     return;
   }

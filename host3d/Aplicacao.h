@@ -31,7 +31,13 @@ class ChamadaExportada {
   std::unique_ptr<Estado> estado_;
 };
 
-// Shows a failure of an export to the person (or on standard error when no screen is up).
+// Shows a failure of an export to the person during a call of CalcularZuz; on standard error
+// outside one (the table exports open no window), when no screen is up, or when the failing call
+// came from a thread other than the application's, where no window may open.
 void MostrarFalha(const std::string& texto);
+
+// Whether the calling thread is the one of the process's Qt application (true while there is none:
+// the caller's thread then makes it).
+bool NaLinhaDaAplicacao();
 
 }  // namespace pelvarn::host3d

@@ -22,13 +22,20 @@
  *     element's lower-case key ("pilar", "viga_apoio"). 1 for every type whose buffers were
  *     filled (7, 11, 13, 41, 50, 51), 0 for any other type, with nothing written.
  *
+ * The records are the C types of platform/sys/RegistrosC.h.
+ *
  * Memory: lists and texts follow platform/sys/ListasC.h (one C heap; what the library appends the
  * host frees). Records, lists and steel rows are the host's; the library never frees them. Texts
- * are never null ("").
+ * are never null (""). Every list an export reads or writes, and the records of the manager's list
+ * with theirs, is checked first (CvListaIntegra, CvTextosIntegra): one that is not sound (a
+ * negative count, more items than room, items or room without an array) is refused with a message and
+ * the export's failure value, and nothing is written.
  *
  * No exception leaves an export: a failure is shown as a message and the call gives -1
- * (CalcularZuz) or 0. One call at a time, on the host's user-interface thread; the windows of a
- * call are gone when it returns. A host without a Qt application gets one, made once per process;
+ * (CalcularZuz) or 0. One call at a time, on the host's user-interface thread: a CalcularZuz
+ * inside another, or from a thread other than the one of the Qt application, is refused with a
+ * message (on standard error from another thread) and -1. The windows of a call are gone when it
+ * returns. A host without a Qt application gets one, made once per process;
  * a host's own is used. */
 #ifndef PELVARN_HOST3D_CV_PELVARN3D_H
 #define PELVARN_HOST3D_CV_PELVARN3D_H
@@ -37,6 +44,7 @@
 #include <stdint.h>
 
 #include "platform/sys/ListasC.h"
+#include "platform/sys/RegistrosC.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -44,54 +52,6 @@ extern "C" {
 
 /* The size of each element-key buffer of _NomesElementosDaZuz ("viga_apoio" and its NUL). */
 #define CV_PELVARN3D_CHAVE 11
-
-/* The steel of one element of a connection (fy, fu in MPa; 1.0 until chosen). */
-typedef struct EST_aco {
-  char* elemento;
-  char* aco;
-  float fy;
-  float fu;
-} EST_aco;
-
-/* One load combination: its forces as "name=value" lines and its last usage ratio. */
-typedef struct EST_combinacao {
-  CvTextos* esforcos;
-  float sdrd;
-} EST_combinacao;
-
-/* A connection record of the host.
- *   combinacoes  list of EST_combinacao*
- *   acos         list of EST_aco*, one per element (ElementosDaZuz appends them)
- *   valores      the connection's state and the host's keys as "name=value" lines
- *   tipo         connection type number
- *   verificada   -1 while a verification runs, 1 after a completed one
- *   estado       1: new (set by the host); 2: stored by the library
- *   variante     variant code (from the chooser)
- *   sdrd         governing usage ratio of the last verification; -1.0 when there is none */
-typedef struct EST_ligacao {
-  CvLista* combinacoes;
-  CvLista* acos;
-  CvTextos* valores;
-  int32_t tipo;
-  int32_t verificada;
-  int32_t estado;
-  int32_t variante;
-  float sdrd;
-} EST_ligacao;
-
-/* The host's end of a list of steel rows: frees each row with its texts, then the array. */
-static inline void CvLiberarAcos(CvLista* acos) {
-  int32_t i;
-  if (acos == NULL) return;
-  for (i = 0; i < acos->quantidade; ++i) {
-    EST_aco* a = (EST_aco*)acos->itens[i];
-    if (a == NULL) continue;
-    free(a->elemento);
-    free(a->aco);
-    free(a);
-  }
-  CvListaLiberar(acos);
-}
 
 int32_t CalcularZuz(CvLista* ligacoes, int32_t modo, void* dono, int32_t* variante);
 int32_t ElementosDaZuz(EST_ligacao* ligacao);
@@ -105,21 +65,7 @@ typedef int32_t (*CvNomesElementosDaZuz)(int32_t, ...);
 
 #ifdef __cplusplus
 }
-#define CV_PELVARN3D_ASSERT_(condicao, texto) static_assert(condicao, texto)
-#else
-#define CV_PELVARN3D_ASSERT_(condicao, texto) _Static_assert(condicao, texto)
 #endif
 
-CV_PELVARN3D_ASSERT_(sizeof(EST_aco) == 24, "EST_aco is 24 bytes");
-CV_PELVARN3D_ASSERT_(offsetof(EST_aco, aco) == 8 && offsetof(EST_aco, fy) == 16 && offsetof(EST_aco, fu) == 20,
-                     "EST_aco layout");
-CV_PELVARN3D_ASSERT_(sizeof(EST_combinacao) == 16, "EST_combinacao is 16 bytes");
-CV_PELVARN3D_ASSERT_(offsetof(EST_combinacao, sdrd) == 8, "EST_combinacao: sdrd at 8");
-CV_PELVARN3D_ASSERT_(sizeof(EST_ligacao) == 48, "EST_ligacao is 48 bytes");
-CV_PELVARN3D_ASSERT_(offsetof(EST_ligacao, acos) == 8 && offsetof(EST_ligacao, valores) == 16 &&
-                         offsetof(EST_ligacao, tipo) == 24 && offsetof(EST_ligacao, verificada) == 28 &&
-                         offsetof(EST_ligacao, estado) == 32 && offsetof(EST_ligacao, variante) == 36 &&
-                         offsetof(EST_ligacao, sdrd) == 40,
-                     "EST_ligacao layout");
 
 #endif

@@ -2,6 +2,7 @@
 // shows a host. Each starts the library once, and none lets an exception reach the host: a
 // failure is shown and the export gives -1 (CalcularZuz) or 0.
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "host3d/Biblioteca.h"
 #include "host3d/CV_Pelvarn3D.h"
 #include "host3d/F_gerente.h"
+#include "host3d/ListasDoHost.h"
 #include "host3d/Tabelas.h"
 #include "host3d/Ua.h"
 
@@ -38,13 +40,16 @@ std::int32_t Protegido(std::int32_t falha, F&& trabalho) {
   return falha;
 }
 
-// A call of CalcularZuz inside another one would make a second menu over the first.
-bool emChamada = false;
+// A call of CalcularZuz inside another one would make a second menu over the first; one from a
+// second thread of the host would run the windows of both at once. The mark is taken and tested in
+// one step, so that two threads can never both pass.
+std::atomic<bool> emChamada{false};
 
 std::int32_t Calcular(CvLista* ligacoes, std::int32_t modo, void* dono, std::int32_t* variante) {
-  if (emChamada) throw std::logic_error("CalcularZuz: chamada dentro de outra chamada.");
+  if (!NaLinhaDaAplicacao())
+    throw std::logic_error("CalcularZuz: chamada de outra linha de execução que não a da interface do hospedeiro.");
+  if (emChamada.exchange(true)) throw std::logic_error("CalcularZuz: chamada dentro de outra chamada.");
   struct Marca {
-    Marca() { emChamada = true; }
     ~Marca() { emChamada = false; }
   } marca;
   ChamadaExportada chamada;
@@ -57,8 +62,9 @@ std::int32_t Calcular(CvLista* ligacoes, std::int32_t modo, void* dono, std::int
     if (modo == kModoEscolha) {
       menu->ShowModal();
       if (variante != nullptr) *variante = menu->VarianteEscolhida();
-    } else if (modo == kModoGerente && ligacoes != nullptr && ligacoes->quantidade > 0) {
-      AbrirGerente(*ligacoes, dono);
+    } else if (modo == kModoGerente && ligacoes != nullptr) {
+      ExigirLigacoesIntegras("CalcularZuz", *ligacoes);
+      if (ligacoes->quantidade > 0) AbrirGerente(*ligacoes, dono);
     }
     return menu->TipoEscolhido();
   });
@@ -87,6 +93,7 @@ void LiberarLinhaDeAco(::EST_aco* linha) {
 
 std::int32_t Elementos(EST_ligacao* ligacao) {
   if (ligacao == nullptr || ligacao->acos == nullptr) return 0;
+  ExigirListaIntegra("ElementosDaZuz", ligacao->acos, "lista de aços");
   const auto elementos = ElementosAco(ligacao->tipo, ligacao->variante);
   if (!elementos) return 0;
   for (std::string_view elemento : *elementos) {
@@ -101,6 +108,7 @@ std::int32_t Elementos(EST_ligacao* ligacao) {
 
 std::int32_t NomesDarozo(std::int32_t tipo, CvTextos* lista) {
   if (lista == nullptr) return 0;
+  ExigirTextosIntegros("NomesDarozoDaZuz", lista, "lista de famílias");
   const auto linhas = LinhasFamilias(tipo);
   if (!linhas) return 0;
   for (std::string_view linha : *linhas)

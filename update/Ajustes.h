@@ -4,6 +4,7 @@
 // program takes them from the build (AjustesDaCompilacao); the tests make their own.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,16 @@ namespace pelvarn::update {
 
 // A raw Ed25519 public key.
 using ChavePublica = std::array<unsigned char, 32>;
+
+// How long a download may run, and how slowly. Qt's transfer timeout restarts with each byte, so a
+// server that sends one byte every few seconds would hold the run for ever: a download ends when
+// it has run `prazoMs` in all, or when a window of `janelaMs` brings fewer than `bytesPorSegundo`
+// bytes a second on average.
+struct LimitesTransferencia {
+  int prazoMs = 60 * 60 * 1000;
+  int janelaMs = 30 * 1000;
+  std::int64_t bytesPorSegundo = 1024;
+};
 
 struct AjustesAtualizacao {
   // https://host[:port][/base]; the server paths of the command line are taken below it.
@@ -30,6 +41,8 @@ struct AjustesAtualizacao {
   std::filesystem::path baseTemporaria;
   // The log file, replaced at the end of each run.
   std::filesystem::path arquivoLog;
+  // The bounds of each download.
+  LimitesTransferencia limites;
 
   // Both an address and a key are there.
   bool Configurado() const { return !url.empty() && !chaves.empty(); }

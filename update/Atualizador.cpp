@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/sys/TempDir.h"
 #include "platform/vcl/Forms.h"
 #include "update/F_main.h"
 #include "update/Parametros.h"
@@ -24,6 +25,9 @@ bool ExibeMensagens(const ParametrosAtualizador& parametros) {
 
 int ExecutarAtualizador(const OpcoesAtualizador& opcoes) {
   const AjustesAtualizacao& ajustes = opcoes.ajustes;
+  // The private folders of a run that was killed (its manifest and setup in them) go first.
+  if (ajustes.baseTemporaria.empty()) sys::RemoveAbandonedTempDirs(kPrefixoTemporaria);
+  else sys::RemoveAbandonedTempDirsIn(ajustes.baseTemporaria, kPrefixoTemporaria);
   vcl::Application().SetTitle(kTituloAtualizador);
   if (!ajustes.Configurado()) {
     if (ExibeMensagens(ParametrosAtualizador(opcoes.argumentos, ajustes.atualizador.parent_path())))

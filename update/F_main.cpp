@@ -180,8 +180,8 @@ void TFUpdate::Timer2Timer(vcl::TObject*) {
 
 std::optional<fs::path> TFUpdate::NovoArquivoTemporario(const std::string& extensao) {
   if (!temporaria_) {
-    temporaria_ = ajustes_.baseTemporaria.empty() ? sys::PrivateTempDir::Create("update")
-                                                  : sys::PrivateTempDir::CreateIn(ajustes_.baseTemporaria, "update");
+    temporaria_ = ajustes_.baseTemporaria.empty() ? sys::PrivateTempDir::Create(kPrefixoTemporaria)
+                                                  : sys::PrivateTempDir::CreateIn(ajustes_.baseTemporaria, kPrefixoTemporaria);
     if (!temporaria_) return std::nullopt;
   }
   return temporaria_->path() / (MilissegundosDesdeInicio() + extensao);
@@ -203,6 +203,7 @@ TFUpdate::ArquivoPequeno TFUpdate::BaixarPequeno(const std::string& caminho, con
   const ResultadoTransferencia resultado = transferencia_->Baixar(
       caminho, *arquivo, limite, [this](std::int64_t recebidos, std::int64_t total) { MostrarProgresso(recebidos, total); });
   ProgressBar1->SetPosition(0);
+  if (!resultado.sucesso && !cancelado_) Registrar("Transferência de " + caminho + " falhou: " + resultado.erro);
   if (cancelado_ || !arquivo->Fechar()) return baixado;
   baixado.longoDemais = resultado.excedeu;
   if (resultado.sucesso) {
@@ -347,6 +348,7 @@ void TFUpdate::BaixarEExecutarSetup() {
         transferencia_->Baixar(caminhoSetup_, *setup, manifesto_.tamanho,
                                [this](std::int64_t recebidos, std::int64_t total) { MostrarProgresso(recebidos, total); });
     ProgressBar1->SetPosition(0);
+    if (!resultado.sucesso && !cancelado_) Registrar("Transferência de " + caminhoSetup_ + " falhou: " + resultado.erro);
     conferido = resultado.sucesso && resultado.bytes == manifesto_.tamanho && resultado.sha256 == manifesto_.sha256;
   }
   if (cancelado_) return Encerrar();

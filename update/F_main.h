@@ -32,6 +32,8 @@ inline constexpr int kSaidaSemAtualizacao = 0;  // nothing to install, or a fail
 inline constexpr int kSaidaConcluida = 1;       // up to date, declined, cancelled, or installed
 
 inline constexpr const char* kTituloAtualizador = "Auto-Update";
+// The private folder of a run: "update-<pid>-XXXXXX" (platform/sys/TempDir.h).
+inline constexpr const char* kPrefixoTemporaria = "update";
 inline constexpr const char* kMensagemNaoConfigurada =
     "A atualização automática não está configurada nesta instalação.";
 

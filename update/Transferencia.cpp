@@ -8,7 +8,10 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+
+#include <cstdio>
 
 #include "update/Parametros.h"
 
@@ -27,10 +30,18 @@ QUrl Endereco(const std::string& base, std::string_view caminho) {
   return QUrl(QString::fromStdString(url), QUrl::StrictMode);
 }
 
+// "30 s", "1.5 s".
+std::string Segundos(int ms) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%g s", ms / 1000.0);
+  return texto;
+}
+
 }  // namespace
 
 struct Transferencia::Estado {
   std::string url;
+  LimitesTransferencia limites;
   QSslConfiguration tls;
   QNetworkAccessManager rede;
   QPointer<QNetworkReply> resposta;
@@ -38,6 +49,7 @@ struct Transferencia::Estado {
 
 Transferencia::Transferencia(const AjustesAtualizacao& ajustes) : estado_(std::make_unique<Estado>()) {
   estado_->url = ajustes.url;
+  estado_->limites = ajustes.limites;
   estado_->tls = QSslConfiguration::defaultConfiguration();
   // The build's own authorities go beside the system's store, which then has to be named as well.
   if (!ajustes.certificadosCa.empty())
@@ -75,9 +87,34 @@ ResultadoTransferencia Transferencia::Baixar(std::string_view caminho, ArquivoNo
   QNetworkReply* resposta = estado_->rede.get(pedido);
   estado_->resposta = resposta;
   QEventLoop laco;
+
+  // The two bounds of a download that Qt's transfer timeout does not give.
+  const LimitesTransferencia& limites = estado_->limites;
+  bool prazoEsgotado = false;
+  bool lenta = false;
+  std::uint64_t bytesNaJanela = 0;
+  QTimer prazo;
+  prazo.setSingleShot(true);
+  QObject::connect(&prazo, &QTimer::timeout, resposta, [&] {
+    prazoEsgotado = true;
+    resposta->abort();
+  });
+  QTimer janela;
+  QObject::connect(&janela, &QTimer::timeout, resposta, [&] {
+    const auto minimo = static_cast<std::uint64_t>(limites.bytesPorSegundo) * static_cast<std::uint64_t>(limites.janelaMs) / 1000u;
+    if (bytesNaJanela < minimo) {
+      lenta = true;
+      resposta->abort();
+    }
+    bytesNaJanela = 0;
+  });
+  prazo.start(limites.prazoMs);
+  janela.start(limites.janelaMs);
+
   QObject::connect(resposta, &QNetworkReply::readyRead, resposta, [&] {
     const QByteArray dados = resposta->readAll();
     const auto tamanho = static_cast<std::uint64_t>(dados.size());
+    bytesNaJanela += tamanho;
     if (resultado.excedeu || falhaGravacao) return;
     if (resultado.bytes + tamanho > limite) {
       resultado.excedeu = true;
@@ -100,9 +137,16 @@ ResultadoTransferencia Transferencia::Baixar(std::string_view caminho, ArquivoNo
   if (!resposta->isFinished()) laco.exec();
   // The loop also ends when the application is quitting: the transfer does not outlive it.
   if (!resposta->isFinished()) resposta->abort();
+  prazo.stop();
+  janela.stop();
 
   const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (resultado.excedeu) resultado.erro = "the answer is longer than expected";
+  else if (prazoEsgotado)
+    resultado.erro = "overall deadline: the download ran " + Segundos(limites.prazoMs) + " without ending";
+  else if (lenta)
+    resultado.erro = "minimum rate: fewer than " + std::to_string(limites.bytesPorSegundo) + " bytes/s over " +
+                     Segundos(limites.janelaMs);
   else if (falhaGravacao) resultado.erro = "cannot write " + destino.Caminho().string();
   else if (resposta->error() != QNetworkReply::NoError) resultado.erro = resposta->errorString().toStdString();
   else if (status != kStatusOk) resultado.erro = "HTTP status " + std::to_string(status);

@@ -36,6 +36,8 @@ class ServicosAutomaticos : public vcl::ScriptedServices {
     QueueModal("TFrm_GR_Dim", [confirmar](vcl::TForm& form) {
       auto& wizard = dynamic_cast<TFrm_GR_Dim&>(form);
       (confirmar ? wizard.B_Ok : wizard.B_Cancel)->Click();
+      // A profile OK refuses (its message on standard error) is cancelled, as a person would.
+      if (wizard.ModalResult() == vcl::mrNone) wizard.B_Cancel->Click();
     });
   }
   void ShowMessage(vcl::TMessageKind kind, const std::string& title, const std::string& text) override {

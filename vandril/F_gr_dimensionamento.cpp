@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "platform/text/AsciiCase.h"
 #include "platform/text/NumberText.h"
@@ -67,6 +68,10 @@ constexpr int kPassosExtras = 5;  // search bound beyond the number of types
 constexpr vcl::Char kBackspace = 8;
 constexpr std::string_view kSeparadoresMassa = " \t";
 constexpr int kPalavraMassa = 2;  // the catalogue line's third word: the channel's mass per metre
+// The dimensions handed back in the caller's records 0 to 7, in that order.
+constexpr const char* kNomesDimensoes[VANDRIL_DIMENSOES] = {"d", "b", "c", "t", "B", "bf", "tf", "tw"};
+constexpr const char* kPerfilInvalido =
+    "Perfil inválido: a área, o momento de inércia e as dimensões do perfil devem ser números positivos.";
 
 template <std::size_t N>
 bool Entre(int tipo, const int (&tipos)[N]) {
@@ -355,8 +360,9 @@ void TFrm_GR_Dim::CalcularResultados(const Valores& v, bool comFlanges) {
   s.m = MassaSelecionada();
   const int tipo = TipoAtual();
   valorArea_ = CalcularArea(tipo, s);
+  valorInercia_ = CalcularInercia(tipo, s, valorArea_);
   Lbl_Area->SetCaption(TextoArea(valorArea_, unidade_));
-  Lbl_Inercia->SetCaption(TextoInercia(CalcularInercia(tipo, s, valorArea_), unidade_));
+  Lbl_Inercia->SetCaption(TextoInercia(valorInercia_, unidade_));
 }
 
 float TFrm_GR_Dim::MassaSelecionada() const {
@@ -442,7 +448,24 @@ void TFrm_GR_Dim::Img_PerfilMouseDown(vcl::TObject*, vcl::TMouseButton Button, v
   SincronizarIcone(TipoAtual());
 }
 
+bool TFrm_GR_Dim::PerfilValido() const {
+  const auto positivo = [](double v) { return std::isfinite(static_cast<float>(v)) && static_cast<float>(v) > 0.0f; };
+  if (!positivo(valorArea_) || !positivo(valorInercia_)) return false;
+  for (const char* nome : kNomesDimensoes) {
+    const double v = DadosPerfil_Valor(dados_, nome);
+    if (v == kSemDimensao) continue;
+    const bool folga = std::string_view(nome) == "B";
+    if (folga && (v == kNaoDado || v == 0.0)) continue;
+    if (!positivo(v)) return false;
+  }
+  return true;
+}
+
 void TFrm_GR_Dim::B_AplicClick(vcl::TObject*) {
+  if (!PerfilValido()) {
+    vcl::Services().ShowMessage(vcl::TMessageKind::Warning, "", kPerfilInvalido);
+    return;
+  }
   confirmado_ = true;
   designacao_ = Lbl_Dimen->Caption();
   area_ = Lbl_Area->Caption();
@@ -451,7 +474,8 @@ void TFrm_GR_Dim::B_AplicClick(vcl::TObject*) {
 
 void TFrm_GR_Dim::B_OkClick(vcl::TObject* Sender) {
   B_AplicClick(Sender);
-  SetModalResult(vcl::mrOk);
+  // A profile that cannot be used keeps the window open, with the message.
+  if (PerfilValido()) SetModalResult(vcl::mrOk);
 }
 
 void TFrm_GR_Dim::B_CancelClick(vcl::TObject*) { SetModalResult(vcl::mrCancel); }
@@ -506,10 +530,9 @@ bool TFrm_GR_Dim::Executar(std::string& designacao, std::string& area, std::stri
   designacao = designacao_;
   area = area_;
   inercia = inercia_;
-  static constexpr const char* kNomesRegistros[] = {"d", "b", "c", "t", "B", "bf", "tf", "tw"};
   for (int i = 0; i < VANDRIL_DIMENSOES; ++i) {
     if (EST_tipo_perfil* r = (tipos != nullptr ? tipos[i] : nullptr))
-      r->valor = static_cast<float>(DadosPerfil_Valor(dados_, kNomesRegistros[i]));
+      r->valor = static_cast<float>(DadosPerfil_Valor(dados_, kNomesDimensoes[i]));
   }
   return true;
 }

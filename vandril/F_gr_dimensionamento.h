@@ -61,6 +61,10 @@ class TFrm_GR_Dim : public vcl::TForm {
   const DadosPerfil& Dados() const { return dados_; }
   float ValorArea() const { return valorArea_; }
   bool Confirmado() const { return confirmado_; }
+  // A profile its caller can use: area and moment of inertia positive and finite, and every
+  // dimension of its type positive and finite as the float handed back (B, the gap between two
+  // angles, may be 0 or not given). OK and "Aplicar" confirm nothing else.
+  bool PerfilValido() const;
 
   // Controls.
   vcl::TComboBoxEx* cb_desvia = nullptr;
@@ -136,6 +140,7 @@ class TFrm_GR_Dim : public vcl::TForm {
   bool confirmado_ = false;
   std::string designacao_, area_, inercia_, unidade_;
   float valorArea_ = 0.0f;
+  float valorInercia_ = 0.0f;
   DadosPerfil dados_;
   // Lines of the list file that are not offered (too long for a designation); written back after
   // the offered ones, so that no change of the list loses them.

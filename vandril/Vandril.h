@@ -19,12 +19,16 @@
  *                 the entry in the list when the wizard opens; valor of records 0 to 7 receives
  *                 d, b, c, t, B, bf, tf, tw on OK. Records 28 to 39 are not types.
  *
+ * OK confirms only a profile whose area, moment of inertia and dimensions are positive and finite
+ * (the window says so and stays open otherwise).
+ *
  * Returns non-zero when the user confirmed with OK. Cancel, closing the window, a null argument or
  * a failure return 0 and write nothing but the posicao fields.
  *
  * The wizard opens modally in the caller's running Qt application. Without one, Execute returns 0
  * and says why on standard error. Tests set VANDRIL_AUTO to "ok" or "cancel": the wizard then
- * opens without a window, confirms or cancels at once, and message boxes go to standard error.
+ * opens without a window, confirms or cancels at once (a profile OK refuses is cancelled), and
+ * message boxes go to standard error.
  *
  * The library finds its form resources (forms/), pictures (imagens/) and lists (Listas/) in its
  * own folder. One call at a time. */

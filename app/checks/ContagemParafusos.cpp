@@ -12,6 +12,11 @@ static_assert(static_cast<long long>(kAcimaDoMaiorInteiro) == kMaiorContagemPara
 
 bool ContagemCabeEmInteiro(float n) { return n < kAcimaDoMaiorInteiro; }
 
+bool FilaCabe(float n, float s, float comprimento) {
+  const double fila = (static_cast<double>(n) - 1.0) * static_cast<double>(s);
+  return fila <= static_cast<double>(comprimento);
+}
+
 void ExigirContagemInteira(float n) {
   if (!ContagemCabeEmInteiro(n)) throw sys::calc::Fault(sys::calc::FaultKind::Overflow);
 }

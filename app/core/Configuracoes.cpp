@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <system_error>
 
@@ -67,28 +68,54 @@ std::filesystem::path ArquivoConfiguracoes() {
   return pasta / (NaBibliotecaHost() ? std::string(kArquivoConfiguracoesHost) : sys::ProgramName() + ".ini");
 }
 
-void LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_view nomeFormulario,
-                      const std::filesystem::path& pastaPrograma, const FormatoConfiguracoes& formato) {
+bool ConfiguracaoComSentido(float valor, float maximo) {
+  return std::isfinite(valor) && valor > 0.0f && valor <= maximo;
+}
+
+std::vector<std::string> LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_view nomeFormulario,
+                                          const std::filesystem::path& pastaPrograma,
+                                          const FormatoConfiguracoes& formato) {
   const std::string_view s = kSecaoConfiguracoes;
   const std::string furos = SecaoFuros(formato);
   const bool hospedeira = formato.construcao == Construcao::BibliotecaHost;
 
   // Decimals of the report numbers: 0 as the file says, at most what the settings dialog offers.
-  zuz.casas = std::clamp(arquivo.ReadInteger(s, "casas", 3), 0, kMaximoCasas);
-  zuz.rv = arquivo.ReadSingle(s, "rv", 20.0f);
-  zuz.rh = arquivo.ReadSingle(s, "rh", 20.0f);
+  zuz.casas = CasasValidas(arquivo.ReadInteger(s, "casas", 3));
+  std::vector<std::string> semSentido;
+  // A real outside its meaning gives the default, and its key is named.
+  const auto real = [&](std::string_view secao, std::string_view chave, float padrao, float maximo) {
+    const float v = arquivo.ReadSingle(secao, chave, padrao);
+    if (ConfiguracaoComSentido(v, maximo)) return v;
+    semSentido.emplace_back(chave);
+    return padrao;
+  };
+  zuz.rv = real(s, "rv", 20.0f, kMaximaFolgaRecorteMm);
+  zuz.rh = real(s, "rh", 20.0f, kMaximaFolgaRecorteMm);
 
   const float distCentroPadrao = text::EqualsIgnoringAsciiCase(nomeFormulario, kFormularioChapaFlexivel)
                                      ? kDistCentroFuroChapaFlexivel
                                      : kDistCentroFuroChapaPadrao;
-  zuz.distCentroFuroChapa = arquivo.ReadSingle(furos, "distCentroFuroChapa", distCentroPadrao);
-  zuz.distEntreFuros = arquivo.ReadSingle(furos, "distEntreFuros", 3.0f);
+  zuz.distCentroFuroChapa = real(furos, "distCentroFuroChapa", distCentroPadrao, kMaximoDistCentroFuroChapa);
+  zuz.distEntreFuros = real(furos, "distEntreFuros", 3.0f, kMaximoDistEntreFuros);
+  // The friction coefficient: 0 is kept (the slip checks then end with their division by zero,
+  // never pass); below it, no friction; above the largest class or no number, the default.
   zuz.ca = arquivo.ReadSingle(s, "ca", 0.33f);
+  if (zuz.ca < 0.0f) {
+    semSentido.emplace_back("ca");
+    zuz.ca = 0.0f;
+  } else if (zuz.ca != 0.0f && !ConfiguracaoComSentido(zuz.ca, kMaximoCoeficienteAtrito)) {
+    semSentido.emplace_back("ca");
+    zuz.ca = 0.33f;
+  }
   zuz.ila = arquivo.ReadBool(s, "ila", false);
 
   zuz.iea = true;
 
   zuz.fontsize = arquivo.ReadInteger(s, "fontsize", 10);
+  if (zuz.fontsize < kMenorFonte || zuz.fontsize > kMaiorFonte) {
+    semSentido.emplace_back("fontsize");
+    zuz.fontsize = 10;
+  }
   if (!hospedeira) {
     zuz.save_rel = arquivo.ReadBool(s, "save_rel", false);
     zuz.view_rel = arquivo.ReadBool(s, "view_rel", true);
@@ -103,6 +130,7 @@ void LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_vi
   zuz.fontname = arquivo.ReadString(s, "fontname", "Courier");
   zuz.filepath = arquivo.ReadString(s, "filepath", TextoDaPasta(pastaPrograma));
   if (!hospedeira) zuz.atualizacaoAutomatica = arquivo.ReadBool(s, "atualizacaoAutomatica", false);
+  return semSentido;
 }
 
 void SalvarConfiguracoes(const EST_zuz& zuz, ini::TIniFile& arquivo, const FormatoConfiguracoes& formato) {

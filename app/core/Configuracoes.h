@@ -17,6 +17,27 @@ namespace pelvarn {
 // The most decimals of the report numbers the settings dialog offers (its spin box: 1 to 5).
 inline constexpr std::int32_t kMaximoCasas = 5;
 
+// The decimals of the report numbers as far as they have a meaning: 0 to what the settings dialog
+// offers, whoever gave them (the settings file, a host record).
+inline std::int32_t CasasValidas(std::int32_t casas) { return casas < 0 ? 0 : (casas > kMaximoCasas ? kMaximoCasas : casas); }
+
+// The bounds of the settings' reals and the font size, beyond which a value has no meaning.
+// NBR 8800:2008, 6.3.6 and 6.3.5: no edge distance beyond 150 mm and no spacing beyond 300 mm, so
+// no multiple of the smallest bolt of the tables (12.7 mm) above these can be met by any plate.
+inline constexpr float kMenorParafusoMm = 12.7f;
+inline constexpr float kMaximoDistCentroFuroChapa = 150.0f / kMenorParafusoMm;
+inline constexpr float kMaximoDistEntreFuros = 300.0f / kMenorParafusoMm;
+// The largest mean friction coefficient of the slip-critical classes (class B, 0.50).
+inline constexpr float kMaximoCoeficienteAtrito = 0.5f;
+// A cope clearance beyond a metre belongs to no beam end.
+inline constexpr float kMaximaFolgaRecorteMm = 1000.0f;
+// The font size kept in the file, in points.
+inline constexpr std::int32_t kMenorFonte = 1;
+inline constexpr std::int32_t kMaiorFonte = 100;
+
+// A real setting within its meaning: finite, above zero and at most `maximo`.
+bool ConfiguracaoComSentido(float valor, float maximo);
+
 struct EST_zuz {
   std::int32_t comprimento = 1;  // length unit: 0 mm, 1 cm, 2 m (state file)
   std::int32_t forca = 0;        // force unit: 0 kgf, 1 kN, 2 tf (state file)
@@ -76,8 +97,11 @@ std::filesystem::path ArquivoConfiguracoes();
 // Reads section CONFIGURACOES into the record, each missing or unreadable key giving its default.
 // nomeFormulario is the form's component name ("lfce" gives the hole-to-edge default 1.7); the
 // program folder, with a trailing separator, is the default of filepath. iea becomes true
-// without being read.
-void LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_view nomeFormulario,
+// without being read. A value outside its meaning (rv, rh, the hole distances beyond their bounds
+// above or not above zero, ca above kMaximoCoeficienteAtrito, fontsize outside kMenorFonte..
+// kMaiorFonte) gives its default too, a negative ca gives 0 (no friction, never more);
+// the keys of those values are returned, in the file's order of the record, for the form to name.
+std::vector<std::string> LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_view nomeFormulario,
                       const std::filesystem::path& pastaPrograma, const FormatoConfiguracoes& formato = {});
 
 // Writes section CONFIGURACOES from the record, key by key in the file's order. A file that cannot

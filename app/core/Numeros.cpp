@@ -1,6 +1,8 @@
 #include "app/core/Numeros.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 #include <string>
 #include <utility>
 
@@ -74,16 +76,44 @@ double StrParaReal(std::string_view texto) {
   return text::StrToFloat(texto);
 }
 
+namespace {
+
+// A typed number that rounds beyond single precision would enter the value block as infinity.
+// From the largest float plus half its last place on, rounding gives infinity.
+const double kLimiteFloat = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+
+}  // namespace
+
 float TextoParaReal(std::string_view texto) {
   const double v = StrParaReal(texto);
-  // A typed number that rounds beyond single precision would enter the value block as infinity.
-  // From the largest float plus half its last place on, rounding gives infinity.
-  static const double kLimiteFloat = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
   if (std::fabs(v) >= kLimiteFloat) throw text::ConvertError(texto);
   return static_cast<float>(v);
 }
 
+bool TextoNaoFinito(std::string_view texto) {
+  std::string_view corpo = texto;
+  if (!corpo.empty() && (corpo.front() == '+' || corpo.front() == '-')) corpo.remove_prefix(1);
+  const std::string palavra = text::AsciiLowerCase(corpo);
+  if (palavra == "nan" || palavra == "inf" || palavra == "infinity") return true;
+  if (corpo.empty() || corpo.find_first_not_of("0123456789.eE+-") != std::string_view::npos ||
+      corpo.find_first_of("0123456789") == std::string_view::npos)
+    return false;
+  double v = 0.0;
+  const char* fim = corpo.data() + corpo.size();
+  const auto [lido, erro] = std::from_chars(corpo.data(), fim, v, std::chars_format::general);
+  if (lido != fim) return false;  // no single number ("1.2.3")
+  if (erro == std::errc::result_out_of_range) {
+    // Beyond double precision: too large, unless its exponent is negative (it is then a zero).
+    const std::size_t e = corpo.find_first_of("eE");
+    return e == std::string_view::npos || e + 1 >= corpo.size() || corpo[e + 1] != '-';
+  }
+  return erro == std::errc() && std::fabs(v) >= kLimiteFloat;
+}
+
 std::string TextoDeEntradaLido(std::string_view texto) {
+  // A value no float holds is kept as it stands: the input's rule refuses it, where an empty input
+  // would take the form's default and be verified.
+  if (TextoNaoFinito(texto)) return std::string(texto);
   const bool soNumero = texto.find_first_not_of("0123456789.-eE+") == std::string_view::npos &&
                         texto.find_first_of("0123456789") != std::string_view::npos;
   if (!soNumero) return {};

@@ -20,11 +20,17 @@ double StrParaReal(std::string_view texto);
 // a float raises pelvarn::text::ConvertError as well: it would enter the value block as infinity.
 float TextoParaReal(std::string_view texto);
 
+// Whether a text names a value that no float holds: "nan", "inf", "infinity" (any case, signed),
+// or a number beyond single precision ("1e39", "-1e300").
+bool TextoNaoFinito(std::string_view texto);
+
 // The text of an input as read from a project or last-values file. A person types only digits,
 // '.' and '-' into an input; a file can hold anything. A text that the calculation would not read
-// as the number it shows (a word, "inf", "1,5", "1.2.3", a number beyond single precision) would
-// enter the value block as 0, or stop the verification, while the report printed the text: such
-// an input reads as empty. An empty text and every number are kept as they stand.
+// as the number it shows (a word, "1,5", "1.2.3") would enter the value block as 0, or stop the
+// verification, while the report printed the text: such an input reads as empty. A value that is
+// no finite float (TextoNaoFinito) is kept as it stands, so that the input's rule refuses it
+// (read as empty, the input would take the form's default). An empty text and every number are
+// kept as they stand.
 std::string TextoDeEntradaLido(std::string_view texto);
 
 // Converts a value between two unit systems given as texts (compared without case):

@@ -6,6 +6,7 @@
 // lifetime and shows the same list in a small grid of its own (MostrarAco, AjustarGradeAco,
 // RecarregarElementos below).
 
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -13,13 +14,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sys/RegistrosC.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
-
-#include "host3d/CV_Pelvarn3D.h"
 
 namespace pelvarn {
 
@@ -65,8 +65,14 @@ class Tfaco : public vcl::TForm {
   static constexpr int kNumeroAcos = static_cast<int>(std::size(kTabelaAcos));
   static constexpr const char* kFigura = "tab_aco1.bmp";
 
-  // A steel the checks can use: both strengths positive and fu not below fy.
-  static bool AcoValido(float fy, float fu) { return fy > 0.0f && fu > 0.0f && fu >= fy; }
+  // The yield strength above which no structural steel goes, MPa: a larger fy is a typing or file
+  // error, never a steel.
+  static constexpr float kFyMaximo = 1000.0f;
+  // A steel the checks can use: both strengths positive and finite, fu not below fy, fy within
+  // structural steels.
+  static bool AcoValido(float fy, float fu) {
+    return std::isfinite(fy) && std::isfinite(fu) && fy > 0.0f && fu > 0.0f && fu >= fy && fy <= kFyMaximo;
+  }
   // The message that refuses an element's steel.
   static std::string MensagemAcoInvalido(std::string_view elemento) {
     return "Selecione valores válidos para " + std::string(elemento) + "!";

@@ -233,13 +233,19 @@ void Tfconfig::bit_okClick(vcl::TObject*) {
   float rh = zuz->rh;
   const bool rvLido = LerNumero(ed_rv->Text(), rv);
   const bool rhLido = LerNumero(ed_rh->Text(), rh);
-  if (ed_rv->Enabled() && (!rvLido || rv == 0.0f)) return FocarEntrada(ts_verificacao, ed_rv);
-  if (ed_rh->Enabled() && (!rhLido || rh == 0.0f)) return FocarEntrada(ts_verificacao, ed_rh);
+  // A clearance or a hole distance outside its meaning (the bounds of the settings file) is refused.
+  if (ed_rv->Enabled() && (!rvLido || !ConfiguracaoComSentido(rv, kMaximaFolgaRecorteMm)))
+    return FocarEntrada(ts_verificacao, ed_rv);
+  if (ed_rh->Enabled() && (!rhLido || !ConfiguracaoComSentido(rh, kMaximaFolgaRecorteMm)))
+    return FocarEntrada(ts_verificacao, ed_rh);
   // A hole distance that is no number would stop the storing half-way: it is refused first.
   float distCentroFuroChapa = 0.0f;
   float distEntreFuros = 0.0f;
-  if (!LerNumero(Edit4->Text(), distCentroFuroChapa)) return FocarEntrada(ts_furacao, Edit4);
-  if (!LerNumero(Edit5->Text(), distEntreFuros)) return FocarEntrada(ts_furacao, Edit5);
+  if (!LerNumero(Edit4->Text(), distCentroFuroChapa) ||
+      !ConfiguracaoComSentido(distCentroFuroChapa, kMaximoDistCentroFuroChapa))
+    return FocarEntrada(ts_furacao, Edit4);
+  if (!LerNumero(Edit5->Text(), distEntreFuros) || !ConfiguracaoComSentido(distEntreFuros, kMaximoDistEntreFuros))
+    return FocarEntrada(ts_furacao, Edit5);
 
   zuz->ila = cbx_atrito->Checked();
   zuz->ca = static_cast<float>(text::StrToFloat(Label16->Caption()));

@@ -439,6 +439,9 @@ void Tfpai::ArquivosRecentes(std::vector<std::string>& lista, int modo) {
 }
 
 void Tfpai::AdicionarRecente(const std::string& caminho) {
+  // A line of the settings file holds no line break: such a path would come back as another one
+  // (its break a blank), and the menu would show it on two lines. It is not listed.
+  if (caminho.find_first_of("\r\n") != std::string::npos) return;
   std::vector<std::string> lista;
   ArquivosRecentes(lista, kLerRecentes);
   lista.insert(lista.begin(), caminho);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/framework/BloqueiosHost.h"
-#include "host3d/CV_Pelvarn3D.h"
+#include "platform/sys/RegistrosC.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Events.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host3d/CV_Pelvarn3D.h"
+#include "platform/sys/RegistrosC.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"

@@ -178,7 +178,7 @@ void Tfpai::CarregarDoHost() {
   zuz_.comprimento = CodigoPrograma(kComprimentosHost, InteiroOuPadrao(valores.Valor("UC"), kComprimentoHostPadrao),
                                     kComprimentoHostPadrao);
   zuz_.forca = CodigoPrograma(kForcasHost, InteiroOuPadrao(valores.Valor("UF"), kForcaHostPadrao), kForcaHostPadrao);
-  zuz_.casas = InteiroOuPadrao(valores.Valor("CasasDecimais"), kCasasPadrao);
+  zuz_.casas = CasasValidas(InteiroOuPadrao(valores.Valor("CasasDecimais"), kCasasPadrao));
   AtualizarFormatoNumero();
   AtualizarUnidades();
 

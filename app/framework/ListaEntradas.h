@@ -53,7 +53,8 @@ using AoRecusarEntrada = std::function<void(vcl::TControl& entrada, const std::s
 bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntrada& aoRecusar = {});
 
 // The rule an input's text breaks, as the status line says it: "o campo está vazio", "o valor deve
-// ser maior que zero" (positive Tag), "o valor não pode ser negativo" (Tag 0); empty when none.
+// ser maior que zero" (positive Tag), "o valor não pode ser negativo" (Tag 0), "o valor não é um
+// número finito" (any Tag: "nan", "inf", a number beyond single precision); empty when none.
 std::string RegraQuebrada(const std::string& texto, float valor, int regra);
 // "Valor inválido em <label>: <rule>", the status line's warning for an input that stops
 // "Verificar".

@@ -1,6 +1,8 @@
 #include "app/framework/TextosHost.h"
 
 #include <new>
+#include <stdexcept>
+#include <string>
 
 namespace pelvarn {
 
@@ -14,6 +16,12 @@ void ExigirMemoria(int resultado) {
 
 TextosHost::TextosHost(CvTextos* textos) : textos_(textos) {
   if (textos_ == nullptr) return;
+  // A count outside the list's room, or lines without an array, would read and write outside the
+  // host's memory: such a list is never touched.
+  if (!CvTextosIntegra(textos_))
+    throw std::invalid_argument("A lista de textos do hospedeiro não pode ser lida (quantidade " +
+                                std::to_string(textos_->quantidade) + ", capacidade " +
+                                std::to_string(textos_->capacidade) + ").");
   for (int32_t i = 0; i < textos_->quantidade; ++i)
     espelho_.Add(textos_->linhas[i] != nullptr ? textos_->linhas[i] : "");
 }

@@ -15,7 +15,8 @@ namespace pelvarn {
 
 class TextosHost {
  public:
-  // A null list reads as empty and takes no change.
+  // A null list reads as empty and takes no change; a list that is not sound (CvTextosIntegra)
+  // throws std::invalid_argument.
   explicit TextosHost(CvTextos* textos);
 
   // The value of the first line of that name; empty when there is none.

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/core/Construcao.h"
 #include "app/dialogs/F_aco.h"
@@ -12,6 +13,7 @@
 #include "app/report/Tfrtf.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
+#include "platform/vcl/Dialogs.h"
 
 namespace pelvarn {
 
@@ -247,7 +249,12 @@ void Tfpai::InicializarForm() {
 
   {
     const ini::TIniFile configuracoes(ArquivoConfiguracoes());
-    LerConfiguracoes(zuz_, configuracoes, Name(), sys::ProgramDir());
+    const std::vector<std::string> semSentido = LerConfiguracoes(zuz_, configuracoes, Name(), sys::ProgramDir());
+    if (!semSentido.empty()) {
+      std::string chaves;
+      for (const std::string& chave : semSentido) chaves += (chaves.empty() ? "" : ", ") + chave;
+      vcl::ShowMessage("O arquivo de configurações tem valores sem sentido, substituídos pelo padrão: " + chaves + ".");
+    }
   }
   {
     ini::TIniFile estado(modoProjeto_ ? std::filesystem::path(arquivoAtual_) : CaminhoUltimosValores());

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/report/ImagemControle.h"
 #include "platform/richdoc/RtfWriter.h"
@@ -241,11 +242,12 @@ bool Tfrtf::SalvarRelatorio(const std::string& arquivo) {
     return false;
   }
   const std::string bytes = richdoc::WriteRtf(rv->Document(), rv->Styles());
-  if (!richdoc::SaveRtfBytes(bytes, alvo)) {
-    // A full disk: the name taken for the report is given back, and the user told.
+  if (int falha = 0; !richdoc::SaveRtfBytes(bytes, alvo, &falha)) {
+    // A full disk: the name taken for the report is given back, and the user told why.
     std::error_code erro;
     fs::remove(alvo, erro);
-    vcl::ShowMessage("Não foi possível gravar o arquivo \"" + alvo.string() + "\".");
+    vcl::ShowMessage("Não foi possível gravar o arquivo \"" + alvo.string() + "\": " +
+                     std::generic_category().message(falha) + ".");
     return false;
   }
   // The file holds just these bytes: only bitmap or metafile groups among them give the centring

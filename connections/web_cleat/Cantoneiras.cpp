@@ -179,6 +179,7 @@ bool TfligCantoneiras::ValidarDados() {
     return false;
   if (std::trunc(valor(18)) <= 1.0f) return ConfirmarValor(kMensagemDoisParafusos, nullptr);
   if (!checks::ContagemCabeEmInteiro(valor(18))) return ConfirmarValor(kMensagemParafusosDemais, nullptr);
+  if (!checks::FilaCabe(valor(18), valor(22), valor(10))) return ConfirmarValor(kMensagemParafusosNaoCabem, nullptr);
 
   const float d = valor(10), tf = valor(11), L1 = valor(61);
   const float e1 = valor(20), e2 = valor(21), s = valor(22), n = valor(18), t = valor(16);

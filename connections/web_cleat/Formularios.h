@@ -77,4 +77,7 @@ inline constexpr const char* kMensagemDoisParafusos = "Não é permitido usar me
 // A bolt count beyond the largest int (checks::kMaiorContagemParafusos), which the sums over the
 // bolts cannot count through.
 inline constexpr const char* kMensagemParafusosDemais = "O número de parafusos não pode passar de 2147483647!";
+// The row of bolts, (n - 1)·s, longer than the beam is deep.
+inline constexpr const char* kMensagemParafusosNaoCabem =
+    "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!";
 }  // namespace pelvarn::web_cleat

@@ -359,6 +359,8 @@ bool Tflig3::ValidarDados() {
   const bool parafusada = Parafusada();
   if (parafusada && std::trunc(valor(27)) <= 1.0f) return ConfirmarValor(kMensagemDoisParafusos, nullptr);
   if (parafusada && !checks::ContagemCabeEmInteiro(valor(27))) return ConfirmarValor(kMensagemParafusosDemais, nullptr);
+  if (parafusada && !checks::FilaCabe(valor(27), valor(28), valor(10)))
+    return ConfirmarValor(kMensagemParafusosNaoCabem, nullptr);
 
   if (!VigaViga() && cbx_alma->Checked() && valor(11) + 20.0f > valor(24) - 2.0f * valor(25) &&
       !ConfirmarValor("A largura da mesa da viga é maior que a altura da alma do pilar.", BitBtn5))

@@ -298,6 +298,24 @@ struct TIniFile::State {
     if (lossySeen.insert(FoldedName(ident)).second) lossyKeys.emplace_back(Trim(ident));
   }
 
+  // Every line the file is about to hold that has a character with no Windows-1252 form, also one
+  // this object never wrote (a section of the user's own, read from a UTF-8 file): its key, or the
+  // section's name in brackets for a line that is no "key=value" (a note, a comment).
+  void NoteLinesThatLoseCharacters(const std::vector<Line>& lines) {
+    std::string section;
+    for (const Line& line : lines) {
+      const std::string_view text = Trim(line.text);
+      const bool header = text.starts_with('[') && text.ends_with(']');
+      if (header) section = std::string(text);
+      if (HasWindows1252Form(line.text)) continue;
+      const std::size_t equals = line.text.find('=');
+      if (!header && equals != std::string::npos && !Trim(std::string_view(line.text).substr(0, equals)).empty())
+        NoteLoss(std::string_view(line.text).substr(0, equals));
+      else
+        NoteLoss(header || section.empty() ? text : std::string_view(section));
+    }
+  }
+
   // Reads the file again when it is not the one last read or written.
   void Refresh() {
     if (held) return;
@@ -360,6 +378,7 @@ struct TIniFile::State {
       held = true;
       return;
     }
+    NoteLinesThatLoseCharacters(newLines);
     std::string bytes;
     for (const Line& line : newLines) {
       bytes += text::Windows1252FromUtf8(line.text);

@@ -127,7 +127,10 @@ class TIniFile {
 
   // The keys (spelt as first given) of the values written through this object that held a
   // character with no Windows-1252 form, which the file holds as '?': each name once, in the order
-  // first written. The file format stays; the caller can say which inputs lost characters.
+  // first written; then those of the other lines a write of this object carried to the file with
+  // such a character (a UTF-8 file read and written back), a line that is no "key=value" named by
+  // its section in brackets ("[NOTAS]"). The file format stays; the caller can say which inputs
+  // lost characters.
   const std::vector<std::string>& KeysWithLostCharacters() const;
 
   // Every change is already in the file; this forces it to stable storage (fsync of the file and

@@ -46,8 +46,9 @@ std::string WriteRtf(const Document& document, const StyleSheet& styles, const R
 // written through); false, and the old file kept, when they cannot be written whole.
 bool SaveRtf(const Document& document, const StyleSheet& styles, const std::filesystem::path& path,
              const RtfPage& page = {});
-// Writes bytes made by WriteRtf to the file as SaveRtf does; false when they cannot be written whole.
-bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path);
+// Writes bytes made by WriteRtf to the file as SaveRtf does; false when they cannot be written whole,
+// with errno of the failing call in *error.
+bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path, int* error = nullptr);
 
 // A UTF-8 text as RTF text, escaped as above.
 std::string EscapeRtfText(std::string_view utf8);

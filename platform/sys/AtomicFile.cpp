@@ -6,8 +6,17 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <system_error>
+#include <vector>
+
+#include "platform/sys/TempDir.h"
 
 namespace pelvarn::sys {
 
@@ -23,7 +32,58 @@ std::string TemporaryName(const fs::path& target) {
          "_" + std::to_string(ticks % 1000000);
 }
 
+// The process id of a name TemporaryName made, or nothing: ".<name>.tmp<pid>_<counter>_<ticks>".
+std::optional<pid_t> WriterOf(std::string_view name) {
+  const std::size_t tmp = name.rfind(".tmp");
+  if (name.size() < 2 || name.front() != '.' || tmp == std::string_view::npos || tmp == 0) return std::nullopt;
+  std::string_view rest = name.substr(tmp + 4);
+  std::optional<pid_t> pid;
+  for (int part = 0; part < 3; ++part) {
+    unsigned long long value = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (ec != std::errc() || end == rest.data()) return std::nullopt;
+    if (part == 0) {
+      if (value == 0 || value > static_cast<unsigned long long>(INT32_MAX)) return std::nullopt;
+      pid = static_cast<pid_t>(value);
+    }
+    rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+    if (part < 2) {
+      if (rest.empty() || rest.front() != '_') return std::nullopt;
+      rest.remove_prefix(1);
+    }
+  }
+  return rest.empty() ? pid : std::nullopt;
+}
+
+// Once per folder and process: a folder of many files is not read again at every write.
+void RemoveAbandonedPartialFilesOnce(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<fs::path> done;
+  {
+    std::lock_guard lock(mutex);
+    std::error_code ec;
+    fs::path key = fs::absolute(folder, ec);
+    if (ec) key = folder;
+    if (!done.insert(key.lexically_normal()).second) return;
+  }
+  RemoveAbandonedPartialFiles(folder);
+}
+
 }  // namespace
+
+void RemoveAbandonedPartialFiles(const fs::path& folder) {
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::optional<pid_t> pid = WriterOf(name);
+    if (!pid || *pid == ::getpid() || !ProcessIsGone(*pid)) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    stale.push_back(it->path());
+  }
+  for (const fs::path& file : stale) ::unlink(file.c_str());
+}
 
 fs::path WriteTarget(const fs::path& path) {
   std::error_code ec;
@@ -57,6 +117,7 @@ AtomicFileWriter::AtomicFileWriter(const fs::path& path) : target_(WriteTarget(p
     return;
   }
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+  RemoveAbandonedPartialFilesOnce(folder);
   for (int attempt = 0; fd_ < 0; ++attempt) {
     temporary_ = folder / TemporaryName(target_);
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -133,6 +194,39 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, int* erro
   const bool done = writer.Write(bytes) && writer.Commit();
   if (error != nullptr) *error = writer.error();
   return done;
+}
+
+bool CopyFileAtomically(const fs::path& from, const fs::path& path, int* error) {
+  // 1 MiB at a time: a file of any size is copied without holding it.
+  constexpr std::size_t kPiece = 1u << 20;
+  int failure = 0;
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (in < 0 || ::fstat(in, &st) != 0) failure = errno;
+  else if (S_ISDIR(st.st_mode)) failure = EISDIR;
+  else if (!S_ISREG(st.st_mode)) failure = EINVAL;
+  if (failure == 0) {
+    AtomicFileWriter writer(path);
+    std::vector<char> piece(kPiece);
+    std::uint64_t copied = 0;
+    while (writer.ok()) {
+      const ssize_t n = ::read(in, piece.data(), piece.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        failure = errno;
+        break;
+      }
+      if (n == 0) break;
+      if (!writer.Write(std::string_view(piece.data(), static_cast<std::size_t>(n)))) break;
+      copied += static_cast<std::uint64_t>(n);
+    }
+    if (failure == 0 && writer.ok() && copied != static_cast<std::uint64_t>(st.st_size)) failure = EIO;
+    if (failure == 0 && !writer.Commit()) failure = writer.error();
+    if (failure == 0 && !writer.ok()) failure = writer.error();
+  }
+  if (in >= 0) ::close(in);
+  if (error != nullptr) *error = failure;
+  return failure == 0;
 }
 
 }  // namespace pelvarn::sys

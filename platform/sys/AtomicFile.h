@@ -10,6 +10,9 @@
 // a FIFO or another special file is opened and written in place (what the bytes do there is the
 // special file's business; a half-written FIFO cannot be taken back), never renamed over; a folder
 // is refused (EISDIR).
+//
+// A process killed while it wrote leaves its hidden temporary file (".<name>.tmp<pid>_..."). The
+// first writer of a process in a folder removes such files of this user whose process is gone.
 
 #include <filesystem>
 #include <string>
@@ -58,5 +61,15 @@ std::filesystem::path ScratchFileBeside(const std::filesystem::path& path);
 
 // The whole content in one call: true when the target now holds exactly `bytes`.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, int* error = nullptr);
+
+// The regular file `from` replaces `path` as WriteFileAtomically would, read piece by piece: every
+// read and every write is checked, and so is the size (all of the bytes `from` held when it was
+// opened, no fewer). False with errno in *error on any failure (EIO for a file that came up short);
+// `path` is then untouched.
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& path, int* error = nullptr);
+
+// Removes, in `folder`, the hidden temporary files of the writers above whose process is gone
+// (regular files of this user only). The writers call it once per folder and process.
+void RemoveAbandonedPartialFiles(const std::filesystem::path& folder);
 
 }  // namespace pelvarn::sys

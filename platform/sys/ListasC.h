@@ -52,6 +52,20 @@ static inline void* CvComEspaco_(void* itens, int32_t quantidade, int32_t* capac
   return maior;
 }
 
+/* Whether a list read from the other side can be read and grown as it stands: a count that is not
+ * negative, no more items than room, and an array wherever there are items or room (an array-less
+ * list has room 0, so that the first item added makes its array). A list that is not sound is
+ * refused whole, before anything is read from it or written into it. */
+static inline int CvContagemIntegra_(const void* itens, int32_t quantidade, int32_t capacidade) {
+  return quantidade >= 0 && quantidade <= capacidade && (capacidade == 0 || itens != NULL);
+}
+static inline int CvListaIntegra(const CvLista* lista) {
+  return lista != NULL && CvContagemIntegra_(lista->itens, lista->quantidade, lista->capacidade);
+}
+static inline int CvTextosIntegra(const CvTextos* textos) {
+  return textos != NULL && CvContagemIntegra_(textos->linhas, textos->quantidade, textos->capacidade);
+}
+
 /* Appends an item (the pointer itself; the item stays the caller's). 0 without memory. */
 static inline int CvListaAcrescentar(CvLista* lista, void* item) {
   void** itens;

@@ -159,9 +159,9 @@ std::optional<pid_t> OwnerOf(std::string_view name, std::string_view prefix) {
   return pid;
 }
 
-bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
-
 }  // namespace
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 std::optional<PrivateTempDir> PrivateTempDir::Create(std::string_view prefix, std::string* error) {
   return CreateIn(DefaultBase(), prefix, error);
@@ -246,8 +246,9 @@ void RemovePrivateFoldersOnSignals() {
   });
 }
 
-int RemoveAbandonedTempDirs(std::string_view prefix) {
-  const fs::path base = DefaultBase();
+int RemoveAbandonedTempDirs(std::string_view prefix) { return RemoveAbandonedTempDirsIn(DefaultBase(), prefix); }
+
+int RemoveAbandonedTempDirsIn(const fs::path& base, std::string_view prefix) {
   std::error_code ec;
   int removed = 0;
   for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {

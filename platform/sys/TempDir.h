@@ -8,6 +8,8 @@
 // owned by this user with mode 0700, so no other user can read, plant or swap a file in it.
 // The process id in the name tells a later run whose folder it is (RemoveAbandonedTempDirs).
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +49,9 @@ class PrivateTempDir {
 // Safe to call from several threads.
 std::filesystem::path ProcessTempDir();
 
+// Whether no process of that id exists any more (what a run ended by SIGKILL left behind is its).
+bool ProcessIsGone(pid_t pid);
+
 // Makes the private folders outlive no signal that ends the process: SIGTERM, SIGINT and SIGHUP,
 // and the crashes SIGSEGV, SIGBUS, SIGILL and SIGABRT, first remove every PrivateTempDir the
 // process holds at that moment, then take the course they had before (the handler installed
@@ -61,5 +66,7 @@ void RemovePrivateFoldersOnSignals();
 // folder whose process still runs, or may (a process of another PID namespace holds its lock),
 // stays. Returns how many went.
 int RemoveAbandonedTempDirs(std::string_view prefix);
+// The same under `base` (a folder given to CreateIn).
+int RemoveAbandonedTempDirsIn(const std::filesystem::path& base, std::string_view prefix);
 
 }  // namespace pelvarn::sys

@@ -105,6 +105,24 @@ TEST(Host3dNaTela, CallInsideACallIsRefused) {
   EXPECT_EQ(Ler(saida), esperado + "application kept\n");
 }
 
+// A second thread of the host calls the library while its menu is showing: the call is refused
+// with -1 and a message on standard error (no window may open outside the application's thread),
+// the variant is not written, and the first call goes on until the menu is closed.
+TEST(Host3dNaTela, CallFromAnotherThreadIsRefused) {
+  if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "host3d-outra-linha";
+  const std::vector<std::string> ambiente = AmbienteDeGravacao(pasta, false);
+  const fs::path saida = pasta / "saida.txt";
+  const int codigo = RunProgram(kXvfbRun, UnderXvfb(PELVARN_HOST3D_QT_HOST, {PELVARN_PROGRAM_DIR, "2", "--thread"}),
+                                ambiente, std::chrono::seconds(240), saida);
+  ASSERT_EQ(codigo, 0) << Ler(saida);
+  std::string esperado;
+  for (int c = 0; c < 2; ++c)
+    esperado += "thread result -1\nthread variante -77\nthread message CV_Pelvarn3D: CalcularZuz: chamada de outra "
+                "linha de execução que não a da interface do hospedeiro.\nresult -1\nvariante 0\nwindows 1\n";
+  EXPECT_EQ(Ler(saida), esperado + "application kept\n");
+}
+
 // The manager on a screen over one record with two combinations: the grabbing mode saves the
 // manager's first frame, then opens and saves the connection form's combinations window, its
 // settings dialog (the library's own, with the page "Cores") and its about window, and closes.

@@ -6,13 +6,20 @@
  *
  *   host3d_c_test <program folder>
  *
+ * The lists that are not sound (a negative count, more items than room, items without an array)
+ * are refused by every export that would read or write them, with a message naming the export and
+ * the list, and nothing in the host's records is changed. The run needs PELVARN_HOST_SCRIPT (an
+ * empty script), so that the library's messages go to standard error.
+ *
  * Exit status 0 when every case holds; each failure is printed. */
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "host3d/CV_Pelvarn3D.h"
 
@@ -224,6 +231,156 @@ static void ModosQueNaoAbrem(const Exportacoes* e) {
   }
 }
 
+/* ----- Lists that are not sound */
+
+typedef struct {
+  const char* nome;
+  int32_t quantidade;
+  int32_t capacidade;
+  int com_itens; /* 0: no array */
+} Defeito;
+
+static const Defeito kDefeitos[] = {{"negative count", -1, 0, 0},
+                                    {"count above room", 3, 1, 1},
+                                    {"items without an array", 3, 3, 0},
+                                    {"room without an array", 0, 8, 0}};
+
+/* The list of a record (or the record list itself) that a case breaks. */
+typedef enum { ACOS_ELEMENTOS, FAMILIAS_NOMES, LIGACOES, ACOS, VALORES, COMBINACOES, ESFORCOS } Alvo;
+
+typedef struct {
+  Alvo alvo;
+  const char* mensagem; /* what standard error must say, before " (quantidade" */
+} CasoLista;
+
+static const CasoLista kListas[] = {
+    {ACOS_ELEMENTOS, "ElementosDaZuz: a lista de aços do hospedeiro não pode ser lida"},
+    {FAMILIAS_NOMES, "NomesDarozoDaZuz: a lista de famílias do hospedeiro não pode ser lida"},
+    {LIGACOES, "CalcularZuz: a lista de ligações do hospedeiro não pode ser lida"},
+    {ACOS, "CalcularZuz: a lista de aços da ligação 1 do hospedeiro não pode ser lida"},
+    {VALORES, "CalcularZuz: a lista de valores da ligação 1 do hospedeiro não pode ser lida"},
+    {COMBINACOES, "CalcularZuz: a lista de combinações da ligação 1 do hospedeiro não pode ser lida"},
+    {ESFORCOS, "CalcularZuz: a lista de esforços da combinação 1 da ligação 1 do hospedeiro não pode ser lida"},
+};
+
+/* Standard error of one call, read back from a file. */
+typedef struct {
+  int salvo;
+  char arquivo[64];
+} Captura;
+
+static void Capturar(Captura* c) {
+  int fd;
+  snprintf(c->arquivo, sizeof c->arquivo, "/tmp/host3d-c-test-%d.txt", (int)getpid());
+  fflush(stderr);
+  c->salvo = dup(2);
+  fd = open(c->arquivo, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(fd, 2);
+  close(fd);
+}
+
+static void Devolver(Captura* c, char* texto, size_t capacidade) {
+  FILE* f;
+  size_t n = 0;
+  fflush(stderr);
+  dup2(c->salvo, 2);
+  close(c->salvo);
+  f = fopen(c->arquivo, "rb");
+  if (f != NULL) {
+    n = fread(texto, 1, capacidade - 1, f);
+    fclose(f);
+  }
+  texto[n] = '\0';
+  remove(c->arquivo);
+}
+
+static void Quebrar(int32_t* quantidade, int32_t* capacidade, const Defeito* d) {
+  *quantidade = d->quantidade;
+  *capacidade = d->capacidade;
+}
+
+/* One sound record (one steel row, one value, one combination with one force) with the case's
+ * list broken; the call must refuse it, say why, and leave every field as it was. */
+static void CasoListaQuebrada(const Exportacoes* e, const CasoLista* caso, const Defeito* d) {
+  static char linha_valor[] = "UF=1";
+  static char linha_esforco[] = "NSd=10";
+  static char vazio[] = "";
+  EST_aco aco = {vazio, vazio, 250.0f, 400.0f};
+  void* item_aco[1] = {&aco};
+  char* item_valor[1] = {linha_valor};
+  char* item_esforco[1] = {linha_esforco};
+  CvLista acos = {item_aco, 1, 1};
+  CvTextos valores = {item_valor, 1, 1};
+  CvTextos esforcos = {item_esforco, 1, 1};
+  EST_combinacao combinacao = {&esforcos, 0.5f};
+  void* item_combinacao[1] = {&combinacao};
+  CvLista combinacoes = {item_combinacao, 1, 1};
+  EST_ligacao ligacao = {&combinacoes, &acos, &valores, 7, 1, 2, 0, 0.25f};
+  void* item_ligacao[1] = {&ligacao};
+  CvLista ligacoes = {item_ligacao, 1, 1};
+  CvTextos familias = {NULL, 0, 0};
+  EST_ligacao antes;
+  CvLista acos_antes, ligacoes_antes, combinacoes_antes;
+  CvTextos valores_antes, esforcos_antes, familias_antes;
+  Captura captura;
+  char erros[4096], esperado[512], nome[160];
+  int32_t r = -77, variante = NAO_ESCRITO, falha = 0;
+
+  switch (caso->alvo) {
+    case ACOS_ELEMENTOS:
+    case ACOS: Quebrar(&acos.quantidade, &acos.capacidade, d); if (!d->com_itens) acos.itens = NULL; break;
+    case FAMILIAS_NOMES: Quebrar(&familias.quantidade, &familias.capacidade, d); if (d->com_itens) familias.linhas = item_valor; break;
+    case LIGACOES: Quebrar(&ligacoes.quantidade, &ligacoes.capacidade, d); if (!d->com_itens) ligacoes.itens = NULL; break;
+    case VALORES: Quebrar(&valores.quantidade, &valores.capacidade, d); if (!d->com_itens) valores.linhas = NULL; break;
+    case COMBINACOES: Quebrar(&combinacoes.quantidade, &combinacoes.capacidade, d); if (!d->com_itens) combinacoes.itens = NULL; break;
+    case ESFORCOS: Quebrar(&esforcos.quantidade, &esforcos.capacidade, d); if (!d->com_itens) esforcos.linhas = NULL; break;
+  }
+  antes = ligacao;
+  acos_antes = acos;
+  ligacoes_antes = ligacoes;
+  combinacoes_antes = combinacoes;
+  valores_antes = valores;
+  esforcos_antes = esforcos;
+  familias_antes = familias;
+
+  Capturar(&captura);
+  if (caso->alvo == ACOS_ELEMENTOS) {
+    r = e->elementos(&ligacao);
+    falha = 0;
+  } else if (caso->alvo == FAMILIAS_NOMES) {
+    r = e->darozo(21, &familias);
+    falha = 0;
+  } else {
+    r = e->calcular(&ligacoes, 4, NULL, &variante);
+    falha = -1;
+  }
+  Devolver(&captura, erros, sizeof erros);
+
+  snprintf(nome, sizeof nome, "%s, %s", caso->mensagem, d->nome);
+  if (r != falha) Falha(nome, "the call did not give its failure value");
+  if (variante != NAO_ESCRITO) Falha(nome, "variante was written");
+  if (memcmp(&antes, &ligacao, sizeof ligacao) != 0 || memcmp(&acos_antes, &acos, sizeof acos) != 0 ||
+      memcmp(&ligacoes_antes, &ligacoes, sizeof ligacoes) != 0 ||
+      memcmp(&combinacoes_antes, &combinacoes, sizeof combinacoes) != 0 ||
+      memcmp(&valores_antes, &valores, sizeof valores) != 0 || memcmp(&esforcos_antes, &esforcos, sizeof esforcos) != 0 ||
+      memcmp(&familias_antes, &familias, sizeof familias) != 0 || strcmp(linha_valor, "UF=1") != 0 ||
+      aco.fy != 250.0f || combinacao.sdrd != 0.5f)
+    Falha(nome, "the host's records were changed");
+  snprintf(esperado, sizeof esperado, "%s (quantidade %d, capacidade %d%s).", caso->mensagem, (int)d->quantidade,
+           (int)d->capacidade, d->com_itens ? "" : ", sem itens");
+  if (strstr(erros, esperado) == NULL) {
+    char texto[4800];
+    snprintf(texto, sizeof texto, "standard error does not say \"%s\":\n%s", esperado, erros);
+    Falha(nome, texto);
+  }
+}
+
+static void ListasQuebradas(const Exportacoes* e) {
+  size_t i, j;
+  for (i = 0; i < sizeof kListas / sizeof kListas[0]; ++i)
+    for (j = 0; j < sizeof kDefeitos / sizeof kDefeitos[0]; ++j) CasoListaQuebrada(e, &kListas[i], &kDefeitos[j]);
+}
+
 static int Carregar(const char* pasta, const char* relativo, void** h) {
   char caminho[4096];
   snprintf(caminho, sizeof caminho, "%s/%s", pasta, relativo);
@@ -269,6 +426,7 @@ int main(int argc, char** argv) {
   ElementosDuasVezes(&e);
   FamiliasAcrescentam(&e);
   ModosQueNaoAbrem(&e);
+  ListasQuebradas(&e);
 
   dlclose(biblioteca);
   dlclose(radevavu);

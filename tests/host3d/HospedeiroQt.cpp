@@ -3,7 +3,7 @@
 // must show its windows in the host's application (it makes none of its own) and leave none of
 // them behind when the call returns.
 //
-//   host3d_qt_host <program folder> <K> [--nested]
+//   host3d_qt_host <program folder> <K> [--nested | --thread]
 //
 // Prints, per call, "result R", "variante V" and "windows N" (the top-level widgets that still exist
 // after the unload, the host's own included), and last "application kept" when the process's
@@ -13,6 +13,11 @@
 // timer may: NomesDarozoDaZuz (type 21), then CalcularZuz, whose refusal the host answers as a
 // person would (the message box accepted); it prints "nested families R", "nested result R",
 // "nested variante V" and "message TEXT", then closes the menu.
+//
+// With --thread a second thread of the host calls CalcularZuz while the menu is showing; the call
+// must be refused without a window (no window may open outside the application's thread): the
+// host prints "thread result R", "thread variante V" and "thread message TEXT" (what the library
+// wrote on standard error), then closes the menu.
 
 #include <dlfcn.h>
 
@@ -21,9 +26,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "host3d/CV_Pelvarn3D.h"
 
@@ -60,12 +70,40 @@ void ChamarDuranteOMenu(CvCalcularZuz calcular, CvNomesDarozoDaZuz darozo) {
   if (QWidget* menu = QApplication::activeModalWidget()) menu->close();
 }
 
+// A call of CalcularZuz from a thread of the host's own while the menu is showing, its standard
+// error read back from a file.
+void ChamarDeOutraLinha(CvCalcularZuz calcular) {
+  const std::string arquivo = "/tmp/host3d-qt-host-" + std::to_string(getpid()) + ".txt";
+  std::fflush(stderr);
+  const int salvo = dup(2);
+  if (std::FILE* f = std::fopen(arquivo.c_str(), "w")) {
+    dup2(fileno(f), 2);
+    std::fclose(f);
+  }
+  std::int32_t resultado = 0;
+  std::int32_t variante = -77;
+  std::thread linha([&] { resultado = calcular(nullptr, 0, nullptr, &variante); });
+  linha.join();
+  std::fflush(stderr);
+  dup2(salvo, 2);
+  close(salvo);
+  std::ifstream entrada(arquivo);
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  std::remove(arquivo.c_str());
+  std::string mensagem = texto.str();
+  while (!mensagem.empty() && mensagem.back() == '\n') mensagem.pop_back();
+  std::printf("thread result %d\nthread variante %d\nthread message %s\n", resultado, variante, mensagem.c_str());
+  if (QWidget* menu = QApplication::activeModalWidget()) menu->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool aninhada = argc == 4 && std::string(argv[3]) == "--nested";
-  if (argc != 3 && !aninhada) {
-    std::fputs("usage: host3d_qt_host <program folder> <K> [--nested]\n", stderr);
+  const bool deOutraLinha = argc == 4 && std::string(argv[3]) == "--thread";
+  if (argc != 3 && !aninhada && !deOutraLinha) {
+    std::fputs("usage: host3d_qt_host <program folder> <K> [--nested | --thread]\n", stderr);
     return 2;
   }
   const std::string pasta = argv[1];
@@ -83,6 +121,7 @@ int main(int argc, char** argv) {
     auto darozo = reinterpret_cast<CvNomesDarozoDaZuz>(dlsym(biblioteca, "NomesDarozoDaZuz"));
     if (calcular == nullptr || darozo == nullptr) return 1;
     if (aninhada) QTimer::singleShot(200, [calcular, darozo] { ChamarDuranteOMenu(calcular, darozo); });
+    if (deOutraLinha) QTimer::singleShot(200, [calcular] { ChamarDeOutraLinha(calcular); });
     std::int32_t variante = -77;
     const std::int32_t resultado = calcular(nullptr, 0, nullptr, &variante);
     std::printf("result %d\nvariante %d\n", resultado, variante);

@@ -295,6 +295,46 @@ TEST_F(Atualizador, TransportRefusesUntrustedServersAndRedirectsOffTheOrigin) {
   for (const std::string& pedido : servidor_->Pedidos()) EXPECT_EQ(pedido.find(".."), std::string::npos) << pedido;
 }
 
+// A server that drips its answer: Qt's transfer timeout restarts with each byte, so only the
+// updater's own bounds end the download, and the log names the one that did. The bounds here:
+// 1.5 s in all, at least 20 bytes/s over each 0.5 s. One byte every 200 ms is 5 bytes/s; one
+// every 5 ms is fast enough, but the padded manifest of 2,000 bytes needs 10 s.
+TEST_F(Atualizador, ADownloadThatDripsEndsAtItsDeadlineOrItsMinimumRate) {
+  AjustesAtualizacao ajustes = Ajustes();
+  ajustes.limites = {1500, 500, 20};
+  const std::string manifesto = Manifesto("4.0.2.0", "setup", std::string(2000, 'x'));
+  const struct {
+    const char* nome;
+    int intervaloMs;
+    const char* causa;  // what the log says ended it; "" for a download that ends well
+    Textos mensagens;
+    int codigo;
+  } casos[] = {
+      {"too slow", 200, "minimum rate: fewer than 20 bytes/s over 0.5 s", {kSemInformacoes}, 0},
+      {"never ends", 5, "overall deadline: the download ran 1.5 s without ending", {kSemInformacoes}, 0},
+      {"at once", 0, "", {"A versão instalada já é a mais recente."}, 1},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Publicar(manifesto, Material().assinante);
+    servidor_->Definir(std::string(kBase) + "/" + kInfo, {200, manifesto, {}, caso.intervaloMs});
+    const auto inicio = std::chrono::steady_clock::now();
+    const Fim fim = Rodar(Argumentos("4.0.2.0"), ajustes);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(8));
+    EXPECT_EQ(fim.mensagens, caso.mensagens);
+    EXPECT_EQ(fim.codigo, caso.codigo);
+    Textos falhas;
+    for (const std::string& linha : fim.log)
+      if (linha.find(" falhou: ") != std::string::npos) falhas.push_back(linha);
+    if (*caso.causa == '\0') {
+      EXPECT_EQ(falhas, Textos{});
+    } else {
+      ASSERT_EQ(falhas.size(), 1u) << ::testing::PrintToString(fim.log);
+      EXPECT_TRUE(falhas[0].ends_with(caso.causa)) << falhas[0];
+    }
+  }
+}
+
 TEST_F(Atualizador, TheSetupRunsOnlyWhenItsSizeAndDigestHold) {
   const std::string bom = Setup("exit 0");
   std::string outroConteudo = bom;
@@ -459,6 +499,28 @@ int PortaFechada() {
   ::getsockname(s, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
   ::close(s);
   return ntohs(endereco.sin_port);
+}
+
+// A run that was killed leaves its private folder with the manifest it was reading; the next run
+// removes it at its start, whatever it goes on to do, and leaves a live run's folder alone.
+TEST_F(Atualizador, TheFolderOfAKilledRunIsRemovedByTheNextRun) {
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(filho, nullptr, 0), filho);
+  const fs::path morta = pasta_ / "tmp" / ("update-" + std::to_string(filho) + "-Ab12Cd");
+  const fs::path viva = pasta_ / "tmp" / ("update-" + std::to_string(::getppid()) + "-Ef34Gh");
+  for (const fs::path& pasta : {morta, viva}) {
+    fs::create_directories(pasta);
+    fs::permissions(pasta, fs::perms::owner_all, fs::perm_options::replace);
+    GravarTudo(pasta / "1234.dat", "produto=Pelvarn\n");
+  }
+  AjustesAtualizacao semChave = Ajustes();
+  semChave.chaves.clear();
+  EXPECT_EQ(ExecutarAtualizador({Argumentos("4.0.2.0", "1"), semChave, [] { FAIL() << "no run expected"; }}), 0);
+  EXPECT_FALSE(fs::exists(morta));
+  EXPECT_TRUE(fs::exists(viva / "1234.dat"));
+  fs::remove_all(viva);
 }
 
 TEST_F(Atualizador, StartSaysWhenNotConfiguredAndIsSilentWhenTheServerIsUnreachable) {

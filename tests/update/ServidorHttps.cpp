@@ -3,13 +3,16 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <openssl/ssl.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace pelvarn::update::teste {
 
@@ -33,6 +36,9 @@ std::string TextoStatus(int status) {
 }  // namespace
 
 ServidorHttps::ServidorHttps(const std::filesystem::path& certificado, const std::filesystem::path& chave) {
+  // A client that goes away while an answer is written (a download the updater stopped) makes the
+  // write fail, not the test process end.
+  ::signal(SIGPIPE, SIG_IGN);
   SSL_CTX* contexto = SSL_CTX_new(TLS_server_method());
   contexto_ = contexto;
   if (contexto == nullptr || SSL_CTX_use_certificate_chain_file(contexto, certificado.c_str()) != 1 ||
@@ -115,9 +121,21 @@ void ServidorHttps::Atender(int conexao) {
                           "\r\nContent-Length: " + std::to_string(resposta.corpo.size()) +
                           "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n";
       if (!resposta.local.empty()) texto += "Location: " + resposta.local + "\r\n";
-      texto += "\r\n" + resposta.corpo;
-      for (std::size_t enviado = 0; enviado < texto.size();) {
-        const int n = SSL_write(ssl, texto.data() + enviado, static_cast<int>(texto.size() - enviado));
+      texto += "\r\n";
+      const std::size_t cabecalho = texto.size();
+      texto += resposta.corpo;
+      for (std::size_t enviado = 0; enviado < texto.size() && !parar_;) {
+        std::size_t pedaco = texto.size() - enviado;
+        if (resposta.intervaloMs > 0) {
+          // The head at once, the body at the answer's pace.
+          if (enviado < cabecalho) {
+            pedaco = cabecalho - enviado;
+          } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(resposta.intervaloMs));
+            pedaco = 1;
+          }
+        }
+        const int n = SSL_write(ssl, texto.data() + enviado, static_cast<int>(pedaco));
         if (n <= 0) break;
         enviado += static_cast<std::size_t>(n);
       }

@@ -17,6 +17,9 @@ struct RespostaHttp {
   int status = 200;
   std::string corpo;
   std::string local;  // Location of a redirect
+  // The body sent one byte at a time, this many milliseconds apart (0: at once), as a server that
+  // stalls does.
+  int intervaloMs = 0;
 };
 
 class ServidorHttps {

@@ -158,7 +158,7 @@ TEST_F(FavoritosWizard, ReadOnlyProgramFolderKeepsFavouritesInTheUsersCopy) {
   int linhas = 0;
   Abrir("[ 1 x 1 x 1", [&](TFrm_GR_Dim& f) {
     linhas = f.LstBx_Favoritos->Items().Count();
-    Ok(f);
+    Cancelar(f);
   });
   EXPECT_EQ(linhas, 2);
 }

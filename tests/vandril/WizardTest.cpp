@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "tests/vandril/AmbienteWizard.h"
@@ -32,8 +33,7 @@ TEST_F(Wizard, OpensOnTheDesignationsTypeAndFields) {
   };
   const std::vector<Caso> casos = {
       {"CART 100 x 50 x 20 x 2", "Cartola (F.F.)", {"100", "50", "20", "2", ""}, "CART 100 x 50 x 20 x 2"},
-      // Empty: the first type, its fields turned into zeros.
-      {"", "U   (Formado a frio)", {"0", "0", "", "0", ""}, "[ 0 x 0 x 0"},
+
       {"2L 50 x 5 x 10 TR 2", "2 Cantoneiras (F.F.) opostas pelas abas", {"50", "", "", "5", "10"}, "2L 50 x 5 x 10"},
       {"ILAM 310 x 52", "Perfil I Laminado", {"305", "129", "13.8", "10.9", ""}, "ILAM 310 x 52"},
       {"RED 20", "Redondo", {"20", "", "", "", ""}, "RED 20"},
@@ -60,6 +60,60 @@ TEST_F(Wizard, OpensOnTheDesignationsTypeAndFields) {
   }
 }
 
+// OK confirms only a profile whose area, moment of inertia and dimensions are positive and finite
+// as the floats handed back: an empty or unknown designation (area 0), dimensions that are no
+// number, negative or beyond a float, and a host whose records say NaN for "habilitado" (the
+// type then read gave a negative area). The message is shown, the window stays open, and the
+// Cancel that follows hands nothing back. The controls are confirmed.
+TEST_F(Wizard, OkConfirmsOnlyAProfileWithPositiveFiniteProperties) {
+  constexpr const char* kMensagem =
+      "Perfil inválido: a área, o momento de inércia e as dimensões do perfil devem ser números positivos.";
+  struct Caso {
+    std::string designacao;
+    std::string digitado;  // typed into d after opening ("" for nothing)
+    bool habilitadoNaN;
+    bool confirmado;
+  };
+  const std::vector<Caso> casos = {
+      {"", "", false, false},                        // the first type with zeros: "[ 0 x 0 x 0"
+      {"W 1e308 x 1e308", "", false, false},
+      {"W nan x nan", "", false, false},
+      {"W -310 x -38.7", "", false, false},
+      {"[ 100 x 50 x 2", "-5", false, false},        // d reads as nothing
+      {"[ 100 x 50 x 2", "1e39", false, false},      // beyond a float
+      {"CART 100 x 50 x 20 x 2", "", true, false},
+      {"[ 100 x 50 x 2", "", false, true},
+      {"ILAM 310 x 52", "", false, true},
+      {"W 1100 x 499", "", false, true},             // the catalogue's largest W
+      {"2L 50 x 5 x 10 TR 2", "", false, true},      // B, the gap, given
+      {"RED 20", "", false, true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.designacao + " / " + caso.digitado);
+    if (caso.habilitadoNaN)
+      for (int i = 0; i < VANDRIL_TIPOS; ++i) registros[i].habilitado = std::nanf("");
+    for (int i = 0; i < VANDRIL_REGISTROS; ++i) registros[i].valor = 777.0f;
+    servicos.ClearLog();
+    bool aberta = false;
+    const Resultado r = Abrir(caso.designacao, [&](TFrm_GR_Dim& f) {
+      if (!caso.digitado.empty()) f.Edt_d->UserEdit(caso.digitado);
+      Ok(f);
+      aberta = f.ModalResult() == vcl::mrNone;
+      if (aberta) Cancelar(f);
+    });
+    EXPECT_EQ(r.confirmado, caso.confirmado);
+    EXPECT_EQ(aberta, !caso.confirmado) << "a refused OK keeps the window open";
+    EXPECT_EQ(servicos.LogTexts(), caso.confirmado ? std::vector<std::string>{} : std::vector<std::string>{kMensagem});
+    if (!caso.confirmado) {
+      EXPECT_EQ(r.designacao, caso.designacao);
+      for (int i = 0; i < VANDRIL_REGISTROS; ++i) EXPECT_EQ(registros[i].valor, 777.0f) << i;
+    } else {
+      for (int i = 0; i < VANDRIL_DIMENSOES; ++i) EXPECT_TRUE(std::isfinite(registros[i].valor)) << i;
+    }
+    for (int i = 0; i < VANDRIL_REGISTROS; ++i) registros[i].habilitado = i < VANDRIL_TIPOS ? 1.0f : -1.0f;
+  }
+}
+
 TEST_F(Wizard, CancelHandsNothingBack) {
   const Resultado r = Abrir("CART 100 x 50 x 20 x 2", [](TFrm_GR_Dim& f) {
     f.Edt_d->UserEdit("120");
@@ -80,8 +134,6 @@ TEST_F(Wizard, TypingRebuildsTheDesignationAndTheArea) {
     std::string designacao;
   };
   const std::vector<Caso> casos = {
-      {"-5", "-5", "[ 0 x 50 x 2"},           // the minus is let through, the field reads as nothing
-      {",", "", "[ 0 x 50 x 2"},              // a comma cannot be typed
       {"paste:12,5", "12,5", "[ 12.5 x 50 x 2"},
       {"12a", "12", "[ 12 x 50 x 2"},
   };
@@ -157,7 +209,7 @@ TEST_F(Wizard, PictureStepsThroughTheEnabledTypes) {
     vistos.push_back(f.Edt_d->Text());
     f.Img_Perfil->DispatchMouseDown(vcl::mbRight, {}, 5, 5);
     vistos.push_back(f.cb_desvia->Text());
-    Ok(f);
+    Cancelar(f);
   });
   EXPECT_EQ(vistos, (std::vector<std::string>{"VS", "VS", "", "2U (F.F.)  opostos pelas mesas"}));
 }
@@ -170,7 +222,8 @@ TEST_F(Wizard, OkWritesTheDimensionRecords) {
   // The caller's memory: never more than 99 characters and a NUL.
   form.reset();
   char designacao[VANDRIL_CAMPO], area[VANDRIL_CAMPO], inercia[VANDRIL_CAMPO];
-  std::memset(designacao, 'W', sizeof designacao);  // no NUL: read as its first 99 characters
+  std::memset(designacao, ' ', sizeof designacao);  // no NUL: read as its first 99 characters
+  std::memcpy(designacao, "RED 20", 6);
   std::strcpy(area, "2");
   std::strcpy(inercia, "");
   servicos.QueueModal("TFrm_GR_Dim", [](vcl::TForm& f) { Ok(dynamic_cast<TFrm_GR_Dim&>(f)); });

@@ -34,6 +34,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <limits.h>
+#include <locale.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -264,9 +265,25 @@ static void EscreverTextos(FILE* s, const CvTextos* t) {
   for (i = 0; i < t->quantidade; ++i) fprintf(s, "%s\n", t->linhas[i]);
 }
 
+/* The numbers a host writes are read back by programs: '.' as the decimal point, whatever locale
+ * the process took meanwhile (a Qt application sets the user's). The calling thread writes in the C
+ * locale until the returned one is given back to FimLocaleC. */
+static locale_t InicioLocaleC(locale_t* c) {
+  *c = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+  return *c != (locale_t)0 ? uselocale(*c) : (locale_t)0;
+}
+
+static void FimLocaleC(locale_t anterior, locale_t c) {
+  if (c == (locale_t)0) return;
+  uselocale(anterior);
+  freelocale(c);
+}
+
 static void EscreverRegistros(FILE* s, const Registros* r) {
   int i;
   int32_t j;
+  locale_t localeC;
+  const locale_t anterior = InicioLocaleC(&localeC);
   for (i = 0; i < r->quantidade; ++i) {
     const Registro* g = &r->itens[i];
     fprintf(s, "[ligacao.%d]\ntipo=%d\nvariante=%d\nestado=%d\nverificada=%d\nsdrd=%.6g\n", g->k, g->registro.tipo,
@@ -285,6 +302,7 @@ static void EscreverRegistros(FILE* s, const Registros* r) {
       fprintf(s, "sdrd=%.6g\n", c->sdrd);
     }
   }
+  FimLocaleC(anterior, localeC);
 }
 
 static int ExecutarRegistros(const Exportacoes* e, const Opcoes* o) {
@@ -343,11 +361,14 @@ static int Chamar(const Exportacoes* e, const Opcoes* o) {
     l.acos = &acos;
     l.tipo = o->tipo;
     l.variante = o->variante;
+    locale_t localeC, anterior;
     printf("result %d\n", e->elementos(&l));
+    anterior = InicioLocaleC(&localeC);
     for (i = 0; i < acos.quantidade; ++i) {
       const EST_aco* a = (const EST_aco*)acos.itens[i];
       printf("%s|%s|%g|%g\n", a->elemento, a->aco, a->fy, a->fu);
     }
+    FimLocaleC(anterior, localeC);
     CvLiberarAcos(&acos);
   } else if (strcmp(o->acao, "mode") == 0) {
     CvLista vazia = {NULL, 0, 0};

@@ -111,11 +111,14 @@ std::optional<std::string> ProblemaSaida(const std::string& caminho) {
   return std::nullopt;
 }
 
+// "cannot be written: " and the system's reason.
+std::string NaoGravado(int erro) { return "cannot be written: " + std::generic_category().message(erro); }
+
 std::optional<std::string> EscreverArquivo(const std::string& caminho, const std::string& conteudo) {
   // A file that cannot be written whole leaves the old one as it was; a device or a FIFO is
   // written in place, never replaced.
   int erro = 0;
-  if (!sys::WriteFileAtomically(caminho, conteudo, &erro)) return "cannot be written";
+  if (!sys::WriteFileAtomically(caminho, conteudo, &erro)) return NaoGravado(erro);
   return std::nullopt;
 }
 
@@ -128,11 +131,15 @@ std::optional<std::string> LerArquivo(const fs::path& caminho) {
   return texto.str();
 }
 
-// An output made complete in the run's private folder replaces the file asked for in one step.
+// An output made complete in the run's private folder replaces the file asked for in one step. It
+// is copied piece by piece (never held whole: a shortage of memory cannot cut it), every read and
+// write checked and its size compared; the file asked for is untouched when any of it fails.
 std::optional<std::string> EntregarArquivo(const fs::path& pronto, const std::string& caminho) {
-  const std::optional<std::string> conteudo = LerArquivo(pronto);
-  if (!conteudo) return "was not made";
-  return EscreverArquivo(caminho, *conteudo);
+  std::error_code existe;
+  if (!fs::is_regular_file(pronto, existe)) return "was not made";
+  int erro = 0;
+  if (!sys::CopyFileAtomically(pronto, caminho, &erro)) return NaoGravado(erro);
+  return std::nullopt;
 }
 
 // ----- Outputs that would land on the run's own files
@@ -420,8 +427,13 @@ bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, const fs::path&
     // The report window never replaces a file (it takes the next free numbered name): the report
     // is saved in the run's private folder and replaces the file asked for from there.
     const fs::path provisorio = pastaPrivada / "relatorio.rtf";
-    if (!formulario.Relatorio()->SalvarRelatorio(provisorio.string()) || EntregarArquivo(provisorio, *opcoes.rtf)) {
+    // A report that cannot be saved in the private folder says why in its own message.
+    if (!formulario.Relatorio()->SalvarRelatorio(provisorio.string())) {
       Erro(erros, *opcoes.rtf + ": the report could not be saved");
+      return false;
+    }
+    if (const auto problema = EntregarArquivo(provisorio, *opcoes.rtf)) {
+      Erro(erros, *opcoes.rtf + ": the report could not be saved: " + *problema);
       return false;
     }
   }
@@ -600,8 +612,8 @@ int ExecutarTercas(const OpcoesLote& opcoes, const RecursosPrograma& recursos, s
       fs::remove(provisorio, erro);
       motor.Vuzarodr();
       const std::string nome = nomeDoDesenho(static_cast<std::size_t>(escritos) + 1);
-      if (!fs::is_regular_file(provisorio, erro) || EntregarArquivo(provisorio, nome)) {
-        Erro(erros, nome + ": the drawing \"" + d.titulo + "\" was not written");
+      if (const auto problema = EntregarArquivo(provisorio, nome)) {
+        Erro(erros, nome + ": the drawing \"" + d.titulo + "\" was not written: " + *problema);
         return kSaidaErro;
       }
       ++escritos;
@@ -664,9 +676,8 @@ int ExecutarVigaMista(const OpcoesLote& opcoes, const RecursosPrograma& recursos
     Erro(erros, *opcoes.ac + ": the drawing failed: " + falha.what());
     return kSaidaErro;
   }
-  std::error_code erro;
-  if (!fs::is_regular_file(provisorio, erro) || EntregarArquivo(provisorio, *opcoes.dxf)) {
-    Erro(erros, *opcoes.dxf + ": the drawing was not written");
+  if (const auto problema = EntregarArquivo(provisorio, *opcoes.dxf)) {
+    Erro(erros, *opcoes.dxf + ": the drawing was not written: " + *problema);
     return kSaidaErro;
   }
   saida << "drawn\t1\n";

@@ -728,24 +728,25 @@ std::string CvxDXFExport::WriteToString() {
 }
 
 bool CvxDXFExport::SaveToFile(const std::string& path) {
-  const auto refuse = [] {
+  // The message says why, in the system's words, when the system gave a reason.
+  const auto refuse = [](const std::string& reason) {
     ShowDrawingMessage(
         "Erro ao abrir o arquivo DXF.\nVerifique se o arquivo n\xC3\xA3o est\xC3\xA1 aberto e que tenha privil\xC3\xA9gios de "
-        "grava\xC3\xA7\xC3\xA3o.",
+        "grava\xC3\xA7\xC3\xA3o." + (reason.empty() ? std::string() : "\n\n" + reason),
         "Erro", vxMessageIcon::Error);
     return false;
   };
-  if (path.empty()) return refuse();
+  if (path.empty()) return refuse({});
   // Written in pieces to a file beside the drawing, which replaces it only when complete: a full
   // disk or an error of an object leaves the previous drawing as it was.
   sys::AtomicFileWriter file(path);
-  if (!file.ok()) return refuse();
+  if (!file.ok()) return refuse(file.ErrorText());
   try {
     WriteSections([&](std::string_view bytes) { return file.Write(bytes); });
   } catch (const OutputFailed&) {
-    return refuse();
+    return refuse(file.ok() ? std::string() : file.ErrorText());
   }
-  if (!file.Commit()) return refuse();
+  if (!file.Commit()) return refuse(file.ErrorText());
   return true;
 }
 

@@ -49,6 +49,72 @@ ErroDeConversao ErroDeConversao::ValorDesconhecido(std::string_view chave, std::
                          ")");
 }
 
+ErroDeConversao ErroDeConversao::NaoPositivo(std::string_view chave, std::string_view texto) {
+  return ErroDeConversao("'" + TextoVisivel(texto) + "' is not above zero (" + TextoVisivel(chave) + ")");
+}
+
+ErroDeConversao ErroDeConversao::VaoLongoDemais(std::string_view chave, std::string_view texto, double maximoM) {
+  return ErroDeConversao("'" + TextoVisivel(texto) + "' is beyond the longest span of " + text::FloatToStr(maximoM) +
+                         " m (" + TextoVisivel(chave) + ")");
+}
+
+namespace {
+
+// What a value of the parameter lines must be.
+enum class Faixa {
+  Positiva,     // a size (mm, cm) or a count of parts
+  NaoNegativa,  // a count that may be none
+  Vao,          // the span, m: positive, at most kVaoMaximoM
+};
+struct LimiteDoParametro {
+  std::string_view chave;
+  Faixa faixa;
+};
+constexpr LimiteDoParametro kLimitesDaViga[] = {
+    {"Edit1->Vao", Faixa::Vao},
+    {"Quantidade", Faixa::Positiva},
+    {"Vg_Quantidade", Faixa::NaoNegativa},
+    {"nconectores", Faixa::Positiva},
+    {"dis_conectores", Faixa::Positiva},
+    {"Edit8->altura", Faixa::Positiva},
+    {"Edit9->largura_mesa", Faixa::Positiva},
+    {"Edit10->espessura_mesa", Faixa::Positiva},
+    {"Edit11->espessura_alma", Faixa::Positiva},
+    {"Edit12->largura_mesa_inf", Faixa::Positiva},
+    {"Edit13->espessura_mesa_inf", Faixa::Positiva},
+    {"Conec->d", Faixa::Positiva},
+    {"Conec->b", Faixa::Positiva},
+    {"Conec->t", Faixa::Positiva},
+    {"Conec->Diam", Faixa::Positiva},
+    {"Conec->H", Faixa::Positiva},
+    {"Conec->bf", Faixa::Positiva},
+    {"Conec->tf", Faixa::Positiva},
+    {"Conec->tw", Faixa::Positiva},
+    {"Conec->Lcs", Faixa::Positiva},
+};
+// The keys of a support, after its prefix ("Ap_", or "Ap_e_" and "Ap_d_" for distinct ends).
+constexpr std::string_view kMedidasDoApoio[] = {"bw", "bfc", "tw", "tfc", "bft", "tft", "sp_esp", "diam_parafuso",
+                                                "ab_parafuso", "af_parafuso", "cantff_aba", "cantff_esp",
+                                                "num_parafuso"};
+constexpr std::string_view kPrefixosDosApoios[] = {"Ap_", "Ap_e_", "Ap_d_"};
+
+void ExigeNaFaixa(const vcl::TStrings& lista, std::string_view chave, Faixa faixa) {
+  const std::string texto = lista.Values(chave);
+  if (texto.empty()) return;
+  const float v = Real(lista, chave);
+  if (faixa == Faixa::NaoNegativa ? v < 0.0F : !(v > 0.0F)) throw ErroDeConversao::NaoPositivo(chave, texto);
+  if (faixa == Faixa::Vao && v > kVaoMaximoM) throw ErroDeConversao::VaoLongoDemais(chave, texto, kVaoMaximoM);
+}
+
+}  // namespace
+
+void ExigeMedidasValidas(const vcl::TStrings& parametros) {
+  for (const LimiteDoParametro& l : kLimitesDaViga) ExigeNaFaixa(parametros, l.chave, l.faixa);
+  for (std::string_view prefixo : kPrefixosDosApoios)
+    for (std::string_view medida : kMedidasDoApoio)
+      ExigeNaFaixa(parametros, std::string(prefixo) + std::string(medida), Faixa::Positiva);
+}
+
 float TextoParaReal(std::string_view texto) {
   if (texto.empty()) return 0.0F;
   bool temDigito = false;
@@ -295,6 +361,7 @@ void CAcVuzarodmento::LeApoio(std::string_view prefixo, double& bw, double& bfc,
 void CAcVuzarodmento::LeParametros() {
   CV_AC_det& r = Dados;
   const vcl::TStrings& P = Parametros;
+  ac::ExigeMedidasValidas(P);
   r.apoios_distintos = P.Values("Ap_lado") != kLadoUnico;
   r.vao = ac::Real(P, "Edit1->Vao") * kMetro;
   const int comForma = ac::InteiroOuPadrao(P, "rb_st", 0);

@@ -35,6 +35,10 @@ class ErroDeConversao : public std::runtime_error {
   ErroDeConversao(std::string_view chave, std::string_view texto, std::string_view tipo);
   // "'<text>' is not a value the drawing knows (<key>)"
   static ErroDeConversao ValorDesconhecido(std::string_view chave, std::string_view texto);
+  // "'<text>' is not above zero (<key>)": a size or count of nothing
+  static ErroDeConversao NaoPositivo(std::string_view chave, std::string_view texto);
+  // "'<text>' is beyond the longest span of <max> m (<key>)"
+  static ErroDeConversao VaoLongoDemais(std::string_view chave, std::string_view texto, double maximoM);
 
  private:
   explicit ErroDeConversao(const std::string& mensagem) : std::runtime_error(mensagem) {}
@@ -45,6 +49,15 @@ class ErroDeConversao : public std::runtime_error {
 // and a sum of a few such products stay finite; beyond it a sum of two near the largest float would
 // already be infinite.
 inline constexpr double kMaiorModulo = 1e18;
+
+// The longest span of a composite beam the drawings take, m: far beyond any beam built, and a
+// sheet of that length is still drawn at a readable scale.
+inline constexpr double kVaoMaximoM = 200.0;
+
+// The sizes and counts of the parameter lines, checked when the lines are read: a size or count
+// written is above zero (the supported beams' count, not negative), the span within kVaoMaximoM.
+// An empty key is left to the reader of its drawing. Throws ErroDeConversao naming the key.
+void ExigeMedidasValidas(const vcl::TStrings& parametros);
 
 // The number of a text with '.' as decimal separator, whatever the process locale: 0 for an empty
 // text, a text holding any character outside "0123456789.-eE+" or without a digit; a text of those

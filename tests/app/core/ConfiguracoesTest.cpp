@@ -227,6 +227,51 @@ TEST_F(AppCoreConfiguracoes, DecimalsFromTheFileStayWithinTheDialogsRange) {
   }
 }
 
+// A value outside its meaning gives the default and is named: clearances and hole distances not
+// above zero or beyond any plate (NBR 8800:2008, 6.3.5 and 6.3.6: 150 mm of edge, 300 mm of
+// spacing, over the smallest bolt of 12.7 mm: 11.8 and 23.6 diameters), a friction coefficient
+// above class B's 0.50 (a negative one is no friction: 0), a font size outside 1 to 100. The
+// values within their meaning are taken.
+TEST_F(AppCoreConfiguracoes, ValuesOutsideTheirMeaningGiveTheDefaultAndAreNamed) {
+  struct Caso {
+    const char* linha;
+    std::vector<std::string> nomeadas;
+    float EST_zuz::*campo;
+    float lido;
+  };
+  const Caso casos[] = {
+      {"distCentroFuroChapa=1e38", {"distCentroFuroChapa"}, &EST_zuz::distCentroFuroChapa, 1.5f},
+      {"distCentroFuroChapa=12", {"distCentroFuroChapa"}, &EST_zuz::distCentroFuroChapa, 1.5f},
+      {"distCentroFuroChapa=0", {"distCentroFuroChapa"}, &EST_zuz::distCentroFuroChapa, 1.5f},
+      {"distCentroFuroChapa=11.8", {}, &EST_zuz::distCentroFuroChapa, 11.8f},
+      {"distEntreFuros=-3", {"distEntreFuros"}, &EST_zuz::distEntreFuros, 3.0f},
+      {"distEntreFuros=24", {"distEntreFuros"}, &EST_zuz::distEntreFuros, 3.0f},
+      {"distEntreFuros=23.6", {}, &EST_zuz::distEntreFuros, 23.6f},
+      {"rh=-1e38", {"rh"}, &EST_zuz::rh, 20.0f},
+      {"rv=0", {"rv"}, &EST_zuz::rv, 20.0f},
+      {"rv=1001", {"rv"}, &EST_zuz::rv, 20.0f},
+      {"rv=15", {}, &EST_zuz::rv, 15.0f},
+      {"ca=0.6", {"ca"}, &EST_zuz::ca, 0.33f},
+      {"ca=-0.33", {"ca"}, &EST_zuz::ca, 0.0f},  // no friction: the slip checks stop, never pass
+      {"ca=0", {}, &EST_zuz::ca, 0.0f},
+      {"ca=0.5", {}, &EST_zuz::ca, 0.5f},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.linha);
+    Escrever(std::string("[CONFIGURACOES]\r\n") + caso.linha + "\r\n");
+    EST_zuz zuz;
+    EXPECT_EQ(LerConfiguracoes(zuz, ini::TIniFile(Arquivo()), "", programa_), caso.nomeadas);
+    EXPECT_EQ(zuz.*caso.campo, caso.lido);
+  }
+  for (const char* fonte : {"2000000000", "0", "-5", "101"}) {
+    Escrever(std::string("[CONFIGURACOES]\r\nfontsize=") + fonte + "\r\nrh=-1\r\n");
+    EST_zuz zuz;
+    EXPECT_EQ(LerConfiguracoes(zuz, ini::TIniFile(Arquivo()), "", programa_), (std::vector<std::string>{"rh", "fontsize"}))
+        << fonte;
+    EXPECT_EQ(zuz.fontsize, 10) << fonte;
+  }
+}
+
 TEST_F(AppCoreConfiguracoes, FolderThatNoLongerExistsBecomesTheProgramFolder) {
   const fs::path apagada = pasta_ / "apagada";
   fs::create_directories(apagada);

@@ -49,14 +49,16 @@ TEST(AppCoreTextoParaReal, RoundsToSinglePrecision) {
 }
 
 // What a file puts into an input: kept when the calculation reads it as the number it shows,
-// otherwise empty (the report would print "-inf" or "1,5" while the value block held 0).
+// otherwise empty (the report would print "1,5" while the value block held 0); a value no float
+// holds is kept, for the input's rule to refuse (empty, it would take the form's default).
 TEST(AppCoreTextoDeEntradaLido, KeepsNumbersAndEmptiesWhatIsNoNumberOfTheInput) {
   const struct {
     const char* lido;
     const char* mostrado;
   } casos[] = {{"740", "740"},   {"-12.5", "-12.5"}, {"1.5e3", "1.5e3"}, {"", ""},     {"0", "0"},
-               {"-inf", ""},     {"nan", ""},        {"1,5", ""},        {"abc", ""},  {" 12", ""},
-               {"1.2.3", ""},    {"1e39", ""},       {"-", ""},          {"e", ""},    {"1e-50", "1e-50"}};
+               {"-inf", "-inf"}, {"nan", "nan"},     {"1,5", ""},        {"abc", ""},  {" 12", ""},
+               {"1.2.3", ""},    {"1e39", "1e39"},   {"-", ""},          {"e", ""},    {"1e-50", "1e-50"},
+               {"1e300", "1e300"}, {"INF", "INF"},   {"1e400", "1e400"}, {"1e-400", "1e-400"}, {"infinito", ""}};
   for (const auto& c : casos) EXPECT_EQ(TextoDeEntradaLido(c.lido), c.mostrado) << "'" << c.lido << "'";
 }
 

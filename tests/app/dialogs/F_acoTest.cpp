@@ -219,7 +219,7 @@ TEST_F(DialogsAco, OkRefusesARowWithoutValidStrengths) {
     const char* fu;
   };
   const Caso casos[] = {{"0", "400"}, {"250", "0"}, {"", "400"}, {"-250", "400"}, {"250", "1.2.3"},
-                        {"1e39", "400"}};
+                        {"1e39", "400"}, {"1e20", "1e20"}, {"1001", "1100"}, {"250", "1e39"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.fy) + " / " + c.fu);
     Tfaco dialogo(nullptr);

@@ -214,6 +214,8 @@ TEST_F(DialogsConfig, AZeroClearanceKeepsTheDialogOpen) {
   const Caso casos[] = {
       {true, "0", "20", "ed_rv"},      {true, "", "20", "ed_rv"},     {true, "1.2.3", "20", "ed_rv"},
       {true, "15", "0.0", "ed_rh"},    {true, "15", "1e50", "ed_rh"}, {true, "15", "25", ""},
+      // Outside the clearance's meaning, as the settings file is read.
+      {true, "-20", "20", "ed_rv"},    {true, "15", "1e38", "ed_rh"}, {true, "1001", "20", "ed_rv"},
       {false, "0", "0", ""},
   };
   for (const Caso& c : casos) {
@@ -360,14 +362,18 @@ TEST_F(DialogsConfig, TheDecimalsRunFromOneToFive) {
 }
 
 // A hole distance that is no number keeps the dialog open on "Furação" before anything is stored.
+// A hole distance that is no number, or none a plate can have (not above zero, or beyond the
+// largest edge distance or spacing of NBR 8800:2008, 6.3.5 and 6.3.6, for the smallest bolt).
 TEST_F(DialogsConfig, AHoleDistanceThatIsNoNumberKeepsTheDialogOpen) {
-  for (const char* entrada : {"Edit4", "Edit5"}) {
-    SCOPED_TRACE(entrada);
+  const std::pair<const char*, const char*> casos[] = {{"Edit4", "1.5.2"}, {"Edit5", "1.5.2"}, {"Edit4", "1e38"},
+                                                       {"Edit4", "0"},     {"Edit5", "-3"},    {"Edit5", "24"}};
+  for (const auto& [entrada, texto] : casos) {
+    SCOPED_TRACE(std::string(entrada) + " " + texto);
     zuz = EST_zuz{};
     auto dialogo = Abrir();
     services.QueueModal("Tfconfig", [&](vcl::TForm&) {
       dialogo->cbx_forc->UserSelect(1);
-      dialogo->Find<vcl::TEdit>(entrada)->SetText("1.5.2");
+      dialogo->Find<vcl::TEdit>(entrada)->SetText(texto);
       dialogo->bit_ok->Click();
       EXPECT_FALSE(dialogo->ModalEnded());
       EXPECT_EQ(dialogo->PageControl1->ActivePage(), dialogo->ts_furacao);

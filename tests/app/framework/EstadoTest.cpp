@@ -401,6 +401,21 @@ TEST_F(FrameworkEstado, SalvarDizQuaisEntradasPerderamCaracteres) {
   }
 }
 
+// A project read from a UTF-8 file keeps the user's own section [NOTAS]; its texts that
+// Windows-1252 cannot hold become "?" on save too, and the warning names them: the key of a
+// "key=value" line, the section of a line of free text.
+TEST_F(FrameworkEstado, SalvarNomeiaTambemAsNotasDoUsuarioQuePerderamCaracteres) {
+  const fs::path projeto = EscreverProjeto("notas.kxn", 3, {"[NOTAS]", "revisao=Δ 2", "Conferir → cliente", "ok=sim"});
+  auto f = NovoFormulario(3, projeto.string());
+  f->Entrada(1)->SetText("42");
+  f->Salvar1Click(f->Salvar1);
+  EXPECT_EQ(servicos.LogTexts(),
+            std::vector<std::string>{"Alguns caracteres não podem ser gravados no arquivo do projeto (Windows-1252) e "
+                                     "foram substituídos por \"?\" em: revisao, [NOTAS]."});
+  EXPECT_EQ(ini::TIniFile(projeto).ReadString("NOTAS", "revisao", ""), "? 2");
+  EXPECT_EQ(ini::TIniFile(projeto).ReadString("NOTAS", "ok", ""), "sim");
+}
+
 // "Salvar" without a project asks for a name; cancelling it leaves the form modified, so the
 // work is still offered for saving when the form closes.
 TEST_F(FrameworkEstado, SalvarCanceladoContinuaModificado) {
@@ -603,6 +618,27 @@ TEST_F(FrameworkEstado, ArquivosRecentes) {
   servicos.ClearLog();
   f->r1->Click();
   EXPECT_EQ(servicos.LogTexts(), std::vector<std::string>{"Não é possível abrir arquivo!"});
+}
+
+// A project saved under a name with a line break is saved, but never enters the recent files: the
+// settings file's line would give back another path, and the menu would show two lines.
+TEST_F(FrameworkEstado, CaminhoComQuebraDeLinhaNaoEntraNosRecentes) {
+  auto f = NovoFormulario();
+  const fs::path comum = pasta.parent_path() / "comum";
+  servicos.QueueFile(comum.string());
+  ASSERT_TRUE(f->SalvarComo());
+  for (const char* nome : {"duas\nlinhas", "retorno\rcarro"}) {
+    SCOPED_TRACE(nome);
+    const fs::path p = pasta.parent_path() / nome;
+    servicos.QueueFile(p.string());
+    ASSERT_TRUE(f->SalvarComo());
+    EXPECT_TRUE(fs::exists(p.string() + ".kxn"));
+    std::vector<std::string> lista;
+    f->ArquivosRecentes(lista, kLerRecentes);
+    EXPECT_EQ(lista, std::vector<std::string>{comum.string() + ".kxn"});
+    EXPECT_EQ(f->r0->Caption(), comum.string() + ".kxn");
+    fs::remove(p.string() + ".kxn");
+  }
 }
 
 TEST_F(FrameworkEstado, TituloTerminaComOCaminhoEntreColchetes) {

@@ -69,6 +69,19 @@ TEST_F(FrameworkFormulario, SemConfiguracoesUsaOsPadroes) {
   EXPECT_EQ(z.filepath, (pasta / "").string());
 }
 
+// A settings file whose values have no meaning: the form takes the defaults and says which keys.
+TEST_F(FrameworkFormulario, ConfiguracoesSemSentidoNomeadasEPadroes) {
+  EscreverConfiguracoes({"distCentroFuroChapa=1e38", "rh=-1e38", "fontsize=2000000000", "rv=25"});
+  auto f = NovoFormulario();
+  EXPECT_EQ(servicos.LogTexts(),
+            std::vector<std::string>{"O arquivo de configurações tem valores sem sentido, substituídos pelo padrão: "
+                                     "rh, distCentroFuroChapa, fontsize."});
+  EXPECT_EQ(f->Zuz().distCentroFuroChapa, 1.5f);
+  EXPECT_EQ(f->Zuz().rh, 20.0f);
+  EXPECT_EQ(f->Zuz().fontsize, 10);
+  EXPECT_EQ(f->Zuz().rv, 25.0f);
+}
+
 TEST_F(FrameworkFormulario, RunMostraOFormularioModalmente) {
   auto f = NovoFormulario();
   servicos.QueueModal("TfTeste", [](vcl::TForm& form) { form.Close(); });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +46,29 @@ TEST(TextosHost, SegueAsRegrasDeTStrings) {
     EXPECT_EQ(host.Linhas().Lines(), caso.depois) << caso.nome;
     CvTextosLiberar(&textos);
   }
+}
+
+// A host list whose count is negative, above its room, or without lines is never read or
+// written: the adapter refuses it before it touches a line, and the list stays as it was.
+TEST(TextosHost, ListaQuebradaRecusadaSemEscrever) {
+  char linha[] = "Edit1=1";
+  char* linhas[] = {linha};
+  struct Caso {
+    const char* nome;
+    CvTextos textos;
+  };
+  const Caso casos[] = {
+      {"quantidade negativa", {nullptr, -1, 0}},
+      {"quantidade acima da capacidade", {linhas, 3, 1}},
+      {"linhas nulas com quantidade", {nullptr, 3, 3}},
+      {"espaco sem linhas", {nullptr, 0, 8}},
+  };
+  for (const Caso& caso : casos) {
+    CvTextos textos = caso.textos;
+    EXPECT_THROW(TextosHost{&textos}, std::invalid_argument) << caso.nome;
+    EXPECT_EQ(std::memcmp(&textos, &caso.textos, sizeof textos), 0) << caso.nome;
+  }
+  EXPECT_STREQ(linha, "Edit1=1");
 }
 
 TEST(FormatoCasasEIndiceDoItem, Limites) {
@@ -145,6 +169,23 @@ TEST_F(FrameworkHospedeiro, UnidadesAusentesOuInvalidas) {
   EXPECT_EQ(f->Zuz().forca, 0) << "kgf";
   EXPECT_EQ(f->Zuz().comprimento, 1) << "cm";
   EXPECT_EQ(f->Zuz().casas, 3);
+}
+
+// The host's CasasDecimais is held to what the settings file's "casas" may say (0 to 5): two
+// billion decimals would build a number format of two billion characters.
+TEST_F(FrameworkHospedeiro, CasasDecimaisDoHostLimitadasComoAsDasConfiguracoes) {
+  struct Caso {
+    const char* valor;
+    int casas;
+    const char* formato;
+  };
+  const Caso casos[] = {{"2000000000", 5, "0.#####"}, {"-7", 0, "0."}, {"5", 5, "0.#####"}, {"0", 0, "0."}};
+  for (const Caso& caso : casos) {
+    RegistroHostTeste r(3, {std::string("CasasDecimais=") + caso.valor});
+    auto f = NoRegistro(r);
+    EXPECT_EQ(f->Zuz().casas, caso.casas) << caso.valor;
+    EXPECT_EQ(f->FormatoNumero(), caso.formato) << caso.valor;
+  }
 }
 
 // The host's zero forces stay in its lists; a run gets "1" for them.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host3d/CV_Pelvarn3D.h"
+#include "platform/sys/RegistrosC.h"
 
 namespace pelvarn::testing {
 

@@ -176,6 +176,11 @@ TEST_F(FrameworkVerificacao, EntradaInvalidaNaoIniciaAVerificacaoEDizPorQue) {
       {1, "-3", "Valor inválido em Tensão de escoamento: o valor deve ser maior que zero"},  // Tag 1
       {2, "-0.5", "Valor inválido em Tensão de ruptura: o valor não pode ser negativo"},     // Tag 0
       {2, "", "Valor inválido em Tensão de ruptura: o campo está vazio"},
+      // A value no float holds, whatever the rule (a project file can hold it).
+      {1, "1e39", "Valor inválido em Tensão de escoamento: o valor não é um número finito"},
+      {2, "nan", "Valor inválido em Tensão de ruptura: o valor não é um número finito"},
+      {2, "-inf", "Valor inválido em Tensão de ruptura: o valor não é um número finito"},
+      {2, "1e300", "Valor inválido em Tensão de ruptura: o valor não é um número finito"},
   };
   for (const Caso& caso : casos) {
     auto f = FormularioPronto();

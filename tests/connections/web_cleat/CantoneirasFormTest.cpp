@@ -254,6 +254,21 @@ TEST_F(WebCleatCantoneirasForm, ABoltCountNoIntHoldsIsRefusedWithoutAQuestion) {
   }
 }
 
+// A row of bolts longer than the beam is deep is refused at once (type 50 with 2147483520 bolts
+// ran 9 s and passed).
+TEST_F(WebCleatCantoneirasForm, ABoltRowLongerThanTheBeamIsRefusedWithoutAQuestion) {
+  for (const char* n : {"2147483520", "1000"}) {
+    auto f = Abrir<Tflig5>();
+    PreencherValido(*f);
+    f->Entrada(18)->SetText(n);
+    servicos.ClearLog();
+    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << n;
+    ASSERT_EQ(servicos.Log().size(), 1u) << n;
+    EXPECT_FALSE(servicos.Log()[0].question) << n;
+    EXPECT_EQ(servicos.Log()[0].text, "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!") << n;
+  }
+}
+
 // Nsd = 0 with a shear above 45 kN: the beam-to-column form asks at every verification; the
 // beam-to-beam form asks once for the pair of forces.
 TEST_F(WebCleatCantoneirasForm, MinimumForceWarnings) {

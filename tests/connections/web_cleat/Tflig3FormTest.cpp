@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfrtf.h"
 #include "platform/richdoc/Document.h"
+#include "platform/text/NumberText.h"
 #include "platform/ini/IniFile.h"
 #include "platform/vcl/Input.h"
 #include "tests/app/framework/RegistroHostTeste.h"
@@ -297,8 +299,9 @@ TEST_F(WebCleatTflig3Form, FewerThanTwoBoltsAreRefusedWithoutAQuestion) {
   EXPECT_EQ(servicos.Log()[0].text, "Não é permitido usar menos que dois parafuros!");
 }
 
-// A bolt count beyond the largest int is refused at once; the largest float below 2^31 is held by
-// an int and goes on to the rules that follow (here the cleat's length, answered No).
+// A bolt count beyond the largest int is refused at once; so is the largest float below 2^31, held
+// by an int but by no beam: its row, (n - 1)·s, is far longer than the beam is deep (it ran the
+// checks over two billion bolts and passed). The longest row that fits goes on to the rules.
 TEST_F(WebCleatTflig3Form, ABoltCountNoIntHoldsIsRefusedWithoutAQuestion) {
   for (const char* n : {"10000000000", "2147483648"}) {
     auto f = Abrir<Tflig3>();
@@ -312,7 +315,17 @@ TEST_F(WebCleatTflig3Form, ABoltCountNoIntHoldsIsRefusedWithoutAQuestion) {
   }
   auto f = Abrir<Tflig3>();
   PreencherValido(*f);
-  f->Entrada(27)->SetText("2147483520");
+  for (const char* n : {"2147483520", "1000"}) {
+    f->Entrada(27)->SetText(n);
+    servicos.ClearLog();
+    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << n;
+    ASSERT_EQ(servicos.Log().size(), 1u) << n;
+    EXPECT_FALSE(servicos.Log()[0].question) << n;
+    EXPECT_EQ(servicos.Log()[0].text, "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!") << n;
+  }
+  // (n - 1)·s = d: the row fits, and the cleat's length is asked about (answered No).
+  const float d = f->Valores().Real(10), s = f->Valores().Real(28);
+  f->Entrada(27)->SetText(text::FloatToStr(std::floor(d / s) + 1.0f));
   servicos.QueueAnswer(vcl::mrNo, "Rever o valor de L1 para que a tala não ultrapasse a mesa inferior da viga.");
   EXPECT_EQ(Verificar(*f), kVerificacaoRecusada);
 }

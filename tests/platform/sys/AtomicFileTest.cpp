@@ -6,10 +6,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace pelvarn::sys {
 namespace {
@@ -117,6 +121,80 @@ TEST_F(AtomicFileTest, SpecialFilesAreWrittenInPlace) {
   EXPECT_FALSE(WriteFileAtomically(folder_ / "pasta.txt", "x", &error));
   EXPECT_EQ(error, EISDIR);
   EXPECT_TRUE(fs::is_directory(folder_ / "pasta.txt"));
+}
+
+// A finished file replaces the target only when every piece was read and written and the bytes
+// copied are its whole size; each failure leaves the old target and no temporary file, and
+// names the system's reason. A folder as the finished file (its read fails) and a /proc file
+// (its size says 0, its reading gives more) are the failures of the reading side; /dev/full
+// that of the writing side. The good copy spans several pieces.
+TEST_F(AtomicFileTest, CopyReplacesTheTargetOnlyWithTheWholeFile) {
+  const fs::path target = folder_ / "desenho.dxf";
+  fs::create_directories(folder_ / "pasta");
+  Put(folder_ / "pasta" / "pronto.dxf", "0\nSECTION\n");
+  struct Caso {
+    const char* nome;
+    fs::path from;
+    fs::path to;
+    int error;
+  };
+  const Caso casos[] = {
+      {"a folder as the finished file", folder_ / "pasta", target, EISDIR},
+      {"a finished file that is missing", folder_ / "nada.dxf", target, ENOENT},
+      {"bytes and size that differ", "/proc/self/status", target, EIO},
+      {"a full device", folder_ / "pasta" / "pronto.dxf", "/dev/full", ENOSPC},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Put(target, "old");
+    int error = 0;
+    EXPECT_FALSE(CopyFileAtomically(caso.from, caso.to, &error));
+    EXPECT_EQ(error, caso.error) << std::generic_category().message(error);
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"desenho.dxf", "pasta"}));
+  }
+
+  std::string grande(3u << 20, '\0');
+  for (std::size_t i = 0; i < grande.size(); ++i) grande[i] = static_cast<char>('a' + i % 23);
+  Put(folder_ / "pronto.dxf", grande);
+  ::chmod(target.c_str(), 0640);
+  int error = -1;
+  ASSERT_TRUE(CopyFileAtomically(folder_ / "pronto.dxf", target, &error));
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(Read(target), grande);
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A writer killed midway leaves its hidden temporary file; the next writer of another process in
+// that folder removes it, and only it: the files of a live writer (this process, the test's
+// parent) and every file of another naming stay.
+TEST_F(AtomicFileTest, PartialFilesOfAWriterThatIsGoneAreRemovedByTheNextWriter) {
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(filho, nullptr, 0), filho);
+  const std::string morto = std::to_string(filho);
+  const std::string vivo = std::to_string(::getppid());
+  const std::vector<std::string> ficam = {
+      ".projeto.kxn.tmp" + vivo + "_0_12345",  // a writer that still runs
+      ".projeto.kxn.tmp" + morto + "_0",        // not the writers' naming
+      "projeto.kxn.tmp" + morto + "_0_1",       // not hidden
+      ".notas.txt",
+  };
+  const std::vector<std::string> saem = {".projeto.kxn.tmp" + morto + "_0_12345", ".desenho.dxf.tmp" + morto + "_7_1"};
+  for (const std::vector<std::string>* nomes : {&ficam, &saem})
+    for (const std::string& nome : *nomes) Put(folder_ / nome, std::string(1000, 'x'));
+  // A folder of the writers' naming is no partial file.
+  fs::create_directories(folder_ / (".pasta.tmp" + morto + "_0_1"));
+
+  ASSERT_TRUE(WriteFileAtomically(folder_ / "projeto.kxn", "novo"));
+  std::vector<std::string> esperado = ficam;
+  esperado.push_back(".pasta.tmp" + morto + "_0_1");
+  esperado.push_back("projeto.kxn");
+  std::sort(esperado.begin(), esperado.end());
+  EXPECT_EQ(Entries(), esperado);
 }
 
 }  // namespace

@@ -143,7 +143,10 @@ TEST_F(BatchExecutavel, AcoSemSentidoRecusaAVerificacao) {
     const char* fy;
     const char* fu;
   } casos[] = {{"fu_negativo", "345", "-5"}, {"fy_negativo", "-250", "450"}, {"fu_menor_que_fy", "345", "300"},
-               {"fy_zero", "0", "450"}};
+               {"fy_zero", "0", "450"},
+               // Beyond any structural steel (fy above 1,000 MPa), and strengths that are no number.
+               {"fy_fu_1e20", "1e20", "1e20"}, {"fy_1001", "1001", "1100"}, {"fu_1e39", "345", "1e39"},
+               {"fy_nan", "nan", "450"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     std::string texto = original;
@@ -158,6 +161,38 @@ TEST_F(BatchExecutavel, AcoSemSentidoRecusaAVerificacao) {
     EXPECT_EQ(p.codigo, kSaidaInterrompida) << p.erros;
     EXPECT_NE(p.erros.find("Selecione valores válidos para Viga!"), std::string::npos) << p.erros;
     EXPECT_EQ(Ler(pasta / (std::string(c.nome) + ".txt")).find("dimensionada com êxito"), std::string::npos);
+  }
+}
+
+// A project value that no float holds stays in its input, where the input's rule refuses it: read
+// as empty, the fixed base's AISC anchorage length (Edit63) took its default of 240 mm and the base
+// was verified. The project's own 300 mm is verified as before.
+TEST_F(BatchExecutavel, ValorNaoFinitoDoProjetoRecusadoPelaRegraDaEntrada) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  if (!registro.Registrado(23)) GTEST_SKIP() << "the fixed base form (type 23) is not registered";
+  const std::string original =
+      Ler(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "base_fixed" / "fixtures" / "beng_I_tracao_compressao_6.kxn");
+  ASSERT_NE(original.find("\nEdit63=300"), std::string::npos);
+  const struct {
+    const char* nome;
+    const char* valor;
+    bool recusado;
+  } casos[] = {{"1e39", "1e39", true},  {"1e300", "1e300", true}, {"nan", "nan", true},
+               {"inf", "inf", true},    {"menos_inf", "-inf", true}, {"controle", "300", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::string texto = original;
+    texto.replace(texto.find("\nEdit63=300"), 11, std::string("\nEdit63=") + c.valor);
+    const fs::path projeto = pasta / (std::string("edit63_") + c.nome + ".kxn");
+    std::ofstream(projeto, std::ios::binary) << texto;
+    const Processo p = Executar({projeto.string()});
+    if (c.recusado) {
+      EXPECT_EQ(p.codigo, kSaidaInterrompida) << p.erros;
+      EXPECT_EQ(p.saida, "stopped\tinput Edit63 refused by its sign rule\n") << p.erros;
+    } else {
+      EXPECT_TRUE(p.codigo == kSaidaAprovada || p.codigo == kSaidaReprovada) << p.saida << p.erros;
+    }
   }
 }
 

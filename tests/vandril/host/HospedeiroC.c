@@ -55,16 +55,16 @@ static const Caso kCasos[] = {
     {"cancel", "cancel", "CART 100 x 50 x 20 x 2", "cm", -1, 0, NULL, NULL, {0}},
     /* Round bar: only d. A = 0.0025 x 3.141592 x 400 = 3.14. */
     {"ok redondo", "ok", "RED 20", "cm", -1, 1, "RED 20", "3.14", {20, SEM, SEM, SEM, SEM, SEM, SEM, SEM}},
-    /* t missing: it reads 0 and the designation says so. */
-    {"ok U sem t", "ok", "[ 100 x 50", "cm", -1, 1, "[ 100 x 50 x 0", "0", {100, 50, SEM, 0, SEM, SEM, SEM, SEM}},
+    /* t missing: it reads 0, the area is 0, and OK refuses the profile (then cancelled). */
+    {"ok U sem t", "ok", "[ 100 x 50", "cm", -1, 0, NULL, NULL, {0}},
     /* S310X52 of the I catalogue: d, bf, tf, tw; A = 0.01 [305 x 129 - 277.4 x 118.1] = 65.84. */
     {"ok I laminado", "ok", "ILAM 310 x 52", "cm", -1, 1, "ILAM 310 x 52", "65.84",
      {305, 129, 13.8f, 10.9f, SEM, SEM, SEM, SEM}},
     /* The hat is not allowed: the wizard opens on the next allowed type with the same numbers. */
     {"ok tipo desabilitado", "ok", "CART 100 x 50 x 20 x 2", "cm", 7, 1, "UENR 100 x 50 x 20 x 2", "4.64",
      {100, 50, 20, 2, SEM, SEM, SEM, SEM}},
-    /* An empty designation: the first type, every field 0. */
-    {"ok vazia", "ok", "", "cm", -1, 1, "[ 0 x 0 x 0", "0", {0, 0, SEM, 0, SEM, SEM, SEM, SEM}},
+    /* An empty designation: the first type, every field 0; OK refuses it. */
+    {"ok vazia", "ok", "", "cm", -1, 0, NULL, NULL, {0}},
     /* A designation that fills its whole field without a NUL. */
     {"ok campo cheio", "ok",
      "BOX 200 x 100 x 4                                                                                  ", "cm", -1,

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace pelvarn::test {
 namespace {
@@ -258,9 +260,12 @@ TEST(vxDbWriter, FailedOpenShowsTheMessageOnceAndWritesNothing) {
   EXPECT_FALSE(drafting.model.SaveToFile(""));
   SetDrawingMessageHook(nullptr);
   ASSERT_EQ(gMessages.size(), 2u);
-  EXPECT_EQ(gMessages[0],
-            "Erro|Erro ao abrir o arquivo DXF.\nVerifique se o arquivo n\xC3\xA3o est\xC3\xA1 aberto e que tenha "
-            "privil\xC3\xA9gios de grava\xC3\xA7\xC3\xA3o.");
+  // The folder that is not there is the system's reason; an empty name has none.
+  const std::string mensagem =
+      "Erro|Erro ao abrir o arquivo DXF.\nVerifique se o arquivo n\xC3\xA3o est\xC3\xA1 aberto e que tenha "
+      "privil\xC3\xA9gios de grava\xC3\xA7\xC3\xA3o.";
+  EXPECT_EQ(gMessages[0], mensagem + "\n\n" + std::generic_category().message(ENOENT));
+  EXPECT_EQ(gMessages[1], mensagem);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(drafting.model.nextHandle, next);
 }

@@ -135,7 +135,6 @@ TEST_F(AcTest, InputRecordCases) {
     std::function<void(const CV_AC_det&)> verifica;
   };
   const Caso casos[] = {
-      {"comma span", {"Edit1->Vao=12,5"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.vao, 0.0); }},
       {"deck across", {"rb_st=1", "rb_pe=1"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.forma_perpendicular, 1); }},
       {"deck along", {"rb_st=1", "rb_pe=0"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.forma_perpendicular, 0); }},
       {"deck 1.0", {"rb_st=1.0", "rb_pe=1"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.forma_perpendicular, 0); }},
@@ -220,6 +219,52 @@ TEST_F(AcTest, ValuesOutsideTheirListsEndTheDrawing) {
   placa.Parametros.SetValue("Ap_cantoneira_imagem", "1");
   placa.Configuracao = {"single_plate=3"};
   EXPECT_THROW(placa.LeParametros(), ac::ErroDeConversao);
+}
+
+// Sizes and counts of nothing, and spans no beam has, end the drawing with the key's message
+// where they are read: a span of -1000 m drew "L = -1000000", 1e9 m a sheet of 1e12 mm, and
+// Quantidade = -1000 billed "(-2000x)". A count of no supported beams is a count.
+TEST_F(AcTest, SizesAndCountsOfNothingAndSpansBeyondAnyBeamEndTheDrawing) {
+  struct Caso {
+    const char* chave;
+    const char* valor;
+    const char* mensagem;  // "" when the value is drawn
+  };
+  const Caso casos[] = {
+      {"Edit1->Vao", "-1000", "'-1000' is not above zero (Edit1->Vao)"},
+      {"Edit1->Vao", "0", "'0' is not above zero (Edit1->Vao)"},
+      {"Edit1->Vao", "1e9", "'1e9' is beyond the longest span of 200 m (Edit1->Vao)"},
+      {"Edit1->Vao", "200.5", "'200.5' is beyond the longest span of 200 m (Edit1->Vao)"},
+      {"Edit1->Vao", "200", ""},
+      {"Edit1->Vao", "12,5", "'12,5' is not above zero (Edit1->Vao)"},  // reads as no number: 0
+      {"Quantidade", "-1000", "'-1000' is not above zero (Quantidade)"},
+      {"Quantidade", "0", "'0' is not above zero (Quantidade)"},
+      {"Vg_Quantidade", "-1", "'-1' is not above zero (Vg_Quantidade)"},
+      {"Vg_Quantidade", "0", ""},
+      {"Edit8->altura", "-310", "'-310' is not above zero (Edit8->altura)"},
+      {"Edit11->espessura_alma", "-8", "'-8' is not above zero (Edit11->espessura_alma)"},
+      {"Conec->H", "0", "'0' is not above zero (Conec->H)"},
+      {"nconectores", "-24", "'-24' is not above zero (nconectores)"},
+      {"Ap_tw", "-9", "'-9' is not above zero (Ap_tw)"},
+      {"Ap_num_parafuso", "-3", "'-3' is not above zero (Ap_num_parafuso)"},
+      {"Ap_e_bfc", "-150", "'-150' is not above zero (Ap_e_bfc)"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.chave) + "=" + caso.valor);
+    CAcVuzarodmento e;
+    e.Parametros = ApoiosIguais();
+    e.Parametros.SetValue(caso.chave, caso.valor);
+    if (*caso.mensagem == '\0') {
+      EXPECT_NO_THROW(e.LeParametros());
+      continue;
+    }
+    try {
+      e.LeParametros();
+      ADD_FAILURE() << "drawn";
+    } catch (const ac::ErroDeConversao& erro) {
+      EXPECT_STREQ(erro.what(), caso.mensagem);
+    }
+  }
 }
 
 TEST_F(AcTest, ScaleOfTheElevation) {
@@ -343,6 +388,7 @@ TEST_F(AcTest, StudRowDrawsItsStudsLabelAndBillLine) {
   // A zone of no length, or no spacing, draws and lists nothing.
   CAcVuzarodmento vazio;
   vazio.Parametros = e.Parametros;
+  vazio.Parametros.SetValue("nconectores", "4");
   vazio.LeParametros();
   const int antes = vazio.Desenho->ObjectCount();
   vazio.ZonaConectores = 0.0;
@@ -638,10 +684,11 @@ TEST_F(AcValoresDegenerados, DesenhoOuMensagemNuncaNanNemInf) {
     const char* valor;
     bool desenha;  // false: ends with the conversion message
   } casos[] = {
-      {"Edit1->Vao", "0", true},          {"Edit1->Vao", "-3", true},       {"dis_conectores", "0", true},
-      {"Edit8->altura", "0", true},       {"Edit9->largura_mesa", "0", true}, {"c_linha", "0", true},
-      {"Conec->H", "0", true},            {"Ap_num_parafuso", "0", true},  {"Ap_af_parafuso", "0", true},
-      {"Ap_ab_parafuso", "0", true},      {"nconectores", "0", false},
+      // A size or count of nothing ends with the key's message where the lines are read.
+      {"Edit1->Vao", "0", false},         {"Edit1->Vao", "-3", false},      {"dis_conectores", "0", false},
+      {"Edit8->altura", "0", false},      {"Edit9->largura_mesa", "0", false}, {"c_linha", "0", true},
+      {"Conec->H", "0", false},           {"Ap_num_parafuso", "0", false}, {"Ap_af_parafuso", "0", false},
+      {"Ap_ab_parafuso", "0", false},     {"nconectores", "0", false},      {"Vg_Quantidade", "0", true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);
