@@ -23,6 +23,15 @@ richdoc::Image PixelsDeImpressao(const vcl::TImage& imagem, int escala);
 // The scale of the print raster of the control's first picture file; 0 when it has none.
 int EscalaDeImpressao(const vcl::TImage& imagem);
 
+// The control's pixels for a report, every picture file read once: on screen (PixelsDaImagem) and
+// for paper at the scale of the first file's print raster (PixelsDeImpressao at
+// EscalaDeImpressao; empty when it has none).
+struct PixelsDoRelatorio {
+  richdoc::Image tela;
+  richdoc::Image impressao;
+};
+PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem);
+
 // Writes the pixels as a 24-bit Windows bitmap, replacing the file; false when it cannot be
 // written whole or the image is empty.
 bool SalvarBmp(const richdoc::Image& pixels, const std::filesystem::path& arquivo);
