@@ -222,6 +222,21 @@ PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   return pixels;
 }
 
+ComposicaoDaImagem ComposicaoDe(const vcl::TImage& imagem) {
+  ComposicaoDaImagem c;
+  c.nome = imagem.Name();
+  c.figura = imagem.Picture().FileName();
+  c.larguraFigura = imagem.Picture().Width();
+  c.alturaFigura = imagem.Picture().Height();
+  c.largura = imagem.Width();
+  c.altura = imagem.Height();
+  for (const vcl::TCanvasOperation& o : imagem.Canvas().Operations()) {
+    if (o.kind == vcl::TCanvasOperation::Kind::Text) continue;
+    c.operacoes.push_back({o.kind, o.x, o.y, o.rect, o.brushColor, o.pictureFile});
+  }
+  return c;
+}
+
 bool SalvarBmp(const richdoc::Image& pixels, const std::filesystem::path& arquivo) {
   if (pixels.width <= 0 || pixels.height <= 0) return false;
   const std::uint32_t linha = (static_cast<std::uint32_t>(pixels.width) * 3 + 3) & ~3u;

@@ -5,19 +5,14 @@
 //
 //   bench_verificacao [RUNS] [PROGRAM_FOLDER]     (5 runs; the folder of this build's program)
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/TempoDeProcesso.h"
 
 namespace {
 
@@ -55,28 +50,11 @@ constexpr Caso kCasos[] = {
 
 // The wall time of one run of the program with its output thrown away; negative when it could
 // not be started.
-double Executar(const std::vector<std::string>& argumentos) {
-  std::vector<char*> argv;
-  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-  const auto inicio = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int erro = posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&acoes);
-  if (erro != 0) return -1.0;
-  int estado = 0;
-  waitpid(pid, &estado, 0);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-}
 
 double Mediana(const std::vector<std::string>& argumentos, int rodadas) {
-  Executar(argumentos);  // warm the caches
+  pelvarn::teste::TempoDeProcesso(argumentos);  // warm the caches
   std::vector<double> tempos;
-  for (int i = 0; i < rodadas; ++i) tempos.push_back(Executar(argumentos));
+  for (int i = 0; i < rodadas; ++i) tempos.push_back(1000.0 * pelvarn::teste::TempoDeProcesso(argumentos));
   std::sort(tempos.begin(), tempos.end());
   return tempos[tempos.size() / 2];
 }
