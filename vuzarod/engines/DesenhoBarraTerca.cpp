@@ -39,7 +39,7 @@ void CTercaVuzarod::DesenhaTerca() {
   const double t1 = LeValor(k + "t1"), t2 = LeValor(k + "t2"), t3 = LeValor(k + "t3"), t4 = LeValor(k + "t4");
   const double vao = LeValor(k + "vao");
   const int linCorr = LeInteiro(k + "lincorr", 2);
-  const std::string tipo = Parametros.Values(k + "tipo"), nome = Parametros.Values(k + "nome");
+  const std::string tipo = Parametro(k + "tipo"), nome = Parametro(k + "nome");
   const int sistema = LeInteiro("ger_SistemaEstrutural", 0);
   const double lh = LeValor("ger_lh");
 
@@ -331,7 +331,7 @@ void CTercaVuzarod::DesenhaMaoFrancesa(const std::string& designacao) {
   // The brace's bill of materials: no length, steel or weight; its code from the item's name.
   const std::string n = std::to_string(Indice);
   for (const char* chave : {"bom_compr0", "bom_mat0", "bom_pesotot0"}) Parametros.SetValue(n + chave, "");
-  const std::string nome = Parametros.Values(n + "nome");
+  const std::string nome = Parametro(n + "nome");
   std::string codigo = "    MF";
   if (nome.size() > kInicioDoCodigo) codigo += nome.substr(kInicioDoCodigo, kTamanhoDoCodigo);
   Parametros.SetValue(n + "bom_cod0", codigo);
