@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "app/report/EscritaDocumento.h"
 #include "platform/sys/AtomicFile.h"
+#include "platform/sys/FileRead.h"
 
 namespace pelvarn {
 
 namespace {
 
 std::vector<std::uint8_t> LerArquivo(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes;
+  sys::ReadWholeFile(arquivo, bytes);
+  return bytes;
 }
 
 bool EhBmp(const std::filesystem::path& arquivo) {
@@ -25,43 +27,84 @@ bool EhBmp(const std::filesystem::path& arquivo) {
   return extensao == ".bmp";
 }
 
-// The bitmap of a file, or an empty image when it is no readable BMP.
-richdoc::Image BitmapDoArquivo(const std::filesystem::path& arquivo) {
-  if (arquivo.empty() || !EhBmp(arquivo)) return {};
-  try {
-    const std::vector<std::uint8_t> bytes = LerArquivo(arquivo);
-    return richdoc::ReadBmp(bytes);
-  } catch (const richdoc::PictureError&) {
-    return {};
+// The picture files of one control, each read and decoded once however often the drawing and
+// its print form use it.
+class LeitorDeFiguras {
+ public:
+  // The bitmap of a file, or an empty image when it is no readable BMP.
+  const richdoc::Image& Bitmap(const std::filesystem::path& arquivo) {
+    auto [entrada, nova] = bitmaps_.try_emplace(arquivo);
+    if (nova && !arquivo.empty() && EhBmp(arquivo)) {
+      try {
+        entrada->second = richdoc::ReadBmp(LerArquivo(arquivo));
+      } catch (const richdoc::PictureError&) {
+        entrada->second = {};
+      }
+    }
+    return entrada->second;
   }
-}
 
-// The print raster of a bitmap file at `escala` times its size (kPastaImpressao beside it); an
-// empty image when there is none of that size.
-richdoc::Image RasterImpressao(const std::filesystem::path& arquivo, int escala) {
-  const richdoc::Image bitmap = BitmapDoArquivo(arquivo);
-  const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo);
-  if (bitmap.width <= 0 || !png) return {};
-  try {
-    richdoc::Image raster = richdoc::ReadPng(LerArquivo(*png));
-    if (raster.width == bitmap.width * escala && raster.height == bitmap.height * escala) return raster;
-  } catch (const richdoc::PictureError&) {
+  // The scale of the print raster of a bitmap file (kPastaImpressao beside it); 0 when it has
+  // none that is a whole multiple of at least 2 of the bitmap's size.
+  int Escala(const std::filesystem::path& arquivo) {
+    const richdoc::Image& bitmap = Bitmap(arquivo);
+    const std::vector<std::uint8_t>* png = Png(arquivo);
+    if (bitmap.width <= 0 || png == nullptr) return 0;
+    try {
+      const richdoc::PictureSize tamanho = richdoc::ReadPngSize(*png);
+      const int escala = tamanho.width / bitmap.width;
+      return escala >= 2 && tamanho.width == bitmap.width * escala && tamanho.height == bitmap.height * escala ? escala
+                                                                                                               : 0;
+    } catch (const richdoc::PictureError&) {
+      return 0;
+    }
   }
-  return {};
-}
+
+  // The print raster of a bitmap file at `escala` times its size; null when there is none of
+  // that size.
+  const richdoc::Image* Raster(const std::filesystem::path& arquivo, int escala) {
+    auto [entrada, nova] = rasters_.try_emplace(arquivo);
+    if (nova) {
+      const richdoc::Image& bitmap = Bitmap(arquivo);
+      const std::vector<std::uint8_t>* png = Png(arquivo);
+      if (bitmap.width > 0 && png != nullptr) {
+        try {
+          richdoc::Image raster = richdoc::ReadPng(*png);
+          if (raster.width == bitmap.width * escala && raster.height == bitmap.height * escala)
+            entrada->second = std::move(raster);
+        } catch (const richdoc::PictureError&) {
+        }
+      }
+    }
+    return entrada->second ? &*entrada->second : nullptr;
+  }
+
+ private:
+  const std::vector<std::uint8_t>* Png(const std::filesystem::path& arquivo) {
+    auto [entrada, nova] = pngs_.try_emplace(arquivo);
+    if (nova) {
+      if (const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo)) entrada->second = LerArquivo(*png);
+    }
+    return entrada->second ? &*entrada->second : nullptr;
+  }
+
+  std::map<std::filesystem::path, richdoc::Image> bitmaps_;
+  std::map<std::filesystem::path, std::optional<std::vector<std::uint8_t>>> pngs_;
+  std::map<std::filesystem::path, std::optional<richdoc::Image>> rasters_;  // each at the one scale asked
+};
 
 void Desenhar(richdoc::Image& destino, const richdoc::Image& origem, int x, int y) {
+  // The columns of the source inside the destination, copied row by row.
+  const int c0 = std::max(0, -x);
+  const int c1 = std::min(origem.width, destino.width - x);
+  if (c0 >= c1) return;
+  const std::size_t bytes = static_cast<std::size_t>(c1 - c0) * 3;
   for (int linha = 0; linha < origem.height; ++linha) {
     const int yd = y + linha;
     if (yd < 0 || yd >= destino.height) continue;
-    for (int coluna = 0; coluna < origem.width; ++coluna) {
-      const int xd = x + coluna;
-      if (xd < 0 || xd >= destino.width) continue;
-      const std::size_t de = (static_cast<std::size_t>(linha) * origem.width + coluna) * 3;
-      const std::size_t para = (static_cast<std::size_t>(yd) * destino.width + xd) * 3;
-      std::copy_n(origem.rgb.begin() + static_cast<std::ptrdiff_t>(de), 3,
-                  destino.rgb.begin() + static_cast<std::ptrdiff_t>(para));
-    }
+    const std::size_t de = (static_cast<std::size_t>(linha) * origem.width + c0) * 3;
+    const std::size_t para = (static_cast<std::size_t>(yd) * destino.width + (x + c0)) * 3;
+    std::copy_n(origem.rgb.data() + de, bytes, destino.rgb.data() + para);
   }
 }
 
@@ -89,9 +132,9 @@ void EscreverInteiro(std::vector<std::uint8_t>& saida, std::uint32_t valor, int 
 
 namespace {
 
-// The control's drawing at `escala` times its size, each picture file read by `ler`; an empty
-// image when a picture the drawing needs cannot be read at that scale (the screen scale reads
-// every BMP, a missing one draws nothing).
+// The control's drawing at `escala` times its size, each picture file's pixels given by `ler`
+// (null: none); an empty image when a picture the drawing needs cannot be read at that scale (the
+// screen scale reads every BMP, a missing one draws nothing).
 template <class Ler>
 richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler) {
   const vcl::TPicture& figura = imagem.Picture();
@@ -112,9 +155,9 @@ richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler) {
   pixels.height = altura * escala;
   pixels.rgb.assign(static_cast<std::size_t>(pixels.width) * pixels.height * 3, 255);
   const auto desenhar = [&](const std::filesystem::path& arquivo, int x, int y) {
-    const std::optional<richdoc::Image> origem = ler(arquivo);
-    if (origem) Desenhar(pixels, *origem, x * escala, y * escala);
-    return origem.has_value();
+    const richdoc::Image* origem = ler(arquivo);
+    if (origem != nullptr) Desenhar(pixels, *origem, x * escala, y * escala);
+    return origem != nullptr;
   };
   if (!figura.Empty() && !desenhar(figura.FileName(), 0, 0)) return {};
   for (const vcl::TCanvasOperation& operacao : operacoes) {
@@ -134,39 +177,64 @@ richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler) {
   return pixels;
 }
 
-}  // namespace
-
-richdoc::Image PixelsDaImagem(const vcl::TImage& imagem) {
-  return Compor(imagem, 1, [](const std::filesystem::path& arquivo) {
-    return std::optional<richdoc::Image>(BitmapDoArquivo(arquivo));
-  });
-}
-
-richdoc::Image PixelsDeImpressao(const vcl::TImage& imagem, int escala) {
-  if (escala < 2) return {};
-  return Compor(imagem, escala, [escala](const std::filesystem::path& arquivo) -> std::optional<richdoc::Image> {
-    richdoc::Image raster = RasterImpressao(arquivo, escala);
-    if (raster.width <= 0) return std::nullopt;
-    return raster;
-  });
-}
-
-int EscalaDeImpressao(const vcl::TImage& imagem) {
+// The first picture file of the control, whose print raster gives the scale of its print form.
+std::filesystem::path PrimeiraFigura(const vcl::TImage& imagem) {
   std::filesystem::path arquivo = imagem.Picture().FileName();
   for (const vcl::TCanvasOperation& operacao : imagem.Canvas().Operations()) {
     if (!arquivo.empty()) break;
     if (operacao.kind == vcl::TCanvasOperation::Kind::Picture) arquivo = operacao.pictureFile;
   }
-  const richdoc::Image bitmap = BitmapDoArquivo(arquivo);
-  const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo);
-  if (bitmap.width <= 0 || !png) return 0;
-  try {
-    const richdoc::PictureSize tamanho = richdoc::ReadPngSize(LerArquivo(*png));
-    const int escala = tamanho.width / bitmap.width;
-    return escala >= 2 && tamanho.width == bitmap.width * escala && tamanho.height == bitmap.height * escala ? escala : 0;
-  } catch (const richdoc::PictureError&) {
-    return 0;
+  return arquivo;
+}
+
+richdoc::Image NaTela(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
+  return Compor(imagem, 1, [&leitor](const std::filesystem::path& arquivo) { return &leitor.Bitmap(arquivo); });
+}
+
+richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {
+  if (escala < 2) return {};
+  return Compor(imagem, escala,
+                [&leitor, escala](const std::filesystem::path& arquivo) { return leitor.Raster(arquivo, escala); });
+}
+
+}  // namespace
+
+richdoc::Image PixelsDaImagem(const vcl::TImage& imagem) {
+  LeitorDeFiguras leitor;
+  return NaTela(imagem, leitor);
+}
+
+richdoc::Image PixelsDeImpressao(const vcl::TImage& imagem, int escala) {
+  LeitorDeFiguras leitor;
+  return NoPapel(imagem, escala, leitor);
+}
+
+int EscalaDeImpressao(const vcl::TImage& imagem) {
+  LeitorDeFiguras leitor;
+  return leitor.Escala(PrimeiraFigura(imagem));
+}
+
+PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
+  LeitorDeFiguras leitor;
+  PixelsDoRelatorio pixels;
+  pixels.tela = NaTela(imagem, leitor);
+  if (pixels.tela.width > 0) pixels.impressao = NoPapel(imagem, leitor.Escala(PrimeiraFigura(imagem)), leitor);
+  return pixels;
+}
+
+ComposicaoDaImagem ComposicaoDe(const vcl::TImage& imagem) {
+  ComposicaoDaImagem c;
+  c.nome = imagem.Name();
+  c.figura = imagem.Picture().FileName();
+  c.larguraFigura = imagem.Picture().Width();
+  c.alturaFigura = imagem.Picture().Height();
+  c.largura = imagem.Width();
+  c.altura = imagem.Height();
+  for (const vcl::TCanvasOperation& o : imagem.Canvas().Operations()) {
+    if (o.kind == vcl::TCanvasOperation::Kind::Text) continue;
+    c.operacoes.push_back({o.kind, o.x, o.y, o.rect, o.brushColor, o.pictureFile});
   }
+  return c;
 }
 
 bool SalvarBmp(const richdoc::Image& pixels, const std::filesystem::path& arquivo) {

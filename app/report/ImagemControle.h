@@ -2,6 +2,8 @@
 // The pixels of a picture control, for the report: its bitmap with what was drawn on its canvas.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/richdoc/Picture.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -22,6 +24,36 @@ richdoc::Image PixelsDeImpressao(const vcl::TImage& imagem, int escala);
 
 // The scale of the print raster of the control's first picture file; 0 when it has none.
 int EscalaDeImpressao(const vcl::TImage& imagem);
+
+// The control's pixels for a report, every picture file read once: on screen (PixelsDaImagem) and
+// for paper at the scale of the first file's print raster (PixelsDeImpressao at
+// EscalaDeImpressao; empty when it has none).
+struct PixelsDoRelatorio {
+  richdoc::Image tela;
+  richdoc::Image impressao;
+};
+PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem);
+
+// What the control's pixels are made of: its name, picture file and sizes and the canvas
+// operations that draw pixels (texts are not drawn). Equal compositions of the program's picture
+// files give equal pixels, so a report drawn again with the same sketch (each load combination of
+// a host record) takes the picture it made before.
+struct ComposicaoDaImagem {
+  struct Operacao {
+    vcl::TCanvasOperation::Kind kind;
+    int x, y;
+    vcl::TRect rect;
+    vcl::TColor brushColor;
+    std::filesystem::path pictureFile;
+    friend bool operator==(const Operacao&, const Operacao&) = default;
+  };
+  std::string nome;
+  std::filesystem::path figura;
+  int larguraFigura = 0, alturaFigura = 0, largura = 0, altura = 0;
+  std::vector<Operacao> operacoes;
+  friend bool operator==(const ComposicaoDaImagem&, const ComposicaoDaImagem&) = default;
+};
+ComposicaoDaImagem ComposicaoDe(const vcl::TImage& imagem);
 
 // Writes the pixels as a 24-bit Windows bitmap, replacing the file; false when it cannot be
 // written whole or the image is empty.

@@ -124,14 +124,22 @@ void Tfrtf::AdicionarFigura(const fs::path& arquivo) {
 
 void Tfrtf::AdicionarFiguraAlinhada(const fs::path& arquivo, int /*alinhamento*/) { AdicionarFigura(arquivo); }
 
+struct Tfrtf::UltimaImagem {
+  ComposicaoDaImagem composicao;
+  std::shared_ptr<const richdoc::Picture> figura;
+};
+
 void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
-  const richdoc::Image pixels = PixelsDaImagem(imagem);
-  if (pixels.width <= 0 || pixels.height <= 0) return;
-  // The sketch for paper, drawn again from the print rasters of its pictures.
-  const richdoc::Image impressao = PixelsDeImpressao(imagem, EscalaDeImpressao(imagem));
-  rv->Document().AddPicture(
-      richdoc::Picture::FromImage(pixels, imagem.Name(), impressao.width > 0 ? &impressao : nullptr), 0,
-      richdoc::VerticalAlign::Middle);
+  ComposicaoDaImagem composicao = ComposicaoDe(imagem);
+  if (ultimaImagem_ == nullptr || !(ultimaImagem_->composicao == composicao)) {
+    // The sketch on screen and for paper, drawn from the print rasters of its pictures.
+    const PixelsDoRelatorio pixels = PixelsParaRelatorio(imagem);
+    if (pixels.tela.width <= 0 || pixels.tela.height <= 0) return;
+    ultimaImagem_ = std::make_shared<UltimaImagem>(UltimaImagem{
+        std::move(composicao), richdoc::Picture::FromImage(pixels.tela, imagem.Name(),
+                                                           pixels.impressao.width > 0 ? &pixels.impressao : nullptr)});
+  }
+  rv->Document().AddPicture(ultimaImagem_->figura, 0, richdoc::VerticalAlign::Middle);
 }
 
 void Tfrtf::AdicionarImagemTemp(const fs::path& pasta, const vcl::TImage& imagem) {

@@ -154,6 +154,9 @@ class Tfrtf : public vcl::TForm {
   std::filesystem::path pastaPrograma_;
   std::filesystem::path arquivoEstilos_;
   std::optional<richdoc::Table> tabelaAtual_;
+  // The last picture AdicionarImagem made, and what it was made of.
+  struct UltimaImagem;
+  std::shared_ptr<UltimaImagem> ultimaImagem_;
 };
 
 // The title texts of Cabecalho that stand for an empty text.

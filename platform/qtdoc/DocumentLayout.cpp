@@ -149,8 +149,8 @@ class Builder {
     };
     QImage image;
     if (options_.forPaper && picture.HasPrintRaster()) image = decode(picture.printPng, "PNG");
-    else if (options_.forPaper && !picture.png.empty()) image = decode(picture.png, "PNG");
-    else return decode(picture.jpeg, "JPEG");
+    else if (options_.forPaper && !picture.Png().empty()) image = decode(picture.Png(), "PNG");
+    else return decode(picture.Jpeg(), "JPEG");
     if (options_.previewZoom > 0 && !image.isNull()) {
       const QSize naTela(std::max(1, static_cast<int>(std::lround(picture.width * options_.previewZoom))),
                          std::max(1, static_cast<int>(std::lround(picture.height * options_.previewZoom))));

@@ -5,10 +5,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <jpeglib.h>
+
+#include "platform/sys/FileRead.h"
 
 namespace pelvarn::richdoc {
 
@@ -328,11 +328,16 @@ bool ReadHeader(std::span<const std::uint8_t> jpeg, JpegErrors& errors, PictureS
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw PictureError(path.string() + ": cannot be opened");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw PictureError(path.string() + ": cannot be read");
-  return bytes;
+  std::vector<std::uint8_t> bytes;
+  switch (sys::ReadWholeFile(path, bytes)) {
+    case sys::FileRead::Done:
+      return bytes;
+    case sys::FileRead::NotOpened:
+      throw PictureError(path.string() + ": cannot be opened");
+    case sys::FileRead::Failed:
+      break;
+  }
+  throw PictureError(path.string() + ": cannot be read");
 }
 
 bool FileExists(const std::filesystem::path& path) {
@@ -366,17 +371,39 @@ PictureSize ReadJpegSize(std::span<const std::uint8_t> jpeg) {
   return size;
 }
 
-namespace {
-
-// The screen data of a picture made from pixels: its size, the JPEG and the lossless PNG.
-void SetPixels(Picture& picture, const Image& image) {
-  picture.width = image.width;
-  picture.height = image.height;
-  picture.jpeg = EncodeJpeg(image, kJpegQuality);
-  picture.png = EncodePng(image);
+Picture::Picture(const Picture& other)
+    : name(other.name),
+      sourcePath(other.sourcePath),
+      width(other.width),
+      height(other.height),
+      printWidth(other.printWidth),
+      printHeight(other.printHeight),
+      printPng(other.printPng),
+      jpegFile_(other.jpegFile_) {
+  if (other.encodings_ != nullptr) KeepPixels(other.encodings_->pixels);
 }
 
-}  // namespace
+void Picture::KeepPixels(Image pixels) {
+  width = pixels.width;
+  height = pixels.height;
+  encodings_ = std::make_unique<Encodings>();
+  encodings_->pixels = std::move(pixels);
+}
+
+const std::vector<std::uint8_t>& Picture::Jpeg() const {
+  if (encodings_ == nullptr) return jpegFile_;
+  Encodings& e = *encodings_;
+  std::call_once(e.jpegMade, [&e] { e.jpeg = EncodeJpeg(e.pixels, kJpegQuality); });
+  return e.jpeg;
+}
+
+const std::vector<std::uint8_t>& Picture::Png() const {
+  static const std::vector<std::uint8_t> none;
+  if (encodings_ == nullptr) return none;
+  Encodings& e = *encodings_;
+  std::call_once(e.pngMade, [&e] { e.png = EncodePng(e.pixels); });
+  return e.png;
+}
 
 std::shared_ptr<const Picture> Picture::FromBmpFile(const std::filesystem::path& path,
                                                     const std::filesystem::path& printPath) {
@@ -392,7 +419,7 @@ std::shared_ptr<const Picture> Picture::FromBmpFile(const std::filesystem::path&
   picture->name = path.filename().string();
   picture->sourcePath = path.string();
   if (image.width > 0 && image.height > 0) {
-    SetPixels(*picture, image);
+    picture->KeepPixels(std::move(image));
     if (!printPath.empty() && FileExists(printPath)) {
       picture->printPng = ReadWholeFile(printPath);
       try {
@@ -412,9 +439,9 @@ std::shared_ptr<const Picture> Picture::FromJpegFile(const std::filesystem::path
   auto picture = std::make_shared<Picture>();
   picture->name = path.filename().string();
   picture->sourcePath = path.string();
-  picture->jpeg = ReadWholeFile(path);
+  picture->jpegFile_ = ReadWholeFile(path);
   try {
-    const PictureSize size = ReadJpegSize(picture->jpeg);
+    const PictureSize size = ReadJpegSize(picture->jpegFile_);
     picture->width = size.width;
     picture->height = size.height;
   } catch (const PictureError& error) {
@@ -427,9 +454,9 @@ std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::strin
   auto picture = std::make_shared<Picture>();
   picture->name = std::move(name);
   if (image.width > 0 && image.height > 0) {
-    SetPixels(*picture, image);
+    picture->KeepPixels(image);
     if (printImage != nullptr && printImage->width > 0 && printImage->height > 0) {
-      picture->printPng = EncodePng(*printImage);
+      picture->printPng = EncodePng(*printImage, PngContent::Drawing);
       picture->printWidth = printImage->width;
       picture->printHeight = printImage->height;
     }

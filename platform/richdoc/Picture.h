@@ -1,18 +1,22 @@
 #pragma once
 // Pictures of report documents.
 //
-// A picture enters a document as encoded data, made when it is added, so the document does not
+// A picture enters a document with its data read when it is added, so the document does not
 // change when the file it came from changes later:
-//   jpeg      what the screen shows (a bitmap is compressed with libjpeg-turbo, a JPEG file is
-//             kept as it is);
-//   png       the bitmap's pixels without loss (libpng), for printing and saving;
+//   Jpeg()    what the screen shows (a bitmap compressed with libjpeg-turbo, a JPEG file kept as
+//             it is);
+//   Png()     the bitmap's pixels without loss (libpng), for printing and saving;
 //   printPng  where the picture has a print-resolution raster (a PNG file made from the same
-//             source at several times the screen resolution), that file, shown on paper at the
-//             picture's screen size, so formulas print as sharp as the text around them.
+//             source at several times the screen resolution, or a drawing composed at that
+//             resolution), shown on paper at the picture's screen size, so formulas print as sharp
+//             as the text around them.
+// A report holds hundreds of pictures that only a window shows or only a file keeps: the JPEG and
+// the PNG of a bitmap are made from its pixels when first asked for, once (from any thread).
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -52,9 +56,14 @@ struct PictureSize {
 // The pixel size in a JPEG header; throws PictureError when the data is no JPEG.
 PictureSize ReadJpegSize(std::span<const std::uint8_t> jpeg);
 
+// What a PNG holds, which decides the row filter that compresses it best: a drawing (line work
+// and text on white, where a row mostly repeats the one above: libpng's UP filter) or any other
+// picture (libpng's choice among the five filters on every row, slower).
+enum class PngContent { Drawing, Any };
+
 // The image as an 8-bit RGB PNG, deterministic for equal input. Throws PictureError for an empty
 // image.
-std::vector<std::uint8_t> EncodePng(const Image& image);
+std::vector<std::uint8_t> EncodePng(const Image& image, PngContent content = PngContent::Any);
 // The pixel size in a PNG header; throws PictureError when the data is no PNG.
 PictureSize ReadPngSize(std::span<const std::uint8_t> png);
 // A PNG file in memory as 8-bit RGB, transparency blended over white. Throws PictureError when
@@ -66,14 +75,21 @@ struct Picture {
   std::string sourcePath;  // the file it came from; empty for a picture made in memory
   int width = 0;           // pixels
   int height = 0;
-  std::vector<std::uint8_t> jpeg;  // empty when the picture is empty
-  std::vector<std::uint8_t> png;   // the pixels without loss; empty for a JPEG file
-  int printWidth = 0;              // pixels of the print-resolution raster
+  int printWidth = 0;      // pixels of the print-resolution raster
   int printHeight = 0;
   std::vector<std::uint8_t> printPng;  // empty when the picture has none
 
-  bool IsEmpty() const { return width <= 0 || height <= 0 || jpeg.empty(); }
+  Picture() = default;
+  // A copy has the same pixels and data; it makes its own encodings.
+  Picture(const Picture& other);
+  Picture& operator=(const Picture&) = delete;
+
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
   bool HasPrintRaster() const { return !printPng.empty(); }
+  // What the screen shows; empty when the picture is empty.
+  const std::vector<std::uint8_t>& Jpeg() const;
+  // The pixels without loss; empty for a JPEG file and for an empty picture.
+  const std::vector<std::uint8_t>& Png() const;
 
   // A bitmap file made into a picture. Nothing (a null pointer) when no file exists at the path;
   // throws PictureError when the file cannot be read as a bitmap. A bitmap of width or height 0
@@ -88,6 +104,17 @@ struct Picture {
   // `printImage`, the same drawing at print resolution becomes the picture's print raster.
   static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name,
                                                   const Image* printImage = nullptr);
+
+ private:
+  // The screen pixels of a bitmap and their two encodings, each made at its first use.
+  struct Encodings {
+    Image pixels;
+    std::once_flag jpegMade, pngMade;
+    std::vector<std::uint8_t> jpeg, png;
+  };
+  void KeepPixels(Image pixels);
+  std::unique_ptr<Encodings> encodings_;   // null for a JPEG file and an empty picture
+  std::vector<std::uint8_t> jpegFile_;     // a JPEG file as it stands
 };
 
 inline constexpr int kJpegQuality = 90;

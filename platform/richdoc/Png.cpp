@@ -12,6 +12,11 @@ namespace pelvarn::richdoc {
 
 namespace {
 
+// The deflate level of a drawing, measured on the composed connection sketches at 384 dpi: level 3
+// (zlib's fast matcher) writes their reports in about 78 % of the time of level 6 for files 6.6 %
+// larger; levels 1 and 2 are no faster, 4 and above take the slow matcher.
+constexpr int kDrawingDeflateLevel = 3;
+
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 void Append(png_structp png, png_bytep data, png_size_t length) {
@@ -28,7 +33,7 @@ std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Image& image) {
+std::vector<std::uint8_t> EncodePng(const Image& image, PngContent content) {
   if (image.width <= 0 || image.height <= 0) throw PictureError("empty picture");
   if (image.rgb.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3)
     throw PictureError("picture size does not match its pixels");
@@ -46,6 +51,10 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
   png_set_write_fn(png, &out, Append, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (content == PngContent::Drawing) {
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, kDrawingDeflateLevel);
+  }
   png_write_info(png, info);
   const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
   for (int y = 0; y < image.height; ++y)

@@ -218,8 +218,9 @@ class RtfBuilder {
   };
   static PictureBlob Blob(const Picture& picture) {
     if (picture.HasPrintRaster()) return {"\\pngblip", picture.printPng, picture.printWidth, picture.printHeight};
-    if (!picture.png.empty()) return {"\\pngblip", picture.png, picture.width, picture.height};
-    return {"\\jpegblip", picture.jpeg, picture.width, picture.height};
+    if (const std::vector<std::uint8_t>& png = picture.Png(); !png.empty())
+      return {"\\pngblip", png, picture.width, picture.height};
+    return {"\\jpegblip", picture.Jpeg(), picture.width, picture.height};
   }
 
   void WritePicture(const Picture& picture) {

@@ -1,6 +1,9 @@
 #include "platform/vcl/Classes.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <memory>
 
 #include "platform/vcl/Exceptions.h"
 #include "platform/vcl/Forms.h"
@@ -285,6 +288,26 @@ std::string TNameIndex::Values(std::string_view name) const {
   return i < 0 ? std::string() : list_.ValueFromIndex(i);
 }
 
+const TNameIndex& NameIndexOf(const TStrings& list) {
+  struct Entry {
+    const TStrings* list = nullptr;
+    std::uint64_t revision = 0;
+    std::unique_ptr<TNameIndex> index;
+  };
+  constexpr std::size_t kLists = 4;
+  thread_local std::array<Entry, kLists> entries;
+  thread_local std::size_t next = 0;
+  for (Entry& e : entries) {
+    if (e.list == &list && e.revision == list.Revision()) return *e.index;
+  }
+  Entry& e = entries[next];
+  next = (next + 1) % kLists;
+  e.list = &list;
+  e.revision = list.Revision();
+  e.index = std::make_unique<TNameIndex>(list);
+  return *e.index;
+}
+
 void TStrings::SetValue(std::string_view name, std::string_view value) {
   int i = IndexOfName(name);
   if (value.empty()) {
@@ -306,7 +329,13 @@ void TStrings::EndUpdate() {
   }
 }
 
+std::uint64_t TStrings::NewRevision() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void TStrings::Changed() {
+  revision_ = NewRevision();
   if (updateLevel_ > 0) {
     changedWhileUpdating_ = true;
     return;

@@ -109,6 +109,11 @@ class TStrings {
 
   friend bool operator==(const TStrings& a, const TStrings& b) { return a.lines_ == b.lines_; }
 
+  // A number of this state of the lines, new at every change and unique in the process (a list
+  // made later at the same address has another): a reader that keeps an index of the lines
+  // (NameIndexOf) knows when to make it again.
+  std::uint64_t Revision() const { return revision_; }
+
   // Called after every change (after the outermost EndUpdate when updating). The control that
   // owns the list uses it to tell its observers.
   std::function<void()> OnChange;
@@ -121,6 +126,8 @@ class TStrings {
   void CheckIndex(int index) const;
   int updateLevel_ = 0;
   bool changedWhileUpdating_ = false;
+  std::uint64_t revision_ = NewRevision();
+  static std::uint64_t NewRevision();
 };
 
 // The first entry of each name of a name=value list, found in constant time where IndexOfName
@@ -137,6 +144,11 @@ class TNameIndex {
   const TStrings& list_;
   std::unordered_map<std::u32string, int> first_;
 };
+
+// The index of a list's names for a reader of many of them on this thread: made at the first
+// look-up of each state of the list and kept for its next look-ups (the last few lists read).
+// Valid until the list changes or the thread reads other lists.
+const TNameIndex& NameIndexOf(const TStrings& list);
 
 class TStringList : public TStrings {
  public:

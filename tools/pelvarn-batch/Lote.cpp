@@ -602,6 +602,7 @@ int ExecutarTercas(const OpcoesLote& opcoes, const RecursosPrograma& recursos, s
     // Each drawing is made whole in the private folder and then replaces its file: a drawing
     // that fails leaves the file of an earlier run as it was.
     const fs::path provisorio = ambiente.Pasta() / "desenho.dxf";
+    const BibliotecaDePerfisAberta perfis;
     for (const DesenhoDaSerie& d : serie.desenhos) {
       CTercaVuzarod motor;
       motor.Parametros = d.Parametros();

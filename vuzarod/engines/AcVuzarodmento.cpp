@@ -129,7 +129,7 @@ float TextoParaReal(std::string_view texto) {
 }
 
 float Real(const vcl::TStrings& lista, std::string_view chave) {
-  const std::string texto = lista.Values(chave);
+  const std::string texto = vcl::NameIndexOf(lista).Values(chave);
   try {
     return TextoParaReal(texto);
   } catch (const text::ConvertError&) {
@@ -140,36 +140,36 @@ float Real(const vcl::TStrings& lista, std::string_view chave) {
 int32_t RealTruncado(const vcl::TStrings& lista, std::string_view chave) {
   const float v = Real(lista, chave);
   // A value beyond a 32-bit integer has no count or code to stand for.
-  if (!(std::fabs(v) < 2147483648.0F)) throw ErroDeConversao(chave, lista.Values(chave), "integer");
+  if (!(std::fabs(v) < 2147483648.0F)) throw ErroDeConversao(chave, vcl::NameIndexOf(lista).Values(chave), "integer");
   return static_cast<int32_t>(std::trunc(v));
 }
 
 int32_t ContagemDeParafusos(const vcl::TStrings& lista, std::string_view chave) {
   const int32_t n = RealTruncado(lista, chave);
   if (n > kMaximoDeFurosPorLinha || n < -kMaximoDeFurosPorLinha) {
-    throw ErroDeConversao::ValorDesconhecido(chave, lista.Values(chave));
+    throw ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(lista).Values(chave));
   }
   return n;
 }
 
 int InteiroOuPadrao(const vcl::TStrings& lista, std::string_view chave, int padrao) {
-  return InteiroEscrito(lista.Values(chave)).value_or(padrao);
+  return InteiroEscrito(vcl::NameIndexOf(lista).Values(chave)).value_or(padrao);
 }
 
 int InteiroEstrito(const vcl::TStrings& lista, std::string_view chave) {
-  const std::string texto = lista.Values(chave);
+  const std::string texto = vcl::NameIndexOf(lista).Values(chave);
   if (const std::optional<int> n = InteiroEscrito(texto)) return *n;
   throw ErroDeConversao(chave, texto, "integer");
 }
 
 double RealEstrito(const vcl::TStrings& lista, std::string_view chave) {
-  const std::string texto = lista.Values(chave);
+  const std::string texto = vcl::NameIndexOf(lista).Values(chave);
   const std::optional<double> v = text::TryStrToFloat(texto);
   if (v && std::fabs(*v) <= kMaiorModulo) return *v;
   throw ErroDeConversao(chave, texto, "floating point");
 }
 
-std::string Texto(const vcl::TStrings& lista, std::string_view chave) { return lista.Values(chave); }
+std::string Texto(const vcl::TStrings& lista, std::string_view chave) { return vcl::NameIndexOf(lista).Values(chave); }
 
 std::optional<MedidasDeCantoneira> ProcuraCantoneira(std::string_view designacao) {
   for (const LinhaDeCantoneira& linha : TabelaCantoneiras) {
@@ -183,7 +183,7 @@ std::optional<MedidasDeCantoneira> ProcuraCantoneira(std::string_view designacao
 double EspessuraDaChapaDeApoio(const vcl::TStrings& lista, const std::string& prefixo) {
   const std::string chave = prefixo + "sp_esp";
   const double espessura = Real(lista, chave);
-  if (!(espessura > 0.0)) throw ErroDeConversao::ValorDesconhecido(chave, lista.Values(chave));
+  if (!(espessura > 0.0)) throw ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(lista).Values(chave));
   return espessura;
 }
 
@@ -245,7 +245,7 @@ CAcVuzarodmento::CAcVuzarodmento() = default;
 
 CAcVuzarodmento::~CAcVuzarodmento() = default;
 
-bool CAcVuzarodmento::Solida() const { return Parametros.Values("Modelo") == kModeloAlmaCheia; }
+bool CAcVuzarodmento::Solida() const { return vcl::NameIndexOf(Parametros).Values("Modelo") == kModeloAlmaCheia; }
 
 void CAcVuzarodmento::Limpa() { CVuzarodmento::Limpa(); }
 
@@ -342,7 +342,7 @@ double CAcVuzarodmento::EspessuraDaCantoneira(std::string_view prefixo) const {
   const std::string p(prefixo);
   if (ac::InteiroOuPadrao(Parametros, p + "tipo_cantoneira", 0) != 0) return ac::Real(Parametros, p + "cantff_esp");
   const std::string chave = p + "medida_cantoneira";
-  const std::string designacao = Parametros.Values(chave);
+  const std::string designacao = vcl::NameIndexOf(Parametros).Values(chave);
   const std::optional<ac::MedidasDeCantoneira> medidas = ac::ProcuraCantoneira(designacao);
   ExigeValorConhecido(medidas.has_value(), chave, designacao);
   return medidas->espessura;
@@ -355,25 +355,25 @@ void CAcVuzarodmento::LeApoio(std::string_view prefixo, double& bw, double& bfc,
   tw = ac::Real(Parametros, p + "tw");
   imagem1 = ac::InteiroOuPadrao(Parametros, p + "imagem1", kApoioAlmaDeViga);
   ExigeValorConhecido(imagem1 >= kApoioAlmaDeViga && imagem1 <= kApoioMesaDePilar, p + "imagem1",
-                      Parametros.Values(p + "imagem1"));
+                      vcl::NameIndexOf(Parametros).Values(p + "imagem1"));
 }
 
 void CAcVuzarodmento::LeParametros() {
   CV_AC_det& r = Dados;
   const vcl::TStrings& P = Parametros;
   ac::ExigeMedidasValidas(P);
-  r.apoios_distintos = P.Values("Ap_lado") != kLadoUnico;
+  r.apoios_distintos = vcl::NameIndexOf(P).Values("Ap_lado") != kLadoUnico;
   r.vao = ac::Real(P, "Edit1->Vao") * kMetro;
   const int comForma = ac::InteiroOuPadrao(P, "rb_st", 0);
   const int nervurasPerpendiculares = comForma == 1 ? ac::InteiroOuPadrao(P, "rb_pe", 0) : 0;
   r.forma_perpendicular = comForma == 1 && nervurasPerpendiculares == 1 ? 1 : 0;
   for (const CampoReal& c : kDimensoesDoConector) r.*c.campo = ac::Real(P, c.chave);
   r.c_linha = ac::InteiroOuPadrao(P, "c_linha", 0);
-  ExigeValorConhecido(r.c_linha <= kMaisConectoresNaLinha, "c_linha", P.Values("c_linha"));
+  ExigeValorConhecido(r.c_linha <= kMaisConectoresNaLinha, "c_linha", vcl::NameIndexOf(P).Values("c_linha"));
   r.nconec_linha = ac::InteiroOuPadrao(P, "nconec_linha", 0);
   r.nconectores = ac::InteiroOuPadrao(P, "nconectores", 0);
   r.single_plate = ac::RealTruncado(Configuracao, "single_plate");
-  r.tipo_perfil = TipoDoPerfil(P.Values("perfil"));
+  r.tipo_perfil = TipoDoPerfil(vcl::NameIndexOf(P).Values("perfil"));
   for (const CampoReal& c : kDimensoesDaViga) r.*c.campo = ac::Real(P, c.chave);
   r.dis_conectores = ac::Real(P, "dis_conectores");
 
@@ -410,7 +410,7 @@ void CAcVuzarodmento::LeParametros() {
   // Plate variants 0, 1 and 2 are the ones drawn; an end on a plate needs one of them.
   if (r.ap_e_cantoneira_imagem == 1 || r.ap_d_cantoneira_imagem == 1) {
     ExigeValorConhecido(r.single_plate >= 0 && r.single_plate <= 2, "single_plate",
-                        Configuracao.Values("single_plate"));
+                        vcl::NameIndexOf(Configuracao).Values("single_plate"));
   }
 }
 
@@ -483,12 +483,21 @@ void CAcVuzarodmento::CotasFuracao(double xh, double yTop, double xEdge, double 
 }
 
 void CAcVuzarodmento::OrdenaPosicoes(vcl::TStrings& lista, int quantidade) {
-  const auto valor = [&lista](int i) { return text::StrToFloat(lista[i]); };
-  for (int m = quantidade - 1; m >= 1; --m) {
-    for (int i = 0; i <= m - 1; ++i) {
-      if (valor(i + 1) < valor(i)) lista.Move(i + 1, i);
-    }
-  }
+  // Each position read once, then sorted keeping the order of equal values (as the exchange of
+  // neighbours did, in n log n rather than n squared comparisons, each of which read both texts).
+  if (quantidade < 2) return;
+  struct Posicao {
+    double valor;
+    std::string texto;
+  };
+  std::vector<Posicao> posicoes;
+  posicoes.reserve(static_cast<std::size_t>(quantidade));
+  for (int i = 0; i < quantidade; ++i) posicoes.push_back({text::StrToFloat(lista[i]), lista[i]});
+  std::stable_sort(posicoes.begin(), posicoes.end(),
+                   [](const Posicao& a, const Posicao& b) { return a.valor < b.valor; });
+  lista.BeginUpdate();
+  for (int i = 0; i < quantidade; ++i) lista.Put(i, std::move(posicoes[static_cast<std::size_t>(i)].texto));
+  lista.EndUpdate();
 }
 
 double CAcVuzarodmento::CentroFuracao(double espacamento, int n, double inicio) {

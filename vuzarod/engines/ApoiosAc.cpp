@@ -73,7 +73,7 @@ CAcVuzarodmento::LMaterial CAcVuzarodmento::LinhaDaChapaDeApoio(const MedidasDaC
 // ---- the views ----
 
 void CAcVuzarodmento::DesenhaApoios(const GeometriaDaElevacao& g) {
-  const bool iguais = Parametros.Values("Ap_lado") == "UNICO";
+  const bool iguais = vcl::NameIndexOf(Parametros).Values("Ap_lado") == "UNICO";
   const auto desenha = [&](const PontaDaElevacao& a, LadoDoApoio lado) {
     if (a.apoio.cantoneira_imagem == 0) {
       DesenhaApoioCantoneiras(g, a, lado);
@@ -105,7 +105,7 @@ void CAcVuzarodmento::DesenhaApoioCantoneiras(const GeometriaDaElevacao& g, cons
   if (lado == kApoiosIguais) viga.Desenha(xE, y, xE, y, 1, 1, 4, 0, nullptr);
 
   const char* prefixo = lado == kApoiosIguais ? "Ap_" : (direito ? "Ap_d_" : "Ap_e_");
-  const std::string designacao = Parametros.Values(std::string(prefixo) + "medida_cantoneira");
+  const std::string designacao = vcl::NameIndexOf(Parametros).Values(std::string(prefixo) + "medida_cantoneira");
   DesenhaDetalheApoio(direito ? x + Lv : x, y - kLinhaDeDetalhe, ponta.ab, ponta.af, aba, espessura, ponta.r, ponta.n, designacao,
                       lado, ponta.grau);
 
@@ -142,7 +142,7 @@ void CAcVuzarodmento::DesenhaApoioCantoneiras(const GeometriaDaElevacao& g, cons
                direito ? 0 : 1);
 
   // The gauges: from the web axis to each hole line.
-  if (Configuracao.Values("parafusada") == "1") {
+  if (vcl::NameIndexOf(Configuracao).Values("parafusada") == "1") {
     const double topo = y + d / 2.0;
     Desenho->AddDimension(kAfastamentoDaCota, xE, topo, xE - gabarito, topo, kPorCamada, kCotaHorizontal, true, "",
                           EscalaCotas);
@@ -196,7 +196,7 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
     Desenho->AddMText(xRotulo, yTopo + kTituloAcimaDoTopo, "Chapa de Apoio ", kAlturaDoTitulo, kCorDoTitulo,
                       kAnexoInferiorEsquerdo, 0.0, "STANDARD");
     const int porViga = lado == kApoiosIguais ? kApoiosDaViga : 1;
-    const std::string quantidade = ac::MultiplicaQuantidade(Parametros.Values("Quantidade"), porViga);
+    const std::string quantidade = ac::MultiplicaQuantidade(vcl::NameIndexOf(Parametros).Values("Quantidade"), porViga);
     const std::string altura = text::FormatFloat(hp, p == 0 ? "0.##" : "0.");
     Desenho->AddMText(xRotulo, yTopo + kQuantidadeAcimaDoTopo,
                       "(" + quantidade + "x)  " + altura + " x " + text::FormatFloat(bp, "0.##"), kAlturaDaQuantidade,

@@ -97,7 +97,7 @@ int CAcVuzarodmento::FamiliaDoPerfilDeApoio(const std::string& prefixo) const {
 void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
   CCvDXFEditor& desenho = *Desenho;
   const ArranjoDaTrelica& A = Arranjo;
-  const bool centrada = Configuracao.Values("Afst_tipo") == "0";
+  const bool centrada = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0";
   const double H = A.banzo.altura, Lt = A.comprimento_trelica, esp = A.banzo.espessura;
   const double ytop = y0 + H / 2, ybot = y0 - H / 2;
 
@@ -119,7 +119,7 @@ void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
     const std::string prefixo = !A.apoios_distintos ? "Ap_" : esquerdo ? "Ap_e_" : "Ap_d_";
     Lado l{a, esquerdo ? 1.0 : -1.0, esquerdo ? x0 : x0 + Lt, esquerdo ? x0 - a.recuo : x0 + Lt + a.recuo,
            esquerdo ? 0 : 1, esquerdo ? 9 : 7, prefixo, {}, 0, 0.0, 0};
-    l.designacao = Parametros.Values(prefixo + "perfil");
+    l.designacao = vcl::NameIndexOf(Parametros).Values(prefixo + "perfil");
     l.familia = FamiliaDoPerfilDeApoio(prefixo);
     l.n = ParafusosDaPonta(a);
     l.f = FileiraDaPonta(a);
@@ -175,7 +175,7 @@ void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
   const bool trelicaDeApoio = ac::Real(Parametros, "apoio_trelica") == 1.0F;
   const double w = Dados.ap_e_bw;
   const auto rotulo = [&](const Lado& l, double x1, double x2) {
-    EscreveRotulo(x1, ytop, x2, ytop, l.designacao, Parametros.Values("aco"), kAlturaDoRotulo, l.lado, kCorCiano);
+    EscreveRotulo(x1, ytop, x2, ytop, l.designacao, vcl::NameIndexOf(Parametros).Values("aco"), kAlturaDoRotulo, l.lado, kCorCiano);
   };
   const auto pilar = [&](const Lado& l, double x) {
     desenho.AddMText(x, ytop + kPilarAcima, "PILAR DE APOIO", kAlturaDoPilar, kCorAmarela, l.anexo, 0, "STANDARD");
@@ -208,7 +208,7 @@ void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
     } else if (a.imagem1 == kApoioAlmaDeViga) {
       const double ys = ytop - a.bw / 2;
       membro.Desenha(xr, ys, xr, ys, kComTopo, kComTopo, kVistaDeCorte, 0, nullptr);
-      EscreveRotulo(xr, ytop, xr, ytop + 80, l->designacao, Parametros.Values("aco"), kAlturaDoRotulo, l->lado,
+      EscreveRotulo(xr, ytop, xr, ytop + 80, l->designacao, vcl::NameIndexOf(Parametros).Values("aco"), kAlturaDoRotulo, l->lado,
                     kCorCiano);
     } else if (a.imagem1 == kApoioAlmaDePilar) {
       const double y1 = y0 - kPilarAcimaEAbaixo * H, y2 = y0 + kPilarAcimaEAbaixo * H;

@@ -86,7 +86,7 @@ class LeitorDoApoio {
   LeitorDoApoio(const vcl::TStrings& P, std::string prefixo) : P_(P), p_(std::move(prefixo)) {}
   std::string Chave(const char* nome) const { return p_ + nome; }
   double Real(const char* nome) const { return ac::Real(P_, Chave(nome)); }
-  std::string Texto(const char* nome) const { return P_.Values(Chave(nome)); }
+  std::string Texto(const char* nome) const { return vcl::NameIndexOf(P_).Values(Chave(nome)); }
 
   void Dimensoes(DadosApoio& a) const {
     const MedidasDoApoio m = LeMedidasDoApoio(P_, p_);
@@ -168,7 +168,7 @@ bool AplicaRegra(DadosApoio& a, int32_t singlePlate, double folgaP, double folga
 // A plate end needs a variant the drawings know.
 void ExigeVariante(const DadosApoio& a, int32_t singlePlate, const vcl::TStrings& C) {
   if (a.cantoneira_imagem == kChapa && (singlePlate < 0 || singlePlate > kUltimaVariante)) {
-    throw ac::ErroDeConversao::ValorDesconhecido("single_plate", C.Values("single_plate"));
+    throw ac::ErroDeConversao::ValorDesconhecido("single_plate", vcl::NameIndexOf(C).Values("single_plate"));
   }
 }
 
@@ -178,16 +178,16 @@ ArranjoDaTrelica MontaArranjoDaTrelica(const vcl::TStrings& P, const vcl::TStrin
                                        const BarraTrelica& banzoSup) {
   ArranjoDaTrelica r;
   r.quantidade = ac::RealTruncado(P, "Quantidade");
-  r.afst_sup = C.Values("Afst_tipo") == "0" ? 0.0 : ac::Real(C, "Afst_sup");
-  r.apoios_distintos = P.Values("Ap_lado") != kLadoUnico;
+  r.afst_sup = vcl::NameIndexOf(C).Values("Afst_tipo") == "0" ? 0.0 : ac::Real(C, "Afst_sup");
+  r.apoios_distintos = vcl::NameIndexOf(P).Values("Ap_lado") != kLadoUnico;
   r.vao = ac::Real(P, "Edit1->Vao") * kMetro;
   const double comprimentoDesenhado = r.vao * fatorDeComprimento;
-  r.nome = P.Values("Nome");
+  r.nome = vcl::NameIndexOf(P).Values("Nome");
   r.folga_p = ac::Real(C, "folga_p");
   r.folgaf1 = ac::Real(C, "Folgaf1") * kDecimoDeMm;
   r.folgaf2 = ac::Real(C, "Folgaf2") * kDecimoDeMm;
   r.single_plate = ac::RealTruncado(C, "single_plate");
-  r.banzo = DadosDoBanzoSuperior(banzoSup, TipoDoPerfil(P.Values("banzo_sup")));
+  r.banzo = DadosDoBanzoSuperior(banzoSup, TipoDoPerfil(vcl::NameIndexOf(P).Values("banzo_sup")));
 
   DadosApoio& e = r.apoio_e;
   DadosApoio& d = r.apoio_d;
@@ -220,7 +220,7 @@ ArranjoDaTrelica MontaArranjoDaTrelica(const vcl::TStrings& P, const vcl::TStrin
       l->Parafuso(*a);
     }
     // Typed angle sizes are recognised by the single description's key only.
-    const bool digitadas = P.Values("Ap_tipo_cantoneira") == "1";
+    const bool digitadas = vcl::NameIndexOf(P).Values("Ap_tipo_cantoneira") == "1";
     for (const auto& [a, l] : {std::pair<DadosApoio*, const LeitorDoApoio*>{&e, &le}, {&d, &ld}}) {
       if (a->cantoneira_imagem == kCantoneiras) {
         l->Cantoneiras(*a, digitadas);

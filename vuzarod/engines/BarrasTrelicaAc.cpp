@@ -63,12 +63,12 @@ void CAcVuzarodmento::CarregaSecao(const BarraTrelica& b, int familia) {
 }
 
 int CAcVuzarodmento::PreparaBarra(const BarraTrelica& b, const char* chave) {
-  CarregaSecao(b, FamiliaDesenho(TipoDoPerfil(Parametros.Values(chave)), b.rotacao));
+  CarregaSecao(b, FamiliaDesenho(TipoDoPerfil(vcl::NameIndexOf(Parametros).Values(chave)), b.rotacao));
   return OrientacaoBarra(b.tipo, b.rotacao);
 }
 
 void CAcVuzarodmento::RotuloDaBarra(double x1, double y1, double x2, double y2, const char* chave) {
-  Desenho->AddLeader(x1, y1, x2, y2, kCorDoRotulo, Parametros.Values(chave), kAlturaDoRotulo, kCorDoTextoDoRotulo,
+  Desenho->AddLeader(x1, y1, x2, y2, kCorDoRotulo, vcl::NameIndexOf(Parametros).Values(chave), kAlturaDoRotulo, kCorDoTextoDoRotulo,
                      kAnexoDoRotulo);
 }
 
@@ -139,7 +139,7 @@ void CAcVuzarodmento::DesenhaDiagonais(double x0, double y0) {
 void CAcVuzarodmento::DesenhaMontantes(double x0, double y0) {
   const PainelDaTrelica g = Painel(x0, y0);
   const int vista = PreparaBarra(mont, "mont");
-  const std::vector<double> posicoes = PosicoesDosMontantes(Parametros.Values("Modelo"), g.n, g.p);
+  const std::vector<double> posicoes = PosicoesDosMontantes(vcl::NameIndexOf(Parametros).Values("Modelo"), g.n, g.p);
   vxDbObject* depois = Desenho->LastObject();
   for (double x : posicoes) PerfilA->Desenha(x0 + x, g.Yb, x0 + x, g.Yt, 1, 1, vista, 0, nullptr);
   RecortaNosBanzos(depois, Desenho->LastObject(), g);

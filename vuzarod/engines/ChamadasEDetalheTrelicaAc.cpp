@@ -37,7 +37,7 @@ constexpr double kFurosDaChapa = 2.0;           // a plate's bolt stands 2 hole 
 void CAcVuzarodmento::DesenhaChamadasEPlantaTrelica(double x0, double y0) {
   CCvDXFEditor& desenho = *Desenho;
   const ArranjoDaTrelica& A = Arranjo;
-  const bool centrada = Configuracao.Values("Afst_tipo") == "0";
+  const bool centrada = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0";
   const double xL = x0, xR = x0 + A.comprimento_trelica;
   const double ytop = y0 + A.banzo.altura / 2;
 
@@ -84,7 +84,7 @@ void CAcVuzarodmento::DesenhaChamadasEPlantaTrelica(double x0, double y0) {
   int r = banzo_sup.rotacao + 1;
   if (r > 3) r = 0;
   CDPerfil& membro = *PerfilA;
-  CarregaMembro(membro, FamiliaDesenho(TipoDoPerfil(Parametros.Values("banzo_sup")), r), banzo_sup.d, banzo_sup.bf,
+  CarregaMembro(membro, FamiliaDesenho(TipoDoPerfil(vcl::NameIndexOf(Parametros).Values("banzo_sup")), r), banzo_sup.d, banzo_sup.bf,
                 banzo_sup.tf, banzo_sup.tw, banzo_sup.B, 0.0);
   const double yEixo = yP - A.banzo.desvio;
   membro.Desenha(xL, yEixo, xR, yEixo, kComTopo, kComTopo, OrientacaoBarra(banzo_sup.tipo, r), 0, nullptr);
@@ -126,7 +126,7 @@ void CAcVuzarodmento::DesenhaChamadasEPlantaTrelica(double x0, double y0) {
 void CAcVuzarodmento::DesenhaDetalheDaVigaDeApoio(double x0, double y0) {
   CCvDXFEditor& desenho = *Desenho;
   const ArranjoDaTrelica& A = Arranjo;
-  const bool centrada = Configuracao.Values("Afst_tipo") == "0";
+  const bool centrada = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0";
   const DadosApoio& a = A.apoio_e;
   const BanzoSuperior& b = A.banzo;
   const double Ht = b.altura;
@@ -215,7 +215,7 @@ void CAcVuzarodmento::DesenhaDetalheDaVigaDeApoio(double x0, double y0) {
     DesenhaFuros(xh, topo, A.folgaf2, a.cant_esp, a.ab_parafuso, a.af_parafuso, L, a.raio_parafuso, n, a.cant_aba, 0,
                  0, 0);
     DeslocamentoEsquerdo = a.cant_esp + A.folgaf2 + (a.imagem1 == kApoioMesaDePilar ? a.bw / 2 : a.tw / 2);
-    if (Configuracao.Values("parafusada") == "0") {
+    if (vcl::NameIndexOf(Configuracao).Values("parafusada") == "0") {
       const double yl = !centrada ? yt - L / 2 : a.imagem1 == kApoioAlmaDeViga ? C : yd;
       desenho.AddWeldLeader(xw, yl, xw + kAlcanceDaSolda, yl + kAlcanceDaSolda, false, kSoldaEmVolta, a.cant_esp);
     } else {
@@ -251,7 +251,7 @@ void CAcVuzarodmento::DesenhaDetalheDaVigaDeApoio(double x0, double y0) {
   const double vao = ac::Real(Parametros, "Edit1->Vao") * 1000.0 * Escala;
   const double Ht2 = AlturaBarra(kBanzoSuperior) / 2, Hb2 = AlturaBarra(kBanzoInferior) / 2;
   const double p = A.comprimento_trelica / q_modulos / 2;
-  RecarregaMembro(membro, FamiliaDesenho(TipoDoPerfil(Parametros.Values("diag")), diag.rotacao), diag.d, diag.bf,
+  RecarregaMembro(membro, FamiliaDesenho(TipoDoPerfil(vcl::NameIndexOf(Parametros).Values("diag")), diag.rotacao), diag.d, diag.bf,
                   diag.tf, diag.tw, diag.B, membro.t);
   const double ct = CentroBarra(1), cb = CentroBarra(0);
   const double yT = yd + Ht2 - ct;

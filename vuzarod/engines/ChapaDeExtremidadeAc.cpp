@@ -92,7 +92,7 @@ void CAcVuzarodmento::DesenhaLigacaoExtremidade(double x, double y, int tipo, do
   desenho.SetLayer("SINGLE");
 
   // First hole of arrangements 1 and 2: the group centred on y, or hanging from the member's top.
-  const double yPrimeiro = Configuracao.Values("Afst_tipo") == "0"
+  const double yPrimeiro = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0"
                                ? CentroFuracao(s, n, y)
                                : profundidade / 2.0 + y - ac::Real(Configuracao, "Afst_sup");
 

@@ -128,7 +128,7 @@ void CAcVuzarodmento::DesenhaLinhaDeConectores(TipoDeConector tipo, double x, do
   // A zone of no real length stands for no connectors.
   if (ZonaConectores == 0.0) return;
   if (ac::Real(P, "dis_conectores") * kCmParaMm * L / ZonaConectores == 0.0) return;
-  const std::string conector = P.Values("conector");
+  const std::string conector = vcl::NameIndexOf(P).Values("conector");
   const std::string perfil = tipo == kConectorStudBolt ? conector : ac::PerfilAteLcs(conector);
 
   const CV_AC_det& r = Dados;

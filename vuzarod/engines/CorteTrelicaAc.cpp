@@ -203,7 +203,7 @@ int FamiliaDaSecao(const std::string& designacao) {
 
 void CAcVuzarodmento::DesenhaSecaoNoCorte(int banzo, double xc, double y) {
   const BarraTrelica& b = banzo == kBanzoSuperior ? banzo_sup : banzo_inf;
-  const int familia = FamiliaDaSecao(Parametros.Values(banzo == kBanzoSuperior ? "banzo_sup" : "banzo_inf"));
+  const int familia = FamiliaDaSecao(vcl::NameIndexOf(Parametros).Values(banzo == kBanzoSuperior ? "banzo_sup" : "banzo_inf"));
   if (familia == TipoDoPerfil("UUE")) {
     // Two lipped channels, on the sides the rotation turns them to.
     constexpr int kTipoDaMetade = 1;
@@ -259,7 +259,7 @@ void CAcVuzarodmento::DesenhaCorteTrelica(double x0, double y0) {
                    "STANDARD");
   desenho.AddMText(xl, yTitulos + kEscala, "ESC.:1/1 ", 50, kCorDoSubtitulo, kTextoAbaixoEsquerda, 0, "STANDARD");
 
-  if (FamiliaDaSecao(Parametros.Values("banzo_sup")) == TipoDoPerfil("VVLM")) {
+  if (FamiliaDaSecao(vcl::NameIndexOf(Parametros).Values("banzo_sup")) == TipoDoPerfil("VVLM")) {
     const double xw = xc - sup.E / 2, yw = yl + sup.T;
     desenho.AddWeldLeader(xw, yw, xw - kAlcanceDaSolda, yw + kAlcanceDaSolda, true, kSoldaEmVolta, sup.E);
   }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "platform/text/NumberText.h"
 #include "vuzarod/engines/FamiliasDePerfil.h"
@@ -22,6 +24,10 @@ constexpr double kMesaMaiorX = 40.0, kMesaMaiorY = 109.0, kMesaMaiorForaY = 172.
 constexpr double kNomeX = 137.7, kNomeY = 99.0, kAlturaDoNome = 4.065264;
 constexpr double kAlturaDaNota = 4.0;
 constexpr double kProximos = 0.1;  // hole lines this close get no dimension of their own
+// The most sag-rod lines a purlin sheet draws: each line is a group of holes with its dimension
+// chain, and a count without bound (2147483647 overflowed, a million took gigabytes) is refused
+// with its key, as a series of more drawings than the menu holds is.
+constexpr int kMaximoDeLinhasDeCorrente = 200;
 // Hole symbols.
 constexpr double kRaioDoFuro = 0.75, kMeioOblongo = 1.0;
 constexpr double kTracoDe = 1.0, kTracoAte = 15.0, kTextoDaPosicaoX = 26.5, kTextoDaPosicaoY = 10.0;
@@ -39,7 +45,11 @@ void CTercaVuzarod::DesenhaTerca() {
   const double t1 = LeValor(k + "t1"), t2 = LeValor(k + "t2"), t3 = LeValor(k + "t3"), t4 = LeValor(k + "t4");
   const double vao = LeValor(k + "vao");
   const int linCorr = LeInteiro(k + "lincorr", 2);
-  const std::string tipo = Parametros.Values(k + "tipo"), nome = Parametros.Values(k + "nome");
+  if (linCorr > kMaximoDeLinhasDeCorrente)
+    throw std::runtime_error("A chave " + k + "lincorr pede " + std::to_string(linCorr) +
+                             " linhas de correntes; o desenho da terça comporta no máximo " +
+                             std::to_string(kMaximoDeLinhasDeCorrente) + ".");
+  const std::string tipo = Parametro(k + "tipo"), nome = Parametro(k + "nome");
   const int sistema = LeInteiro("ger_SistemaEstrutural", 0);
   const double lh = LeValor("ger_lh");
 
@@ -331,7 +341,7 @@ void CTercaVuzarod::DesenhaMaoFrancesa(const std::string& designacao) {
   // The brace's bill of materials: no length, steel or weight; its code from the item's name.
   const std::string n = std::to_string(Indice);
   for (const char* chave : {"bom_compr0", "bom_mat0", "bom_pesotot0"}) Parametros.SetValue(n + chave, "");
-  const std::string nome = Parametros.Values(n + "nome");
+  const std::string nome = Parametro(n + "nome");
   std::string codigo = "    MF";
   if (nome.size() > kInicioDoCodigo) codigo += nome.substr(kInicioDoCodigo, kTamanhoDoCodigo);
   Parametros.SetValue(n + "bom_cod0", codigo);

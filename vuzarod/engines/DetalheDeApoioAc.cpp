@@ -37,7 +37,7 @@ void CAcVuzarodmento::DesenhaDetalheApoio(double x, double y, double e, double s
                                           const std::string& /*designacao*/, int lado, int grau) {
   CCvDXFEditor& desenho = *Desenho;
   const int64_t pares = 2 * static_cast<int64_t>(ac::RealTruncado(Parametros, "Quantidade"));  // two angles a beam
-  const bool parafusada = Configuracao.Values("parafusada") == "1";
+  const bool parafusada = vcl::NameIndexOf(Configuracao).Values("parafusada") == "1";
   const double folga = ac::Real(Configuracao, "folga_p");
   const double D = 2.0 * r;       // bolt diameter
   const double Dh = D + folga;    // hole diameter
@@ -60,7 +60,7 @@ void CAcVuzarodmento::DesenhaDetalheApoio(double x, double y, double e, double s
   desenho.AddMText(x - 150, y + L + 100, "(" + std::to_string(pares) + "x)  L  " + aba + " x " + espessura,
                    kAlturaDoTexto, kCorDoTexto, 7, 0.0, "STANDARD");
   desenho.AddMText(x - 150, y + L + 30, comprimento, kAlturaDoTexto, kCorDoTexto, 7, 0.0, "STANDARD");
-  desenho.AddMText(x + 100, y + L + 30, Parametros.Values("aco"), kAlturaDoTexto, kCorDoTexto, 7, 0.0, "STANDARD");
+  desenho.AddMText(x + 100, y + L + 30, vcl::NameIndexOf(Parametros).Values("aco"), kAlturaDoTexto, kCorDoTexto, 7, 0.0, "STANDARD");
 
   // The bolt line of the right view.
   desenho.SetLayer("EIXO");
@@ -122,7 +122,7 @@ void CAcVuzarodmento::DesenhaLigacaoAlma(double x, double y, double e, double rb
   CCvDXFEditor& desenho = *Desenho;
   const double rh = rb + fp / 2.0;  // hole radius
   const double D = 2.0 * rh;
-  const bool parafusada = Configuracao.Values("parafusada") == "1" && !semParafuso;
+  const bool parafusada = vcl::NameIndexOf(Configuracao).Values("parafusada") == "1" && !semParafuso;
   const bool ladoConhecido = lado == 0 || lado == 1;
   const double escala = EscalaCotasDetalhe;
   for (int i = 0; i < n; ++i) {
@@ -143,7 +143,7 @@ void CAcVuzarodmento::DesenhaLigacaoAlma(double x, double y, double e, double rb
   if (cotas && fechamento && ladoConhecido) {
     const double ultimo = y - e - (n - 1) * s;
     const double L2 = ComprimentoFuracao(static_cast<float>(e2), static_cast<float>(s), n);
-    const double borda = Configuracao.Values("Afst_tipo") == "0" ? y - L2 / 2.0 - hc / 2.0 : y - hc;
+    const double borda = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0" ? y - L2 / 2.0 - hc / 2.0 : y - hc;
     desenho.AddDimension(h / 2.0, xd, ultimo, xd, borda, kCorPorCamada, kCotaVertical, !semParafuso, "", escala);
   }
 }

@@ -121,7 +121,7 @@ int32_t LeTipoDoApoio(const vcl::TStrings& P, const std::string& prefixo) {
   const std::string chave = prefixo + "imagem1";
   const int32_t tipo = ac::InteiroEstrito(P, chave);
   if (tipo < kApoioAlmaDeViga || tipo > kApoioMesaDePilar) {
-    throw ac::ErroDeConversao::ValorDesconhecido(chave, P.Values(chave));
+    throw ac::ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(P).Values(chave));
   }
   return tipo;
 }
@@ -154,7 +154,7 @@ PontaDaElevacao LePontaDaElevacao(const vcl::TStrings& P, const std::string& p, 
   const std::string chaveDaLigacao = p + "cantoneira_imagem";
   const float ligacao = ac::Real(P, chaveDaLigacao);
   if (ligacao != 0.0F && ligacao != 1.0F) {
-    throw ac::ErroDeConversao::ValorDesconhecido(chaveDaLigacao, P.Values(chaveDaLigacao));
+    throw ac::ErroDeConversao::ValorDesconhecido(chaveDaLigacao, vcl::NameIndexOf(P).Values(chaveDaLigacao));
   }
   a.cantoneira_imagem = ligacao == 0.0F ? 0 : 1;
   if (a.cantoneira_imagem == 1) ponta.ts = ac::EspessuraDaChapaDeApoio(P, p);
@@ -169,8 +169,8 @@ PontaDaElevacao LePontaDaElevacao(const vcl::TStrings& P, const std::string& p, 
   if (a.cantoneira_imagem == 0) {
     if (ac::Texto(P, p + "tipo_cantoneira") == "0") {
       const std::string chave = p + "medida_cantoneira";
-      const std::optional<ac::MedidasDeCantoneira> m = ac::ProcuraCantoneira(P.Values(chave));
-      if (!m) throw ac::ErroDeConversao::ValorDesconhecido(chave, P.Values(chave));
+      const std::optional<ac::MedidasDeCantoneira> m = ac::ProcuraCantoneira(vcl::NameIndexOf(P).Values(chave));
+      if (!m) throw ac::ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(P).Values(chave));
       ponta.aL = m->aba;
       a.aT = m->espessura;
       ponta.fa = k2LLM;
@@ -216,7 +216,7 @@ GeometriaDaElevacao CAcVuzarodmento::LeGeometriaDaElevacao(double x, double y) c
   g.F1 = ac::Real(C, "Folgaf1") * kDecimo;
   g.F2 = ac::Real(C, "Folgaf2") * kDecimo;
   g.sp = ac::RealTruncado(C, "single_plate");
-  g.fam = TipoDoPerfil(P.Values("perfil"));
+  g.fam = TipoDoPerfil(vcl::NameIndexOf(P).Values("perfil"));
   g.d = ac::Real(P, "Edit8->altura");
   g.bf = ac::Real(P, "Edit9->largura_mesa");
   g.tf = ac::Real(P, "Edit10->espessura_mesa");
@@ -234,7 +234,7 @@ GeometriaDaElevacao CAcVuzarodmento::LeGeometriaDaElevacao(double x, double y) c
   for (PontaDaElevacao* p : {&g.esquerda, &g.direita}) {
     p->apoio.single_plate = g.sp;
     if (p->apoio.cantoneira_imagem == 1 && (g.sp < 0 || g.sp > 2)) {
-      throw ac::ErroDeConversao::ValorDesconhecido("single_plate", C.Values("single_plate"));
+      throw ac::ErroDeConversao::ValorDesconhecido("single_plate", vcl::NameIndexOf(C).Values("single_plate"));
     }
     p->regra = RegraDaExtremidade(p->apoio, g.F1, g.F2);
     p->y1 = AlturaDoPrimeiroParafuso(g, *p);

@@ -98,8 +98,8 @@ CAcVuzarodmento::ElevacaoDaTrelica CAcVuzarodmento::ElevacaoEm(double x0, double
   g.Ht = Arranjo.banzo.altura;
   g.ytop = y0 + g.Ht / 2.0;
   g.ybot = y0 - g.Ht / 2.0;
-  g.afstZero = Configuracao.Values("Afst_tipo") == "0";
-  g.soldada = Configuracao.Values("parafusada") == "0";
+  g.afstZero = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0";
+  g.soldada = vcl::NameIndexOf(Configuracao).Values("parafusada") == "0";
   return g;
 }
 

@@ -12,7 +12,7 @@ void CAcVuzarodmento::DesenhaFuros(double x, double y, double /*f*/, double t, d
   const double D = 2.0 * r;  // bolt diameter
   const double alturaDoFuro = D + folga;
   const double sentido = lado == 0 ? 1.0 : -1.0;
-  const bool comParafusos = Configuracao.Values("parafusada") == "1" && semParafuso == 0;
+  const bool comParafusos = vcl::NameIndexOf(Configuracao).Values("parafusada") == "1" && semParafuso == 0;
   constexpr double kAjusteDoCentro = 1.0;  // the hole centres stand 1 mm above the nominal row
   for (int i = 0; i < n; ++i) {
     const double yc = y - e + kAjusteDoCentro - folga / 2.0 - i * s;

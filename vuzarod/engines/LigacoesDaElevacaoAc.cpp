@@ -98,7 +98,7 @@ void CAcVuzarodmento::DesenhaLigacoesDaElevacao(const GeometriaDaElevacao& g) {
       if (l.esquerda()) DeslocamentoEsquerdo = f.deslocamento;
       CotasSeguidas(f.cadeia.x, f.cadeia.topo, f.cadeia.xTopo, f.cadeia.primeiro, f.cadeia.fim, p.af, p.n,
                     l.esquerda() ? 1 : 0);
-      if (Configuracao.Values("parafusada") == "0") {
+      if (vcl::NameIndexOf(Configuracao).Values("parafusada") == "0") {
         Desenho->AddWeldLeader(xt, f.yw, xt + s * kAlcanceDaSolda, f.yw + kAlcanceDaSolda, !l.esquerda(),
                                kSoldaDeFilete, a.aT);
       } else {

@@ -51,12 +51,12 @@ void CAcVuzarodmento::AdicionaParafusos() {
     const std::string chave = prefixo + "tipo_parafuso";
     const int classe = ac::InteiroEstrito(Parametros, chave);
     if (classe < 0 || classe >= static_cast<int>(kClassesDeParafuso.size())) {
-      throw ac::ErroDeConversao::ValorDesconhecido(chave, Parametros.Values(chave));
+      throw ac::ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(Parametros).Values(chave));
     }
     p.classe = kClassesDeParafuso[static_cast<std::size_t>(classe)];
     return p;
   };
-  const bool unico = Parametros.Values("Ap_lado") == "UNICO";
+  const bool unico = vcl::NameIndexOf(Parametros).Values("Ap_lado") == "UNICO";
   const ParafusosDoApoio esquerdo = apoio(unico ? "Ap_" : "Ap_e_");
   const ParafusosDoApoio direito = unico ? esquerdo : apoio("Ap_d_");
   const auto linha = [this](const ParafusosDoApoio& p, int32_t quantidade) {
@@ -143,7 +143,7 @@ void CAcVuzarodmento::DesenhaListaMaterial(
   const auto finito = [](double v) { return std::isfinite(v) ? v : 0.0; };
   const double X0 = finito(modelo.extentsMaximum.x) + kAfastamentoDaLista;
   const double Y0 = finito(modelo.extentsMinimum.y) - kAfastamentoDaLista;
-  const std::string nome = Parametros.Values("Nome");
+  const std::string nome = vcl::NameIndexOf(Parametros).Values("Nome");
 
   JuntaLinhasIguais(Materiais);
   if (principaisPrimeiro) PrincipaisPrimeiro(Materiais);

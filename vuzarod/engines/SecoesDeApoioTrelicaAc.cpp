@@ -66,12 +66,12 @@ constexpr double kAlturaDaChapa = 28.0, kAlcanceDaChapa = 50.0, kQuedaDaChapa = 
 void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
   CCvDXFEditor& desenho = *Desenho;
   const ArranjoDaTrelica& A = Arranjo;
-  const bool centrada = Configuracao.Values("Afst_tipo") == "0";
+  const bool centrada = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0";
   const BanzoSuperior& b = A.banzo;
   const double Ht = b.altura, Bt = b.largura, At = b.alma;
   const double XE = x0 + A.comprimento_trelica;
   const double ytop = y0 + Ht / 2;
-  const bool parafusada = Configuracao.Values("parafusada") == "1";
+  const bool parafusada = vcl::NameIndexOf(Configuracao).Values("parafusada") == "1";
   const bool unica = !A.apoios_distintos;
   const double escala = EscalaCotas;
   const auto cota = [&](int tipo, double x1, double y1, double x2, double y2, bool troca) {
@@ -120,7 +120,7 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
       }
       const int ladoDoDetalhe = unica ? 2 : lado;
       DesenhaDetalheApoio(xDetalhe, y0 - kDetalheAbaixo - altura_trelica, a.ab_parafuso, a.af_parafuso, a.cant_aba,
-                          a.cant_esp, a.raio_parafuso, n, Parametros.Values(prefixo + "medida_cantoneira"),
+                          a.cant_esp, a.raio_parafuso, n, vcl::NameIndexOf(Parametros).Values(prefixo + "medida_cantoneira"),
                           ladoDoDetalhe, ac::RealTruncado(Parametros, prefixo + "tipo_parafuso"));
       CarregaParDeCantoneiras(PerfilAuxiliar, a.familia_cantoneira, a.cant_aba, a.cant_esp, At);
       Materiais.push_back(MaterialCantoneirasDeApoio(a.cant_aba, a.cant_esp, static_cast<float>(L), unica));

@@ -84,7 +84,7 @@ void CTercaVuzarod::AdicionaCota(int nivel, double x1, double x2, double comprim
 }
 
 bool CTercaVuzarod::CarregaBarra(int n) {
-  const std::string designacao = Parametros.Values(Chave(n, "perfil"));
+  const std::string designacao = Parametro(Chave(n, "perfil"));
   CDPerfil& perfil = *PerfilC;
   perfil.Limpa();
   if (designacao.empty() || !perfil.CarregaPerfil(designacao)) return false;
@@ -125,9 +125,9 @@ void CTercaVuzarod::Vuzarodr() {
   } else if (!CarregaBarra(Indice)) {
     DesenhaPerfilNaoDefinido();
   } else {
-    const std::string tipo = Parametros.Values(Chave(Indice, "tipo"));
+    const std::string tipo = Parametro(Chave(Indice, "tipo"));
     if (tipo == "T" || tipo == "L") DesenhaTerca();
-    else if (tipo == "MF") DesenhaMaoFrancesa(Parametros.Values(Chave(Indice, "perfil")));
+    else if (tipo == "MF") DesenhaMaoFrancesa(Parametro(Chave(Indice, "perfil")));
     DesenhaFolha(0, 0, kElementosDaFolhaDaBarra);
   }
   Salva();

@@ -164,7 +164,7 @@ constexpr double kProlongamentoDaDiagonal = 1.5;
 
 }  // namespace
 
-bool CAcVuzarodmento::TrelicaComMontantes() const { return Parametros.Values("Modelo") > "1"; }
+bool CAcVuzarodmento::TrelicaComMontantes() const { return vcl::NameIndexOf(Parametros).Values("Modelo") > "1"; }
 
 void CAcVuzarodmento::LeBarrasTrelica() {
   banzo_sup = LeBarra(Parametros, "banzo_sup");
@@ -189,7 +189,7 @@ void CAcVuzarodmento::GeometriaTrelica() {
   const double m = ProlongamentoBanzoInferior();
   if (!(q_modulos >= 1.0)) q_modulos = 1.0;
   // A panel count no truss has would only exhaust the drawing.
-  if (q_modulos > kMaximoDePaineis) throw ac::ErroDeConversao::ValorDesconhecido("Q_modulos", P.Values("Q_modulos"));
+  if (q_modulos > kMaximoDePaineis) throw ac::ErroDeConversao::ValorDesconhecido("Q_modulos", vcl::NameIndexOf(P).Values("Q_modulos"));
   const double q = q_modulos;
   // Distance between the chord axes, and one diagonal over half a panel.
   const double h = altura_trelica - AlturaBarra(kBanzoInferior) + CentroBarra(0) - CentroBarra(1);
@@ -199,7 +199,7 @@ void CAcVuzarodmento::GeometriaTrelica() {
     LMaterial l;
     l.descricao = descricao;
     l.quant = quant;
-    l.perfil = Parametros.Values(chave);
+    l.perfil = vcl::NameIndexOf(Parametros).Values(chave);
     l.compr = compr;
     l.peso = peso;
     l.principal = true;
@@ -211,7 +211,7 @@ void CAcVuzarodmento::GeometriaTrelica() {
   linha("Banzo Inferior", 1, "banzo_inf", comprInferior, comprInferior / kMetro * pesoPorMetro("banzo_inf"));
   const auto diagonais = static_cast<int32_t>(std::trunc(2.0 * q));
   linha("Diagonal", diagonais, "diag", c, c / kMetro * pesoPorMetro("diag") * 2.0 * q);
-  const std::string modelo = P.Values("Modelo");
+  const std::string modelo = vcl::NameIndexOf(P).Values("Modelo");
   if (TrelicaComMontantes()) {
     const auto n = static_cast<int32_t>(PosicoesDosMontantes(modelo, q, 0.0).size());
     linha("Montante", n, "mont", h, n * pesoPorMetro("mont") * h / kMetro);
@@ -230,7 +230,7 @@ double CAcVuzarodmento::CentroBarra(int banzo) const { return CentroDaBarra(banz
 double CAcVuzarodmento::EspessuraBanzo(int banzo) const { return EspessuraDoBanzo(banzo == 0 ? banzo_sup : banzo_inf); }
 double CAcVuzarodmento::EspessuraAlmaBanzo(int banzo) const { return (banzo == 0 ? banzo_sup : banzo_inf).tw; }
 double CAcVuzarodmento::RecuoBanzoSup() const {
-  return RecuoDoBanzoSup(banzo_sup, TipoDoPerfil(Parametros.Values("banzo_sup")));
+  return RecuoDoBanzoSup(banzo_sup, TipoDoPerfil(vcl::NameIndexOf(Parametros).Values("banzo_sup")));
 }
 double CAcVuzarodmento::DesvioBanzoSup() const { return DesvioDoBanzoSup(banzo_sup); }
 
@@ -323,15 +323,15 @@ void CAcVuzarodmento::DesenhaAbasBanzoSup(double x, double yBanzo, double yNivel
 
 double CAcVuzarodmento::PesoDosConectores() const {
   const double informado = ac::RealEstrito(Parametros, "pesoconec");
-  if (Parametros.Values("mod_conectores") == "0") return informado;
+  if (vcl::NameIndexOf(Parametros).Values("mod_conectores") == "0") return informado;
   const int conectoresDoPeso = ac::InteiroEstrito(Parametros, "nconectores");
-  if (conectoresDoPeso == 0) throw ac::ErroDeConversao::ValorDesconhecido("nconectores", Parametros.Values("nconectores"));
+  if (conectoresDoPeso == 0) throw ac::ErroDeConversao::ValorDesconhecido("nconectores", vcl::NameIndexOf(Parametros).Values("nconectores"));
   return informado / conectoresDoPeso * Dados.nconectores;
 }
 
 void CAcVuzarodmento::MaterialConectoresTrelica() {
   const vcl::TStrings& P = Parametros;
-  const std::string conector = P.Values("conector");
+  const std::string conector = vcl::NameIndexOf(P).Values("conector");
   LMaterial linha;
   // The type as read, a real: only the whole codes have a line.
   const double tipo = ac::Real(P, "Conec->tipo");

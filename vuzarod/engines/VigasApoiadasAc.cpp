@@ -81,7 +81,7 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
     const std::string v = "Vg_" + std::to_string(i);
     const double d = ac::Real(P, "Edit8->altura"), bf = ac::Real(P, "Edit9->largura_mesa");
     const double tf = ac::Real(P, "Edit10->espessura_mesa"), tw = ac::Real(P, "Edit11->espessura_alma");
-    const bool centrado = Configuracao.Values("Afst_tipo") == "0";
+    const bool centrado = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0";
     const double As = ac::Real(Configuracao, "Afst_sup");
     const double fp = ac::Real(Configuracao, "folga_p");
     const double A = ac::Real(P, v + "Aft");
@@ -90,14 +90,14 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
     const std::string chaveDoNumero = v + "Num";
     const int n = ac::InteiroEstrito(P, chaveDoNumero);
     // A column longer than any connection holds would only exhaust the drawing.
-    if (n > kMaximoDeFurosPorLinha) throw ac::ErroDeConversao::ValorDesconhecido(chaveDoNumero, P.Values(chaveDoNumero));
+    if (n > kMaximoDeFurosPorLinha) throw ac::ErroDeConversao::ValorDesconhecido(chaveDoNumero, vcl::NameIndexOf(P).Values(chaveDoNumero));
     const double esp = ac::Real(P, v + "sp_esp");
     const double bw = ac::Real(P, v + "bw"), bfc = ac::Real(P, v + "bfc"), tfc = ac::Real(P, v + "tfc");
     const double twv = ac::Real(P, v + "tw"), bft = ac::Real(P, v + "bft"), tft = ac::Real(P, v + "tft");
     const std::string chaveDaFamilia = v + "Perfil";
     const int familia = ac::InteiroEstrito(P, chaveDaFamilia);
     if (familia < 1 || familia > static_cast<int>(kFamiliasDaVigaApoiada.size())) {
-      throw ac::ErroDeConversao::ValorDesconhecido(chaveDaFamilia, P.Values(chaveDaFamilia));
+      throw ac::ErroDeConversao::ValorDesconhecido(chaveDaFamilia, vcl::NameIndexOf(P).Values(chaveDaFamilia));
     }
     const double xv = EixoDaVigaApoiada(X0, A, DeslocamentoEsquerdo, s);
     const double Lr = ComprimentoFuracao(static_cast<float>(ab), static_cast<float>(af), n);
@@ -112,7 +112,7 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
     viga.Desenha(xv, yc, xv, yc, 1, 1, 4, 0, nullptr);
     const double yAcima = Y0 + d / 2.0 + hcon;
     EscreveRotulo(xv, rente ? Y0 + d / 2.0 : Y0 + bw / 2.0, xv, yAcima + kRotuloAcimaDoConector,
-                  P.Values(v + "NDPerfil"), P.Values("aco"), kAlturaDoRotulo, 0, kCorDoRotulo);
+                  vcl::NameIndexOf(P).Values(v + "NDPerfil"), vcl::NameIndexOf(P).Values("aco"), kAlturaDoRotulo, 0, kCorDoRotulo);
     Desenho->AddMText(xv, yAcima + kTituloAcimaDoConector, "VIGA QUE SE APOIA    ", kAlturaDoTitulo, kCorDoTitulo,
                       kAnexoInferiorDireito, 0.0, "STANDARD");
 
@@ -156,8 +156,8 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
     switch (k) {
       case kParDeCantoneiras: {
         const std::string chave = v + "Combo";
-        const std::optional<ac::MedidasDeCantoneira> m = ac::ProcuraCantoneira(P.Values(chave));
-        if (!m) throw ac::ErroDeConversao::ValorDesconhecido(chave, P.Values(chave));
+        const std::optional<ac::MedidasDeCantoneira> m = ac::ProcuraCantoneira(vcl::NameIndexOf(P).Values(chave));
+        if (!m) throw ac::ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(P).Values(chave));
         aba = m->aba;
         espessura = m->espessura;
         // A pair of rolled angles on both faces of the supported beam's web.

@@ -39,7 +39,7 @@ void LeMembroDoApoio(const vcl::TStrings& P, const std::string& prefixo, PontaDa
       return;
     }
   }
-  throw ac::ErroDeConversao::ValorDesconhecido(chave, P.Values(chave));
+  throw ac::ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(P).Values(chave));
 }
 
 // Which depth sets the height of each end of the span dimension: the left support's at half or

@@ -282,7 +282,9 @@ std::string LetrasDaPeca(int n) {
   return s;
 }
 
-double CVuzarodmento::LeValor(std::string_view nome) const { return ValorDoTexto(Parametros.Values(nome)); }
+std::string CVuzarodmento::Parametro(std::string_view nome) const { return vcl::NameIndexOf(Parametros).Values(nome); }
+
+double CVuzarodmento::LeValor(std::string_view nome) const { return ValorDoTexto(Parametro(nome)); }
 
 double CVuzarodmento::ValorDoTexto(std::string texto) {
   if (texto.empty()) return 0.0;
@@ -298,7 +300,7 @@ std::optional<int> InteiroEscrito(std::string_view texto) {
 }
 
 int CVuzarodmento::LeInteiro(std::string_view nome, int padrao) const {
-  return InteiroEscrito(Parametros.Values(nome)).value_or(padrao);
+  return InteiroEscrito(Parametro(nome)).value_or(padrao);
 }
 
 }  // namespace pelvarn

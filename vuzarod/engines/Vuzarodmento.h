@@ -81,8 +81,10 @@ class CVuzarodmento {
   static std::string LeCelulaDaGrade(const vcl::TStringGrid* grade, int colunaChave, const std::string& chave,
                                      int colunaValor);
 
-  // The value of a parameter line "name=value" (empty when absent).
-  std::string Parametro(const std::string& nome) const { return Parametros.Values(nome); }
+  // The value of a parameter line "name=value" (empty when absent), found through an index of
+  // the lines (made again after they change): a purlin series hands each drawing over a thousand
+  // lines.
+  std::string Parametro(std::string_view nome) const;
   // The value of a parameter as a real: a decimal comma reads as a point; a text that is no number
   // reads its leading number (12mm gives 12); absent, empty or no number at all gives 0.
   double LeValor(std::string_view nome) const;

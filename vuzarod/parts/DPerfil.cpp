@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/sys/Library.h"
@@ -485,11 +486,24 @@ std::filesystem::path CaminhoDaBibliotecaDePerfis() {
   return pasta / "Zavizu" / "libradevavu.so";
 }
 
+namespace {
+thread_local BibliotecaDePerfisAberta* bibliotecaAberta = nullptr;
+}  // namespace
+
+BibliotecaDePerfisAberta::BibliotecaDePerfisAberta()
+    : biblioteca_(CaminhoDaBibliotecaDePerfis()), anterior_(bibliotecaAberta) {
+  bibliotecaAberta = this;
+}
+
+BibliotecaDePerfisAberta::~BibliotecaDePerfisAberta() { bibliotecaAberta = anterior_; }
+
 bool CDPerfil::CarregaPerfil(const std::string& designacao) {
   unsigned char registro[radevavu::kRecordSize] = {};
   bool chamada = false;
   {
-    sys::Library biblioteca(CaminhoDaBibliotecaDePerfis());
+    std::optional<sys::Library> propria;
+    sys::Library& biblioteca =
+        bibliotecaAberta != nullptr ? bibliotecaAberta->Biblioteca() : propria.emplace(CaminhoDaBibliotecaDePerfis());
     if (auto* explode = biblioteca.Function<radevavu::ExplodeFunction>("CvExplodePerfil2")) {
       explode(designacao.c_str(), registro);
       chamada = true;

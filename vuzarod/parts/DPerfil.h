@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/Library.h"
 #include "vuzarod/parts/DetBase.h"
 
 namespace pelvarn {
@@ -94,5 +95,22 @@ inline double ValorNulo() { return 0.0; }
 // detailing library's own (set by the library at its start; tests set the program folder).
 void DefinePastaDoModulo(const std::filesystem::path& pasta);
 std::filesystem::path CaminhoDaBibliotecaDePerfis();
+
+// While one lives, CDPerfil::CarregaPerfil on this thread takes the profile library it loaded
+// instead of loading and freeing the library for every member: for a series of drawings (a
+// purlin series loads the library and its Qt libraries once rather than once a drawing). Scopes
+// nest; the innermost serves.
+class BibliotecaDePerfisAberta {
+ public:
+  BibliotecaDePerfisAberta();
+  ~BibliotecaDePerfisAberta();
+  BibliotecaDePerfisAberta(const BibliotecaDePerfisAberta&) = delete;
+  BibliotecaDePerfisAberta& operator=(const BibliotecaDePerfisAberta&) = delete;
+  sys::Library& Biblioteca() { return biblioteca_; }
+
+ private:
+  sys::Library biblioteca_;
+  BibliotecaDePerfisAberta* anterior_;
+};
 
 }  // namespace pelvarn

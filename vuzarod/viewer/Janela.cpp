@@ -16,6 +16,7 @@
 #include "vuzarod/engines/AcVuzarodmento.h"
 #include "vuzarod/engines/SerieDeTercas.h"
 #include "vuzarod/engines/TercaVuzarod.h"
+#include "vuzarod/parts/DPerfil.h"
 #include "vuzarod/viewer/Exportados.h"
 #include "vuzarod/viewer/Modo.h"
 
@@ -219,6 +220,7 @@ void TfrmVuzarod::ConstroiSerieDeTercas() {
   // With an input file the progress counts the drawings of its panels.
   const bool comArquivo = !Parametros.Values("caminho").empty();
   if (comArquivo) MostraAguarde(true, kAguardeGerando, serie.total);
+  const BibliotecaDePerfisAberta perfis;
   for (const DesenhoDaSerie& d : serie.desenhos) {
     const int tag = static_cast<int>(Desenhos.size());
     if (d.submenu.empty()) {

@@ -237,11 +237,11 @@ TEST_F(ReportTfrtf, JpegFilesAreTakenAsTheyStand) {
   const auto figura = richdoc::Picture::FromBmpFile(Saida() / "fonte.bmp");
   ASSERT_TRUE(figura);
   std::ofstream(Saida() / "foto.JPG", std::ios::binary)
-      .write(reinterpret_cast<const char*>(figura->jpeg.data()), static_cast<std::streamsize>(figura->jpeg.size()));
+      .write(reinterpret_cast<const char*>(figura->Jpeg().data()), static_cast<std::streamsize>(figura->Jpeg().size()));
   frtf->AdicionarFigura(Saida() / "foto.JPG");
   ASSERT_EQ(Doc().Blocks().size(), 2u);
   const auto& item = std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks()[1]).items[0]);
-  EXPECT_EQ(item.picture->jpeg, figura->jpeg);
+  EXPECT_EQ(item.picture->Jpeg(), figura->Jpeg());
   EXPECT_EQ(item.picture->width, 40);
 }
 

@@ -40,7 +40,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -79,11 +78,19 @@ void Escrever(const fs::path& arquivo, const std::vector<std::string>& linhas) {
 }
 
 // "inf", "nan" (any case, a sign before) standing as a word; "Informações" and "nanômetro" are not.
-bool TemNaoFinito(const std::string& texto) {
-  static const std::regex naoFinito(R"((^|[^A-Za-z\x80-\xff])[-+]?(inf|nan)([^A-Za-z\x80-\xff]|$))",
-                                    std::regex::icase);
-  for (const std::string& linha : LinhasDoTexto(texto))
-    if (std::regex_search(linha, naoFinito)) return true;
+// A plain scan of the whole text: a line break, like a sign, is no letter, so a word at the start
+// or end of a line is found as one between blanks (a regular expression over every line of a
+// drawing took nearly all the time of the composite-beam fuzzing).
+bool TemNaoFinito(std::string_view texto) {
+  const auto letra = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80; };
+  const auto minuscula = [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  for (std::size_t i = 0; i + 3 <= texto.size(); ++i) {
+    const char a = minuscula(texto[i]), b = minuscula(texto[i + 1]), c = minuscula(texto[i + 2]);
+    if (!((a == 'i' && b == 'n' && c == 'f') || (a == 'n' && b == 'a' && c == 'n'))) continue;
+    const bool antes = i == 0 || !letra(static_cast<unsigned char>(texto[i - 1]));
+    const bool depois = i + 3 == texto.size() || !letra(static_cast<unsigned char>(texto[i + 3]));
+    if (antes && depois) return true;
+  }
   return false;
 }
 

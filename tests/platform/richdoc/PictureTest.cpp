@@ -205,17 +205,17 @@ TEST(RichdocPicture, FilesBecomeJpegPictures) {
   EXPECT_EQ(picture->sourcePath, (folder / "f1.bmp").string());
   EXPECT_EQ(picture->width, 3);
   EXPECT_EQ(picture->height, 2);
-  EXPECT_EQ(DecodeJpeg(picture->jpeg).width, 3);
+  EXPECT_EQ(DecodeJpeg(picture->Jpeg()).width, 3);
 
   // The picture is taken when it is loaded: changing the file later changes nothing.
   WriteFile(folder / "f1.bmp", MakeBmp(Palette(8)));
-  EXPECT_EQ(DecodeJpeg(picture->jpeg).height, 2);
+  EXPECT_EQ(DecodeJpeg(picture->Jpeg()).height, 2);
 
-  WriteFile(folder / "copy.jpg", picture->jpeg);
+  WriteFile(folder / "copy.jpg", picture->Jpeg());
   const auto jpeg = Picture::FromJpegFile(folder / "copy.jpg");
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(jpeg->name, "copy.jpg");
-  EXPECT_EQ(jpeg->jpeg, picture->jpeg);
+  EXPECT_EQ(jpeg->Jpeg(), picture->Jpeg());
   EXPECT_EQ(jpeg->width, 3);
   EXPECT_EQ(jpeg->height, 2);
 }
@@ -247,7 +247,7 @@ TEST(RichdocPicture, BitmapsWithoutPixelsGiveEmptyPictures) {
     const auto picture = Picture::FromBmpFile(folder / "empty.bmp");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->IsEmpty()) << width << " x " << height;
-    EXPECT_TRUE(picture->jpeg.empty());
+    EXPECT_TRUE(picture->Jpeg().empty());
   }
   EXPECT_TRUE(Picture::FromImage(Image{}, "im_rel")->IsEmpty());
 }

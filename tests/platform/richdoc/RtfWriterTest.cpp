@@ -140,7 +140,7 @@ TEST(RichdocRtf, PicturesArePngOfTheirSizeCentredOnTheLineWhenAskedFor) {
   document.AppendText(" = 0.85 ", 0);
   ASSERT_TRUE(document.AddPicture(TestPicture(5, 4, "certo.bmp"), 0, VerticalAlign::Baseline));
   auto nitida = std::make_shared<Picture>(*TestPicture(6, 3, "fig_nitida.bmp"));
-  nitida->printPng = TestPicture(24, 12, "fig_nitida.png")->png;
+  nitida->printPng = TestPicture(24, 12, "fig_nitida.png")->Png();
   nitida->printWidth = 24;
   nitida->printHeight = 12;
   ASSERT_TRUE(document.AddPicture(nitida, 0, VerticalAlign::Baseline));
@@ -170,8 +170,8 @@ TEST(RichdocRtf, PicturesArePngOfTheirSizeCentredOnTheLineWhenAskedFor) {
   const Image first = DecodePng(read.pictures[0]);
   EXPECT_EQ(first.width, 37);
   EXPECT_EQ(first.height, 11);
-  EXPECT_EQ(first.rgb, DecodePng(formula->png).rgb);
-  EXPECT_EQ(DecodePng(formula->png).rgb.size(), 37u * 11u * 3u);
+  EXPECT_EQ(first.rgb, DecodePng(formula->Png()).rgb);
+  EXPECT_EQ(DecodePng(formula->Png()).rgb.size(), 37u * 11u * 3u);
   EXPECT_EQ(DecodePng(read.pictures[1]).width, 5);
   EXPECT_EQ(DecodePng(read.pictures[2]).width, 24);
 

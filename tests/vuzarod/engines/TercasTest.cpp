@@ -422,6 +422,35 @@ TEST_F(TercaTest, PurlinHoleLines) {
   }
 }
 
+// A sag-rod line count the sheet cannot show ends the drawing naming its key, before a hole line
+// is made (2147483647 overflowed linCorr + 1, a million took gigabytes); 200 lines still draw.
+TEST_F(TercaTest, SagRodLineCountBeyondTheSheetIsRefusedWithItsKey) {
+  struct Caso {
+    const char* linhas;
+    bool recusada;
+  };
+  const Caso casos[] = {{"200", false}, {"201", true}, {"20000", true}, {"2147483647", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linhas);
+    CTercaVuzarod t;
+    t.Parametros = {"cfg_count=1", "0tipo=T", "0nome=T1", "0vao=6000", "0t1=0", std::string("0lincorr=") + c.linhas};
+    t.Indice = 0;
+    PerfilDaBarra(t);
+    if (!c.recusada) {
+      t.DesenhaTerca();
+      EXPECT_EQ(Linhas(t, kFurosDeCorrente).size(), 200u * static_cast<std::size_t>(t.Desenho->config.linhasDeFuros));
+      continue;
+    }
+    try {
+      t.DesenhaTerca();
+      ADD_FAILURE() << "drawn";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("0lincorr"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(Linhas(t, kFurosDeCorrente).empty());
+  }
+}
+
 TEST_F(TercaTest, KneeBraceSheetAndItsBillOfMaterials) {
   const struct {
     std::string nome, codigo;

@@ -1,0 +1,36 @@
+#pragma once
+// The wall time of one run of a program as a process, its output thrown away: for the benchmarks
+// that time whole programs.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace pelvarn::teste {
+
+// Seconds from the start of the program to its end; negative when it could not be started.
+inline double TempoDeProcesso(const std::vector<std::string>& argumentos) {
+  std::vector<char*> argv;
+  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+  const auto inicio = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int erro = posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&acoes);
+  if (erro != 0) return -1.0;
+  int estado = 0;
+  waitpid(pid, &estado, 0);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+}  // namespace pelvarn::teste
