@@ -31,6 +31,8 @@ namespace {
 
 constexpr const char* kFiguraMarcadorCad = "cad.bmp";
 constexpr const char* kFiguraFlecha = "flecha.bmp";
+// The report's file, named after the project.
+constexpr std::string_view kExtensaoRelatorio = ".rtf";
 // Place of a "cad.bmp" marker beside its input.
 constexpr int kMarcadorAbaixo = 3;
 constexpr int kMarcadorAfastamento = 28;
@@ -154,11 +156,17 @@ void Tfpai::bit_menClick(vcl::TObject* /*Sender*/) { MostrarRelatorio(); }
 void Tfpai::MostrarRelatorio() {
   if (frtf_ == nullptr) return;
   frtf_->sd->SetInitialDir(PastaDoProjeto());
+  frtf_->sd->SetFileName(NomeDoProjetoCom(kExtensaoRelatorio));
   frtf_->ShowModal();
 }
 
 std::string Tfpai::PastaDoProjeto() const {
   return arquivoAtual_.empty() ? std::string() : std::filesystem::path(arquivoAtual_).parent_path().string();
+}
+
+std::string Tfpai::NomeDoProjetoCom(std::string_view extensao) const {
+  if (arquivoAtual_.empty()) return {};
+  return std::filesystem::path(arquivoAtual_).replace_extension(extensao).string();
 }
 
 // ----- Clearing

@@ -322,7 +322,6 @@ bool Tfpai::PerguntarSalvar() {
                           vcl::TQuestionButtons::YesNoCancel);
   if (resposta == vcl::mrNo) return true;
   if (resposta != vcl::mrYes) return false;
-  sdl->SetFileName(arquivoAtual_);
   return SalvarComo();
 }
 
