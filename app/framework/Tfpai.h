@@ -529,6 +529,13 @@ class Tfpai : public vcl::TForm {
   // The folder of the current project; empty without one (a file dialog then opens where the
   // last one was left).
   std::string PastaDoProjeto() const;
+  // The unit labels that name the settings' force unit, alone or in a moment's unit ("kN",
+  // "kN.cm").
+  std::vector<vcl::TLabel*> RotulosDeForca() const;
+  // After the settings changed the force unit from `forcaAntes`: each force input (an edit with a
+  // unit label of `rotulosAntes` beside it, relabelled now) converted into the new unit, so that
+  // the connection stays the same (a moment's force part only); the modified state kept.
+  void ConverterForcas(std::int32_t forcaAntes, const std::vector<vcl::TLabel*>& rotulosAntes);
   // The current project's path with its extension replaced by `extensao` (".rtf"), the name a
   // save dialog proposes; empty without a project.
   std::string NomeDoProjetoCom(std::string_view extensao) const;
