@@ -20,6 +20,7 @@
 #include "host3d/Biblioteca.h"
 #include "host3d/F_gerente.h"
 #include "host3d/Roteiro.h"
+#include "host3d/RoteiroNaTela.h"
 #include "host3d/Ua.h"
 #include "platform/qt/Aplicacao.h"
 #include "platform/qt/FormView.h"
@@ -34,6 +35,8 @@ namespace pelvarn::host3d {
 namespace {
 
 constexpr const char* kVariavelGravar = "PELVARN_SELF_TEST_GRAB";
+// The Qt platform without a screen, where a script drives the forms' models alone.
+constexpr const char* kSemTela = "offscreen";
 // The connection type whose picture the grabbing mode clicks in the menu: one with variants, so
 // that the variant chooser shows too.
 constexpr int kTipoComVariantes = 11;
@@ -197,7 +200,8 @@ ChamadaExportada::ChamadaExportada() : estado_(std::make_unique<Estado>()) {
   GarantirAplicacaoQt();
   ++chamadasComTela;
   if (Roteiro* roteiro = Roteiro::DoAmbiente()) {
-    estado_->servicos = std::make_unique<ServicosRoteiro>(*roteiro);
+    if (QGuiApplication::platformName() == kSemTela) estado_->servicos = std::make_unique<ServicosRoteiro>(*roteiro);
+    else estado_->servicos = std::make_unique<ServicosRoteiroNaTela>(*roteiro);
     estado_->desenho = std::make_unique<JanelaDeDesenhoRoteirizada>(*roteiro);
     return;
   }

@@ -4,7 +4,8 @@
 // A host without a Qt application gets one, made at its first call and kept for the life of the
 // process (the library stays mapped: it is linked not to be unloaded). A host's own application
 // is used as it is. Each call installs its services for its duration: the scripted text front end
-// when PELVARN_HOST_SCRIPT is set (host3d/Roteiro.h), the Qt services otherwise; with
+// when PELVARN_HOST_SCRIPT is set (host3d/Roteiro.h) on the platform "offscreen", the script on
+// the windows when it is set on a screen (host3d/RoteiroNaTela.h), the Qt services otherwise; with
 // PELVARN_SELF_TEST_GRAB=DIR and no script, every window's first frame is saved as
 // DIR/<form class>.png and the window is closed, the menu after a click on a connection type with
 // variants, the manager after its form's combinations, settings and about windows were opened

@@ -31,13 +31,6 @@ struct RespostaDoRoteiro {
 constexpr RespostaDoRoteiro kRespostas[] = {
     {"yes", vcl::mrYes}, {"no", vcl::mrNo}, {"ok", vcl::mrOk}, {"cancel", vcl::mrCancel}};
 
-// The first word of an action and the rest.
-std::pair<std::string, std::string> Dividir(const std::string& acao) {
-  const auto espaco = acao.find(' ');
-  if (espaco == std::string::npos) return {acao, {}};
-  return {acao.substr(0, espaco), SemBrancos(acao.substr(espaco + 1))};
-}
-
 // The forms embedded in a modal form (a form owned by it).
 std::vector<vcl::TForm*> Embutidos(const vcl::TForm& formulario) {
   std::vector<vcl::TForm*> formularios;
@@ -54,7 +47,12 @@ T* Achar(const vcl::TForm& formulario, const std::string& nome) {
   return nullptr;
 }
 
-// A check box or radio button by its name or its caption.
+}  // namespace
+
+vcl::TControl* AcharControle(const vcl::TForm& formulario, const std::string& nome) {
+  return Achar<vcl::TControl>(formulario, nome);
+}
+
 vcl::TWinControl* AcharOpcao(const vcl::TForm& formulario, const std::string& nomeOuLegenda) {
   auto opcao = [](vcl::TComponent* c) {
     return dynamic_cast<vcl::TCheckBox*>(c) != nullptr || dynamic_cast<vcl::TRadioButton*>(c) != nullptr;
@@ -73,6 +71,14 @@ bool Marcada(const vcl::TWinControl& opcao) {
   if (const auto* caixa = dynamic_cast<const vcl::TCheckBox*>(&opcao)) return caixa->Checked();
   return dynamic_cast<const vcl::TRadioButton&>(opcao).Checked();
 }
+
+std::pair<std::string, std::string> DividirAcao(const std::string& acao) {
+  const auto espaco = acao.find(' ');
+  if (espaco == std::string::npos) return {acao, {}};
+  return {acao.substr(0, espaco), SemBrancos(acao.substr(espaco + 1))};
+}
+
+namespace {
 
 // The connection form of a modal run: the form itself or one embedded in it.
 Tfpai* FormularioDeLigacao(vcl::TForm& formulario) {
@@ -109,7 +115,7 @@ Roteiro Roteiro::Ler(const std::string& texto) {
   while (std::getline(linhas, linha)) {
     linha = SemBrancos(linha);
     if (linha.empty() || linha.front() == '#') continue;
-    if (const auto [palavra, resto] = Dividir(linha); palavra == "answer") {
+    if (const auto [palavra, resto] = DividirAcao(linha); palavra == "answer") {
       bool conhecida = false;
       for (const RespostaDoRoteiro& r : kRespostas)
         if (r.palavra == resto) {
@@ -160,7 +166,7 @@ std::optional<vcl::TModalResult> Roteiro::ProximaResposta() {
 }
 
 bool ExecutarAcao(vcl::TForm& formulario, const std::string& acao, std::string& motivo) {
-  const auto [verbo, argumento] = Dividir(acao);
+  const auto [verbo, argumento] = DividirAcao(acao);
   if (verbo == "close") {
     formulario.Close();
     return true;
@@ -199,7 +205,7 @@ bool ExecutarAcao(vcl::TForm& formulario, const std::string& acao, std::string& 
     return true;
   }
   if (verbo == "text") {
-    const auto [nome, texto] = Dividir(argumento);
+    const auto [nome, texto] = DividirAcao(argumento);
     auto* controle = Achar<vcl::TControl>(formulario, nome);
     if (controle == nullptr) {
       motivo = "no control " + nome;

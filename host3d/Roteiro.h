@@ -11,6 +11,11 @@
 // report-text PATH, summary-text PATH, close. A name is looked up in the modal form first, then
 // in a form embedded in it. Blank lines and lines beginning with '#' are skipped.
 //
+// On a screen (a Qt platform other than "offscreen") the same script drives the windows as shown
+// (host3d/RoteiroNaTela.h): a click, a check and typed text go to the control's widget as a
+// person's mouse and keys do, and fail when the control has no widget on screen; "grab PATH"
+// saves the window's picture.
+//
 // The detailing library's drawing window ("Visualizar") takes a line of its own when it shows:
 //
 //   frmVuzarod: grab PATH; menu Editar/Configurações; close
@@ -20,8 +25,10 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/vcl/Controls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ScriptedServices.h"
 
@@ -50,6 +57,14 @@ class Roteiro {
   std::deque<LinhaModal> modais_;
   std::deque<vcl::TModalResult> respostas_;
 };
+
+// A control of the modal form by its name, or of a form embedded in it; null when none.
+vcl::TControl* AcharControle(const vcl::TForm& formulario, const std::string& nome);
+// A check box or radio button by its name or its caption; null when none.
+vcl::TWinControl* AcharOpcao(const vcl::TForm& formulario, const std::string& nomeOuLegenda);
+bool Marcada(const vcl::TWinControl& opcao);
+// The action's first word and the rest ("text Edit3 12" gives "text" and "Edit3 12").
+std::pair<std::string, std::string> DividirAcao(const std::string& acao);
 
 // Runs one action on the modal form; false, with the reason, when it cannot be done.
 bool ExecutarAcao(vcl::TForm& formulario, const std::string& acao, std::string& motivo);

@@ -74,6 +74,7 @@ void Tfcon::RegisterHandlers(vcl::THandlerTable& table) {
   table.Add("BitBtn2Click", this, &Tfcon::BitBtn2Click);
   table.Add("BitBtn3Click", this, &Tfcon::BitBtn3Click);
   table.Add("lb_perDblClick", this, &Tfcon::lb_perDblClick);
+  table.Add("lb_perClick", this, &Tfcon::lb_perClick);
   table.Add("cbx_eaClick", this, &Tfcon::cbx_eaClick);
   table.Add("cb_furoClick", this, &Tfcon::cb_furoClick);
 }
@@ -240,13 +241,16 @@ std::string Tfcon::MontarLinha() const {
   return linha;
 }
 
+void Tfcon::lb_perClick(vcl::TObject* Sender) { lb_perDblClick(Sender); }
+
 void Tfcon::lb_perDblClick(vcl::TObject* /*Sender*/) {
   const vcl::TStrings& itens = lb_per->Items();
   if (itens.Count() == 0) return;
-  const int indice = lb_per->ItemIndex();
+  // No line highlighted: the first one is, and its dimensions are the selected ones.
+  int indice = lb_per->ItemIndex();
   if (indice < 0 || indice >= itens.Count()) {
-    lb_per->SetItemIndex(0);
-    return;
+    indice = 0;
+    lb_per->SetItemIndex(indice);
   }
   std::string linha = itens[indice];
   if (tipo == kConectorULaminado) {

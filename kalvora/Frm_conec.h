@@ -68,7 +68,9 @@ class Tfcon : public vcl::TForm {
   void BitBtn1Click(vcl::TObject* Sender);
   void BitBtn2Click(vcl::TObject* Sender);
   void BitBtn3Click(vcl::TObject* Sender);
+  // The highlighted line's dimensions into the inputs: a click on a line, as a double click.
   void lb_perDblClick(vcl::TObject* Sender);
+  void lb_perClick(vcl::TObject* Sender);
   void cbx_eaClick(vcl::TObject* Sender);
   void cb_furoClick(vcl::TObject* Sender);
 

@@ -10,9 +10,12 @@
 #include <cmath>
 #include <string>
 #include <system_error>
+#include <iterator>
+#include <vector>
 
 #include "app/core/Controles.h"
 #include "app/core/Numeros.h"
+#include "platform/text/NumberText.h"
 #include "app/dialogs/F_about.h"
 #include "app/dialogs/F_aco.h"
 #include "app/dialogs/F_config.h"
@@ -31,6 +34,8 @@ namespace {
 
 constexpr const char* kFiguraMarcadorCad = "cad.bmp";
 constexpr const char* kFiguraFlecha = "flecha.bmp";
+// The report's file, named after the project.
+constexpr std::string_view kExtensaoRelatorio = ".rtf";
 // Place of a "cad.bmp" marker beside its input.
 constexpr int kMarcadorAbaixo = 3;
 constexpr int kMarcadorAfastamento = 28;
@@ -154,11 +159,17 @@ void Tfpai::bit_menClick(vcl::TObject* /*Sender*/) { MostrarRelatorio(); }
 void Tfpai::MostrarRelatorio() {
   if (frtf_ == nullptr) return;
   frtf_->sd->SetInitialDir(PastaDoProjeto());
+  frtf_->sd->SetFileName(NomeDoProjetoCom(kExtensaoRelatorio));
   frtf_->ShowModal();
 }
 
 std::string Tfpai::PastaDoProjeto() const {
   return arquivoAtual_.empty() ? std::string() : std::filesystem::path(arquivoAtual_).parent_path().string();
+}
+
+std::string Tfpai::NomeDoProjetoCom(std::string_view extensao) const {
+  if (arquivoAtual_.empty()) return {};
+  return std::filesystem::path(arquivoAtual_).replace_extension(extensao).string();
 }
 
 // ----- Clearing
@@ -311,6 +322,89 @@ void Tfpai::AdicionarFiguraComposta(const vcl::TImage& base, int largura, int al
 
 // ----- Dialogs of the menu
 
+namespace {
+
+// The force units of the settings, by their code (EST_zuz::forca).
+constexpr std::string_view kUnidadesDeForca[] = {"kgf", "kN", "tf"};
+// The farthest a unit label stands from its input's right edge, and how much of the input's
+// height the label must share to stand on its row.
+constexpr int kAfastamentoMaximoDoRotulo = 24;
+
+std::string_view UnidadeDeForca(std::int32_t codigo) {
+  return codigo >= 0 && codigo < static_cast<std::int32_t>(std::size(kUnidadesDeForca)) ? kUnidadesDeForca[codigo]
+                                                                                        : kUnidadesDeForca[0];
+}
+
+// A caption that names the force unit: alone ("kN"), or as the force of a moment or of a force per
+// length ("kN.cm", "kN/m").
+bool NomeiaForca(std::string_view legenda, std::string_view forca) {
+  if (!legenda.starts_with(forca)) return false;
+  const std::string_view resto = legenda.substr(forca.size());
+  return resto.empty() || resto.front() == '.' || resto.front() == '/';
+}
+
+// The input a unit label stands beside: the edit of the label's parent that ends left of it on
+// its row, the nearest one; null when none stands close enough.
+vcl::TEdit* EntradaDoRotulo(const vcl::TLabel& rotulo) {
+  const vcl::TWinControl* pai = rotulo.Parent();
+  if (pai == nullptr) return nullptr;
+  vcl::TEdit* melhor = nullptr;
+  int menor = kAfastamentoMaximoDoRotulo + 1;
+  for (int i = 0; i < pai->ControlCount(); ++i) {
+    auto* edit = dynamic_cast<vcl::TEdit*>(pai->Controls(i));
+    if (edit == nullptr) continue;
+    const int meio = rotulo.Top() + rotulo.Height() / 2;
+    const int afastamento = rotulo.Left() - (edit->Left() + edit->Width());
+    if (meio < edit->Top() || meio > edit->Top() + edit->Height() || afastamento < 0 || afastamento >= menor) continue;
+    menor = afastamento;
+    melhor = edit;
+  }
+  return melhor;
+}
+
+// The shortest fixed text that reads back as the same single-precision value.
+std::string TextoMaisCurto(float valor) {
+  char texto[64];
+  const std::to_chars_result r = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed);
+  return r.ec == std::errc() ? std::string(texto, r.ptr) : text::FloatToStr(valor);
+}
+
+}  // namespace
+
+std::vector<vcl::TLabel*> Tfpai::RotulosDeForca() const {
+  std::vector<vcl::TLabel*> rotulos;
+  const std::string_view forca = UnidadeDeForca(zuz_.forca);
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* rotulo = dynamic_cast<vcl::TLabel*>(Components(i)); rotulo != nullptr && NomeiaForca(rotulo->Caption(), forca))
+      rotulos.push_back(rotulo);
+  return rotulos;
+}
+
+void Tfpai::ConverterForcas(std::int32_t forcaAntes, const std::vector<vcl::TLabel*>& rotulosAntes) {
+  const std::string_view de = UnidadeDeForca(forcaAntes);
+  const std::string_view para = UnidadeDeForca(zuz_.forca);
+  if (de == para) return;
+  // The connection stays as it was: neither a change nor an automatic completion.
+  const bool modificado = modificado_;
+  const bool carregado = carregado_;
+  carregado_ = false;
+  for (vcl::TLabel* rotulo : rotulosAntes) {
+    // Only the labels the form relabelled with the new unit are unit labels of inputs.
+    if (!NomeiaForca(rotulo->Caption(), para)) continue;
+    vcl::TEdit* entrada = EntradaDoRotulo(*rotulo);
+    if (entrada == nullptr || entrada->Text().empty()) continue;
+    double valor = 0.0;
+    try {
+      valor = StrParaReal(entrada->Text());
+    } catch (const text::ConvertError&) {
+      continue;  // no number: it stays as typed, for "Verificar" to name
+    }
+    entrada->SetText(TextoMaisCurto(static_cast<float>(ConverterUnidade(de, "", para, "", valor))));
+  }
+  carregado_ = carregado;
+  modificado_ = modificado;
+}
+
 void Tfpai::bit_configClick(vcl::TObject* /*Sender*/) {
   auto* dialogo = new Tfconfig(this);
   dialogo->zuz = &zuz_;
@@ -321,6 +415,9 @@ void Tfpai::bit_configClick(vcl::TObject* /*Sender*/) {
     dialogo->corSelecaoCombinacao = host_->corSelecaoCombinacao;
     dialogo->corFonteCombinacao = host_->corFonteCombinacao;
   }
+  // The force inputs of the form, by the unit labels beside them, before the unit can change.
+  const std::int32_t forcaAntes = zuz_.forca;
+  const std::vector<vcl::TLabel*> rotulosDeForca = RotulosDeForca();
   dialogo->ShowModal();
   if (host_ != nullptr) {
     host_->corSelecaoCombinacao = dialogo->corSelecaoCombinacao;
@@ -329,6 +426,8 @@ void Tfpai::bit_configClick(vcl::TObject* /*Sender*/) {
   vcl::TObject::Free(dialogo);
 
   AtualizarUnidades();
+  // On a host record the forces come from the host's combinations at each run.
+  if (host_ == nullptr) ConverterForcas(forcaAntes, rotulosDeForca);
   AtualizarFormatoNumero();
   if (zuz_.auto_completar && flechas_.empty())
     CriarFlechas();

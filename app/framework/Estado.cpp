@@ -346,6 +346,8 @@ bool Tfpai::Salvar() {
 
 bool Tfpai::SalvarComo() {
   sdl->SetTitle("Salvar como");
+  sdl->SetFileName(arquivoAtual_);
+  sdl->SetInitialDir(PastaDoProjeto());
   if (!sdl->Execute()) return false;
   // The name the project is written under is asked about, not the name as typed.
   const std::string nome = ComExtensaoKxn(sdl->FileName());
@@ -364,7 +366,9 @@ void Tfpai::Salvar1Click(vcl::TObject* /*Sender*/) {
   if (salvo) modificado_ = false;
 }
 
-void Tfpai::Salvarcomo1Click(vcl::TObject* /*Sender*/) { SalvarComo(); }
+void Tfpai::Salvarcomo1Click(vcl::TObject* /*Sender*/) {
+  if (SalvarComo()) modificado_ = false;
+}
 
 void Tfpai::Abrir1Click(vcl::TObject* /*Sender*/) {
   odl->SetInitialDir(PastaDoProjeto());

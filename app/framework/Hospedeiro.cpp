@@ -254,7 +254,7 @@ void Tfpai::VerificarCombinacoes() {
   valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoSalvar);
   SalvarNoHost();
   valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoValidar);
-  if (!ValidarEdits(entradas_)) return;
+  if (!EntradasProntas()) return;
   valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoValidado);
 
   const int n = host.combinacoes != nullptr ? host.combinacoes->quantidade : 0;

@@ -31,19 +31,17 @@ bool DentroDaAreaCliente(const vcl::TForm& formulario, const vcl::TControl& cont
   return formulario.ClientWidth() >= controle.Left() && formulario.ClientHeight() >= controle.Top();
 }
 
-// Whether the user can type into the input: it can take the focus and is not read-only (its value
-// is edited through a button).
-bool PodeEditar(const vcl::TControl& controle) {
-  const auto* janela = dynamic_cast<const vcl::TWinControl*>(&controle);
-  const auto* edit = dynamic_cast<const vcl::TCustomEdit*>(&controle);
-  return janela != nullptr && janela->CanFocus() && (edit == nullptr || !edit->ReadOnly());
-}
-
 void Focar(vcl::TControl* controle) {
   if (auto* janela = dynamic_cast<vcl::TWinControl*>(controle)) janela->SetFocus();
 }
 
 }  // namespace
+
+bool PodeEditar(const vcl::TControl& controle) {
+  const auto* janela = dynamic_cast<const vcl::TWinControl*>(&controle);
+  const auto* edit = dynamic_cast<const vcl::TCustomEdit*>(&controle);
+  return janela != nullptr && janela->CanFocus() && (edit == nullptr || !edit->ReadOnly());
+}
 
 int NumeroDoEdit(const vcl::TControl* controle) {
   if (controle == nullptr) return 0;

@@ -40,6 +40,10 @@ void ColetarRotulosUnidade(vcl::TForm& formulario, std::vector<vcl::TControl*>& 
 // still no number ('1.2.3') raises the conversion error, as TextoParaReal does.
 void LerEdits(const std::vector<vcl::TControl*>& lista, ValoresEntrada& valores);
 
+// Whether the user can type into the input: it can take the focus and is not read-only (its value
+// is edited through a button).
+bool PodeEditar(const vcl::TControl& controle);
+
 // Tests every visible, enabled control of the list against the sign rule of its Tag (positive:
 // the value must be positive; 0: it must not be negative; negative: any value). The first control
 // that is empty or breaks its rule gets the focus and the answer is false; no message is shown.

@@ -2,6 +2,7 @@
 
 #include "app/framework/Tfpai.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -9,11 +10,13 @@
 #include "app/core/Construcao.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/EstadoHost.h"
+#include "app/framework/ListaEntradas.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace pelvarn {
 
@@ -139,8 +142,34 @@ void Tfpai::Loaded() {
   Vincular(*this, sdl, "sdl");
 }
 
+namespace {
+
+// The first input, in the tab order, that the user can type into: padlocked inputs (read-only,
+// edited through their buttons) and disabled ones are passed over.
+vcl::TWinControl* PrimeiraEntradaDigitavel(const vcl::TWinControl& pai) {
+  std::vector<vcl::TWinControl*> filhos;
+  for (int i = 0; i < pai.ControlCount(); ++i)
+    if (auto* filho = dynamic_cast<vcl::TWinControl*>(pai.Controls(i)); filho && filho->Visible() && filho->Enabled())
+      filhos.push_back(filho);
+  std::stable_sort(filhos.begin(), filhos.end(),
+                   [](const vcl::TWinControl* a, const vcl::TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+  for (vcl::TWinControl* filho : filhos) {
+    if (dynamic_cast<vcl::TCustomEdit*>(filho) != nullptr) {
+      if (PodeEditar(*filho)) return filho;
+      continue;
+    }
+    if (vcl::TWinControl* entrada = PrimeiraEntradaDigitavel(*filho)) return entrada;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 vcl::TModalResult Tfpai::Run() {
   if (fechado_) return vcl::mrCancel;
+  // The keyboard starts in an input that takes typing.
+  if (ActiveControl() == nullptr || !PodeEditar(*ActiveControl()))
+    if (vcl::TWinControl* entrada = PrimeiraEntradaDigitavel(*this)) entrada->SetFocus();
   return ShowModal();
 }
 
@@ -329,7 +358,6 @@ bool Tfpai::PerguntarSalvar() {
                           vcl::TQuestionButtons::YesNoCancel);
   if (resposta == vcl::mrNo) return true;
   if (resposta != vcl::mrYes) return false;
-  sdl->SetFileName(arquivoAtual_);
   return SalvarComo();
 }
 

@@ -274,6 +274,9 @@ class Tfpai : public vcl::TForm {
   // The message in red in the status line, blinking for eleven ticks; the input, when given,
   // blinks with it and gets the focus.
   void MostrarAviso(const std::string& mensagem, vcl::TControl* controle);
+  // The inputs tested before a run (ValidarEdits): the first one that stops it gets the focus and
+  // the status line's warning ("Valor inválido em Nsd: o campo está vazio"), no message box.
+  bool EntradasProntas();
   void HabilitarCampo(vcl::TControl* controle, bool habilitar);
   // Edit5 (weld strength) and Edit6 (weld leg).
   void HabilitarSolda(bool habilitar);
@@ -520,11 +523,22 @@ class Tfpai : public vcl::TForm {
   void RelatarErrosMatematicos();
   // The closing lines of the report.
   void FecharRelatorio();
-  // The report window, shown modally; its save dialog opens in the project's folder.
+  // The report window, shown modally; its save dialog proposes the project's name with ".rtf" in
+  // the project's folder.
   void MostrarRelatorio();
   // The folder of the current project; empty without one (a file dialog then opens where the
   // last one was left).
   std::string PastaDoProjeto() const;
+  // The unit labels that name the settings' force unit, alone or in a moment's unit ("kN",
+  // "kN.cm").
+  std::vector<vcl::TLabel*> RotulosDeForca() const;
+  // After the settings changed the force unit from `forcaAntes`: each force input (an edit with a
+  // unit label of `rotulosAntes` beside it, relabelled now) converted into the new unit, so that
+  // the connection stays the same (a moment's force part only); the modified state kept.
+  void ConverterForcas(std::int32_t forcaAntes, const std::vector<vcl::TLabel*>& rotulosAntes);
+  // The current project's path with its extension replaced by `extensao` (".rtf"), the name a
+  // save dialog proposes; empty without a project.
+  std::string NomeDoProjetoCom(std::string_view extensao) const;
   // A fault ended the verification: its message, and the report closed.
   void FalhaVerificacao(const std::string& mensagem);
   void CentralizarNaAreaDeTrabalho();

@@ -147,17 +147,21 @@ void Tfpai::RelatarErrosMatematicos() {
 
 // ----- The driver
 
-void Tfpai::bit_verificarClick(vcl::TObject* /*Sender*/) {
-  if (host_ != nullptr) {
-    VerificarCombinacoes();
-    return;
-  }
+bool Tfpai::EntradasProntas() {
   // No message box, as the class library's program: the focus stays on the input, and the status
   // line says why the run did not start while the input blinks.
   const auto avisar = [this](vcl::TControl& entrada, const std::string& regra) {
     MostrarAviso(AvisoEntradaInvalida(entrada, regra), &entrada);
   };
-  if (!ValidarEdits(entradas_, avisar)) return;
+  return ValidarEdits(entradas_, avisar);
+}
+
+void Tfpai::bit_verificarClick(vcl::TObject* /*Sender*/) {
+  if (host_ != nullptr) {
+    VerificarCombinacoes();
+    return;
+  }
+  if (!EntradasProntas()) return;
   if (Verificar(0) > 0) modificado_ = true;
 }
 
@@ -416,9 +420,8 @@ void Tfpai::ChamarVuzarodmento(const std::string& /*nome*/, ValoresEntrada& valo
   bool dialogoPreparado = false;
   ChamarGoKXN(*this, valores, [&]() -> std::optional<std::string> {
     if (visualizar) return std::string("TEMP");
-    std::filesystem::path dxf(arquivoAtual_);
-    dxf.replace_extension(".dxf");
-    sdl->SetFileName(dxf.string());
+    sdl->SetFileName(NomeDoProjetoCom(".dxf"));
+    sdl->SetInitialDir(PastaDoProjeto());
     sdl->SetDefaultExt("dxf");
     sdl->SetFilter("Arquivos DXF|*.dxf|Todos Arquivos|*.*");
     sdl->SetFilterIndex(1);

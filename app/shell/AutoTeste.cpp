@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 
@@ -24,6 +23,7 @@
 #include <fstream>
 
 #include "app/shell/Ua.h"
+#include "platform/qt/Convert.h"
 #include "platform/qt/FormView.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TempDir.h"
@@ -61,15 +61,7 @@ std::string Variavel(const char* nome) {
   return valor != nullptr ? valor : "";
 }
 
-// A click of the left mouse button in the middle of the widget, as the window system delivers it.
-void Clicar(QWidget& widget) {
-  const QPointF centro = QRectF(widget.rect()).center();
-  const QPointF global = widget.mapToGlobal(centro);
-  QMouseEvent aperto(QEvent::MouseButtonPress, centro, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &aperto);
-  QMouseEvent soltura(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &soltura);
-}
+void Clicar(QWidget& widget) { qtview::ClickLikeMouse(widget); }
 
 // The widget of a control of the window's form, found by the control's name.
 QWidget* WidgetDoControle(qtview::FormView& vista, const char* nome) {

@@ -1,6 +1,9 @@
 #include "platform/qt/Convert.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +156,15 @@ Qt::CursorShape CursorShape(vcl::TCursor cursor) {
     case vcl::crSizeAll: return Qt::SizeAllCursor;
     default: return Qt::ArrowCursor;
   }
+}
+
+void ClickLikeMouse(QWidget& widget) {
+  const QPointF centro = QRectF(widget.rect()).center();
+  const QPointF global = widget.mapToGlobal(centro);
+  QMouseEvent aperto(QEvent::MouseButtonPress, centro, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &aperto);
+  QMouseEvent soltura(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &soltura);
 }
 
 }  // namespace pelvarn::qtview

@@ -11,6 +11,7 @@
 #include "platform/vcl/Types.h"
 
 class QKeyEvent;
+class QWidget;
 
 namespace pelvarn::qtview {
 
@@ -38,5 +39,9 @@ vcl::Word VirtualKey(const QKeyEvent& event);
 vcl::TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 vcl::TMouseButton MouseButton(Qt::MouseButton button);
 Qt::CursorShape CursorShape(vcl::TCursor cursor);
+
+// A click of the left mouse button in the middle of the widget, as the window system delivers it
+// (the self-test modes and the on-screen scripts use the windows as a person does).
+void ClickLikeMouse(QWidget& widget);
 
 }  // namespace pelvarn::qtview

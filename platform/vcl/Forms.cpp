@@ -165,7 +165,13 @@ void TForm::SetModalResult(TModalResult result) {
   Changed(TProperty::ModalResult);
 }
 
+TForm* TForm::ObserverForm() const {
+  return Parent() != nullptr ? GetParentForm(this) : const_cast<TForm*>(this);
+}
+
 void TForm::PlaceOnScreen() {
+  // An embedded form stands where its parent puts it.
+  if (Parent() != nullptr) return;
   if (position_ != poScreenCenter && position_ != poDesktopCenter && position_ != poMainFormCenter &&
       position_ != poOwnerFormCenter)
     return;

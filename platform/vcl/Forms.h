@@ -94,7 +94,9 @@ class TForm : public TWinControl {
       if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) call(*o);
   }
 
-  TForm* ObserverForm() const override { return const_cast<TForm*>(this); }
+  // A form embedded in a control of another form is one of that form's controls: its changes
+  // (shown, placed, sized) go to the observers of the form on top, whose view shows it.
+  TForm* ObserverForm() const override;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

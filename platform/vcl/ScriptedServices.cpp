@@ -27,15 +27,15 @@ bool AnswerFits(TModalResult answer, TQuestionButtons buttons) {
   return false;
 }
 
-TModalResult SafeAnswer(TQuestionButtons buttons) {
-  return buttons == TQuestionButtons::YesNo ? mrNo : mrCancel;
-}
-
 std::string Describe(const TForm& form) {
   return form.Name().empty() ? form.ClassName() : form.ClassName() + " '" + form.Name() + "'";
 }
 
 }  // namespace
+
+TModalResult SafeAnswer(TQuestionButtons buttons) {
+  return buttons == TQuestionButtons::YesNo ? mrNo : mrCancel;
+}
 
 ScriptedServices::ScriptedServices(bool install) {
   if (install) {

@@ -25,6 +25,9 @@
 
 namespace pelvarn::vcl {
 
+// The answer that changes nothing: No of a Yes/No question, else Cancel.
+TModalResult SafeAnswer(TQuestionButtons buttons);
+
 class ScriptedServices : public TServices {
  public:
   // Installs itself as the process's services (SetServices) unless told not to; the destructor

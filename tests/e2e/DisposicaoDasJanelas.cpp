@@ -37,6 +37,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -337,6 +339,9 @@ class Disposicao : public ::testing::Test {
     vcl::Application().ResetTerminated();
   }
 
+  // Calls `usar` with each connection form as the first fixture project of its type opens it.
+  void ComOPrimeiroProjetoDeCadaTipo(const std::function<void(Tfpai*)>& usar);
+
   vcl::ScriptedServices servicos_;
   fs::path pasta_;
 };
@@ -472,6 +477,123 @@ TEST_F(Disposicao, VerificarWithAnEmptyInputNamesItInTheStatusLine) {
     vista.hide();
   }
   EXPECT_EQ(projetoDoTipo.size(), registro.Tipos().size()) << "a form without a fixture to verify";
+  EXPECT_TRUE(falhas.empty()) << falhas;
+}
+
+void Disposicao::ComOPrimeiroProjetoDeCadaTipo(const std::function<void(Tfpai*)>& usar) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  std::set<int> tipos;
+  for (const fs::path& projeto : ProjetosDasLigacoes()) {
+    if (!tipos.insert(ini::TIniFile(projeto).ReadInteger("IDENT", "ZuzNumber", -1)).second) continue;
+    vcl::TForm menu(nullptr);
+    FormularioLigacao formulario = AbrirProjeto(registro, projeto, menu);
+    if (!formulario) continue;
+    SCOPED_TRACE(fs::relative(projeto, PELVARN_SOURCE_DIR).string());
+    usar(formulario.get());
+  }
+}
+
+// Each connection form, as the first fixture of its type opens it, starts its run with the
+// keyboard in an input that takes typing, never in a padlocked one (the welded and bolted truss
+// nodes and the I splice began in their locked profile dimensions).
+TEST_F(Disposicao, EveryConnectionFormStartsWithTheKeyboardInAnInputThatTakesTyping) {
+  ComOPrimeiroProjetoDeCadaTipo([this](Tfpai* formulario) {
+    const vcl::TWinControl* foco = nullptr;
+    servicos_.QueueModal(formulario->ClassName(), [&foco](vcl::TForm& f) {
+      foco = f.ActiveControl();
+      f.SetModalResult(vcl::mrCancel);
+    });
+    formulario->Run();
+    ASSERT_NE(foco, nullptr) << "no input has the keyboard";
+    EXPECT_NE(dynamic_cast<const vcl::TCustomEdit*>(foco), nullptr) << foco->Name();
+    EXPECT_TRUE(PodeEditar(*foco)) << foco->Name() << " takes no typing";
+  });
+}
+
+// Whether each input, option and button of the form is enabled, by name.
+std::map<std::string, bool> Habilitados(const vcl::TForm& formulario) {
+  std::map<std::string, bool> estados;
+  for (int i = 0; i < formulario.ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<vcl::TWinControl*>(formulario.Components(i)); c != nullptr && !c->Name().empty())
+      estados[c->Name()] = c->Enabled();
+  return estados;
+}
+
+// "Salvar como" on each connection form as each fixture project opens it: the save dialog
+// proposes the project's name, the form is no longer modified (closing it asks nothing), and the
+// project saved opens again with every control enabled as it was when it was saved.
+TEST_F(Disposicao, SalvarComoClearsTheModifiedStateAndTheProjectReopensAsSaved) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  int tipo = 0;
+  for (const fs::path& projeto : ProjetosDasLigacoes()) {
+    ++tipo;  // a file of its own for each project
+    vcl::TForm menu(nullptr);
+    FormularioLigacao formulario = AbrirProjeto(registro, projeto, menu);
+    if (!formulario) continue;
+    SCOPED_TRACE(fs::relative(projeto, PELVARN_SOURCE_DIR).string());
+    formulario->DefinirModificado(true);
+    const std::map<std::string, bool> salvos = Habilitados(*formulario);
+    const fs::path copia = pasta_ / ("salvo-" + std::to_string(tipo) + ".kxn");
+    servicos_.QueueFile(copia.string());
+    formulario->Salvarcomo1Click(formulario.get());
+    ASSERT_FALSE(servicos_.FileDialogs().empty());
+    EXPECT_EQ(servicos_.FileDialogs().back().fileName, projeto.string()) << "the dialog proposes the project";
+    EXPECT_FALSE(formulario->Modificado());
+    ASSERT_TRUE(fs::exists(copia));
+    vcl::TForm outroMenu(nullptr);
+    FormularioLigacao reaberto = AbrirProjeto(registro, copia, outroMenu);
+    ASSERT_TRUE(reaberto);
+    const std::map<std::string, bool> lidos = Habilitados(*reaberto);
+    for (const auto& [nome, habilitado] : salvos) {
+      const auto lido = lidos.find(nome);
+      if (lido != lidos.end()) EXPECT_EQ(lido->second, habilitado) << nome;
+    }
+  }
+}
+
+// The force unit changed in "Configurações" while the form holds a project: the force inputs
+// (forces, and moments in their force unit) are converted, so the connection stays the same, on
+// each connection form as the first fixture of its type opens it; changed back, every input holds
+// its value again within the float's precision. The program's units take 1 tf = 10 kN = 1000 kgf:
+// 5000 kgf is 50 kN, and shown as 5000 kN it would be a hundred times the load.
+TEST_F(Disposicao, ChangingTheForceUnitConvertsTheForceInputs) {
+  constexpr double kPorTf[] = {1000.0, 10.0, 1.0};  // kgf, kN, tf in one tonne-force
+  constexpr int kKgf = 0, kKn = 1;
+  std::string falhas;
+  ComOPrimeiroProjetoDeCadaTipo([&](Tfpai* formulario) {
+    std::map<std::string, std::string> antes;
+    for (int i = 0; i < formulario->ComponentCount(); ++i)
+      if (auto* e = dynamic_cast<vcl::TEdit*>(formulario->Components(i))) antes[e->Name()] = e->Text();
+    const int inicial = formulario->Zuz().forca;
+    // To the other unit and back, each through the dialog's "Ok".
+    for (const int unidade : {inicial == kKgf ? kKn : kKgf, inicial}) {
+      servicos_.QueueModal("Tfconfig", [unidade](vcl::TForm& dialogo) {
+        dialogo.Find<vcl::TComboBox>("cbx_forc")->SetItemIndex(unidade);
+        dialogo.Find<vcl::TBitBtn>("bit_ok")->Click();
+      });
+      const bool modificado = formulario->Modificado();
+      formulario->bit_configClick(formulario->bit_config);
+      EXPECT_EQ(formulario->Modificado(), modificado) << "a conversion is no change of the connection";
+      if (unidade == inicial) continue;
+      // Every input that changed holds its force in the new unit.
+      const double fator = kPorTf[unidade] / kPorTf[inicial];
+      int convertidas = 0;
+      for (const auto& [nome, texto] : antes) {
+        const std::string agora = formulario->Find<vcl::TEdit>(nome)->Text();
+        if (agora == texto) continue;
+        ++convertidas;
+        EXPECT_NEAR(std::stod(agora), std::stod(texto) * fator, 1e-6 * std::fabs(std::stod(texto) * fator)) << nome;
+      }
+      if (convertidas == 0) falhas += "\n" + formulario->ClassName() + ": no force input converted";
+    }
+    for (const auto& [nome, texto] : antes) {
+      const std::string agora = formulario->Find<vcl::TEdit>(nome)->Text();
+      if (agora == texto) continue;
+      EXPECT_NEAR(std::stod(agora), std::stod(texto), 1e-6 * std::fabs(std::stod(texto))) << nome << " back";
+    }
+  });
   EXPECT_TRUE(falhas.empty()) << falhas;
 }
 

@@ -2,12 +2,16 @@
 // script, opens one host record of each served type; the grabbing mode saves the manager's first
 // frame with the form embedded and closes it, which stores the record. A record of a type
 // without a form gives the manager's message instead (scripted, so the message is written out).
+// A script on the screen goes through three records of different types, forwards and back.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/ProgramaEmTeste.h"
 #include "tests/support/TextoDeArquivo.h"
@@ -56,6 +60,87 @@ TEST(Host3dGerenteNaTela, CadaFormularioServidoAbertoNoGerente) {
     ASSERT_TRUE(fs::exists(quadro)) << tipo;
     EXPECT_GT(fs::file_size(quadro), 10000u) << tipo;
     EXPECT_NE(LerArquivo(gravado).find("estado=2"), std::string::npos) << tipo << ": closing stored the record";
+  }
+}
+
+// The value of `chave` in the section [ligacao.<registro>.<secao>] of a records file; empty when
+// it has none.
+std::string ValorDoRegistro(const std::string& registros, int registro, const std::string& secao,
+                            const std::string& chave) {
+  const std::string cabecalho = "[ligacao." + std::to_string(registro) + (secao.empty() ? "" : "." + secao) + "]\n";
+  const std::size_t inicio = registros.find(cabecalho);
+  if (inicio == std::string::npos) return {};
+  const std::size_t fim = registros.find("\n[", inicio + cabecalho.size() - 1);
+  const std::string corpo = "\n" + registros.substr(inicio + cabecalho.size(), fim - inicio - cabecalho.size() + 1);
+  const std::size_t linha = corpo.find("\n" + chave + "=");
+  if (linha == std::string::npos) return {};
+  return corpo.substr(linha + chave.size() + 2, corpo.find('\n', linha + 1) - linha - chave.size() - 2);
+}
+
+// Three records of different types (an end plate, a single web cleat, double web cleats), each
+// one the record of tests/host3d/registros/<type>.ini. A script on the screen edits an input of
+// each, verifies it and goes on with "»", comes back with "«" to the first, then "Ver. todos" and
+// "Sair": every control the script uses is on screen after each move (the script says where one
+// cannot be reached), and each record is written back with its edited value, verified. Before,
+// "Verificar" with the first input emptied says in the status line why it does not run, as the
+// program's form does.
+TEST(Host3dGerenteNaTela, NavegaEntreTresRegistrosEditandoCadaUm) {
+  if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
+  struct Edicao {
+    int tipo;
+    const char* entrada;
+    const char* valor;
+  };
+  const Edicao edicoes[] = {{7, "Edit36", "20"}, {3, "Edit18", "16"}, {50, "Edit21", "32"}};
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "host3d-gerente-navegacao";
+  fs::remove_all(pasta);
+  fs::create_directories(pasta / "config");
+  const fs::path registros = pasta / "registros.ini";
+  {
+    std::ofstream saida(registros);
+    for (int k = 0; k < 3; ++k)
+      saida << std::regex_replace(LerArquivo(kRegistros / (std::to_string(edicoes[k].tipo) + ".ini")),
+                                  std::regex(R"(\[ligacao\.0)"), "[ligacao." + std::to_string(k));
+  }
+  const fs::path imagens = pasta / "imagens";
+  fs::create_directories(imagens);
+  // First "Verificar" with the end plate's input empty: the status line says why nothing runs.
+  const fs::path avisos = pasta / "aviso.txt";
+  std::string acoes = std::string("text ") + edicoes[0].entrada + " ; click verifica; texts " + avisos.string() +
+                      "; grab " + (imagens / "aviso.png").string() + "; ";
+  for (int k = 0; k < 3; ++k) {
+    acoes += "grab " + (imagens / ("avante-" + std::to_string(k) + ".png")).string() + "; text " + edicoes[k].entrada +
+             " " + edicoes[k].valor + "; click verifica; ";
+    if (k < 2) acoes += "click bit_proxima; ";
+  }
+  for (int k = 1; k >= 0; --k)
+    acoes += "click bit_voltar; grab " + (imagens / ("volta-" + std::to_string(k) + ".png")).string() + "; click verifica; ";
+  acoes += "click BitBtn1; grab " + (imagens / "ver-todos.png").string() + "; click verifica; click BitBtn2";
+  const fs::path roteiro = pasta / "roteiro.txt";
+  std::ofstream(roteiro) << "TFGerente: " << acoes << "\n";
+
+  const fs::path host = PastaPropria(pasta);
+  std::vector<std::string> ambiente = XvfbEnvironmentDoHospedeiro(pasta / "config");
+  ambiente.push_back("PELVARN_HOST_SCRIPT=" + roteiro.string());
+  ambiente.push_back("PELVARN_SELF_TEST_GRAB=");
+  const fs::path gravado = pasta / "gravado.ini";
+  const fs::path saida = pasta / "saida.txt";
+  const fs::path erros = pasta / "erros.txt";
+  const int codigo = RunProgram(kXvfbRun,
+                                UnderXvfb("/bin/sh", {"-c", "exec \"$0\" \"$1\" --out \"$2\" 2>\"$3\"", host.string(),
+                                                      registros.string(), gravado.string(), erros.string()}),
+                                ambiente, std::chrono::seconds(240), saida);
+  ASSERT_EQ(codigo, 0) << LerArquivo(erros);
+  EXPECT_EQ(LerArquivo(saida), "result 7\n");
+  EXPECT_EQ(LerArquivo(erros).find("pelvarn-host-unexpected"), std::string::npos) << LerArquivo(erros);
+  EXPECT_NE(LerArquivo(avisos).find("Valor inválido em "), std::string::npos) << LerArquivo(avisos);
+  EXPECT_NE(LerArquivo(avisos).find(": o campo está vazio\n"), std::string::npos) << LerArquivo(avisos);
+  const std::string escrito = LerArquivo(gravado);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(edicoes[k].tipo);
+    EXPECT_EQ(ValorDoRegistro(escrito, k, "", "tipo"), std::to_string(edicoes[k].tipo));
+    EXPECT_EQ(ValorDoRegistro(escrito, k, "valores", edicoes[k].entrada), edicoes[k].valor) << escrito;
+    EXPECT_EQ(ValorDoRegistro(escrito, k, "", "verificada"), "1") << escrito;
   }
 }
 

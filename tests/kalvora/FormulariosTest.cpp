@@ -176,13 +176,17 @@ TEST_F(FormulariosKalvora, OkGravaOsDoisRegistros) {
   conector = EST_conector{};
   conector.c_tipo = kConectorNenhum;
   const vcl::TModalResult resultado = Mostrar([](Tfkalvora& f, Tfcon& c) {
-    // A new connector opens as a cold-formed U, the first list line selected and nothing shown.
+    // A new connector opens as a cold-formed U, the first list line highlighted and its dimensions
+    // the selected ones; a single click on another line selects that one.
     EXPECT_TRUE(c.rb1->Checked());
     EXPECT_EQ(c.lb_per->ItemIndex(), 0);
     EXPECT_EQ(c.lb_per->Items()[0], "75    40    4.75  ");
-    EXPECT_EQ(c.Edit1->Text(), "");
-    EXPECT_EQ(c.Lperfil->Caption(), "");
-    c.lb_perDblClick(c.lb_per);
+    EXPECT_EQ(c.Edit1->Text() + " " + c.Edit2->Text() + " " + c.Edit3->Text(), "75 40 4.75");
+    ASSERT_GT(c.lb_per->Items().Count(), 1);
+    c.lb_per->UserSelect(1);
+    const std::string segunda = c.lb_per->Items()[1];
+    EXPECT_EQ(segunda.substr(0, segunda.find(' ')), c.Edit1->Text());
+    c.lb_per->UserSelect(0);
     c.Edit7->SetText("50");
     c.Edit6->SetText("415");
     EXPECT_EQ(c.Lperfil->Caption(), "[ 75x40x4.75 Lcs=50");
@@ -283,8 +287,11 @@ TEST_F(FormulariosKalvora, ULaminadoDaListaDeDimensoes) {
     EXPECT_FALSE(c.BitBtn1->Enabled());
     EXPECT_TRUE(c.Edit1->ReadOnly());
     EXPECT_FALSE(c.Edit7->ReadOnly());
-    c.lb_per->SetItemIndex(1);
-    c.lb_perDblClick(c.lb_per);
+    // The highlighted first line's d, tf, tw are the selected ones; a single click selects another.
+    EXPECT_EQ(c.lb_per->ItemIndex(), 0);
+    EXPECT_EQ(c.Edit1->Text() + " " + c.Edit8->Text() + " " + c.Edit2->Text() + " " + c.Edit3->Text(),
+              "76.2 35.8 6.9 4.32");
+    c.lb_per->UserSelect(1);
     EXPECT_EQ(c.Edit1->Text(), "101.6");
     EXPECT_EQ(c.Edit8->Text(), "40.1");
     EXPECT_EQ(c.Edit2->Text(), "7.5");

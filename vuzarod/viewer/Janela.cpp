@@ -499,21 +499,25 @@ void TfrmVuzarod::ZoomExtents(double x1, double y1, double x2, double y2) {
   if (vista_ != nullptr) vista_->Redesenha();
 }
 
-void TfrmVuzarod::Roda(int passo) {
+void TfrmVuzarod::Roda(int passo) { Roda(passo, largura / 2.0, altura / 2.0); }
+
+void TfrmVuzarod::Roda(int passo, double px, double py) {
+  // The pixel's offset from the view's centre, y upwards as the drawing's.
+  const double cx = px - largura / 2.0;
+  const double cy = altura / 2.0 - py;
+  // The point under the pixel, (cx - dx) / Z, stays there at the factor k Z: dx' = k dx + (1 - k) cx.
+  const auto ampliar = [this, cx, cy](double k) {
+    std::lock_guard trava(mutexDaVista_);
+    FatorZoom *= k;
+    deslocX_ = k * deslocX_ + (1.0 - k) * cx;
+    deslocY_ = k * deslocY_ - (1.0 - k) * cy;
+  };
   if (passo > 0) {
-    if (FatorZoom >= kZoomMaximo) {
-      status[2] = kMensagemLimiteDeZoom;
-    } else {
-      std::lock_guard trava(mutexDaVista_);
-      FatorZoom *= kPassoDaRoda, deslocX_ *= kPassoDaRoda, deslocY_ *= kPassoDaRoda;
-    }
+    if (FatorZoom >= kZoomMaximo) status[2] = kMensagemLimiteDeZoom;
+    else ampliar(kPassoDaRoda);
   } else if (passo < 0) {
-    if (FatorZoom > kZoomMinimo) {
-      std::lock_guard trava(mutexDaVista_);
-      FatorZoom /= kPassoDaRoda, deslocX_ /= kPassoDaRoda, deslocY_ /= kPassoDaRoda;
-    } else {
-      status[2] = kMensagemLimiteDeZoom;
-    }
+    if (FatorZoom > kZoomMinimo) ampliar(1.0 / kPassoDaRoda);
+    else status[2] = kMensagemLimiteDeZoom;
   }
   if (vista_ != nullptr) vista_->Redesenha();
 }

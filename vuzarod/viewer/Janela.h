@@ -169,9 +169,11 @@ class TfrmVuzarod : public IJanelaDoControlador {
   // The view's size in pixels (resize).
   void DefineTamanho(int largura, int altura);
   void ZoomExtents(double x1, double y1, double x2, double y2) override;
-  // A wheel step: positive zooms in by 1.2 about the centre, negative out; at the limits the
-  // status shows "Limite de Zoom alcançado" and nothing changes.
+  // A wheel step: positive zooms in by 1.2, negative out, about the pixel (px, py) of the view
+  // (origin top left): the drawing point under it stays under it; about the view's centre when
+  // none is given. At the limits the status shows "Limite de Zoom alcançado" and nothing changes.
   void Roda(int passo);
+  void Roda(int passo, double px, double py);
   // Drawing coordinates of a pixel of the view (origin top left).
   void TelaParaMundo(double px, double py, double& x, double& y) const;
   // Paints the shown drawing and the rubber band through the renderer (window's thread).

@@ -164,7 +164,7 @@ class VistaDoDesenho : public Superficie {
   }
   void wheelEvent(QWheelEvent* e) override {
     const int passo = e->angleDelta().y();
-    if (passo != 0) modelo_.Roda(passo > 0 ? 1 : -1);
+    if (passo != 0) modelo_.Roda(passo > 0 ? 1 : -1, e->position().x(), e->position().y());
     e->accept();
   }
   void dragEnterEvent(QDragEnterEvent* e) override {

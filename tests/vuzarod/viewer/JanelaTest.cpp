@@ -119,6 +119,34 @@ TEST_F(JanelaTest, APaintThatLeavesBlocksOutSaysSo) {
   EXPECT_EQ(janela.status[2], "Desenho grande demais: parte dos blocos não foi desenhada");
 }
 
+// The drawing point under the cursor stays under it, wheel in and out, wherever the cursor stands
+// and whatever the view was panned to; a step without a cursor zooms about the view's centre.
+TEST_F(JanelaTest, WheelZoomsAboutThePointUnderTheCursor) {
+  janela.Novo();
+  janela.DefineTamanho(400, 200);
+  janela.ZoomExtents(0, 0, 100, 40);
+  struct Passo {
+    int passo;
+    double px, py;
+  };
+  for (const Passo& p : {Passo{1, 50, 30}, Passo{1, 390, 190}, Passo{-1, 120, 160}, Passo{-1, 200, 100}}) {
+    double x0, y0, x1, y1;
+    janela.TelaParaMundo(p.px, p.py, x0, y0);
+    const double fator = janela.FatorZoom;
+    janela.Roda(p.passo, p.px, p.py);
+    EXPECT_NEAR(janela.FatorZoom, p.passo > 0 ? fator * 1.2 : fator / 1.2, 1e-12);
+    janela.TelaParaMundo(p.px, p.py, x1, y1);
+    EXPECT_NEAR(x1, x0, 1e-9) << p.px << "," << p.py;
+    EXPECT_NEAR(y1, y0, 1e-9) << p.px << "," << p.py;
+  }
+  double xc0, yc0, xc1, yc1;
+  janela.TelaParaMundo(200, 100, xc0, yc0);
+  janela.Roda(1);
+  janela.TelaParaMundo(200, 100, xc1, yc1);
+  EXPECT_NEAR(xc1, xc0, 1e-9);
+  EXPECT_NEAR(yc1, yc0, 1e-9);
+}
+
 TEST_F(JanelaTest, DrawingItemsShortcutsAndWrapAround) {
   for (int i = 0; i < 11; ++i) janela.Novo();
   ASSERT_EQ(janela.itensDeDesenho.size(), 11u);
