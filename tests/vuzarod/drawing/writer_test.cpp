@@ -405,7 +405,8 @@ TEST(vxDbWriter, TextsAreWindows1252AndNeverBreakTheGroupStructure) {
 }
 
 // FNV-1a of the bytes: the fingerprints below are those of the files as the writer wrote them
-// before writing an MTEXT was made linear in its length.
+// before writing an MTEXT was made linear in its length, with the drawing's limits taken from its
+// extents (the MTEXT's box among them).
 uint64_t Fingerprint(const std::string& bytes) {
   uint64_t hash = 14695981039346656037ull;
   for (unsigned char c : bytes) {
@@ -434,12 +435,12 @@ TEST(vxDbWriter, MTextFilesKeepTheirBytesAndALongTextIsWrittenInLinearTime) {
     std::size_t size;
   };
   const Case cases[] = {
-      {"short", "CH 12.5 x 250", 1, 0, 0x2ce45620ed29da92ull, 16195},
-      {"line breaks", "LINHA 1\nLINHA 2\r\nLINHA 3\\PLINHA 4", 5, 30, 0x6a86653ee0d3ac1cull, 16229},
-      {"codes", "{\\Fromans|c0;%%c 20\\P\\A1;PARAFUSO \\{M20\\}}", 9, 0, 0x7b69c3766cb4df57ull, 16221},
-      {"outside ASCII", "A\xC3\xA7\xC3\xA3o %%C 16 \xC3\xB8", 3, 90, 0xee75f92cd53e6ab4ull, 16186},
-      {"empty", "", 7, 0, 0x4e77029eb342a260ull, 16148},
-      {"long, with fonts", RepeatedLines(3000), 2, 0, 0xf5ab6cf21138ae92ull, 64188},
+      {"short", "CH 12.5 x 250", 1, 0, 0x9c9522ccf9a1e32bull, 16231},
+      {"line breaks", "LINHA 1\nLINHA 2\r\nLINHA 3\\PLINHA 4", 5, 30, 0xbe42e2de13ceeb30ull, 16326},
+      {"codes", "{\\Fromans|c0;%%c 20\\P\\A1;PARAFUSO \\{M20\\}}", 9, 0, 0x90b0e2a904f59d99ull, 16262},
+      {"outside ASCII", "A\xC3\xA7\xC3\xA3o %%C 16 \xC3\xB8", 3, 90, 0x790197ff4a650abaull, 16230},
+      {"empty", "", 7, 0, 0x2672ac688d2e7a6full, 16168},
+      {"long, with fonts", RepeatedLines(3000), 2, 0, 0x20158c27c3a85430ull, 64252},
   };
   for (const Case& c : cases) {
     CCvDXFBase drafting;
