@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -31,6 +32,15 @@ inline double TempoDeProcesso(const std::vector<std::string>& argumentos) {
   int estado = 0;
   waitpid(pid, &estado, 0);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// The median of `rodadas` runs, after one run that warms the caches.
+inline double MedianaDeProcesso(const std::vector<std::string>& argumentos, int rodadas) {
+  TempoDeProcesso(argumentos);
+  std::vector<double> tempos;
+  for (int i = 0; i < rodadas; ++i) tempos.push_back(TempoDeProcesso(argumentos));
+  std::sort(tempos.begin(), tempos.end());
+  return tempos[tempos.size() / 2];
 }
 
 }  // namespace pelvarn::teste

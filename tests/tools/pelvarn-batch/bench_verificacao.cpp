@@ -48,15 +48,9 @@ constexpr Caso kCasos[] = {
     {14, "connections/tubular/fixtures/gap_tubos.kxn", nullptr},
 };
 
-// The wall time of one run of the program with its output thrown away; negative when it could
-// not be started.
-
+// The median wall time of the program's runs in milliseconds.
 double Mediana(const std::vector<std::string>& argumentos, int rodadas) {
-  pelvarn::teste::TempoDeProcesso(argumentos);  // warm the caches
-  std::vector<double> tempos;
-  for (int i = 0; i < rodadas; ++i) tempos.push_back(1000.0 * pelvarn::teste::TempoDeProcesso(argumentos));
-  std::sort(tempos.begin(), tempos.end());
-  return tempos[tempos.size() / 2];
+  return 1000.0 * pelvarn::teste::MedianaDeProcesso(argumentos, rodadas);
 }
 
 }  // namespace

@@ -19,14 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double Mediana(const std::vector<std::string>& argumentos, int rodadas) {
-  pelvarn::teste::TempoDeProcesso(argumentos);  // warm the caches
-  std::vector<double> tempos;
-  for (int i = 0; i < rodadas; ++i) tempos.push_back(pelvarn::teste::TempoDeProcesso(argumentos));
-  std::sort(tempos.begin(), tempos.end());
-  return tempos[tempos.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +28,7 @@ int main(int argc, char** argv) {
   const fs::path saida = fs::path(PELVARN_TEST_OUTPUT_DIR) / "bench-serie-tercas";
   fs::create_directories(saida);
   setenv("XDG_CONFIG_HOME", (saida / "config").c_str(), 1);
-  const double piso = Mediana({programa, "--help"}, rodadas);
+  const double piso = pelvarn::teste::MedianaDeProcesso({programa, "--help"}, rodadas);
   std::printf("floor (--help): %.1f ms\n", 1000.0 * piso);
   for (const int n : {125, 250}) {
     const fs::path parametros = saida / ("serie-" + std::to_string(n) + ".txt");
@@ -47,7 +39,7 @@ int main(int argc, char** argv) {
       for (int i = 0; i < n; ++i)
         linhas << i << "tipo=T\n" << i << "perfil=W 150 x 13\n" << i << "vao=6000\n" << i << "t1=0\n" << i << "t4=0\n";
     }
-    const double s = Mediana({programa, "--terca", parametros.string(), "--dxf", (saida / "serie.dxf").string()}, rodadas);
+    const double s = pelvarn::teste::MedianaDeProcesso({programa, "--terca", parametros.string(), "--dxf", (saida / "serie.dxf").string()}, rodadas);
     std::printf("%d bars: %.3f s, %.0f x the floor\n", n, s, s / piso);
   }
   // A drawing a bar: hundreds of megabytes.

@@ -20,14 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double Mediana(const std::vector<std::string>& argumentos, int rodadas) {
-  pelvarn::teste::TempoDeProcesso(argumentos);  // warm the caches
-  std::vector<double> tempos;
-  for (int i = 0; i < rodadas; ++i) tempos.push_back(pelvarn::teste::TempoDeProcesso(argumentos));
-  std::sort(tempos.begin(), tempos.end());
-  return tempos[tempos.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +50,7 @@ int main(int argc, char** argv) {
                << "tw=4.8\n" << k << "bft=101\n" << k << "tft=5.3\n" << k << "Perfil=2\n";
       }
     }
-    const double s = Mediana({(pasta / "pelvarn-batch").string(), "--ac", parametros.string(), "--det-config",
+    const double s = pelvarn::teste::MedianaDeProcesso({(pasta / "pelvarn-batch").string(), "--ac", parametros.string(), "--det-config",
                               (fixtures / "ac_det_config.txt").string(), "--dxf", (saida / "vigas.dxf").string()},
                              rodadas);
     std::printf("%3d supported beams: %.3f s\n", n, s);
