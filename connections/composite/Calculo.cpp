@@ -370,11 +370,20 @@ Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, fl
   a.comSoldas = comSoldas;
   if (comSoldas) {
     // Both faces of both flanges (bf outside, bf − tw inside) and of the web's clear height.
-    a.soldaMesas = ResistenciaSolda(2.0f * (e.bf + e.bf - e.tw), e.bwf, e.fy, e.fw);
+    // The flanges and the web are welded to the end plate (T-joints, no weld along a part's edge):
+    // the base metal of the weaker of the beam and the plate governs.
+    using checks::nbr8800::ParteSoldada;
+    const ParteSoldada mesa{e.tf, e.fy}, alma{e.tw, e.fy}, chapa{e.tch, e.fyChapa};
+    a.soldaMesas =
+        ResistenciaSolda(2.0f * (e.bf + e.bf - e.tw), e.bwf, checks::nbr8800::FyMetalBase({mesa, chapa}), e.fw);
     Marcar(progresso, progresso::kSoldaMesas);
     Marcar(progresso, progresso::kSoldaAlma);
-    a.soldaAlma = ResistenciaSolda(2.0f * (e.d - e.tf - e.tf), e.bww, e.fy, e.fw);
+    a.soldaAlma =
+        ResistenciaSolda(2.0f * (e.d - e.tf - e.tf), e.bww, checks::nbr8800::FyMetalBase({alma, chapa}), e.fw);
     a.soldasAceitas = a.soldaMesas.Rs >= a.soldaAlma.Rs;
+    a.pernaMesas = checks::nbr8800::VerificarPernaFilete(e.bwf, {mesa, chapa});
+    a.pernaAlma = checks::nbr8800::VerificarPernaFilete(e.bww, {alma, chapa});
+    a.pernasAceitas = a.pernaMesas.passa && a.pernaAlma.passa;
   }
   Marcar(progresso, progresso::kEsbeltezMesa);
   a.lambdaF = 0.5f * e.bf / e.tf;

@@ -301,6 +301,9 @@ struct Aplicabilidade {
   bool comSoldas = false;
   Solda soldaMesas, soldaAlma;
   bool soldasAceitas = false;      // b) Rsf ≥ Rsw
+  // NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of the flange and web fillets on the end plate.
+  checks::nbr8800::LimitesPerna pernaMesas, pernaAlma;
+  bool pernasAceitas = true;
   float lambdaF = 0, lambdaPF = 0;
   bool mesaAceita = false;         // c) λf ≤ λpf
   float lambdaW = 0, lambdaPW = 0;
@@ -308,6 +311,8 @@ struct Aplicabilidade {
   float MRdlig = 0;                // fys·Asl·(d + y)/1.15
   bool momentoAceito = false;      // MRdlig ≥ MSd
 };
+// NBR 8800:2008, 6.2.5, Tabela 8: base metal √2·0.6·As·fy/1.10 (= 0.6·AMB·fy/γa1) with the fy of
+// the weaker joined part, weld metal 0.6·As·fw/1.35.
 Solda ResistenciaSolda(float comprimento, float perna, float fy, float fw);
 Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, float Asl, float y, bool comSoldas,
                                        const MarcarProgresso& progresso = {});

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/checks/EscritaSoldaFilete.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
@@ -99,6 +100,7 @@ class RelatorioMisto {
     const CapacidadeRotacao rotacao =
         RotacaoEMomentoViga(e, secao, conectores.g.y, deformacao.deltaUs, conectores.c.deltaUcs, deltaUa);
     RotacaoNecessariaEVeredito(e, rotacao.thetaU, momentoViga_.MRdVM, aplicabilidade.MRdlig);
+    if (aplicabilidade.comSoldas) PernasDasSoldas(aplicabilidade);
     return true;
   }
 
@@ -810,6 +812,17 @@ class RelatorioMisto {
     f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() /
                                     (r.momentoAceito ? "fig69_2_ligmista.bmp" : "fig70_2_ligmista.bmp"));
     Marca(r.momentoAceito);
+  }
+
+  // NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of the beam's fillets on the end plate, each with
+  // its own summary entry.
+  void PernasDasSoldas(const Aplicabilidade& a) {
+    const checks::PernaFilete pernas[] = {{"solda das mesas da viga", a.pernaMesas},
+                                          {"solda da alma da viga", a.pernaAlma}};
+    Vazia();
+    Titulo1(checks::kTituloPernasFilete);
+    Vazia();
+    checks::EscreverPernasFilete(f_, pernas);
   }
 
   void Marca(bool passou) {

@@ -515,6 +515,7 @@ TEST(CompositeLigacao, CondicoesDeAplicabilidade) {
   // λpw = 3.76·√800 = 106.3. MRdlig = 5000·4.909·(40 + 10)/1.15 = 1.067e6 kgf·cm.
   Entradas e = Base();
   e.bf = 20.0f, e.tf = 1.0f, e.tw = 0.8f, e.bwf = 0.8f, e.bww = 0.8f, e.fy = 2500.0f, e.fw = 4850.0f;
+  e.tch = 1.6f, e.fyChapa = 2500.0f;
   e.MSd = 1.0e6f;
   const float Asl = AreaArmadura(e);
   const Aplicabilidade a = CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, true);
@@ -544,6 +545,51 @@ TEST(CompositeLigacao, CondicoesDeAplicabilidade) {
   EXPECT_FALSE(f.momentoAceito);
   // Without the weld inputs, b) is not evaluated.
   EXPECT_FALSE(CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, false).comSoldas);
+}
+
+TEST(CompositeLigacao, SoldasDaVigaNaChapaDeExtremidade) {
+  // Beam fy = 3450, end plate fyChapa = 2500 (the weaker part), tch = 1.6, fw = 4850 kgf/cm²;
+  // bf = 18, tf = 1.25, tw = 0.8, d = 40 cm.
+  // Flange fillets bwf = 0.8: Lwf = 2·(18 + 17.2) = 70.40 cm, Asf = 70.4·0.8/√2 = 39.82 cm².
+  // Base metal of the plate 0.6·70.4·0.8·2500/1.1 = 76800 < weld metal 0.6·39.82·4850/1.35 =
+  // 85840: Rsf = 76800 kgf (with the beam's 3450 alone it was the weld metal, 85840).
+  // Web fillets bww = 0.5: Lww = 2·(40 − 2.5) = 75 cm; plate 0.6·75·0.5·2500/1.1 = 51140 < weld
+  // 0.6·26.52·4850/1.35 = 57160: Rsw = 51140 ≤ Rsf.
+  // NBR 8800:2008, 6.2.6.2, Tabela 10 (T-joints on the plate, no maximum): flanges tmin =
+  // min(1.25, 1.6) = 1.25 cm → dwmin = 0.5 ≤ 0.8; web tmin = 0.8 → dwmin = 0.5 = bww (on the limit).
+  // Failing cases, each of which b) passed before: flange tf = 2.0 and plate 2.5 cm, tmin = 2.0 >
+  // 1.9 → dwmin = 0.8 > bwf = 0.6 (b: 70.4·0.6 = 42.24 ≥ 72·0.5 = 36); web bww = 0.4 < 0.5.
+  struct Caso {
+    const char* nome;
+    float tf, tch, bwf, bww;
+    bool mesas, alma;
+    float dwMinMesas, dwMinAlma;
+  };
+  constexpr Caso kCasos[] = {
+      {"controle", 1.25f, 1.6f, 0.8f, 0.5f, true, true, 0.5f, 0.5f},
+      {"mesa e chapa espessas", 2.0f, 2.5f, 0.6f, 0.5f, false, true, 0.8f, 0.5f},
+      {"filete da alma fino", 1.25f, 1.6f, 0.8f, 0.4f, true, false, 0.5f, 0.5f},
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.nome);
+    Entradas e = Base();
+    e.fy = 3450.0f, e.fyChapa = 2500.0f, e.fw = 4850.0f, e.MSd = 1.0e5f;
+    e.tf = c.tf, e.tch = c.tch, e.bwf = c.bwf, e.bww = c.bww;
+    const Aplicabilidade a = CondicoesAplicabilidade(e, 3.0f, 10940.0f, AreaArmadura(e), 10.0f, true);
+    EXPECT_TRUE(a.soldasAceitas);
+    EXPECT_EQ(a.pernaMesas.passa, c.mesas);
+    EXPECT_EQ(a.pernaAlma.passa, c.alma);
+    EXPECT_EQ(a.pernasAceitas, c.mesas && c.alma);
+    EXPECT_FLOAT_EQ(a.pernaMesas.dwMin, c.dwMinMesas);
+    EXPECT_FLOAT_EQ(a.pernaAlma.dwMin, c.dwMinAlma);
+    EXPECT_EQ(a.pernaMesas.dwMax, 0.0f);
+    EXPECT_EQ(a.pernaAlma.dwMax, 0.0f);
+    if (c.nome == kCasos[0].nome) {
+      ExpectQuatroDigitos(a.soldaMesas.Rs, 76800, "Rsf by the plate");
+      EXPECT_FALSE(a.soldaMesas.metalSoldaGoverna);
+      ExpectQuatroDigitos(a.soldaAlma.Rs, 51140, "Rsw by the plate");
+    }
+  }
 }
 
 TEST(CompositeRotacao, CapacidadeELinhaNeutra) {
