@@ -34,6 +34,8 @@
 #include <tuple>
 #include <vector>
 #include <sys/wait.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include "app/core/ValoresEntrada.h"
@@ -63,6 +65,22 @@ void QuandoMostrar(std::function<void(QDialog&, QOpenGLWidget&)> roteiro) {
     }
     roteiro(*janela, *gl);
   });
+}
+
+// Keeps the OpenGL driver that a window's context loaded in the process to its end. The driver
+// keeps what it allocates for the display in its own static storage; unloaded with the last
+// context, that storage leaves the leak check's roots and the driver's frames lose their names, so
+// its suppression (tests/lsan.supp) cannot name them.
+void ManterDriversGL() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string nome = info->dlpi_name != nullptr ? info->dlpi_name : "";
+        if (nome.find("_dri.so") != std::string::npos || nome.find("libgallium") != std::string::npos) {
+          dlopen(nome.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
 }
 
 class JanelaGLTest : public ::testing::Test {
@@ -115,6 +133,7 @@ class JanelaGLTest : public ::testing::Test {
         return;
       }
       Processa();
+      ManterDriversGL();
       rodou = true;
       EXPECT_NE(*exportados_["_frmVuzarod"], nullptr) << "the open window is exported";
       auto* aguarde = janela->findChild<QWidget*>("panAguarde");
