@@ -240,32 +240,29 @@ TEST_F(WebCleatCantoneirasForm, FewerThanTwoBoltsAreRefusedWithoutAQuestion) {
   EXPECT_EQ(servicos.Log()[0].text, "Não é permitido usar menos que dois parafuros!");
 }
 
-// A bolt count beyond the largest int is refused at once, as fewer than two bolts are.
-TEST_F(WebCleatCantoneirasForm, ABoltCountNoIntHoldsIsRefusedWithoutAQuestion) {
-  for (const char* n : {"10000000000", "2147483648"}) {
+// Bolt counts the connection cannot hold are refused at once, with no question, as fewer than two
+// bolts are: a count beyond the largest int, and a row of bolts longer than the beam is deep (type 50
+// with 2147483520 bolts ran 9 s and passed).
+TEST_F(WebCleatCantoneirasForm, BoltCountsTheConnectionCannotHoldAreRefusedWithoutAQuestion) {
+  struct Caso {
+    const char* n;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"10000000000", "O número de parafusos não pode passar de 2147483647!"},
+      {"2147483648", "O número de parafusos não pode passar de 2147483647!"},
+      {"2147483520", "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!"},
+      {"1000", "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!"},
+  };
+  for (const Caso& c : casos) {
     auto f = Abrir<Tflig5>();
     PreencherValido(*f);
-    f->Entrada(18)->SetText(n);
+    f->Entrada(18)->SetText(c.n);
     servicos.ClearLog();
-    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << n;
-    ASSERT_EQ(servicos.Log().size(), 1u) << n;
-    EXPECT_FALSE(servicos.Log()[0].question) << n;
-    EXPECT_EQ(servicos.Log()[0].text, "O número de parafusos não pode passar de 2147483647!") << n;
-  }
-}
-
-// A row of bolts longer than the beam is deep is refused at once (type 50 with 2147483520 bolts
-// ran 9 s and passed).
-TEST_F(WebCleatCantoneirasForm, ABoltRowLongerThanTheBeamIsRefusedWithoutAQuestion) {
-  for (const char* n : {"2147483520", "1000"}) {
-    auto f = Abrir<Tflig5>();
-    PreencherValido(*f);
-    f->Entrada(18)->SetText(n);
-    servicos.ClearLog();
-    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << n;
-    ASSERT_EQ(servicos.Log().size(), 1u) << n;
-    EXPECT_FALSE(servicos.Log()[0].question) << n;
-    EXPECT_EQ(servicos.Log()[0].text, "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!") << n;
+    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << c.n;
+    ASSERT_EQ(servicos.Log().size(), 1u) << c.n;
+    EXPECT_FALSE(servicos.Log()[0].question) << c.n;
+    EXPECT_EQ(servicos.Log()[0].text, c.mensagem) << c.n;
   }
 }
 
