@@ -42,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/CabecalhoDoProjeto.h"
 #include "app/core/Configuracoes.h"
 #include "app/core/Controles.h"
 #include "app/core/Numeros.h"
@@ -116,7 +117,7 @@ void InstalarTratarErroMatematico();
 // the program at its start (empty: the menu item does nothing).
 std::function<void()>& IniciadorAtualizacao();
 
-class Tfpai : public vcl::TForm {
+class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
  public:
   ~Tfpai() override;
 
@@ -351,6 +352,9 @@ class Tfpai : public vcl::TForm {
   // ----- Access to what the form owns
   ValoresEntrada& Valores() { return valores_; }
   const ValoresEntrada& Valores() const { return valores_; }
+  // The client and the work of the report's header, for the drawing's title block.
+  std::string ClienteDoProjeto() const override { return zuz_.cli; }
+  std::string ObraDoProjeto() const override { return zuz_.obr; }
   EST_zuz& Zuz() { return zuz_; }
   const EST_zuz& Zuz() const { return zuz_; }
   // Null outside the time between InicializarForm and the close.

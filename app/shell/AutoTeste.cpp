@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
+#include <QTreeView>
 
 #include <time.h>
 
@@ -44,6 +46,8 @@ constexpr int kEsperaJanelaMs = 300;
 // How often and how long a window that is to appear is looked for.
 constexpr int kIntervaloDeBuscaMs = 50;
 constexpr int kTentativasDeBusca = 600;  // 30 s: a slow sanitizer build still draws in time
+// The longest a file dialog takes to read its folder.
+constexpr int kEsperaPastaMs = 3000;
 // The question of a drawing asked for while checks did not pass.
 constexpr const char* kPerguntaProsseguir = "Deseja prosseguir?";
 // The drawing window of the detailing library and its OpenGL view.
@@ -114,6 +118,32 @@ std::string TextosVisiveis(QWidget& janela) {
     if (!texto.isEmpty()) textos += texto.toStdString() + '\n';
   }
   return textos;
+}
+
+// What a file dialog lists of its folder, a line a row as its columns show it: the column headings,
+// then each entry's name, size, kind and date.
+std::string ListaDoDialogo(QFileDialog& dialogo) {
+  std::string linhas;
+  auto* lista = dialogo.findChild<QTreeView*>("treeView");
+  if (lista == nullptr || lista->model() == nullptr) return linhas;
+  QAbstractItemModel& modelo = *lista->model();
+  const QModelIndex pasta = lista->rootIndex();
+  // The folder is read on a thread of the dialog's model: its rows come in while events run.
+  QElapsedTimer espera;
+  espera.start();
+  while (modelo.rowCount(pasta) == 0 && espera.elapsed() < kEsperaPastaMs) {
+    if (modelo.canFetchMore(pasta)) modelo.fetchMore(pasta);
+    QApplication::processEvents(QEventLoop::AllEvents, kIntervaloDeBuscaMs);
+  }
+  auto linha = [&](auto texto) {
+    QStringList colunas;
+    for (int c = 0; c < modelo.columnCount(pasta); ++c)
+      if (!lista->isColumnHidden(c)) colunas << texto(c);
+    linhas += colunas.join('\t').toStdString() + '\n';
+  };
+  linha([&](int c) { return modelo.headerData(c, Qt::Horizontal).toString(); });
+  for (int r = 0; r < modelo.rowCount(pasta); ++r) linha([&](int c) { return modelo.index(r, c, pasta).data().toString(); });
+  return linhas;
 }
 
 // The connection form's picture, and the pictures it shows in it, one per line:
@@ -363,6 +393,7 @@ void AutoTeste::RelatorioMostrado(qtview::FormView& vista) {
   QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo] {
     if (!alvo || !alvo->Form()) return;
     if (!GravarJanelaDeDocumento(*alvo, modo_.pastaVerificar + "/relatorio")) Falha("the report shows no document");
+    EscreverArquivo(modo_.pastaVerificar + "/relatorio-comandos.txt", TextosVisiveis(*alvo));
     Passo("report written");
     QWidget* preview = WidgetDoControle(*alvo, "SpeedButton3");
     if (preview == nullptr) {
@@ -483,6 +514,8 @@ void AutoTeste::SalvarDesenho(QWidget& janela) {
             alvo->reject();
             return;
           }
+          alvo->grab().save(QString::fromStdString(modo_.pastaDesenho + "/salvar.png"), "PNG");
+          EscreverArquivo(modo_.pastaDesenho + "/salvar.txt", TextosVisiveis(*alvo) + ListaDoDialogo(*alvo));
           nome->setText(arquivo);
           Passo("save dialog accepted");
           QMetaObject::invokeMethod(alvo.data(), "accept");
@@ -799,7 +832,7 @@ void AutoTeste::AbrirDialogosDoFormulario(qtview::FormView& vista) {
 void AutoTeste::DialogoDoFormularioMostrado(QWidget& janela, const std::string& nome) {
   const std::string base = modo_.pastaDialogos + "/" + nome;
   janela.grab().save(QString::fromStdString(base + ".png"), "PNG");
-  EscreverArquivo(base + ".txt", janela.windowTitle().toStdString() + '\n');
+  EscreverArquivo(base + ".txt", janela.windowTitle().toStdString() + '\n' + TextosVisiveis(janela));
   Passo(nome + " dialog written");
   // As the title bar's close button does.
   janela.close();

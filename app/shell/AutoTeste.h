@@ -23,6 +23,7 @@
 //       resumo.png, relatorio.png   the window's picture
 //       resumo.area, relatorio.area "x y width height" of the document in that picture
 //       resumo.txt, relatorio.txt   the text of the document widget of the window
+//       relatorio-comandos.txt      the texts the report window's controls show, one a line
 //       preview.png                 the picture of the print preview
 //       preview.txt                 the preview's page label ("Página 1 de N")
 //       relatorio.pdf               the printed report
@@ -33,7 +34,9 @@
 //     frame of its OpenGL view is written to <folder>/desenho.png, the temporary DXF file of the
 //     process is copied to <folder>/desenho.dxf and the captions of the checked items of its
 //     "Desenhos" menu go to <folder>/desenho.txt. Its "Salvar Arquivo DXF..." is clicked and
-//     <folder>/salvo.dxf typed into the save dialog. Its "Imprimir" is clicked and, in the print
+//     <folder>/salvo.dxf typed into the save dialog (the dialog, before, to <folder>/salvar.png,
+//     the texts its controls show and then its list of the folder, the column headings and a row
+//     an entry, columns apart by tabs, to <folder>/salvar.txt). Its "Imprimir" is clicked and, in the print
 //     dialog, the PDF file chosen as the printer and <folder>/desenho.pdf typed as its name. Then
 //     its dialogs are opened from their menu
 //     items, "Configurações" always and "Locação de Pilares" where the window shows its
@@ -51,7 +54,8 @@
 //     project the first shown and enabled button of each kind of choice is clicked, by its hint:
 //     "Selecionar aço", "Selecionar eletrodo", "Selecionar parafuso", "Selecionar chumbador",
 //     "Selecionar perfil" and the settings ("Exibe janela de configuração deste programa"). The
-//     window that opens is written out (<folder>/<kind>.png, its title in <folder>/<kind>.txt;
+//     window that opens is written out (<folder>/<kind>.png, its title and then the texts its
+//     controls show, one a line, in <folder>/<kind>.txt;
 //     kinds aco, eletrodo, parafuso, chumbador, perfil, configuracoes) and closed as with the title
 //     bar's close button; the captions of the form's labels, the texts of its inputs, the state of
 //     its check boxes, radio buttons and combo boxes and whether each is enabled must be as before

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstring>
+
 #include "platform/qt/Convert.h"
 #include "platform/qt/FormView.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -66,8 +68,28 @@ class ModalWatch : public vcl::TFormObserver {
 
 }  // namespace
 
+// Qt's translations with the file dialog's kinds of entry ("Folder", "Drive", "Shortcut"): Qt 6
+// asks for them in the context of its file icon provider, and translations made for Qt 5 (Debian's
+// qt6-translations-l10n among them) hold them only in the file dialog's context, where Qt 5 asked.
+class TraducoesDoQt : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+
+  QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                    int n = -1) const override {
+    QString texto = QTranslator::translate(context, sourceText, disambiguation, n);
+    if (texto.isEmpty() && context != nullptr && std::strcmp(context, kContextoDosIcones) == 0)
+      texto = QTranslator::translate(kContextoDoDialogo, sourceText, disambiguation, n);
+    return texto;
+  }
+
+ private:
+  static constexpr const char* kContextoDosIcones = "QAbstractFileIconProvider";
+  static constexpr const char* kContextoDoDialogo = "QFileDialog";
+};
+
 bool InstallPortugueseTranslations() {
-  auto* translator = new QTranslator(QCoreApplication::instance());
+  auto* translator = new TraducoesDoQt(QCoreApplication::instance());
   if (!translator->load(QStringLiteral("qt_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return false;

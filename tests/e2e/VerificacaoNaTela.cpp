@@ -129,6 +129,27 @@ void EsperarLinhas(const std::vector<std::string>& linhas, const std::string& te
   }
 }
 
+// English words that Qt's dialogs and the program's own buttons once showed where Qt's Portuguese
+// translations or the program's Portuguese texts serve.
+const std::set<std::string> kPalavrasInglesas = {"Cancel", "Preview", "Folder", "Drive", "Shortcut", "Unknown",
+                                                 "Save", "Open", "Print", "Name", "Size", "Type", "Date"};
+
+// The texts a window shows (a file of them, access-key marks "&" left out) hold none of those words.
+void EsperarEmPortugues(const fs::path& textos, const std::string& onde) {
+  const std::string texto = std::regex_replace(Ler(textos), std::regex("&"), "");
+  static const std::regex palavra("[A-Za-z\x80-\xff]+");
+  for (std::sregex_iterator p(texto.begin(), texto.end(), palavra), fim; p != fim; ++p)
+    EXPECT_FALSE(kPalavrasInglesas.contains(p->str())) << onde << " shows the English word " << p->str();
+}
+
+// The lines of a file of texts.
+std::vector<std::string> Linhas(const fs::path& arquivo) {
+  std::vector<std::string> linhas;
+  std::istringstream entrada(Ler(arquivo));
+  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
+  return linhas;
+}
+
 int PixelsEscuros(const QImage& imagem, const QRect& area) {
   int escuros = 0;
   const QRect dentro = area.intersected(imagem.rect());
@@ -179,6 +200,36 @@ Desenhados PixelsDesenhados(const QImage& imagem) {
   return d;
 }
 
+// The value of a key of the project file, in UTF-8 (the file's text is UTF-8 or Windows-1252);
+// empty when it has none.
+std::string ValorDoProjeto(const fs::path& projeto, const std::string& chave) {
+  std::istringstream linhas(Ler(projeto));
+  for (std::string linha; std::getline(linhas, linha);) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (!linha.starts_with(chave + "=")) continue;
+    const std::string valor = linha.substr(chave.size() + 1);
+    const QString utf8 = QString::fromUtf8(valor.c_str());
+    return (utf8.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(valor.c_str()) : utf8).toStdString();
+  }
+  return {};
+}
+
+// The lines across a printed page: runs of adjacent rows whose ink spans most of the page's width.
+int LinhasAtravessadas(const QImage& folha) {
+  constexpr int kPapel = 250;                // lighter than this is paper
+  constexpr double kParteDaLargura = 0.8;
+  int linhas = 0;
+  bool anterior = false;
+  for (int y = 0; y < folha.height(); ++y) {
+    int tinta = 0;
+    for (int x = 0; x < folha.width(); ++x) tinta += qGray(folha.pixel(x, y)) < kPapel ? 1 : 0;
+    const bool atravessa = tinta > kParteDaLargura * folha.width();
+    linhas += atravessa && !anterior ? 1 : 0;
+    anterior = atravessa;
+  }
+  return linhas;
+}
+
 // A test folder of its own with a program folder and a copy of the project.
 struct Ensaio {
   fs::path base, programa, projeto, tela;
@@ -218,8 +269,10 @@ QImage EsperarDesenhoAjustado(const Ensaio& e) {
 // wrote to its standard output; the program must end by itself and report no failure. semOpenGL:
 // on an X server without GLX and without Qt's other way to OpenGL (EGL), where no OpenGL context
 // can be made.
-std::string RodaNaTela(const Ensaio& e, const std::string& modo, bool semOpenGL = false) {
+std::string RodaNaTela(const Ensaio& e, const std::string& modo, bool semOpenGL = false,
+                       const std::vector<std::string>& outrasVariaveis = {}) {
   std::vector<std::string> ambiente = XvfbEnvironment(e.base / "config");
+  ambiente.insert(ambiente.end(), outrasVariaveis.begin(), outrasVariaveis.end());
   ambiente.push_back("PELVARN_SELF_TEST_" + modo + "=" + e.tela.string());
   if (semOpenGL) ambiente.push_back("QT_XCB_GL_INTEGRATION=none");
   const fs::path saida = e.base / "saida.txt";
@@ -300,7 +353,11 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
   ASSERT_TRUE(fs::exists(g_projeto)) << g_projeto;
   const Ensaio e = PreparaEnsaio(".desenho");
-  const std::string passos = RodaNaTela(e, "DRAW");
+  // The drawing window's save dialog opens in the home folder: one of the test's own, with a
+  // folder in it, which the dialog lists with its kind.
+  const fs::path casa = e.base / "casa";
+  fs::create_directories(casa / "desenhos");
+  const std::string passos = RodaNaTela(e, "DRAW", false, {"HOME=" + casa.string()});
   EsperarPassos(passos, {"click Visualizar", "drawing window shown", "drawing written", "drawing window closed"});
   // The library tells a drawing it cannot make with a message box: none may appear while the
   // window makes the drawing (the verification's questions come before).
@@ -327,7 +384,7 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
                                {"Logotipo usado no selo:", "Cor de fundo", "Largura do filete de solda:",
                                 "Altura do filete de solda:", "Largura da estensão do enrigecedor:",
                                 "Altura da estensão do enrigecedor:", "Distância entre as cotas aninhadas:",
-                                "Distância entre a Cota e o elemento medido:", "Cancel"}},
+                                "Distância entre a Cota e o elemento medido:", "Cancelar"}},
                               {"locacao", g_locacao, {"Qtde:", "Aplicar", "Cancelar"}}};
   for (const Dialogo& d : dialogos) {
     const bool aberto = passos.find(std::string("pelvarn-self-test-step ") + d.nome + " dialog written\n") !=
@@ -339,6 +396,7 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
     ASSERT_FALSE(imagem.isNull()) << "no picture of the dialog " << d.nome;
     EXPECT_GT(PixelsEscuros(imagem, imagem.rect()), kPixelsDeTexto) << "the dialog " << d.nome << " is blank";
     EsperarLinhas(d.textos, Ler(e.tela / (std::string(d.nome) + ".txt")), std::string("the dialog ") + d.nome);
+    EsperarEmPortugues(e.tela / (std::string(d.nome) + ".txt"), std::string("the dialog ") + d.nome);
   }
   const QImage kxn(QString::fromStdString((e.tela / "configuracoes-tsKXN.png").string()));
   ASSERT_FALSE(kxn.isNull()) << "no picture of the settings' page KXN";
@@ -378,14 +436,31 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   // each text is looked for.
   EsperarLinhas(textos, Executar("pdftotext -enc UTF-8 '" + impresso.string() + "' -"), "the printed drawing",
                 Quebra::NaColuna);
+  // The title block names the client and the work of the project, as the report's header does
+  // (the projects without them leave the line out).
+  const std::string cliente = ValorDoProjeto(e.projeto, "cli"), obra = ValorDoProjeto(e.projeto, "obr");
+  if (!cliente.empty() || !obra.empty())
+    EsperarLinhas({cliente + " / " + obra}, Executar("pdftotext -enc UTF-8 '" + impresso.string() + "' -"),
+                  "the printed title block", Quebra::NaColuna);
   const fs::path pagina = e.tela / "desenho-impresso";
   Executar("pdftoppm -r 50 -gray -singlefile '" + impresso.string() + "' '" + pagina.string() + "'");
   const QImage folha(QString::fromStdString(pagina.string() + ".pgm"));
   ASSERT_FALSE(folha.isNull()) << "the printed page does not render";
   EXPECT_GT(PixelsEscuros(folha, folha.rect()), kPixelsDeDesenho) << "the printed page has no drawing";
+  // One frame on the page: the drawing frame's top and bottom edges are the only lines across it.
+  EXPECT_EQ(LinhasAtravessadas(folha), 2) << "the printed page has another frame than the drawing's";
 
   // "Salvar Arquivo DXF..." of the window writes the same drawing where the save dialog says.
   EsperarPassos(passos, {"click Salvar Arquivo DXF", "save dialog accepted", "drawing saved"});
+  // The save dialog speaks Portuguese, its list of the folder too: its headings and the kind of
+  // the folder in it, from Qt's own translations.
+  const std::vector<std::string> lista = Linhas(e.tela / "salvar.txt");
+  EXPECT_NE(std::find(lista.begin(), lista.end(), "Nome\tTamanho\tTipo\tData de modificação"), lista.end())
+      << "the save dialog's list has no Portuguese headings:\n" << Ler(e.tela / "salvar.txt");
+  EXPECT_NE(std::find_if(lista.begin(), lista.end(), [](const std::string& l) { return l.starts_with("desenhos\t") && l.find("\tPasta\t") != std::string::npos; }),
+            lista.end())
+      << "the save dialog does not list the home folder's folder as a Pasta:\n" << Ler(e.tela / "salvar.txt");
+  EsperarEmPortugues(e.tela / "salvar.txt", "the save dialog");
   const fs::path salvo = e.tela / "salvo.dxf";
   ASSERT_TRUE(fs::exists(salvo)) << "Salvar Arquivo DXF... wrote nothing\n" << passos;
   EXPECT_EQ(ResumoDxf(salvo), resumo) << "the saved drawing differs from the batch's";
@@ -446,7 +521,9 @@ TEST(DialogosNaTela, EachChoiceDialogShowsAndClosingItChangesNothing) {
     const QImage imagem(QString::fromStdString((e.tela / (nome + ".png")).string()));
     ASSERT_FALSE(imagem.isNull()) << "no picture of the " << nome << " dialog";
     EXPECT_GT(PixelsEscuros(imagem, imagem.rect()), kPixelsDeTexto) << "the " << nome << " dialog is blank";
-    EXPECT_NE(Ler(e.tela / (nome + ".txt")), "\n") << "the " << nome << " dialog has no title";
+    const std::vector<std::string> textos = Linhas(e.tela / (nome + ".txt"));
+    EXPECT_FALSE(textos.empty() || textos.front().empty()) << "the " << nome << " dialog has no title";
+    EsperarEmPortugues(e.tela / (nome + ".txt"), "the " + nome + " dialog");
   }
   EXPECT_GT(abertos, 0) << "the form has no choice button\n" << passos;
 }
@@ -499,6 +576,11 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
 
   EsperarJanela(tela, "resumo", resumoEsperado);
   EsperarJanela(tela, "relatorio", relatorioEsperado);
+  // The report window's commands in Portuguese: its print preview is "Visualizar".
+  const std::vector<std::string> comandos = Linhas(tela / "relatorio-comandos.txt");
+  EXPECT_NE(std::find(comandos.begin(), comandos.end(), "Visualizar"), comandos.end())
+      << Ler(tela / "relatorio-comandos.txt");
+  EsperarEmPortugues(tela / "relatorio-comandos.txt", "the report window");
 
   const QImage pagina(QString::fromStdString((tela / "preview.png").string()));
   ASSERT_FALSE(pagina.isNull()) << "no picture of the print preview";

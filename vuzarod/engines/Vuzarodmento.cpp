@@ -157,7 +157,7 @@ void CVuzarodmento::DesenhaFolha(double x, double y, int bits) {
     for (const Traco& t : kTracosDoSelo) linha(t);
     for (const Rotulo& r : kRotulosDoSelo) texto(r.texto, r.x, r.y, kRotuloAltura, kRotuloLargura, kCorRotulo);
     texto(Parametro("cfg_contratante"), 175, 31.2, 3.0, 0.85, kCorValor);
-    const std::string obra = Parametro("cfg_cliente") + " / " + Parametro("cfg_obra");
+    const std::string obra = Parametro(kParametroCliente) + " / " + Parametro(kParametroObra);
     if (obra.size() > 3) texto(obra, 176, 26.2, 3.0, 0.85, kCorValor);
     texto(Parametro("cfg_desenho"), 175, 12.8, 3.0, 0.85, kCorValor);
     texto(Parametro("cfg_responsavel"), 160, 5.98, 2.0, 0.85, kCorValor);
@@ -228,10 +228,11 @@ AreaDoDesenho CVuzarodmento::DesenhaMoldura(double larguraPx, double alturaPx, d
   constexpr int kCorMoldura = 135;
   dxf.AddLayer("MOLDURA", kCorMoldura, "Continuous");
   dxf.SetLayer("MOLDURA");
-  dxf.AddRectangle(0, 0, W, H, kCorPorCamada);
+  // The drawing frame (on wide pages a border 5 mm outside it too) and nothing above it: a
+  // rectangle on the page's edge with a line down to the drawing frame printed as a second, empty
+  // frame over the drawing's.
   if (W > kLarguraGrande) dxf.AddRectangle(d - 5, d - 5, W - (d - 5), H - 20, kCorMoldura);
   dxf.AddRectangle(d, d, W - d, H - 25, kCorMoldura);
-  dxf.AddLine(W / 2, H, W / 2, H - 25, kCorPorCamada, "BYLAYER");
   DesenhaFolha(W - d - 133, d, kFolhaSelo);
   Salva();
   return {30, 50, W - 30, H - 30};

@@ -41,6 +41,10 @@ enum ElementosDaFolha : int {
   kFolhaListaDeMaterial = 16,
 };
 
+// The parameters of the title block's "CLIENTE/OBRA:" line.
+inline constexpr const char* kParametroCliente = "cfg_cliente";
+inline constexpr const char* kParametroObra = "cfg_obra";
+
 // The drawing area a page frame leaves, in millimetres of the page.
 struct AreaDoDesenho {
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "app/core/CabecalhoDoProjeto.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
@@ -171,6 +172,11 @@ void TfrmVuzarod::Constroi(bool mostraPrimeiro) {
     ~EscondeAguarde() { janela.MostraAguarde(false); }
   } escondeAguarde{*this};
   if (Modo == kModoKXN) {
+    // The printed sheet's title block names the client and the work of the caller's report.
+    if (const auto* cabecalho = dynamic_cast<const CabecalhoDoProjeto*>(FormChamador)) {
+      Parametros.SetValue(kParametroCliente, cabecalho->ClienteDoProjeto());
+      Parametros.SetValue(kParametroObra, cabecalho->ObraDoProjeto());
+    }
     AdicionaItem("LIGAÇÃO", static_cast<int>(Desenhos.size()));
     std::unique_ptr<CVuzarodmento> motor =
         MotorDeLigacoes() ? MotorDeLigacoes()(FormChamador, Dados) : std::make_unique<CVuzarodmento>();

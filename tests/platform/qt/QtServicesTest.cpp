@@ -8,6 +8,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -138,6 +140,10 @@ TEST_F(QtServicesTest, QtDialogsSpeakPortuguese) {
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Abrir");
   EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Imprimir");
   EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Paper"), "Papel");
+  // The kinds of entry in the file dialog's list, which Qt 6 names through its icon provider.
+  const QFileIconProvider icones;
+  EXPECT_EQ(icones.type(QFileInfo(QDir::tempPath())), "Pasta");
+  EXPECT_EQ(icones.type(QFileInfo("/")), "Unidade");
 }
 
 TEST_F(QtServicesTest, ModalFormEndsWhenAPersonClicksItsButton) {

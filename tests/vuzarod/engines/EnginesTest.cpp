@@ -89,19 +89,31 @@ TEST_F(EngineTest, BillOfMaterialsRowsAndHeight) {
   EXPECT_EQ(vazio.Desenho->Model()->Count(), n);
 }
 
+// The print frame is the drawing frame inside the margin (7 mm, 10 mm on pages 720 mm wide or
+// more, which have a border 5 mm outside it too) with the title block in it, and nothing on the
+// page's edge or in the 20 mm above: no second, empty frame over the drawing's.
 TEST_F(EngineTest, PrintFrameMarginsByPageWidth) {
   struct Caso {
     double larguraMm;
-    int retangulosDaMoldura;
+    int retangulos;
+    double margemExterna;  // the outermost rectangle's distance from the page's edge
   };
-  for (const Caso c : {Caso{297, 2}, Caso{800, 3}}) {
+  constexpr double kAlturaMm = 210, kFaixaSuperior = 20;
+  for (const Caso c : {Caso{297, 1, 7}, Caso{800, 2, 5}}) {
     CVuzarodmento e;
     e.Nome = (teste::PastaDosDesenhos() / "moldura.dxf").string();
     const double ppp = 96;
-    const AreaDoDesenho a = e.DesenhaMoldura(c.larguraMm / 25.4 * ppp, 210 / 25.4 * ppp, ppp);
+    const AreaDoDesenho a = e.DesenhaMoldura(c.larguraMm / 25.4 * ppp, kAlturaMm / 25.4 * ppp, ppp);
     int molduras = 0;
     for (vxDbObject* o : teste::ObjetosDoModelo(e, "vxDbPolyline")) molduras += o->colour == 135;
-    EXPECT_EQ(molduras + 1, c.retangulosDaMoldura + 0) << c.larguraMm;
+    EXPECT_EQ(molduras, c.retangulos) << c.larguraMm;
+    CvxDXFExport& modelo = *e.Desenho->Model();
+    modelo.UpdateExtents();
+    EXPECT_NEAR(modelo.extentsMinimum.x, c.margemExterna, 1e-6) << c.larguraMm;
+    EXPECT_NEAR(modelo.extentsMinimum.y, c.margemExterna, 1e-6) << c.larguraMm;
+    EXPECT_NEAR(modelo.extentsMaximum.x, c.larguraMm - c.margemExterna, 1e-6) << c.larguraMm;
+    EXPECT_NEAR(modelo.extentsMaximum.y, kAlturaMm - kFaixaSuperior - (c.retangulos == 1 ? 5 : 0), 1e-6)
+        << c.larguraMm;
     EXPECT_NEAR(a.x2, c.larguraMm - 30, 1e-9);
     EXPECT_NEAR(a.y2, 180, 1e-9);
   }
