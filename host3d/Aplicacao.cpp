@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPointer>
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <set>
 
@@ -28,6 +30,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Grids.h"
 #include "platform/vcl/Input.h"
 
 namespace pelvarn::host3d {
@@ -85,7 +88,10 @@ class Gravador : public QObject {
  private:
   void PrimeiroQuadro(qtview::FormView& vista) {
     vcl::TForm& formulario = *vista.Form();
-    vista.grab().save(QString::fromStdString(pasta_ + "/" + formulario.ClassName() + ".png"), "PNG");
+    const std::string base = pasta_ + "/" + formulario.ClassName();
+    vista.grab().save(QString::fromStdString(base + ".png"), "PNG");
+    std::ofstream(base + ".txt", std::ios::binary) << Textos(vista, formulario);
+    std::ofstream(base + ".titulo") << vista.width() << ' ' << LarguraDoTitulo(vista) << '\n';
     if (&formulario == Form1) {
       for (int i = 0; i < formulario.ComponentCount(); ++i)
         if (auto* figura = dynamic_cast<vcl::TImage*>(formulario.Components(i)); figura && figura->Tag() == kTipoComVariantes) {
@@ -96,6 +102,30 @@ class Gravador : public QObject {
     if (auto* gerente = dynamic_cast<TFGerente*>(&formulario); gerente != nullptr && gerente->FormAtual() != nullptr)
       AbrirJanelasDoFormulario(*gerente->FormAtual());
     formulario.Close();
+  }
+
+  // The width a desktop's title bar needs to show the window's title whole: the title in the
+  // window's family, bold, at the size title bars use, beside the window's icon and buttons.
+  static int LarguraDoTitulo(const QWidget& janela) {
+    QFont fonte = janela.font();
+    fonte.setBold(true);
+    fonte.setPixelSize(kPixelsDaBarraDeTitulo);
+    return QFontMetrics(fonte).horizontalAdvance(janela.windowTitle()) + kIconeEBotoesDaBarraDeTitulo;
+  }
+  static constexpr int kPixelsDaBarraDeTitulo = 15;         // 11 points
+  static constexpr int kIconeEBotoesDaBarraDeTitulo = 100;  // an icon and up to three buttons
+
+  // The window's title, the texts its shown controls show and the heading row of each grid, one
+  // a line (a grid's headings apart by tabs).
+  static std::string Textos(const qtview::FormView& vista, vcl::TForm& formulario) {
+    std::string textos = vista.windowTitle().toStdString() + '\n' + TextosVisiveis(vista);
+    for (int i = 0; i < formulario.ComponentCount(); ++i) {
+      const auto* grade = dynamic_cast<const vcl::TStringGrid*>(formulario.Components(i));
+      if (grade == nullptr) continue;
+      for (int c = 0; c < grade->ColCount(); ++c) textos += (c > 0 ? "\t" : "") + grade->Cells(c, 0);
+      textos += '\n';
+    }
+    return textos;
   }
 
   // The windows a host connection form opens: each is grabbed and closed in turn (its modal run

@@ -7,7 +7,9 @@
 // when PELVARN_HOST_SCRIPT is set (host3d/Roteiro.h) on the platform "offscreen", the script on
 // the windows when it is set on a screen (host3d/RoteiroNaTela.h), the Qt services otherwise; with
 // PELVARN_SELF_TEST_GRAB=DIR and no script, every window's first frame is saved as
-// DIR/<form class>.png and the window is closed, the menu after a click on a connection type with
+// DIR/<form class>.png (its title, the texts its shown controls show and its grids' heading rows
+// to DIR/<form class>.txt; its width and the width its title needs in a desktop's title bar to
+// DIR/<form class>.titulo) and the window is closed, the menu after a click on a connection type with
 // variants, the manager after its form's combinations, settings and about windows were opened
 // (and grabbed and closed in their turn). When the call ends, every window it made is gone.
 

@@ -17,10 +17,17 @@
 // to standard error. Messages and questions are reported and answered as the text front end does
 // (no box is shown); a window the script leaves open is closed, and reported.
 
+#include <string>
+
 #include "host3d/Roteiro.h"
 #include "platform/qtdoc/QtDocumentServices.h"
 
+class QWidget;
+
 namespace pelvarn::host3d {
+
+// The texts the window's shown labels, buttons and inputs show, one per line.
+std::string TextosVisiveis(const QWidget& janela);
 
 class ServicosRoteiroNaTela : public qtdoc::QtDocumentServices {
  public:

@@ -20,6 +20,11 @@ constexpr int kTiposServidos[] = {2, 3, 6, 7, 10, 11, 13, 21, 22, 23, 41, 50, 51
 
 constexpr const char* kTituloAoEscolher = "Pelvarn :: Selecione um item nos menus abaixo";
 
+// The band at the top of every connection preview (fini_<type>.svg, 480 x 450) that holds its
+// title and the rule beneath it (the rule at y = 50): a tile shows the sketch below it, and its
+// caption label names the type at the program's font.
+constexpr int kFaixaDoTituloDaPrevia = 56;
+
 // The options of the variant chooser, per type, in the order added. Group 0 is GroupBox3 (radio
 // buttons when exclusive, else check boxes); groups 1 and 2 are the single web cleat's boxes.
 struct Opcao {
@@ -92,7 +97,11 @@ void TForm1::RegisterHandlers(vcl::THandlerTable& table) {
 
 void TForm1::FormCreate(vcl::TObject* /*Sender*/) {
   for (int i = 0; i < ComponentCount(); ++i)
-    if (auto* legenda = dynamic_cast<vcl::TLabel*>(Components(i))) legenda->Hide();
+    if (auto* figura = dynamic_cast<vcl::TImage*>(Components(i)); figura != nullptr && figura->Tag() > 0) {
+      const vcl::TPicture& previa = figura->Picture();
+      if (previa.Height() > kFaixaDoTituloDaPrevia)
+        figura->SetPictureArea({0, kFaixaDoTituloDaPrevia, previa.Width(), previa.Height()});
+    }
   PedirVariante = false;
 }
 

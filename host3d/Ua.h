@@ -2,8 +2,8 @@
 // TForm1 of the host library: the chooser of connection types that CalcularZuz shows in mode 0
 // (resource host3d/forms/TForm1.form, found before the program's menu of the same class).
 //
-// A grid of preview pictures, one per connection type the library serves. The first click on a
-// picture chooses its type and closes the menu; for the types with variants (2, 3, 11, 13, 41)
+// A grid of tiles, one per connection type the library serves: the sketch of the type's preview
+// picture and its caption beneath. The first click on a picture or a caption chooses its type and closes the menu; for the types with variants (2, 3, 11, 13, 41)
 // the variant chooser Tftiposligacao then runs and its code is kept. A key, or the mouse released
 // on the exit picture, closes the menu without a choice. The menu never opens a connection form.
 
@@ -22,8 +22,9 @@ class TForm1 : public vcl::TForm {
   ~TForm1() override;
 
   // ----- Handlers
+  // Each tile's picture shows its preview without the preview's title band.
   void FormCreate(vcl::TObject* Sender);
-  // A type picture: the Sender's Tag is the connection type.
+  // A type picture or caption: the Sender's Tag is the connection type.
   void Label4Click(vcl::TObject* Sender);
   void FormKeyPress(vcl::TObject* Sender, vcl::Char& Key);
   void B_sairMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);

@@ -380,6 +380,13 @@ std::vector<vcl::TLabel*> Tfpai::RotulosDeForca() const {
   return rotulos;
 }
 
+std::map<std::string, std::string, std::less<>> Tfpai::UnidadesDasEntradas() const {
+  std::map<std::string, std::string, std::less<>> unidades;
+  for (vcl::TLabel* rotulo : RotulosDeForca())
+    if (const vcl::TEdit* entrada = EntradaDoRotulo(*rotulo)) unidades[entrada->Name()] = rotulo->Caption();
+  return unidades;
+}
+
 void Tfpai::ConverterForcas(std::int32_t forcaAntes, const std::vector<vcl::TLabel*>& rotulosAntes) {
   const std::string_view de = UnidadeDeForca(forcaAntes);
   const std::string_view para = UnidadeDeForca(zuz_.forca);

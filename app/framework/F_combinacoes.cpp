@@ -55,9 +55,13 @@ void TFCombinacoes::RegisterHandlers(vcl::THandlerTable& table) {
 
 bool TFCombinacoes::DefinirForcas() {
   forcas_.clear();
+  entradas_.clear();
   const ForcasLigacao* forcas = ForcasDaLigacao(tipoLigacao_);
   if (forcas == nullptr) return false;
-  for (const ForcaCombinacao& forca : forcas->forcas) forcas_.emplace_back(forca.nome);
+  for (const ForcaCombinacao& forca : forcas->forcas) {
+    forcas_.emplace_back(forca.nome);
+    entradas_.emplace_back(forca.entrada);
+  }
   return true;
 }
 
@@ -88,7 +92,13 @@ void TFCombinacoes::PreencherGrade() {
     }
   }
 
-  for (std::size_t k = 0; k < forcas_.size(); ++k) SG_combinacoes->SetCells(static_cast<int>(k) + 1, 0, forcas_[k]);
+  for (std::size_t k = 0; k < forcas_.size(); ++k) {
+    const auto unidade = unidades_.find(entradas_[k]);
+    SG_combinacoes->SetCells(static_cast<int>(k) + 1, 0,
+                             unidade == unidades_.end() || unidade->second.empty()
+                                 ? forcas_[k]
+                                 : forcas_[k] + " (" + unidade->second + ")");
+  }
   if (!forcas_.empty()) SG_combinacoes->SetCells(ultima, 0, std::string(kTituloRazao));
 
   // The window fits the grid with the same margin on both sides; "Sair" in the middle.

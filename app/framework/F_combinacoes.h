@@ -4,6 +4,8 @@
 // combination that governed the verification is drawn in bold; a combination whose run failed or
 // reached a ratio of 1 in red.
 
+#include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,10 +27,14 @@ class TFCombinacoes : public vcl::TForm {
   // each combination's last run.
   void DefinirGovernante(int indice) { governante_ = indice; }
   void DefinirRazoes(std::span<const double> razoes) { razoes_.assign(razoes.begin(), razoes.end()); }
+  // The unit of each force column, as the form labels the input the force fills ("kN", "kN.cm"),
+  // by the input's name; a force without one has a heading without a unit.
+  void DefinirUnidades(std::map<std::string, std::string, std::less<>> porEntrada) { unidades_ = std::move(porEntrada); }
 
   // The force names of the connection type; false for a type without them.
   bool DefinirForcas();
-  // The rows of the combinations, the current row, the header row, then the window's width.
+  // The rows of the combinations, the current row, the header row (each force with its unit),
+  // then the window's width.
   void PreencherGrade();
 
   const std::vector<std::string>& Forcas() const { return forcas_; }
@@ -53,6 +59,8 @@ class TFCombinacoes : public vcl::TForm {
   int tipoLigacao_;
   const CvLista* combinacoes_;
   std::vector<std::string> forcas_;
+  std::vector<std::string> entradas_;  // the input each force fills, as forcas_
+  std::map<std::string, std::string, std::less<>> unidades_;
   std::vector<double> razoes_;
   int governante_ = -1;
 };

@@ -406,6 +406,7 @@ void Tfpai::Button1Click(vcl::TObject* /*Sender*/) {
   auto* janela = new TFCombinacoes(this, valores_.Inteiro(ValoresEntrada::kTipoLigacao), host_->combinacoes);
   janela->DefinirGovernante(host_->combinacaoGovernante);
   janela->DefinirRazoes(host_->razoesCombinacao);
+  janela->DefinirUnidades(UnidadesDasEntradas());
   janela->ShowModal();
   vcl::TObject::Free(janela);
 }

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -536,6 +537,8 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // The unit labels that name the settings' force unit, alone or in a moment's unit ("kN",
   // "kN.cm").
   std::vector<vcl::TLabel*> RotulosDeForca() const;
+  // The force inputs by name, each with the caption of its unit label ("kN", "kN.cm").
+  std::map<std::string, std::string, std::less<>> UnidadesDasEntradas() const;
   // After the settings changed the force unit from `forcaAntes`: each force input (an edit with a
   // unit label of `rotulosAntes` beside it, relabelled now) converted into the new unit, so that
   // the connection stays the same (a moment's force part only); the modified state kept.

@@ -777,6 +777,8 @@ void FormView::RefreshControl(Binding& b, TProperty property) {
         look.proportional = image.Proportional();
         look.center = image.Center();
         look.transparent = image.Transparent();
+        const vcl::TRect& area = image.PictureArea();
+        if (area.Width() > 0 && area.Height() > 0) look.area = QRect(area.Left, area.Top, area.Width(), area.Height());
         look.operations = image.Canvas().Operations();
         static_cast<PictureWidget*>(w)->SetLook(std::move(look));
       }

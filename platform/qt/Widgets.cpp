@@ -67,11 +67,12 @@ QImage MeanScaled(const QImage& picture, QSize size) {
 
 }  // namespace
 
-QPixmap LoadScaledPixmap(const std::filesystem::path& file, bool transparent, QSize size) {
-  const QPixmap picture = LoadPixmap(file, transparent);
+QPixmap LoadScaledPixmap(const std::filesystem::path& file, bool transparent, QSize size, const QRect& area) {
+  const QPixmap picture = area.isNull() ? LoadPixmap(file, transparent) : LoadPixmap(file, transparent).copy(area);
   if (picture.isNull() || size.isEmpty() || picture.size() == size) return picture;
   const QString key = QString::fromStdString(file.string()) + (transparent ? "|t|" : "|o|") +
-                      QString::number(size.width()) + "x" + QString::number(size.height());
+                      QString::number(size.width()) + "x" + QString::number(size.height()) +
+                      (area.isNull() ? QString() : QString("|%1,%2,%3,%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
   pixmap = QPixmap::fromImage(MeanScaled(picture.toImage(), size));
@@ -105,6 +106,7 @@ void PictureWidget::SetLook(Look look) {
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QPixmap pixmap = LoadPixmap(look_.file, look_.transparent);
+  if (!pixmap.isNull() && !look_.area.isNull()) pixmap = pixmap.copy(look_.area);
   if (!pixmap.isNull()) {
     QRect target(QPoint(0, 0), pixmap.size());
     if (look_.stretch) {
@@ -115,7 +117,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         if (look_.center) target.moveCenter(rect().center());
       }
       // A picture scaled to its frame keeps its thin lines and small texts.
-      pixmap = LoadScaledPixmap(look_.file, look_.transparent, target.size());
+      pixmap = LoadScaledPixmap(look_.file, look_.transparent, target.size(), look_.area);
     } else if (look_.center) {
       target.moveCenter(rect().center());
     }

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QRect>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -23,8 +24,9 @@ namespace pelvarn::qtview {
 // class library did for transparent images and button glyphs.
 QPixmap LoadPixmap(const std::filesystem::path& file, bool transparent);
 // The same picture scaled to `size` smoothly (each pixel the mean of those it covers), for a
-// picture stretched to its frame; the picture itself when it has that size or none.
-QPixmap LoadScaledPixmap(const std::filesystem::path& file, bool transparent, QSize size);
+// picture stretched to its frame (only `area` of it, when given); the picture itself when it has
+// that size or none.
+QPixmap LoadScaledPixmap(const std::filesystem::path& file, bool transparent, QSize size, const QRect& area = QRect());
 
 class PanelWidget : public QFrame {
  public:
@@ -48,6 +50,7 @@ class PictureWidget : public QWidget {
     bool proportional = false;
     bool center = false;
     bool transparent = false;
+    QRect area;  // the part of the picture shown; null: the whole picture
     std::vector<vcl::TCanvasOperation> operations;
   };
   void SetLook(Look look);

@@ -94,6 +94,11 @@ void TImage::SetTransparent(bool transparent) {
   transparent_ = transparent;
   Changed(TProperty::Appearance);
 }
+void TImage::SetPictureArea(const TRect& area) {
+  if (area == pictureArea_) return;
+  pictureArea_ = area;
+  Changed(TProperty::Picture);
+}
 
 // ---------------------------------------------------------------------------------------------
 TShape::TShape(TComponent* owner) : TGraphicControl(owner, "TShape") {

@@ -56,10 +56,15 @@ class TImage : public TGraphicControl {
   void SetCenter(bool center);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
+  // The part of the picture the control shows, in the picture's pixels, laid out as the whole
+  // picture would be; empty: the whole picture.
+  const TRect& PictureArea() const { return pictureArea_; }
+  void SetPictureArea(const TRect& area);
 
  private:
   void PictureChanged();
   TPicture picture_;
+  TRect pictureArea_;
   TCanvas canvas_;
   bool autoSize_ = false;
   bool stretch_ = false;

@@ -128,13 +128,20 @@ TEST_F(Host3dCombinacoes, GradeSemForcasOuSemRazoes) {
 }
 
 // The served forms carry the button (the flexible end plate as Button3) at the end of the tool bar,
-// and it shows the window with the form's governing combination and ratios; "Sair" closes it.
+// and it shows the window with the form's governing combination and ratios, each force's heading
+// with the unit the form labels its input with (forces in the settings' force unit, moments in
+// it times the length); "Sair" closes it.
 TEST_F(Host3dCombinacoes, BotaoDoFormularioAbreAJanela) {
   struct Caso {
     int tipo;
     const char* botao;
+    std::vector<std::string> cabecalhos;  // of the force columns
   };
-  const Caso casos[] = {{3, "Button1"}, {10, "Button3"}, {21, "Button1"}, {50, "Button1"}};
+  const Caso casos[] = {{3, "Button1", {"NSd1 (kgf)", "VSd1 (kgf)"}},
+                        {10, "Button3", {"NSd1 (kgf)", "VSd1 (kgf)"}},
+                        {21, "Button1", {"NSd1 (kgf)", "VSd1 (kgf)"}},
+                        {22, "Button1", {"NSd1 (kgf)", "VSd1 (kgf)", "MSd1 (kgf.cm)"}},
+                        {50, "Button1", {"NSd1 (kgf)", "VSd1 (kgf)"}}};
   for (const Caso& caso : casos) {
     RegistroHostTeste r(caso.tipo);
     r.Combinar({"NSd1=1", "VSd1=2"});
@@ -153,9 +160,11 @@ TEST_F(Host3dCombinacoes, BotaoDoFormularioAbreAJanela) {
       EXPECT_EQ(barra->Controls(barra->ControlCount() - 1), botao) << caso.tipo;
       f->Host()->combinacaoGovernante = 0;
       f->Host()->razoesCombinacao = {0.5};
-      servicos.QueueModal("TFCombinacoes", [](vcl::TForm& janela) {
+      servicos.QueueModal("TFCombinacoes", [&caso](vcl::TForm& janela) {
         auto& c = dynamic_cast<TFCombinacoes&>(janela);
-        EXPECT_EQ(c.SG_combinacoes->Cells(3, 1), "0.5");
+        for (std::size_t k = 0; k < caso.cabecalhos.size(); ++k)
+          EXPECT_EQ(c.SG_combinacoes->Cells(static_cast<int>(k) + 1, 0), caso.cabecalhos[k]) << caso.tipo;
+        EXPECT_EQ(c.SG_combinacoes->Cells(static_cast<int>(caso.cabecalhos.size()) + 1, 1), "0.5");
         EXPECT_TRUE(c.SG_combinacoes->CellLook(1, 1).fontStyle.Contains(vcl::fsBold));
         c.BitBtn3->Click();
       });

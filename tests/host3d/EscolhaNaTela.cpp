@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,27 @@ std::string Ler(const fs::path& arquivo) {
 // A folder of the test's own, made anew, and the environment of an unscripted run under Xvfb in
 // it: the grabbing mode saves each window's first frame in pasta/imagens.
 // gravar false: the windows stay on screen, nothing is saved.
+// A window the grabbing mode saved: its picture holds something, and it is as wide as a desktop's
+// title bar needs to show its title whole (<class>.titulo: the width, the width the title needs).
+void EsperarQuadro(const fs::path& imagens, const std::string& classe) {
+  SCOPED_TRACE(classe);
+  const fs::path quadro = imagens / (classe + ".png");
+  ASSERT_TRUE(fs::exists(quadro));
+  EXPECT_GT(fs::file_size(quadro), 1000u);
+  int largura = 0, precisa = 0;
+  std::ifstream(imagens / (classe + ".titulo")) >> largura >> precisa;
+  EXPECT_GT(precisa, 0) << "no title measured";
+  EXPECT_GE(largura, precisa) << "the title bar cuts the title";
+}
+
+// The lines of a file the grabbing mode wrote.
+std::vector<std::string> LinhasDe(const fs::path& arquivo) {
+  std::vector<std::string> linhas;
+  std::istringstream texto(Ler(arquivo));
+  for (std::string linha; std::getline(texto, linha);) linhas.push_back(linha);
+  return linhas;
+}
+
 std::vector<std::string> AmbienteDeGravacao(const fs::path& pasta, bool gravar = true) {
   fs::remove_all(pasta);
   fs::create_directories(pasta / "config");
@@ -63,10 +85,12 @@ TEST(Host3dNaTela, ChooserShownThreeTimesAndClosedEachTime) {
   EXPECT_EQ(chamadas, 6);
   ASSERT_EQ(threads.size(), 3u);
   EXPECT_EQ(threads[2], threads[0]);
-  for (const char* quadro : {"TForm1.png", "Tftiposligacao.png"}) {
-    ASSERT_TRUE(fs::exists(imagens / quadro)) << quadro;
-    EXPECT_GT(fs::file_size(imagens / quadro), 1000u) << quadro;
-  }
+  for (const char* quadro : {"TForm1", "Tftiposligacao"}) EsperarQuadro(imagens, quadro);
+  // Each served type's tile shows its caption beneath its sketch: the title and 13 captions.
+  const std::vector<std::string> menu = LinhasDe(imagens / "TForm1.txt");
+  EXPECT_EQ(menu.size(), 14u) << Ler(imagens / "TForm1.txt");
+  for (const char* legenda : {"Base flexível-articulada", "Ligação flexível com chapa de extremidade"})
+    EXPECT_NE(std::find(menu.begin(), menu.end(), legenda), menu.end()) << legenda;
 }
 
 // A host with a Qt application and a window of its own: the library's menu and variant chooser
@@ -140,10 +164,15 @@ TEST(Host3dNaTela, ManagerAndTheWindowsOfItsForm) {
                                 ambiente, std::chrono::seconds(240), saida);
   ASSERT_EQ(codigo, 0) << Ler(saida);
   EXPECT_EQ(Ler(saida).rfind("result 3\n", 0), 0u) << Ler(saida);
-  for (const char* quadro : {"TFGerente.png", "TFCombinacoes.png", "Tfconfig.png", "Tfabout.png"}) {
-    ASSERT_TRUE(fs::exists(imagens / quadro)) << quadro;
-    EXPECT_GT(fs::file_size(imagens / quadro), 1000u) << quadro;
-  }
+  for (const char* quadro : {"TFGerente", "TFCombinacoes", "Tfconfig", "Tfabout"}) EsperarQuadro(imagens, quadro);
+  // The combinations' headings name each force's unit as the form labels its input (the
+  // settings' force unit, kgf by default); the library's settings dialog speaks Portuguese.
+  const std::vector<std::string> combinacoes = LinhasDe(imagens / "TFCombinacoes.txt");
+  EXPECT_NE(std::find(combinacoes.begin(), combinacoes.end(), "\tNSd1 (kgf)\tVSd1 (kgf)\tSd/Rd"), combinacoes.end())
+      << Ler(imagens / "TFCombinacoes.txt");
+  const std::vector<std::string> configuracoes = LinhasDe(imagens / "Tfconfig.txt");
+  EXPECT_NE(std::find(configuracoes.begin(), configuracoes.end(), "&Cancelar"), configuracoes.end());
+  EXPECT_EQ(std::find(configuracoes.begin(), configuracoes.end(), "&Cancel"), configuracoes.end());
 }
 
 // A window the library cannot make (its resource is broken) must not reach the host as an

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host3d/U_tiposligacao.h"
+#include "host3d/Ua.h"
+#include "platform/vcl/Input.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/ScriptedServices.h"
 
@@ -17,8 +19,12 @@ class Host3dTiposLigacao : public ::testing::Test {
  protected:
   void SetUp() override {
     vcl::SetFormResourceFolders({std::filesystem::path(PELVARN_PROGRAM_DIR) / "CV_Pelvarn3D" / "forms"});
+    vcl::SetPictureFolder(std::filesystem::path(PELVARN_PROGRAM_DIR) / "imagens");
   }
-  void TearDown() override { vcl::SetFormResourceFolders({}); }
+  void TearDown() override {
+    vcl::SetFormResourceFolders({});
+    vcl::SetPictureFolder({});
+  }
   vcl::ScriptedServices services_;
 };
 
@@ -63,6 +69,41 @@ TEST_F(Host3dTiposLigacao, FormFitsItsOptionsWhenShown) {
     EXPECT_EQ(escolha.B_ok->Top(), c.topoBotoes) << c.tipo;
     EXPECT_EQ(escolha.B_cancel->Top(), c.topoBotoes) << c.tipo;
   }
+}
+
+// The menu's tiles: each picture shows its preview's sketch without the preview's title band (the
+// title the 120 x 100 tile shrank to a few pixels), and beneath it the caption label names the type,
+// shown, wrapped and in the tile; a click on the caption chooses the type as one on the picture.
+TEST_F(Host3dTiposLigacao, MenuTilesShowTheSketchAndTheCaptionBeneath) {
+  constexpr int kFaixaDoTitulo = 56;  // title and rule of the 480 x 450 previews
+  TForm1 menu(nullptr);
+  int blocos = 0;
+  for (int i = 0; i < menu.ComponentCount(); ++i) {
+    auto* figura = dynamic_cast<vcl::TImage*>(menu.Components(i));
+    if (figura == nullptr || figura->Tag() <= 0 || !figura->Parent()->Visible()) continue;
+    SCOPED_TRACE(figura->Name());
+    ++blocos;
+    ASSERT_FALSE(figura->Picture().Empty());
+    EXPECT_EQ(figura->PictureArea(),
+              (vcl::TRect{0, kFaixaDoTitulo, figura->Picture().Width(), figura->Picture().Height()}));
+    const vcl::TWinControl& painel = *figura->Parent();
+    vcl::TLabel* legenda = nullptr;
+    for (int k = 0; k < painel.ControlCount(); ++k)
+      if (auto* l = dynamic_cast<vcl::TLabel*>(painel.Controls(k))) legenda = l;
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_TRUE(legenda->Visible());
+    EXPECT_TRUE(legenda->WordWrap());
+    EXPECT_EQ(legenda->Caption(), figura->Hint());
+    EXPECT_EQ(legenda->Tag(), figura->Tag());
+    EXPECT_GE(legenda->Top(), figura->Top() + figura->Height());
+    EXPECT_LE(legenda->Top() + legenda->Height(), painel.Height());
+  }
+  EXPECT_EQ(blocos, 13) << "the served types";
+  // A caption of a type without variants chooses it and closes the menu.
+  auto* base = menu.Find<vcl::TLabel>("L_bflex");
+  ASSERT_NE(base, nullptr);
+  vcl::UserClick(*base);
+  EXPECT_EQ(menu.TipoEscolhido(), 21);
 }
 
 // The single web cleat: before any click the code is 3, the first option of each group checked,
