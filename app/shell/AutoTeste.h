@@ -12,7 +12,7 @@
 //   PELVARN_SELF_TEST_VERIFY=<folder>: as --self-test-exit, and the connection form of the project
 //     given on the command line is written out and used as a person would use it: a mouse click
 //     on its "Verificar" button, then in the summary window what it shows is written out and
-//     "&Continuar" clicked; in the report window what it shows is written out, "Preview" clicked
+//     "&Continuar" clicked; in the report window what it shows is written out, "Visualizar" clicked
 //     and the preview written out, "Sair" and "Imprimir" clicked (the printer writes
 //     <folder>/relatorio.pdf), and "Voltar" clicked; then the connection form and the menu
 //     close. Written into <folder>:
