@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "platform/qt/Convert.h"
@@ -69,6 +71,16 @@ std::string TextosVisiveis(const QWidget& janela) {
   return textos;
 }
 
+// The caption of the question box's button that gives the answer.
+const char* LegendaDaResposta(vcl::TModalResult resposta) {
+  switch (resposta) {
+    case vcl::mrYes: return "Sim";
+    case vcl::mrNo: return "Não";
+    case vcl::mrCancel: return "Cancelar";
+    default: return "OK";
+  }
+}
+
 bool ExecutarNaTela(qtview::FormView& vista, vcl::TForm& formulario, const std::string& acao, std::string& motivo) {
   const auto [verbo, argumento] = DividirAcao(acao);
   if (verbo == "grab") {
@@ -121,6 +133,11 @@ class Acoes : public QObject {
   void Proxima() {
     if (formulario_.ModalEnded()) return;
     qtview::FormView* vista = servicos_.ViewOf(formulario_);
+    // A question box over the window: the person answers it before touching the window again.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && vista != nullptr && modal != vista) {
+      QTimer::singleShot(kEsperaQuadroMs, this, [this] { Proxima(); });
+      return;
+    }
     if (acoes_.empty() || vista == nullptr) {
       Relatar("unexpected", formulario_.ClassName() + ": the script left the window open");
       formulario_.Close();
@@ -147,11 +164,28 @@ void ServicosRoteiroNaTela::ShowMessage(vcl::TMessageKind /*kind*/, const std::s
   Relatar("message", text);
 }
 
-vcl::TModalResult ServicosRoteiroNaTela::Ask(vcl::TMessageKind /*kind*/, const std::string& /*title*/,
+vcl::TModalResult ServicosRoteiroNaTela::Ask(vcl::TMessageKind kind, const std::string& title,
                                              const std::string& text, vcl::TQuestionButtons buttons) {
   if (const std::optional<vcl::TModalResult> resposta = roteiro_.ProximaResposta()) {
     Relatar("message", text);
-    return *resposta;
+    // The question box is shown as to a person, and its button clicked once it has shown.
+    const QString legenda = QString::fromUtf8(LegendaDaResposta(*resposta));
+    auto responder = std::make_shared<std::function<void()>>();
+    *responder = [legenda, responder] {
+      auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QAbstractButton* botao = nullptr;
+      if (caixa != nullptr)
+        for (QAbstractButton* b : caixa->buttons())
+          if (b->text() == legenda) botao = b;
+      if (botao == nullptr || !botao->isVisible()) {
+        QTimer::singleShot(kEsperaQuadroMs, qApp, [responder] { (*responder)(); });
+        return;
+      }
+      qtview::ClickLikeMouse(*botao);
+      *responder = nullptr;
+    };
+    QTimer::singleShot(kEsperaQuadroMs, qApp, [responder] { (*responder)(); });
+    return QtDocumentServices::Ask(kind, title, text, buttons);
   }
   Relatar("unexpected", text);
   return vcl::SafeAnswer(buttons);
