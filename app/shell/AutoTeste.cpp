@@ -155,8 +155,9 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
   modo.pastaDesenho = Variavel("PELVARN_SELF_TEST_DRAW");
   modo.pastaKalvora = Variavel("PELVARN_SELF_TEST_KALVORA");
   modo.pastaDialogos = Variavel("PELVARN_SELF_TEST_DIALOGS");
-  for (const std::string* pasta :
-       {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora, &modo.pastaDialogos})
+  modo.pastaReabrir = Variavel("PELVARN_SELF_TEST_REOPEN");
+  for (const std::string* pasta : {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora,
+                                   &modo.pastaDialogos, &modo.pastaReabrir})
     if (!pasta->empty()) modo.sair = true;
   modo.tempos = Ligado("PELVARN_SELF_TEST_TIMES");
   return modo;
@@ -164,7 +165,7 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
 
 AutoTeste::AutoTeste(ModoAutoTeste modo, const RegistroFormularios& registro, qtdoc::QtDocumentPrinter& impressora)
     : modo_(std::move(modo)), registro_(registro) {
-  for (const std::string& pasta : {modo_.pastaDesenho, modo_.pastaKalvora, modo_.pastaDialogos})
+  for (const std::string& pasta : {modo_.pastaDesenho, modo_.pastaKalvora, modo_.pastaDialogos, modo_.pastaReabrir})
     if (!pasta.empty()) QDir().mkpath(QString::fromStdString(pasta));
   if (!modo_.pastaVerificar.empty()) {
     QDir().mkpath(QString::fromStdString(modo_.pastaVerificar));
@@ -231,7 +232,7 @@ void AutoTeste::PrimeiroQuadro(qtview::FormView& vista) {
   } else if (&formulario == Form1) {
     MenuMostrado(vista);
   } else if (!modo_.pastaVerificar.empty() || !modo_.pastaDesenho.empty() || !modo_.pastaKalvora.empty() ||
-             !modo_.pastaDialogos.empty()) {
+             !modo_.pastaDialogos.empty() || !modo_.pastaReabrir.empty()) {
     const bool documentos = classe == "Tfres" || classe == "Tfrtf";
     if (documentos && modo_.pastaVerificar.empty()) formulario.Close();  // not what this mode looks at
     else if (classe == "Tfres") ResumoMostrado(vista);
@@ -294,6 +295,7 @@ void AutoTeste::UsarFormulario(qtview::FormView& vista) {
     if (!modo_.pastaDesenho.empty()) VisualizarFormulario(*alvo);
     else if (!modo_.pastaKalvora.empty()) AbrirVigaMista(*alvo);
     else if (!modo_.pastaDialogos.empty()) AbrirDialogosDoFormulario(*alvo);
+    else if (!modo_.pastaReabrir.empty()) ReabrirFormulario(*alvo);
     else VerificarFormulario(*alvo);
     // The mode's windows ran modally inside its clicks; the form is done with.
     if (alvo && alvo->Form()) alvo->Form()->Close();
@@ -463,35 +465,40 @@ void AutoTeste::VisualizarFormulario(qtview::FormView& vista) {
   Passo("drawing window closed");
 }
 
+// The file dialog that the next menu item opens, once it shows: the whole path typed into its
+// name field, then its accept button (Save or Open). `qual` names the dialog in the steps.
+void AutoTeste::DigitarNoDialogoDeArquivo(const std::string& caminho, const std::string& qual) {
+  const QString arquivo = QString::fromStdString(caminho);
+  Esperar(
+      "the " + qual, [] { return static_cast<QWidget*>(qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); },
+      [this, arquivo, qual](QWidget& dialogo) {
+        QPointer<QFileDialog> alvo(static_cast<QFileDialog*>(&dialogo));
+        QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo, arquivo, qual] {
+          if (!alvo) return;
+          auto* nome = alvo->findChild<QLineEdit*>("fileNameEdit");
+          if (nome == nullptr) {
+            Falha("the " + qual + " has no name field");
+            alvo->reject();
+            return;
+          }
+          nome->setText(arquivo);
+          Passo(qual + " accepted");
+          QMetaObject::invokeMethod(alvo.data(), "accept");
+          if (alvo && alvo->isVisible()) {
+            Falha("the " + qual + " took no name: " + alvo->selectedFiles().join(",").toStdString());
+            alvo->reject();
+          }
+        });
+      });
+}
+
 void AutoTeste::SalvarDesenho(QWidget& janela) {
   QAction* salvar = AcaoDoMenu(janela, "Salvar Arquivo DXF...");
   if (salvar == nullptr || !salvar->isEnabled()) {
     Falha("no menu item Salvar Arquivo DXF...");
     return;
   }
-  const QString arquivo = QString::fromStdString(modo_.pastaDesenho + "/salvo.dxf");
-  Esperar(
-      "the save dialog", [] { return static_cast<QWidget*>(qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); },
-      [this, arquivo](QWidget& dialogo) {
-        QPointer<QFileDialog> alvo(static_cast<QFileDialog*>(&dialogo));
-        QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo, arquivo] {
-          if (!alvo) return;
-          // The whole path typed into the dialog's name field, then its Save button.
-          auto* nome = alvo->findChild<QLineEdit*>("fileNameEdit");
-          if (nome == nullptr) {
-            Falha("the save dialog has no name field");
-            alvo->reject();
-            return;
-          }
-          nome->setText(arquivo);
-          Passo("save dialog accepted");
-          QMetaObject::invokeMethod(alvo.data(), "accept");
-          if (alvo && alvo->isVisible()) {
-            Falha("the save dialog took no name: " + alvo->selectedFiles().join(",").toStdString());
-            alvo->reject();
-          }
-        });
-      });
+  DigitarNoDialogoDeArquivo(modo_.pastaDesenho + "/salvo.dxf", "save dialog");
   Passo("click Salvar Arquivo DXF");
   // The save dialog runs modally inside the menu item.
   salvar->trigger();
@@ -803,6 +810,53 @@ void AutoTeste::DialogoDoFormularioMostrado(QWidget& janela, const std::string& 
   Passo(nome + " dialog written");
   // As the title bar's close button does.
   janela.close();
+}
+
+// ----- Saving and opening again
+
+namespace {
+
+// The form's state as a person sees it (TextosDoFormulario), one control a line, a control whose
+// widget does not take the mouse marked "greyed".
+void GravarEstadoDoFormulario(qtview::FormView& vista, const std::string& caminho) {
+  std::string linhas;
+  for (const auto& [nome, estado] : TextosDoFormulario(*vista.Form())) {
+    const auto* controle = vista.Form()->Find<vcl::TControl>(nome);
+    const QWidget* widget = controle != nullptr ? vista.WidgetOf(*controle) : nullptr;
+    linhas += nome + ": " + estado + (widget != nullptr && !widget->isEnabled() ? " greyed" : "") + '\n';
+  }
+  EscreverArquivo(caminho, linhas);
+}
+
+}  // namespace
+
+void AutoTeste::ReabrirFormulario(qtview::FormView& vista) {
+  QPointer<qtview::FormView> alvo(&vista);
+  const std::string projeto = modo_.pastaReabrir + "/salvo.kxn";
+  GravarEstadoDoFormulario(vista, modo_.pastaReabrir + "/aberto.txt");
+  Passo("state written aberto");
+  struct ItemDeMenu {
+    const char* nome;
+    bool dialogo;         // opens the file dialog, which is given the project
+    const char* estado;   // the file of the state after it
+  };
+  constexpr ItemDeMenu kItens[] = {{"Salvarcomo1", true, "salvo"}, {"Abrir1", true, "reaberto"}, {"r0", false, "recente"}};
+  for (const ItemDeMenu& item : kItens) {
+    if (!alvo || !alvo->Form()) return;
+    const auto* menu = alvo->Form()->Find<vcl::TMenuItem>(item.nome);
+    QAction* acao = menu != nullptr ? alvo->ActionOf(*menu) : nullptr;
+    if (acao == nullptr || !acao->isEnabled()) {
+      Falha(std::string("no menu item ") + item.nome);
+      return;
+    }
+    if (item.dialogo) DigitarNoDialogoDeArquivo(projeto, std::string(item.nome) + " dialog");
+    Passo(std::string("menu ") + item.nome);
+    // The file dialog runs modally inside the menu item, and the project is read in it.
+    acao->trigger();
+    if (!alvo || !alvo->Form()) return;
+    GravarEstadoDoFormulario(*alvo, modo_.pastaReabrir + "/" + item.estado + ".txt");
+    Passo(std::string("state written ") + item.estado);
+  }
 }
 
 }  // namespace pelvarn

@@ -57,6 +57,13 @@
 //     its check boxes, radio buttons and combo boxes and whether each is enabled must be as before
 //     the click (a closed dialog is a cancelled choice).
 //     Then the connection form and the menu close.
+//   PELVARN_SELF_TEST_REOPEN=<folder>: as --self-test-exit, and the connection form of the project
+//     writes its state to <folder>/aberto.txt: one line per label, input, check box, radio button
+//     and combo box, "<name>: <text> [checked|unchecked|item N] [disabled] [greyed]" (disabled:
+//     the control's own state; greyed: its widget takes no mouse). Then "Salvar como" of its menu
+//     is clicked and <folder>/salvo.kxn typed into the save dialog (state to salvo.txt), "Abrir
+//     arquivo" with the same path typed into the open dialog (reaberto.txt), and the first item of
+//     "Arquivos recentes" (recente.txt); then the connection form and the menu close.
 //     Steps and failures of these modes are written as in PELVARN_SELF_TEST_VERIFY.
 //   In these modes a message box or question that appears is written to standard output as one
 //   line "pelvarn-self-test-message <text>" (line breaks as \n) and answered at once: No where it
@@ -92,6 +99,7 @@ struct ModoAutoTeste {
   std::string pastaDesenho;   // where the drawing window is written; empty: no "Visualizar"
   std::string pastaKalvora;   // where the composite-beam form is written; empty: no "Viga Mista"
   std::string pastaDialogos;  // where the choice dialogs are written; empty: none opened
+  std::string pastaReabrir;   // where the states of the form saved and opened again go; empty: none
   bool tempos = false;        // print the time of each first frame
   bool Ativo() const { return sair || tempos; }
 
@@ -132,6 +140,11 @@ class AutoTeste : public QObject {
   // The choice dialogs of the form (steel, electrode, bolt, profile), each opened and closed.
   void AbrirDialogosDoFormulario(qtview::FormView& vista);
   void DialogoDoFormularioMostrado(QWidget& janela, const std::string& nome);
+  // The project saved under another name and opened again, by the file dialog and from the recent
+  // list, the form's state written after each.
+  void ReabrirFormulario(qtview::FormView& vista);
+  // The file dialog that the next menu item opens is given `caminho` once it shows.
+  void DigitarNoDialogoDeArquivo(const std::string& caminho, const std::string& qual);
   // Calls `acao` with what `achar` finds as soon as it finds it (polling); a failure when it finds
   // nothing within the time limit.
   void Esperar(const std::string& oQue, std::function<QWidget*()> achar, std::function<void(QWidget&)> acao,

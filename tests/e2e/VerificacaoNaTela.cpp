@@ -20,7 +20,10 @@
 // closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA). Last, each kind of choice
 // button of the form (steel, electrode, bolt, anchor, profile) and its settings button open their
 // dialogs, which show their controls, and closing a dialog leaves the form as it was: its inputs,
-// options and captions, a cancelled profile choice included (PELVARN_SELF_TEST_DIALOGS).
+// options and captions, a cancelled profile choice included (PELVARN_SELF_TEST_DIALOGS). Where the
+// form's line asks for it, the project is saved under another name and opened again, in the same
+// program and in the program started again, and the form shows it the same way each time
+// (PELVARN_SELF_TEST_REOPEN).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -449,6 +452,43 @@ TEST(DialogosNaTela, EachChoiceDialogShowsAndClosingItChangesNothing) {
     EXPECT_NE(Ler(e.tela / (nome + ".txt")), "\n") << "the " << nome << " dialog has no title";
   }
   EXPECT_GT(abertos, 0) << "the form has no choice button\n" << passos;
+}
+
+// The form's state as a person sees it, written by the program (PELVARN_SELF_TEST_REOPEN): the
+// texts, choices and enabled states of its controls, one a line; empty when it wrote none.
+std::vector<std::string> EstadoDoFormulario(const fs::path& arquivo) {
+  std::vector<std::string> linhas;
+  std::istringstream entrada(Ler(arquivo));
+  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
+  EXPECT_FALSE(linhas.empty()) << "no state in " << arquivo;
+  return linhas;
+}
+
+// The project opened from the command line is saved with "Salvar como" and opened again with
+// "Abrir arquivo" and from "Arquivos recentes"; then the program ends, and started again (its
+// last values now written) opens the saved project from the command line. Each time the form
+// shows the project as it was first opened, the enabled state of every control included.
+TEST(ReaberturaNaTela, SavedProjectOpensAgainAsItWasSaved) {
+  const Ensaio e = PreparaEnsaio("-reabertura");
+  RodaNaTela(e, "REOPEN");
+  Ensaio outraVez = e;
+  outraVez.projeto = e.tela / "salvo.kxn";
+  outraVez.tela = e.base / "tela-outra-vez";
+  ASSERT_TRUE(fs::exists(outraVez.projeto)) << "Salvar como wrote no project";
+  RodaNaTela(outraVez, "REOPEN");
+
+  const std::vector<std::string> aberto = EstadoDoFormulario(e.tela / "aberto.txt");
+  const std::pair<const char*, fs::path> depois[] = {
+      {"after Salvar como", e.tela / "salvo.txt"},
+      {"opened again with Abrir arquivo", e.tela / "reaberto.txt"},
+      {"opened again from Arquivos recentes", e.tela / "recente.txt"},
+      {"opened by the program started again", outraVez.tela / "aberto.txt"},
+  };
+  for (const auto& [quando, arquivo] : depois) {
+    const std::vector<std::string> estado = EstadoDoFormulario(arquivo);
+    ASSERT_EQ(estado.size(), aberto.size()) << quando;
+    for (std::size_t i = 0; i < aberto.size(); ++i) EXPECT_EQ(estado[i], aberto[i]) << quando;
+  }
 }
 
 TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
