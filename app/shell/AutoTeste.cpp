@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -692,6 +693,8 @@ void AutoTeste::VigaMistaMostrada(qtview::FormView& vista, int rodada) {
   EscreverArquivo(base + ".txt", mostrados);
   Passo("composite beam " + std::to_string(rodada) + " written");
   const bool cancela = rodada == 1;
+  // The connector kind chosen in the run that is cancelled leaves the project as it was.
+  if (cancela) ConectoresULaminado(vista);
   QWidget* botao = WidgetDoControle(vista, cancela ? "bit_cancel" : "bit_ok");
   if (botao == nullptr) {
     Falha(cancela ? "no Cancelar button" : "no Ok button");
@@ -707,6 +710,48 @@ void AutoTeste::VigaMistaMostrada(qtview::FormView& vista, int rodada) {
   }
   Falha(cancela ? "Cancelar left the composite-beam form open" : "Ok left the composite-beam form open");
   formulario.SetModalResult(vcl::mrCancel);
+}
+
+namespace {
+
+// The connector form's highlighted line (as its list shows it) and its d, tf and tw inputs.
+std::string LinhaEDimensoes(qtview::FormView& vista, vcl::TForm& conectores, QListWidget& lista) {
+  std::string linha = std::to_string(lista.currentRow());
+  for (const char* nome : {"Edit1", "Edit2", "Edit3"}) {
+    const auto* entrada = conectores.Find<vcl::TControl>(nome);
+    const auto* widget = entrada != nullptr ? qobject_cast<QLineEdit*>(vista.WidgetOf(*entrada)) : nullptr;
+    linha += ' ' + (widget != nullptr && !widget->text().isEmpty() ? widget->text().toStdString() : std::string("-"));
+  }
+  return linha + '\n';
+}
+
+}  // namespace
+
+void AutoTeste::ConectoresULaminado(qtview::FormView& vista) {
+  vcl::TForm* conectores = nullptr;
+  for (int i = 0; i < vista.Form()->ComponentCount() && conectores == nullptr; ++i)
+    if (auto* f = dynamic_cast<vcl::TForm*>(vista.Form()->Components(i)); f != nullptr && f->ClassName() == "Tfcon")
+      conectores = f;
+  const auto* tipo = conectores != nullptr ? conectores->Find<vcl::TControl>("rb2") : nullptr;
+  const auto* controleLista = conectores != nullptr ? conectores->Find<vcl::TControl>("lb_per") : nullptr;
+  QWidget* botao = tipo != nullptr ? vista.WidgetOf(*tipo) : nullptr;
+  auto* lista = controleLista != nullptr ? qobject_cast<QListWidget*>(vista.WidgetOf(*controleLista)) : nullptr;
+  if (botao == nullptr || lista == nullptr || !botao->isVisible()) {
+    Falha("the connector form shows no U Laminado button or no list");
+    return;
+  }
+  Clicar(*botao);
+  Passo("click U Laminado");
+  std::string linhas = LinhaEDimensoes(vista, *conectores, *lista);
+  // One click on a line two below the highlighted one (the first line when it is near the end).
+  const int outra = lista->currentRow() + 2 < lista->count() ? lista->currentRow() + 2 : 0;
+  if (QListWidgetItem* item = lista->item(outra)) {
+    lista->scrollToItem(item);
+    qtview::ClickLikeMouse(*lista->viewport(), QRectF(lista->visualItemRect(item)).center());
+    Passo("click line " + std::to_string(outra));
+  }
+  linhas += LinhaEDimensoes(vista, *conectores, *lista);
+  EscreverArquivo(modo_.pastaKalvora + "/ulaminado.txt", linhas);
 }
 
 // ----- The choice dialogs

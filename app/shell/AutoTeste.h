@@ -46,7 +46,10 @@
 //     (<folder>/kalvora-<n>.png; <folder>/kalvora-<n>.area "x y width height" of its connector
 //     panel pconec in that picture; <folder>/kalvora-<n>.txt the class names of the forms shown
 //     in that panel), and closed with "Cancelar" the first time and "Ok" the second; then the
-//     connection form and the menu close.
+//     connection form and the menu close. Before the first "Cancelar", the connector form's "U
+//     Laminado" is clicked, then one line of its list two below the highlighted one (the first
+//     when that is near the end); <folder>/ulaminado.txt gets a line after each click: the index
+//     of the highlighted line and the texts of d, tf and tw ("-" for an empty one).
 //   PELVARN_SELF_TEST_DIALOGS=<folder>: as --self-test-exit, and in the connection form of the
 //     project the first shown and enabled button of each kind of choice is clicked, by its hint:
 //     "Selecionar aço", "Selecionar eletrodo", "Selecionar parafuso", "Selecionar chumbador",
@@ -137,6 +140,9 @@ class AutoTeste : public QObject {
   // "Viga Mista" twice, and the composite-beam form each time.
   void AbrirVigaMista(qtview::FormView& vista);
   void VigaMistaMostrada(qtview::FormView& vista, int rodada);
+  // In the composite-beam form's connector form, "U Laminado" clicked and then one line of its
+  // list; after each, the highlighted line and the d, tf, tw inputs.
+  void ConectoresULaminado(qtview::FormView& vista);
   // The choice dialogs of the form (steel, electrode, bolt, profile), each opened and closed.
   void AbrirDialogosDoFormulario(qtview::FormView& vista);
   void DialogoDoFormularioMostrado(QWidget& janela, const std::string& nome);

@@ -16,14 +16,15 @@
 // audit and holds the drawing that pelvarn-batch --dxf writes for the project given the same
 // answers (the entity summaries of the golden drawing tests compare them); its "Salvar Arquivo
 // DXF..." writes the same drawing where its save dialog is told. And the composite-beam
-// form of the composite connection form opens with "Viga Mista", shows its connector form, and
-// closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA). Last, each kind of choice
-// button of the form (steel, electrode, bolt, anchor, profile) and its settings button open their
-// dialogs, which show their controls, and closing a dialog leaves the form as it was: its inputs,
-// options and captions, a cancelled profile choice included (PELVARN_SELF_TEST_DIALOGS). Where the
-// form's line asks for it, the project is saved under another name and opened again, in the same
-// program and in the program started again, and the form shows it the same way each time
-// (PELVARN_SELF_TEST_REOPEN).
+// form of the composite connection form opens with "Viga Mista", shows its connector form, whose
+// "U Laminado" and a single click on a line of its list fill d, tf and tw with the highlighted
+// line's dimensions, and closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA). Last,
+// each kind of choice button of the form (steel, electrode, bolt, anchor, profile) and its
+// settings button open their dialogs, which show their controls, and closing a dialog leaves the
+// form as it was: its inputs, options and captions, a cancelled profile choice included
+// (PELVARN_SELF_TEST_DIALOGS). Where the form's line asks for it, the project is saved under
+// another name and opened again, in the same program and in the program started again, and the
+// form shows it the same way each time (PELVARN_SELF_TEST_REOPEN).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -433,6 +434,38 @@ TEST(VigaMistaNaTela, TheCompositeBeamFormShowsAndClosesWithCancelAndOk) {
     ASSERT_GT(largura * altura, 0) << "the connector panel is not shown";
     EXPECT_GT(PixelsEscuros(imagem, QRect(x, y, largura, altura)), kPixelsDeTexto) << "the connector panel is blank";
   }
+
+  // "U Laminado", then one click on another line: each time the highlighted line's d, tf and tw
+  // (the first, third and fourth number of its line of the catalogue's dimensions) fill the inputs.
+  std::vector<std::vector<float>> catalogo;
+  {
+    std::istringstream linhas(Ler(fs::path(PELVARN_PROGRAM_DIR) / "Listas" / "ULAM.lst"));
+    for (std::string linha; std::getline(linhas, linha);) {
+      std::istringstream numeros(linha);
+      catalogo.emplace_back(std::istream_iterator<float>(numeros), std::istream_iterator<float>());
+    }
+  }
+  std::istringstream escolhas(Ler(e.tela / "ulaminado.txt"));
+  std::vector<int> destacadas;
+  for (std::string linha; std::getline(escolhas, linha);) {
+    SCOPED_TRACE(linha);
+    std::istringstream campos(linha);
+    int destacada = -1;
+    std::string d, tf, tw;
+    campos >> destacada >> d >> tf >> tw;
+    ASSERT_GE(destacada, 0) << "no highlighted line";
+    ASSERT_LT(static_cast<std::size_t>(destacada), catalogo.size());
+    const std::vector<float>& dimensoes = catalogo[static_cast<std::size_t>(destacada)];
+    ASSERT_GE(dimensoes.size(), 4u);
+    constexpr float kCentesimo = 0.005f;
+    for (const auto& [texto, valor] : {std::pair{d, dimensoes[0]}, std::pair{tf, dimensoes[2]}, std::pair{tw, dimensoes[3]}}) {
+      ASSERT_NE(texto, "-") << "an empty dimension";
+      EXPECT_NEAR(std::stof(texto), valor, kCentesimo);
+    }
+    destacadas.push_back(destacada);
+  }
+  ASSERT_EQ(destacadas.size(), 2u) << "U Laminado and the click on a line";
+  EXPECT_NE(destacadas[0], destacadas[1]) << "the click highlighted no other line";
 }
 
 TEST(DialogosNaTela, EachChoiceDialogShowsAndClosingItChangesNothing) {
