@@ -13,11 +13,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <time.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -548,6 +551,55 @@ void AutoTeste::ImprimirDesenho(QWidget& janela) {
   Passo(QFile::exists(arquivo) ? "drawing printed" : "drawing not printed");
 }
 
+namespace {
+
+// The wheel turns of the drawing's view: at a point a quarter across and a third down, three
+// notches in; at a point three quarters across and two thirds down, two notches out.
+struct GiroDaRoda {
+  double x, y;  // the cursor, as a share of the view's width and height
+  int passos;
+};
+constexpr GiroDaRoda kGirosDaRoda[] = {{0.25, 1.0 / 3.0, 3}, {0.75, 2.0 / 3.0, -2}};
+
+// The drawing point under the cursor as the window's status bar shows it ("x y"), once the
+// cursor has moved to `onde` of the view.
+std::string PontoNoStatus(QWidget& janela, QWidget& vista, QPointF onde) {
+  const QPointF global = vista.mapToGlobal(onde);
+  QMouseEvent movimento(QEvent::MouseMove, onde, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&vista, &movimento);
+  QCoreApplication::processEvents();
+  auto* barra = janela.findChild<QStatusBar*>();
+  const QList<QLabel*> campos = barra != nullptr ? barra->findChildren<QLabel*>() : QList<QLabel*>{};
+  if (campos.size() < 2) return "- -";
+  const auto campo = [](const QLabel* rotulo) {
+    return rotulo->text().isEmpty() ? std::string("-") : rotulo->text().toStdString();
+  };
+  return campo(campos[0]) + ' ' + campo(campos[1]);
+}
+
+}  // namespace
+
+void AutoTeste::RodaNoDesenho(QWidget& janela) {
+  QWidget* vista = janela.findChild<QWidget*>(kVistaDoDesenho);
+  if (vista == nullptr) {
+    Falha("the drawing window has no view");
+    return;
+  }
+  const QPointF centro = QRectF(vista->rect()).center();
+  std::string linhas;
+  for (const GiroDaRoda& giro : kGirosDaRoda) {
+    const QPointF onde(giro.x * vista->width(), giro.y * vista->height());
+    const std::string centroAntes = PontoNoStatus(janela, *vista, centro);
+    const std::string antes = PontoNoStatus(janela, *vista, onde);
+    for (int i = 0; i < std::abs(giro.passos); ++i) qtview::WheelLikeMouse(*vista, onde, giro.passos > 0 ? 1 : -1);
+    const std::string depois = PontoNoStatus(janela, *vista, onde);
+    const std::string centroDepois = PontoNoStatus(janela, *vista, centro);
+    linhas += std::to_string(giro.passos) + ' ' + antes + ' ' + depois + ' ' + centroAntes + ' ' + centroDepois + '\n';
+  }
+  EscreverArquivo(modo_.pastaDesenho + "/roda.txt", linhas);
+  Passo("wheel turned");
+}
+
 void AutoTeste::DesenhoMostrado(QWidget& janela) {
   if (QWidget* vista = janela.findChild<QWidget*>(kVistaDoDesenho)) {
     vista->grab().save(QString::fromStdString(modo_.pastaDesenho + "/desenho.png"), "PNG");
@@ -571,6 +623,7 @@ void AutoTeste::DesenhoMostrado(QWidget& janela) {
   if (!QFile::copy(temporario, copia)) Falha("no temporary DXF file " + temporario.toStdString());
   Passo("drawing written");
   QPointer<QWidget> desenho(&janela);
+  RodaNoDesenho(janela);
   SalvarDesenho(janela);
   if (desenho) ImprimirDesenho(*desenho);
   for (const DialogoDoDesenho& dialogo : kDialogosDoDesenho) {

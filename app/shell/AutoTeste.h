@@ -32,7 +32,11 @@
 //     answered Yes. Once the drawing window has made its drawing and hidden its wait panel, the
 //     frame of its OpenGL view is written to <folder>/desenho.png, the temporary DXF file of the
 //     process is copied to <folder>/desenho.dxf and the captions of the checked items of its
-//     "Desenhos" menu go to <folder>/desenho.txt. Its "Salvar Arquivo DXF..." is clicked and
+//     "Desenhos" menu go to <folder>/desenho.txt. The mouse wheel is turned over the view: three
+//     notches in with the cursor a quarter across and a third down, then two out three quarters
+//     across and two thirds down; each turn gives a line of <folder>/roda.txt, "<notches> <x y
+//     under the cursor before> <after> <x y under the view's centre before> <after>", as the
+//     status bar shows them once the cursor has moved there. Its "Salvar Arquivo DXF..." is clicked and
 //     <folder>/salvo.dxf typed into the save dialog. Its "Imprimir" is clicked and, in the print
 //     dialog, the PDF file chosen as the printer and <folder>/desenho.pdf typed as its name. Then
 //     its dialogs are opened from their menu
@@ -130,6 +134,8 @@ class AutoTeste : public QObject {
   // "Visualizar", and the drawing window once it shows the drawing.
   void VisualizarFormulario(qtview::FormView& vista);
   void DesenhoMostrado(QWidget& janela);
+  // Wheel turns over the drawing's view, and the drawing point under the cursor before and after.
+  void RodaNoDesenho(QWidget& janela);
   // "Salvar Arquivo DXF..." of the drawing window, and its save dialog once it shows.
   void SalvarDesenho(QWidget& janela);
   // "Imprimir" of the drawing window, and its print dialog once it shows: the PDF file is chosen.

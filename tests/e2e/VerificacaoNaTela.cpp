@@ -15,16 +15,17 @@
 // view) and have written its temporary DXF file, which passes the structural checker and ezdxf's
 // audit and holds the drawing that pelvarn-batch --dxf writes for the project given the same
 // answers (the entity summaries of the golden drawing tests compare them); its "Salvar Arquivo
-// DXF..." writes the same drawing where its save dialog is told. And the composite-beam
-// form of the composite connection form opens with "Viga Mista", shows its connector form, whose
-// "U Laminado" and a single click on a line of its list fill d, tf and tw with the highlighted
-// line's dimensions, and closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA). Last,
-// each kind of choice button of the form (steel, electrode, bolt, anchor, profile) and its
-// settings button open their dialogs, which show their controls, and closing a dialog leaves the
-// form as it was: its inputs, options and captions, a cancelled profile choice included
-// (PELVARN_SELF_TEST_DIALOGS). Where the form's line asks for it, the project is saved under
-// another name and opened again, in the same program and in the program started again, and the
-// form shows it the same way each time (PELVARN_SELF_TEST_REOPEN).
+// DXF..." writes the same drawing where its save dialog is told; the mouse wheel turned over the
+// view zooms about the cursor (the drawing point under it, in the status bar, stays). And the
+// composite-beam form of the composite connection form opens with "Viga Mista", shows its
+// connector form, whose "U Laminado" and a single click on a line of its list fill d, tf and tw
+// with the highlighted line's dimensions, and closes with "Cancelar" and then "Ok"
+// (PELVARN_SELF_TEST_KALVORA). Last, each kind of choice button of the form (steel, electrode,
+// bolt, anchor, profile) and its settings button open their dialogs, which show their controls,
+// and closing a dialog leaves the form as it was: its inputs, options and captions, a cancelled
+// profile choice included (PELVARN_SELF_TEST_DIALOGS). Where the form's line asks for it, the
+// project is saved under another name and opened again, in the same program and in the program
+// started again, and the form shows it the same way each time (PELVARN_SELF_TEST_REOPEN).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,10 @@ constexpr int kPixelsDeTexto = 300;
 constexpr int kDpiImpressao = 300;
 // More questions than a verification asks.
 constexpr int kPerguntas = 20;
+// A notch of the mouse wheel zooms the drawing by this factor; the status bar shows the cursor's
+// drawing coordinates to the thousandth (a rounding either side).
+constexpr double kZoomDoEntalhe = 1.2;
+constexpr double kMilesimoMostrado = 0.0015;
 // Pixels that a connection drawing sets on its view at the least; an empty view has none.
 constexpr int kPixelsDeDesenho = 300;
 // The share of the view's limiting side that a fitted drawing takes; its texts and arrow heads may
@@ -316,6 +322,30 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
 
   const QImage quadro = EsperarDesenhoAjustado(e);
   if (quadro.isNull()) return;
+
+  // The wheel zooms about the cursor: the drawing point under it, as the status bar shows it, stays
+  // the same, and its distance from the point under the view's centre shrinks by 1.2 a notch in
+  // (grows a notch out).
+  EsperarPassos(passos, {"wheel turned"});
+  std::istringstream giros(Ler(e.tela / "roda.txt"));
+  int contados = 0;
+  for (std::string linha; std::getline(giros, linha); ++contados) {
+    SCOPED_TRACE(linha);
+    std::istringstream campos(linha);
+    int entalhes = 0;
+    double xa, ya, xd, yd, cxa, cya, cxd, cyd;
+    // A position the status bar does not show is written "-", which reads as no number.
+    ASSERT_TRUE(campos >> entalhes >> xa >> ya >> xd >> yd >> cxa >> cya >> cxd >> cyd)
+        << "the status bar shows no cursor position";
+    EXPECT_NEAR(xd, xa, kMilesimoMostrado);
+    EXPECT_NEAR(yd, ya, kMilesimoMostrado);
+    const double antes = std::hypot(xa - cxa, ya - cya);
+    const double depois = std::hypot(xd - cxd, yd - cyd);
+    ASSERT_GT(depois, 0.0);
+    const double fator = std::pow(kZoomDoEntalhe, entalhes);
+    EXPECT_NEAR(antes / depois, fator, 0.01 * fator);
+  }
+  EXPECT_EQ(contados, 2) << "the wheel turns";
 
   // The drawing window's dialogs show their controls and close with Cancel: the settings for every
   // drawing, the setting-out of columns for the column bases.
