@@ -12,7 +12,6 @@
 
 #include <deque>
 #include <fstream>
-#include <functional>
 #include <memory>
 
 #include "platform/qt/Convert.h"
@@ -168,23 +167,22 @@ vcl::TModalResult ServicosRoteiroNaTela::Ask(vcl::TMessageKind kind, const std::
                                              const std::string& text, vcl::TQuestionButtons buttons) {
   if (const std::optional<vcl::TModalResult> resposta = roteiro_.ProximaResposta()) {
     Relatar("message", text);
-    // The question box is shown as to a person, and its button clicked once it has shown.
+    // The question box is shown as to a person, and its button clicked once it has shown; the
+    // watch ends with the question.
     const QString legenda = QString::fromUtf8(LegendaDaResposta(*resposta));
-    auto responder = std::make_shared<std::function<void()>>();
-    *responder = [legenda, responder] {
+    QTimer vigia;
+    vigia.setInterval(kEsperaQuadroMs);
+    QObject::connect(&vigia, &QTimer::timeout, &vigia, [&vigia, legenda] {
       auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QAbstractButton* botao = nullptr;
-      if (caixa != nullptr)
-        for (QAbstractButton* b : caixa->buttons())
-          if (b->text() == legenda) botao = b;
-      if (botao == nullptr || !botao->isVisible()) {
-        QTimer::singleShot(kEsperaQuadroMs, qApp, [responder] { (*responder)(); });
+      if (caixa == nullptr) return;
+      for (QAbstractButton* botao : caixa->buttons()) {
+        if (botao->text() != legenda || !botao->isVisible()) continue;
+        vigia.stop();
+        qtview::ClickLikeMouse(*botao);
         return;
       }
-      qtview::ClickLikeMouse(*botao);
-      *responder = nullptr;
-    };
-    QTimer::singleShot(kEsperaQuadroMs, qApp, [responder] { (*responder)(); });
+    });
+    vigia.start();
     return QtDocumentServices::Ask(kind, title, text, buttons);
   }
   Relatar("unexpected", text);
