@@ -159,7 +159,8 @@ std::string RazaoNaBarra(float razao) {
 // combination's run asks whether backing plates are adopted, in a question box on the screen
 // answered by a click on its button, and the later runs keep that answer; the manager's "Ver.
 // todos" asks nothing. However it is verified, the bar shows the governing ratio and the record is
-// written with it, the largest of its combinations' ratios, each combination with its own.
+// written with it, the largest of its combinations' ratios, each combination with its own; a run
+// refused after its inputs were stored leaves the record and its combinations without a ratio.
 TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
   if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
   struct Caso {
@@ -167,13 +168,17 @@ TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
     const char* resposta;  // the button the question box is answered with; empty: no question
     const char* acoes;
     int perguntas;         // question boxes shown
+    bool comRazao;         // the last run verified the record's inputs
   };
   const Caso casos[] = {
-      {"verificar-sim", "yes", "click verifica", 1},
-      {"verificar-nao", "no", "click verifica", 1},
-      {"ver-todos", "", "click BitBtn1", 0},
-      {"verificar-e-ver-todos", "yes", "click verifica; click BitBtn1", 1},
-      {"ver-todos-e-verificar", "no", "click BitBtn1; click verifica", 1},
+      {"verificar-sim", "yes", "click verifica", 1, true},
+      {"verificar-nao", "no", "click verifica", 1, true},
+      {"ver-todos", "", "click BitBtn1", 0, true},
+      {"verificar-e-ver-todos", "yes", "click verifica; click BitBtn1", 1, true},
+      {"ver-todos-e-verificar", "no", "click BitBtn1; click verifica", 1, true},
+      // The bolt diameter emptied after a passing run: the next "Verificar" stores the inputs in
+      // the record and refuses to run, and the record keeps no ratio of the inputs it had before.
+      {"aprovado-e-recusado", "yes", "click verifica; text Edit36 ; click verifica", 1, false},
   };
   const std::string pergunta = "pelvarn-host-message A espessura da chapa de topo é maior que a espessura da mesa";
   for (const Caso& caso : casos) {
@@ -209,6 +214,13 @@ TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
 
     const std::string escrito = LerArquivo(gravado);
     EXPECT_EQ(ValorDoRegistro(escrito, 0, "", "verificada"), "1") << escrito;
+    if (!caso.comRazao) {
+      EXPECT_EQ(ValorDoRegistro(escrito, 0, "valores", "Edit36"), "") << escrito;
+      for (const char* secao : {"", "combinacao.0", "combinacao.1"})
+        EXPECT_EQ(ValorDoRegistro(escrito, 0, secao, "sdrd"), "-1") << secao << "\n" << escrito;
+      EXPECT_NE(LerArquivo(barra).find("Ligação 1[?] de 1\n"), std::string::npos) << LerArquivo(barra);
+      continue;
+    }
     const float razao = std::stof(ValorDoRegistro(escrito, 0, "", "sdrd"));
     const float primeira = std::stof(ValorDoRegistro(escrito, 0, "combinacao.0", "sdrd"));
     const float segunda = std::stof(ValorDoRegistro(escrito, 0, "combinacao.1", "sdrd"));
