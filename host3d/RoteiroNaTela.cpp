@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -53,6 +54,16 @@ bool Digitar(QWidget& widget, const std::string& texto) {
     QApplication::sendEvent(linha, &soltura);
   }
   return true;
+}
+
+// The caption of the question box's button that gives the answer.
+const char* LegendaDaResposta(vcl::TModalResult resposta) {
+  switch (resposta) {
+    case vcl::mrYes: return "Sim";
+    case vcl::mrNo: return "Não";
+    case vcl::mrCancel: return "Cancelar";
+    default: return "OK";
+  }
 }
 
 bool ExecutarNaTela(qtview::FormView& vista, vcl::TForm& formulario, const std::string& acao, std::string& motivo) {
@@ -107,6 +118,11 @@ class Acoes : public QObject {
   void Proxima() {
     if (formulario_.ModalEnded()) return;
     qtview::FormView* vista = servicos_.ViewOf(formulario_);
+    // A question box over the window: the person answers it before touching the window again.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && vista != nullptr && modal != vista) {
+      QTimer::singleShot(kEsperaQuadroMs, this, [this] { Proxima(); });
+      return;
+    }
     if (acoes_.empty() || vista == nullptr) {
       Relatar("unexpected", formulario_.ClassName() + ": the script left the window open");
       formulario_.Close();
@@ -147,11 +163,27 @@ void ServicosRoteiroNaTela::ShowMessage(vcl::TMessageKind /*kind*/, const std::s
   Relatar("message", text);
 }
 
-vcl::TModalResult ServicosRoteiroNaTela::Ask(vcl::TMessageKind /*kind*/, const std::string& /*title*/,
+vcl::TModalResult ServicosRoteiroNaTela::Ask(vcl::TMessageKind kind, const std::string& title,
                                              const std::string& text, vcl::TQuestionButtons buttons) {
   if (const std::optional<vcl::TModalResult> resposta = roteiro_.ProximaResposta()) {
     Relatar("message", text);
-    return *resposta;
+    // The question box is shown as to a person, and its button clicked once it has shown; the
+    // watch ends with the question.
+    const QString legenda = QString::fromUtf8(LegendaDaResposta(*resposta));
+    QTimer vigia;
+    vigia.setInterval(kEsperaQuadroMs);
+    QObject::connect(&vigia, &QTimer::timeout, &vigia, [&vigia, legenda] {
+      auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (caixa == nullptr) return;
+      for (QAbstractButton* botao : caixa->buttons()) {
+        if (botao->text() != legenda || !botao->isVisible()) continue;
+        vigia.stop();
+        qtview::ClickLikeMouse(*botao);
+        return;
+      }
+    });
+    vigia.start();
+    return QtDocumentServices::Ask(kind, title, text, buttons);
   }
   Relatar("unexpected", text);
   return vcl::SafeAnswer(buttons);

@@ -14,8 +14,10 @@
 // Any other action runs on the form's model as the text front end runs it (report-text,
 // summary-text, key). A control without a widget on screen (none, hidden, or outside the window)
 // cannot be reached: the line goes on and "pelvarn-host-unexpected FORM: cannot reach NAME" goes
-// to standard error. Messages and questions are reported and answered as the text front end does
-// (no box is shown); a window the script leaves open is closed, and reported.
+// to standard error. Messages are reported (no box is shown). A question is reported, and with an
+// answer of the script left its box is shown and the answer's button ("Sim", "Não", "Cancelar",
+// "OK") clicked once it shows, while the window's actions wait; without one it is answered as the
+// text front end does. A window the script leaves open is closed, and reported.
 
 #include <string>
 

@@ -187,4 +187,13 @@ void MetodoAncoragem::EscolherHasteReta() const {
   aisc->SetChecked(true);
 }
 
+void MetodoAncoragem::HabilitarPelaEscolha() const {
+  // NBR 6118 with the hooked anchor, AISC-LRFD with the straight one: the other shape is locked.
+  const bool porNbr = nbr->Checked();
+  nbr->SetEnabled(true);
+  aisc->SetEnabled(true);
+  gancho->SetEnabled(porNbr);
+  hasteReta->SetEnabled(!porNbr);
+}
+
 }  // namespace pelvarn::checks

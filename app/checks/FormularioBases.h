@@ -81,6 +81,10 @@ struct MetodoAncoragem {
   void EscolherAisc() const;       // RadioButton2 clicked
   void EscolherGancho() const;     // RB_chumbGancho clicked
   void EscolherHasteReta() const;  // RB_chumbHasteReta clicked
+  // The enabled states that the clicks on the checked method and shape leave, whatever the form
+  // showed before: a project or last-values file read sets its choices, and a choice already
+  // checked is not clicked again. Nothing is checked or unchecked.
+  void HabilitarPelaEscolha() const;
 };
 
 // The form of a column base: what the resources of the pinned, the rigid and the fixed base

@@ -253,11 +253,17 @@ void Tfpai::VerificarCombinacoes() {
 
   valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoSalvar);
   SalvarNoHost();
+  // The inputs just stored in the record were never verified: the ratio of an earlier run belongs
+  // to other inputs, and a run that is refused or interrupted must not leave it standing.
+  if (host.registro != nullptr) host.registro->sdrd = kSemRazao;
+  const int combinacoes = host.combinacoes != nullptr ? host.combinacoes->quantidade : 0;
+  for (int i = 0; i < combinacoes; ++i)
+    if (::EST_combinacao* combinacao = Combinacao(host.combinacoes, i)) combinacao->sdrd = kSemRazao;
   valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoValidar);
   if (!EntradasProntas()) return;
   valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoValidado);
 
-  const int n = host.combinacoes != nullptr ? host.combinacoes->quantidade : 0;
+  const int n = combinacoes;
   host.combinacaoGovernante = -1;
   host.adotarContraChapas = false;
   host.razoesCombinacao.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);

@@ -11,14 +11,18 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
 
 #include <time.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -185,8 +189,9 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
   modo.pastaDesenho = Variavel("PELVARN_SELF_TEST_DRAW");
   modo.pastaKalvora = Variavel("PELVARN_SELF_TEST_KALVORA");
   modo.pastaDialogos = Variavel("PELVARN_SELF_TEST_DIALOGS");
-  for (const std::string* pasta :
-       {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora, &modo.pastaDialogos})
+  modo.pastaReabrir = Variavel("PELVARN_SELF_TEST_REOPEN");
+  for (const std::string* pasta : {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora,
+                                   &modo.pastaDialogos, &modo.pastaReabrir})
     if (!pasta->empty()) modo.sair = true;
   modo.tempos = Ligado("PELVARN_SELF_TEST_TIMES");
   return modo;
@@ -194,7 +199,7 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
 
 AutoTeste::AutoTeste(ModoAutoTeste modo, const RegistroFormularios& registro, qtdoc::QtDocumentPrinter& impressora)
     : modo_(std::move(modo)), registro_(registro) {
-  for (const std::string& pasta : {modo_.pastaDesenho, modo_.pastaKalvora, modo_.pastaDialogos})
+  for (const std::string& pasta : {modo_.pastaDesenho, modo_.pastaKalvora, modo_.pastaDialogos, modo_.pastaReabrir})
     if (!pasta.empty()) QDir().mkpath(QString::fromStdString(pasta));
   if (!modo_.pastaVerificar.empty()) {
     QDir().mkpath(QString::fromStdString(modo_.pastaVerificar));
@@ -261,7 +266,7 @@ void AutoTeste::PrimeiroQuadro(qtview::FormView& vista) {
   } else if (&formulario == Form1) {
     MenuMostrado(vista);
   } else if (!modo_.pastaVerificar.empty() || !modo_.pastaDesenho.empty() || !modo_.pastaKalvora.empty() ||
-             !modo_.pastaDialogos.empty()) {
+             !modo_.pastaDialogos.empty() || !modo_.pastaReabrir.empty()) {
     const bool documentos = classe == "Tfres" || classe == "Tfrtf";
     if (documentos && modo_.pastaVerificar.empty()) formulario.Close();  // not what this mode looks at
     else if (classe == "Tfres") ResumoMostrado(vista);
@@ -324,6 +329,7 @@ void AutoTeste::UsarFormulario(qtview::FormView& vista) {
     if (!modo_.pastaDesenho.empty()) VisualizarFormulario(*alvo);
     else if (!modo_.pastaKalvora.empty()) AbrirVigaMista(*alvo);
     else if (!modo_.pastaDialogos.empty()) AbrirDialogosDoFormulario(*alvo);
+    else if (!modo_.pastaReabrir.empty()) ReabrirFormulario(*alvo);
     else VerificarFormulario(*alvo);
     // The mode's windows ran modally inside its clicks; the form is done with.
     if (alvo && alvo->Form()) alvo->Form()->Close();
@@ -494,37 +500,46 @@ void AutoTeste::VisualizarFormulario(qtview::FormView& vista) {
   Passo("drawing window closed");
 }
 
+// The file dialog that the next menu item opens, once it shows: the whole path typed into its
+// name field, then its accept button (Save or Open). `qual` names the dialog in the steps.
+void AutoTeste::DigitarNoDialogoDeArquivo(const std::string& caminho, const std::string& qual,
+                                          std::function<void(QFileDialog&)> antes) {
+  const QString arquivo = QString::fromStdString(caminho);
+  Esperar(
+      "the " + qual, [] { return static_cast<QWidget*>(qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); },
+      [this, arquivo, qual, antes](QWidget& dialogo) {
+        QPointer<QFileDialog> alvo(static_cast<QFileDialog*>(&dialogo));
+        QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo, arquivo, qual, antes] {
+          if (!alvo) return;
+          // The whole path typed into the dialog's name field, then its Save or Open button.
+          auto* nome = alvo->findChild<QLineEdit*>("fileNameEdit");
+          if (nome == nullptr) {
+            Falha("the " + qual + " has no name field");
+            alvo->reject();
+            return;
+          }
+          if (antes) antes(*alvo);
+          nome->setText(arquivo);
+          Passo(qual + " accepted");
+          QMetaObject::invokeMethod(alvo.data(), "accept");
+          if (alvo && alvo->isVisible()) {
+            Falha("the " + qual + " took no name: " + alvo->selectedFiles().join(",").toStdString());
+            alvo->reject();
+          }
+        });
+      });
+}
+
 void AutoTeste::SalvarDesenho(QWidget& janela) {
   QAction* salvar = AcaoDoMenu(janela, "Salvar Arquivo DXF...");
   if (salvar == nullptr || !salvar->isEnabled()) {
     Falha("no menu item Salvar Arquivo DXF...");
     return;
   }
-  const QString arquivo = QString::fromStdString(modo_.pastaDesenho + "/salvo.dxf");
-  Esperar(
-      "the save dialog", [] { return static_cast<QWidget*>(qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); },
-      [this, arquivo](QWidget& dialogo) {
-        QPointer<QFileDialog> alvo(static_cast<QFileDialog*>(&dialogo));
-        QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo, arquivo] {
-          if (!alvo) return;
-          // The whole path typed into the dialog's name field, then its Save button.
-          auto* nome = alvo->findChild<QLineEdit*>("fileNameEdit");
-          if (nome == nullptr) {
-            Falha("the save dialog has no name field");
-            alvo->reject();
-            return;
-          }
-          alvo->grab().save(QString::fromStdString(modo_.pastaDesenho + "/salvar.png"), "PNG");
-          EscreverArquivo(modo_.pastaDesenho + "/salvar.txt", TextosVisiveis(*alvo) + ListaDoDialogo(*alvo));
-          nome->setText(arquivo);
-          Passo("save dialog accepted");
-          QMetaObject::invokeMethod(alvo.data(), "accept");
-          if (alvo && alvo->isVisible()) {
-            Falha("the save dialog took no name: " + alvo->selectedFiles().join(",").toStdString());
-            alvo->reject();
-          }
-        });
-      });
+  DigitarNoDialogoDeArquivo(modo_.pastaDesenho + "/salvo.dxf", "save dialog", [this](QFileDialog& dialogo) {
+    dialogo.grab().save(QString::fromStdString(modo_.pastaDesenho + "/salvar.png"), "PNG");
+    EscreverArquivo(modo_.pastaDesenho + "/salvar.txt", TextosVisiveis(dialogo) + ListaDoDialogo(dialogo));
+  });
   Passo("click Salvar Arquivo DXF");
   // The save dialog runs modally inside the menu item.
   salvar->trigger();
@@ -573,6 +588,55 @@ void AutoTeste::ImprimirDesenho(QWidget& janela) {
   Passo(QFile::exists(arquivo) ? "drawing printed" : "drawing not printed");
 }
 
+namespace {
+
+// The wheel turns of the drawing's view: at a point a quarter across and a third down, three
+// notches in; at a point three quarters across and two thirds down, two notches out.
+struct GiroDaRoda {
+  double x, y;  // the cursor, as a share of the view's width and height
+  int passos;
+};
+constexpr GiroDaRoda kGirosDaRoda[] = {{0.25, 1.0 / 3.0, 3}, {0.75, 2.0 / 3.0, -2}};
+
+// The drawing point under the cursor as the window's status bar shows it ("x y"), once the
+// cursor has moved to `onde` of the view.
+std::string PontoNoStatus(QWidget& janela, QWidget& vista, QPointF onde) {
+  const QPointF global = vista.mapToGlobal(onde);
+  QMouseEvent movimento(QEvent::MouseMove, onde, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&vista, &movimento);
+  QCoreApplication::processEvents();
+  auto* barra = janela.findChild<QStatusBar*>();
+  const QList<QLabel*> campos = barra != nullptr ? barra->findChildren<QLabel*>() : QList<QLabel*>{};
+  if (campos.size() < 2) return "- -";
+  const auto campo = [](const QLabel* rotulo) {
+    return rotulo->text().isEmpty() ? std::string("-") : rotulo->text().toStdString();
+  };
+  return campo(campos[0]) + ' ' + campo(campos[1]);
+}
+
+}  // namespace
+
+void AutoTeste::RodaNoDesenho(QWidget& janela) {
+  QWidget* vista = janela.findChild<QWidget*>(kVistaDoDesenho);
+  if (vista == nullptr) {
+    Falha("the drawing window has no view");
+    return;
+  }
+  const QPointF centro = QRectF(vista->rect()).center();
+  std::string linhas;
+  for (const GiroDaRoda& giro : kGirosDaRoda) {
+    const QPointF onde(giro.x * vista->width(), giro.y * vista->height());
+    const std::string centroAntes = PontoNoStatus(janela, *vista, centro);
+    const std::string antes = PontoNoStatus(janela, *vista, onde);
+    for (int i = 0; i < std::abs(giro.passos); ++i) qtview::WheelLikeMouse(*vista, onde, giro.passos > 0 ? 1 : -1);
+    const std::string depois = PontoNoStatus(janela, *vista, onde);
+    const std::string centroDepois = PontoNoStatus(janela, *vista, centro);
+    linhas += std::to_string(giro.passos) + ' ' + antes + ' ' + depois + ' ' + centroAntes + ' ' + centroDepois + '\n';
+  }
+  EscreverArquivo(modo_.pastaDesenho + "/roda.txt", linhas);
+  Passo("wheel turned");
+}
+
 void AutoTeste::DesenhoMostrado(QWidget& janela) {
   if (QWidget* vista = janela.findChild<QWidget*>(kVistaDoDesenho)) {
     vista->grab().save(QString::fromStdString(modo_.pastaDesenho + "/desenho.png"), "PNG");
@@ -596,6 +660,7 @@ void AutoTeste::DesenhoMostrado(QWidget& janela) {
   if (!QFile::copy(temporario, copia)) Falha("no temporary DXF file " + temporario.toStdString());
   Passo("drawing written");
   QPointer<QWidget> desenho(&janela);
+  RodaNoDesenho(janela);
   SalvarDesenho(janela);
   if (desenho) ImprimirDesenho(*desenho);
   for (const DialogoDoDesenho& dialogo : kDialogosDoDesenho) {
@@ -718,6 +783,8 @@ void AutoTeste::VigaMistaMostrada(qtview::FormView& vista, int rodada) {
   EscreverArquivo(base + ".txt", mostrados);
   Passo("composite beam " + std::to_string(rodada) + " written");
   const bool cancela = rodada == 1;
+  // The connector kind chosen in the run that is cancelled leaves the project as it was.
+  if (cancela) ConectoresULaminado(vista);
   QWidget* botao = WidgetDoControle(vista, cancela ? "bit_cancel" : "bit_ok");
   if (botao == nullptr) {
     Falha(cancela ? "no Cancelar button" : "no Ok button");
@@ -733,6 +800,48 @@ void AutoTeste::VigaMistaMostrada(qtview::FormView& vista, int rodada) {
   }
   Falha(cancela ? "Cancelar left the composite-beam form open" : "Ok left the composite-beam form open");
   formulario.SetModalResult(vcl::mrCancel);
+}
+
+namespace {
+
+// The connector form's highlighted line (as its list shows it) and its d, tf and tw inputs.
+std::string LinhaEDimensoes(qtview::FormView& vista, vcl::TForm& conectores, QListWidget& lista) {
+  std::string linha = std::to_string(lista.currentRow());
+  for (const char* nome : {"Edit1", "Edit2", "Edit3"}) {
+    const auto* entrada = conectores.Find<vcl::TControl>(nome);
+    const auto* widget = entrada != nullptr ? qobject_cast<QLineEdit*>(vista.WidgetOf(*entrada)) : nullptr;
+    linha += ' ' + (widget != nullptr && !widget->text().isEmpty() ? widget->text().toStdString() : std::string("-"));
+  }
+  return linha + '\n';
+}
+
+}  // namespace
+
+void AutoTeste::ConectoresULaminado(qtview::FormView& vista) {
+  vcl::TForm* conectores = nullptr;
+  for (int i = 0; i < vista.Form()->ComponentCount() && conectores == nullptr; ++i)
+    if (auto* f = dynamic_cast<vcl::TForm*>(vista.Form()->Components(i)); f != nullptr && f->ClassName() == "Tfcon")
+      conectores = f;
+  const auto* tipo = conectores != nullptr ? conectores->Find<vcl::TControl>("rb2") : nullptr;
+  const auto* controleLista = conectores != nullptr ? conectores->Find<vcl::TControl>("lb_per") : nullptr;
+  QWidget* botao = tipo != nullptr ? vista.WidgetOf(*tipo) : nullptr;
+  auto* lista = controleLista != nullptr ? qobject_cast<QListWidget*>(vista.WidgetOf(*controleLista)) : nullptr;
+  if (botao == nullptr || lista == nullptr || !botao->isVisible()) {
+    Falha("the connector form shows no U Laminado button or no list");
+    return;
+  }
+  Clicar(*botao);
+  Passo("click U Laminado");
+  std::string linhas = LinhaEDimensoes(vista, *conectores, *lista);
+  // One click on a line two below the highlighted one (the first line when it is near the end).
+  const int outra = lista->currentRow() + 2 < lista->count() ? lista->currentRow() + 2 : 0;
+  if (QListWidgetItem* item = lista->item(outra)) {
+    lista->scrollToItem(item);
+    qtview::ClickLikeMouse(*lista->viewport(), QRectF(lista->visualItemRect(item)).center());
+    Passo("click line " + std::to_string(outra));
+  }
+  linhas += LinhaEDimensoes(vista, *conectores, *lista);
+  EscreverArquivo(modo_.pastaKalvora + "/ulaminado.txt", linhas);
 }
 
 // ----- The choice dialogs
@@ -836,6 +945,53 @@ void AutoTeste::DialogoDoFormularioMostrado(QWidget& janela, const std::string& 
   Passo(nome + " dialog written");
   // As the title bar's close button does.
   janela.close();
+}
+
+// ----- Saving and opening again
+
+namespace {
+
+// The form's state as a person sees it (TextosDoFormulario), one control a line, a control whose
+// widget does not take the mouse marked "greyed".
+void GravarEstadoDoFormulario(qtview::FormView& vista, const std::string& caminho) {
+  std::string linhas;
+  for (const auto& [nome, estado] : TextosDoFormulario(*vista.Form())) {
+    const auto* controle = vista.Form()->Find<vcl::TControl>(nome);
+    const QWidget* widget = controle != nullptr ? vista.WidgetOf(*controle) : nullptr;
+    linhas += nome + ": " + estado + (widget != nullptr && !widget->isEnabled() ? " greyed" : "") + '\n';
+  }
+  EscreverArquivo(caminho, linhas);
+}
+
+}  // namespace
+
+void AutoTeste::ReabrirFormulario(qtview::FormView& vista) {
+  QPointer<qtview::FormView> alvo(&vista);
+  const std::string projeto = modo_.pastaReabrir + "/salvo.kxn";
+  GravarEstadoDoFormulario(vista, modo_.pastaReabrir + "/aberto.txt");
+  Passo("state written aberto");
+  struct ItemDeMenu {
+    const char* nome;
+    bool dialogo;         // opens the file dialog, which is given the project
+    const char* estado;   // the file of the state after it
+  };
+  constexpr ItemDeMenu kItens[] = {{"Salvarcomo1", true, "salvo"}, {"Abrir1", true, "reaberto"}, {"r0", false, "recente"}};
+  for (const ItemDeMenu& item : kItens) {
+    if (!alvo || !alvo->Form()) return;
+    const auto* menu = alvo->Form()->Find<vcl::TMenuItem>(item.nome);
+    QAction* acao = menu != nullptr ? alvo->ActionOf(*menu) : nullptr;
+    if (acao == nullptr || !acao->isEnabled()) {
+      Falha(std::string("no menu item ") + item.nome);
+      return;
+    }
+    if (item.dialogo) DigitarNoDialogoDeArquivo(projeto, std::string(item.nome) + " dialog");
+    Passo(std::string("menu ") + item.nome);
+    // The file dialog runs modally inside the menu item, and the project is read in it.
+    acao->trigger();
+    if (!alvo || !alvo->Form()) return;
+    GravarEstadoDoFormulario(*alvo, modo_.pastaReabrir + "/" + item.estado + ".txt");
+    Passo(std::string("state written ") + item.estado);
+  }
 }
 
 }  // namespace pelvarn

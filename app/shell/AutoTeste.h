@@ -33,7 +33,11 @@
 //     answered Yes. Once the drawing window has made its drawing and hidden its wait panel, the
 //     frame of its OpenGL view is written to <folder>/desenho.png, the temporary DXF file of the
 //     process is copied to <folder>/desenho.dxf and the captions of the checked items of its
-//     "Desenhos" menu go to <folder>/desenho.txt. Its "Salvar Arquivo DXF..." is clicked and
+//     "Desenhos" menu go to <folder>/desenho.txt. The mouse wheel is turned over the view: three
+//     notches in with the cursor a quarter across and a third down, then two out three quarters
+//     across and two thirds down; each turn gives a line of <folder>/roda.txt, "<notches> <x y
+//     under the cursor before> <after> <x y under the view's centre before> <after>", as the
+//     status bar shows them once the cursor has moved there. Its "Salvar Arquivo DXF..." is clicked and
 //     <folder>/salvo.dxf typed into the save dialog (the dialog, before, to <folder>/salvar.png,
 //     the texts its controls show and then its list of the folder, the column headings and a row
 //     an entry, columns apart by tabs, to <folder>/salvar.txt). Its "Imprimir" is clicked and, in the print
@@ -49,7 +53,10 @@
 //     (<folder>/kalvora-<n>.png; <folder>/kalvora-<n>.area "x y width height" of its connector
 //     panel pconec in that picture; <folder>/kalvora-<n>.txt the class names of the forms shown
 //     in that panel), and closed with "Cancelar" the first time and "Ok" the second; then the
-//     connection form and the menu close.
+//     connection form and the menu close. Before the first "Cancelar", the connector form's "U
+//     Laminado" is clicked, then one line of its list two below the highlighted one (the first
+//     when that is near the end); <folder>/ulaminado.txt gets a line after each click: the index
+//     of the highlighted line and the texts of d, tf and tw ("-" for an empty one).
 //   PELVARN_SELF_TEST_DIALOGS=<folder>: as --self-test-exit, and in the connection form of the
 //     project the first shown and enabled button of each kind of choice is clicked, by its hint:
 //     "Selecionar aço", "Selecionar eletrodo", "Selecionar parafuso", "Selecionar chumbador",
@@ -61,6 +68,13 @@
 //     its check boxes, radio buttons and combo boxes and whether each is enabled must be as before
 //     the click (a closed dialog is a cancelled choice).
 //     Then the connection form and the menu close.
+//   PELVARN_SELF_TEST_REOPEN=<folder>: as --self-test-exit, and the connection form of the project
+//     writes its state to <folder>/aberto.txt: one line per label, input, check box, radio button
+//     and combo box, "<name>: <text> [checked|unchecked|item N] [disabled] [greyed]" (disabled:
+//     the control's own state; greyed: its widget takes no mouse). Then "Salvar como" of its menu
+//     is clicked and <folder>/salvo.kxn typed into the save dialog (state to salvo.txt), "Abrir
+//     arquivo" with the same path typed into the open dialog (reaberto.txt), and the first item of
+//     "Arquivos recentes" (recente.txt); then the connection form and the menu close.
 //     Steps and failures of these modes are written as in PELVARN_SELF_TEST_VERIFY.
 //   In these modes a message box or question that appears is written to standard output as one
 //   line "pelvarn-self-test-message <text>" (line breaks as \n) and answered at once: No where it
@@ -80,6 +94,8 @@
 
 #include "app/shell/RegistroFormularios.h"
 
+class QFileDialog;
+
 namespace pelvarn {
 
 namespace qtview {
@@ -96,6 +112,7 @@ struct ModoAutoTeste {
   std::string pastaDesenho;   // where the drawing window is written; empty: no "Visualizar"
   std::string pastaKalvora;   // where the composite-beam form is written; empty: no "Viga Mista"
   std::string pastaDialogos;  // where the choice dialogs are written; empty: none opened
+  std::string pastaReabrir;   // where the states of the form saved and opened again go; empty: none
   bool tempos = false;        // print the time of each first frame
   bool Ativo() const { return sair || tempos; }
 
@@ -123,6 +140,8 @@ class AutoTeste : public QObject {
   // "Visualizar", and the drawing window once it shows the drawing.
   void VisualizarFormulario(qtview::FormView& vista);
   void DesenhoMostrado(QWidget& janela);
+  // Wheel turns over the drawing's view, and the drawing point under the cursor before and after.
+  void RodaNoDesenho(QWidget& janela);
   // "Salvar Arquivo DXF..." of the drawing window, and its save dialog once it shows.
   void SalvarDesenho(QWidget& janela);
   // "Imprimir" of the drawing window, and its print dialog once it shows: the PDF file is chosen.
@@ -133,9 +152,20 @@ class AutoTeste : public QObject {
   // "Viga Mista" twice, and the composite-beam form each time.
   void AbrirVigaMista(qtview::FormView& vista);
   void VigaMistaMostrada(qtview::FormView& vista, int rodada);
+  // In the composite-beam form's connector form, "U Laminado" clicked and then one line of its
+  // list; after each, the highlighted line and the d, tf, tw inputs.
+  void ConectoresULaminado(qtview::FormView& vista);
   // The choice dialogs of the form (steel, electrode, bolt, profile), each opened and closed.
   void AbrirDialogosDoFormulario(qtview::FormView& vista);
   void DialogoDoFormularioMostrado(QWidget& janela, const std::string& nome);
+  // The project saved under another name and opened again, by the file dialog and from the recent
+  // list, the form's state written after each.
+  void ReabrirFormulario(qtview::FormView& vista);
+  // The file dialog that the next menu item opens is given `caminho` once it shows.
+  // Types the path into the file dialog that opens next and accepts it; `antes` sees the dialog
+  // as it opened, before anything is typed.
+  void DigitarNoDialogoDeArquivo(const std::string& caminho, const std::string& qual,
+                                 std::function<void(QFileDialog&)> antes = {});
   // Calls `acao` with what `achar` finds as soon as it finds it (polling); a failure when it finds
   // nothing within the time limit.
   void Esperar(const std::string& oQue, std::function<QWidget*()> achar, std::function<void(QWidget&)> acao,

@@ -449,6 +449,7 @@ void Tfbeng::CarregarDados(ini::TIniFile& arquivo) {
   }
   RB_chumbGancho->SetChecked(ler("RB_chumbGancho", true));
   RB_chumbHasteReta->SetChecked(!RB_chumbGancho->Checked());
+  MetodoDeAncoragem().HabilitarPelaEscolha();
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
   // The internal anchors change the layout, the summary, the completion of g and the drawing: a

@@ -191,6 +191,7 @@ void Tfbrig::CarregarDados(ini::TIniFile& arquivo) {
   RadioButton1->SetChecked(!RadioButton2->Checked());
   RB_chumbGancho->SetChecked(ler("RB_chumbGancho", true));
   RB_chumbHasteReta->SetChecked(!RB_chumbGancho->Checked());
+  MetodoDeAncoragem().HabilitarPelaEscolha();
   AtualizarOpcoes(1);
   AtualizarOpcoes(2);
   cbx_ci->SetChecked(ler("cbx_ci", false));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -158,13 +159,21 @@ Qt::CursorShape CursorShape(vcl::TCursor cursor) {
   }
 }
 
-void ClickLikeMouse(QWidget& widget) {
-  const QPointF centro = QRectF(widget.rect()).center();
-  const QPointF global = widget.mapToGlobal(centro);
-  QMouseEvent aperto(QEvent::MouseButtonPress, centro, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+void ClickLikeMouse(QWidget& widget) { ClickLikeMouse(widget, QRectF(widget.rect()).center()); }
+
+void ClickLikeMouse(QWidget& widget, QPointF onde) {
+  const QPointF global = widget.mapToGlobal(onde);
+  QMouseEvent aperto(QEvent::MouseButtonPress, onde, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&widget, &aperto);
-  QMouseEvent soltura(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent soltura(QEvent::MouseButtonRelease, onde, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&widget, &soltura);
+}
+
+void WheelLikeMouse(QWidget& widget, QPointF onde, int passos) {
+  const QPointF global = widget.mapToGlobal(onde);
+  QWheelEvent roda(onde, global, QPoint(), QPoint(0, passos * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &roda);
 }
 
 }  // namespace pelvarn::qtview

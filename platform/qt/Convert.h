@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QString>
 
 #include <string>
@@ -43,5 +44,10 @@ Qt::CursorShape CursorShape(vcl::TCursor cursor);
 // A click of the left mouse button in the middle of the widget, as the window system delivers it
 // (the self-test modes and the on-screen scripts use the windows as a person does).
 void ClickLikeMouse(QWidget& widget);
+// The same click at the point `onde` of the widget.
+void ClickLikeMouse(QWidget& widget, QPointF onde);
+// A turn of the mouse wheel by `passos` notches (positive away from the user) with the cursor at
+// the point `onde` of the widget.
+void WheelLikeMouse(QWidget& widget, QPointF onde, int passos);
 
 }  // namespace pelvarn::qtview

@@ -15,12 +15,17 @@
 // view) and have written its temporary DXF file, which passes the structural checker and ezdxf's
 // audit and holds the drawing that pelvarn-batch --dxf writes for the project given the same
 // answers (the entity summaries of the golden drawing tests compare them); its "Salvar Arquivo
-// DXF..." writes the same drawing where its save dialog is told. And the composite-beam
-// form of the composite connection form opens with "Viga Mista", shows its connector form, and
-// closes with "Cancelar" and then "Ok" (PELVARN_SELF_TEST_KALVORA). Last, each kind of choice
-// button of the form (steel, electrode, bolt, anchor, profile) and its settings button open their
-// dialogs, which show their controls, and closing a dialog leaves the form as it was: its inputs,
-// options and captions, a cancelled profile choice included (PELVARN_SELF_TEST_DIALOGS).
+// DXF..." writes the same drawing where its save dialog is told; the mouse wheel turned over the
+// view zooms about the cursor (the drawing point under it, in the status bar, stays). And the
+// composite-beam form of the composite connection form opens with "Viga Mista", shows its
+// connector form, whose "U Laminado" and a single click on a line of its list fill d, tf and tw
+// with the highlighted line's dimensions, and closes with "Cancelar" and then "Ok"
+// (PELVARN_SELF_TEST_KALVORA). Last, each kind of choice button of the form (steel, electrode,
+// bolt, anchor, profile) and its settings button open their dialogs, which show their controls,
+// and closing a dialog leaves the form as it was: its inputs, options and captions, a cancelled
+// profile choice included (PELVARN_SELF_TEST_DIALOGS). Where the form's line asks for it, the
+// project is saved under another name and opened again, in the same program and in the program
+// started again, and the form shows it the same way each time (PELVARN_SELF_TEST_REOPEN).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -31,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +77,10 @@ constexpr int kPixelsDeTexto = 300;
 constexpr int kDpiImpressao = 300;
 // More questions than a verification asks.
 constexpr int kPerguntas = 20;
+// A notch of the mouse wheel zooms the drawing by this factor; the status bar shows the cursor's
+// drawing coordinates to the thousandth (a rounding either side).
+constexpr double kZoomDoEntalhe = 1.2;
+constexpr double kMilesimoMostrado = 0.0015;
 // Pixels that a connection drawing sets on its view at the least; an empty view has none.
 constexpr int kPixelsDeDesenho = 300;
 // The share of the view's limiting side that a fitted drawing takes; its texts and arrow heads may
@@ -370,6 +380,30 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   const QImage quadro = EsperarDesenhoAjustado(e);
   if (quadro.isNull()) return;
 
+  // The wheel zooms about the cursor: the drawing point under it, as the status bar shows it, stays
+  // the same, and its distance from the point under the view's centre shrinks by 1.2 a notch in
+  // (grows a notch out).
+  EsperarPassos(passos, {"wheel turned"});
+  std::istringstream giros(Ler(e.tela / "roda.txt"));
+  int contados = 0;
+  for (std::string linha; std::getline(giros, linha); ++contados) {
+    SCOPED_TRACE(linha);
+    std::istringstream campos(linha);
+    int entalhes = 0;
+    double xa, ya, xd, yd, cxa, cya, cxd, cyd;
+    // A position the status bar does not show is written "-", which reads as no number.
+    ASSERT_TRUE(campos >> entalhes >> xa >> ya >> xd >> yd >> cxa >> cya >> cxd >> cyd)
+        << "the status bar shows no cursor position";
+    EXPECT_NEAR(xd, xa, kMilesimoMostrado);
+    EXPECT_NEAR(yd, ya, kMilesimoMostrado);
+    const double antes = std::hypot(xa - cxa, ya - cya);
+    const double depois = std::hypot(xd - cxd, yd - cyd);
+    ASSERT_GT(depois, 0.0);
+    const double fator = std::pow(kZoomDoEntalhe, entalhes);
+    EXPECT_NEAR(antes / depois, fator, 0.01 * fator);
+  }
+  EXPECT_EQ(contados, 2) << "the wheel turns";
+
   // The drawing window's dialogs show their controls and close with Cancel: the settings for every
   // drawing, the setting-out of columns for the column bases.
   struct Dialogo {
@@ -505,6 +539,38 @@ TEST(VigaMistaNaTela, TheCompositeBeamFormShowsAndClosesWithCancelAndOk) {
     ASSERT_GT(largura * altura, 0) << "the connector panel is not shown";
     EXPECT_GT(PixelsEscuros(imagem, QRect(x, y, largura, altura)), kPixelsDeTexto) << "the connector panel is blank";
   }
+
+  // "U Laminado", then one click on another line: each time the highlighted line's d, tf and tw
+  // (the first, third and fourth number of its line of the catalogue's dimensions) fill the inputs.
+  std::vector<std::vector<float>> catalogo;
+  {
+    std::istringstream linhas(Ler(fs::path(PELVARN_PROGRAM_DIR) / "Listas" / "ULAM.lst"));
+    for (std::string linha; std::getline(linhas, linha);) {
+      std::istringstream numeros(linha);
+      catalogo.emplace_back(std::istream_iterator<float>(numeros), std::istream_iterator<float>());
+    }
+  }
+  std::istringstream escolhas(Ler(e.tela / "ulaminado.txt"));
+  std::vector<int> destacadas;
+  for (std::string linha; std::getline(escolhas, linha);) {
+    SCOPED_TRACE(linha);
+    std::istringstream campos(linha);
+    int destacada = -1;
+    std::string d, tf, tw;
+    campos >> destacada >> d >> tf >> tw;
+    ASSERT_GE(destacada, 0) << "no highlighted line";
+    ASSERT_LT(static_cast<std::size_t>(destacada), catalogo.size());
+    const std::vector<float>& dimensoes = catalogo[static_cast<std::size_t>(destacada)];
+    ASSERT_GE(dimensoes.size(), 4u);
+    constexpr float kCentesimo = 0.005f;
+    for (const auto& [texto, valor] : {std::pair{d, dimensoes[0]}, std::pair{tf, dimensoes[2]}, std::pair{tw, dimensoes[3]}}) {
+      ASSERT_NE(texto, "-") << "an empty dimension";
+      EXPECT_NEAR(std::stof(texto), valor, kCentesimo);
+    }
+    destacadas.push_back(destacada);
+  }
+  ASSERT_EQ(destacadas.size(), 2u) << "U Laminado and the click on a line";
+  EXPECT_NE(destacadas[0], destacadas[1]) << "the click highlighted no other line";
 }
 
 TEST(DialogosNaTela, EachChoiceDialogShowsAndClosingItChangesNothing) {
@@ -526,6 +592,43 @@ TEST(DialogosNaTela, EachChoiceDialogShowsAndClosingItChangesNothing) {
     EsperarEmPortugues(e.tela / (nome + ".txt"), "the " + nome + " dialog");
   }
   EXPECT_GT(abertos, 0) << "the form has no choice button\n" << passos;
+}
+
+// The form's state as a person sees it, written by the program (PELVARN_SELF_TEST_REOPEN): the
+// texts, choices and enabled states of its controls, one a line; empty when it wrote none.
+std::vector<std::string> EstadoDoFormulario(const fs::path& arquivo) {
+  std::vector<std::string> linhas;
+  std::istringstream entrada(Ler(arquivo));
+  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
+  EXPECT_FALSE(linhas.empty()) << "no state in " << arquivo;
+  return linhas;
+}
+
+// The project opened from the command line is saved with "Salvar como" and opened again with
+// "Abrir arquivo" and from "Arquivos recentes"; then the program ends, and started again (its
+// last values now written) opens the saved project from the command line. Each time the form
+// shows the project as it was first opened, the enabled state of every control included.
+TEST(ReaberturaNaTela, SavedProjectOpensAgainAsItWasSaved) {
+  const Ensaio e = PreparaEnsaio("-reabertura");
+  RodaNaTela(e, "REOPEN");
+  Ensaio outraVez = e;
+  outraVez.projeto = e.tela / "salvo.kxn";
+  outraVez.tela = e.base / "tela-outra-vez";
+  ASSERT_TRUE(fs::exists(outraVez.projeto)) << "Salvar como wrote no project";
+  RodaNaTela(outraVez, "REOPEN");
+
+  const std::vector<std::string> aberto = EstadoDoFormulario(e.tela / "aberto.txt");
+  const std::pair<const char*, fs::path> depois[] = {
+      {"after Salvar como", e.tela / "salvo.txt"},
+      {"opened again with Abrir arquivo", e.tela / "reaberto.txt"},
+      {"opened again from Arquivos recentes", e.tela / "recente.txt"},
+      {"opened by the program started again", outraVez.tela / "aberto.txt"},
+  };
+  for (const auto& [quando, arquivo] : depois) {
+    const std::vector<std::string> estado = EstadoDoFormulario(arquivo);
+    ASSERT_EQ(estado.size(), aberto.size()) << quando;
+    for (std::size_t i = 0; i < aberto.size(); ++i) EXPECT_EQ(estado[i], aberto[i]) << quando;
+  }
 }
 
 TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {

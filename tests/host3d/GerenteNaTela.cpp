@@ -2,10 +2,12 @@
 // script, opens one host record of each served type; the grabbing mode saves the manager's first
 // frame with the form embedded and closes it, which stores the record. A record of a type
 // without a form gives the manager's message instead (scripted, so the message is written out).
-// A script on the screen goes through three records of different types, forwards and back.
+// A script on the screen goes through three records of different types, forwards and back, and
+// verifies a passing record whose verification asks a question, answered in its box.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -141,6 +143,93 @@ TEST(Host3dGerenteNaTela, NavegaEntreTresRegistrosEditandoCadaUm) {
     EXPECT_EQ(ValorDoRegistro(escrito, k, "", "tipo"), std::to_string(edicoes[k].tipo));
     EXPECT_EQ(ValorDoRegistro(escrito, k, "valores", edicoes[k].entrada), edicoes[k].valor) << escrito;
     EXPECT_EQ(ValorDoRegistro(escrito, k, "", "verificada"), "1") << escrito;
+  }
+}
+
+// The ratio as the manager's bar shows it: the record's sdrd in the format "0.0##".
+std::string RazaoNaBarra(float razao) {
+  char numero[32];
+  std::snprintf(numero, sizeof numero, "%.3f", razao);
+  std::string texto = numero;
+  while (texto.back() == '0' && texto[texto.size() - 2] != '.') texto.pop_back();
+  return texto;
+}
+
+// A type-7 record that passes, whose end plate is thicker than the column flange: the first
+// combination's run asks whether backing plates are adopted, in a question box on the screen
+// answered by a click on its button, and the later runs keep that answer; the manager's "Ver.
+// todos" asks nothing. However it is verified, the bar shows the governing ratio and the record is
+// written with it, the largest of its combinations' ratios, each combination with its own; a run
+// refused after its inputs were stored leaves the record and its combinations without a ratio.
+TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
+  if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
+  struct Caso {
+    const char* nome;
+    const char* resposta;  // the button the question box is answered with; empty: no question
+    const char* acoes;
+    int perguntas;         // question boxes shown
+    bool comRazao;         // the last run verified the record's inputs
+  };
+  const Caso casos[] = {
+      {"verificar-sim", "yes", "click verifica", 1, true},
+      {"verificar-nao", "no", "click verifica", 1, true},
+      {"ver-todos", "", "click BitBtn1", 0, true},
+      {"verificar-e-ver-todos", "yes", "click verifica; click BitBtn1", 1, true},
+      {"ver-todos-e-verificar", "no", "click BitBtn1; click verifica", 1, true},
+      // The bolt diameter emptied after a passing run: the next "Verificar" stores the inputs in
+      // the record and refuses to run, and the record keeps no ratio of the inputs it had before.
+      {"aprovado-e-recusado", "yes", "click verifica; text Edit36 ; click verifica", 1, false},
+  };
+  const std::string pergunta = "pelvarn-host-message A espessura da chapa de topo é maior que a espessura da mesa";
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "host3d-gerente-razao" / caso.nome;
+    fs::remove_all(pasta);
+    fs::create_directories(pasta / "config");
+    const fs::path barra = pasta / "barra.txt";
+    const fs::path roteiro = pasta / "roteiro.txt";
+    {
+      std::ofstream saida(roteiro);
+      if (caso.perguntas > 0) saida << "answer " << caso.resposta << "\n";
+      saida << "TFGerente: " << caso.acoes << "; texts " << barra.string() << "; grab " << (pasta / "gerente.png").string()
+            << "; click BitBtn2\n";
+    }
+    const fs::path host = PastaPropria(pasta);
+    std::vector<std::string> ambiente = XvfbEnvironmentDoHospedeiro(pasta / "config");
+    ambiente.push_back("PELVARN_HOST_SCRIPT=" + roteiro.string());
+    ambiente.push_back("PELVARN_SELF_TEST_GRAB=");
+    const fs::path gravado = pasta / "gravado.ini";
+    const fs::path erros = pasta / "erros.txt";
+    const int codigo = RunProgram(
+        kXvfbRun,
+        UnderXvfb("/bin/sh", {"-c", "exec \"$0\" \"$1\" --out \"$2\" 2>\"$3\"", host.string(),
+                              (kRegistros / "7-contra-chapas.ini").string(), gravado.string(), erros.string()}),
+        ambiente, std::chrono::seconds(240), pasta / "saida.txt");
+    ASSERT_EQ(codigo, 0) << LerArquivo(erros);
+    const std::string mensagens = LerArquivo(erros);
+    EXPECT_EQ(mensagens.find("pelvarn-host-unexpected"), std::string::npos) << mensagens;
+    int perguntas = 0;
+    for (std::size_t i = mensagens.find(pergunta); i != std::string::npos; i = mensagens.find(pergunta, i + 1)) ++perguntas;
+    EXPECT_EQ(perguntas, caso.perguntas) << mensagens;
+
+    const std::string escrito = LerArquivo(gravado);
+    EXPECT_EQ(ValorDoRegistro(escrito, 0, "", "verificada"), "1") << escrito;
+    if (!caso.comRazao) {
+      EXPECT_EQ(ValorDoRegistro(escrito, 0, "valores", "Edit36"), "") << escrito;
+      for (const char* secao : {"", "combinacao.0", "combinacao.1"})
+        EXPECT_EQ(ValorDoRegistro(escrito, 0, secao, "sdrd"), "-1") << secao << "\n" << escrito;
+      EXPECT_NE(LerArquivo(barra).find("Ligação 1[?] de 1\n"), std::string::npos) << LerArquivo(barra);
+      continue;
+    }
+    const float razao = std::stof(ValorDoRegistro(escrito, 0, "", "sdrd"));
+    const float primeira = std::stof(ValorDoRegistro(escrito, 0, "combinacao.0", "sdrd"));
+    const float segunda = std::stof(ValorDoRegistro(escrito, 0, "combinacao.1", "sdrd"));
+    EXPECT_GT(segunda, 0.0f) << escrito;
+    EXPECT_GT(primeira, segunda) << escrito;
+    EXPECT_LE(primeira, 1.0f) << escrito;
+    EXPECT_EQ(razao, primeira) << escrito;
+    EXPECT_NE(LerArquivo(barra).find("Ligação 1[" + RazaoNaBarra(razao) + "] de 1\n"), std::string::npos)
+        << LerArquivo(barra);
   }
 }
 

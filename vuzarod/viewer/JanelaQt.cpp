@@ -264,7 +264,16 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
   void Posta(std::function<void()> chamada) override {
     QMetaObject::invokeMethod(this, std::move(chamada), Qt::QueuedConnection);
   }
-  void Redesenha() override { gl_->update(); }
+  // The status bar's cursor position and message go with every repaint: a mouse move or a wheel
+  // turn asks only for a repaint.
+  void Redesenha() override {
+    gl_->update();
+    MostraStatus();
+  }
+  void MostraStatus() {
+    for (int i = 0; i < 3; ++i)
+      if (status_[i] != nullptr) status_[i]->setText(Q(modelo_.status[i]));
+  }
   void Atualiza() override {
     // Console: the lines not shown yet.
     while (linhasMostradas_ < modelo_.console.size()) {
@@ -279,7 +288,7 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
       }
     }
     nome_->setText(Q(modelo_.nomeDoDesenho));
-    for (int i = 0; i < 3; ++i) status_[i]->setText(Q(modelo_.status[i]));
+    MostraStatus();
     menuFerramentas_->menuAction()->setVisible(modelo_.ferramentasVisivel);
     menuEditar_->menuAction()->setVisible(modelo_.edicaoVisivel);
     menuDesenhos_->clear();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -214,6 +215,35 @@ TEST_F(BengFormulario, AnchorageMethodMovesWithTheAnchorShape) {
   EXPECT_TRUE(f->RB_chumbGancho->Checked());
   EXPECT_FALSE(f->RB_chumbHasteReta->Enabled());
   EXPECT_EQ(Figura(f->im_chum), "chumbador_gancho.bmp");
+}
+
+// A project's anchorage choice leaves the same enabled states however the form came to read it:
+// a new form, a form that showed the other choice, and one that showed the same choice (where
+// setting a choice already checked runs no click). NBR 6118 locks the straight rod, AISC-LRFD the
+// hooked anchor.
+TEST_F(BengFormulario, AnchorageChoiceEnablesTheSameAfterEveryLoad) {
+  auto projeto = [this](const char* nome, bool nbr) {
+    return EscreverProjeto(nome, kLigacaoBaseEngastada,
+                           {"[CONFIGURACOES]", "forca=1", "comprimento=1", "[KXN23]", kW,
+                            nbr ? "RadioButton1=1" : "RadioButton1=0", nbr ? "RadioButton2=0" : "RadioButton2=1",
+                            nbr ? "RB_chumbGancho=1" : "RB_chumbGancho=0"});
+  };
+  const fs::path porNbr = projeto("nbr.kxn", true);
+  const fs::path porAisc = projeto("aisc.kxn", false);
+  for (const auto& [lido, outro, nbr] : {std::tuple{porNbr, porAisc, true}, std::tuple{porAisc, porNbr, false}}) {
+    SCOPED_TRACE(lido.filename().string());
+    for (const fs::path& antes : {fs::path{}, outro, lido}) {
+      SCOPED_TRACE("before: " + antes.filename().string());
+      auto f = Abrir(antes.empty() ? lido : antes);
+      if (!antes.empty()) f->AbrirArquivoPendente(lido.string());
+      EXPECT_EQ(f->RadioButton1->Checked(), nbr);
+      EXPECT_EQ(f->RB_chumbGancho->Checked(), nbr);
+      EXPECT_TRUE(f->RadioButton1->Enabled());
+      EXPECT_TRUE(f->RadioButton2->Enabled());
+      EXPECT_EQ(f->RB_chumbGancho->Enabled(), nbr);
+      EXPECT_EQ(f->RB_chumbHasteReta->Enabled(), !nbr);
+    }
+  }
 }
 
 TEST_F(BengFormulario, FamilyCodeOfTheColumn) {
