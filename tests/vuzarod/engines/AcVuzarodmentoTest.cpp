@@ -630,14 +630,10 @@ namespace pelvarn {
 namespace {
 
 TEST_F(AcFuros, PositionsSortByValueAndLabelsStandBesideTheirLeader) {
-  vcl::TStrings posicoes = {"300", "100.5", "200", "100.5"};
-  CAcVuzarodmento::OrdenaPosicoes(posicoes, posicoes.Count());
-  EXPECT_EQ(posicoes, (vcl::TStrings{"100.5", "100.5", "200", "300"}));
-  vcl::TStrings um = {"300", "100"};
-  CAcVuzarodmento::OrdenaPosicoes(um, 1);
-  EXPECT_EQ(um, (vcl::TStrings{"300", "100"}));
-  vcl::TStrings errada = {"1", "x"};
-  EXPECT_THROW(CAcVuzarodmento::OrdenaPosicoes(errada, 2), std::exception);
+  // By the drawn x, equal positions in their order.
+  std::vector<CAcVuzarodmento::PosicaoNaCadeia> posicoes = {{300, 600}, {100.5, 1}, {200, 400}, {100.5, 2}};
+  CAcVuzarodmento::OrdenaPosicoes(posicoes);
+  EXPECT_EQ(posicoes, (std::vector<CAcVuzarodmento::PosicaoNaCadeia>{{100.5, 1}, {100.5, 2}, {200, 400}, {300, 600}}));
 
   CAcVuzarodmento e;
   e.EscreveRotuloDuplo(0, 0, 500, 300, "L", "um", "dois", 30, 1, 4);
