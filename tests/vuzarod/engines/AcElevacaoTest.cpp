@@ -10,6 +10,7 @@
 #include "FixturasDeDesenho.h"
 #include "platform/text/NumberText.h"
 #include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/drawing/DbText.h"
@@ -219,6 +220,65 @@ TEST_F(AcVistas, CompressedElevationKeepsTrueLengthsInItsTexts) {
   EXPECT_THROW(sem.DesenhaElevacao(0.0, 1500.0), ac::ErroDeConversao);
 }
 
+// The bolt label of an end against the holes the elevation draws at that end: its count the drawn
+// bolts (each angle of a pair carries the row drawn edge-on), its bolt diameter the hole's less the
+// clearance, its hole the drawn hole's diameter. The designation names its steel, or ends with
+// the profile.
+TEST_F(AcVistas, BoltLabelsReadTheDrawnHolesAndTheDesignationItsSteel) {
+  struct Caso {
+    const char* nome;
+    std::initializer_list<Troca> trocas;
+    double pares;  // rows a label counts for each drawn one
+  };
+  const Caso casos[] = {
+      {"alike angles", {}, 2},
+      {"alike angles, 3/4 in bolts", {{"Ap_diam_parafuso", "19.05"}}, 2},
+      {"alike plates", {{"Ap_cantoneira_imagem", "1"}, {"C:single_plate", "0"}}, 1},
+      {"plates, four bolts 16", {{"Ap_cantoneira_imagem", "1"}, {"C:single_plate", "0"}, {"Ap_diam_parafuso", "16"},
+                                  {"Ap_num_parafuso", "4"}, {"C:folga_p", "2"}}, 1},
+  };
+  for (const Caso& c : casos) {
+    CAcVuzarodmento e;
+    Prepara(e, c.trocas);
+    const GeometriaDaElevacao g = e.LeGeometriaDaElevacao(0.0, 1500.0);
+    CarregaMembro(*e.PerfilA, g.fam, g.d, g.bf, g.tf, g.tw, g.bfi, g.tfi);
+    const int antes = e.Desenho->Model()->Count();
+    e.DesenhaLigacoesDaElevacao(g);
+    std::vector<double> diametros;
+    int naEsquerda = 0;
+    for (const vxDbCircle* f : teste::ObjetosDoModelo<vxDbCircle>(e, "vxDbCircle", nullptr, antes)) {
+      diametros.push_back(2 * f->radius);
+      naEsquerda += f->centre.x < g.Lv / 2 ? 1 : 0;
+    }
+    ASSERT_FALSE(diametros.empty()) << c.nome;
+    const int rotulos = e.Desenho->Model()->Count();
+    e.RotulosDosParafusosDaElevacao(g);
+    std::string parafusos, furos;
+    for (const vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText", nullptr, rotulos)) {
+      if (t->contents.find(" paraf. \u00f8") != std::string::npos) parafusos = t->contents;
+      if (t->contents.rfind("furos \u00f8", 0) == 0) furos = t->contents;
+    }
+    ASSERT_FALSE(parafusos.empty()) << c.nome;
+    ASSERT_FALSE(furos.empty()) << c.nome;
+    const double furo = text::StrToFloat(furos.substr(furos.find("\u00f8") + 2));
+    const double parafuso = text::StrToFloat(parafusos.substr(parafusos.find("\u00f8") + 2));
+    const int quantos = std::stoi(parafusos);
+    for (const double d : diametros) EXPECT_NEAR(d, furo, 0.005) << c.nome;
+    EXPECT_NEAR(parafuso, furo - ac::Real(e.Configuracao, "folga_p"), 0.005) << c.nome;
+    EXPECT_NEAR(parafuso, 2 * g.esquerda.r, 0.005) << c.nome;
+    EXPECT_EQ(quantos, c.pares * naEsquerda) << c.nome;
+  }
+
+  for (const char* aco : {"ASTM A572", ""}) {
+    CAcVuzarodmento e;
+    Prepara(e, {{"aco", aco}});
+    e.TituloDaViga(e.LeGeometriaDaElevacao(0.0, 1500.0));
+    const std::string designacao = *aco != '\0' ? std::string("W 410 x 60 - ") + aco : "W 410 x 60";
+    EXPECT_TRUE(teste::TemTexto(e, designacao)) << aco;
+    EXPECT_FALSE(teste::TemTexto(e, "W 410 x 60 - ")) << aco;
+  }
+}
+
 TEST_F(AcVistas, EndLabelsMarkAndCopeDimensions) {
   struct Caso {
     const char* nome;
@@ -260,6 +320,17 @@ TEST_F(AcVistas, EndLabelsMarkAndCopeDimensions) {
     EXPECT_TRUE(marca) << c.nome;
     if (c.rotuloE != nullptr) {
       EXPECT_TRUE(teste::TemTexto(e, c.rotuloE)) << c.nome;
+      // The left label's text (in its leader's block, inserted at the label line's start (0, yl))
+      // and the mark: their boxes apart.
+      vxPoint3 m0, m1, r0, r1;
+      for (vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText")) {
+        if (t->contents == "V1(2x) ") t->GetExtents(m0, m1);
+        if (t->contents == c.rotuloE && t->attachmentPoint == 9) t->GetExtents(r0, r1);
+      }
+      const double yl = c.yMarca + 30.0;
+      const bool apartadas = m1.x < r0.x || r1.x < m0.x || m1.y < r0.y + yl || r1.y + yl < m0.y;
+      EXPECT_TRUE(apartadas) << c.nome << ": mark (" << m0.x << ", " << m0.y << ")-(" << m1.x << ", " << m1.y
+                             << "), label (" << r0.x << ", " << r0.y + yl << ")-(" << r1.x << ", " << r1.y + yl << ")";
     }
     int verticaisE = 0, verticaisD = 0, horizontais = 0;
     std::vector<std::pair<bool, double>> medidas;  // (vertical, measured length) of the cope dimensions
