@@ -511,7 +511,8 @@ class CAcVuzarodmento : public CVuzarodmento {
                     int lado, int p, int semParafuso);
   // The mark of a hole diameter d: kind 0 a bracket between two hole columns, any other kind the
   // hole's leader with its bolt's diameter and grade (grade 0 "A307", else "A325").
-  void MarcaDiametroFuro(double x1, double y1, double x2, double y2, double d, int grau, int tipo);
+  // Returns the height the mark's texts reach.
+  double MarcaDiametroFuro(double x1, double y1, double x2, double y2, double d, int grau, int tipo);
 
   // ---- shear connectors ----
   void DesenhaConector(double x, double y, double L, int vista, int rotulo, int lista);
