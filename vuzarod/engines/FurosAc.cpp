@@ -55,16 +55,18 @@ double CAcVuzarodmento::MarcaDiametroFuro(double x1, double y1, double x2, doubl
   const double alturaQueCabe = kFolgaNoLosango * 2 * kMeioPadrao / (larguraPorAltura + 1);
   const double h = std::clamp(alturaQueCabe, kMenorAltura, kAlturaDoTexto);
   const double r = std::max(kMeioPadrao, (larguraPorAltura + 1) * h / (2 * kFolgaNoLosango));
-  // The rhombus, its left corner at (xr, yr); the diameter at its centre, the sign over its right corner.
+  // The rhombus, its left corner at (xr, yr); the diameter at its centre, the sign over its right
+  // corner (as high as over the rhombus of 40, clear of a larger one's edge).
   const auto losango = [&](double xr, double yr) {
     linha(xr, yr, xr + r, yr + r);
     linha(xr + r, yr + r, xr + 2 * r, yr);
     linha(xr + 2 * r, yr, xr + r, yr - r);
     linha(xr + r, yr - r, xr, yr);
     texto(xr + r, yr, diametro, kCorDoDiametro, 5, h);
-    texto(xr + 2 * r, yr + r, "\u00F8", kCorDaMarca, 5, kAlturaDoTexto);
+    texto(xr + 2 * r, yr + kMeioPadrao, "\u00F8", kCorDaMarca, 5, kAlturaDoTexto);
   };
-  const double topoDoSinal = (tipo == 0 ? y1 : y2) + r + kAlturaDoTexto / 2;
+  const double topoDoSinal = std::max((tipo == 0 ? y1 : y2) + kMeioPadrao + kAlturaDoTexto / 2,
+                                      (tipo == 0 ? y1 : y2) + r);
   if (tipo == 0) {
     constexpr double kPerna = 10.0, kHaste = 50.0;
     linha(x1, y1 - kPerna, x1, y1);

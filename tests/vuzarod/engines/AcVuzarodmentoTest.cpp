@@ -627,8 +627,8 @@ TEST_F(AcFuros, DiameterMarkOfAHoleAndItsBolt) {
 }
 
 // The diameter is written inside its rhombus, whatever its length: each corner of the text's box
-// within the rhombus drawn round it (|x - xc| + |y - yc| <= r); the bolt's texts beside the rhombus;
-// the height returned is the top of every text drawn.
+// within the rhombus drawn round it (|x - xc| + |y - yc| <= r), the diameter sign outside it; the
+// bolt's texts beside the rhombus; the height returned is the top of the rhombus and every text.
 TEST_F(AcFuros, TheDiameterStandsInsideItsRhombus) {
   for (const int tipo : {0, 1}) {
     for (const double d : {17.5, 20.55, 22.0, 27.0, 100.25}) {
@@ -653,8 +653,14 @@ TEST_F(AcFuros, TheDiameterStandsInsideItsRhombus) {
         vxPoint3 a0, a1;
         ASSERT_TRUE(t->GetExtents(a0, a1));
         alto = std::max(alto, a1.y);
+        if (t->contents == "\u00F8") {
+          for (const double x : {a0.x, a1.x}) {
+            for (const double y : {a0.y, a1.y}) EXPECT_GE(std::fabs(x - xc) + std::fabs(y - yc), r) << "sign of " << d;
+          }
+          continue;
+        }
         if (t->contents != numero) {
-          if (t->contents != "\u00F8") EXPECT_GE(a0.x, xMax) << t->contents << " beside the rhombus of " << d;
+          EXPECT_GE(a0.x, xMax) << t->contents << " beside the rhombus of " << d;
           continue;
         }
         achado = true;
@@ -664,7 +670,7 @@ TEST_F(AcFuros, TheDiameterStandsInsideItsRhombus) {
         }
       }
       EXPECT_TRUE(achado) << d;
-      EXPECT_NEAR(topo, alto, 1e-9) << d << " " << tipo;
+      EXPECT_NEAR(topo, std::max(alto, yMax), 1e-9) << d << " " << tipo;
     }
   }
 }
