@@ -61,6 +61,7 @@ void CAcVuzarodmento::DesenhaDetalheApoio(double x, double y, double e, double s
   const double topoDaMarca = MarcaDiametroFuro(G, topo + kMarcaAcimaDoTopo, G + kAlcanceDaMarca,
                                                topo + kMarcaAcimaDoTopo, Dh, grau, kMarcaComParafuso);
   const double titulos = std::max(y + L, topoDaMarca + kFolgaDaMarca - kPrimeiraLinha);
+  desenho.SetLayer("PERFIL");  // the mark's leader left the layer "0"
   const std::string aba = text::FloatToStr(a), espessura = text::FloatToStr(t);
   const std::string comprimento = "L = " + text::FloatToStr(L);
   desenho.AddMText(x - 150, titulos + 180, TituloDoApoio(lado), kAlturaDoTitulo, kCorDoTitulo, 7, 0.0, "STANDARD");
