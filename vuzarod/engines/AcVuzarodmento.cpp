@@ -1,5 +1,6 @@
 #include "vuzarod/engines/AcVuzarodmento.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -268,11 +269,12 @@ void CAcVuzarodmento::Vuzarodr() {
   if (Parametros.Count() == 0) return;
   CarregaConfiguracao();
   ComprimentoDesenhado = 0.0;
+  ComprimentoVerdadeiro = 0.0;
   DeslocamentoEsquerdo = 0.0;
   ZonaConectoresDesenhada = 0.0;
   EscalaCotas = kEscalaCotas;
   EscalaCotasDetalhe = kEscalaCotasDetalhe;
-  Posicoes.Clear();
+  Posicoes.clear();
   Materiais.clear();
   LeParametros();
   DefineEscala();
@@ -482,22 +484,21 @@ void CAcVuzarodmento::CotasFuracao(double xh, double yTop, double xEdge, double 
   Desenho->AddDimension(kAfastamentoDaCota, xh, ultimo, xEdge, yEnd, 256, kCotaVertical, troca, "", escala);
 }
 
-void CAcVuzarodmento::OrdenaPosicoes(vcl::TStrings& lista, int quantidade) {
-  // Each position read once, then sorted keeping the order of equal values (as the exchange of
-  // neighbours did, in n log n rather than n squared comparisons, each of which read both texts).
-  if (quantidade < 2) return;
-  struct Posicao {
-    double valor;
-    std::string texto;
-  };
-  std::vector<Posicao> posicoes;
-  posicoes.reserve(static_cast<std::size_t>(quantidade));
-  for (int i = 0; i < quantidade; ++i) posicoes.push_back({text::StrToFloat(lista[i]), lista[i]});
-  std::stable_sort(posicoes.begin(), posicoes.end(),
-                   [](const Posicao& a, const Posicao& b) { return a.valor < b.valor; });
-  lista.BeginUpdate();
-  for (int i = 0; i < quantidade; ++i) lista.Put(i, std::move(posicoes[static_cast<std::size_t>(i)].texto));
-  lista.EndUpdate();
+void CAcVuzarodmento::OrdenaPosicoes(std::vector<PosicaoNaCadeia>& lista) {
+  std::stable_sort(lista.begin(), lista.end(),
+                   [](const PosicaoNaCadeia& a, const PosicaoNaCadeia& b) { return a.desenhada < b.desenhada; });
+}
+
+std::vector<std::string> CAcVuzarodmento::TextosDaCadeia(const std::vector<PosicaoNaCadeia>& posicoes) {
+  std::vector<std::string> textos;
+  if (posicoes.empty()) return textos;
+  const double origem = posicoes.front().verdadeira;
+  // Rounded from the running sum: no link's error adds to the next one's.
+  const auto arredondada = [origem](const PosicaoNaCadeia& p) { return std::round(p.verdadeira - origem); };
+  for (std::size_t i = 1; i < posicoes.size(); ++i) {
+    textos.push_back(text::FormatFloat(arredondada(posicoes[i]) - arredondada(posicoes[i - 1]), "0"));
+  }
+  return textos;
 }
 
 double CAcVuzarodmento::CentroFuracao(double espacamento, int n, double inicio) {

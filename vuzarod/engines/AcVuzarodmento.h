@@ -140,8 +140,10 @@ int FamiliaDoApoio(int32_t codigo, std::string_view chave);
 std::vector<CotaLinear> CotasDaElevacaoSuperior(double x0, double y, double Lt, double rE, double rD, double H,
                                                 double q);
 // The first line of a support's bolt callout: bolts per connection (each angle of a pair carries
-// its row) and hole diameter, "0.#".
-std::string ChamadaDosParafusos(int32_t n, bool cantoneiras, double diametroDoFuro);
+// its row) and the bolts' diameter, to the hundredth ("0.##": a 3/4" bolt is 19.05).
+std::string ChamadaDosParafusos(int32_t n, bool cantoneiras, double diametroDoParafuso);
+// The callout's line of the holes those bolts take.
+std::string ChamadaDosFuros(double diametroDoFuro);
 
 // ---- truss supporting-beam detail: the chord end's copes, the plate's place, the first diagonal ----
 
@@ -363,7 +365,6 @@ void CarregaMembro(CDPerfil& perfil, int tipo, double d, double bf, double tf, d
 void CarregaParDeCantoneiras(CDPerfil& perfil, int tipo, double aba, double espessura, double afastamento);
 
 // Text of the elevation's bolt label: the count (two rows for a pair of angles) and the hole.
-std::string RotuloDosParafusos(const PontaDaElevacao& ponta, double fp);
 
 // ---- truss model: members, panel geometry, elevation set-up ----
 
@@ -487,7 +488,19 @@ class CAcVuzarodmento : public CVuzarodmento {
   void DesenhaFolga(double x, double y, double t, double r);
   void CotasSeguidas(double xh, double yTop, double xEdge, double yFirst, double yEnd, double s, int n, int swap);
   void CotasFuracao(double xh, double yTop, double xEdge, double yFirst, double yEnd, double s, int n, int tipo);
-  static void OrdenaPosicoes(vcl::TStrings& lista, int quantidade);
+  // A position of a chain of dimensions along the span: where it is drawn, and where it stands on
+  // the beam at true size (the x it has with the span uncompressed).
+  struct PosicaoNaCadeia {
+    double desenhada;
+    double verdadeira;
+    bool operator==(const PosicaoNaCadeia&) const = default;
+  };
+  // Sorted by the drawn x, equal positions kept in their order.
+  static void OrdenaPosicoes(std::vector<PosicaoNaCadeia>& lista);
+  // The texts of the links of a chain through the sorted positions, in true millimetres: each the
+  // rounded true distance of its end from the first position less that of its start, so the
+  // texts add up to the chain's overall whatever the compression.
+  static std::vector<std::string> TextosDaCadeia(const std::vector<PosicaoNaCadeia>& posicoes);
   static double CentroFuracao(double espacamento, int n, double inicio);
   double CotaLigacao(double ytop, double bw, double tfc) const;  // solid web: "Edit8->altura"; truss: the top chord
   // The n holes of a plate of thickness t seen edge-on: its face the vertical line x, the plate on
@@ -498,7 +511,8 @@ class CAcVuzarodmento : public CVuzarodmento {
                     int lado, int p, int semParafuso);
   // The mark of a hole diameter d: kind 0 a bracket between two hole columns, any other kind the
   // hole's leader with its bolt's diameter and grade (grade 0 "A307", else "A325").
-  void MarcaDiametroFuro(double x1, double y1, double x2, double y2, double d, int grau, int tipo);
+  // Returns the height the mark's texts reach.
+  double MarcaDiametroFuro(double x1, double y1, double x2, double y2, double d, int grau, int tipo);
 
   // ---- shear connectors ----
   void DesenhaConector(double x, double y, double L, int vista, int rotulo, int lista);
@@ -540,10 +554,6 @@ class CAcVuzarodmento : public CVuzarodmento {
   // The axis of a supported beam at A from the left support's reference line, the beam's left end
   // o beyond that line and lengths along the span drawn times s, from the view's origin X0.
   static double EixoDaVigaApoiada(double X0, double A, double o, double s);
-  // The text of a gap w of the plan's chain, by the last supported beam's connection: the gap of
-  // its two hole columns (larguraDaLigacao, drawn at true size) as it is, the others divided by s;
-  // none for a connection that is not drawn.
-  static std::optional<double> MedidaNaPlanta(int ligacao, double larguraDaLigacao, double w, double s);
   void DesenhaVigasApoiadas(double x, double y);
 
   // Scales of the dimensions: main and detail.
@@ -552,8 +562,9 @@ class CAcVuzarodmento : public CVuzarodmento {
 
   vcl::TStrings Configuracao;      // det_config.txt
   std::string ArquivoDeConfiguracao;  // when set, the settings file read instead of the host's
-  vcl::TStrings Posicoes;          // x positions of the elevation
+  std::vector<PosicaoNaCadeia> Posicoes;  // positions of the elevation's chain
   double ComprimentoDesenhado = 0.0;
+  double ComprimentoVerdadeiro = 0.0;  // the beam's length at true size (ComprimentoDesenhado uncompressed)
   double DeslocamentoEsquerdo = 0.0;
   double RecorteInferior = 0.0;
   double Escala = 1.0;             // length factor along the span (1 or less)

@@ -61,10 +61,14 @@ std::vector<CotaLinear> CotasDaElevacaoSuperior(double x0, double y, double Lt, 
   return cotas;
 }
 
-std::string ChamadaDosParafusos(int32_t n, bool cantoneiras, double diametroDoFuro) {
+std::string ChamadaDosParafusos(int32_t n, bool cantoneiras, double diametroDoParafuso) {
   constexpr int kCantoneirasDoPar = 2;
   const double parafusos = cantoneiras ? kCantoneirasDoPar * static_cast<double>(n) : n;
-  return text::FormatFloat(parafusos, "0.#") + " paraf. \u00f8" + text::FormatFloat(diametroDoFuro, "0.#");
+  return text::FormatFloat(parafusos, "0.#") + " paraf. \u00f8" + text::FormatFloat(diametroDoParafuso, "0.##");
+}
+
+std::string ChamadaDosFuros(double diametroDoFuro) {
+  return "furos \u00f8" + text::FormatFloat(diametroDoFuro, "0.##");
 }
 
 }  // namespace ac

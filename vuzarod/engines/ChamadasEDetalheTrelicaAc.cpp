@@ -55,9 +55,12 @@ void CAcVuzarodmento::DesenhaChamadasEPlantaTrelica(double x0, double y0) {
   const DadosApoio& E = A.apoio_e;
   const DadosApoio& D = A.apoio_d;
   const auto chamada = [&](const DadosApoio& a, double x1, double x2, double y, int lado) {
-    EscreveRotulo(x1, y, x2, y, ac::ChamadaDosParafusos(ParafusosDaPonta(a), a.cantoneira_imagem == kCantoneiras,
-                                                        a.DiametroFuro(A.folga_p)),
-                  a.nome_parafuso, kAlturaDoRotulo, lado, kCorCiano);
+    // The bolts, their grade, and the holes they take.
+    EscreveRotuloDuplo(x1, y, x2, y,
+                       ac::ChamadaDosParafusos(ParafusosDaPonta(a), a.cantoneira_imagem == kCantoneiras,
+                                               2.0 * a.raio_parafuso),
+                       a.nome_parafuso, ac::ChamadaDosFuros(a.DiametroFuro(A.folga_p)), kAlturaDoRotulo, lado,
+                       kCorCiano);
   };
 
   // 2. The callouts: one per end described apart, else one for both.
@@ -136,6 +139,7 @@ void CAcVuzarodmento::DesenhaDetalheDaVigaDeApoio(double x0, double y0) {
 
   // 1-2. What the later steps read, and the titles.
   ComprimentoDesenhado = A.comprimento_trelica;
+  ComprimentoVerdadeiro = A.comprimento_trelica;
   const double xd = x0 + kDetalheADireita, yd = y0 - altura_trelica - kDetalheAbaixo;
   const double ytop = yd + Ht / 2, ybot = yd - Ht / 2;
   desenho.AddMText(xd, yd + 300, "DETALHE 01 ", 70, kCorAmarela, kTextoAbaixoEsquerda, 0, "STANDARD");

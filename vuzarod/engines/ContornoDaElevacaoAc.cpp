@@ -35,7 +35,9 @@ void CAcVuzarodmento::TituloDaViga(const GeometriaDaElevacao& v) {
   const double y = v.y + 2 * v.d;
   Desenho->AddMText(v.x, y, v.nome + "  (" + std::to_string(v.q) + "x)  / L = " + text::FormatFloat(vao, "0.##"),
                     kAlturaDoTitulo, kCorDoTitulo, 7, 0.0, "STANDARD");
-  Desenho->AddMText(v.x, y - kDesignacaoAbaixoDoTitulo, v.perfil + " - " + v.aco, kAlturaDaDesignacao,
+  // The profile, then its steel when the project names one.
+  const std::string designacao = v.aco.empty() ? v.perfil : v.perfil + " - " + v.aco;
+  Desenho->AddMText(v.x, y - kDesignacaoAbaixoDoTitulo, designacao, kAlturaDaDesignacao,
                     kCorDaDesignacao, 7, 0.0, "STANDARD");
 }
 

@@ -1,6 +1,7 @@
 // The bolted supports of the composite beam: the detail of a support's pair of angles (side view
 // and both legs face-on) and a column of bolt holes seen face-on in a web or plate.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -53,14 +54,22 @@ void CAcVuzarodmento::DesenhaDetalheApoio(double x, double y, double e, double s
   CarregaParDeCantoneiras(PerfilAuxiliar, k2LLM, a, t, kAfastamentoDasCantoneiras);
   PerfilAuxiliar.Desenha(x, topo, x, base, 1, 1, 0, 0, nullptr);
 
-  // Title, count and designation, length, steel.
+  // The hole mark over the angles; then the title, count and designation, length and steel L
+  // above the centre, or above the mark's texts when a short angle's would run into them.
+  constexpr double kMarcaAcimaDoTopo = 60.0, kAlcanceDaMarca = 30.0;
+  constexpr double kFolgaDaMarca = 20.0, kPrimeiraLinha = 30.0;
+  const double topoDaMarca = MarcaDiametroFuro(G, topo + kMarcaAcimaDoTopo, G + kAlcanceDaMarca,
+                                               topo + kMarcaAcimaDoTopo, Dh, grau, kMarcaComParafuso);
+  const double titulos = std::max(y + L, topoDaMarca + kFolgaDaMarca - kPrimeiraLinha);
+  desenho.SetLayer("PERFIL");  // the mark's leader left the layer "0"
   const std::string aba = text::FloatToStr(a), espessura = text::FloatToStr(t);
   const std::string comprimento = "L = " + text::FloatToStr(L);
-  desenho.AddMText(x - 150, y + L + 180, TituloDoApoio(lado), kAlturaDoTitulo, kCorDoTitulo, 7, 0.0, "STANDARD");
-  desenho.AddMText(x - 150, y + L + 100, "(" + std::to_string(pares) + "x)  L  " + aba + " x " + espessura,
+  desenho.AddMText(x - 150, titulos + 180, TituloDoApoio(lado), kAlturaDoTitulo, kCorDoTitulo, 7, 0.0, "STANDARD");
+  desenho.AddMText(x - 150, titulos + 100, "(" + std::to_string(pares) + "x)  L  " + aba + " x " + espessura,
                    kAlturaDoTexto, kCorDoTexto, 7, 0.0, "STANDARD");
-  desenho.AddMText(x - 150, y + L + 30, comprimento, kAlturaDoTexto, kCorDoTexto, 7, 0.0, "STANDARD");
-  desenho.AddMText(x + 100, y + L + 30, vcl::NameIndexOf(Parametros).Values("aco"), kAlturaDoTexto, kCorDoTexto, 7, 0.0, "STANDARD");
+  desenho.AddMText(x - 150, titulos + kPrimeiraLinha, comprimento, kAlturaDoTexto, kCorDoTexto, 7, 0.0, "STANDARD");
+  desenho.AddMText(x + 100, titulos + kPrimeiraLinha, vcl::NameIndexOf(Parametros).Values("aco"), kAlturaDoTexto,
+                   kCorDoTexto, 7, 0.0, "STANDARD");
 
   // The bolt line of the right view.
   desenho.SetLayer("EIXO");
@@ -109,9 +118,6 @@ void CAcVuzarodmento::DesenhaDetalheApoio(double x, double y, double e, double s
     desenho.AddDimension(c.afastamento, c.x1, c.y1, c.x2, c.y2, kCorPorCamada, c.tipo, c.troca, "", escala);
   }
 
-  constexpr double kMarcaAcimaDoTopo = 60.0, kAlcanceDaMarca = 30.0;
-  MarcaDiametroFuro(G, topo + kMarcaAcimaDoTopo, G + kAlcanceDaMarca, topo + kMarcaAcimaDoTopo, Dh, grau,
-                    kMarcaComParafuso);
   EscreveRotulo(xL - a, base, xL - 2.0 * a, base - a, " LLM " + aba + " x " + espessura, comprimento, kAlturaDoTexto,
                 0, kCorDoTexto);
 }

@@ -257,6 +257,7 @@ void CAcVuzarodmento::DesenhaElevacao(double x, double y) {
   DesenhaPlantaDaViga(g);            // plan view
   DesenhaApoios(g);                  // the support views
   ComprimentoDesenhado = g.Lv;
+  ComprimentoVerdadeiro = g.comprimentos.comprimentoTotal;
 }
 
 }  // namespace pelvarn

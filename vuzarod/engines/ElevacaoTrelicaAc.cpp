@@ -159,9 +159,11 @@ void CAcVuzarodmento::DesenhaElevacaoDaTrelica(double x0, double y0) {
   NotasEComprimentoDaTrelica(g);
 
   // 11: the truss end positions for the later drawing step.
-  Posicoes.Add(text::FloatToStr(g.xL));
-  Posicoes.Add(text::FloatToStr(g.xR));
+  // The truss is drawn at full length: its drawn positions are its true ones.
+  Posicoes.push_back({g.xL, g.xL});
+  Posicoes.push_back({g.xR, g.xR});
   ComprimentoDesenhado = Arranjo.comprimento_trelica;
+  ComprimentoVerdadeiro = Arranjo.comprimento_trelica;
 
   CotasDosRecortes(g, Arranjo.apoio_e, false);
   CotasDosRecortes(g, Arranjo.apoio_d, true);

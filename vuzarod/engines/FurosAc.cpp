@@ -1,7 +1,10 @@
 // Rows of bolt holes of the composite beam's connections seen edge-on, and the mark that states a
 // hole diameter and its bolt.
 
+#include <algorithm>
+
 #include "platform/text/NumberText.h"
+#include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 
 namespace pelvarn {
@@ -27,7 +30,7 @@ void CAcVuzarodmento::DesenhaFuros(double x, double y, double /*f*/, double t, d
   }
 }
 
-void CAcVuzarodmento::MarcaDiametroFuro(double x1, double y1, double x2, double y2, double d, int grau, int tipo) {
+double CAcVuzarodmento::MarcaDiametroFuro(double x1, double y1, double x2, double y2, double d, int grau, int tipo) {
   constexpr int kCorDaMarca = 255, kCorDoDiametro = 4;
   // A shop drawing prints a diameter to the hundredth of a millimetre: the single-precision values
   // (20.5499992370605) are kept for the geometry only.
@@ -37,18 +40,33 @@ void CAcVuzarodmento::MarcaDiametroFuro(double x1, double y1, double x2, double 
   const auto linha = [&desenho](double xa, double ya, double xb, double yb) {
     desenho.AddLine(xa, ya, xb, yb, kCorDaMarca, "BYLAYER");
   };
-  const auto texto = [&desenho](double x, double y, const std::string& t, int cor, int anexo) {
-    desenho.AddMText(x, y, t, kAlturaDoTexto, cor, anexo, 0.0, "STANDARD");
+  const auto texto = [&desenho](double x, double y, const std::string& t, int cor, int anexo, double altura) {
+    desenho.AddMText(x, y, t, altura, cor, anexo, 0.0, "STANDARD");
   };
-  // The rhombus of the diameter symbol, its left corner at (xr, yr).
-  const auto losango = [&linha](double xr, double yr) {
-    constexpr double kMeio = 40.0;
-    linha(xr, yr, xr + kMeio, yr + kMeio);
-    linha(xr + kMeio, yr + kMeio, xr + 2 * kMeio, yr);
-    linha(xr + 2 * kMeio, yr, xr + kMeio, yr - kMeio);
-    linha(xr + kMeio, yr - kMeio, xr, yr);
-  };
+  // The diameter stands inside the rhombus: its box (w by h about the centre) within the rhombus'
+  // half diagonals r, w/2 + h/2 <= r, a tenth to spare. Written at the mark's height when it fits
+  // the rhombus of 40, else smaller down to the program's smallest diameter text (20), and the
+  // rhombus grows round a number still too long.
+  constexpr double kMeioPadrao = 40.0, kMenorAltura = 20.0, kFolgaNoLosango = 0.9;
   const std::string diametro = text::FormatFloat(d, kFormatoDoDiametro);
+  vxDbMText medida;
+  medida.height = kAlturaDoTexto;
+  const double larguraPorAltura = medida.DrawnWidth(diametro) / kAlturaDoTexto;
+  const double alturaQueCabe = kFolgaNoLosango * 2 * kMeioPadrao / (larguraPorAltura + 1);
+  const double h = std::clamp(alturaQueCabe, kMenorAltura, kAlturaDoTexto);
+  const double r = std::max(kMeioPadrao, (larguraPorAltura + 1) * h / (2 * kFolgaNoLosango));
+  // The rhombus, its left corner at (xr, yr); the diameter at its centre, the sign over its right
+  // corner (as high as over the rhombus of 40, clear of a larger one's edge).
+  const auto losango = [&](double xr, double yr) {
+    linha(xr, yr, xr + r, yr + r);
+    linha(xr + r, yr + r, xr + 2 * r, yr);
+    linha(xr + 2 * r, yr, xr + r, yr - r);
+    linha(xr + r, yr - r, xr, yr);
+    texto(xr + r, yr, diametro, kCorDoDiametro, 5, h);
+    texto(xr + 2 * r, yr + kMeioPadrao, "\u00F8", kCorDaMarca, 5, kAlturaDoTexto);
+  };
+  const double topoDoSinal = std::max((tipo == 0 ? y1 : y2) + kMeioPadrao + kAlturaDoTexto / 2,
+                                      (tipo == 0 ? y1 : y2) + r);
   if (tipo == 0) {
     constexpr double kPerna = 10.0, kHaste = 50.0;
     linha(x1, y1 - kPerna, x1, y1);
@@ -56,19 +74,20 @@ void CAcVuzarodmento::MarcaDiametroFuro(double x1, double y1, double x2, double 
     linha(x2, y2, x2, y2 - kPerna);
     linha(x1, y1, x1 + kHaste, y1);
     losango(x1 + kHaste, y1);
-    texto(x1 + 92, y1 + 3, diametro, kCorDoDiametro, 5);
-    texto(x1 + 130, y1 + 40, "\u00F8", kCorDaMarca, 5);
-    return;
+    return topoDoSinal;
   }
   constexpr double kAlcance = 100.0;
   desenho.AddLeader(x1, y1, x2 + kAlcance, y2, 256, "", 13.0, kCorDoDiametro, 7);
   losango(x2 + kAlcance, y2);
-  texto(x2 + 142, y1 + 5, diametro, kCorDoDiametro, 5);
-  texto(x2 + 180, y1 + 40, "\u00F8", kCorDaMarca, 5);
+  // The bolt and its grade beside the rhombus, over and under the line they stand on.
+  const double xDireita = x2 + kAlcance + 2 * r;
+  constexpr double kRecuo = 20.0, kSobreALinha = 15.0, kSobAlinha = 40.0, kLinha = 320.0;
   const double parafuso = d - ac::Real(Configuracao, "folga_p");
-  texto(x2 + 200, y1 + 15, " PARAFUSO \u00F8" + text::FormatFloat(parafuso, kFormatoDoDiametro), kCorDaMarca, 7);
-  texto(x2 + 200, y1 - 40, grau != 0 ? " A325" : " A307", kCorDaMarca, 7);
-  linha(x2 + 180, y2, x2 + 500, y2);
+  texto(xDireita + kRecuo, y1 + kSobreALinha, " PARAFUSO \u00F8" + text::FormatFloat(parafuso, kFormatoDoDiametro),
+        kCorDaMarca, 7, kAlturaDoTexto);
+  texto(xDireita + kRecuo, y1 - kSobAlinha, grau != 0 ? " A325" : " A307", kCorDaMarca, 7, kAlturaDoTexto);
+  linha(xDireita, y2, xDireita + kLinha, y2);
+  return std::max(topoDoSinal, y1 + kSobreALinha + kAlturaDoTexto);
 }
 
 }  // namespace pelvarn

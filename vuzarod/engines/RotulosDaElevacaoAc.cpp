@@ -16,7 +16,10 @@ constexpr int kCorDoRotulo = 4;
 constexpr double kAlturaDoRotulo = 30.0, kAlturaDaMarca = 60.0;
 constexpr double kLinhaDoRotulo = 50.0;        // leader length of the end labels
 constexpr double kMarcaAntesDaViga = 620.0;    // the mark starts this far left of the beam
-constexpr double kMarcaAcimaDaLinha = 5.0;
+// The mark hangs under the end label's line, whose text stands above it: the two never meet
+// whatever their lengths.
+constexpr double kMarcaAbaixoDaLinha = 30.0;
+constexpr int kAnexoSuperiorEsquerdo = 1;
 constexpr double kAfastamentoDosRecortes = 150.0;
 
 // The distance an end label writes: the end offset, from the column axis for a column flange.
@@ -25,12 +28,6 @@ double DistanciaDaPonta(const PontaDaElevacao& e) {
 }
 
 }  // namespace
-
-std::string RotuloDosParafusos(const PontaDaElevacao& e, double fp) {
-  // A pair of angles carries one row in each angle.
-  const double quantidade = e.apoio.cantoneira_imagem == 0 ? 2 * e.n : e.n;
-  return text::FormatFloat(quantidade, "0.#") + " paraf. \u00F8" + text::FormatFloat(2 * e.r + fp, "0.#");
-}
 
 void CAcVuzarodmento::ConectoresERotulosDaElevacao(const GeometriaDaElevacao& v) {
   const double x = v.x, y = v.y, d = v.d, S = v.S, s = Escala;
@@ -60,42 +57,34 @@ void CAcVuzarodmento::ConectoresERotulosDaElevacao(const GeometriaDaElevacao& v)
   Desenho->AddLeader(x, yl, x - kLinhaDoRotulo, yl, 256, rotulo(pe), kAlturaDoRotulo, kCorDoRotulo, 9);
   const std::string marca =
       v.nome + "(" + text::FloatToStr(ac::Real(Parametros, "Quantidade")) + "x) ";
-  Desenho->AddMText(x - kMarcaAntesDaViga, yl + kMarcaAcimaDaLinha, marca, kAlturaDaMarca, kCorDoRotulo, 7, 0.0,
-                    "STANDARD");
+  Desenho->AddMText(x - kMarcaAntesDaViga, yl - kMarcaAbaixoDaLinha, marca, kAlturaDaMarca, kCorDoRotulo,
+                    kAnexoSuperiorEsquerdo, 0.0, "STANDARD");
   Desenho->AddLeader(x + Lv, yl, x + Lv + kLinhaDoRotulo, yl, 256, rotulo(pd), kAlturaDoRotulo, kCorDoRotulo, 7);
   // The overall length: the true span less both end losses, whatever the compression.
   Desenho->AddDimension(abaixo, x, y - d / 2 + e.cb, x + Lv, y - d / 2 + r.cb, 256, kCotaHorizontal, true,
                         text::FormatFloat(c.comprimentoTotal, "0."), EscalaCotas);
-  Posicoes.Add(text::FloatToStr(x));
-  Posicoes.Add(text::FloatToStr(x + Lv));
+  Posicoes.push_back({x, x});
+  Posicoes.push_back({x + Lv, x + c.comprimentoTotal});
 
+  // Each cope with its length along the beam and its depth, at each end; an uncut flange has none.
   const double topo = y + d / 2, base = y - d / 2;
   const auto cota = [this](double x1, double y1, double x2, double y2, int tipo, bool troca) {
     Desenho->AddDimension(kAfastamentoDosRecortes, x1, y1, x2, y2, 256, tipo, troca, "", EscalaCotas);
   };
-  const bool afst0 = ac::Real(Configuracao, "Afst_tipo") == 0.0F;
-  if (e.cb != 0.0 || e.ct != 0.0) {
-    cota(x, base + e.cb, x + e.cl, base, kCotaHorizontal, true);
-    cota(x, topo - e.ct, x + e.cl, topo, kCotaHorizontal, false);
-    if (e.cl != 0.0 && !v.iguais && pe.apoio.cantoneira_imagem == 1 && afst0 && v.sp == 0) {
-      cota(x, topo - e.ct, x + e.cl, topo, kCotaVertical, false);
+  const auto recortes = [&](double xp, double sentido, const RecortesDaPonta& rc) {
+    const bool esquerda = sentido > 0;
+    const double xc = xp + sentido * rc.cl;
+    if (rc.ct != 0.0) {
+      cota(xp, topo - rc.ct, xc, topo, kCotaHorizontal, !esquerda);
+      cota(xp, topo - rc.ct, xc, topo, kCotaVertical, !esquerda);
     }
-    if (e.cb != 0.0) {
-      if (afst0) cota(x, topo - e.ct, x + e.cl, topo, kCotaVertical, false);
-      cota(x, base + e.cb, x + e.cl, base, kCotaVertical, true);
+    if (rc.cb != 0.0) {
+      cota(xp, base + rc.cb, xc, base, kCotaHorizontal, esquerda);
+      cota(xp, base + rc.cb, xc, base, kCotaVertical, esquerda);
     }
-  }
-  const double xd = x + Lv;
-  if (r.cb != 0.0 || r.ct != 0.0) {
-    cota(xd, base + r.cb, xd - r.cl, base, kCotaHorizontal, false);
-    cota(xd, topo - r.ct, xd - r.cl, topo, kCotaHorizontal, true);
-    const bool alturaDoRecorte = r.cl != 0.0 && pd.apoio.cantoneira_imagem == 1 && afst0 && v.sp == 0;
-    if (alturaDoRecorte) cota(xd, topo - r.ct, xd - r.cl, topo, kCotaVertical, true);
-    if (r.cb != 0.0) {
-      cota(xd, base + r.cb, xd - r.cl, base, kCotaVertical, false);
-      if (afst0) cota(xd, topo - r.ct, xd - r.cl, topo, kCotaVertical, true);
-    }
-  }
+  };
+  recortes(x, 1.0, e);
+  recortes(x + Lv, -1.0, r);
 }
 
 void CAcVuzarodmento::RotulosDosParafusosDaElevacao(const GeometriaDaElevacao& v) {
@@ -109,21 +98,24 @@ void CAcVuzarodmento::RotulosDosParafusosDaElevacao(const GeometriaDaElevacao& v
     return CentroFuracao(p.af, p.n, y + d / 2 - p.apoio.bw / 2);
   };
   const auto escreve = [&](const PontaDaElevacao& p, double h, double x1, double x2, int lado) {
-    EscreveRotulo(x1, h, x2, h, RotuloDosParafusos(p, v.fp), p.Parafuso(), kAlturaDoRotulo, lado, kCorDoRotulo);
+    // The bolts, their grade, and the holes they take.
+    EscreveRotuloDuplo(x1, h, x2, h, ac::ChamadaDosParafusos(p.n, p.apoio.cantoneira_imagem == 0, 2 * p.r),
+                       p.Parafuso(), ac::ChamadaDosFuros(2 * p.r + v.fp), kAlturaDoRotulo, lado, kCorDoRotulo);
   };
-  // Leader lengths of the labels.
-  constexpr double kCurta = 150.0, kMedia = 170.0, kLonga = 200.0, kDaPlacaUnica = 220.0;
+  // Leader lengths of the labels. The bolt row's chain stands 150 beyond each end: a label on the
+  // right runs past it (its text starts at the leader's end), one on the left ends past it.
+  constexpr double kMedia = 170.0, kLonga = 200.0, kDaPlacaUnica = 220.0;
   const PontaDaElevacao &e = v.esquerda, &r = v.direita;
   const double hL = altura(e), hR = altura(r);
   const double folgaE = e.apoio.aT + v.F2, folgaD = r.apoio.aT + v.F2;
   if (v.iguais) {
-    if (e.apoio.cantoneira_imagem == 0) escreve(e, hL, x + Lv + folgaE, x + Lv + folgaE + kCurta, 1);
+    if (e.apoio.cantoneira_imagem == 0) escreve(e, hL, x + Lv + folgaE, x + Lv + folgaE + kLonga, 1);
     else escreve(e, hL, x, x - kDaPlacaUnica, 0);
     return;
   }
   escreve(e, hL, x - folgaE, x - folgaE - kMedia, 0);
   if (r.apoio.cantoneira_imagem == 0) escreve(r, hR, x + Lv + folgaD, x + Lv + folgaD + kLonga, 1);
-  else escreve(r, hR, x + Lv, x + Lv + kCurta, 1);
+  else escreve(r, hR, x + Lv, x + Lv + kLonga, 1);
 }
 
 }  // namespace pelvarn

@@ -4,9 +4,7 @@
 // plan's own chain of dimensions between the connections.
 
 #include <array>
-#include <cmath>
 
-#include "platform/text/NumberText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/FamiliasDePerfil.h"
@@ -21,7 +19,6 @@ constexpr double kEixoDaElevacao = 1500.0;     // the elevation's axis, for the 
 constexpr double kRotuloAcimaDoConector = 80.0, kTituloAcimaDoConector = 180.0;
 constexpr double kAfastamentoDaCadeia = 200.0;  // the plan's chain below the flange edge
 constexpr double kFolgaDaCotaDeGabarito = 50.0;
-constexpr double kToleranciaDaLargura = 1.0;    // mm: a gap this close to the connection is drawn at true size
 constexpr int kPorCamada = 256, kCotaVertical = 2, kCotaHorizontal = 3;
 constexpr int kCorDoContorno = 1, kCorDaChapa = 2, kCorDoRotulo = 4, kCorDoTitulo = 2, kCorDoEixo = 5;
 constexpr int kCorDoFuro = 1;
@@ -34,26 +31,9 @@ enum LigacaoDaVigaApoiada : int { kParDeCantoneiras = 0, kChapaDeTopo = 1, kChap
 // Profile families of a supported beam ("Perfil" 1, 2, 3).
 constexpr std::array<const char*, 3> kFamiliasDaVigaApoiada = {"PS", "W", "VS"};
 
-// Two lengths that agree within a tolerance, compared in single precision.
-bool Iguais(double a, double b, double tolerancia) {
-  const float x = static_cast<float>(a), y = static_cast<float>(b), t = static_cast<float>(std::fabs(tolerancia));
-  return !(x - t > y || x + t < y);
-}
-
 }  // namespace
 
 double CAcVuzarodmento::EixoDaVigaApoiada(double X0, double A, double o, double s) { return X0 + (A - o) * s; }
-
-std::optional<double> CAcVuzarodmento::MedidaNaPlanta(int ligacao, double larguraDaLigacao, double w, double s) {
-  switch (ligacao) {
-    case kParDeCantoneiras:
-    case kChapaDeTopo:
-      // The gap between the two hole columns is drawn at true size; the others are compressed.
-      return Iguais(larguraDaLigacao, w, kToleranciaDaLargura) ? w : w / s;
-    case kChapaSimples: return w / s;
-    default: return std::nullopt;
-  }
-}
 
 void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
   const vcl::TStrings& P = Parametros;
@@ -69,12 +49,13 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
     hcon = ac::Real(P, "Conec->H");
   }
 
-  vcl::TStrings planta;
-  planta.Add(text::FloatToStr(X0));
+  // The plan's chain: the beam's ends and the supported beams' hole columns or bolt lines, each
+  // drawn where it is and known at its true place (a connection's width is drawn at true size,
+  // the span between the connections compressed).
+  std::vector<PosicaoNaCadeia> planta{{X0, X0}};
   const int N = ac::InteiroEstrito(P, "Vg_Quantidade");
   const double s = Escala, ds = EscalaCotas;
   int kUltima = -1;
-  double larguraUltima = 0.0;  // the gap between the hole columns of the last beam's connection
   double aba = 0.0, espessura = 0.0;  // the last angle looked up
 
   for (int i = 0; i < N; ++i) {
@@ -100,6 +81,7 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
       throw ac::ErroDeConversao::ValorDesconhecido(chaveDaFamilia, vcl::NameIndexOf(P).Values(chaveDaFamilia));
     }
     const double xv = EixoDaVigaApoiada(X0, A, DeslocamentoEsquerdo, s);
+    const double xvVerdadeiro = EixoDaVigaApoiada(X0, A, DeslocamentoEsquerdo, 1.0);
     const double Lr = ComprimentoFuracao(static_cast<float>(ab), static_cast<float>(af), n);
 
     CDPerfil& viga = *PerfilA;
@@ -144,10 +126,11 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
       furoNaPlanta(xv - u);
       furoNaPlanta(xv + u);
     };
-    const auto registra = [&](double esquerda, double direita) {
-      planta.Add(text::FloatToStr(esquerda));
-      planta.Add(text::FloatToStr(direita));
-      Posicoes.Add(text::FloatToStr(xv));
+    // The two hole columns xv -+ u and the axis xv.
+    const auto registra = [&](double u) {
+      planta.push_back({xv - u, xvVerdadeiro - u});
+      planta.push_back({xv + u, xvVerdadeiro + u});
+      Posicoes.push_back({xv, xvVerdadeiro});
     };
     const auto linha = [this](double x1, double y1, double x2, double y2, int cor) {
       Desenho->AddLine(x1, y1, x2, y2, cor, "BYLAYER");
@@ -185,8 +168,7 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
                      kEixoDaElevacao + d / 2.0 - As + ab, Yd + d);
           furosDoPar(u);
         }
-        registra(xv - u, xv + u);
-        larguraUltima = 2.0 * u;
+        registra(u);
         break;
       }
       case kChapaDeTopo: {
@@ -206,8 +188,7 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
         cotasDoPar(u, 1.5 * d + bf + hcon + kFolgaDaCotaDeGabarito, kEixoDaElevacao + d, false,
                    kEixoDaElevacao + Lr / 2.0 - ab, Yd + d);
         furosDoPar(u);
-        registra(xv - u, xv + u);
-        larguraUltima = 2.0 * u;
+        registra(u);
         break;
       }
       case kChapaSimples: {
@@ -232,26 +213,26 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
           linha(xf, ys, xw, ys, kCorDaChapa);
           linha(xw, yi, xw, ys, kCorDaChapa);
         }
-        planta.Add(text::FloatToStr(xc));
-        Posicoes.Add(text::FloatToStr(xc));
-        larguraUltima = 0.0;
+        const double xcVerdadeiro = xc - xv + xvVerdadeiro;
+        planta.push_back({xc, xcVerdadeiro});
+        Posicoes.push_back({xc, xcVerdadeiro});
         break;
       }
       default: break;
     }
     kUltima = k;
-    OrdenaPosicoes(planta, planta.Count());
   }
-  planta.Add(text::FloatToStr(ComprimentoDesenhado));
+  OrdenaPosicoes(planta);
+  planta.push_back({X0 + ComprimentoDesenhado, X0 + ComprimentoVerdadeiro});
 
-  if (N < 1) return;
-  for (int j = 0; j + 1 < planta.Count(); ++j) {
-    const double p = text::StrToFloat(planta[j]), q = text::StrToFloat(planta[j + 1]);
-    const std::optional<double> medida = MedidaNaPlanta(kUltima, larguraUltima, q - p, s);
-    if (!medida) continue;
-    const double bf = ac::Real(P, "Edit9->largura_mesa");
-    Desenho->AddDimension(kAfastamentoDaCadeia, p, -bf / 2.0, q, -bf / 2.0, kPorCamada, kCotaHorizontal, true,
-                          text::FormatFloat(*medida, "0"), ds);
+  // No chain when the last beam's connection is one the drawing does not know.
+  const bool conhecida = kUltima == kParDeCantoneiras || kUltima == kChapaDeTopo || kUltima == kChapaSimples;
+  if (N < 1 || !conhecida) return;
+  const std::vector<std::string> textos = TextosDaCadeia(planta);
+  const double bf = ac::Real(P, "Edit9->largura_mesa");
+  for (std::size_t j = 0; j + 1 < planta.size(); ++j) {
+    Desenho->AddDimension(kAfastamentoDaCadeia, planta[j].desenhada, -bf / 2.0, planta[j + 1].desenhada, -bf / 2.0,
+                          kPorCamada, kCotaHorizontal, true, textos[j], ds);
   }
 }
 

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "FixturasDeDesenho.h"
 #include "platform/text/NumberText.h"
 #include "vuzarod/drawing/CvDXFModo.h"
+#include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbDimension.h"
+#include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 
@@ -131,23 +134,6 @@ TEST(AcElevacao, ValuesOutsideTheirListsEndTheDrawing) {
   }
 }
 
-TEST(AcElevacao, BoltLabelCountsBothAnglesRows) {
-  struct Caso {
-    int c, n;
-    double r, fp;
-    const char* texto;
-  };
-  const Caso casos[] = {{0, 3, 9.5, 1.5, "6 paraf. \u00F820.5"},
-                        {0, 4, 8, 2, "8 paraf. \u00F818"},
-                        {1, 4, 8, 2, "4 paraf. \u00F818"}};
-  for (const Caso& c : casos) {
-    PontaDaElevacao p;
-    p.apoio.cantoneira_imagem = c.c;
-    p.n = c.n;
-    p.r = c.r;
-    EXPECT_EQ(RotuloDosParafusos(p, c.fp), c.texto);
-  }
-}
 
 class AcVistas : public teste::EnsaioDeVigaMista {
  protected:
@@ -167,32 +153,35 @@ class AcVistas : public teste::EnsaioDeVigaMista {
 };
 
 TEST_F(AcVistas, DimensionChainBetweenRegisteredPositions) {
+  using Posicao = CAcVuzarodmento::PosicaoNaCadeia;
   struct Caso {
-    std::vector<const char*> posicoes;
-    double s;
+    std::vector<Posicao> posicoes;  // drawn, true
     std::vector<std::string> textos;
   };
   const Caso casos[] = {
-      {{"0", "7500"}, 1.0, {}},                                         // the two ends alone
-      {{"0", "7500", "2500", "5000"}, 1.0, {"2500", "2500", "2500"}},
-      {{"0", "3750", "1250", "2500"}, 0.5, {"2500", "2500", "2500"}},   // drawn compressed, true texts
-      {{"0", "2500", "5000", "2500"}, 1.0, {"2500", "2500"}},           // a repeated position adds nothing
+      {{{0, 0}, {7500, 7500}}, {}},  // the two ends alone
+      {{{0, 0}, {7500, 7500}, {2500, 2500}, {5000, 5000}}, {"2500", "2500", "2500"}},
+      // Drawn compressed by 0.5 about true-size ends: the texts are the true lengths.
+      {{{0, 0}, {3750, 7500}, {1250, 2500}, {2500, 5000}}, {"2500", "2500", "2500"}},
+      {{{0, 0}, {2500, 2500}, {5000, 5000}, {2500, 2500}}, {"2500", "2500"}},  // a repeated position adds nothing
+      // Rounded from the running sum: 1000.4 + 1000.4 + 1000.4 is "1000 1001 1000" = 3001.
+      {{{0, 0}, {1000.4, 1000.4}, {2000.8, 2000.8}, {3001.2, 3001.2}}, {"1000", "1001", "1000"}},
   };
   for (const Caso& c : casos) {
     CAcVuzarodmento e;
     e.Parametros = {"Edit8->altura=400", "Edit9->largura_mesa=200"};
-    e.Escala = c.s;
-    for (const char* p : c.posicoes) e.Posicoes.Add(p);
+    e.Posicoes = c.posicoes;
     e.CotasElevacao(0.0, 1500.0);
-    EXPECT_EQ(TextosDasCotas(e), c.textos);
-    if (c.textos.empty()) continue;
-    EXPECT_EQ(e.Posicoes[0], "0");
+    std::vector<std::string> textos;
     for (vxDbDimension* d : teste::ObjetosDoModelo<vxDbDimension>(e, "vxDbAlignedDimension")) {
-      if (d->textOverride.empty()) continue;
-      // Each dimension spans the drawn gap, its points under the beam at y - d/2.
-      EXPECT_NEAR(std::fabs(d->points[3].x - d->points[4].x), 2500.0 * c.s, 1e-9);
+      textos.push_back(d->textOverride);
+      // Each dimension spans the drawn gap between sorted positions, under the beam at y - d/2.
       EXPECT_NEAR(d->points[3].y, 1300.0, 1e-9);
     }
+    EXPECT_EQ(textos, c.textos);
+    if (c.textos.empty()) continue;
+    EXPECT_EQ(e.Posicoes[0], (Posicao{0, 0}));
+    for (std::size_t i = 1; i < e.Posicoes.size(); ++i) EXPECT_LE(e.Posicoes[i - 1].desenhada, e.Posicoes[i].desenhada);
   }
 }
 
@@ -211,14 +200,18 @@ TEST_F(AcVistas, CompressedElevationKeepsTrueLengthsInItsTexts) {
     EXPECT_TRUE(teste::TemTexto(e, "W 410 x 60 - ASTM A572"));
     EXPECT_TRUE(teste::TemTexto(e, "V1(2x) "));
     EXPECT_TRUE(teste::TemTexto(e, "(- 20.35)"));
-    EXPECT_TRUE(teste::TemTexto(e, "6 paraf. \u00F820.5"));  // one label for alike supports
+    // One label for alike supports: the bolts' diameter, the grade, then the holes'.
+    EXPECT_TRUE(teste::TemTexto(e, "6 paraf. \u00F819"));
+    EXPECT_TRUE(teste::TemTexto(e, "furos \u00F820.5"));
+    EXPECT_FALSE(teste::TemTexto(e, "6 paraf. \u00F820.5"));
     // The overall length is the true span less both end losses, not the drawn length divided by
     // s; the general view's span is the span.
     const std::vector<std::string> cotas = TextosDasCotas(e);
     EXPECT_NE(std::find(cotas.begin(), cotas.end(), "24959"), cotas.end()) << s;
     EXPECT_NE(std::find(cotas.begin(), cotas.end(), "25000"), cotas.end()) << s;
-    ASSERT_EQ(e.Posicoes.Count(), 2);
-    EXPECT_EQ(e.Posicoes[1], text::FloatToStr(Lv));
+    ASSERT_EQ(e.Posicoes.size(), 2u);
+    EXPECT_NEAR(e.Posicoes[1].desenhada, Lv, 1e-9);
+    EXPECT_NEAR(e.Posicoes[1].verdadeira, 24959.3, 1e-9);  // the true length, whatever the compression
   }
 
   // The number of beams resting on this one is read strictly.
@@ -227,29 +220,94 @@ TEST_F(AcVistas, CompressedElevationKeepsTrueLengthsInItsTexts) {
   EXPECT_THROW(sem.DesenhaElevacao(0.0, 1500.0), ac::ErroDeConversao);
 }
 
+// The bolt label of an end against the holes the elevation draws at that end: its count the drawn
+// bolts (each angle of a pair carries the row drawn edge-on), its bolt diameter the hole's less the
+// clearance, its hole the drawn hole's diameter. The designation names its steel, or ends with
+// the profile.
+TEST_F(AcVistas, BoltLabelsReadTheDrawnHolesAndTheDesignationItsSteel) {
+  struct Caso {
+    const char* nome;
+    std::initializer_list<Troca> trocas;
+    double pares;  // rows a label counts for each drawn one
+  };
+  const Caso casos[] = {
+      {"alike angles", {}, 2},
+      {"alike angles, 3/4 in bolts", {{"Ap_diam_parafuso", "19.05"}}, 2},
+      {"alike plates", {{"Ap_cantoneira_imagem", "1"}, {"C:single_plate", "0"}}, 1},
+      {"plates, four bolts 16", {{"Ap_cantoneira_imagem", "1"}, {"C:single_plate", "0"}, {"Ap_diam_parafuso", "16"},
+                                  {"Ap_num_parafuso", "4"}, {"C:folga_p", "2"}}, 1},
+  };
+  for (const Caso& c : casos) {
+    CAcVuzarodmento e;
+    Prepara(e, c.trocas);
+    const GeometriaDaElevacao g = e.LeGeometriaDaElevacao(0.0, 1500.0);
+    CarregaMembro(*e.PerfilA, g.fam, g.d, g.bf, g.tf, g.tw, g.bfi, g.tfi);
+    const int antes = e.Desenho->Model()->Count();
+    e.DesenhaLigacoesDaElevacao(g);
+    std::vector<double> diametros;
+    int naEsquerda = 0;
+    for (const vxDbCircle* f : teste::ObjetosDoModelo<vxDbCircle>(e, "vxDbCircle", nullptr, antes)) {
+      diametros.push_back(2 * f->radius);
+      naEsquerda += f->centre.x < g.Lv / 2 ? 1 : 0;
+    }
+    ASSERT_FALSE(diametros.empty()) << c.nome;
+    const int rotulos = e.Desenho->Model()->Count();
+    e.RotulosDosParafusosDaElevacao(g);
+    std::string parafusos, furos;
+    for (const vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText", nullptr, rotulos)) {
+      if (t->contents.find(" paraf. \u00f8") != std::string::npos) parafusos = t->contents;
+      if (t->contents.rfind("furos \u00f8", 0) == 0) furos = t->contents;
+    }
+    ASSERT_FALSE(parafusos.empty()) << c.nome;
+    ASSERT_FALSE(furos.empty()) << c.nome;
+    const double furo = text::StrToFloat(furos.substr(furos.find("\u00f8") + 2));
+    const double parafuso = text::StrToFloat(parafusos.substr(parafusos.find("\u00f8") + 2));
+    const int quantos = std::stoi(parafusos);
+    for (const double d : diametros) EXPECT_NEAR(d, furo, 0.005) << c.nome;
+    EXPECT_NEAR(parafuso, furo - ac::Real(e.Configuracao, "folga_p"), 0.005) << c.nome;
+    EXPECT_NEAR(parafuso, 2 * g.esquerda.r, 0.005) << c.nome;
+    EXPECT_EQ(quantos, c.pares * naEsquerda) << c.nome;
+  }
+
+  for (const char* aco : {"ASTM A572", ""}) {
+    CAcVuzarodmento e;
+    Prepara(e, {{"aco", aco}});
+    e.TituloDaViga(e.LeGeometriaDaElevacao(0.0, 1500.0));
+    const std::string designacao = *aco != '\0' ? std::string("W 410 x 60 - ") + aco : "W 410 x 60";
+    EXPECT_TRUE(teste::TemTexto(e, designacao)) << aco;
+    EXPECT_FALSE(teste::TemTexto(e, "W 410 x 60 - ")) << aco;
+  }
+}
+
 TEST_F(AcVistas, EndLabelsMarkAndCopeDimensions) {
   struct Caso {
     const char* nome;
     std::initializer_list<Troca> trocas;
-    double yMarca;                  // the mark's baseline: 5 above the label line
+    double yMarca;                  // the mark's top: 30 under the label line
     int verticaisE, verticaisD;     // vertical cope dimensions at the left and right end
     int horizontais;                // cope dimensions and the overall length
     const char* rotuloE;
   };
   // y = 1500, d = 450, bf = 180: the label line one depth under the beam's bottom face (825).
   const Caso casos[] = {
-      {"column web, no copes", {}, 830, 0, 0, 1, "(- 20.35)"},
-      {"beams resting on it: one flange width lower", {{"Vg_Quantidade", "2"}}, 650, 0, 0, 1, "(- 20.35)"},
-      {"column flange: the label from the column axis", {{"Ap_imagem1", "2"}}, 830, 0, 0, 1, "(- 300)"},
+      {"column web, no copes", {}, 795, 0, 0, 1, "(- 20.35)"},
+      {"beams resting on it: one flange width lower", {{"Vg_Quantidade", "2"}}, 615, 0, 0, 1, "(- 20.35)"},
+      {"column flange: the label from the column axis", {{"Ap_imagem1", "2"}}, 795, 0, 0, 1, "(- 300)"},
       {"supporting beam as deep as the beam: both copes, centred",
-       {{"Ap_imagem1", "0"}, {"Ap_bw", "450"}}, 866, 2, 2, 5, "(- 20.35)"},
-      {"alike plates centred without bottom copes: the right end alone gets the top cope's height",
-       {{"Ap_imagem1", "0"}, {"Ap_cantoneira_imagem", "1"}, {"C:single_plate", "0"}}, 830, 0, 1, 5, nullptr},
+       {{"Ap_imagem1", "0"}, {"Ap_bw", "450"}}, 831, 2, 2, 5, "(- 20.35)"},
+      // The bottom flanges are not cut: no length of a bottom cope under them.
+      {"alike plates centred without bottom copes: each top cope with its length and depth",
+       {{"Ap_imagem1", "0"}, {"Ap_cantoneira_imagem", "1"}, {"C:single_plate", "0"}}, 795, 1, 1, 3, nullptr},
+      {"hung from the top: each top cope with its length and depth",
+       {{"Ap_imagem1", "0"}, {"C:Afst_tipo", "1"}}, 795, 1, 1, 3, nullptr},
   };
   for (const Caso& c : casos) {
     CAcVuzarodmento e;
     Prepara(e, c.trocas);
     const GeometriaDaElevacao g = e.LeGeometriaDaElevacao(0.0, 1500.0);
+    CarregaMembro(*e.PerfilA, g.fam, g.d, g.bf, g.tf, g.tw, g.bfi, g.tfi);
+    e.TituloEContornoDaElevacao(g);
+    const int antes = e.Desenho->Model()->Count();
     e.ConectoresERotulosDaElevacao(g);
     bool marca = false;
     for (vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText")) {
@@ -257,24 +315,61 @@ TEST_F(AcVistas, EndLabelsMarkAndCopeDimensions) {
       marca = true;
       EXPECT_NEAR(t->insertionPoint.y, c.yMarca, 1e-9) << c.nome;
       EXPECT_NEAR(t->insertionPoint.x, -620.0, 1e-9) << c.nome;
+      EXPECT_EQ(t->attachmentPoint, 1) << c.nome;  // hanging from its top, under the label's line
     }
     EXPECT_TRUE(marca) << c.nome;
     if (c.rotuloE != nullptr) {
       EXPECT_TRUE(teste::TemTexto(e, c.rotuloE)) << c.nome;
+      // The left label's text (in its leader's block, inserted at the label line's start (0, yl))
+      // and the mark: their boxes apart.
+      vxPoint3 m0, m1, r0, r1;
+      for (vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText")) {
+        if (t->contents == "V1(2x) ") t->GetExtents(m0, m1);
+        if (t->contents == c.rotuloE && t->attachmentPoint == 9) t->GetExtents(r0, r1);
+      }
+      const double yl = c.yMarca + 30.0;
+      const bool apartadas = m1.x < r0.x || r1.x < m0.x || m1.y < r0.y + yl || r1.y + yl < m0.y;
+      EXPECT_TRUE(apartadas) << c.nome << ": mark (" << m0.x << ", " << m0.y << ")-(" << m1.x << ", " << m1.y
+                             << "), label (" << r0.x << ", " << r0.y + yl << ")-(" << r1.x << ", " << r1.y + yl << ")";
     }
     int verticaisE = 0, verticaisD = 0, horizontais = 0;
-    for (vxDbDimension* d : teste::ObjetosDoModelo<vxDbDimension>(e, "vxDbAlignedDimension")) {
+    std::vector<std::pair<bool, double>> medidas;  // (vertical, measured length) of the cope dimensions
+    for (vxDbDimension* d : teste::ObjetosDoModelo<vxDbDimension>(e, "vxDbAlignedDimension", nullptr, antes)) {
       auto* cota = static_cast<vxDbAlignedDimension*>(d);
-      if (cota->rotationAngle != 90.0) {
+      const bool vertical = cota->rotationAngle == 90.0;
+      const double medida = vertical ? std::fabs(d->points[4].y - d->points[3].y) : std::fabs(d->points[4].x - d->points[3].x);
+      if (!vertical) {
         ++horizontais;
-        continue;
+      } else {
+        (d->points[3].x < g.Lv / 2 ? verticaisE : verticaisD) += 1;
       }
-      (d->points[3].x < g.Lv / 2 ? verticaisE : verticaisD) += 1;
+      if (medida < g.Lv / 2) medidas.push_back({vertical, medida});
     }
     EXPECT_EQ(verticaisE, c.verticaisE) << c.nome;
     EXPECT_EQ(verticaisD, c.verticaisD) << c.nome;
     EXPECT_EQ(horizontais, c.horizontais) << c.nome;
-    ASSERT_EQ(e.Posicoes.Count(), 2) << c.nome;
+    // Each cope the outline draws (its edge a vertical line from the top or bottom face into the web)
+    // has its depth and its length from the beam's end dimensioned, and nothing else is.
+    std::vector<std::pair<bool, double>> recortes;
+    const double topo = 1500.0 + g.d / 2, base = 1500.0 - g.d / 2;
+    for (vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(e, "vxDbLine", nullptr)) {
+      const double altura = std::fabs(l->end.y - l->start.y);
+      if (l->start.x != l->end.x || altura >= g.d - 1e-6 || altura < 1e-6) continue;
+      const double alto = std::max(l->start.y, l->end.y), baixo = std::min(l->start.y, l->end.y);
+      if (std::fabs(alto - topo) > 1e-6 && std::fabs(baixo - base) > 1e-6) continue;
+      const double xPonta = l->start.x < g.Lv / 2 ? 0.0 : g.Lv;
+      if (std::fabs(l->start.x - xPonta) < 1e-3) continue;  // the end itself (a trim keeps floats), cut short
+      recortes.push_back({true, altura});
+      recortes.push_back({false, std::fabs(l->start.x - xPonta)});
+    }
+    std::sort(medidas.begin(), medidas.end());
+    std::sort(recortes.begin(), recortes.end());
+    ASSERT_EQ(medidas.size(), recortes.size()) << c.nome;
+    for (std::size_t i = 0; i < medidas.size(); ++i) {
+      EXPECT_EQ(medidas[i].first, recortes[i].first) << c.nome;
+      EXPECT_NEAR(medidas[i].second, recortes[i].second, 1e-6) << c.nome;
+    }
+    ASSERT_EQ(e.Posicoes.size(), 2u) << c.nome;
   }
 }
 

@@ -62,10 +62,26 @@ TEST_F(AcLigacoes, SupportAngleDetail) {
     EXPECT_GE(secoes.size(), parafusada ? 2 * n : n);
     // A dimension per hole level and the seven edge, length and gauge dimensions.
     EXPECT_EQ(Quantos(e, "vxDbAlignedDimension", antes), n + 7);
-    // The title stands L + 180 above the centre.
-    for (const vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText", nullptr, antes)) {
+    // The title stands L + 180 above the centre, or higher: the titles stand clear of the hole mark
+    // over the angles.
+    const double L = 2 * 35 + (c.n - 1) * 70;
+    std::vector<vxDbMText*> titulos, marca;
+    for (vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText", nullptr, antes)) {
       if (t->contents == c.titulo) {
-        EXPECT_DOUBLE_EQ(t->insertionPoint.y, 2 * 35 + (c.n - 1) * 70 + 180.0);
+        EXPECT_GE(t->insertionPoint.y, L + 180.0);
+      }
+      if (t->insertionPoint.y > L / 2 && t->insertionPoint.x <= 100) titulos.push_back(t);
+      if (t->insertionPoint.y > L / 2 && t->insertionPoint.x > 100) marca.push_back(t);
+    }
+    EXPECT_EQ(titulos.size(), 4u);
+    for (vxDbMText* t : titulos) {
+      vxPoint3 a0, a1;
+      t->GetExtents(a0, a1);
+      for (vxDbMText* m : marca) {
+        vxPoint3 b0, b1;
+        m->GetExtents(b0, b1);
+        const bool apartados = a1.x < b0.x || b1.x < a0.x || a1.y < b0.y || b1.y < a0.y;
+        EXPECT_TRUE(apartados) << t->contents << " over " << m->contents;
       }
     }
     EXPECT_EQ(e.Desenho->CurrentLayer(), "0");  // the label's leader

@@ -779,10 +779,11 @@ TEST_F(AcTrelica, TitleLengthPositionsAndConnectorsOfTheElevation) {
   e.DesenhaElevacaoTrelica(0, 1500);
   const double comprimento = 12000 - 2 * 11.35;
   EXPECT_TRUE(teste::TemTexto(e, "VT-9  (2x)  / L = 12000"));
-  ASSERT_EQ(e.Posicoes.Count(), 2);
-  EXPECT_EQ(e.Posicoes[0], "0");
-  EXPECT_EQ(text::StrToFloat(e.Posicoes[1]), comprimento);
+  ASSERT_EQ(e.Posicoes.size(), 2u);
+  EXPECT_EQ(e.Posicoes[0], (CAcVuzarodmento::PosicaoNaCadeia{0, 0}));
+  EXPECT_EQ(e.Posicoes[1], (CAcVuzarodmento::PosicaoNaCadeia{comprimento, comprimento}));
   EXPECT_DOUBLE_EQ(e.ComprimentoDesenhado, comprimento);
+  EXPECT_DOUBLE_EQ(e.ComprimentoVerdadeiro, comprimento);
   // The connector run and the length it stands for: the span less each end's allowance and flange.
   EXPECT_NEAR(e.ZonaConectores, 12000 - 2 * (11.35 + 106), 1e-4);
   const auto* conectores = Linha(e, "Conectores");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "platform/text/NumberText.h"
 #include "vuzarod/drawing/CvDXFModo.h"
 #include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 
@@ -623,6 +626,55 @@ TEST_F(AcFuros, DiameterMarkOfAHoleAndItsBolt) {
   EXPECT_FALSE(teste::TemTexto(e, " A325"));  // the bracket of kind 0 names no bolt
 }
 
+// The diameter is written inside its rhombus, whatever its length: each corner of the text's box
+// within the rhombus drawn round it (|x - xc| + |y - yc| <= r), the diameter sign outside it; the
+// bolt's texts beside the rhombus; the height returned is the top of the rhombus and every text.
+TEST_F(AcFuros, TheDiameterStandsInsideItsRhombus) {
+  for (const int tipo : {0, 1}) {
+    for (const double d : {17.5, 20.55, 22.0, 27.0, 100.25}) {
+      CAcVuzarodmento e;
+      e.Configuracao = {"folga_p=1.5"};
+      const int antes = e.Desenho->ObjectCount();
+      const double topo = e.MarcaDiametroFuro(0, 0, 200, 0, d, 1, tipo);
+      const std::string numero = text::FormatFloat(d, "0.##");
+      double xMin = 1e9, xMax = -1e9, yMax = -1e9;  // the rhombus: the four lines off the mark's line
+      for (const vxDbLine* l : teste::ObjetosDoModelo<vxDbLine>(e, "vxDbLine", nullptr, antes)) {
+        if (l->start.y == l->end.y || l->start.x == l->end.x) continue;
+        xMin = std::min({xMin, l->start.x, l->end.x});
+        xMax = std::max({xMax, l->start.x, l->end.x});
+        yMax = std::max({yMax, l->start.y, l->end.y});
+      }
+      const double r = (xMax - xMin) / 2, xc = xMin + r, yc = yMax - r;
+      ASSERT_GT(r, 0.0) << d;
+      EXPECT_NEAR(yc, 0.0, 1e-9) << d;
+      bool achado = false;
+      double alto = -1e9;
+      for (vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText", nullptr, antes)) {
+        vxPoint3 a0, a1;
+        ASSERT_TRUE(t->GetExtents(a0, a1));
+        alto = std::max(alto, a1.y);
+        if (t->contents == "\u00F8") {
+          for (const double x : {a0.x, a1.x}) {
+            for (const double y : {a0.y, a1.y}) EXPECT_GE(std::fabs(x - xc) + std::fabs(y - yc), r) << "sign of " << d;
+          }
+          continue;
+        }
+        if (t->contents != numero) {
+          EXPECT_GE(a0.x, xMax) << t->contents << " beside the rhombus of " << d;
+          continue;
+        }
+        achado = true;
+        EXPECT_GE(t->height, 20.0) << d;
+        for (const double x : {a0.x, a1.x}) {
+          for (const double y : {a0.y, a1.y}) EXPECT_LE(std::fabs(x - xc) + std::fabs(y - yc), r + 1e-9) << d;
+        }
+      }
+      EXPECT_TRUE(achado) << d;
+      EXPECT_NEAR(topo, std::max(alto, yMax), 1e-9) << d << " " << tipo;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelvarn
 
@@ -630,14 +682,10 @@ namespace pelvarn {
 namespace {
 
 TEST_F(AcFuros, PositionsSortByValueAndLabelsStandBesideTheirLeader) {
-  vcl::TStrings posicoes = {"300", "100.5", "200", "100.5"};
-  CAcVuzarodmento::OrdenaPosicoes(posicoes, posicoes.Count());
-  EXPECT_EQ(posicoes, (vcl::TStrings{"100.5", "100.5", "200", "300"}));
-  vcl::TStrings um = {"300", "100"};
-  CAcVuzarodmento::OrdenaPosicoes(um, 1);
-  EXPECT_EQ(um, (vcl::TStrings{"300", "100"}));
-  vcl::TStrings errada = {"1", "x"};
-  EXPECT_THROW(CAcVuzarodmento::OrdenaPosicoes(errada, 2), std::exception);
+  // By the drawn x, equal positions in their order.
+  std::vector<CAcVuzarodmento::PosicaoNaCadeia> posicoes = {{300, 600}, {100.5, 1}, {200, 400}, {100.5, 2}};
+  CAcVuzarodmento::OrdenaPosicoes(posicoes);
+  EXPECT_EQ(posicoes, (std::vector<CAcVuzarodmento::PosicaoNaCadeia>{{100.5, 1}, {100.5, 2}, {200, 400}, {300, 600}}));
 
   CAcVuzarodmento e;
   e.EscreveRotuloDuplo(0, 0, 500, 300, "L", "um", "dois", 30, 1, 4);

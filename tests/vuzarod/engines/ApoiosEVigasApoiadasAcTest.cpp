@@ -367,29 +367,9 @@ TEST_F(AcApoiosTest, ColdFormedCleatsTakeTheirTypedSizes) {
 
 // ---- supported beams ----
 
-TEST(AcVigasApoiadas, AxisAndPlanChainTexts) {
+TEST(AcVigasApoiadas, AxisOfASupportedBeam) {
   EXPECT_DOUBLE_EQ(CAcVuzarodmento::EixoDaVigaApoiada(0, 3000, 100, 1), 2900.0);
   EXPECT_DOUBLE_EQ(CAcVuzarodmento::EixoDaVigaApoiada(0, 3000, 100, 0.5), 1450.0);
-  struct Caso {
-    int ligacao;
-    double largura, w, s;
-    std::optional<double> texto;
-  };
-  const Caso casos[] = {
-      {0, 87.7, 87.7, 0.5, 87.7},      // the angles' gap at true size
-      {0, 87.7, 88.6, 0.5, 88.6},      // within 1 mm
-      {0, 87.7, 1406.15, 0.5, 2812.3},  // a gap along the span, compressed
-      {1, 87.0, 87.0, 0.5, 87.0},
-      {2, 0.0, 1000, 0.5, 2000},       // a single plate has no gap of its own
-      {3, 87.7, 87.7, 0.5, std::nullopt},
-  };
-  for (const Caso& c : casos) {
-    const auto t = CAcVuzarodmento::MedidaNaPlanta(c.ligacao, c.largura, c.w, c.s);
-    ASSERT_EQ(t.has_value(), c.texto.has_value()) << c.ligacao << " " << c.w;
-    if (t) {
-      EXPECT_NEAR(*t, *c.texto, 1e-9) << c.ligacao << " " << c.w;
-    }
-  }
 }
 
 class AcVigasApoiadasTest : public AcApoiosTest {
@@ -411,6 +391,7 @@ class AcVigasApoiadasTest : public AcApoiosTest {
     e->Escala = s;
     e->DeslocamentoEsquerdo = 100.0;
     e->ComprimentoDesenhado = 6000.0 * s;
+    e->ComprimentoVerdadeiro = 6000.0;
     return e;
   }
   // The texts of the plan's chain: the dimensions measured along the flange edge, y = -bf/2.
@@ -428,19 +409,29 @@ TEST_F(AcVigasApoiadasTest, PlanChainAndRecordedPositions) {
     int k;
     double s;
     std::vector<std::string> cadeia;
-    vcl::TStrings posicoes;
+    std::vector<CAcVuzarodmento::PosicaoNaCadeia> posicoes;  // drawn, true
   };
+  // The angles' gap 2 u = 2 (76.2/2 + 6.35) = 88.9 at true size: the holes 2900 -+ 44.45 from the
+  // beam's end, the last gap 6000 - 2944.45 = 3055.55; rounded by the running sum 2856, 2944, 6000.
+  // Compressed by s = 0.5, the texts are the same true lengths (the drawn ones are 1450 -+ 44.45).
   const Caso casos[] = {
-      {0, 1.0, {"2856", "88", "3056"}, {"2900"}},
-      {0, 0.5, {"2812", "88", "3012"}, {"1450"}},  // the connection's gap at true size
-      {1, 1.0, {"2857", "87", "3057"}, {"2900"}},  // an end plate: u = 150/4 + 6
-      {2, 1.0, {"2893", "3107"}, {"2893"}},        // the single plate's bolt line, xv - 6/2 - 8/2
-      {5, 1.0, {}, {}},                            // a connection that is not drawn: no chain
+      {0, 1.0, {"2856", "88", "3056"}, {{2900, 2900}}},
+      {0, 0.5, {"2856", "88", "3056"}, {{1450, 2900}}},
+      {1, 1.0, {"2857", "87", "3056"}, {{2900, 2900}}},  // an end plate: u = 150/4 + 6 = 43.5
+      {1, 0.5, {"2857", "87", "3056"}, {{1450, 2900}}},
+      {2, 1.0, {"2893", "3107"}, {{2893, 2893}}},        // the single plate's bolt line, xv - 6/2 - 8/2
+      {2, 0.5, {"2893", "3107"}, {{1443, 2893}}},
+      {5, 1.0, {}, {}},                                  // a connection that is not drawn: no chain
   };
   for (const Caso& c : casos) {
     auto e = ComVigaApoiada(c.k, c.s, "0");
     e->DesenhaVigasApoiadas(0.0, 5000.0);
-    EXPECT_EQ(TextosDaCadeia(*e), c.cadeia) << c.k << " " << c.s;
+    const std::vector<std::string> cadeia = TextosDaCadeia(*e);
+    EXPECT_EQ(cadeia, c.cadeia) << c.k << " " << c.s;
+    // The chain closes on the beam's true length.
+    int soma = 0;
+    for (const std::string& t : cadeia) soma += std::stoi(t);
+    if (!cadeia.empty()) EXPECT_EQ(soma, 6000) << c.k << " " << c.s;
     EXPECT_EQ(e->Posicoes, c.posicoes) << c.k << " " << c.s;
   }
 }
@@ -479,7 +470,7 @@ TEST_F(AcVigasApoiadasTest, NoneOrUnknownValues) {
   const int antes = nenhuma->Desenho->ObjectCount();
   nenhuma->DesenhaVigasApoiadas(0.0, 5000.0);
   EXPECT_EQ(nenhuma->Desenho->ObjectCount(), antes);
-  EXPECT_EQ(nenhuma->Posicoes.Count(), 0);
+  EXPECT_TRUE(nenhuma->Posicoes.empty());
 
   for (const auto& [chave, valor] : std::vector<std::pair<std::string, std::string>>{
            {"Vg_Quantidade", ""}, {"Vg_Quantidade", "1.0"}, {"Vg_0Cant", ""}, {"Vg_0Num", "x"}, {"Vg_0Num", "201"},

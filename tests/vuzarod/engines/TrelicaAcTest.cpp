@@ -136,9 +136,11 @@ TEST(ApoiosTrelica, TitleSupportFamiliesAndBoltCallouts) {
   EXPECT_EQ(ac::FamiliaDoApoio(2, "Ap_tipo_perfil"), kVS);
   for (int codigo : {3, -1}) EXPECT_THROW(ac::FamiliaDoApoio(codigo, "Ap_e_tipo_perfil"), ac::ErroDeConversao);
 
-  // Each angle of a pair carries its own row; a plate carries one.
-  EXPECT_EQ(ac::ChamadaDosParafusos(3, true, 17.5), "6 paraf. \u00f817.5");
-  EXPECT_EQ(ac::ChamadaDosParafusos(4, false, 22.0), "4 paraf. \u00f822");
+  // Each angle of a pair carries its own row; a plate carries one. The bolt's own diameter to the
+  // hundredth (a 3/4" bolt is 19.05, never "19.1"), its hole on a line of its own.
+  EXPECT_EQ(ac::ChamadaDosParafusos(3, true, 16.0), "6 paraf. \u00f816");
+  EXPECT_EQ(ac::ChamadaDosParafusos(4, false, 19.05F), "4 paraf. \u00f819.05");
+  EXPECT_EQ(ac::ChamadaDosFuros(19.05F + 1.5F), "furos \u00f820.55");
 }
 
 // The dimensions as (name, from, to) along the axis, and what each measures.

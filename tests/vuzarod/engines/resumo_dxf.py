@@ -36,7 +36,10 @@ hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores 
 values (a copy in the output folder), as a user who typed them.
 
 A composite-beam sheet ("ac:") with a truss elevation is also read for its web: every web member's
-end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends.
+end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
+composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
+than its texts). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+(the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
 import math
@@ -217,11 +220,12 @@ INTEIRO = re.compile(r"^\d+$")
 DERIVA = 0.5 + 1e-6  # mm: the most a position read off a chain may stray from where it is drawn
 
 
-def cadeias_que_nao_fecham(doc, larguras):
+def cadeias_que_nao_fecham(doc, larguras, deriva=True):
     """The chains of dimensions that a shop would drill wrongly by: on one dimension line, spans in whole
     millimetres each beginning where the one before it ends. The running sum of the texts must stay within
-    half a millimetre of the position it reads from the chain's left (lower) end, and the texts must add up
-    to an overall dimension over the chain's ends on a parallel line."""
+    half a millimetre of the position it reads from the chain's left (lower) end (with `deriva`: where
+    texts are drawn to scale), and the texts must add up to an overall dimension over the chain's ends on
+    a parallel line."""
     vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
     mesma_linha = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9 and abs(o["linha"] - c["linha"]) < NA_LINHA
     paralela = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
@@ -244,7 +248,7 @@ def cadeias_que_nao_fecham(doc, larguras):
         inicio, fim = cadeia[0]["vao"][0], cadeia[-1]["vao"][1]
         textos = [int(o["texto"]) for o in cadeia]
         soma = 0
-        for o, t in zip(cadeia, textos):
+        for o, t in zip(cadeia if deriva else [], textos):
             soma += t
             if abs(soma - (o["vao"][1] - inicio)) > DERIVA:
                 achados.append("chain %s (%.1f to %.1f): %d reads the position %.2f" % (
@@ -372,6 +376,30 @@ def nos_fora_dos_banzos(doc):
     return falhas
 
 
+def mesmas_cotas_sem_compressao(comando, dxf, opcoes, nome, larguras):
+    """A composite-beam sheet drawn with its span compressed writes the texts of the same sheet drawn at
+    full length: the same dimension texts (each the true length of what it dimensions), in the same
+    order along each dimension line."""
+    i = comando.index("--det-config")
+    configuracao = projeto_mudado(comando[i + 1], {"Limite": "0"}, os.path.join(opcoes["--out"], nome + ".inteira.txt"))
+    inteira = os.path.join(opcoes["--out"], nome + ".inteira.dxf")
+    outro = comando[:i + 1] + [configuracao] + comando[i + 2:]
+    outro[outro.index("--dxf") + 1] = inteira
+    feito = subprocess.run(outro, capture_output=True, text=True)
+    if feito.returncode != 0:
+        return ["the full-length sheet: exit %d\n%s" % (feito.returncode, feito.stderr)]
+    def textos(arquivo):
+        vaos = vaos_de_cota(ezdxf.readfile(arquivo), larguras)
+        return sorted(c["texto"] for c in vaos)
+    comprimida, cheia = textos(dxf), textos(inteira)
+    if comprimida == cheia:
+        return []
+    so_comprimida = sorted(set(comprimida) - set(cheia))
+    so_cheia = sorted(set(cheia) - set(comprimida))
+    return ["the compressed sheet's dimension texts differ from the full-length sheet's: %s only compressed, %s only "
+            "at full length" % (so_comprimida, so_cheia)]
+
+
 def projeto_mudado(origem, mudancas, destino):
     """A copy of the project at `destino` with the keys of `mudancas` set to their values; a key the
     project does not hold is an error of the case."""
@@ -460,9 +488,9 @@ def confere(dxf, opcoes, atualizar, extras):
         textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
-        # The connection sheets; a purlin sheet and a composite-beam elevation write true lengths over
-        # spans drawn to another scale.
-        cadeias = [] if extras.get("ac") or extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"])
+        # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
+        # so does a composite-beam elevation of a compressed span: there the texts must add up.
+        cadeias = [] if extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac"))
         auditor = doc.audit()
         if auditor.has_errors:
             falhas.append("%s: ezdxf audit: %s" % (nome, [e.message for e in auditor.errors]))
@@ -589,6 +617,8 @@ def corrida(args):
             arquivos = [dxf]
         for arquivo in arquivos:
             falhas += confere(arquivo, opcoes, atualizar, extras)
+        if "inteira" in extras:
+            falhas += [nome + ": " + f for f in mesmas_cotas_sem_compressao(comando, dxf, opcoes, nome, opcoes["larguras"])]
     for f in falhas:
         print("FAIL", f)
     print("%d cases, %d failures" % (len(casos), len(falhas)))
