@@ -302,8 +302,10 @@ void CAcVuzarodmento::Vuzarodr() {
 void CAcVuzarodmento::DesenhaTrelica() {
   LeBarrasTrelica();
   GeometriaTrelica();
-  // Every truss view reads the one set-up of the drawn truss and its supports.
+  // Every truss view reads the one set-up of the drawn truss and its supports, and the members'
+  // bill lines the lengths it draws.
   PreparaArranjoTrelica();
+  MaterialDasBarrasDaTrelica();
   constexpr double kAcimaDaTrelica = 5000.0, kElevacaoInferior = 1500.0;
   const double origens[2] = {altura_trelica + kAcimaDaTrelica, kElevacaoInferior};
   for (double y : origens) DesenhaDiagonais(0.0, y);

@@ -200,16 +200,18 @@ void CAcVuzarodmento::DesenhaVistaGeral(double x, double y) {
 
   TituloDaViga(v);
 
-  // The beam's line of the bill of materials; "pesototal" is the weight per metre.
-  const double vaoEmMetros = ac::Real(Parametros, "Edit1->Vao");
+  // The beam's line of the bill of materials: the beam as cut, its length between its end
+  // set-backs (the span less both ends' losses, the overall length the elevation writes), and
+  // "pesototal" the mass per metre as given (a W 310 x 32.7 weighs 32.7 kg/m); a list without it
+  // weighs nothing.
+  constexpr double kMmPorMetro = 1000.0;
   LMaterial viga;
   viga.quant = 1;
   viga.perfil = v.perfil;
   viga.descricao = v.nome;
-  viga.compr = 1000.0 * vaoEmMetros;
-  // The mass per metre as given (a W 310 x 32.7 weighs 32.7 kg/m); a list without it weighs nothing.
+  viga.compr = v.comprimentos.comprimentoTotal;
   const bool semMassa = Parametros.Values("pesototal").empty();
-  viga.peso = semMassa ? 0.0 : vaoEmMetros * ac::Real(Parametros, "pesototal");
+  viga.peso = semMassa ? 0.0 : viga.compr / kMmPorMetro * ac::Real(Parametros, "pesototal");
   viga.principal = true;
   Materiais.push_back(std::move(viga));
 

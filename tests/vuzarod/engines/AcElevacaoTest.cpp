@@ -351,9 +351,10 @@ TEST_F(AcVistas, GeneralViewBillLineAndSpan) {
     const char* pesototal;
     double peso;
   };
-  // The mass per metre as given: 6.5 m of 45.5 kg/m weigh 295.75 kg (read as a whole number it
-  // weighed 0); a list without it weighs nothing.
-  for (const Caso& c : {Caso{"45", 6.5F * 45.0}, Caso{"45.5", 295.75}, Caso{"", 0.0}}) {
+  // The beam as cut: the 6500 span less both ends' losses, 20.35 at each column web (the end
+  // offsets below), 6459.3 mm; and the mass per metre as given: 6.4593 m of 45.5 kg/m weigh
+  // 293.898 kg (read as a whole number it weighed 0); a list without it weighs nothing.
+  for (const Caso& c : {Caso{"45", 6.4593 * 45.0}, Caso{"45.5", 293.89815}, Caso{"", 0.0}}) {
     CAcVuzarodmento e;
     e.Parametros = Viga();
     e.Parametros.SetValue("Edit1->Vao", "6.5");
@@ -368,8 +369,8 @@ TEST_F(AcVistas, GeneralViewBillLineAndSpan) {
     const CAcVuzarodmento::LMaterial& viga = e.Materiais.front();
     EXPECT_EQ(viga.perfil, "W 410 x 60");
     EXPECT_EQ(viga.descricao, "V1");
-    EXPECT_NEAR(viga.compr, 6500.0, 1e-3);
-    EXPECT_NEAR(viga.peso, c.peso, 1e-9) << c.pesototal;
+    EXPECT_NEAR(viga.compr, 6500.0 - 2 * 20.35, 1e-3);
+    EXPECT_NEAR(viga.peso, c.peso, 1e-3) << c.pesototal;
     EXPECT_TRUE(viga.principal);
     EXPECT_TRUE(teste::TemTexto(e, "W 610 x 101"));
     EXPECT_TRUE(teste::TemTexto(e, "PILAR DE APOIO"));
