@@ -18,6 +18,7 @@
 #include "FixturasDeDesenho.h"
 #include "platform/text/NumberText.h"
 #include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 
@@ -262,6 +263,34 @@ TEST_F(AcListaDeMaterial, SolidWebBillReadsTheSheetsGeometry) {
     EXPECT_EQ(parafusos[0]->quant, std::to_string(Q * porViga));
     EXPECT_EQ(parafusos[0]->compr, "");
   }
+}
+
+// A span compressed to fit: ac_vao_comprimido_chapa_viga, 12500 drawn at 9000 / 12500 = 0.72
+// ("Limite_max" 9000), plates at both ends, three beams of W 460 x 52 given 52 kg/m. The end losses
+// are drawn at true size, so the drawn beam is 12500 (1 - 0.72) = 3500 short of the beam as cut;
+// the bill lists the beam as cut, the length the elevation's overall dimension writes:
+// 12500 - 220.1 = 12279.9 ("12280"; the bill had the span 12500), 3 x 12.2799 x 52 = 1915.66 kg.
+TEST_F(AcListaDeMaterial, ACompressedSpanIsBilledAsCut) {
+  CAcVuzarodmento e;
+  Desenha(e, "ac_vao_comprimido_chapa_viga.txt", "ac_det_config_chapa0_comprimido.txt", {});
+  const Lista lista = LeLista(e);
+  EXPECT_EQ(lista.titulo, "LISTA DE MATERIAL - VM-3  (3x)");
+  const LinhaDaLista* viga = lista.Linha("VM-3");
+  ASSERT_TRUE(viga);
+  const double d = 450;
+  const double desenhado = MaisLongaHorizontal(e, kEixoDaElevacao - d / 2 - 1, kEixoDaElevacao + d / 2 + 1);
+  const double real = desenhado + 12500 * (1 - 0.72);
+  EXPECT_NEAR(real, 12279.9, 0.01);
+  // The overall dimension under the drawn beam writes the beam as cut; the bill reads the same.
+  int cotas = 0;
+  for (const vxDbDimension* c : teste::ObjetosDesenhados<vxDbDimension>(e, "vxDbAlignedDimension")) {
+    if (c->textOverride == viga->compr) ++cotas;
+  }
+  EXPECT_EQ(cotas, 1);
+  EXPECT_EQ(viga->compr, text::FormatFloat(real, "#."));
+  EXPECT_EQ(viga->quant, "3");
+  EXPECT_NEAR(Numero(viga->peso), 3 * real / 1000 * 52, 0.01);
+  EXPECT_EQ(viga->peso, "1915.66");
 }
 
 // Two truss sheets, two beams each, 12000 span in 6 panels, 0.6 deep; top chord 2L 76.2 x 6.35
