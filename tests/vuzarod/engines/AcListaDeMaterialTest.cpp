@@ -190,21 +190,36 @@ class AcListaDeMaterial : public teste::EnsaioDeVigaMista {};
 // before the beam's end to the right one's 293.8 past it, so the beam is drawn 7300 - 396.45 =
 // 6903.55 ("6904"; the bill had 7300); 2 x 6.90355 x 32.7 = 451.49 kg. Plates 181 x 376 x 8: 0.181 x 0.376 x 0.008 x 7850 = 4.2739 kg,
 // 8.55 for two; 251 x 213 x 9.5: 3.98699 kg, 7.97 for two. Bolts 2 x (3 + 2) = 10.
+// ac_pilar_alma_soldada_pendurada: folded angles 80 x 4.75 at column webs, one description, the legs
+// on the web welded ("parafusada" "0"), two holes of 17.5 (bolts 16, A307) a row at 40 + 75 + 40 =
+// 155: the beam drawn 7300 - 2 x 10.75 = 7278.5, 2 x 7.2785 x 32.7 = 476.01 kg; each angle
+// 4.75 (160 - 4.75) = 737.44 mm2, 737.44e-6 x 0.155 x 7850 = 0.8973 kg, eight 7.18 kg; no bolt in
+// the welded legs, two in each outstanding leg: 2 x 2 x (2 + 2) = 16 (the bill already had 16).
 // The studs, as drawn: shank 19 across up to 0.75 x 105 + 5 = 83.75, head 44 across over 21.25:
 // pi/4 (19^2 x 83.75 + 44^2 x 21.25) = 56056.9 mm3, 0.440046 kg; 48 of them 21.12 kg (the bill had 0).
 TEST_F(AcListaDeMaterial, SolidWebBillReadsTheSheetsGeometry) {
+  struct Cantoneira {
+    double aba = 0, espessura = 0, comprimento = 0;
+  };
   struct Caso {
     const char* projeto;
     const char* configuracao;
     bool cantoneiras;  // both ends
+    bool unica;        // one description: one end view for both ends
     double comprimento, pesoDaViga;
     std::vector<std::pair<std::string, std::string>> apoios;  // designation, weight
+    Cantoneira cantoneira;
+    double diametro;  // bolt
+    const char* grau;
     int parafusos;
   };
   const Caso casos[] = {
-      {"ac_apoios_separados.txt", "ac_det_config.txt", true, 7277.6, 475.96, {{"L 75 x 75 x 6.35", "12.03"}}, 36},
-      {"ac_chapas_viga_e_mesa.txt", "ac_det_config_chapa_2.txt", false, 6903.55, 451.49,
-       {{"CH 181 x 376 x 8", "8.55"}, {"CH 251 x 213 x 9.5", "7.97"}}, 10},
+      {"ac_apoios_separados.txt", "ac_det_config.txt", true, false, 7277.6, 475.96, {{"L 75 x 75 x 6.35", "12.03"}},
+       {75, 6.35, 210}, 19.05, "Parafusos: A325", 36},
+      {"ac_chapas_viga_e_mesa.txt", "ac_det_config_chapa_2.txt", false, false, 6903.55, 451.49,
+       {{"CH 181 x 376 x 8", "8.55"}, {"CH 251 x 213 x 9.5", "7.97"}}, {}, 19.05, "Parafusos: A325", 10},
+      {"ac_pilar_alma_cantoneira_dobrada_soldada.txt", "ac_det_config_soldada_pendurada.txt", true, true, 7278.5,
+       476.01, {{"L 80 x 80 x 4.75", "7.18"}}, {80, 4.75, 155}, 16, "Parafusos: A307", 16},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.projeto);
@@ -246,19 +261,22 @@ TEST_F(AcListaDeMaterial, SolidWebBillReadsTheSheetsGeometry) {
       EXPECT_EQ(apoios[i]->peso, c.apoios[i].second);
     }
     if (c.cantoneiras) {
+      const Cantoneira& a = c.cantoneira;
       const double La = ComprimentoDasCantoneirasNoDetalhe(e);
-      EXPECT_NEAR(La, 210, 1e-3);
+      EXPECT_NEAR(La, a.comprimento, 1e-3);
       EXPECT_EQ(apoios[0]->quant, "8");
       EXPECT_EQ(apoios[0]->compr, text::FormatFloat(La, "#."));
-      EXPECT_NEAR(Numero(apoios[0]->peso), 8 * 6.35 * (2 * 75 - 6.35) * 1e-6 * La / 1000 * kAco, 0.006);
+      EXPECT_NEAR(Numero(apoios[0]->peso), 8 * a.espessura * (2 * a.aba - a.espessura) * 1e-6 * La / 1000 * kAco,
+                  0.006);
     }
 
-    // The bolts drawn: at each angle end through the web and in the end view's outstanding legs,
-    // at a plate the row through the web.
-    const ParafusosDesenhados p = ContaParafusos(e, (19.05 + 1.5) / 2, L);
-    const int porViga = c.cantoneiras ? p.almaE + p.vistaE + p.almaD + p.vistaD : p.almaE + p.almaD;
+    // The bolts drawn: at each angle end through the web and in the end view's outstanding legs
+    // (one view standing for both ends with one description), at a plate the row through the web.
+    const ParafusosDesenhados p = ContaParafusos(e, (c.diametro + 1.5) / 2, L);
+    const int vistas = c.unica ? 2 * p.vistaE : p.vistaE + p.vistaD;
+    const int porViga = c.cantoneiras ? p.almaE + p.almaD + vistas : p.almaE + p.almaD;
     EXPECT_EQ(Q * porViga, c.parafusos);
-    const auto parafusos = lista.Todas("Parafusos: A325");
+    const auto parafusos = lista.Todas(c.grau);
     ASSERT_EQ(parafusos.size(), 1U);
     EXPECT_EQ(parafusos[0]->quant, std::to_string(Q * porViga));
     EXPECT_EQ(parafusos[0]->compr, "");
