@@ -91,6 +91,7 @@ constexpr LimiteDoParametro kLimitesDaViga[] = {
     {"Conec->tf", Faixa::Positiva},
     {"Conec->tw", Faixa::Positiva},
     {"Conec->Lcs", Faixa::Positiva},
+    {"pesototal", Faixa::NaoNegativa},  // kg/m; 0 or none: the beam weighed by its drawn section
 };
 // The keys of a support, after its prefix ("Ap_", or "Ap_e_" and "Ap_d_" for distinct ends).
 constexpr std::string_view kMedidasDoApoio[] = {"bw", "bfc", "tw", "tfc", "bft", "tft", "sp_esp", "diam_parafuso",

@@ -105,6 +105,11 @@ FormaDoStud FormaDoStudBolt(double diametro, double altura);
 // The mass of one such stud (kg): shank and head as cylinders of steel, 7850 kg/m3.
 double MassaDoStudBolt(double diametro, double altura);
 
+// The mass per metre of the solid-web beam (kg/m): "pesototal" as given when above zero, else
+// that of the section the sheet draws (its area in mm2, steel 7850 kg/m3); none when neither is
+// there (no "pesototal" and a section of no area).
+std::optional<double> MassaPorMetroDaViga(const vcl::TStrings& parametros, double areaDaSecao);
+
 // Whether the legs of a support's angles on the beam web (or the chord) are bolted: det_config
 // "parafusada" exactly "1", as the connection drawings read it; otherwise they are welded.
 bool AbasNaAlmaParafusadas(const vcl::TStrings& configuracao);
@@ -488,6 +493,7 @@ class CAcVuzarodmento : public CVuzarodmento {
     double compr = 0.0;     // mm; second key of the merge
     double peso = 0.0;      // kg for one beam
     bool principal = false; // moved to the top of the table
+    bool semPeso = false;   // the weight is not known: its cell stays empty
   };
 
   CAcVuzarodmento();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/text/NumberText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
@@ -59,6 +60,14 @@ double MassaDoStudBolt(double diametro, double altura) {
   const auto cilindro = [](double d, double h) { return std::numbers::pi / 4.0 * d * d * std::max(h, 0.0); };
   const double volume = cilindro(diametro, f.alturaDoFuste) + cilindro(f.larguraDaCabeca, f.alturaDaCabeca);  // mm3
   return volume * kMmParaM * kMmParaM * kMmParaM * kDensidadeDoAco;
+}
+
+std::optional<double> MassaPorMetroDaViga(const vcl::TStrings& parametros, double areaDaSecao) {
+  const double dada = Real(parametros, "pesototal");  // kg/m
+  if (dada > 0.0) return dada;
+  const double daSecao = areaDaSecao * kMmParaM * kMmParaM * kDensidadeDoAco;  // mm2 -> m2, kg/m
+  if (daSecao > 0.0) return daSecao;
+  return std::nullopt;
 }
 
 bool AbasNaAlmaParafusadas(const vcl::TStrings& configuracao) {
@@ -118,6 +127,7 @@ void CAcVuzarodmento::JuntaLinhasIguais(std::list<LMaterial>& linhas) {
          proxima = linhas.erase(proxima)) {
       i->quant += proxima->quant;
       i->peso += proxima->peso;  // the merged line weighs all its pieces
+      i->semPeso = i->semPeso || proxima->semPeso;
     }
   }
 }
@@ -178,7 +188,7 @@ void CAcVuzarodmento::DesenhaListaMaterial(bool principaisPrimeiro, const char* 
   const int32_t Q = ac::RealTruncado(Parametros, "Quantidade");
   const auto quantidadeEPeso = [Q, formatoDoPeso](const LMaterial& m) {
     return std::array<std::string, 2>{ac::MultiplicaQuantidade(std::to_string(m.quant), Q),
-                                      text::FormatFloat(Q * m.peso, formatoDoPeso)};
+                                      m.semPeso ? std::string() : text::FormatFloat(Q * m.peso, formatoDoPeso)};
   };
 
   JuntaLinhasIguais(Materiais);

@@ -249,6 +249,8 @@ TEST_F(AcTest, SizesAndCountsOfNothingAndSpansBeyondAnyBeamEndTheDrawing) {
       {"Ap_tw", "-9", "'-9' is not above zero (Ap_tw)"},
       {"Ap_num_parafuso", "-3", "'-3' is not above zero (Ap_num_parafuso)"},
       {"Ap_e_bfc", "-150", "'-150' is not above zero (Ap_e_bfc)"},
+      {"pesototal", "-32.7", "'-32.7' is not above zero (pesototal)"},  // a mass per metre of less than nothing
+      {"pesototal", "0", ""},  // none given: the beam is weighed by its drawn section
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.chave) + "=" + caso.valor);
@@ -498,6 +500,18 @@ TEST_F(AcTest, TableOfTheBillOfMaterials) {
   ASSERT_EQ(celulas.size(), 11u);
   EXPECT_EQ(celulas[7]->contents, "0");
   EXPECT_EQ(celulas[10]->contents, "0");
+
+  // A beam of no known mass (no "pesototal", a section drawn with no outline): its weight cell is
+  // left empty, not "0", also when merged with a line of the same beam.
+  CAcVuzarodmento semMassa;
+  semMassa.Parametros = {"Quantidade=2", "Nome=V1"};
+  semMassa.Materiais = {{1, "CVS 450 x 60", "V1", 6459, 0, true, true}, {1, "CVS 450 x 60", "V1", 6459, 0, true}};
+  semMassa.ListaMaterial();
+  const auto linha = teste::ObjetosDoModelo<vxDbMText>(semMassa, "vxDbMText");
+  ASSERT_EQ(linha.size(), 11u);
+  EXPECT_EQ(linha[7]->contents, "4");
+  EXPECT_EQ(linha[9]->contents, "6459");
+  EXPECT_EQ(linha[10]->contents, "");
 }
 
 TEST_F(AcTest, AFailedRunSavesNothing) {
