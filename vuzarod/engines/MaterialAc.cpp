@@ -110,6 +110,9 @@ void CAcVuzarodmento::AdicionaParafusos() {
     // The bill prints the diameter as the drawing marks it, to the hundredth of a millimetre.
     m.perfil = "Paraf. " + p.classe + " \u00D8" + text::FormatFloat(p.diametro, "0.##");
     m.descricao = "Parafusos: " + p.classe;
+    // A bolt's mass is in its length, which the sheet does not give: the cell stays empty rather
+    // than weighing the bolts nothing.
+    m.semPeso = true;
     Materiais.push_back(std::move(m));
   };
   if (esquerdo.diametro == direito.diametro && esquerdo.classe == direito.classe) {

@@ -280,6 +280,7 @@ TEST_F(AcListaDeMaterial, SolidWebBillReadsTheSheetsGeometry) {
     ASSERT_EQ(parafusos.size(), 1U);
     EXPECT_EQ(parafusos[0]->quant, std::to_string(Q * porViga));
     EXPECT_EQ(parafusos[0]->compr, "");
+    EXPECT_EQ(parafusos[0]->peso, "");  // a bolt's length is not drawn: no weight, not "0"
   }
 }
 
@@ -471,6 +472,7 @@ TEST_F(AcListaDeMaterial, TrussBillReadsTheSheetsGeometry) {
       const LinhaDaLista* l = lista.Linha(descricao);
       ASSERT_TRUE(l) << descricao;
       EXPECT_EQ(l->quant, std::to_string(n)) << descricao;
+      EXPECT_EQ(l->peso, "") << descricao;  // a bolt's length is not drawn: no weight, not "0"
     }
   }
 }
