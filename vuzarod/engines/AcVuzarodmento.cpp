@@ -92,6 +92,7 @@ constexpr LimiteDoParametro kLimitesDaViga[] = {
     {"Conec->tf", Faixa::Positiva},
     {"Conec->tw", Faixa::Positiva},
     {"Conec->Lcs", Faixa::Positiva},
+    {"pesototal", Faixa::NaoNegativa},  // kg/m; 0 or none: the beam weighed by its drawn section
 };
 // The keys of a support, after its prefix ("Ap_", or "Ap_e_" and "Ap_d_" for distinct ends).
 constexpr std::string_view kMedidasDoApoio[] = {"bw", "bfc", "tw", "tfc", "bft", "tft", "sp_esp", "diam_parafuso",
@@ -304,8 +305,10 @@ void CAcVuzarodmento::Vuzarodr() {
 void CAcVuzarodmento::DesenhaTrelica() {
   LeBarrasTrelica();
   GeometriaTrelica();
-  // Every truss view reads the one set-up of the drawn truss and its supports.
+  // Every truss view reads the one set-up of the drawn truss and its supports, and the members'
+  // bill lines the lengths it draws.
   PreparaArranjoTrelica();
+  MaterialDasBarrasDaTrelica();
   constexpr double kAcimaDaTrelica = 5000.0, kElevacaoInferior = 1500.0;
   const double origens[2] = {altura_trelica + kAcimaDaTrelica, kElevacaoInferior};
   for (double y : origens) DesenhaDiagonais(0.0, y);

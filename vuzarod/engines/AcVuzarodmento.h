@@ -94,6 +94,38 @@ std::string MultiplicaQuantidade(std::string_view quantidade, int fator);
 // negative) cannot be built, so the drawing ends with ErroDeConversao naming the key.
 double EspessuraDaChapaDeApoio(const vcl::TStrings& lista, const std::string& prefixo);
 
+// ---- what the sheet draws and the bill of materials lists alike ----
+
+// A stud bolt of diameter D and height H as the sheets draw it (mm): the shank, D wide, up to
+// 0.75 H + 5, and the head, 2 D + 6 wide, from there to H.
+struct FormaDoStud {
+  double alturaDoFuste = 0.0, larguraDaCabeca = 0.0, alturaDaCabeca = 0.0;
+};
+FormaDoStud FormaDoStudBolt(double diametro, double altura);
+// The mass of one such stud (kg): shank and head as cylinders of steel, 7850 kg/m3.
+double MassaDoStudBolt(double diametro, double altura);
+
+// The mass per metre of the solid-web beam (kg/m): "pesototal" as given when above zero, else
+// that of the section the sheet draws (its area in mm2, steel 7850 kg/m3); none when neither is
+// there (no "pesototal" and a section of no area).
+std::optional<double> MassaPorMetroDaViga(const vcl::TStrings& parametros, double areaDaSecao);
+
+// Whether the legs of a support's angles on the beam web (or the chord) are bolted: det_config
+// "parafusada" exactly "1", as the connection drawings read it; otherwise they are welded.
+bool AbasNaAlmaParafusadas(const vcl::TStrings& configuracao);
+// The bolts of one support connection with n holes in its row, as the sheet draws them: a plate's
+// row through the beam web, n; a pair of angles, n in each outstanding leg against the support and,
+// with the legs on the web bolted, n more through both legs and the web between them.
+int32_t ParafusosDaLigacao(bool cantoneiras, bool abasNaAlmaParafusadas, int32_t n);
+
+// The bottom chord of a truss Lt long in q panels (mm): it runs m past its first and last bottom
+// nodes, which stand half a panel inside the truss's ends. Its start from the truss's left end and
+// its length L (q - 1)/q + 2 m.
+struct BanzoInferiorDaTrelica {
+  double inicio = 0.0, comprimento = 0.0;
+};
+BanzoInferiorDaTrelica BanzoInferior(double Lt, double q, double m);
+
 
 // ---- truss cross-section: the chords' dimensions ----
 
@@ -426,13 +458,15 @@ struct DadosApoio {
 
 // The working values of the truss elevation, read once from the parameter list P and the settings
 // C: the truss is drawn from x0 to x0 + comprimento_trelica, the connector run starts
-// inicio_conectores past x0 and is comprimento_conectores long.
+// inicio_conectores past x0 and is comprimento_conectores long. The truss's true length is
+// comprimento_real_trelica: the span, not compressed, less both ends' allowances.
 struct ArranjoDaTrelica {
   int32_t quantidade = 0;
   double afst_sup = 0.0;
   bool apoios_distintos = true;
   double vao = 0.0;
   double comprimento_trelica = 0.0, comprimento_conectores = 0.0, inicio_conectores = 0.0;
+  double comprimento_real_trelica = 0.0;
   std::string nome;
   double folga_p = 0.0, folgaf1 = 0.0, folgaf2 = 0.0;
   int32_t single_plate = 0;
@@ -460,6 +494,7 @@ class CAcVuzarodmento : public CVuzarodmento {
     double compr = 0.0;     // mm; second key of the merge
     double peso = 0.0;      // kg for one beam
     bool principal = false; // moved to the top of the table
+    bool semPeso = false;   // the weight is not known: its cell stays empty
   };
 
   CAcVuzarodmento();
@@ -525,7 +560,7 @@ class CAcVuzarodmento : public CVuzarodmento {
   // ---- bill of materials ----
   void AdicionaParafusos();
   void ListaMaterial();
-  void ListaMaterialTrelica();  // per beam, weights "0.#", in the order the lines were made
+  void ListaMaterialTrelica();  // weights "0.#", in the order the lines were made
   static void JuntaLinhasIguais(std::list<LMaterial>& linhas);
   static void PrincipaisPrimeiro(std::list<LMaterial>& linhas);
   static double PesoChapa(double a, double b, double c);
@@ -638,6 +673,9 @@ class CAcVuzarodmento : public CVuzarodmento {
   enum IndiceDeBarra : int { kBanzoSuperior = 0, kBanzoInferior = 1, kDiagonal = 2 };
   void LeBarrasTrelica();
   void GeometriaTrelica();
+  // The members' bill lines, after the set-up of the drawn truss (PreparaArranjoTrelica): each
+  // member at the length of the panels the elevation draws.
+  void MaterialDasBarrasDaTrelica();
   bool TrelicaComMontantes() const;  // "Modelo" above "1" byte-wise ("2", "3", "10")
   // The truss model's views, in their order.
   void DesenhaTrelica();
@@ -668,6 +706,8 @@ class CAcVuzarodmento : public CVuzarodmento {
   // The connector weight the caller gives for the run, spread over the beam's own count when
   // "mod_conectores" is not "0"; a count of 0 to spread over ends the drawing.
   double PesoDosConectores() const;
+  // The studs of the beam ("nconectores"), each by its own volume (ac::MassaDoStudBolt).
+  double PesoDosStuds() const;
 
   // ---- truss model: the web and the bottom chord in elevation ----
   // The panels of one elevation at (x0, y0), y0 the top chord's axis (mm): the span S, the drawn
@@ -680,6 +720,8 @@ class CAcVuzarodmento : public CVuzarodmento {
     double Yt = 0.0, Yb = 0.0, Yc = 0.0;
   };
   PainelDaTrelica Painel(double x0, double y0) const;
+  // The same panels over the truss's true length (the span not compressed), as the bill reads them.
+  PainelDaTrelica PainelReal() const;
   void DesenhaDiagonais(double x0, double y0);
   void DesenhaMontantes(double x0, double y0);
   void DesenhaBanzos(double x0, double y0);
@@ -746,10 +788,9 @@ class CAcVuzarodmento : public CVuzarodmento {
   static LMaterial MaterialChapaDeApoio(double w, double l, double t, bool ambosOsApoios);
  private:
   struct DadosDoConector;
-  // The table "LISTA DE MATERIAL" below and right of the drawing, after merging equal neighbours;
-  // the quantity and weight cells of a line as the model writes them.
-  void DesenhaListaMaterial(bool principaisPrimeiro,
-                            const std::function<std::array<std::string, 2>(const LMaterial&)>& quantidadeEPeso);
+  // The table "LISTA DE MATERIAL" below and right of the drawing, after merging equal neighbours:
+  // the pieces of the order ("Quantidade" beams, marked "(Qx)" in its title), weights in that format.
+  void DesenhaListaMaterial(bool principaisPrimeiro, const char* formatoDoPeso);
   // Loads the member part with a section of that family; PreparaBarra with the family the
   // designation under `chave` is drawn with, and gives the view its orientation asks for.
   void CarregaSecao(const BarraTrelica& b, int familia);

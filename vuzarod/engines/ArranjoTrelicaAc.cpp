@@ -236,6 +236,7 @@ ArranjoDaTrelica MontaArranjoDaTrelica(const vcl::TStrings& P, const vcl::TStrin
     AplicaRegra(d, r.single_plate, r.folga_p, r.folgaf1, r.folgaf2, false);
   }
   r.comprimento_trelica = comprimentoDesenhado - e.folga - d.folga;
+  r.comprimento_real_trelica = r.vao - e.folga - d.folga;
   r.comprimento_conectores = comprimentoDesenhado - e.folga_conectores - d.folga_conectores;
   r.inicio_conectores = inicioNoRecorte ? MesaAlemDaAlma(e) : 0.0;
   return r;

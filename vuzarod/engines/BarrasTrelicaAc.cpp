@@ -36,26 +36,52 @@ std::vector<double> PosicoesDosMontantes(const std::string& modelo, double q, do
   return x;
 }
 
-CAcVuzarodmento::PainelDaTrelica CAcVuzarodmento::Painel(double x0, double y0) const {
-  PainelDaTrelica g;
+namespace ac {
+
+BanzoInferiorDaTrelica BanzoInferior(double Lt, double q, double m) {
+  const double p = Lt / q;
+  BanzoInferiorDaTrelica b;
+  b.inicio = p / 2.0 - m;
+  b.comprimento = (q - 1.0) * p + 2.0 * m;
+  return b;
+}
+
+}  // namespace ac
+
+namespace {
+
+// The panels of a truss `comprimento` long.
+CAcVuzarodmento::PainelDaTrelica PainelDe(const CAcVuzarodmento& e, double x0, double y0, double S,
+                                         double comprimento) {
+  CAcVuzarodmento::PainelDaTrelica g;
   g.x0 = x0;
   g.y0 = y0;
-  g.S = Arranjo.vao * Escala;
-  g.comprimento = Arranjo.comprimento_trelica;
-  g.eE = Arranjo.apoio_e.folga;
-  g.eD = Arranjo.apoio_d.folga;
-  g.n = q_modulos;
+  g.S = S;
+  g.comprimento = comprimento;
+  g.eE = e.Arranjo.apoio_e.folga;
+  g.eD = e.Arranjo.apoio_d.folga;
+  g.n = e.q_modulos;
   g.p = g.comprimento / g.n;
   g.h = g.p / 2.0;
-  g.L = altura_trelica;
-  g.Ht = AlturaBarra(kBanzoSuperior);
-  g.Hb = AlturaBarra(kBanzoInferior);
-  g.ct = CentroBarra(1);
-  g.cb = CentroBarra(0);
+  g.L = e.altura_trelica;
+  g.Ht = e.AlturaBarra(CAcVuzarodmento::kBanzoSuperior);
+  g.Hb = e.AlturaBarra(CAcVuzarodmento::kBanzoInferior);
+  g.ct = e.CentroBarra(1);
+  g.cb = e.CentroBarra(0);
   g.Yt = y0 + g.Ht / 2.0 - g.ct;
   g.Yb = y0 - g.L + g.Ht / 2.0 + g.Hb - g.cb;
   g.Yc = y0 - g.L + g.Ht / 2.0 + g.Hb / 2.0;
   return g;
+}
+
+}  // namespace
+
+CAcVuzarodmento::PainelDaTrelica CAcVuzarodmento::Painel(double x0, double y0) const {
+  return PainelDe(*this, x0, y0, Arranjo.vao * Escala, Arranjo.comprimento_trelica);
+}
+
+CAcVuzarodmento::PainelDaTrelica CAcVuzarodmento::PainelReal() const {
+  return PainelDe(*this, 0.0, 0.0, Arranjo.vao, Arranjo.comprimento_real_trelica);
 }
 
 void CAcVuzarodmento::CarregaSecao(const BarraTrelica& b, int familia) {
@@ -151,10 +177,10 @@ void CAcVuzarodmento::DesenhaMontantes(double x0, double y0) {
 
 void CAcVuzarodmento::DesenhaBanzos(double x0, double y0) {
   const PainelDaTrelica g = Painel(x0, y0);
-  const double h = g.h, p = g.p;
-  const double a = ProlongamentoBanzoInferior();
-  const double xs = x0 + h - a;
-  const double xe = xs + (g.n - 1.0) * p + 2.0 * a;
+  const double h = g.h;
+  const ac::BanzoInferiorDaTrelica banzo = ac::BanzoInferior(g.comprimento, g.n, ProlongamentoBanzoInferior());
+  const double xs = x0 + banzo.inicio;
+  const double xe = xs + banzo.comprimento;
   const int vista = PreparaBarra(banzo_inf, "banzo_inf");
   PerfilA->Desenha(xs, g.Yc, xe, g.Yc, 1, 1, vista, 0, nullptr);
 

@@ -179,25 +179,27 @@ void CAcVuzarodmento::DesenhaLinhaDeConectores(TipoDeConector tipo, double x, do
 }
 
 void CAcVuzarodmento::AdicionaLinhaDosConectores(const DadosDoConector& c, const std::string& perfil) {
-  // The solid-web bill keeps the whole kilograms.
-  const double peso = std::trunc(PesoDosConectores());
   LMaterial linha;
   linha.quant = Dados.nconectores;
   linha.perfil = perfil;
   linha.descricao = "Conectores";
-  linha.compr = c.tipo == kConectorStudBolt ? c.H : ac::RealEstrito(Parametros, "Conec->Lcs");
-  linha.peso = peso;
+  if (c.tipo == kConectorStudBolt) {
+    linha.compr = c.H;
+    linha.peso = PesoDosStuds();
+  } else {
+    linha.compr = ac::RealEstrito(Parametros, "Conec->Lcs");
+    linha.peso = std::trunc(PesoDosConectores());  // the channels' weight given, in whole kilograms
+  }
   linha.principal = false;
   Materiais.push_back(std::move(linha));
 }
 
 void CAcVuzarodmento::DesenhaStudBolt(double x, double y, double diametro, double altura, int corDaCamada,
                                       int fechado, int eixo, int /*opcao*/) {
-  constexpr double kFracaoDoFuste = 0.75, kSobraDoFuste = 5.0;  // shank: 0.75 H + 5
-  constexpr double kSobraDaCabeca = 6.0;                        // head: 2 D + 6 wide
   Desenho->AddLayer("STUD-BOLT", corDaCamada, "CONTINUOUS");
   Desenho->SetLayer("STUD-BOLT");
-  const double topoDoFuste = y + kFracaoDoFuste * altura + kSobraDoFuste;
+  const ac::FormaDoStud forma = ac::FormaDoStudBolt(diametro, altura);
+  const double topoDoFuste = y + forma.alturaDoFuste;
   const auto retangulo = [&](double meiaLargura, double y1, double y2) {
     Desenho->BeginPolyline(fechado == 1 ? 1 : 0, 256, 0.0, "BYLAYER");
     Desenho->AddVertex(x - meiaLargura, y1, 0.0);
@@ -207,7 +209,7 @@ void CAcVuzarodmento::DesenhaStudBolt(double x, double y, double diametro, doubl
     Desenho->EndPolyline(0.0);
   };
   retangulo(diametro / 2.0, y, topoDoFuste);
-  retangulo((2.0 * diametro + kSobraDaCabeca) / 2.0, topoDoFuste, y + altura);
+  retangulo(forma.larguraDaCabeca / 2.0, topoDoFuste, y + altura);
   Desenho->SetLayer("EIXO");
   if (eixo == 1) Desenho->AddLine(x, y, x, y + altura, 256, "BYLAYER");
 }

@@ -2,9 +2,11 @@
 // lines of the support connections, and the table "LISTA DE MATERIAL" of the solid-web beam and
 // of the truss.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <numbers>
+#include <optional>
 
 #include "platform/text/NumberText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
@@ -33,20 +35,63 @@ double CAcVuzarodmento::PesoChapa(double a, double b, double c) {
 }
 
 double CAcVuzarodmento::PesoCantoneiras(double a, double b, double c) {
-  // Each angle as two flat legs a x c, and the pair as twice that.
-  constexpr double kAbasPorCantoneira = 2.0, kCantoneirasPorPar = 2.0;
-  return static_cast<float>(kAbasPorCantoneira * a * kMmParaM * c * kMmParaM * kDensidadeDoAco * b * kMmParaM *
-                            kCantoneirasPorPar);
+  // Each angle by its section: two legs a x c that share the corner square c x c, A = c (2a - c)
+  // (the rolled root fillet is not in the profile data); the pair is twice that.
+  constexpr double kCantoneirasPorPar = 2.0;
+  const double area = c * kMmParaM * (2.0 * a - c) * kMmParaM;  // m2
+  return static_cast<float>(kCantoneirasPorPar * area * b * kMmParaM * kDensidadeDoAco);
 }
 
+namespace ac {
+
+FormaDoStud FormaDoStudBolt(double diametro, double altura) {
+  constexpr double kFracaoDoFuste = 0.75, kSobraDoFuste = 5.0;  // shank: 0.75 H + 5
+  constexpr double kSobraDaCabeca = 6.0;                        // head: 2 D + 6 wide
+  FormaDoStud f;
+  f.alturaDoFuste = kFracaoDoFuste * altura + kSobraDoFuste;
+  f.larguraDaCabeca = 2.0 * diametro + kSobraDaCabeca;
+  f.alturaDaCabeca = altura - f.alturaDoFuste;
+  return f;
+}
+
+double MassaDoStudBolt(double diametro, double altura) {
+  // Shank and head as the cylinders the sheet draws, kg.
+  const FormaDoStud f = FormaDoStudBolt(diametro, altura);
+  const auto cilindro = [](double d, double h) { return std::numbers::pi / 4.0 * d * d * std::max(h, 0.0); };
+  const double volume = cilindro(diametro, f.alturaDoFuste) + cilindro(f.larguraDaCabeca, f.alturaDaCabeca);  // mm3
+  return volume * kMmParaM * kMmParaM * kMmParaM * kDensidadeDoAco;
+}
+
+std::optional<double> MassaPorMetroDaViga(const vcl::TStrings& parametros, double areaDaSecao) {
+  const double dada = Real(parametros, "pesototal");  // kg/m
+  if (dada > 0.0) return dada;
+  const double daSecao = areaDaSecao * kMmParaM * kMmParaM * kDensidadeDoAco;  // mm2 -> m2, kg/m
+  if (daSecao > 0.0) return daSecao;
+  return std::nullopt;
+}
+
+bool AbasNaAlmaParafusadas(const vcl::TStrings& configuracao) {
+  return vcl::NameIndexOf(configuracao).Values("parafusada") == "1";
+}
+
+int32_t ParafusosDaLigacao(bool cantoneiras, bool abasNaAlmaParafusadas, int32_t n) {
+  if (!cantoneiras) return n;  // the plate's row through the beam web
+  // A pair of angles: a row in each outstanding leg against the support, and one row through
+  // both legs on the web and the web between them when those legs are bolted (else welded).
+  constexpr int32_t kAbasNoApoio = 2;
+  return kAbasNoApoio * n + (abasNaAlmaParafusadas ? n : 0);
+}
+
+}  // namespace ac
+
 void CAcVuzarodmento::AdicionaParafusos() {
-  const bool parafusada = ac::Real(Configuracao, "parafusada") == 1.0F;
+  const bool abasNaAlma = ac::AbasNaAlmaParafusadas(Configuracao);
   const auto apoio = [&](const std::string& prefixo) {
     ParafusosDoApoio p;
     const int32_t n = ac::ContagemDeParafusos(Parametros, prefixo + "num_parafuso");
     const bool cantoneiras = ac::Real(Parametros, prefixo + "cantoneira_imagem") == 0.0F;
-    // A pair of angles: a row in each angle, and in each outstanding leg too when bolted.
-    p.quantidade = cantoneiras ? (parafusada ? 4 : 2) * n : n;
+    // The bolts the sheet draws at this support.
+    p.quantidade = ac::ParafusosDaLigacao(cantoneiras, abasNaAlma, n);
     p.diametro = ac::Real(Parametros, prefixo + "diam_parafuso");
     const std::string chave = prefixo + "tipo_parafuso";
     const int classe = ac::InteiroEstrito(Parametros, chave);
@@ -65,6 +110,9 @@ void CAcVuzarodmento::AdicionaParafusos() {
     // The bill prints the diameter as the drawing marks it, to the hundredth of a millimetre.
     m.perfil = "Paraf. " + p.classe + " \u00D8" + text::FormatFloat(p.diametro, "0.##");
     m.descricao = "Parafusos: " + p.classe;
+    // A bolt's mass is in its length, which the sheet does not give: the cell stays empty rather
+    // than weighing the bolts nothing.
+    m.semPeso = true;
     Materiais.push_back(std::move(m));
   };
   if (esquerdo.diametro == direito.diametro && esquerdo.classe == direito.classe) {
@@ -82,6 +130,7 @@ void CAcVuzarodmento::JuntaLinhasIguais(std::list<LMaterial>& linhas) {
          proxima = linhas.erase(proxima)) {
       i->quant += proxima->quant;
       i->peso += proxima->peso;  // the merged line weighs all its pieces
+      i->semPeso = i->semPeso || proxima->semPeso;
     }
   }
 }
@@ -121,29 +170,29 @@ constexpr int kCorDoTitulo = 1, kCorDaMoldura = 5, kCorDoCorpo = 255;
 }  // namespace
 
 void CAcVuzarodmento::ListaMaterial() {
-  // The solid-web table lists the pieces of every beam ("Quantidade") and the main ones first.
-  const int32_t Q = ac::RealTruncado(Parametros, "Quantidade");
-  DesenhaListaMaterial(true, [Q](const LMaterial& m) {
-    return std::array<std::string, 2>{ac::MultiplicaQuantidade(std::to_string(m.quant), Q),
-                                      text::FormatFloat(Q * m.peso, "0.##")};
-  });
+  // The solid-web table puts the main pieces first, weights "0.##".
+  DesenhaListaMaterial(true, "0.##");
 }
 
 void CAcVuzarodmento::ListaMaterialTrelica() {
-  // The truss table lists one beam, in the order the lines were made.
-  DesenhaListaMaterial(false, [](const LMaterial& m) {
-    return std::array<std::string, 2>{std::to_string(m.quant), text::FormatFloat(m.peso, "0.#")};
-  });
+  // The truss table keeps the order the lines were made, weights "0.#".
+  DesenhaListaMaterial(false, "0.#");
 }
 
-void CAcVuzarodmento::DesenhaListaMaterial(
-    bool principaisPrimeiro, const std::function<std::array<std::string, 2>(const LMaterial&)>& quantidadeEPeso) {
+void CAcVuzarodmento::DesenhaListaMaterial(bool principaisPrimeiro, const char* formatoDoPeso) {
   CvxDXFExport& modelo = *Desenho->Model();
   modelo.UpdateExtents();
   const auto finito = [](double v) { return std::isfinite(v) ? v : 0.0; };
   const double X0 = finito(modelo.extentsMaximum.x) + kAfastamentoDaLista;
   const double Y0 = finito(modelo.extentsMinimum.y) - kAfastamentoDaLista;
   const std::string nome = vcl::NameIndexOf(Parametros).Values("Nome");
+  // Both tables list the order: every line for the "Quantidade" beams the sheet's titles mark
+  // "(Qx)", and the table's title marks it the same way.
+  const int32_t Q = ac::RealTruncado(Parametros, "Quantidade");
+  const auto quantidadeEPeso = [Q, formatoDoPeso](const LMaterial& m) {
+    return std::array<std::string, 2>{ac::MultiplicaQuantidade(std::to_string(m.quant), Q),
+                                      m.semPeso ? std::string() : text::FormatFloat(Q * m.peso, formatoDoPeso)};
+  };
 
   JuntaLinhasIguais(Materiais);
   if (principaisPrimeiro) PrincipaisPrimeiro(Materiais);
@@ -156,7 +205,7 @@ void CAcVuzarodmento::DesenhaListaMaterial(
     d.AddMText(x, y, t, altura, cor, anexo, 0.0, "STANDARD");
   };
   const double xe = X0 - kMeiaLargura, xd = X0 + kMeiaLargura;
-  texto(X0, Y0, "LISTA DE MATERIAL - " + nome, kAlturaDoTitulo, kCorDoTitulo, 5);
+  texto(X0, Y0, "LISTA DE MATERIAL - " + nome + "  (" + std::to_string(Q) + "x)", kAlturaDoTitulo, kCorDoTitulo, 5);
   linha(xe, Y0 + kMeiaFaixaDoTitulo, xd, Y0 + kMeiaFaixaDoTitulo, kCorDaMoldura);
   linha(xe, Y0 - kMeiaFaixaDoTitulo, xd, Y0 - kMeiaFaixaDoTitulo, kCorDaMoldura);
   linha(xe, Y0 + kMeiaFaixaDoTitulo, xe, Y0 - kMeiaFaixaDoTitulo, kCorDaMoldura);

@@ -185,16 +185,20 @@ void CAcVuzarodmento::GeometriaTrelica() {
   const vcl::TStrings& P = Parametros;
   altura_trelica = ac::Real(P, "Altura_trelica") * kMetro;
   q_modulos = ac::Real(P, "Q_modulos");
-  const double L = ac::Real(P, "Edit1->Vao") * kMetro;
-  const double m = ProlongamentoBanzoInferior();
   if (!(q_modulos >= 1.0)) q_modulos = 1.0;
   // A panel count no truss has would only exhaust the drawing.
   if (q_modulos > kMaximoDePaineis) throw ac::ErroDeConversao::ValorDesconhecido("Q_modulos", vcl::NameIndexOf(P).Values("Q_modulos"));
-  const double q = q_modulos;
-  // Distance between the chord axes, and one diagonal over half a panel.
-  const double h = altura_trelica - AlturaBarra(kBanzoInferior) + CentroBarra(0) - CentroBarra(1);
-  const double c = std::sqrt(h * h + std::pow(L / (2.0 * q), 2.0));
+}
 
+void CAcVuzarodmento::MaterialDasBarrasDaTrelica() {
+  const vcl::TStrings& P = Parametros;
+  // The panels the elevation divides the truss into, over its true length: the top chord between
+  // the truss's ends, the bottom chord past its end nodes, a diagonal from a top node to the next
+  // bottom node and a vertical between the node lines.
+  const PainelDaTrelica g = PainelReal();
+  const double q = g.n;
+  const double h = g.Yt - g.Yb;  // between the node lines
+  const double c = std::hypot(g.h, h);
   const auto linha = [this](const char* descricao, int32_t quant, const char* chave, double compr, double peso) {
     LMaterial l;
     l.descricao = descricao;
@@ -206,8 +210,8 @@ void CAcVuzarodmento::GeometriaTrelica() {
     Materiais.push_back(std::move(l));
   };
   const auto pesoPorMetro = [&P](const std::string& prefixo) { return ac::Real(P, prefixo + "_peso"); };
-  linha("Banzo Superior", 1, "banzo_sup", L, L / kMetro * pesoPorMetro("banzo_sup"));
-  const double comprInferior = L * (q - 1.0) / q + 2.0 * m;
+  linha("Banzo Superior", 1, "banzo_sup", g.comprimento, g.comprimento / kMetro * pesoPorMetro("banzo_sup"));
+  const double comprInferior = ac::BanzoInferior(g.comprimento, q, ProlongamentoBanzoInferior()).comprimento;
   linha("Banzo Inferior", 1, "banzo_inf", comprInferior, comprInferior / kMetro * pesoPorMetro("banzo_inf"));
   const auto diagonais = static_cast<int32_t>(std::trunc(2.0 * q));
   linha("Diagonal", diagonais, "diag", c, c / kMetro * pesoPorMetro("diag") * 2.0 * q);
@@ -329,6 +333,11 @@ double CAcVuzarodmento::PesoDosConectores() const {
   return informado / conectoresDoPeso * Dados.nconectores;
 }
 
+double CAcVuzarodmento::PesoDosStuds() const {
+  // Every stud of the beam by its own volume, of the diameter and height its row is drawn with.
+  return Dados.nconectores * ac::MassaDoStudBolt(ac::Real(Parametros, "Conec->Diam"), ac::Real(Parametros, "Conec->H"));
+}
+
 void CAcVuzarodmento::MaterialConectoresTrelica() {
   const vcl::TStrings& P = Parametros;
   const std::string conector = vcl::NameIndexOf(P).Values("conector");
@@ -339,13 +348,14 @@ void CAcVuzarodmento::MaterialConectoresTrelica() {
   if (eh(kConectorULaminado) || eh(kConectorUFormado)) {
     linha.perfil = ac::PerfilAteLcs(conector);
     linha.compr = ac::RealEstrito(P, "Conec->Lcs");
+    linha.peso = PesoDosConectores();
   } else if (eh(kConectorStudBolt)) {
     linha.perfil = conector;
     linha.compr = ac::Real(P, "Conec->H");
+    linha.peso = PesoDosStuds();
   } else {
     return;
   }
-  linha.peso = PesoDosConectores();
   linha.descricao = "Conectores";
   linha.quant = Dados.nconectores;
   linha.principal = false;

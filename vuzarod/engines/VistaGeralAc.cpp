@@ -75,6 +75,7 @@ void CAcVuzarodmento::DesenhaVistaGeral(double x, double y) {
 
   // The beam and its end cuts.
   CarregaMembro(*PerfilA, v.fam, d, v.bf, v.tf, v.tw, v.bfi, v.tfi);
+  const double areaDaSecao = PerfilA->AreaDaSecao();  // the section as the beam's section view draws it
   vxDbObject* antes = Desenho->LastObject();
   PerfilA->Desenha(x, y, x + Lv, y, kFechada, kFechada, kVistaDeLado, 0, nullptr);
   vxDbObject* depois = Desenho->LastObject();
@@ -200,16 +201,20 @@ void CAcVuzarodmento::DesenhaVistaGeral(double x, double y) {
 
   TituloDaViga(v);
 
-  // The beam's line of the bill of materials; "pesototal" is the weight per metre.
-  const double vaoEmMetros = ac::Real(Parametros, "Edit1->Vao");
+  // The beam's line of the bill of materials: the beam as cut, its length between its end
+  // set-backs (the span less both ends' losses, the overall length the elevation writes), weighed
+  // by "pesototal" the mass per metre as given (a W 310 x 32.7 weighs 32.7 kg/m) or, without it,
+  // by the section the sheet draws; a beam of neither is not weighed: its weight cell stays empty
+  // rather than showing a weight of nothing.
+  constexpr double kMmPorMetro = 1000.0;
   LMaterial viga;
   viga.quant = 1;
   viga.perfil = v.perfil;
   viga.descricao = v.nome;
-  viga.compr = 1000.0 * vaoEmMetros;
-  // The mass per metre as given (a W 310 x 32.7 weighs 32.7 kg/m); a list without it weighs nothing.
-  const bool semMassa = Parametros.Values("pesototal").empty();
-  viga.peso = semMassa ? 0.0 : vaoEmMetros * ac::Real(Parametros, "pesototal");
+  viga.compr = v.comprimentos.comprimentoTotal;
+  const std::optional<double> massa = ac::MassaPorMetroDaViga(Parametros, areaDaSecao);
+  viga.peso = viga.compr / kMmPorMetro * massa.value_or(0.0);
+  viga.semPeso = !massa.has_value();
   viga.principal = true;
   Materiais.push_back(std::move(viga));
 

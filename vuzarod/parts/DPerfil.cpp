@@ -614,6 +614,76 @@ void CDPerfil::DesenhaEixo(double x1, double y1, double x2, double y2) {
   Linha(x1, y1, x2, y2, kCorPorCamada);
 }
 
+namespace {
+
+// Twice the signed area of a loop's chords (positive counter-clockwise), and the arcs' segments:
+// a vertex's bulge b = tan(theta/4) bends the edge to the next vertex into an arc of angle theta,
+// counter-clockwise when b > 0, which adds r^2/2 (theta - sin theta) to the signed area.
+struct AreaDoLaco {
+  double area = 0.0;        // mm2, signed
+  double xc = 0.0, yc = 0.0;  // centroid of the chords
+};
+AreaDoLaco AreaComArcos(const ListaDeVertices& laco) {
+  AreaDoLaco a;
+  double cordas = 0.0, sx = 0.0, sy = 0.0, arcos = 0.0;
+  for (std::size_t i = 0; i < laco.size(); ++i) {
+    const VerticeContorno& p = laco[i];
+    const VerticeContorno& q = laco[(i + 1) % laco.size()];
+    const double cruz = p.x * q.y - q.x * p.y;
+    cordas += cruz;
+    sx += (p.x + q.x) * cruz;
+    sy += (p.y + q.y) * cruz;
+    const double corda = std::hypot(q.x - p.x, q.y - p.y);
+    if (p.bulge == 0.0 || corda == 0.0) continue;
+    const double theta = 4.0 * std::atan(p.bulge);
+    const double raio = corda / (2.0 * std::sin(std::fabs(theta) / 2.0));
+    arcos += raio * raio / 2.0 * (theta - std::sin(theta));
+  }
+  a.area = cordas / 2.0 + arcos;
+  if (cordas != 0.0) {
+    a.xc = sx / (3.0 * cordas);
+    a.yc = sy / (3.0 * cordas);
+  }
+  return a;
+}
+
+// Whether (x, y) lies inside the loop's chords (crossings of a ray towards +x).
+bool DentroDoLaco(const ListaDeVertices& laco, double x, double y) {
+  bool dentro = false;
+  for (std::size_t i = 0, j = laco.size() - 1; i < laco.size(); j = i++) {
+    const VerticeContorno &p = laco[i], &q = laco[j];
+    if ((p.y > y) != (q.y > y) && x < (q.x - p.x) * (y - p.y) / (q.y - p.y) + p.x) dentro = !dentro;
+  }
+  return dentro;
+}
+
+}  // namespace
+
+double CDPerfil::AreaDaSecao() const {
+  std::vector<ListaDeVertices> lacos(1);
+  for (const VerticeContorno& v : ContornoDaFamilia(*this)) {
+    if (v.bulge == kSeparador) {
+      lacos.emplace_back();
+    } else {
+      lacos.back().push_back(v);
+    }
+  }
+  std::vector<AreaDoLaco> areas;
+  for (const ListaDeVertices& laco : lacos) areas.push_back(laco.empty() ? AreaDoLaco{} : AreaComArcos(laco));
+  // The loops side by side add up (the flanges and the web of a welded section); a loop inside a
+  // larger one is the hollow of a closed section.
+  double area = 0.0;
+  for (std::size_t j = 0; j < lacos.size(); ++j) {
+    bool vazio = false;
+    for (std::size_t i = 0; i < lacos.size() && !vazio; ++i) {
+      vazio = i != j && std::fabs(areas[i].area) > std::fabs(areas[j].area) &&
+              DentroDoLaco(lacos[i], areas[j].xc, areas[j].yc);
+    }
+    area += vazio ? -std::fabs(areas[j].area) : std::fabs(areas[j].area);
+  }
+  return area;
+}
+
 void CDPerfil::MontaContorno() {
   Contorno = ContornoDaFamilia(*this);
   NumVertices = static_cast<int>(Contorno.size());

@@ -59,6 +59,9 @@ class CDPerfil : public CDetBase {
   void DesenhaEixo(double x1, double y1, double x2, double y2);
   void DesenhaSecao();
   void MontaContorno();
+  // The area of the outline the section view draws (mm2): its loops with their arcs, the hollow of
+  // a closed section taken out; 0 for a family drawn without an outline.
+  double AreaDaSecao() const;
   void AdicionaFuro(double x1, double y1, double x2, double y2, double raio, double valor);
   void DesenhaFuros();
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "FixturasDeDesenho.h"
 #include "platform/text/NumberText.h"
@@ -443,17 +444,40 @@ TEST_F(AcVistas, GeneralViewSupportsAndSpanFromAxisToAxis) {
 
 TEST_F(AcVistas, GeneralViewBillLineAndSpan) {
   struct Caso {
+    const char* perfil;
     const char* pesototal;
     double peso;
+    bool semPeso;
   };
-  // The mass per metre as given: 6.5 m of 45.5 kg/m weigh 295.75 kg (read as a whole number it
-  // weighed 0); a list without it weighs nothing.
-  for (const Caso& c : {Caso{"45", 6.5F * 45.0}, Caso{"45.5", 295.75}, Caso{"", 0.0}}) {
+  // The beam as cut: the 6500 span less both ends' losses, 20.35 at each column web (the end
+  // offsets below), 6459.3 mm; and the mass per metre as given: 6.4593 m of 45.5 kg/m weigh
+  // 293.898 kg (read as a whole number it weighed 0).
+  // Without "pesototal" (or with 0) the beam weighs what its section view draws: the W outline
+  // of d 450, bf 180, tf 12, tw 8 is two 180 x 12 flanges, the 426 x 8 web between them and four
+  // root fillets of radius tf, each tf^2 (1 - pi/4):
+  //   A = 2 x 180 x 12 + 426 x 8 + 4 x 144 x 0.2146018 = 4320 + 3408 + 123.6106 = 7851.6106 mm2,
+  //   7851.6106e-6 m2 x 7850 kg/m3 = 61.63514 kg/m, x 6.4593 m = 398.1199 kg (it weighed 0).
+  // The welded "VS" outline is the three plates alone: A = 4320 + 3408 = 7728 mm2, 60.6648 kg/m,
+  // 391.852 kg. A "CVS" is drawn with no outline and no "pesototal" gives no mass: the weight is
+  // left unwritten, not 0.
+  constexpr double kAreaW = 2 * 180 * 12 + 426 * 8 + 4 * 144 * (1 - std::numbers::pi / 4);
+  const Caso casos[] = {
+      {"W 410 x 60", "45", 6.4593 * 45.0, false},
+      {"W 410 x 60", "45.5", 293.89815, false},
+      {"W 410 x 60", "", 6.4593 * kAreaW * 1e-6 * 7850.0, false},
+      {"W 410 x 60", "0", 6.4593 * kAreaW * 1e-6 * 7850.0, false},
+      {"VS 450 x 60", "", 6.4593 * 7728e-6 * 7850.0, false},
+      {"CVS 450 x 60", "", 0.0, true},
+      {"CVS 450 x 60", "61.2", 6.4593 * 61.2, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.perfil) + " pesototal=" + c.pesototal);
     CAcVuzarodmento e;
     e.Parametros = Viga();
     e.Parametros.SetValue("Edit1->Vao", "6.5");
     e.Parametros.SetValue("Ap_perfil", "W 610 x 101");
     e.Parametros.SetValue("Ap_tipo_perfil", "1");
+    e.Parametros.SetValue("perfil", c.perfil);
     e.Parametros.SetValue("pesototal", c.pesototal);
     e.Configuracao = Configuracao();
     e.LeParametros();
@@ -461,10 +485,11 @@ TEST_F(AcVistas, GeneralViewBillLineAndSpan) {
     e.DesenhaVistaGeral(0.0, 5000.0);
     ASSERT_EQ(e.Materiais.size(), 1u);
     const CAcVuzarodmento::LMaterial& viga = e.Materiais.front();
-    EXPECT_EQ(viga.perfil, "W 410 x 60");
+    EXPECT_EQ(viga.perfil, c.perfil);
     EXPECT_EQ(viga.descricao, "V1");
-    EXPECT_NEAR(viga.compr, 6500.0, 1e-3);
-    EXPECT_NEAR(viga.peso, c.peso, 1e-9) << c.pesototal;
+    EXPECT_NEAR(viga.compr, 6500.0 - 2 * 20.35, 1e-3);
+    EXPECT_NEAR(viga.peso, c.peso, 1e-3);
+    EXPECT_EQ(viga.semPeso, c.semPeso);
     EXPECT_TRUE(viga.principal);
     EXPECT_TRUE(teste::TemTexto(e, "W 610 x 101"));
     EXPECT_TRUE(teste::TemTexto(e, "PILAR DE APOIO"));

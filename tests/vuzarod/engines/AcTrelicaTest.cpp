@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <string>
 #include <vector>
@@ -145,6 +146,9 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
     e.mont = BarraTrelica{99, 0, 0, 0, 0, 0, 0};
     e.LeBarrasTrelica();
     e.GeometriaTrelica();
+    // A truss between supports that take nothing off its ends: the panels divide the whole span.
+    e.Arranjo.vao = e.Arranjo.comprimento_trelica = e.Arranjo.comprimento_real_trelica = 12000;
+    e.MaterialDasBarrasDaTrelica();
     EXPECT_DOUBLE_EQ(e.altura_trelica, 600.0000238418579);  // 0.6 in single precision
     EXPECT_DOUBLE_EQ(e.q_modulos, c.q);
     const double h = e.altura_trelica - 50;  // 600 - 50 + 25 - 25
@@ -187,6 +191,9 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
   e.Parametros = Trelica("1", "6");
   e.LeBarrasTrelica();
   e.GeometriaTrelica();
+  EXPECT_TRUE(e.Materiais.empty());  // the lines wait for the drawn truss
+  e.Arranjo.vao = e.Arranjo.comprimento_trelica = e.Arranjo.comprimento_real_trelica = 12000;
+  e.MaterialDasBarrasDaTrelica();
   EXPECT_NEAR(Linha(e, "Diagonal")->compr, 1141.27, 0.005);
   EXPECT_DOUBLE_EQ(Linha(e, "Banzo Inferior")->compr, 10240);
   EXPECT_DOUBLE_EQ(Linha(e, "Banzo Inferior")->peso, 10.24 * 4);
@@ -293,14 +300,20 @@ TEST_F(AcTrelica, ConnectorsBillLine) {
   const Caso casos[] = {
       {"0", "U 75x40 Lcs 100", "0", "U 75x40 ", 100, 12.7},  // the weight keeps its decimals
       {"1", "U 102", "0", "", 100, 12.7},
-      {"2", "Stud 19x105", "0", "Stud 19x105", 105, 12.7},
-      {"2", "Stud 19x105", "1", "Stud 19x105", 105, 25.4},  // 12.7 for 10, the beam has 20
+      {"1", "U 102", "1", "", 100, 25.4},  // 12.7 for 10, the beam has 20
+      // A stud by its own volume, whatever weight is given: shank 19 across up to
+      // 0.75 x 105 + 5 = 83.75, head 2 x 19 + 6 = 44 across over 105 - 83.75 = 21.25;
+      // pi/4 (19^2 x 83.75 + 44^2 x 21.25) = 23745.6 + 32311.3 = 56056.9 mm3, x 7850e-9 = 0.440046 kg;
+      // the beam's 20 weigh 8.8009 kg.
+      {"2", "Stud 19x105", "0", "Stud 19x105", 105, 20 * 0.25 * std::numbers::pi * (19.0 * 19 * 83.75 + 44.0 * 44 * 21.25) * 7850e-9},
+      {"2", "Stud 19x105", "1", "Stud 19x105", 105, 8.80092},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.conector);
     CAcVuzarodmento e;
     e.Parametros = {std::string("Conec->tipo=") + c.tipo, std::string("conector=") + c.conector, "Conec->Lcs=100",
-                    "Conec->H=105", "pesoconec=12.7", std::string("mod_conectores=") + c.mod, "nconectores=10"};
+                    "Conec->H=105", "Conec->Diam=19", "pesoconec=12.7", std::string("mod_conectores=") + c.mod,
+                    "nconectores=10"};
     e.Dados.nconectores = 20;
     e.MaterialConectoresTrelica();
     ASSERT_EQ(e.Materiais.size(), 1U);
@@ -309,7 +322,7 @@ TEST_F(AcTrelica, ConnectorsBillLine) {
     EXPECT_EQ(l.quant, 20);
     EXPECT_EQ(l.perfil, c.perfil);
     EXPECT_DOUBLE_EQ(l.compr, c.compr);
-    EXPECT_NEAR(l.peso, c.peso, 1e-9);
+    EXPECT_NEAR(l.peso, c.peso, 1e-5);
     EXPECT_FALSE(l.principal);
   }
   // No line for another type; a run spread over no connectors, or a length that is no number, ends
@@ -325,9 +338,9 @@ TEST_F(AcTrelica, ConnectorsBillLine) {
     EXPECT_TRUE(e.Materiais.empty());
   }
   const std::vector<std::string> erros[] = {
-      {"Conec->tipo=2", "pesoconec=12.7", "mod_conectores=1", "nconectores=0"},
+      {"Conec->tipo=1", "pesoconec=12.7", "mod_conectores=1", "nconectores=0", "Conec->Lcs=100"},
       {"Conec->tipo=0", "pesoconec=12.7", "mod_conectores=0", "Conec->Lcs="},
-      {"Conec->tipo=2", "pesoconec=", "mod_conectores=0"},
+      {"Conec->tipo=1", "pesoconec=", "mod_conectores=0", "Conec->Lcs=100"},
   };
   for (const auto& p : erros) {
     CAcVuzarodmento e;
@@ -662,7 +675,7 @@ TEST(AcTrelicaMontantes, PositionsOfTheVerticals) {
   }
 }
 
-TEST_F(AcTrelica, BillOfOneTrussBeam) {
+TEST_F(AcTrelica, BillOfTheOrderOfTrussBeams) {
   CAcVuzarodmento e;
   e.Parametros = {"Quantidade=3", "Nome=VT-1"};
   e.Materiais = {{1, "2L 50x4", "Banzo Superior", 12000, 60.0, true},
@@ -674,14 +687,15 @@ TEST_F(AcTrelica, BillOfOneTrussBeam) {
   std::vector<std::string> celulas;
   for (const vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText")) celulas.push_back(t->contents);
   ASSERT_EQ(celulas.size(), 1U + 5U + 4U * 5U);
-  EXPECT_EQ(celulas[0], "LISTA DE MATERIAL - VT-1");
-  // One beam's quantities and weights in the order the lines were made; equal neighbours merged
-  // with the weight of both; no length for the bolts.
+  // The order, as on the solid-web bill: every line for the three beams the title marks "(3x)", in
+  // the order the lines were made; equal neighbours merged with the weight of both; no length for
+  // the bolts; weights "0.#" (3 x 12.34 = 37.02 -> "37").
+  EXPECT_EQ(celulas[0], "LISTA DE MATERIAL - VT-1  (3x)");
   const std::vector<std::string> corpo = {
-      "Banzo Superior",      "1", "2L 50x4",           "12000", "60",
-      "Diagonal",            "12", "L 40x3",           "1141", "12.3",
-      "Cantoneira de Apoio", "4", "2L 3''  x  1/4''",  "210",   "5",
-      "Parafusos: A325",     "8", "Paraf. A325 \u00D819.05", "", "0"};
+      "Banzo Superior",      "3", "2L 50x4",           "12000", "180",
+      "Diagonal",            "36", "L 40x3",           "1141", "37",
+      "Cantoneira de Apoio", "12", "2L 3''  x  1/4''",  "210",   "15",
+      "Parafusos: A325",     "24", "Paraf. A325 \u00D819.05", "", "0"};
   EXPECT_EQ(std::vector<std::string>(celulas.begin() + 6, celulas.end()), corpo);
 }
 
@@ -788,7 +802,7 @@ TEST_F(AcTrelica, TitleLengthPositionsAndConnectorsOfTheElevation) {
   EXPECT_NEAR(e.ZonaConectores, 12000 - 2 * (11.35 + 106), 1e-4);
   const auto* conectores = Linha(e, "Conectores");
   ASSERT_TRUE(conectores);
-  EXPECT_DOUBLE_EQ(conectores->peso, 12);
+  EXPECT_NEAR(conectores->peso, 40 * ac::MassaDoStudBolt(19, 105), 1e-9);  // by the studs' volume, not "pesoconec"
   // The overall length in whole millimetres.
   bool achou = false;
   for (const vxDbDimension* d : teste::ObjetosDoModelo<vxDbDimension>(e, "vxDbAlignedDimension")) {

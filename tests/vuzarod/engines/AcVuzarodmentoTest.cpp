@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "FixturasDeDesenho.h"
@@ -251,6 +252,8 @@ TEST_F(AcTest, SizesAndCountsOfNothingAndSpansBeyondAnyBeamEndTheDrawing) {
       {"Ap_tw", "-9", "'-9' is not above zero (Ap_tw)"},
       {"Ap_num_parafuso", "-3", "'-3' is not above zero (Ap_num_parafuso)"},
       {"Ap_e_bfc", "-150", "'-150' is not above zero (Ap_e_bfc)"},
+      {"pesototal", "-32.7", "'-32.7' is not above zero (pesototal)"},  // a mass per metre of less than nothing
+      {"pesototal", "0", ""},  // none given: the beam is weighed by its drawn section
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.chave) + "=" + caso.valor);
@@ -373,9 +376,20 @@ TEST_F(AcTest, StudRowDrawsItsStudsLabelAndBillLine) {
   ASSERT_EQ(e.Materiais.size(), 1u);
   EXPECT_EQ(e.Materiais.front().perfil, "STB 100 x 19");
   EXPECT_EQ(e.Materiais.front().compr, 100.0);
-  EXPECT_EQ(e.Materiais.front().peso, 3.0);  // the integer part of the weight given
+  // The studs by their own volume, not by the weight given ("pesoconec" 3.7): shank 19 across up
+  // to 0.75 x 100 + 5 = 80, head 2 x 19 + 6 = 44 across over 20; pi/4 (19^2 x 80 + 44^2 x 20) =
+  // 22682.3 + 30410.6 = 53092.9 mm3, x 7850e-9 = 0.41678 kg each, 4.1678 kg the beam's ten.
+  EXPECT_NEAR(e.Materiais.front().peso, 10 * 0.25 * std::numbers::pi * (19.0 * 19 * 80 + 44.0 * 44 * 20) * 7850e-9,
+              1e-9);
+  EXPECT_NEAR(e.Materiais.front().peso, 4.1678, 1e-4);
 
-  // Weight per connector times the count; a count of 0 ends with the message and lists nothing.
+  // Channels keep the weight given, per connector times the count; a count of 0 ends with the
+  // message and lists nothing.
+  for (const auto& [chave, valor] : {std::pair<const char*, const char*>{"Conec->tipo", "1"}, {"Conec->d", "100"},
+                                     {"Conec->bf", "50"}, {"Conec->tf", "8"}, {"Conec->tw", "6"},
+                                     {"Conec->Lcs", "100"}, {"conector", "U 100 Lcs 100"}}) {
+    e.Parametros.SetValue(chave, valor);
+  }
   e.Materiais.clear();
   e.Parametros.SetValue("mod_conectores", "1");
   e.Parametros.SetValue("pesoconec", "7.5");
@@ -417,20 +431,32 @@ TEST(AcMaterial, MergeOfNeighbouringEqualLines) {
   EXPECT_EQ(linhas.back().perfil, "CH 8");
 
   EXPECT_FLOAT_EQ(CAcVuzarodmento::PesoChapa(200, 300, 10), 4.71F);
-  EXPECT_FLOAT_EQ(CAcVuzarodmento::PesoCantoneiras(75, 200, 6.35), 2 * 2 * 0.075 * 0.00635 * 7850 * 0.2);
+  // A pair of angles by the angle's section, the corner counted once: 6.35 (2 x 75 - 6.35) = 912.18 mm2
+  // each, 2 x 912.18e-6 x 0.2 x 7850 = 2.8642 kg (two flat legs weighed 2.9909, 4.4 % more).
+  EXPECT_FLOAT_EQ(CAcVuzarodmento::PesoCantoneiras(75, 200, 6.35), 2 * 0.00635 * (0.15 - 0.00635) * 0.2 * 7850);
+  EXPECT_NEAR(CAcVuzarodmento::PesoCantoneiras(75, 200, 6.35), 2.8642, 1e-4);
 }
 
 TEST_F(AcTest, BoltLinesOfTheSupports) {
-  // Alike and apart descriptions of one beam give one bill.
-  for (const bool unico : {true, false}) {
-    CAcVuzarodmento e;
-    e.Parametros = unico ? ApoiosIguais() : ApoiosSeparados();
-    e.Configuracao = {"parafusada=1"};
-    e.AdicionaParafusos();
-    ASSERT_EQ(e.Materiais.size(), 1u) << unico;
-    EXPECT_EQ(e.Materiais.front().quant, 24);  // 4 x 3 on each support
-    EXPECT_EQ(e.Materiais.front().perfil, "Paraf. A325 \u00D819.05");
-    EXPECT_EQ(e.Materiais.front().descricao, "Parafusos: A325");
+  // Alike and apart descriptions of one beam give one bill. The bolts the sheet draws at a pair of
+  // angles with three holes a row: three in each outstanding leg, and, with the legs on the web
+  // bolted ("parafusada" "1"), three more through both legs and the web (not one row per angle):
+  // 2 x (3 + 3 + 3) = 18 for the beam; with those legs welded 2 x (3 + 3) = 12.
+  struct Caso {
+    const char* parafusada;
+    int32_t parafusos;
+  };
+  for (const Caso& c : {Caso{"1", 18}, Caso{"0", 12}, Caso{"", 12}}) {
+    for (const bool unico : {true, false}) {
+      CAcVuzarodmento e;
+      e.Parametros = unico ? ApoiosIguais() : ApoiosSeparados();
+      e.Configuracao = {std::string("parafusada=") + c.parafusada};
+      e.AdicionaParafusos();
+      ASSERT_EQ(e.Materiais.size(), 1u) << unico;
+      EXPECT_EQ(e.Materiais.front().quant, c.parafusos) << c.parafusada;
+      EXPECT_EQ(e.Materiais.front().perfil, "Paraf. A325 \u00D819.05");
+      EXPECT_EQ(e.Materiais.front().descricao, "Parafusos: A325");
+    }
   }
   CAcVuzarodmento graus;
   graus.Parametros = ApoiosSeparados();
@@ -459,12 +485,12 @@ TEST_F(AcTest, TableOfTheBillOfMaterials) {
   e.Materiais = {{2, "Paraf. A325 \u00D822", "Parafusos: A325", 0, 0, false},
                  {1, "W 310 x 32.7", "Viga", 7300, 238.71, true}};
   e.ListaMaterial();
-  for (const char* t : {"LISTA DE MATERIAL - V1", "DESCRICAO", "COMPR.(mm)", "6", "3", "7300", "716.13", ""}) {
+  for (const char* t : {"LISTA DE MATERIAL - V1  (3x)", "DESCRICAO", "COMPR.(mm)", "6", "3", "7300", "716.13", ""}) {
     EXPECT_TRUE(teste::TemTexto(e, t)) << t;
   }
   const auto textos = teste::ObjetosDoModelo<vxDbMText>(e, "vxDbMText");
   ASSERT_FALSE(textos.empty());
-  EXPECT_EQ(textos.front()->contents, "LISTA DE MATERIAL - V1");
+  EXPECT_EQ(textos.front()->contents, "LISTA DE MATERIAL - V1  (3x)");
   EXPECT_DOUBLE_EQ(textos.front()->insertionPoint.x, 1500.0);
   EXPECT_DOUBLE_EQ(textos.front()->insertionPoint.y, -700.0);
   EXPECT_EQ(textos[6]->contents, "Viga");  // the main member first
@@ -472,11 +498,23 @@ TEST_F(AcTest, TableOfTheBillOfMaterials) {
   CAcVuzarodmento semQuantidade;
   semQuantidade.Materiais = {{4, "CH 8", "Chapa", 250, 3.5, false}};
   semQuantidade.ListaMaterial();
-  EXPECT_TRUE(teste::TemTexto(semQuantidade, "LISTA DE MATERIAL - "));
+  EXPECT_TRUE(teste::TemTexto(semQuantidade, "LISTA DE MATERIAL -   (0x)"));
   const auto celulas = teste::ObjetosDoModelo<vxDbMText>(semQuantidade, "vxDbMText");
   ASSERT_EQ(celulas.size(), 11u);
   EXPECT_EQ(celulas[7]->contents, "0");
   EXPECT_EQ(celulas[10]->contents, "0");
+
+  // A beam of no known mass (no "pesototal", a section drawn with no outline): its weight cell is
+  // left empty, not "0", also when merged with a line of the same beam.
+  CAcVuzarodmento semMassa;
+  semMassa.Parametros = {"Quantidade=2", "Nome=V1"};
+  semMassa.Materiais = {{1, "CVS 450 x 60", "V1", 6459, 0, true, true}, {1, "CVS 450 x 60", "V1", 6459, 0, true}};
+  semMassa.ListaMaterial();
+  const auto linha = teste::ObjetosDoModelo<vxDbMText>(semMassa, "vxDbMText");
+  ASSERT_EQ(linha.size(), 11u);
+  EXPECT_EQ(linha[7]->contents, "4");
+  EXPECT_EQ(linha[9]->contents, "6459");
+  EXPECT_EQ(linha[10]->contents, "");
 }
 
 TEST_F(AcTest, AFailedRunSavesNothing) {
@@ -492,7 +530,7 @@ TEST_F(AcTest, AFailedRunSavesNothing) {
     fs::remove(e.Nome);
     if (comGrau) {
       e.Vuzarodr();
-      EXPECT_TRUE(teste::TemTexto(e, "LISTA DE MATERIAL - "));
+      EXPECT_TRUE(teste::TemTexto(e, "LISTA DE MATERIAL -   (0x)"));
     } else {
       EXPECT_THROW(e.Vuzarodr(), ac::ErroDeConversao);
     }

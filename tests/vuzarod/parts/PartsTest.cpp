@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <numbers>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -242,6 +243,33 @@ TEST(CDPerfilTest, CentroidsExtentsAndCompletion) {
   copia.Tipo = 3;
   copia.CopiaDados(nullptr);
   EXPECT_EQ(copia.Tipo, 3);
+}
+
+// The area of the outline the section view draws, worked by hand from its lines and arcs: a W is
+// its flanges, its web and four root fillets of radius tf, each tf^2 (1 - pi/4); a welded PS its
+// three plates; a BOX its outer outline (corners of radius 2 tw) less its hollow (corners of
+// radius tw); a family drawn with no outline has none.
+TEST(CDPerfilTest, AreaOfTheDrawnSection) {
+  constexpr double kCanto = 1.0 - std::numbers::pi / 4.0;  // a corner's square less its quarter circle
+  struct Caso {
+    int tipo;
+    double d, bf, tf, tw;
+    double area;  // mm2
+  };
+  const Caso casos[] = {
+      // W 310 x 32.7: 2 x 102 x 10.8 + 291.4 x 6.6 + 4 x 10.8^2 x 0.2146 = 2203.2 + 1923.24 + 100.12
+      {39, 313, 102, 10.8, 6.6, 2 * 102 * 10.8 + (313 - 2 * 10.8) * 6.6 + 4 * 10.8 * 10.8 * kCanto},
+      // PS 450 x 60: 2 x 180 x 12 + 426 x 8 = 7728
+      {40, 450, 180, 12, 8, 7728.0},
+      // BOX 200 x 100 x 5: (20000 - 4 x 10^2 x 0.2146) - (90 x 190 - 4 x 5^2 x 0.2146) = 2835.62
+      {17, 200, 100, 0, 5, (200 * 100 - 4 * 100 * kCanto) - (90 * 190 - 4 * 25 * kCanto)},
+      {44, 450, 180, 12, 8, 0.0},  // CVS: no outline
+  };
+  for (const Caso& c : casos) {
+    CDPerfil p;
+    p.Tipo = c.tipo, p.d = c.d, p.bf = c.bf, p.tf = c.tf, p.tw = c.tw;
+    EXPECT_NEAR(p.AreaDaSecao(), c.area, 1e-6) << c.tipo;
+  }
 }
 
 // The profile library of the program folder fills the member from its table.
