@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/checks/Emenda.h"
 #include "app/checks/RegrasFormulario.h"
 #include "app/core/Controles.h"
@@ -131,6 +132,10 @@ void TfemCC::SalvarDados(ini::TIniFile& arquivo) {
 
 bool TfemCC::ValidarDados() {
   const ValoresEntrada& v = Valores();
+  // The bolts of a leg stand s apart along the members, whose length is no input.
+  const checks::FilaNaPeca fila[] = {
+      {en::n, "n", v.Real(en::n), "s", v.Real(en::s), v.Real(en::d), "numa aba das cantoneiras", std::nullopt}};
+  if (!checks::ValidarFilas(*this, fila)) return false;
   if (!ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
   const float b = v.Real(en::b), t = v.Real(en::t), ev = v.Real(en::ev), d = v.Real(en::d);
   if (!Confirmar(*this, b - 3.0f * t < ev, "A largura das talas excede o valor máximo permitido para esta cantoneira.",
