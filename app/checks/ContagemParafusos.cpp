@@ -1,6 +1,7 @@
 #include "app/checks/ContagemParafusos.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/core/Numeros.h"
 #include "app/framework/Tfpai.h"
@@ -59,6 +60,13 @@ bool ValidarFilas(Tfpai& formulario, std::span<const FilaNaPeca> filas) {
     return false;
   }
   return true;
+}
+
+void RecusarFilasQueNaoCabem(Tfpai& formulario, FilasDoFormulario filas) {
+  formulario.DefinirValidacaoObrigatoria([&formulario, filas = std::move(filas)] {
+    const std::vector<FilaNaPeca> doFormulario = filas(formulario.Valores());
+    return ValidarFilas(formulario, doFormulario);
+  });
 }
 
 }  // namespace pelvarn::checks

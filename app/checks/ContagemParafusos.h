@@ -2,13 +2,16 @@
 // Counts of bolts read from the inputs (a project file can hold any number), before the sums
 // over the bolts count through them with an int, and before a row of them is laid out on its part.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelvarn {
 class Tfpai;
+class ValoresEntrada;
 }
 
 namespace pelvarn::checks {
@@ -63,8 +66,19 @@ bool FilaCabeNaPeca(const FilaNaPeca& f);
 // linha, o máximo que o desenho mostra!".
 std::string MensagemFilaNaoCabe(const FilaNaPeca& f);
 
-// The validation of a form: the first row that does not fit is refused without a question (its
-// message shown and blinking on its count's input); false then.
+// The refusal of a form's rows (RecusarFilasQueNaoCabem runs it at every verification): the first
+// row that does not fit is refused without a question (its message shown and blinking on its
+// count's input); false then.
 bool ValidarFilas(Tfpai& formulario, std::span<const FilaNaPeca> filas);
+
+// The rows of bolts a form lays out, from the values of a verification (none where the form has
+// no bolts, as a welded cleat).
+using FilasDoFormulario = std::function<std::vector<FilaNaPeca>(const ValoresEntrada&)>;
+
+// Every verification of the form refuses (ValidarFilas) a row its part cannot hold, before the
+// form's ValidarDados and its calculation and whatever the setting auto_teste: a count that cannot
+// exist is no consistency question (two billion bolts ran the sums over them for seconds and the
+// connection passed). Called once, from the form's constructor.
+void RecusarFilasQueNaoCabem(Tfpai& formulario, FilasDoFormulario filas);
 
 }  // namespace pelvarn::checks

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "app/checks/ContagemParafusos.h"
 #include "app/checks/Emenda.h"
@@ -50,9 +51,15 @@ constexpr float kEspessurasG2 = 4.0f;
 constexpr float kFatorGh = 3.0f;
 constexpr float kFatorBorda = 1.5f;
 
+// The bolts of a leg stand s apart along the members, whose length is no input.
+std::vector<checks::FilaNaPeca> FilasDasAbas(const ValoresEntrada& v) {
+  return {{en::n, "n", v.Real(en::n), "s", v.Real(en::s), v.Real(en::d), "numa aba das cantoneiras", std::nullopt}};
+}
+
 }  // namespace
 
 TfemCC::TfemCC(vcl::TComponent* owner) : Tfpai(owner) {
+  checks::RecusarFilasQueNaoCabem(*this, FilasDasAbas);
   LoadFromResource("TfemCC");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);
@@ -132,10 +139,6 @@ void TfemCC::SalvarDados(ini::TIniFile& arquivo) {
 
 bool TfemCC::ValidarDados() {
   const ValoresEntrada& v = Valores();
-  // The bolts of a leg stand s apart along the members, whose length is no input.
-  const checks::FilaNaPeca fila[] = {
-      {en::n, "n", v.Real(en::n), "s", v.Real(en::s), v.Real(en::d), "numa aba das cantoneiras", std::nullopt}};
-  if (!checks::ValidarFilas(*this, fila)) return false;
   if (!ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
   const float b = v.Real(en::b), t = v.Real(en::t), ev = v.Real(en::ev), d = v.Real(en::d);
   if (!Confirmar(*this, b - 3.0f * t < ev, "A largura das talas excede o valor máximo permitido para esta cantoneira.",

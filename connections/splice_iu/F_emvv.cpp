@@ -1,6 +1,7 @@
 #include "connections/splice_iu/F_emvv.h"
 
 #include <array>
+#include <vector>
 
 #include "app/checks/ContagemParafusos.h"
 #include "app/checks/Emenda.h"
@@ -68,6 +69,18 @@ constexpr float kPassoSm2 = 3.0f;
 // gm2 clears the web: 4·db + tw.
 constexpr float kFolgaAlmaGm2 = 4.0f;
 
+// The web's bolts per line stand s apart across the web, between the flanges (d - 2·tf); the
+// flange lines (npm, gm apart) and the web lines (nLpw, g apart) run along the beams, whose length
+// is no input.
+std::vector<checks::FilaNaPeca> FilasDaEmenda(const ValoresEntrada& v) {
+  return {
+      {en::npw, "npw", v.Real(en::npw), "s", v.Real(en::s), v.Real(en::db), "na altura da alma da viga",
+       v.Real(en::d) - 2.0f * v.Real(en::tf)},
+      {en::npm, "npm", v.Real(en::npm), "gm", v.Real(en::gm), v.Real(en::db), "numa linha das mesas", std::nullopt},
+      {en::nLpw, "nLpw", v.Real(en::nLpw), "g", v.Real(en::g), v.Real(en::db), "nas linhas da alma", std::nullopt},
+  };
+}
+
 bool Em(int n, std::initializer_list<int> lista) {
   for (int m : lista)
     if (m == n) return true;
@@ -77,6 +90,7 @@ bool Em(int n, std::initializer_list<int> lista) {
 }  // namespace
 
 Tfemvv::Tfemvv(vcl::TComponent* owner) : Tfpai(owner) {
+  checks::RecusarFilasQueNaoCabem(*this, FilasDaEmenda);
   LoadFromResource("Tfemvv");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);
@@ -156,16 +170,6 @@ void Tfemvv::SalvarDados(ini::TIniFile& arquivo) {
 
 bool Tfemvv::ValidarDados() {
   const ValoresEntrada& v = Valores();
-  // The web's bolts per line stand s apart across the web, between the flanges (d - 2·tf); the
-  // flange lines (npm, gm apart) and the web lines (nLpw, g apart) run along the beams, whose
-  // length is no input.
-  const checks::FilaNaPeca filas[] = {
-      {en::npw, "npw", v.Real(en::npw), "s", v.Real(en::s), v.Real(en::db), "na altura da alma da viga",
-       v.Real(en::d) - 2.0f * v.Real(en::tf)},
-      {en::npm, "npm", v.Real(en::npm), "gm", v.Real(en::gm), v.Real(en::db), "numa linha das mesas", std::nullopt},
-      {en::nLpw, "nLpw", v.Real(en::nLpw), "g", v.Real(en::g), v.Real(en::db), "nas linhas da alma", std::nullopt},
-  };
-  if (!checks::ValidarFilas(*this, filas)) return false;
   if (!ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
   if (!ConfirmarRegras(*this, kRegras)) return false;
   if (!Confirmar(*this, v.Real(en::btm1) > v.Real(en::bf),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "app/checks/ContagemParafusos.h"
 #include "app/core/Controles.h"
@@ -23,6 +24,17 @@ namespace celula = emtc::celula;
 // less the plate's own thickness twice (mm).
 float LarguraTuboAchatado(const ValoresEntrada& v) {
   return (v.Real(celula::D) - 2.0f * v.Real(celula::t)) * std::numbers::pi_v<float> / 2.0f - 2.0f * v.Real(celula::tc);
+}
+
+// The lines along the force stand g apart across the plate, which lies between the flattened
+// walls of the tube; the lines across the force run s apart along the tube, whose length is no
+// input.
+std::vector<checks::FilaNaPeca> FilasDaChapa(const ValoresEntrada& v) {
+  return {
+      {celula::nLn, "nLn", v.Real(celula::nLn), "g", v.Real(celula::g), v.Real(celula::d), "na largura do tubo achatado",
+       LarguraTuboAchatado(v)},
+      {celula::nLp, "nLp", v.Real(celula::nLp), "s", v.Real(celula::s), v.Real(celula::d), "ao longo do tubo", std::nullopt},
+  };
 }
 
 constexpr std::string_view kSecao = "KXN34";
@@ -75,6 +87,7 @@ constexpr EspacamentoDaContagem kEspacamentos[] = {{celula::nLn, celula::g}, {ce
 }  // namespace
 
 Tfemtc::Tfemtc(vcl::TComponent* owner) : Tfpai(owner) {
+  checks::RecusarFilasQueNaoCabem(*this, FilasDaChapa);
   LoadFromResource("Tfemtc");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);
@@ -145,15 +158,6 @@ bool Tfemtc::ValidarDados() {
       return false;
     }
   }
-  // The lines along the force stand g apart across the plate, which lies between the flattened
-  // walls of the tube; the lines across the force run s apart along the tube, whose length is no
-  // input.
-  const checks::FilaNaPeca filas[] = {
-      {celula::nLn, "nLn", v.Real(celula::nLn), "g", v.Real(celula::g), v.Real(celula::d), "na largura do tubo achatado",
-       LarguraTuboAchatado(v)},
-      {celula::nLp, "nLp", v.Real(celula::nLp), "s", v.Real(celula::s), v.Real(celula::d), "ao longo do tubo", std::nullopt},
-  };
-  if (!checks::ValidarFilas(*this, filas)) return false;
   constexpr int kForca[] = {celula::Nsd};
   if (!ConfirmarSolicitacaoMinima(*this, kForca)) return false;
 

@@ -22,9 +22,8 @@ const CasoLote kCasos[] = {
     // The question on the minimum force answered No: the verification stops before the report.
     {"emvv_recusada", "emvv_nsd_abaixo_do_minimo.kxn", {}, {"no"}, 2, ""},
     // No web: the web shear stress divides by zero and the verification ends with the code of the
-    // stage. (The form's validation refuses the web's bolts first, finding no web between the
-    // flanges: the calculation is reached with the validation off.)
-    {"emvv_divisao_por_zero", "emvv_alma_nula.kxn", {"auto_teste=0"}, {}, 2, ""},
+    // stage.
+    {"emvv_divisao_por_zero", "emvv_alma_nula.kxn", {}, {}, 2, ""},
     // U profiles (type 32): rolled ("ULAM") with the four plate options and a long flange joint,
     // cold-formed ("UENR") with single and double plates; hand calculations in EmuuTest.cpp.
     {"emuu_laminado_simples", "emuu_laminado_simples.kxn", {}, {}, 1, kReprovada},
