@@ -217,6 +217,8 @@ int Tfpai::Verificar(int modo) {
         return kVerificacaoRecusada;
       }
     }
+    // What cannot exist (a row of bolts its part cannot hold) is refused as the steels are,
+    // whatever auto_teste: the form's own validation below is what the setting switches off.
     if (validacaoObrigatoria_ && !validacaoObrigatoria_()) return kVerificacaoRecusada;
 
     passo(kPassoValidacao);
