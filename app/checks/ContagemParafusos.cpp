@@ -1,6 +1,12 @@
 #include "app/checks/ContagemParafusos.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "app/core/Numeros.h"
+#include "app/framework/Tfpai.h"
 #include "platform/sys/CalcFault.h"
+#include "platform/vcl/Services.h"
 
 namespace pelvarn::checks {
 
@@ -8,6 +14,11 @@ namespace {
 // 2^31: every float below it truncates to an int.
 constexpr float kAcimaDoMaiorInteiro = 2147483648.0f;
 static_assert(static_cast<long long>(kAcimaDoMaiorInteiro) == kMaiorContagemParafusos + 1);
+
+std::string Numero(double v) { return FormatarNumero(static_cast<float>(v), "0.##"); }
+
+// The pitch a row takes on its part: as given, but never below a bolt's diameter.
+float PassoDosFuros(const FilaNaPeca& f) { return std::max(f.s, f.db); }
 }  // namespace
 
 bool ContagemCabeEmInteiro(float n) { return n < kAcimaDoMaiorInteiro; }
@@ -19,6 +30,43 @@ bool FilaCabe(float n, float s, float comprimento) {
 
 void ExigirContagemInteira(float n) {
   if (!ContagemCabeEmInteiro(n)) throw sys::calc::Fault(sys::calc::FaultKind::Overflow);
+}
+
+bool FilaCabeNaPeca(const FilaNaPeca& f) {
+  if (!ContagemCabeEmInteiro(f.n)) return false;
+  if (f.n < 2.0f) return true;
+  if (!f.comprimento) return f.n <= static_cast<float>(kMaiorLinhaDesenhada);
+  return FilaCabe(f.n, PassoDosFuros(f), *f.comprimento);
+}
+
+std::string MensagemFilaNaoCabe(const FilaNaPeca& f) {
+  const std::string n = std::string(f.contagem);
+  const std::string inicio = "Os parafusos não cabem " + std::string(f.peca) + ": " + n + " = " + Numero(f.n);
+  if (!f.comprimento)
+    return inicio + " passa de " + std::to_string(kMaiorLinhaDesenhada) +
+           " parafusos por linha, o máximo que o desenho mostra!";
+  const double fila = (static_cast<double>(f.n) - 1.0) * static_cast<double>(PassoDosFuros(f));
+  const std::string passo(f.s >= f.db ? f.passo : std::string_view("db"));
+  return inicio + ", (" + n + " - 1) x " + passo + " = " + Numero(fila) + " mm passa de " +
+         Numero(*f.comprimento) + " mm!";
+}
+
+bool ValidarFilas(Tfpai& formulario, std::span<const FilaNaPeca> filas) {
+  for (const FilaNaPeca& f : filas) {
+    if (FilaCabeNaPeca(f)) continue;
+    const std::string mensagem = MensagemFilaNaoCabe(f);
+    vcl::Services().ShowMessage(vcl::TMessageKind::Warning, vcl::Application().Title(), mensagem);
+    formulario.MostrarAviso(mensagem, formulario.Entrada(f.entrada));
+    return false;
+  }
+  return true;
+}
+
+void RecusarFilasQueNaoCabem(Tfpai& formulario, FilasDoFormulario filas) {
+  formulario.DefinirValidacaoObrigatoria([&formulario, filas = std::move(filas)] {
+    const std::vector<FilaNaPeca> doFormulario = filas(formulario.Valores());
+    return ValidarFilas(formulario, doFormulario);
+  });
 }
 
 }  // namespace pelvarn::checks

@@ -273,6 +273,11 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // A value out of range: Yes keeps it (true); No marks the input with the blinking warning
   // (false). Without an input the message is shown and the answer is false.
   bool ConfirmarValor(const std::string& mensagem, vcl::TControl* controle);
+  // What every verification of the form refuses before its ValidarDados and its calculation,
+  // whatever the setting auto_teste: inputs that cannot exist (a row of bolts its part cannot
+  // hold), not a consistency the user may switch off. The test shows its own message and answers
+  // false, which ends the run with kVerificacaoRecusada.
+  void DefinirValidacaoObrigatoria(std::function<bool()> validar);
   // The message in red in the status line, blinking for eleven ticks; the input, when given,
   // blinks with it and gets the focus.
   void MostrarAviso(const std::string& mensagem, vcl::TControl* controle);
@@ -582,6 +587,7 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   bool arquivoNovo_ = false;
   bool fechado_ = false;
   std::vector<std::string> errosMatematicos_;
+  std::function<bool()> validacaoObrigatoria_;  // DefinirValidacaoObrigatoria; none: nothing refused
   FuncaoExecutePerfil* executePerfil_ = nullptr;
   // Host library build: the record and what the form keeps of it.
   std::unique_ptr<EstadoHost> host_;

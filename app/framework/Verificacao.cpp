@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/core/Controles.h"
 #include "app/dialogs/F_aco.h"
@@ -216,6 +217,9 @@ int Tfpai::Verificar(int modo) {
         return kVerificacaoRecusada;
       }
     }
+    // What cannot exist (a row of bolts its part cannot hold) is refused as the steels are,
+    // whatever auto_teste: the form's own validation below is what the setting switches off.
+    if (validacaoObrigatoria_ && !validacaoObrigatoria_()) return kVerificacaoRecusada;
 
     passo(kPassoValidacao);
     // On a host record the inputs are validated with the first combination only.
@@ -318,6 +322,8 @@ bool Tfpai::TestarAngulo(int n) {
     MostrarAviso("O valor do ângulo não pode ser maior que 120°!", controle);
   return true;
 }
+
+void Tfpai::DefinirValidacaoObrigatoria(std::function<bool()> validar) { validacaoObrigatoria_ = std::move(validar); }
 
 // ----- Talking to the user
 

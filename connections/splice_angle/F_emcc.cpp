@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/checks/Emenda.h"
 #include "app/checks/RegrasFormulario.h"
 #include "app/core/Controles.h"
@@ -49,9 +51,15 @@ constexpr float kEspessurasG2 = 4.0f;
 constexpr float kFatorGh = 3.0f;
 constexpr float kFatorBorda = 1.5f;
 
+// The bolts of a leg stand s apart along the members, whose length is no input.
+std::vector<checks::FilaNaPeca> FilasDasAbas(const ValoresEntrada& v) {
+  return {{en::n, "n", v.Real(en::n), "s", v.Real(en::s), v.Real(en::d), "numa aba das cantoneiras", std::nullopt}};
+}
+
 }  // namespace
 
 TfemCC::TfemCC(vcl::TComponent* owner) : Tfpai(owner) {
+  checks::RecusarFilasQueNaoCabem(*this, FilasDasAbas);
   LoadFromResource("TfemCC");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);

@@ -1,6 +1,7 @@
 #include "connections/splice_iu/Emvv.h"
 
 #include "app/checks/Atrito.h"
+#include "app/checks/ContagemParafusos.h"
 #include "app/checks/ParafusosEmenda.h"
 #include "app/checks/ParafusosNbr8800.h"
 #include "app/core/TabelasEngenharia.h"
@@ -83,6 +84,7 @@ Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, const Opco
 }
 
 float SomaQuadradosDistancias(float npw, float s) {
+  checks::ExigirContagemInteira(npw);
   const int linhas = static_cast<int>(npw);
   double soma = 0.0;
   if (linhas % 2 == 0) {

@@ -1,7 +1,9 @@
 #include "connections/splice_iu/F_emvv.h"
 
 #include <array>
+#include <vector>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/checks/Emenda.h"
 #include "app/checks/FurosNaChapa.h"
 #include "app/core/Controles.h"
@@ -23,7 +25,8 @@ constexpr std::array<int, 5> kFamiliasPerfilI = {38, 40, 41, 42, 43};
 // The inputs.
 namespace en {
 constexpr int Nsd = 7, Vsd = 8, d = 10, bf = 11, tw = 12, tf = 13, ttw = 14, ev = 15, eh = 16, s = 17, g = 18,
-              g1 = 19, ttm = 21, btm1 = 22, btm2 = 23, em = 24, gm = 25, gm1 = 26, db = 27, npw = 31, sm2 = 46,
+              g1 = 19, ttm = 21, btm1 = 22, btm2 = 23, em = 24, gm = 25, gm1 = 26, db = 27, npm = 29, nLpw = 30, npw = 31,
+              sm2 = 46,
               gm2 = 47, em2 = 48;
 }  // namespace en
 
@@ -66,6 +69,18 @@ constexpr float kPassoSm2 = 3.0f;
 // gm2 clears the web: 4·db + tw.
 constexpr float kFolgaAlmaGm2 = 4.0f;
 
+// The web's bolts per line stand s apart across the web, between the flanges (d - 2·tf); the
+// flange lines (npm, gm apart) and the web lines (nLpw, g apart) run along the beams, whose length
+// is no input.
+std::vector<checks::FilaNaPeca> FilasDaEmenda(const ValoresEntrada& v) {
+  return {
+      {en::npw, "npw", v.Real(en::npw), "s", v.Real(en::s), v.Real(en::db), "na altura da alma da viga",
+       v.Real(en::d) - 2.0f * v.Real(en::tf)},
+      {en::npm, "npm", v.Real(en::npm), "gm", v.Real(en::gm), v.Real(en::db), "numa linha das mesas", std::nullopt},
+      {en::nLpw, "nLpw", v.Real(en::nLpw), "g", v.Real(en::g), v.Real(en::db), "nas linhas da alma", std::nullopt},
+  };
+}
+
 bool Em(int n, std::initializer_list<int> lista) {
   for (int m : lista)
     if (m == n) return true;
@@ -75,6 +90,7 @@ bool Em(int n, std::initializer_list<int> lista) {
 }  // namespace
 
 Tfemvv::Tfemvv(vcl::TComponent* owner) : Tfpai(owner) {
+  checks::RecusarFilasQueNaoCabem(*this, FilasDaEmenda);
   LoadFromResource("Tfemvv");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);
@@ -153,9 +169,9 @@ void Tfemvv::SalvarDados(ini::TIniFile& arquivo) {
 }
 
 bool Tfemvv::ValidarDados() {
+  const ValoresEntrada& v = Valores();
   if (!ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
   if (!ConfirmarRegras(*this, kRegras)) return false;
-  const ValoresEntrada& v = Valores();
   if (!Confirmar(*this, v.Real(en::btm1) > v.Real(en::bf),
                  "A tala externa é maior que a mesa do perfil. Reveja os espaçamentos ou escolha um perfil de maiores "
                  "dimensões.",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/checks/Parafusos.h"
 #include "app/checks/ParafusosNbr8800.h"
 #include "app/checks/UnidadesInternas.h"
@@ -193,6 +194,9 @@ Corte VerificarCorteParafuso(const Entradas& e, const Geometria& geo) {
 }
 
 Resultado Calcular(const Entradas& e) {
+  // The counts of lines are taken as ints below.
+  checks::ExigirContagemInteira(e.nLn);
+  checks::ExigirContagemInteira(e.nLp);
   Resultado r;
   r.geo = FormarGeometria(e);
   r.chapa = VerificarTracaoChapa(e, r.geo);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/core/Controles.h"
 #include "app/core/Numeros.h"
 #include "app/core/PerfisControles.h"
@@ -17,6 +19,23 @@ namespace pelvarn::splice_tube_endplate {
 namespace {
 
 namespace celula = emtc::celula;
+
+// The room of the plate between the flattened walls: half the inner perimeter, (D - 2·t)·π/2,
+// less the plate's own thickness twice (mm).
+float LarguraTuboAchatado(const ValoresEntrada& v) {
+  return (v.Real(celula::D) - 2.0f * v.Real(celula::t)) * std::numbers::pi_v<float> / 2.0f - 2.0f * v.Real(celula::tc);
+}
+
+// The lines along the force stand g apart across the plate, which lies between the flattened
+// walls of the tube; the lines across the force run s apart along the tube, whose length is no
+// input.
+std::vector<checks::FilaNaPeca> FilasDaChapa(const ValoresEntrada& v) {
+  return {
+      {celula::nLn, "nLn", v.Real(celula::nLn), "g", v.Real(celula::g), v.Real(celula::d), "na largura do tubo achatado",
+       LarguraTuboAchatado(v)},
+      {celula::nLp, "nLp", v.Real(celula::nLp), "s", v.Real(celula::s), v.Real(celula::d), "ao longo do tubo", std::nullopt},
+  };
+}
 
 constexpr std::string_view kSecao = "KXN34";
 constexpr std::string_view kChaveArea = "Ag_";
@@ -68,6 +87,7 @@ constexpr EspacamentoDaContagem kEspacamentos[] = {{celula::nLn, celula::g}, {ce
 }  // namespace
 
 Tfemtc::Tfemtc(vcl::TComponent* owner) : Tfpai(owner) {
+  checks::RecusarFilasQueNaoCabem(*this, FilasDaChapa);
   LoadFromResource("Tfemtc");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);
@@ -153,9 +173,7 @@ bool Tfemtc::ValidarDados() {
 
   // The plate lies between the flattened walls: its width e1 + e2 + 2·g (two spacings whatever
   // nLn) must fit in half the inner perimeter less the plate's own thickness twice.
-  const float D = v.Real(celula::D);
-  const float t = v.Real(celula::t);
-  const float larguraTubo = (D - 2.0f * t) * std::numbers::pi_v<float> / 2.0f - 2.0f * tc;
+  const float larguraTubo = LarguraTuboAchatado(v);
   const float larguraChapa = v.Real(celula::e1) + v.Real(celula::e2) + 2.0f * v.Real(celula::g);
   if (larguraTubo < larguraChapa &&
       !ConfirmarValor("A largura da chapa excede a dimensão do tubo, ajustar ", Entrada(celula::D))) {

@@ -32,7 +32,12 @@ std::string TextoSimNao(bool sim) { return sim ? "SIM" : "NÂO"; }
 }  // namespace
 
 TfligCantoneiras::TfligCantoneiras(vcl::TComponent* owner, const VarianteCantoneiras& variante)
-    : Tfpai(owner), variante_(variante) {}
+    : Tfpai(owner), variante_(variante) {
+  // The bolts of each leg stand s apart down the beam's height d.
+  checks::RecusarFilasQueNaoCabem(*this, [](const ValoresEntrada& v) {
+    return std::vector<checks::FilaNaPeca>{{18, "n", v.Real(18), "s", v.Real(22), v.Real(19), kPecaDosParafusos, v.Real(10)}};
+  });
+}
 
 void TfligCantoneiras::Loaded() {
   Tfpai::Loaded();
@@ -178,8 +183,6 @@ bool TfligCantoneiras::ValidarDados() {
       forca != nullptr && !ConfirmarValor(kMensagemForcaMinima, forca))
     return false;
   if (std::trunc(valor(18)) <= 1.0f) return ConfirmarValor(kMensagemDoisParafusos, nullptr);
-  if (!checks::ContagemCabeEmInteiro(valor(18))) return ConfirmarValor(kMensagemParafusosDemais, nullptr);
-  if (!checks::FilaCabe(valor(18), valor(22), valor(10))) return ConfirmarValor(kMensagemParafusosNaoCabem, nullptr);
 
   const float d = valor(10), tf = valor(11), L1 = valor(61);
   const float e1 = valor(20), e2 = valor(21), s = valor(22), n = valor(18), t = valor(16);

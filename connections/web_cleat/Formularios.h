@@ -74,10 +74,6 @@ std::string AcoDaGrade(const Tfpai& formulario, int linha);
 // The message of the minimum design forces, and the message of fewer than two bolts.
 inline const std::string kMensagemForcaMinima{formulario::kMensagemSolicitacaoMinima};
 inline constexpr const char* kMensagemDoisParafusos = "Não é permitido usar menos que dois parafuros!";
-// A bolt count beyond the largest int (checks::kMaiorContagemParafusos), which the sums over the
-// bolts cannot count through.
-inline constexpr const char* kMensagemParafusosDemais = "O número de parafusos não pode passar de 2147483647!";
-// The row of bolts, (n - 1)·s, longer than the beam is deep.
-inline constexpr const char* kMensagemParafusosNaoCabem =
-    "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!";
+// The part the cleats' row of bolts lies on, as its refusal names it (checks::FilaNaPeca).
+inline constexpr std::string_view kPecaDosParafusos = "na altura da viga";
 }  // namespace pelvarn::web_cleat

@@ -108,6 +108,12 @@ std::string Aparado(const std::string& texto) {
 // ----- Construction
 
 Tflig3::Tflig3(vcl::TComponent* owner) : Tfpai(owner) {
+  // The bolts of the cleat stand s apart down the beam's height d.
+  checks::RecusarFilasQueNaoCabem(*this, [this](const ValoresEntrada& v) {
+    return Parafusada() ? std::vector<checks::FilaNaPeca>{{27, "n", v.Real(27), "s", v.Real(28), v.Real(30),
+                                                           kPecaDosParafusos, v.Real(10)}}
+                        : std::vector<checks::FilaNaPeca>{};
+  });
   LoadFromResource("Tflig3");
   SetClientWidth(957);
   SetClientHeight(616);
@@ -358,9 +364,6 @@ bool Tflig3::ValidarDados() {
   }
   const bool parafusada = Parafusada();
   if (parafusada && std::trunc(valor(27)) <= 1.0f) return ConfirmarValor(kMensagemDoisParafusos, nullptr);
-  if (parafusada && !checks::ContagemCabeEmInteiro(valor(27))) return ConfirmarValor(kMensagemParafusosDemais, nullptr);
-  if (parafusada && !checks::FilaCabe(valor(27), valor(28), valor(10)))
-    return ConfirmarValor(kMensagemParafusosNaoCabem, nullptr);
 
   if (!VigaViga() && cbx_alma->Checked() && valor(11) + 20.0f > valor(24) - 2.0f * valor(25) &&
       !ConfirmarValor("A largura da mesa da viga é maior que a altura da alma do pilar.", BitBtn5))

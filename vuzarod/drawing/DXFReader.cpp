@@ -2,6 +2,7 @@
 
 #include "vuzarod/drawing/Blocks.h"
 #include "vuzarod/drawing/DXFExport.h"
+#include "vuzarod/drawing/DXFHelper.h"
 #include "vuzarod/drawing/DXFText.h"
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbTables.h"
@@ -17,6 +18,8 @@
 #include <map>
 #include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
+#include <vector>
 
 namespace pelvarn {
 
@@ -146,6 +149,147 @@ bool CoordenadasNoAlcance(std::string_view content) {
   }
   return true;
 }
+
+// What the references of a file's blocks cost once expanded, summed over the block definitions
+// (never by expanding them): every entity of a block counts one primitive and every reference one
+// more than its block. The drawing shows at most CDXFHelper::kMaxDrawCalls of them in a paint and
+// nests at most CDXFHelper::kMaxBlockDepth levels: a file beyond either, or whose blocks insert
+// each other in a loop, would import what no paint can show (40 blocks each inserting the one
+// before many times made 267.8 million draw calls of a 31 KB file).
+class ExpansaoDosBlocos {
+public:
+  // The refusal's message; empty when the file's blocks can be drawn.
+  std::string Recusa(std::string_view content, bool asBlock, const std::string& blockName) {
+    Ler(content, asBlock ? blockName : std::string());
+    for (std::size_t i = 0; i < blocos_.size() && recusa_.empty(); ++i) Visitar(i, 0);
+    return recusa_;
+  }
+
+private:
+  static constexpr long kOrcamento = CDXFHelper::kMaxDrawCalls;
+  static constexpr int kNiveis = CDXFHelper::kMaxBlockDepth;
+  static constexpr const char* kPrefixo = "O arquivo DXF n\xC3\xA3o pode ser importado: ";
+
+  enum class Estado { Novo, NoCaminho, Feito };
+  struct Bloco {
+    std::string nome;
+    long entidades = 0;
+    std::vector<std::string> referencias;
+    Estado estado = Estado::Novo;
+    long custo = 0;  // at most kOrcamento + 1
+    int niveis = 0;  // the block levels it draws, itself included
+    bool entidadesDoArquivo = false;  // the ENTITIES section
+  };
+
+  static long Somar(long a, long b) { return std::min(a + b, kOrcamento + 1); }
+
+  void RecusarNiveis() {
+    recusa_ = std::string(kPrefixo) + "seus blocos aninham-se em mais de " + std::to_string(kNiveis) +
+              " n\xC3\xADveis, mais do que o desenho mostra.";
+  }
+
+  // The block definitions of BLOCKS, and ENTITIES as one more (named as the import block when the
+  // file is read as one, so that an entity inserting it is a loop).
+  void Ler(std::string_view content, const std::string& nomeDasEntidades) {
+    LineCursor cursor(content);
+    std::string_view codeLine, value;
+    enum class Secao { Outra, Blocos, Entidades } secao = Secao::Outra;
+    Bloco* atual = nullptr;
+    bool nomeDoBloco = false;  // the record is a BLOCK whose name is still to come
+    bool referencia = false;   // the record is an INSERT or DIMENSION whose block is still to come
+    while (cursor.Next(codeLine) && cursor.Next(value)) {
+      const long code = ParseDxfInt(codeLine, -1);
+      if (code == 0) {
+        nomeDoBloco = referencia = false;
+        if (value == "SECTION") {
+          std::string_view nameCode, section;
+          secao = Secao::Outra;
+          atual = nullptr;
+          if (cursor.Next(nameCode) && cursor.Next(section)) {
+            if (section == "BLOCKS") secao = Secao::Blocos;
+            if (section == "ENTITIES") {
+              secao = Secao::Entidades;
+              atual = &blocos_.emplace_back();
+              atual->nome = nomeDasEntidades;
+              atual->entidadesDoArquivo = true;
+            }
+          }
+        } else if (value == "ENDSEC") {
+          secao = Secao::Outra;
+          atual = nullptr;
+        } else if (secao == Secao::Blocos && value == "BLOCK") {
+          atual = &blocos_.emplace_back();
+          nomeDoBloco = true;
+        } else if (secao == Secao::Blocos && value == "ENDBLK") {
+          atual = nullptr;
+        } else if (atual != nullptr) {
+          ++atual->entidades;
+          referencia = value == "INSERT" || value == "DIMENSION";
+        }
+        continue;
+      }
+      if (code != 2 || atual == nullptr) continue;
+      if (nomeDoBloco) {
+        atual->nome.assign(value);
+        nomeDoBloco = false;
+      } else if (referencia) {
+        atual->referencias.emplace_back(value);
+        referencia = false;
+      }
+    }
+    for (std::size_t i = 0; i < blocos_.size(); ++i) {
+      if (!blocos_[i].nome.empty()) indice_.emplace(blocos_[i].nome, i);
+    }
+  }
+
+  // Sums the block's cost and nesting over the blocks it references, each block once; a block met
+  // again on the path is a loop.
+  void Visitar(std::size_t i, int nivel) {
+    Bloco& b = blocos_[i];
+    if (b.estado == Estado::Feito) return;
+    if (b.estado == Estado::NoCaminho) {
+      std::string laco;
+      for (std::size_t k : caminho_) laco += (laco.empty() ? "" : " > ") + blocos_[k].nome;
+      recusa_ = std::string(kPrefixo) + "seus blocos inserem-se sem fim (" + laco + " > " + b.nome + ").";
+      return;
+    }
+    if (nivel > kNiveis) {
+      RecusarNiveis();
+      return;
+    }
+    b.estado = Estado::NoCaminho;
+    caminho_.push_back(i);
+    long custo = b.entidades;
+    int niveis = 0;
+    for (std::size_t r = 0; r < blocos_[i].referencias.size() && recusa_.empty(); ++r) {
+      const auto alvo = indice_.find(blocos_[i].referencias[r]);
+      if (alvo == indice_.end()) continue;  // a block of the drawing, or none: the reader answers for it
+      Visitar(alvo->second, nivel + 1);
+      custo = Somar(custo, blocos_[alvo->second].custo);
+      niveis = std::max(niveis, blocos_[alvo->second].niveis);
+    }
+    caminho_.pop_back();
+    if (!recusa_.empty()) return;
+    Bloco& feito = blocos_[i];
+    feito.estado = Estado::Feito;
+    feito.custo = custo;
+    // The entities are no level of their own.
+    feito.niveis = feito.entidadesDoArquivo ? niveis : niveis + 1;
+    if (feito.niveis > kNiveis) {
+      RecusarNiveis();
+    } else if (custo > kOrcamento) {
+      const bool entidades = feito.entidadesDoArquivo;
+      recusa_ = std::string(kPrefixo) + (entidades ? std::string("suas entidades") : "o bloco " + feito.nome) +
+                ", com as refer\xC3\xAAncias expandidas, " + (entidades ? "passam" : "passa") + " de " +
+                std::to_string(kOrcamento) + " entidades, mais do que o desenho mostra.";
+    }
+  }
+
+  std::vector<Bloco> blocos_;
+  std::unordered_map<std::string, std::size_t> indice_;
+  std::vector<std::size_t> caminho_;
+  std::string recusa_;
+};
 
 class Reader {
 public:
@@ -492,6 +636,12 @@ int ImportDXF(vxDraftingTarget& drafting, const std::string& path, bool asBlock,
   if (valid) valid = CoordenadasNoAlcance(content);
   if (!valid) {
     ShowDrawingMessage(kCannotOpen, "", vxMessageIcon::Error);
+    return 0;
+  }
+  // Blocks whose references nest in a loop, deeper than the drawing draws, or beyond what a paint
+  // shows, are refused before anything is read.
+  if (const std::string recusa = ExpansaoDosBlocos().Recusa(content, asBlock, blockName); !recusa.empty()) {
+    ShowDrawingMessage(recusa, "", vxMessageIcon::Error);
     return 0;
   }
   Reader reader(drafting, asBlock, blockName);

@@ -10,7 +10,12 @@ namespace pelvarn {
 // Reads the file into the drawing (asBlock false) or into a new block `blockName` centred on the
 // origin (asBlock true). 1 when the file was read; 0, with the message "O arquivo não pode ser
 // aberto..." and the drawing unchanged, when it cannot be loaded, is no DXF file, or has in its
-// named blocks or entities a coordinate or length beyond 1e30 in magnitude. A named block
+// named blocks or entities a coordinate or length beyond 1e30 in magnitude; 0, with a message
+// "O arquivo DXF não pode ser importado: ..." naming why and the drawing unchanged, when its
+// blocks cannot be drawn whole: references that nest in a loop or deeper than the drawing draws
+// (CDXFHelper::kMaxBlockDepth), or a block or the entities whose references, expanded, pass what
+// a paint shows (CDXFHelper::kMaxDrawCalls primitives, each entity one; summed per block
+// definition, never expanded). A named block
 // of the file whose name the drawing already holds is not read again: the file's references use
 // the existing block. An INSERT or DIMENSION naming a block the drawing lacks raises the model's
 // vxDbException, with what was read so far left in the drawing.

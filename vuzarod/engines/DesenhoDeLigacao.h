@@ -11,6 +11,7 @@
 #include <numbers>
 #include <string>
 
+#include "app/checks/ContagemParafusos.h"
 #include "vuzarod/drawing/CvDXF.h"
 
 namespace pelvarn {
@@ -41,7 +42,8 @@ inline constexpr double kForaDoRecorte = 100000.0;    // the far sides of a cope
 inline constexpr double kRebaixoDoRotulo = 37.5;      // the beam label's arrow below the top
 inline constexpr double kLinhaDoTitulo = 300.0;       // the line under a drawn member title
 inline constexpr double kAfastamentoDoTitulo = 30.0;  // a title right of its drawn line's corner
-inline constexpr int kMaximoDeFurosPorLinha = 200;    // bounds a hole count read from the value block
+// Bounds a hole count read from the value block; the forms refuse a line beyond it.
+inline constexpr int kMaximoDeFurosPorLinha = checks::kMaiorLinhaDesenhada;
 inline constexpr int kMaximoDeParafusosDaLista = 2 * kMaximoDeFurosPorLinha;  // a bolt count chosen from a list, two lines
 
 // The beam's angle to the column in radians: the form's degrees clamped to 60..120, or a right

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/sys/CalcFault.h"
 
@@ -41,6 +42,31 @@ TEST(ContagemParafusos, AnIntHoldsTheCountBelowTwoToThe31) {
   }
   EXPECT_EQ(static_cast<long long>(abaixoDe2a31), 2147483520LL);
   EXPECT_LE(static_cast<long long>(abaixoDe2a31), kMaiorContagemParafusos);
+}
+
+// A row on its part: (n - 1)·s up to the part's length fits, a hair beyond does not; without a
+// length, up to the drawing's 200 holes a line. A count below two is the forms' own rule; a count
+// no int holds or a NaN never fits.
+TEST(ContagemParafusos, ARowFitsItsPartOrTheDrawingsLine) {
+  struct Caso {
+    float n, s;
+    std::optional<float> comprimento;
+    bool cabe;
+  };
+  const Caso casos[] = {
+      {7.0f, 48.0f, 288.0f, true},  // 6 x 48 = 288
+      {7.0f, 48.0f, 287.9f, false},
+      {1.0f, 48.0f, 0.0f, true},
+      {21.0f, 0.0f, 320.0f, true},  // no pitch: one bolt's diameter, 20 x 16 = 320
+      {22.0f, 0.0f, 320.0f, false},
+      {2147483648.0f, 0.0f, std::nullopt, false},
+      {std::numeric_limits<float>::quiet_NaN(), 48.0f, 320.0f, false},
+      {200.0f, 48.0f, std::nullopt, true},
+      {201.0f, 48.0f, std::nullopt, false},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(FilaCabeNaPeca({0, "n", c.n, "s", c.s, 16.0f, "na chapa", c.comprimento}), c.cabe) << c.n << " " << c.s;
+  }
 }
 
 }  // namespace

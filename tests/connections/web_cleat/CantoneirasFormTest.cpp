@@ -20,6 +20,7 @@
 #include "platform/vcl/Input.h"
 #include "tests/app/framework/RegistroHostTeste.h"
 #include "tests/connections/web_cleat/AmbienteFormulario.h"
+#include "tests/connections/web_cleat/TestesComuns.h"
 #include "tests/support/ConstrucaoEmTeste.h"
 
 namespace pelvarn::web_cleat {
@@ -242,19 +243,10 @@ TEST_F(WebCleatCantoneirasForm, FewerThanTwoBoltsAreRefusedWithoutAQuestion) {
 
 // Bolt counts the connection cannot hold are refused at once, with no question, as fewer than two
 // bolts are: a count beyond the largest int, and a row of bolts longer than the beam is deep (type 50
-// with 2147483520 bolts ran 9 s and passed).
+// with 2147483520 bolts ran 9 s and passed); d = 310 mm, s = 60 mm, so 1000 bolts take
+// 999 x 60 = 59940 mm.
 TEST_F(WebCleatCantoneirasForm, BoltCountsTheConnectionCannotHoldAreRefusedWithoutAQuestion) {
-  struct Caso {
-    const char* n;
-    const char* mensagem;
-  };
-  const Caso casos[] = {
-      {"10000000000", "O número de parafusos não pode passar de 2147483647!"},
-      {"2147483648", "O número de parafusos não pode passar de 2147483647!"},
-      {"2147483520", "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!"},
-      {"1000", "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!"},
-  };
-  for (const Caso& c : casos) {
+  for (const teste::ContagemRecusada& c : teste::kContagensQueNaoCabem) {
     auto f = Abrir<Tflig5>();
     PreencherValido(*f);
     f->Entrada(18)->SetText(c.n);

@@ -21,6 +21,7 @@
 #include "platform/vcl/Input.h"
 #include "tests/app/framework/RegistroHostTeste.h"
 #include "tests/connections/web_cleat/AmbienteFormulario.h"
+#include "tests/connections/web_cleat/TestesComuns.h"
 #include "tests/support/ConstrucaoEmTeste.h"
 
 namespace pelvarn::web_cleat {
@@ -299,29 +300,20 @@ TEST_F(WebCleatTflig3Form, FewerThanTwoBoltsAreRefusedWithoutAQuestion) {
   EXPECT_EQ(servicos.Log()[0].text, "Não é permitido usar menos que dois parafuros!");
 }
 
-// A bolt count beyond the largest int is refused at once; so is the largest float below 2^31, held
-// by an int but by no beam: its row, (n - 1)·s, is far longer than the beam is deep (it ran the
-// checks over two billion bolts and passed). The longest row that fits goes on to the rules.
+// A bolt count beyond the largest int is refused at once, and so is the largest float below 2^31,
+// held by an int but by no beam (it ran the checks over two billion bolts and passed): the row,
+// (n - 1)·s with s = 60 mm, is far longer than the beam is deep (d = 310 mm). The message names the
+// count and the row. The longest row that fits goes on to the rules.
 TEST_F(WebCleatTflig3Form, ABoltCountNoIntHoldsIsRefusedWithoutAQuestion) {
-  for (const char* n : {"10000000000", "2147483648"}) {
-    auto f = Abrir<Tflig3>();
-    PreencherValido(*f);
-    f->Entrada(27)->SetText(n);
-    servicos.ClearLog();
-    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << n;
-    ASSERT_EQ(servicos.Log().size(), 1u) << n;
-    EXPECT_FALSE(servicos.Log()[0].question) << n;
-    EXPECT_EQ(servicos.Log()[0].text, "O número de parafusos não pode passar de 2147483647!") << n;
-  }
   auto f = Abrir<Tflig3>();
   PreencherValido(*f);
-  for (const char* n : {"2147483520", "1000"}) {
-    f->Entrada(27)->SetText(n);
+  for (const teste::ContagemRecusada& c : teste::kContagensQueNaoCabem) {
+    f->Entrada(27)->SetText(c.n);
     servicos.ClearLog();
-    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << n;
-    ASSERT_EQ(servicos.Log().size(), 1u) << n;
-    EXPECT_FALSE(servicos.Log()[0].question) << n;
-    EXPECT_EQ(servicos.Log()[0].text, "Os parafusos não cabem na altura da viga: (n - 1) x s passa da altura d!") << n;
+    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada) << c.n;
+    ASSERT_EQ(servicos.Log().size(), 1u) << c.n;
+    EXPECT_FALSE(servicos.Log()[0].question) << c.n;
+    EXPECT_EQ(servicos.Log()[0].text, c.mensagem) << c.n;
   }
   // (n - 1)·s = d: the row fits, and the cleat's length is asked about (answered No).
   const float d = f->Valores().Real(10), s = f->Valores().Real(28);

@@ -1,7 +1,9 @@
 // Cost of hostile DXF files as they grow, imported and painted as the detailing window paints:
 //   - nested blocks: twenty levels, each block a line and two references to the next, and R
-//     references to the outermost in the drawing (a file of a few kilobytes). The drawing's budget
-//     bounds a paint whatever R is (where each reference had a budget of its own, R multiplied it);
+//     references to the outermost in the drawing (a file of a few kilobytes). From four references
+//     on, their expansion passes what a paint shows and the reader refuses the file at import,
+//     having summed the cost per block definition (where each reference had a budget of its own,
+//     R multiplied a paint);
 //   - one MTEXT of N kilobytes of "\P"-separated lines, imported, measured (its box) and painted.
 // Prints the times for each size and the growth from the smallest to the largest.
 #include "vuzarod/drawing/CvDXFBase.h"
@@ -90,8 +92,9 @@ class Contador : public vxRenderer {
 std::pair<double, double> ImportAndPaint(const std::string& path) {
   CCvDXFBase drafting;
   const auto a = std::chrono::steady_clock::now();
-  if (ImportDXF(drafting, path, false, "") != 1) return {-1.0, -1.0};
+  const bool read = ImportDXF(drafting, path, false, "") == 1;
   const auto b = std::chrono::steady_clock::now();
+  if (!read) return {Seconds(a, b), 0.0};  // refused at import: nothing to paint
   Contador renderer;
   CDXFHelper context;
   context.renderer = &renderer;

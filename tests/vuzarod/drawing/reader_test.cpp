@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,28 +205,101 @@ TEST(vxDbReader, DimensionBlocksAreRenamedAndDimensionsBecomeInserts) {
   EXPECT_TRUE(check.Ok()) << check.Summary();
 }
 
-// A block that inserts itself (in a file, or the file imported as a block that inserts that
-// block) would make every drawing of it endless: the file is refused with the reader's message.
-TEST(vxDbReader, ABlockThatInsertsItselfIsRefused) {
-  const std::vector<std::string> selfInFile = {
-      "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "LACO", "0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1",
-      "0", "INSERT", "2", "LACO", "10", "0", "20", "0", "0", "INSERT", "2", "LACO", "10", "1", "20", "0", "0", "ENDBLK",
-      "0", "ENDSEC", "0", "EOF"};
-  TestDrafting file;
-  try {
-    ImportDXF(file, WriteInput("laco", selfInFile), false, "");
-    FAIL() << "no exception";
-  } catch (const vxDbException& e) {
-    EXPECT_STREQ(e.what(), "O bloco LACO do arquivo DXF insere a si mesmo.");
-  }
-  EXPECT_TRUE(ObjectsOf<vxDbBlockReference>(file.model, "vxDbBlockReference").empty());
+// A file whose blocks cannot be drawn whole is refused before anything is read, with its message
+// and the drawing unchanged: blocks that insert each other in a loop (a block that inserts itself,
+// or the file imported as a block whose entities insert that block), blocks nested deeper than
+// the drawing draws (32 levels), and references whose expansion passes what a paint shows
+// (5,000,000 primitives), summed per block definition without expanding them: in the issue's
+// 31 KB file of 40 blocks, each inserting the one before 30 times, the sixth already passes it.
+namespace hostil {
 
-  const std::string asBlock = WriteInput(
-      "Anel", Entities({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1", "0", "INSERT", "2", "ANEL", "10", "0",
-                        "20", "0"}));
-  TestDrafting block;
-  EXPECT_THROW(ImportBlock(block, asBlock, true, ""), vxDbException);
-  EXPECT_TRUE(ObjectsOf<vxDbBlockReference>(block.model, "vxDbBlockReference").empty());
+std::string Linha() { return "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"; }
+std::string Insercao(const std::string& bloco) { return "0\nINSERT\n8\n0\n2\n" + bloco + "\n10\n0\n20\n0\n30\n0\n"; }
+std::string Repetir(const std::string& texto, int vezes) {
+  std::string r;
+  for (int i = 0; i < vezes; ++i) r += texto;
+  return r;
+}
+struct Bloco {
+  std::string nome;
+  std::string corpo;
+};
+std::string Arquivo(const std::vector<Bloco>& blocos, const std::string& entidades) {
+  std::string dxf = "0\nSECTION\n2\nBLOCKS\n";
+  for (const Bloco& b : blocos) dxf += "0\nBLOCK\n2\n" + b.nome + "\n70\n0\n" + b.corpo + "0\nENDBLK\n";
+  return dxf + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entidades + "0\nENDSEC\n0\nEOF\n";
+}
+// Blocks B1 .. Bn, each inserting the one before `vezes` times (B1 a line); the entities insert Bn.
+std::string Cadeia(int niveis, int vezes) {
+  std::vector<Bloco> blocos = {{"B1", Linha()}};
+  for (int k = 2; k <= niveis; ++k) blocos.push_back({"B" + std::to_string(k), Repetir(Insercao("B" + std::to_string(k - 1)), vezes)});
+  return Arquivo(blocos, Insercao("B" + std::to_string(niveis)));
+}
+// 1000 references to a block of 2499 references to a one-line block and one line: each costs
+// 1 + 2499 x (1 + 1) + 1 = 5000, the entities 1000 x 5000 = 5,000,000 and `linhas` more.
+std::string NoOrcamento(int linhas) {
+  return Arquivo({{"UM", Linha()}, {"MUITOS", Repetir(Insercao("UM"), 2499) + Linha()}},
+                 Repetir(Insercao("MUITOS"), 1000) + Repetir(Linha(), linhas));
+}
+
+}  // namespace hostil
+
+TEST(vxDbReader, BlocksThatCannotBeDrawnWholeAreRefusedAtImport) {
+  using namespace hostil;
+  const std::string prefixo = "O arquivo DXF n\xC3\xA3o pode ser importado: ";
+  const std::string niveis = prefixo + "seus blocos aninham-se em mais de 32 n\xC3\xADveis, mais do que o desenho mostra.";
+  struct Caso {
+    const char* what;
+    std::string dxf;
+    bool asBlock;
+    std::string mensagem;  // empty: the file is read
+  };
+  const Caso casos[] = {
+      {"a block that inserts itself",
+       Arquivo({{"LACO", Linha() + Insercao("LACO") + Insercao("LACO")}}, Linha()), false,
+       prefixo + "seus blocos inserem-se sem fim (LACO > LACO)."},
+      {"two blocks that insert each other", Arquivo({{"A", Insercao("B")}, {"B", Linha() + Insercao("A")}}, Insercao("A")),
+       false, prefixo + "seus blocos inserem-se sem fim (A > B > A)."},
+      {"a file read as a block whose entities insert that block", Arquivo({}, Linha() + Insercao("ANEL")), true,
+       prefixo + "seus blocos inserem-se sem fim (ANEL > ANEL)."},
+      {"the issue's 40 blocks of 30 references each", Cadeia(40, 30), false,
+       prefixo + "o bloco B6, com as refer\xC3\xAAncias expandidas, passa de 5000000 entidades, mais do que o "
+                 "desenho mostra."},  // B6: 30 x (1 + B5), 30^5 = 24.3 million lines
+      {"40 levels of one reference", Cadeia(40, 1), false, niveis},
+      {"32 levels of one reference", Cadeia(32, 1), false, ""},
+      {"33 levels of one reference", Cadeia(33, 1), false, niveis},
+      {"20 levels of two references", Cadeia(20, 2), false, ""},  // 2^20 lines and 2^20 references
+      {"22 levels of two references", Cadeia(22, 2), false,
+       prefixo + "o bloco B22, com as refer\xC3\xAAncias expandidas, passa de 5000000 entidades, mais do que o "
+                 "desenho mostra."},
+      {"5,000,000 primitives", NoOrcamento(0), false, ""},
+      {"5,000,001 primitives", NoOrcamento(1), false,
+       prefixo + "suas entidades, com as refer\xC3\xAAncias expandidas, passam de 5000000 entidades, mais do que o "
+                 "desenho mostra."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.what);
+    const std::string path = InputDir() + "/hostil.dxf";
+    std::ofstream(path, std::ios::binary) << c.dxf;
+    gMessages.clear();
+    SetDrawingMessageHook(RecordMessage);
+    TestDrafting drafting;
+    const int before = drafting.model.Count();
+    const auto inicio = std::chrono::steady_clock::now();
+    const int lido = c.asBlock ? (ImportBlock(drafting, path, true, "ANEL") ? 1 : 0) : ImportDXF(drafting, path, false, "");
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    SetDrawingMessageHook(nullptr);
+    EXPECT_LT(segundos, 5.0);
+    if (c.mensagem.empty()) {
+      EXPECT_EQ(lido, 1);
+      EXPECT_TRUE(gMessages.empty());
+      continue;
+    }
+    EXPECT_EQ(lido, 0);
+    EXPECT_EQ(drafting.model.Count(), before);
+    ASSERT_EQ(gMessages.size(), 1u);
+    EXPECT_EQ(gMessages[0], c.mensagem);
+  }
 }
 
 TEST(vxDbReader, CodePageOfTheFileIsDetected) {

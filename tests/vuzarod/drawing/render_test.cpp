@@ -435,6 +435,29 @@ std::string NestedBlocksFile() {
   return dxf;
 }
 
+// The drawing of that file, built through the drawing operations as the reader builds it (the
+// reader refuses the file itself: its references pass what a paint shows).
+void NestedBlocksDrawing(TestDrafting& drafting) {
+  const auto insert = [&drafting](int block) {
+    drafting.InsertBlock("B" + std::to_string(block), 0, 0, 0, 1, 1, 1, 0, "CONTINUOUS", false, false);
+  };
+  drafting.SetLayer("0");
+  for (int block = 0; block < 40; ++block) {
+    BeginBlock(drafting.model, "B" + std::to_string(block), true, 0);
+    if (block == 0) {
+      drafting.AddLine(0, 0, 1, 1, 256, "BYLAYER");
+      drafting.AddText(0, 0, std::string(200, 'X'), 2.5, 1, 0, 0, "STANDARD", 256, 0);
+    } else {
+      for (int copy = 0; copy < 20; ++copy) insert(block - 1);
+    }
+    EndBlock(drafting.model, false);
+  }
+  insert(5);
+  insert(39);
+  insert(3);
+  drafting.AddLine(0, 0, 5, 5, 256, "BYLAYER");
+}
+
 // Painted or printed, the drawing of that file does at most the budget's work: the references
 // that do not fit (B5, B39) are left out whole, B3 and the line are drawn, and the paint reports
 // the drawing cut. (Each reference counting only the objects it drew let B5 alone draw 81,896
@@ -445,8 +468,12 @@ TEST(vxDbRender, NestedReferencesAreCountedBeforeTheyAreDrawn) {
   const std::string file = NestedBlocksFile();
   std::ofstream(path, std::ios::binary) << file;
   ASSERT_LT(file.size(), 32u * 1024u);
+  TestDrafting refused;
+  SetDrawingMessageHook([](const std::string&, const std::string&, vxMessageIcon) {});
+  EXPECT_EQ(ImportDXF(refused, path, false, ""), 0);
+  SetDrawingMessageHook(nullptr);
   TestDrafting drafting;
-  ASSERT_EQ(ImportDXF(drafting, path, false, ""), 1);
+  NestedBlocksDrawing(drafting);
   for (bool canvas : {false, true}) {
     SCOPED_TRACE(canvas ? "canvas" : "screen");
     WorkRenderer renderer;
