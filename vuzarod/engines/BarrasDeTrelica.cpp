@@ -201,19 +201,37 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
                                               double espacamento, double distanciaBanzo, int n, double diametroFuro,
                                               double xElevacao, double xNo, double yNo1, double yNo2,
                                               double comprimento, bool elevacao, bool espelhado, int caso) {
+  checks::no_trelica::LinhaDoMembro linha;
+  linha.entrada = {xNo - excentricidade, yNo1 + yNo2};
+  linha.angulo = angulo;
+  linha.espelhado = espelhado;
+  linha.e = distanciaExtremidade, linha.s = espacamento, linha.l = distanciaBanzo;
+  linha.n = std::max(n, 0);
+  DesenhaBarraParafusada(barra, banzo, linha, diametroFuro, xElevacao, xNo, yNo1, comprimento, elevacao, caso);
+}
+
+void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& banzo,
+                                              const checks::no_trelica::LinhaDoMembro& linha, double diametroFuro,
+                                              double xElevacao, double xNo, double yNo1, double comprimento,
+                                              bool elevacao, int caso) {
+  const double angulo = linha.angulo;
+  const bool espelhado = linha.espelhado;
+  const double distanciaExtremidade = linha.e, espacamento = linha.s, distanciaBanzo = linha.l;
+  const int n = std::max(linha.n, 0);
+  const double excentricidade = xNo - linha.entrada.x;
   ConfereAngulo(angulo);
   const double teta = angulo * kGrausParaRadianos;
   const double c = std::cos(teta), s = std::sin(teta);
   const double sg = espelhado ? -1.0 : 1.0;
   const double L = comprimento;
   const double r = LarguraDaBarra(barra, false);
-  n = std::max(n, 0);
 
   // The member's end, from the gusset's edge along the member's axis past its bolts. The verification
   // takes the hole nearest the edge at l from it along the axis (its bearing and block shear towards
-  // the edge), so the drawing puts it there, whatever the member's width.
-  const double J = (n - 1) * espacamento + distanciaExtremidade + distanciaBanzo;
-  const Ponto P{xNo - excentricidade + sg * J * c, yNo1 + yNo2 + J * s};
+  // the edge), so the drawing puts it there, whatever the member's width; the form tests the holes
+  // at the same centres.
+  const checks::no_trelica::PontoFuro fim = checks::no_trelica::FimDoMembro(linha);
+  const Ponto P{fim.x, fim.y};
   if (espelhado)
     barra.Desenha(P.x + L * c, P.y - L * s, P.x, P.y, 2, 1, 3, 0, nullptr);
   else
@@ -222,8 +240,7 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
   CCvDXF& m = *Desenho;
   m.SetLayer("PERFIL");
   for (int i = 0; i < n; ++i) {
-    const double a = distanciaExtremidade + i * espacamento;
-    const Ponto furo{P.x - sg * a * c, P.y - a * s};
+    const checks::no_trelica::PontoFuro furo = checks::no_trelica::CentroDoFuro(linha, i);
     m.AddSolidCircle(furo.x, furo.y, diametroFuro / 2, kPorCamada);
     Chapa->AdicionaFuro(furo.x, furo.y, diametroFuro, 0.0);
   }
@@ -236,7 +253,7 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
 
   // The bolt chain along the member's side, from where its axis crosses the gusset's edge.
   const double E = m.config.dCotaElem;
-  const Ponto Q{xNo - excentricidade - sg * (r / 2) * s, yNo1 + yNo2 + (r / 2) * c};
+  const Ponto Q{linha.entrada.x - sg * (r / 2) * s, linha.entrada.y + (r / 2) * c};
   auto naBarra = [&](double a) { return Ponto{Q.x + sg * a * c, Q.y + a * s}; };
   auto cota = [&](Ponto p, Ponto q) {
     m.AddDimension(E, p.x, p.y, q.x, q.y, kPorCamada, kAlinhada, espelhado, "", 1.0);
@@ -250,7 +267,7 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
   }
 
   const double Hc = Chapa->Altura;
-  const Ponto no{xNo, yNo1 - Hc / 2}, deslocado{xNo - excentricidade, yNo1 - Hc / 2};
+  const Ponto no{xNo, yNo1 - Hc / 2}, deslocado{linha.entrada.x, yNo1 - Hc / 2};
   if (excentricidade > kToleranciaDaExcentricidade)
     m.AddDimension(E, no.x, no.y, deslocado.x, deslocado.y, kPorCamada, kHorizontal, false, "", 1.0);
   else if (excentricidade < -kToleranciaDaExcentricidade)

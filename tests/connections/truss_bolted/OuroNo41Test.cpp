@@ -54,6 +54,9 @@ const teste::CasoLote kCasos[] = {
     {"no41_2l_parafusada", "no41_2l_parafusada.kxn", {"ila=1"}, {}},
     {"no41_u_soldada", "no41_u_soldada.kxn", {}, {}},
     {"no41_cbca_cantoneira_dupla", "no41_cbca_cantoneira_dupla.kxn", {"ila=0"}, {}},
+    // The layout no41_2llm_parafusada had, its diagonals' second holes 4.45 mm apart on the gusset:
+    // refused before the verification, naming the two holes.
+    {"no41_2llm_furos_sobrepostos", "no41_2llm_furos_sobrepostos.kxn", {"ila=0"}, {}},
     // A friction coefficient of 0 with the friction checks on: the slip resistance of diagonal 1
     // is zero, its ratio a division by zero, and the verification ends with the code of that step.
     {"no41_atrito_coeficiente_zero", "no41_2llm_parafusada.kxn", {"ila=1", "ca=0"}, {}},
