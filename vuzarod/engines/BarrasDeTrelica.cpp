@@ -47,6 +47,7 @@ constexpr double kToleranciaDaExcentricidade = 0.001;
 constexpr double kSecaoDaBarra = 1.1;        // the section mark beyond the member's end, per length
 constexpr double kMarcaDoAngulo = 0.8;       // the angle's vertex along the member, per length
 constexpr double kLinhaDoAngulo = 1.2;       // the chord-parallel reference line, per E
+constexpr double kCotasSobAMarca = 2.0;      // the eccentricity's dimension line and a spacing above the angle mark, per E
 constexpr int kCasoEsquerdo = 1, kCasoDireito = 4;  // bits of the member cases 256 to 511
 constexpr int kPrimeiroCasoDeBits = 256, kUltimoCasoDeBits = 511;
 
@@ -101,11 +102,11 @@ void CZuzVuzarodmento::PreencheBarra(CDPerfil& perfil, const std::string& design
 }
 
 void CZuzVuzarodmento::MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento,
-                                     bool espelhado) {
+                                     bool espelhado, double minimo) {
   CCvDXF& m = *Desenho;
   const double E = m.config.dCotaElem;
   const double sg = espelhado ? 1.0 : -1.0;  // along the member, away from its end
-  const double k = kMarcaDoAngulo * comprimento;
+  const double k = std::max(kMarcaDoAngulo * comprimento, minimo);
   const Ponto V{o + sg * k * cosTeta, t - k * senTeta};
   const Ponto naBarra{o + sg * (k - E) * cosTeta, t - (k - E) * senTeta};
   m.AddAngularDimension(E, V.x, V.y, V.x + E, V.y, naBarra.x, naBarra.y, kPorCamada);
@@ -223,7 +224,6 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
   const double teta = angulo * kGrausParaRadianos;
   const double c = std::cos(teta), s = std::sin(teta);
   const double sg = espelhado ? -1.0 : 1.0;
-  const double L = comprimento;
   const double r = LarguraDaBarra(barra, false);
 
   // The member's end, from the gusset's edge along the member's axis past its bolts. The verification
@@ -232,6 +232,18 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
   // at the same centres.
   const checks::no_trelica::PontoFuro fim = checks::no_trelica::FimDoMembro(linha);
   const Ponto P{fim.x, fim.y};
+
+  // The angle mark by the member's side, where that side's line from the end would meet a line
+  // across the member (r/2) cot(theta) back, and below the eccentricity's dimension at the edge
+  // (its line E below the edge): the mark's arc, E about its vertex, a dimension's spacing E under
+  // that line, however far into the gusset the bolts reach. The member is drawn on past the mark.
+  const double E = Desenho->config.dCotaElem;
+  const double recuoDaMarca = (r / 2) * c / s;
+  const Ponto M{P.x - sg * recuoDaMarca * c, P.y - recuoDaMarca * s};
+  const Ponto ladoDaMarca{M.x + (r / 2) * s, espelhado ? M.y + (r / 2) * c : M.y - (r / 2) * c};
+  const double verticeMaisAlto = linha.entrada.y - (kCotasSobAMarca + s) * E;
+  const double marcaMinima = (ladoDaMarca.y - verticeMaisAlto) / s;
+  const double L = std::max(comprimento, recuoDaMarca + marcaMinima + E);
   if (espelhado)
     barra.Desenha(P.x + L * c, P.y - L * s, P.x, P.y, 2, 1, 3, 0, nullptr);
   else
@@ -245,14 +257,9 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
     Chapa->AdicionaFuro(furo.x, furo.y, diametroFuro, 0.0);
   }
 
-  // The angle mark by the member's side, where that side's line from the end would meet a line
-  // across the member (r/2) cot(theta) back: clear of the eccentricity's dimension at the edge.
-  const double recuoDaMarca = (r / 2) * c / s;
-  const Ponto M{P.x - sg * recuoDaMarca * c, P.y - recuoDaMarca * s};
-  MarcaDoAngulo(M.x + (r / 2) * s, espelhado ? M.y + (r / 2) * c : M.y - (r / 2) * c, c, s, L, espelhado);
+  MarcaDoAngulo(ladoDaMarca.x, ladoDaMarca.y, c, s, comprimento, espelhado, marcaMinima);
 
   // The bolt chain along the member's side, from where its axis crosses the gusset's edge.
-  const double E = m.config.dCotaElem;
   const Ponto Q{linha.entrada.x - sg * (r / 2) * s, linha.entrada.y + (r / 2) * c};
   auto naBarra = [&](double a) { return Ponto{Q.x + sg * a * c, Q.y + a * s}; };
   auto cota = [&](Ponto p, Ponto q) {
@@ -275,7 +282,7 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
 
   if (elevacao) {
     const int vista = barra.Tipo == kBOX ? 3 : espelhado ? 0 : 2;
-    const double topo = P.y + c * r / 2, pe = P.y - L / 2;
+    const double topo = P.y + c * r / 2, pe = P.y - comprimento / 2;
     barra.Desenha(xElevacao, topo, xElevacao, pe, 1, 2, vista, 0, nullptr);
     if (Marcado("rb_pos1") && DaFamilia(barra.Tipo, {k2L, k2LLM}) && !DaFamilia(banzo.Tipo, {k2L, k2LLM})) {
       CDPerfil metade;

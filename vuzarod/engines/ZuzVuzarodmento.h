@@ -291,8 +291,10 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // along the chord's wall.
   void DesenhaEncontroTubos(const CDPerfil& banzo, const CDPerfil& barra, double angulo, double x, double y);
   // The angle of a member to the chord: an angular dimension and a reference line along the chord
-  // at 0.8 of its length from (o, t), leaving the layer "L-HIDDEN".
-  void MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento, bool espelhado);
+  // at 0.8 of its length from (o, t), or at `minimo` from it when that is farther, leaving the
+  // layer "L-HIDDEN".
+  void MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento, bool espelhado,
+                     double minimo = 0.0);
   // A member of a truss node from its label, steel and five cells (d, bf, tf, tw, B), its axis
   // drawn; FalhaNoDesenho when its depth or width is not above zero.
   void PreencheBarra(CDPerfil& perfil, const std::string& designacao, const std::string& aco,
