@@ -46,6 +46,15 @@ class BarrasDeTrelicaTest : public teste::MotorDeLigacaoTest {
     return n;
   }
 
+  // A bolted L 50 x 5 on a 2L 76 chord, the gusset 600 x 300 x 8.
+  void MembroNoGousset(CDPerfil& banzo, CDPerfil& barra) {
+    Perfil(banzo, "2L", 76, 76, 0, 6.3, 10);
+    Perfil(barra, "L", 50, 50, 0, 5, 0);
+    motor->Chapa->Largura = 600;
+    motor->Chapa->Altura = 300;
+    motor->Chapa->SetEspessura(8);
+  }
+
   static void Perfil(CDPerfil& p, const char* designacao, double d, double bf, double tf, double tw, double B) {
     p.Tipo = TipoDoPerfil(designacao);
     p.Designacao = designacao;
@@ -153,11 +162,7 @@ TEST_F(BarrasDeTrelicaTest, BoltedMemberBoltsAndChain) {
     SCOPED_TRACE(k.n);
     SetUp();
     CDPerfil banzo, barra;
-    Perfil(banzo, "2L", 76, 76, 0, 6.3, 10);
-    Perfil(barra, "L", 50, 50, 0, 5, 0);
-    motor->Chapa->Largura = 600;
-    motor->Chapa->Altura = 300;
-    motor->Chapa->SetEspessura(8);
+    MembroNoGousset(banzo, barra);
     motor->DesenhaBarraParafusada(barra, banzo, 60, k.excentricidade, 30, 60, 40, k.n, 18, 1500, 0, 0, -150, 400,
                                   false, false, 3);
     const double c = std::cos(60 * kGraus), s = std::sin(60 * kGraus);
@@ -200,11 +205,7 @@ TEST_F(BarrasDeTrelicaTest, BoltedMemberAngleMarkBelowTheEccentricity) {
     SCOPED_TRACE(k.nome);
     SetUp();
     CDPerfil banzo, barra;
-    Perfil(banzo, "2L", 76, 76, 0, 6.3, 10);
-    Perfil(barra, "L", 50, 50, 0, 5, 0);
-    motor->Chapa->Largura = 600;
-    motor->Chapa->Altura = 300;
-    motor->Chapa->SetEspessura(8);
+    MembroNoGousset(banzo, barra);
     ASSERT_EQ(motor->Desenho->config.dCotaElem, 110);
     motor->DesenhaBarraParafusada(barra, banzo, 60, 25, 30, 60, k.l, k.n, 18, 1500, 0, 0, -150, k.comprimento, false,
                                   false, 3);
