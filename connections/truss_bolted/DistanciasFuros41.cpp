@@ -1,14 +1,19 @@
 #include "connections/truss_bolted/DistanciasFuros41.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/checks/FormularioNoTrelica.h"
+#include "app/checks/FurosNoGousset.h"
 #include "app/checks/ParafusosNbr8800.h"
+#include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
 #include "connections/truss_bolted/F_zuz41.h"
 
 namespace pelvarn::truss_bolted {
+
+namespace furos = checks::no_trelica;
 
 namespace {
 
@@ -92,6 +97,97 @@ bool ConfirmarDistanciasFuros(Tflig41& f) {
     if (!f.ConfirmarValor(Mensagem(falha, d.simbolo), f.Entrada(d.entrada))) return false;
   }
   return true;
+}
+
+namespace {
+
+// The present members in the form's order, with their names on the plate and in the counts.
+struct MembroNoGousset {
+  int numero;  // Tflig41::Membro
+  furos::Membro membro;
+  std::string_view fila;    // "o furo 2 da diagonal 1"
+  std::string_view nome;    // "A diagonal 1 ..."
+  std::string_view contagem;  // the count's symbol
+};
+constexpr MembroNoGousset kMembrosNoGousset[] = {
+    {1, furos::Membro::Diagonal1, "da diagonal 1", "A diagonal 1", "n11"},
+    {3, furos::Membro::Montante, "do montante", "O montante", "n1m"},
+    {2, furos::Membro::Diagonal2, "da diagonal 2", "A diagonal 2", "n12"},
+};
+
+std::string Numero(float v) { return FormatarNumero(v, "0.##"); }
+
+bool ContagemInteira(float n) { return std::isfinite(n) && n == std::trunc(n); }
+
+}  // namespace
+
+bool ConfirmarContagensParafusos(Tflig41& f) {
+  const ValoresEntrada& v = f.Valores();
+  const float Lg = v.Real(kEntradaLg), Hg = v.Real(kEntradaHg);
+  const auto inteira = [](float n, std::string_view simbolo) {
+    if (ContagemInteira(n)) return true;
+    no_trelica::Aviso("O número de parafusos " + std::string(simbolo) + " (" + Numero(n) +
+                      ") deve ser um número inteiro.");
+    return false;
+  };
+  for (const MembroNoGousset& m : kMembrosNoGousset) {
+    const Tflig41::ControlesMembro c = f.Membro(m.numero);
+    if (!c.presente->Checked()) continue;
+    const EntradasMembro& e = *c.entradas;
+    const float n = v.Real(e.parafusos), s = v.Real(e.espacamento), l = v.Real(e.distancia);
+    if (!inteira(n, m.contagem)) return false;
+    if (!furos::FilaCabeNoGousset(n, s, l, v.Real(e.diametro), Lg, Hg)) {
+      no_trelica::Aviso(std::string(m.nome) + " não cabe na chapa de gousset com " + Numero(n) +
+                        " parafusos: o último furo ficaria a " +
+                        Numero(static_cast<float>(furos::AlcanceDaFila(n, s, l, v.Real(e.diametro)))) +
+                        " mm da borda, além da diagonal da chapa (" + Numero(std::hypot(Lg, Hg)) +
+                        " mm), ou passaria de " + std::to_string(furos::kMaximoDeFurosNaFila) +
+                        " furos na fila. Reduza o número de parafusos " + std::string(m.contagem) + ".");
+      return false;
+    }
+  }
+  if (!f.rb_parafusada->Checked()) return true;
+  const float n2 = v.Real(kEntradaN2), s2 = v.Real(kEntradaS2);
+  if (!inteira(n2, "n2")) return false;
+  if (!furos::FilaDoBanzoCabeNoGousset(n2, s2, v.Real(kEntradaDp), Lg)) {
+    no_trelica::Aviso("Os " + Numero(n2) + " parafusos do banzo, " + Numero(s2) +
+                      " mm entre furos, não cabem no comprimento da chapa de gousset (" + Numero(Lg) +
+                      " mm) ou passam de " + std::to_string(furos::kMaximoDeFurosNaFila) +
+                      " furos na fila. Reduza o número de parafusos n2.");
+    return false;
+  }
+  return true;
+}
+
+bool ConfirmarFurosDoGousset(Tflig41& f) {
+  const ValoresEntrada& v = f.Valores();
+  furos::FuracaoDoGousset g;
+  g.Lg = v.Real(kEntradaLg);
+  g.Hg = v.Real(kEntradaHg);
+  for (const MembroNoGousset& m : kMembrosNoGousset) {
+    const Tflig41::ControlesMembro c = f.Membro(m.numero);
+    if (!c.presente->Checked()) continue;
+    const EntradasMembro& e = *c.entradas;
+    const float ex = e.excentricidade != 0 ? v.Real(e.excentricidade) : 0.0f;
+    const furos::LinhaDoMembro linha = furos::LinhaNoGousset(
+        m.membro, v.Real(e.inclinacao), ex, v.Real(e.borda), v.Real(e.espacamento), v.Real(e.distancia),
+        static_cast<int>(v.Real(e.parafusos)), g.Hg);
+    furos::AdicionarFilaDoMembro(g, std::string(m.fila), linha, v.Real(e.diametro));
+  }
+  if (f.rb_parafusada->Checked()) {
+    furos::AdicionarFilaDoBanzo(g, static_cast<int>(v.Real(kEntradaN2)), v.Real(kEntradaS2),
+                                     v.Real(kEntradaE3), v.Real(kEntradaDp));
+  }
+  const furos::AvaliacaoGousset a = furos::AvaliarFurosDoGousset(g);
+  switch (a.falha) {
+    case furos::FalhaNoGousset::Nenhuma:
+      return true;
+    case furos::FalhaNoGousset::AbaixoDaNorma:
+      return f.ConfirmarValor(a.mensagem, f.Entrada(kEntradaHg));
+    default:
+      no_trelica::Aviso(a.mensagem);
+      return false;
+  }
 }
 
 }  // namespace pelvarn::truss_bolted

@@ -29,4 +29,16 @@ FalhaFuro AvaliarBorda(float e, float db);
 // "No" ends with false.
 bool ConfirmarDistanciasFuros(Tflig41& f);
 
+// The bolt counts before anything runs through the bolts: each present member's (and, with the
+// gusset bolted, the chord's) count is a whole number whose row stands on the gusset plate
+// (no_trelica::FilaCabeNoGousset, FilaDoBanzoCabeNoGousset); else a warning naming the count and
+// false.
+bool ConfirmarContagensParafusos(Tflig41& f);
+
+// The holes on the gusset plate, at the centres the drawing gives them (app/checks/FurosNoGousset):
+// holes of two rows that overlap, or a hole at or off the plate's edge, end with a warning and
+// false; a centre distance below 2.7·db (NBR 8800:2008, 6.3.9) or an edge distance below Tabela 14
+// (6.3.10) asks, and "No" ends with false. Runs after the rows' own spacings and the counts.
+bool ConfirmarFurosDoGousset(Tflig41& f);
+
 }  // namespace pelvarn::truss_bolted

@@ -181,15 +181,19 @@ bool Tflig41::ValidarDados() {
       return false;
     }
   }
+  if (!ConfirmarContagensParafusos(*this)) return false;
   if (!ConfirmarDistanciasFuros(*this)) return false;
-  if (!rb_parafusada->Checked()) return true;
-  // The chord's bolt row on the gusset, along its length: n bolts s2 apart.
-  const ValoresEntrada& v = Valores();
-  const float n = std::trunc(v.Real(kParafusosDoBanzo));
-  return checks::ValidarFurosNaChapa(
-      *this, {"gousset", v.Real(kComprimentoGousset), std::max(n - 1.0f, 0.0f) * v.Real(kEspacamentoBanzo),
-              v.Real(kDiametroBanzo)},
-      kComprimentoGousset);
+  if (rb_parafusada->Checked()) {
+    // The chord's bolt row on the gusset, along its length: n bolts s2 apart.
+    const ValoresEntrada& v = Valores();
+    const float n = std::trunc(v.Real(kParafusosDoBanzo));
+    if (!checks::ValidarFurosNaChapa(
+            *this, {"gousset", v.Real(kComprimentoGousset), std::max(n - 1.0f, 0.0f) * v.Real(kEspacamentoBanzo),
+                    v.Real(kDiametroBanzo)},
+            kComprimentoGousset))
+      return false;
+  }
+  return ConfirmarFurosDoGousset(*this);
 }
 
 void Tflig41::Reservado() {}

@@ -466,15 +466,15 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   ASSERT_TRUE(fs::exists(impresso)) << "Imprimir printed nothing\n" << passos;
   const std::vector<std::string> textos = TextosDoDxf(texto);
   EXPECT_FALSE(textos.empty()) << "the drawing has no texts";
-  // A reader of the page takes texts that stand close together in its own order: each word of
-  // each text is looked for.
-  EsperarLinhas(textos, Executar("pdftotext -enc UTF-8 '" + impresso.string() + "' -"), "the printed drawing",
-                Quebra::NaColuna);
+  // Each text whole, as the page draws it: in the order of the page's content (pdftotext -raw)
+  // the letters of a text stand together whatever its turn, where a reading by position takes the
+  // letters of a text turned 45° one by one among its neighbours' words.
+  EsperarLinhas(textos, Executar("pdftotext -raw -enc UTF-8 '" + impresso.string() + "' -"), "the printed drawing");
   // The title block names the client and the work of the project, as the report's header does
   // (the projects without them leave the line out).
   const std::string cliente = ValorDoProjeto(e.projeto, "cli"), obra = ValorDoProjeto(e.projeto, "obr");
   if (!cliente.empty() || !obra.empty())
-    EsperarLinhas({cliente + " / " + obra}, Executar("pdftotext -enc UTF-8 '" + impresso.string() + "' -"),
+    EsperarLinhas({cliente + " / " + obra}, Executar("pdftotext -raw -enc UTF-8 '" + impresso.string() + "' -"),
                   "the printed title block", Quebra::NaColuna);
   const fs::path pagina = e.tela / "desenho-impresso";
   Executar("pdftoppm -r 50 -gray -singlefile '" + impresso.string() + "' '" + pagina.string() + "'");

@@ -47,6 +47,7 @@ constexpr double kToleranciaDaExcentricidade = 0.001;
 constexpr double kSecaoDaBarra = 1.1;        // the section mark beyond the member's end, per length
 constexpr double kMarcaDoAngulo = 0.8;       // the angle's vertex along the member, per length
 constexpr double kLinhaDoAngulo = 1.2;       // the chord-parallel reference line, per E
+constexpr double kCotasSobAMarca = 2.0;      // the eccentricity's dimension line and a spacing above the angle mark, per E
 constexpr int kCasoEsquerdo = 1, kCasoDireito = 4;  // bits of the member cases 256 to 511
 constexpr int kPrimeiroCasoDeBits = 256, kUltimoCasoDeBits = 511;
 
@@ -101,11 +102,11 @@ void CZuzVuzarodmento::PreencheBarra(CDPerfil& perfil, const std::string& design
 }
 
 void CZuzVuzarodmento::MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento,
-                                     bool espelhado) {
+                                     bool espelhado, double minimo) {
   CCvDXF& m = *Desenho;
   const double E = m.config.dCotaElem;
   const double sg = espelhado ? 1.0 : -1.0;  // along the member, away from its end
-  const double k = kMarcaDoAngulo * comprimento;
+  const double k = std::max(kMarcaDoAngulo * comprimento, minimo);
   const Ponto V{o + sg * k * cosTeta, t - k * senTeta};
   const Ponto naBarra{o + sg * (k - E) * cosTeta, t - (k - E) * senTeta};
   m.AddAngularDimension(E, V.x, V.y, V.x + E, V.y, naBarra.x, naBarra.y, kPorCamada);
@@ -201,19 +202,48 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
                                               double espacamento, double distanciaBanzo, int n, double diametroFuro,
                                               double xElevacao, double xNo, double yNo1, double yNo2,
                                               double comprimento, bool elevacao, bool espelhado, int caso) {
+  checks::no_trelica::LinhaDoMembro linha;
+  linha.entrada = {xNo - excentricidade, yNo1 + yNo2};
+  linha.angulo = angulo;
+  linha.espelhado = espelhado;
+  linha.e = distanciaExtremidade, linha.s = espacamento, linha.l = distanciaBanzo;
+  linha.n = std::max(n, 0);
+  DesenhaBarraParafusada(barra, banzo, linha, diametroFuro, xElevacao, xNo, yNo1, comprimento, elevacao, caso);
+}
+
+void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& banzo,
+                                              const checks::no_trelica::LinhaDoMembro& linha, double diametroFuro,
+                                              double xElevacao, double xNo, double yNo1, double comprimento,
+                                              bool elevacao, int caso) {
+  const double angulo = linha.angulo;
+  const bool espelhado = linha.espelhado;
+  const double distanciaExtremidade = linha.e, espacamento = linha.s, distanciaBanzo = linha.l;
+  const int n = std::max(linha.n, 0);
+  const double excentricidade = xNo - linha.entrada.x;
   ConfereAngulo(angulo);
   const double teta = angulo * kGrausParaRadianos;
   const double c = std::cos(teta), s = std::sin(teta);
   const double sg = espelhado ? -1.0 : 1.0;
-  const double L = comprimento;
   const double r = LarguraDaBarra(barra, false);
-  n = std::max(n, 0);
 
   // The member's end, from the gusset's edge along the member's axis past its bolts. The verification
   // takes the hole nearest the edge at l from it along the axis (its bearing and block shear towards
-  // the edge), so the drawing puts it there, whatever the member's width.
-  const double J = (n - 1) * espacamento + distanciaExtremidade + distanciaBanzo;
-  const Ponto P{xNo - excentricidade + sg * J * c, yNo1 + yNo2 + J * s};
+  // the edge), so the drawing puts it there, whatever the member's width; the form tests the holes
+  // at the same centres.
+  const checks::no_trelica::PontoFuro fim = checks::no_trelica::FimDoMembro(linha);
+  const Ponto P{fim.x, fim.y};
+
+  // The angle mark by the member's side, where that side's line from the end would meet a line
+  // across the member (r/2) cot(theta) back, and below the eccentricity's dimension at the edge
+  // (its line E below the edge): the mark's arc, E about its vertex, a dimension's spacing E under
+  // that line, however far into the gusset the bolts reach. The member is drawn on past the mark.
+  const double E = Desenho->config.dCotaElem;
+  const double recuoDaMarca = (r / 2) * c / s;
+  const Ponto M{P.x - sg * recuoDaMarca * c, P.y - recuoDaMarca * s};
+  const Ponto ladoDaMarca{M.x + (r / 2) * s, espelhado ? M.y + (r / 2) * c : M.y - (r / 2) * c};
+  const double verticeMaisAlto = linha.entrada.y - (kCotasSobAMarca + s) * E;
+  const double marcaMinima = (ladoDaMarca.y - verticeMaisAlto) / s;
+  const double L = std::max(comprimento, recuoDaMarca + marcaMinima + E);
   if (espelhado)
     barra.Desenha(P.x + L * c, P.y - L * s, P.x, P.y, 2, 1, 3, 0, nullptr);
   else
@@ -222,21 +252,15 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
   CCvDXF& m = *Desenho;
   m.SetLayer("PERFIL");
   for (int i = 0; i < n; ++i) {
-    const double a = distanciaExtremidade + i * espacamento;
-    const Ponto furo{P.x - sg * a * c, P.y - a * s};
+    const checks::no_trelica::PontoFuro furo = checks::no_trelica::CentroDoFuro(linha, i);
     m.AddSolidCircle(furo.x, furo.y, diametroFuro / 2, kPorCamada);
     Chapa->AdicionaFuro(furo.x, furo.y, diametroFuro, 0.0);
   }
 
-  // The angle mark by the member's side, where that side's line from the end would meet a line
-  // across the member (r/2) cot(theta) back: clear of the eccentricity's dimension at the edge.
-  const double recuoDaMarca = (r / 2) * c / s;
-  const Ponto M{P.x - sg * recuoDaMarca * c, P.y - recuoDaMarca * s};
-  MarcaDoAngulo(M.x + (r / 2) * s, espelhado ? M.y + (r / 2) * c : M.y - (r / 2) * c, c, s, L, espelhado);
+  MarcaDoAngulo(ladoDaMarca.x, ladoDaMarca.y, c, s, comprimento, espelhado, marcaMinima);
 
   // The bolt chain along the member's side, from where its axis crosses the gusset's edge.
-  const double E = m.config.dCotaElem;
-  const Ponto Q{xNo - excentricidade - sg * (r / 2) * s, yNo1 + yNo2 + (r / 2) * c};
+  const Ponto Q{linha.entrada.x - sg * (r / 2) * s, linha.entrada.y + (r / 2) * c};
   auto naBarra = [&](double a) { return Ponto{Q.x + sg * a * c, Q.y + a * s}; };
   auto cota = [&](Ponto p, Ponto q) {
     m.AddDimension(E, p.x, p.y, q.x, q.y, kPorCamada, kAlinhada, espelhado, "", 1.0);
@@ -250,7 +274,7 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
   }
 
   const double Hc = Chapa->Altura;
-  const Ponto no{xNo, yNo1 - Hc / 2}, deslocado{xNo - excentricidade, yNo1 - Hc / 2};
+  const Ponto no{xNo, yNo1 - Hc / 2}, deslocado{linha.entrada.x, yNo1 - Hc / 2};
   if (excentricidade > kToleranciaDaExcentricidade)
     m.AddDimension(E, no.x, no.y, deslocado.x, deslocado.y, kPorCamada, kHorizontal, false, "", 1.0);
   else if (excentricidade < -kToleranciaDaExcentricidade)
@@ -258,7 +282,7 @@ void CZuzVuzarodmento::DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& b
 
   if (elevacao) {
     const int vista = barra.Tipo == kBOX ? 3 : espelhado ? 0 : 2;
-    const double topo = P.y + c * r / 2, pe = P.y - L / 2;
+    const double topo = P.y + c * r / 2, pe = P.y - comprimento / 2;
     barra.Desenha(xElevacao, topo, xElevacao, pe, 1, 2, vista, 0, nullptr);
     if (Marcado("rb_pos1") && DaFamilia(barra.Tipo, {k2L, k2LLM}) && !DaFamilia(banzo.Tipo, {k2L, k2LLM})) {
       CDPerfil metade;

@@ -44,6 +44,9 @@ constexpr double kPassoDaSecao = 10.0;
 constexpr double kPecaAbaixo = 2.5;       // the loose gusset below the node, per drawing size
 constexpr int kLinhasParaOGousset = 2;    // the gusset's steel is looked up in a grid of this many rows
 
+static_assert(checks::no_trelica::kMaximoDeFurosNaFila == kMaximoDeFurosPorLinha,
+              "the form refuses the rows the drawing cannot show whole");
+
 bool LarguraNoBanzo(int tipo) { return tipo == 0 || tipo == 33; }  // the chord's bf stands in its elevation
 bool GoussetPorFora(int tipo) { return tipo == 0 || tipo == 13; }  // edge views on the chord's outer faces
 
@@ -94,7 +97,10 @@ void CZuzVuzarodmento::VuzarodNoParafusado() {
     yc = Hg / 2 - Valor(kE3);
     const int n = NumeroDeFuros(Valor(kParafusosDoBanzo));
     const double s2 = Valor(kS2), phi = Valor(kDiametroDoBanzo) + kFolgaDoFuro;
-    for (int i = 0; i < n; ++i) gousset.AdicionaFuro((i - (n - 1) / 2.0) * s2, yc, phi, 0.0);
+    for (int i = 0; i < n; ++i) {
+      const checks::no_trelica::PontoFuro furo = checks::no_trelica::CentroDoFuroDoBanzo(i, n, s2, Hg, Valor(kE3));
+      gousset.AdicionaFuro(furo.x, furo.y, phi, 0.0);
+    }
   }
   banzo.Desenha(S, yc, -S, yc, 2, 2, 3, 0, nullptr);
   banzo.Desenha(xs, yc, xs + kPassoDaSecao, yc, 0, 0, 4, 0, nullptr);
@@ -106,19 +112,20 @@ void CZuzVuzarodmento::VuzarodNoParafusado() {
   gousset.Desenha(0.0f, 0.0f, 4, 1, 1.0, 0.0);
   f.Cota(f.E, {Lg / 2, Hg / 2}, {Lg / 2, -Hg / 2}, kVertical);
   f.Cota(f.E + hc, {-Lg / 2, Hg / 2}, {Lg / 2, Hg / 2}, kHorizontal);
-  const double y0 = -Hg / 2;
 
-  // The members, the last one drawn also along the chord.
-  auto desenha = [&](const Membro& m, double excentricidade, bool elevacao, bool espelhado) {
+  // The members, the last one drawn also along the chord, each on its line of holes as the form
+  // tests them (diagonal 1 ex1 to the left of the node, diagonal 2 ex2 to the right, mirrored).
+  using Qual = checks::no_trelica::Membro;
+  auto desenha = [&](const Membro& m, Qual qual, double excentricidade, bool elevacao) {
     const BarraDoNoParafusado& b = m.forma;
-    const double angulo = espelhado ? AnguloDaBarraEspelhada(Valor(b.angulo)) : Valor(b.angulo);
-    DesenhaBarraParafusada(m.perfil, banzo, angulo, excentricidade, Valor(b.extremidade),
-                           Valor(b.espacamento), Valor(b.aoBanzo), NumeroDeFuros(Valor(b.parafusos)),
-                           Valor(b.diametro) + kFolgaDoFuro, xs, 0.0, 0.0, y0, S, elevacao, espelhado, caso);
+    const checks::no_trelica::LinhaDoMembro linha =
+        checks::no_trelica::LinhaNoGousset(qual, Valor(b.angulo), excentricidade, Valor(b.extremidade),
+                                           Valor(b.espacamento), Valor(b.aoBanzo), NumeroDeFuros(Valor(b.parafusos)), Hg);
+    DesenhaBarraParafusada(m.perfil, banzo, linha, Valor(b.diametro) + kFolgaDoFuro, xs, 0.0, 0.0, S, elevacao, caso);
   };
-  if (d1.presente) desenha(d1, Valor(kEx1), !montante.presente && !d2.presente, false);
-  if (montante.presente) desenha(montante, 0.0, !d2.presente, false);
-  if (d2.presente) desenha(d2, -Valor(kEx2), true, true);
+  if (d1.presente) desenha(d1, Qual::Diagonal1, Valor(kEx1), !montante.presente && !d2.presente);
+  if (montante.presente) desenha(montante, Qual::Montante, 0.0, !d2.presente);
+  if (d2.presente) desenha(d2, Qual::Diagonal2, Valor(kEx2), true);
 
   double interna = 0.0, externa = 0.0;
   FacesDoBanzo(nullptr, banzo, caso, &interna, &externa);

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/checks/FurosNoGousset.h"
 #include "app/core/ValoresEntrada.h"
 #include "vuzarod/engines/Ponto3D.h"
 #include "vuzarod/engines/Vuzarodmento.h"
@@ -275,6 +276,11 @@ class CZuzVuzarodmento : public CVuzarodmento {
                               double distanciaExtremidade, double espacamento, double distanciaBanzo, int n,
                               double diametroFuro, double xElevacao, double xNo, double yNo1, double yNo2,
                               double comprimento, bool elevacao, bool espelhado, int caso);
+  // The same member on its line of holes (the gusset's own geometry, shared with the form's test
+  // of the holes): the end and every hole where that geometry has them; the node at (xNo, yNo1).
+  void DesenhaBarraParafusada(CDPerfil& barra, const CDPerfil& banzo, const checks::no_trelica::LinhaDoMembro& linha,
+                              double diametroFuro, double xElevacao, double xNo, double yNo1, double comprimento,
+                              bool elevacao, int caso);
   // The inner and outer widths at the chord faces a double member straddles (the gusset's
   // thickness counted for node kinds 2 and 3); a double member's B takes the one it fits.
   void FacesDoBanzo(CDPerfil* perfil, const CDPerfil& banzo, int caso, double* interna, double* externa) const;
@@ -285,8 +291,10 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // along the chord's wall.
   void DesenhaEncontroTubos(const CDPerfil& banzo, const CDPerfil& barra, double angulo, double x, double y);
   // The angle of a member to the chord: an angular dimension and a reference line along the chord
-  // at 0.8 of its length from (o, t), leaving the layer "L-HIDDEN".
-  void MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento, bool espelhado);
+  // at 0.8 of its length from (o, t), or at `minimo` from it when that is farther, leaving the
+  // layer "L-HIDDEN".
+  void MarcaDoAngulo(double o, double t, double cosTeta, double senTeta, double comprimento, bool espelhado,
+                     double minimo = 0.0);
   // A member of a truss node from its label, steel and five cells (d, bf, tf, tw, B), its axis
   // drawn; FalhaNoDesenho when its depth or width is not above zero.
   void PreencheBarra(CDPerfil& perfil, const std::string& designacao, const std::string& aco,
@@ -307,8 +315,7 @@ class CZuzVuzarodmento : public CVuzarodmento {
   }
   // The angle (degrees) at which diagonal 2, drawn mirrored, meets the chord: the form's angle, or
   // its supplement when the form measures it from diagonal 1's side of the chord (above 90).
-  static double AnguloDaBarraEspelhada(double graus) { return graus > kAnguloReto ? kMeiaVolta - graus : graus; }
-  static constexpr double kAnguloReto = 90.0, kMeiaVolta = 180.0;
+  static double AnguloDaBarraEspelhada(double graus) { return checks::no_trelica::AnguloEspelhado(graus); }
   // The gusset plate Chapa, Lg wide, Hg high and tg thick, its thickness also kept for the member
   // helpers; FalhaNoDesenho when a size is not above zero.
   void PreparaGousset(double Lg, double Hg, double tg);

@@ -9,8 +9,8 @@
 //   Rv = 2·0.4·2.0106·8250 / 1.35 = 9829.6 kgf; ratio 3750 / 9829.6 = 0.3815.
 //   Bearing between holes on the two angles (6.3.3.3): dh = 1.75 cm, lf = 4.8 − 1.75 = 3.05 cm,
 //   2·0.64 = 1.28 cm: 1.5·3.05·1.28·4000 / 1.35 = 17351 kgf against 3.0·1.6·1.28·4000 / 1.35 = 18204;
-//   ratio 3750 / 17351 = 0.2161. On the 16 mm gusset plate, l1 = 40 mm from its edge: lf = 4.0 −
-//   0.875 = 3.125 cm, 1.5·3.125·1.6·4000 / 1.35 = 22222 kgf; ratio 0.1688.
+//   ratio 3750 / 17351 = 0.2161. On the 22.4 mm gusset plate, l1 = 40 mm from its edge: lf = 4.0 −
+//   0.875 = 3.125 cm, 1.5·3.125·2.24·4000 / 1.35 = 31111 kgf; ratio 3750 / 31111 = 0.1205.
 //   Slip: FTb = 9100 kgf (16 mm, A325), Rs = 1.13·0.33·9100·2 / 1.2 = 5655.7 kgf against Fp:
 //   ratio 0.6630.
 //   Gusset to chord, n2 = 4 bolts of 20 mm: block shear of the one plate with holes of 2.35 cm
@@ -54,6 +54,9 @@ const teste::CasoLote kCasos[] = {
     {"no41_2l_parafusada", "no41_2l_parafusada.kxn", {"ila=1"}, {}},
     {"no41_u_soldada", "no41_u_soldada.kxn", {}, {}},
     {"no41_cbca_cantoneira_dupla", "no41_cbca_cantoneira_dupla.kxn", {"ila=0"}, {}},
+    // The layout no41_2llm_parafusada had, its diagonals' second holes 4.45 mm apart on the gusset:
+    // refused before the verification, naming the two holes.
+    {"no41_2llm_furos_sobrepostos", "no41_2llm_furos_sobrepostos.kxn", {"ila=0"}, {}},
     // A friction coefficient of 0 with the friction checks on: the slip resistance of diagonal 1
     // is zero, its ratio a division by zero, and the verification ends with the code of that step.
     {"no41_atrito_coeficiente_zero", "no41_2llm_parafusada.kxn", {"ila=1", "ca=0"}, {}},

@@ -121,6 +121,33 @@ TEST_F(Tflig41Form, TesteDeEntrada) {
        "O valor de s1m está abaixo do recomendado pela NBR 8800:2008.", vcl::mrNo},
       {"borda abaixo da tabela aceita", [](Tflig41& f) { f.Entrada(kEntradaE3)->SetText("25"); },
        "O valor de e3 está abaixo do recomendado pela NBR 8800:2008.", vcl::mrYes},
+      // The holes of different rows, where the drawing has them: the diagonals' axes moved to
+      // ex = 60 from the vertical (x = -+60 on the edge at 45 and 135 degrees), l = 40 from the edge,
+      // cross 60 above it and put their second holes, 88 along the axes, at (+-2.225, -87.775):
+      // 4.45 mm apart, refused.
+      // The montante from l = 120 on the plate 520 x 300: its fourth hole at (0, -150 + 120 + 3·48)
+      // = (0, 114), the chord's second at (-30, 150 - 40) = (-30, 110), sqrt(30² + 4²) = 30.27 mm,
+      // over (17.5 + 21.5)/2 but below 2.7·20 = 54 (6.3.9, the larger bolt): asked, "No" refuses.
+      {"furos de duas diagonais sobrepostos",
+       [](Tflig41& f) {
+         f.Entrada(kEntradasDiagonal1.excentricidade)->SetText("60");
+         f.Entrada(kEntradasDiagonal2.excentricidade)->SetText("60");
+       },
+       "O furo 2 da diagonal 1 e o furo 2 da diagonal 2 ficam a 4.45 mm entre centros"},
+      {"furos de montante e diagonal próximos", [](Tflig41& f) { f.Entrada(kEntradasMontante.distancia)->SetText("120"); },
+       "O furo 4 do montante e o furo 2 do banzo ficam a 30.27 mm entre centros, abaixo do mínimo da NBR "
+       "8800:2008 (6.3.9: 2.7·db = 54 mm, de preferência 3·db = 60 mm)",
+       vcl::mrNo},
+      // Counts: a whole number, and a row the plate holds (at most 200 holes, the drawing's line),
+      // refused before anything runs through the bolts: 40 + (2147483520 - 1)·48 mm against the
+      // plate's diagonal of sqrt(520² + 300²) = 600.33 mm; the chord's count completes
+      // Lg = 2·e2 + (n2 - 1)·s2 by itself, and is refused by the 200 holes.
+      {"contagem perto de 2^31", [](Tflig41& f) { f.Entrada(kEntradasDiagonal1.parafusos)->SetText("2147483520"); },
+       "A diagonal 1 não cabe na chapa de gousset com"},
+      {"contagem do banzo perto de 2^31", [](Tflig41& f) { f.Entrada(kEntradaN2)->SetText("2147483647"); },
+       "Os 2147483648 parafusos do banzo, 60 mm entre furos, não cabem no comprimento da chapa de gousset"},
+      {"contagem fracionária", [](Tflig41& f) { f.Entrada(kEntradasMontante.parafusos)->SetText("2.5"); },
+       "O número de parafusos n1m (2.5) deve ser um número inteiro."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -192,7 +219,11 @@ TEST_F(Tflig41Form, SoDiagonal2Laminada) {
   // governs: 58.967 kN.
   EXPECT_NE(relatorio.find("= 58.967 kN"), std::string::npos);
 
+  // Bolted to the chord by two 20 mm bolts 60 apart, e3 = 30 (the completion from the count), on
+  // the plate 340 long: clear of diagonal 2's holes.
   f->rb_parafusada->SetChecked(true);
+  f->Entrada(kEntradaN2)->SetText("2");
+  f->Entrada(kEntradaLg)->SetText("340");
   ASSERT_EQ(Verificar(*f), kVerificacaoConcluida);
   relatorio = richdoc::DumpText(f->Relatorio()->rv->Document());
   EXPECT_NE(relatorio.find("Nº parafusos no banzo"), std::string::npos);

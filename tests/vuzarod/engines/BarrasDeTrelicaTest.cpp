@@ -46,6 +46,15 @@ class BarrasDeTrelicaTest : public teste::MotorDeLigacaoTest {
     return n;
   }
 
+  // A bolted L 50 x 5 on a 2L 76 chord, the gusset 600 x 300 x 8.
+  void MembroNoGousset(CDPerfil& banzo, CDPerfil& barra) {
+    Perfil(banzo, "2L", 76, 76, 0, 6.3, 10);
+    Perfil(barra, "L", 50, 50, 0, 5, 0);
+    motor->Chapa->Largura = 600;
+    motor->Chapa->Altura = 300;
+    motor->Chapa->SetEspessura(8);
+  }
+
   static void Perfil(CDPerfil& p, const char* designacao, double d, double bf, double tf, double tw, double B) {
     p.Tipo = TipoDoPerfil(designacao);
     p.Designacao = designacao;
@@ -153,11 +162,7 @@ TEST_F(BarrasDeTrelicaTest, BoltedMemberBoltsAndChain) {
     SCOPED_TRACE(k.n);
     SetUp();
     CDPerfil banzo, barra;
-    Perfil(banzo, "2L", 76, 76, 0, 6.3, 10);
-    Perfil(barra, "L", 50, 50, 0, 5, 0);
-    motor->Chapa->Largura = 600;
-    motor->Chapa->Altura = 300;
-    motor->Chapa->SetEspessura(8);
+    MembroNoGousset(banzo, barra);
     motor->DesenhaBarraParafusada(barra, banzo, 60, k.excentricidade, 30, 60, 40, k.n, 18, 1500, 0, 0, -150, 400,
                                   false, false, 3);
     const double c = std::cos(60 * kGraus), s = std::sin(60 * kGraus);
@@ -174,6 +179,39 @@ TEST_F(BarrasDeTrelicaTest, BoltedMemberBoltsAndChain) {
     EXPECT_EQ(Cotas(1), k.alinhadas);
     EXPECT_EQ(Cotas(3), k.horizontais);
     motor->Chapa->Furos.clear();
+  }
+}
+
+// The angle mark of that member (L 50 x 5 at 60 degrees, the eccentricity 25 dimensioned E = 110
+// below the gusset's edge y = -150): its origin by the member's side at t = -150 + (J - (r/2) cot 60)
+// sin 60 - (r/2) cos 60, its vertex 0.8 of the drawn length L along the member from there, or lower,
+// at -150 - (2 + sin 60) E = -465.263 (the arc, E about the vertex, and a spacing E under the
+// eccentricity's line), whichever is lower.
+//   l 40, one bolt, L 800: J = 70, t = -150 + (70 - 14.434) 0.86603 - 12.5 = -114.378; 0.8 L puts
+//   the vertex at -114.378 - 640 x 0.86603 = -668.634, below -465.263: kept.
+//   l 300, two bolts, L 400: J = 390, t = -150 + (390 - 14.434) 0.86603 - 12.5 = 162.750; 0.8 L would
+//   put the vertex at 162.750 - 320 x 0.86603 = -114.378, inside the gusset and over the
+//   eccentricity's text: at -465.263 instead, the member drawn on past it.
+TEST_F(BarrasDeTrelicaTest, BoltedMemberAngleMarkBelowTheEccentricity) {
+  struct Caso {
+    const char* nome;
+    double l;
+    int n;
+    double comprimento, vertice;
+  };
+  const Caso casos[] = {{"bolts near the edge: 0.8 of the length", 40, 1, 800, -668.634},
+                        {"bolts deep in the gusset: below the eccentricity", 300, 2, 400, -465.263}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    SetUp();
+    CDPerfil banzo, barra;
+    MembroNoGousset(banzo, barra);
+    ASSERT_EQ(motor->Desenho->config.dCotaElem, 110);
+    motor->DesenhaBarraParafusada(barra, banzo, 60, 25, 30, 60, k.l, k.n, 18, 1500, 0, 0, -150, k.comprimento, false,
+                                  false, 3);
+    const auto referencia = Objetos<vxDbLine>("vxDbLine", "L-HIDDEN");
+    ASSERT_FALSE(referencia.empty());
+    EXPECT_NEAR(referencia.back()->start.y, k.vertice, 1e-3);
   }
 }
 
