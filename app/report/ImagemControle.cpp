@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -66,17 +67,33 @@ class LeitorDeFiguras {
     auto [entrada, nova] = rasters_.try_emplace(arquivo);
     if (nova) {
       const richdoc::Image& bitmap = Bitmap(arquivo);
-      const std::vector<std::uint8_t>* png = Png(arquivo);
-      if (bitmap.width > 0 && png != nullptr) {
-        try {
-          richdoc::Image raster = richdoc::ReadPng(*png);
-          if (raster.width == bitmap.width * escala && raster.height == bitmap.height * escala)
-            entrada->second = std::move(raster);
-        } catch (const richdoc::PictureError&) {
-        }
-      }
+      if (const std::vector<std::uint8_t>* png = Png(arquivo); bitmap.width > 0 && png != nullptr)
+        entrada->second = Decodificar(*png, bitmap.width * escala, bitmap.height * escala);
     }
     return entrada->second ? &*entrada->second : nullptr;
+  }
+
+  // Decodes at once, each on a thread of its own, the print rasters at `escala` of the files that
+  // a drawing will ask for one by one (a sketch and the pictures drawn over it).
+  void PrepararRasters(const std::vector<std::filesystem::path>& arquivos, int escala) {
+    struct Pedido {
+      std::filesystem::path arquivo;
+      std::future<std::optional<richdoc::Image>> raster;
+    };
+    std::vector<Pedido> pedidos;
+    for (const std::filesystem::path& arquivo : arquivos) {
+      const bool pedido = std::any_of(pedidos.begin(), pedidos.end(), [&](const Pedido& p) { return p.arquivo == arquivo; });
+      if (pedido || rasters_.contains(arquivo)) continue;
+      const richdoc::Image& bitmap = Bitmap(arquivo);
+      const std::vector<std::uint8_t>* png = Png(arquivo);
+      if (bitmap.width <= 0 || png == nullptr) continue;  // Raster finds nothing for it
+      const int largura = bitmap.width * escala;
+      const int altura = bitmap.height * escala;
+      pedidos.push_back({arquivo, std::async(std::launch::async, [png, largura, altura] {
+                           return Decodificar(*png, largura, altura);
+                         })});
+    }
+    for (Pedido& p : pedidos) rasters_.emplace(p.arquivo, p.raster.get());
   }
 
  private:
@@ -86,6 +103,16 @@ class LeitorDeFiguras {
       if (const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo)) entrada->second = LerArquivo(*png);
     }
     return entrada->second ? &*entrada->second : nullptr;
+  }
+
+  // The raster in a PNG file when it has the size asked for.
+  static std::optional<richdoc::Image> Decodificar(const std::vector<std::uint8_t>& png, int largura, int altura) {
+    try {
+      richdoc::Image raster = richdoc::ReadPng(png);
+      if (raster.width == largura && raster.height == altura) return raster;
+    } catch (const richdoc::PictureError&) {
+    }
+    return std::nullopt;
   }
 
   std::map<std::filesystem::path, richdoc::Image> bitmaps_;
@@ -193,6 +220,12 @@ richdoc::Image NaTela(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
 
 richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {
   if (escala < 2) return {};
+  std::vector<std::filesystem::path> arquivos;
+  if (!imagem.Picture().Empty()) arquivos.push_back(imagem.Picture().FileName());
+  for (const vcl::TCanvasOperation& operacao : imagem.Canvas().Operations()) {
+    if (operacao.kind == vcl::TCanvasOperation::Kind::Picture) arquivos.push_back(operacao.pictureFile);
+  }
+  leitor.PrepararRasters(arquivos, escala);
   return Compor(imagem, escala,
                 [&leitor, escala](const std::filesystem::path& arquivo) { return leitor.Raster(arquivo, escala); });
 }

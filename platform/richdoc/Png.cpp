@@ -107,14 +107,17 @@ void DeflateBand(const Image& image, Band& band, bool last) {
     return;
   const std::size_t dictionary = std::min<std::size_t>(dictionaryRows * rowBytes, kWindow);
   if (dictionary > 0) deflateSetDictionary(&z, begin - dictionary, static_cast<uInt>(dictionary));
-  band.deflated.resize(deflateBound(&z, size) + 16);
+  // Room for the worst case, left untouched but for what deflate writes (a drawing's band
+  // deflates to a few kilobytes).
+  const std::size_t room = deflateBound(&z, size) + 16;
+  const std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[room]);
   z.next_in = const_cast<Bytef*>(begin);
   z.avail_in = static_cast<uInt>(size);
-  z.next_out = band.deflated.data();
-  z.avail_out = static_cast<uInt>(band.deflated.size());
+  z.next_out = out.get();
+  z.avail_out = static_cast<uInt>(room);
   const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
   band.done = last ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0 && z.avail_out > 0;
-  band.deflated.resize(z.total_out);
+  band.deflated.assign(out.get(), out.get() + z.total_out);
   deflateEnd(&z);  // a band but the last leaves the stream open, as meant
   band.adler = libdeflate_adler32(1, begin, size);
 }
