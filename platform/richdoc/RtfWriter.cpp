@@ -217,7 +217,7 @@ class RtfBuilder {
     int height;
   };
   static PictureBlob Blob(const Picture& picture) {
-    if (picture.HasPrintRaster()) return {"\\pngblip", picture.printPng, picture.printWidth, picture.printHeight};
+    if (picture.HasPrintRaster()) return {"\\pngblip", picture.PrintPng(), picture.printWidth, picture.printHeight};
     if (const std::vector<std::uint8_t>& png = picture.Png(); !png.empty())
       return {"\\pngblip", png, picture.width, picture.height};
     return {"\\jpegblip", picture.Jpeg(), picture.width, picture.height};

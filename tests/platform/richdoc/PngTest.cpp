@@ -168,6 +168,24 @@ TEST(RichdocPng, ADrawingIsOneValidPngOfItsPixelsAndTheSameBytesEachTime) {
   ExpectSamePixels(ReadWithLibpng(EncodePng(image)), image, "any picture");
 }
 
+// A report's sketch hands its print raster over to be compressed aside: the picture holds the
+// same PNG as one compressed at once, and so does a copy of it.
+TEST(RichdocPng, APrintRasterCompressedAsideIsThePngCompressedAtOnce) {
+  const Image screen = Drawing(300, 227, 11);
+  const Image print = Drawing(1200, 908, 11);
+  const std::shared_ptr<const Picture> atOnce = Picture::FromImage(screen, "agora", &print);
+  const std::shared_ptr<const Picture> aside = Picture::FromImage(screen, "depois", Image(print));
+  ASSERT_TRUE(atOnce->HasPrintRaster());
+  ASSERT_TRUE(aside->HasPrintRaster());
+  EXPECT_TRUE(aside->PrintPng() == atOnce->PrintPng());
+  EXPECT_EQ(aside->printWidth, 1200);
+  EXPECT_EQ(aside->printHeight, 908);
+  const Picture copy(*aside);
+  EXPECT_TRUE(copy.PrintPng() == atOnce->PrintPng());
+  ExpectSamePixels(ReadPng(aside->PrintPng()), print, "aside");
+  EXPECT_FALSE(Picture::FromImage(screen, "sem", Image{})->HasPrintRaster());
+}
+
 TEST(RichdocPng, DamagedPngsThrow) {
   const Image image = Drawing(333, 41, 5);
   const std::vector<std::uint8_t> png = EncodePng(image, PngContent::Drawing);
