@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/report/EscritaDocumento.h"
@@ -71,6 +72,14 @@ class LeitorDeFiguras {
         entrada->second = Decodificar(*png, bitmap.width * escala, bitmap.height * escala);
     }
     return entrada->second ? &*entrada->second : nullptr;
+  }
+
+  // The print raster of a file handed over when it is `largura` x `altura` pixels (Raster finds
+  // none for it afterwards); nothing when there is none of that size.
+  std::optional<richdoc::Image> TomarRaster(const std::filesystem::path& arquivo, int escala, int largura, int altura) {
+    const richdoc::Image* raster = Raster(arquivo, escala);
+    if (raster == nullptr || raster->width != largura || raster->height != altura) return std::nullopt;
+    return std::exchange(rasters_[arquivo], std::nullopt);
   }
 
   // Decodes at once, each on a thread of its own, the print rasters at `escala` of the files that
@@ -162,8 +171,8 @@ namespace {
 // The control's drawing at `escala` times its size, each picture file's pixels given by `ler`
 // (null: none); an empty image when a picture the drawing needs cannot be read at that scale (the
 // screen scale reads every BMP, a missing one draws nothing).
-template <class Ler>
-richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler) {
+template <class Ler, class Tomar>
+richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler, Tomar tomar) {
   const vcl::TPicture& figura = imagem.Picture();
   const auto& operacoes = imagem.Canvas().Operations();
   int largura = 0;
@@ -178,15 +187,27 @@ richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler) {
   if (largura <= 0 || altura <= 0) return {};
 
   richdoc::Image pixels;
-  pixels.width = largura * escala;
-  pixels.height = altura * escala;
-  pixels.rgb.assign(static_cast<std::size_t>(pixels.width) * pixels.height * 3, 255);
+  // The picture fills the drawing from its corner: its pixels, when no operation draws its file
+  // again, are taken over as they are rather than copied onto white.
+  const bool repetida = !figura.Empty() && std::any_of(operacoes.begin(), operacoes.end(), [&](const auto& o) {
+    return o.kind == vcl::TCanvasOperation::Kind::Picture && o.pictureFile == figura.FileName();
+  });
+  if (!figura.Empty() && !repetida) {
+    if (std::optional<richdoc::Image> base = tomar(figura.FileName(), largura * escala, altura * escala))
+      pixels = std::move(*base);
+  }
+  const bool tomada = pixels.width > 0;
+  if (!tomada) {
+    pixels.width = largura * escala;
+    pixels.height = altura * escala;
+    pixels.rgb.assign(static_cast<std::size_t>(pixels.width) * pixels.height * 3, 255);
+  }
   const auto desenhar = [&](const std::filesystem::path& arquivo, int x, int y) {
     const richdoc::Image* origem = ler(arquivo);
     if (origem != nullptr) Desenhar(pixels, *origem, x * escala, y * escala);
     return origem != nullptr;
   };
-  if (!figura.Empty() && !desenhar(figura.FileName(), 0, 0)) return {};
+  if (!figura.Empty() && !tomada && !desenhar(figura.FileName(), 0, 0)) return {};
   for (const vcl::TCanvasOperation& operacao : operacoes) {
     switch (operacao.kind) {
       case vcl::TCanvasOperation::Kind::Picture:
@@ -215,7 +236,10 @@ std::filesystem::path PrimeiraFigura(const vcl::TImage& imagem) {
 }
 
 richdoc::Image NaTela(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
-  return Compor(imagem, 1, [&leitor](const std::filesystem::path& arquivo) { return &leitor.Bitmap(arquivo); });
+  // The bitmaps stay with the reader: the print form takes their sizes.
+  return Compor(
+      imagem, 1, [&leitor](const std::filesystem::path& arquivo) { return &leitor.Bitmap(arquivo); },
+      [](const std::filesystem::path&, int, int) { return std::optional<richdoc::Image>(); });
 }
 
 richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {
@@ -226,8 +250,11 @@ richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& l
     if (operacao.kind == vcl::TCanvasOperation::Kind::Picture) arquivos.push_back(operacao.pictureFile);
   }
   leitor.PrepararRasters(arquivos, escala);
-  return Compor(imagem, escala,
-                [&leitor, escala](const std::filesystem::path& arquivo) { return leitor.Raster(arquivo, escala); });
+  return Compor(
+      imagem, escala, [&leitor, escala](const std::filesystem::path& arquivo) { return leitor.Raster(arquivo, escala); },
+      [&leitor, escala](const std::filesystem::path& arquivo, int largura, int altura) {
+        return leitor.TomarRaster(arquivo, escala, largura, altura);
+      });
 }
 
 }  // namespace
