@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libjpeg62-turbo-dev libpng-dev
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libdeflate-dev
   libgtest-dev googletest
   clang libclang-rt-14-dev
   python3 python3-ezdxf

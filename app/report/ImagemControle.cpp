@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/report/EscritaDocumento.h"
@@ -66,17 +68,41 @@ class LeitorDeFiguras {
     auto [entrada, nova] = rasters_.try_emplace(arquivo);
     if (nova) {
       const richdoc::Image& bitmap = Bitmap(arquivo);
-      const std::vector<std::uint8_t>* png = Png(arquivo);
-      if (bitmap.width > 0 && png != nullptr) {
-        try {
-          richdoc::Image raster = richdoc::ReadPng(*png);
-          if (raster.width == bitmap.width * escala && raster.height == bitmap.height * escala)
-            entrada->second = std::move(raster);
-        } catch (const richdoc::PictureError&) {
-        }
-      }
+      if (const std::vector<std::uint8_t>* png = Png(arquivo); bitmap.width > 0 && png != nullptr)
+        entrada->second = Decodificar(*png, bitmap.width * escala, bitmap.height * escala);
     }
     return entrada->second ? &*entrada->second : nullptr;
+  }
+
+  // The print raster of a file handed over when it is `largura` x `altura` pixels (Raster finds
+  // none for it afterwards); nothing when there is none of that size.
+  std::optional<richdoc::Image> TomarRaster(const std::filesystem::path& arquivo, int escala, int largura, int altura) {
+    const richdoc::Image* raster = Raster(arquivo, escala);
+    if (raster == nullptr || raster->width != largura || raster->height != altura) return std::nullopt;
+    return std::exchange(rasters_[arquivo], std::nullopt);
+  }
+
+  // Decodes at once, each on a thread of its own, the print rasters at `escala` of the files that
+  // a drawing will ask for one by one (a sketch and the pictures drawn over it).
+  void PrepararRasters(const std::vector<std::filesystem::path>& arquivos, int escala) {
+    struct Pedido {
+      std::filesystem::path arquivo;
+      std::future<std::optional<richdoc::Image>> raster;
+    };
+    std::vector<Pedido> pedidos;
+    for (const std::filesystem::path& arquivo : arquivos) {
+      const bool pedido = std::any_of(pedidos.begin(), pedidos.end(), [&](const Pedido& p) { return p.arquivo == arquivo; });
+      if (pedido || rasters_.contains(arquivo)) continue;
+      const richdoc::Image& bitmap = Bitmap(arquivo);
+      const std::vector<std::uint8_t>* png = Png(arquivo);
+      if (bitmap.width <= 0 || png == nullptr) continue;  // Raster finds nothing for it
+      const int largura = bitmap.width * escala;
+      const int altura = bitmap.height * escala;
+      pedidos.push_back({arquivo, std::async(std::launch::async, [png, largura, altura] {
+                           return Decodificar(*png, largura, altura);
+                         })});
+    }
+    for (Pedido& p : pedidos) rasters_.emplace(p.arquivo, p.raster.get());
   }
 
  private:
@@ -86,6 +112,16 @@ class LeitorDeFiguras {
       if (const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo)) entrada->second = LerArquivo(*png);
     }
     return entrada->second ? &*entrada->second : nullptr;
+  }
+
+  // The raster in a PNG file when it has the size asked for.
+  static std::optional<richdoc::Image> Decodificar(const std::vector<std::uint8_t>& png, int largura, int altura) {
+    try {
+      richdoc::Image raster = richdoc::ReadPng(png);
+      if (raster.width == largura && raster.height == altura) return raster;
+    } catch (const richdoc::PictureError&) {
+    }
+    return std::nullopt;
   }
 
   std::map<std::filesystem::path, richdoc::Image> bitmaps_;
@@ -135,8 +171,8 @@ namespace {
 // The control's drawing at `escala` times its size, each picture file's pixels given by `ler`
 // (null: none); an empty image when a picture the drawing needs cannot be read at that scale (the
 // screen scale reads every BMP, a missing one draws nothing).
-template <class Ler>
-richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler) {
+template <class Ler, class Tomar>
+richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler, Tomar tomar) {
   const vcl::TPicture& figura = imagem.Picture();
   const auto& operacoes = imagem.Canvas().Operations();
   int largura = 0;
@@ -151,15 +187,27 @@ richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler) {
   if (largura <= 0 || altura <= 0) return {};
 
   richdoc::Image pixels;
-  pixels.width = largura * escala;
-  pixels.height = altura * escala;
-  pixels.rgb.assign(static_cast<std::size_t>(pixels.width) * pixels.height * 3, 255);
+  // The picture fills the drawing from its corner: its pixels, when no operation draws its file
+  // again, are taken over as they are rather than copied onto white.
+  const bool repetida = !figura.Empty() && std::any_of(operacoes.begin(), operacoes.end(), [&](const auto& o) {
+    return o.kind == vcl::TCanvasOperation::Kind::Picture && o.pictureFile == figura.FileName();
+  });
+  if (!figura.Empty() && !repetida) {
+    if (std::optional<richdoc::Image> base = tomar(figura.FileName(), largura * escala, altura * escala))
+      pixels = std::move(*base);
+  }
+  const bool tomada = pixels.width > 0;
+  if (!tomada) {
+    pixels.width = largura * escala;
+    pixels.height = altura * escala;
+    pixels.rgb.assign(static_cast<std::size_t>(pixels.width) * pixels.height * 3, 255);
+  }
   const auto desenhar = [&](const std::filesystem::path& arquivo, int x, int y) {
     const richdoc::Image* origem = ler(arquivo);
     if (origem != nullptr) Desenhar(pixels, *origem, x * escala, y * escala);
     return origem != nullptr;
   };
-  if (!figura.Empty() && !desenhar(figura.FileName(), 0, 0)) return {};
+  if (!figura.Empty() && !tomada && !desenhar(figura.FileName(), 0, 0)) return {};
   for (const vcl::TCanvasOperation& operacao : operacoes) {
     switch (operacao.kind) {
       case vcl::TCanvasOperation::Kind::Picture:
@@ -188,13 +236,25 @@ std::filesystem::path PrimeiraFigura(const vcl::TImage& imagem) {
 }
 
 richdoc::Image NaTela(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
-  return Compor(imagem, 1, [&leitor](const std::filesystem::path& arquivo) { return &leitor.Bitmap(arquivo); });
+  // The bitmaps stay with the reader: the print form takes their sizes.
+  return Compor(
+      imagem, 1, [&leitor](const std::filesystem::path& arquivo) { return &leitor.Bitmap(arquivo); },
+      [](const std::filesystem::path&, int, int) { return std::optional<richdoc::Image>(); });
 }
 
 richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {
   if (escala < 2) return {};
-  return Compor(imagem, escala,
-                [&leitor, escala](const std::filesystem::path& arquivo) { return leitor.Raster(arquivo, escala); });
+  std::vector<std::filesystem::path> arquivos;
+  if (!imagem.Picture().Empty()) arquivos.push_back(imagem.Picture().FileName());
+  for (const vcl::TCanvasOperation& operacao : imagem.Canvas().Operations()) {
+    if (operacao.kind == vcl::TCanvasOperation::Kind::Picture) arquivos.push_back(operacao.pictureFile);
+  }
+  leitor.PrepararRasters(arquivos, escala);
+  return Compor(
+      imagem, escala, [&leitor, escala](const std::filesystem::path& arquivo) { return leitor.Raster(arquivo, escala); },
+      [&leitor, escala](const std::filesystem::path& arquivo, int largura, int altura) {
+        return leitor.TomarRaster(arquivo, escala, largura, altura);
+      });
 }
 
 }  // namespace

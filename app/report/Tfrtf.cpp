@@ -133,11 +133,11 @@ void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
   ComposicaoDaImagem composicao = ComposicaoDe(imagem);
   if (ultimaImagem_ == nullptr || !(ultimaImagem_->composicao == composicao)) {
     // The sketch on screen and for paper, drawn from the print rasters of its pictures.
-    const PixelsDoRelatorio pixels = PixelsParaRelatorio(imagem);
+    // The print raster is compressed on a thread of its own while the report goes on.
+    PixelsDoRelatorio pixels = PixelsParaRelatorio(imagem);
     if (pixels.tela.width <= 0 || pixels.tela.height <= 0) return;
     ultimaImagem_ = std::make_shared<UltimaImagem>(UltimaImagem{
-        std::move(composicao), richdoc::Picture::FromImage(pixels.tela, imagem.Name(),
-                                                           pixels.impressao.width > 0 ? &pixels.impressao : nullptr)});
+        std::move(composicao), richdoc::Picture::FromImage(pixels.tela, imagem.Name(), std::move(pixels.impressao))});
   }
   rv->Document().AddPicture(ultimaImagem_->figura, 0, richdoc::VerticalAlign::Middle);
 }

@@ -148,7 +148,7 @@ class Builder {
       return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
     };
     QImage image;
-    if (options_.forPaper && picture.HasPrintRaster()) image = decode(picture.printPng, "PNG");
+    if (options_.forPaper && picture.HasPrintRaster()) image = decode(picture.PrintPng(), "PNG");
     else if (options_.forPaper && !picture.Png().empty()) image = decode(picture.Png(), "PNG");
     else return decode(picture.Jpeg(), "JPEG");
     if (options_.previewZoom > 0 && !image.isNull()) {

@@ -378,7 +378,7 @@ Picture::Picture(const Picture& other)
       height(other.height),
       printWidth(other.printWidth),
       printHeight(other.printHeight),
-      printPng(other.printPng),
+      printPng(other.PrintPng()),
       jpegFile_(other.jpegFile_) {
   if (other.encodings_ != nullptr) KeepPixels(other.encodings_->pixels);
 }
@@ -453,14 +453,30 @@ std::shared_ptr<const Picture> Picture::FromJpegFile(const std::filesystem::path
 std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::string name, const Image* printImage) {
   auto picture = std::make_shared<Picture>();
   picture->name = std::move(name);
-  if (image.width > 0 && image.height > 0) {
-    picture->KeepPixels(image);
-    if (printImage != nullptr && printImage->width > 0 && printImage->height > 0) {
-      picture->printPng = EncodePng(*printImage, PngContent::Drawing);
-      picture->printWidth = printImage->width;
-      picture->printHeight = printImage->height;
-    }
+  if (image.width <= 0 || image.height <= 0) return picture;
+  picture->KeepPixels(image);
+  if (printImage != nullptr && printImage->width > 0 && printImage->height > 0) {
+    picture->printPng = EncodePng(*printImage, PngContent::Drawing);
+    picture->printWidth = printImage->width;
+    picture->printHeight = printImage->height;
   }
+  return picture;
+}
+
+std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::string name, Image&& printImage) {
+  if (printImage.width <= 0 || printImage.height <= 0) return FromImage(image, std::move(name));
+  std::shared_ptr<const Picture> made = FromImage(image, std::move(name));
+  if (made->IsEmpty()) return made;
+  auto picture = std::const_pointer_cast<Picture>(made);
+  picture->printWidth = printImage.width;
+  picture->printHeight = printImage.height;
+  picture->printPngMade_ = std::async(std::launch::async, [print = std::move(printImage)] {
+                             try {
+                               return EncodePng(print, PngContent::Drawing);
+                             } catch (const PictureError&) {
+                               return std::vector<std::uint8_t>{};  // printed from its screen pixels
+                             }
+                           }).share();
   return picture;
 }
 

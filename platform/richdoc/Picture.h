@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -85,7 +86,12 @@ struct Picture {
   Picture& operator=(const Picture&) = delete;
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
-  bool HasPrintRaster() const { return !printPng.empty(); }
+  bool HasPrintRaster() const { return !PrintPng().empty(); }
+  // The print raster's PNG: `printPng`, or for a drawing composed in memory its encoding, which
+  // runs on a thread of its own from FromImage on (waited for here; empty when it failed).
+  const std::vector<std::uint8_t>& PrintPng() const {
+    return printPngMade_.valid() ? printPngMade_.get() : printPng;
+  }
   // What the screen shows; empty when the picture is empty.
   const std::vector<std::uint8_t>& Jpeg() const;
   // The pixels without loss; empty for a JPEG file and for an empty picture.
@@ -104,6 +110,9 @@ struct Picture {
   // `printImage`, the same drawing at print resolution becomes the picture's print raster.
   static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name,
                                                   const Image* printImage = nullptr);
+  // The same, the print raster taken over and encoded on a thread of its own while the caller
+  // goes on (the report goes on writing while its sketch is compressed).
+  static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name, Image&& printImage);
 
  private:
   // The screen pixels of a bitmap and their two encodings, each made at its first use.
@@ -113,6 +122,7 @@ struct Picture {
     std::vector<std::uint8_t> jpeg, png;
   };
   void KeepPixels(Image pixels);
+  std::shared_future<std::vector<std::uint8_t>> printPngMade_;  // a drawing's print raster being encoded
   std::unique_ptr<Encodings> encodings_;   // null for a JPEG file and an empty picture
   std::vector<std::uint8_t> jpegFile_;     // a JPEG file as it stands
 };

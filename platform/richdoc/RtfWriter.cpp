@@ -217,7 +217,7 @@ class RtfBuilder {
     int height;
   };
   static PictureBlob Blob(const Picture& picture) {
-    if (picture.HasPrintRaster()) return {"\\pngblip", picture.printPng, picture.printWidth, picture.printHeight};
+    if (picture.HasPrintRaster()) return {"\\pngblip", picture.PrintPng(), picture.printWidth, picture.printHeight};
     if (const std::vector<std::uint8_t>& png = picture.Png(); !png.empty())
       return {"\\pngblip", png, picture.width, picture.height};
     return {"\\jpegblip", picture.Jpeg(), picture.width, picture.height};
@@ -238,11 +238,17 @@ class RtfBuilder {
   const std::string& PictureHex(const Picture& picture, const std::vector<std::uint8_t>& bytes) {
     auto [entry, added] = pictureHex_.try_emplace(&picture);
     if (added) {
+      // Written into place: a line end before every kHexPerLine digits, two digits a byte.
+      static constexpr char kHex[] = "0123456789abcdef";
+      constexpr std::size_t kBytesPerLine = kHexPerLine / 2;
       std::string& hex = entry->second;
-      hex.reserve(bytes.size() * 2 + bytes.size() / (kHexPerLine / 2) * 2 + 2);
+      const std::size_t lines = (bytes.size() + kBytesPerLine - 1) / kBytesPerLine;
+      hex.resize(lines * kLineEnd.size() + bytes.size() * 2);
+      char* out = hex.data();
       for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % (kHexPerLine / 2) == 0) hex += kLineEnd;
-        AppendHexByte(hex, bytes[i]);
+        if (i % kBytesPerLine == 0) out = std::copy(kLineEnd.begin(), kLineEnd.end(), out);
+        *out++ = kHex[bytes[i] >> 4];
+        *out++ = kHex[bytes[i] & 0xF];
       }
     }
     return entry->second;

@@ -1,7 +1,14 @@
 #include "platform/sys/FileLookup.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace pelvarn::sys {
@@ -60,21 +67,68 @@ bool Exists(const fs::path& p) {
   return fs::exists(p, ec);
 }
 
+// The entries of a folder by their folded names, each name's entries in byte order. A folder's
+// listing is kept while its modification time stays what it was, and only for a folder unchanged
+// for kSettled before it was listed: a change after the listing then always gives a later time,
+// even where the file system keeps times to a few milliseconds. The program's picture folder
+// (thousands of files, looked up without case at every picture a form loads) is read once.
+using Listing = std::unordered_map<std::string, std::vector<std::string>>;
+
+constexpr std::chrono::seconds kSettled{2};
+
+struct KeptListing {
+  struct timespec modified {};
+  dev_t device = 0;
+  ino_t inode = 0;
+  Listing entries;
+};
+
+Listing ReadListing(const fs::path& dir) {
+  Listing listing;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    listing[Folded(name)].push_back(std::move(name));
+  }
+  for (auto& [folded, names] : listing) std::sort(names.begin(), names.end());
+  return listing;
+}
+
+// The entries of `dir` whose folded name is `wanted`, in byte order.
+std::vector<std::string> EntriesFolded(const fs::path& dir, const std::string& wanted) {
+  static std::mutex guard;
+  static std::map<std::string, KeptListing> kept;
+  const auto namesOf = [&wanted](const Listing& listing) {
+    const auto it = listing.find(wanted);
+    return it == listing.end() ? std::vector<std::string>{} : it->second;
+  };
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return namesOf(ReadListing(dir));
+  const auto same = [&st](const KeptListing& k) {
+    return k.modified.tv_sec == st.st_mtim.tv_sec && k.modified.tv_nsec == st.st_mtim.tv_nsec &&
+           k.device == st.st_dev && k.inode == st.st_ino;
+  };
+  std::lock_guard lock(guard);
+  if (const auto it = kept.find(dir.string()); it != kept.end() && same(it->second)) return namesOf(it->second.entries);
+  Listing listing = ReadListing(dir);
+  std::vector<std::string> names = namesOf(listing);
+  const auto settled = std::chrono::system_clock::now() - kSettled;
+  if (std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec) < settled)
+    kept[dir.string()] = KeptListing{st.st_mtim, st.st_dev, st.st_ino, std::move(listing)};
+  else
+    kept.erase(dir.string());
+  return names;
+}
+
 // The entry of `dir` named `name` without regard to case, as spelt on disk: the exact spelling
 // first, else the first match in byte order. A folder is asked for when `folder` is set.
 std::optional<std::string> MatchEntry(const fs::path& dir, const std::string& name, bool folder) {
   const fs::path exact = dir / name;
   if (folder ? IsFolder(exact) : Exists(exact)) return name;
-  const std::string wanted = Folded(name);
-  std::optional<std::string> best;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string candidate = it->path().filename().string();
-    if (Folded(candidate) != wanted) continue;
-    if (folder && !IsFolder(it->path())) continue;
-    if (!best || candidate < *best) best = std::move(candidate);
+  for (std::string& candidate : EntriesFolded(dir, Folded(name))) {
+    if (!folder || IsFolder(dir / candidate)) return std::move(candidate);
   }
-  return best;
+  return std::nullopt;
 }
 
 }  // namespace

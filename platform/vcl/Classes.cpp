@@ -56,7 +56,18 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool SameText(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b) {
+  // Byte by byte while both are ASCII (component names nearly always are): no other code point
+  // folds to an ASCII one, so the rest, from the first other byte on, is compared by code points.
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if ((x | y) >= 0x80) return CompareNoCase(a.substr(i), b.substr(i)) == 0;
+    if (x != y && FoldCase(x) != FoldCase(y)) return false;
+  }
+  return a.size() == b.size();
+}
 
 std::u32string FoldedText(std::string_view text) {
   std::u32string folded;

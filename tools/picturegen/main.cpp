@@ -29,6 +29,9 @@
 #include <QStringList>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <png.h>
+
+#include <csetjmp>
 #include <cstdio>
 
 namespace {
@@ -124,6 +127,57 @@ QImage rasterise(const QString& svgPath, QString& error, int scale = 1) {
   return image.convertToFormat(QImage::Format_RGB888);
 }
 
+void appendPng(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+}
+
+// A print raster as an 8-bit RGB PNG with the given row filters (a PNG_FILTER_* mask) at zlib's
+// best compression; empty when libpng fails.
+QByteArray encodePng(const QImage& rgb888, int filters) {
+  QByteArray out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, appendPng, nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb888.width()), static_cast<png_uint_32>(rgb888.height()), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
+  png_set_compression_level(png, 9);
+  png_write_info(png, info);
+  for (int y = 0; y < rgb888.height(); ++y) png_write_row(png, const_cast<png_bytep>(rgb888.constScanLine(y)));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+// Writes a print raster. The reports decode the rasters of the sketches whenever they compose
+// one: with the UP filter on every row, the decoding is one vectorised addition per row, where
+// the Paeth rows of libpng's choice among the five filters cost most of it. A sketch (a large
+// picture of line work) is therefore always written with the UP filter, a few per cent larger at
+// most; a small picture (a formula, a mark: text, never decoded, the reports keep its PNG as it
+// is) takes the smaller of the two unless the UP form is within kUpFilterMargin of it. False
+// when the file cannot be written.
+constexpr qint64 kSketchPixels = 250'000;
+constexpr double kUpFilterMargin = 0.05;
+
+bool writePrintPng(const QImage& rgb888, const QString& path) {
+  const QByteArray up = encodePng(rgb888, PNG_FILTER_UP);
+  const bool sketch = qint64{rgb888.width()} * rgb888.height() >= kSketchPixels;
+  const QByteArray chosen = sketch ? QByteArray() : encodePng(rgb888, PNG_ALL_FILTERS);
+  const QByteArray& png =
+      sketch || (!up.isEmpty() && up.size() <= chosen.size() * (1.0 + kUpFilterMargin)) ? up : chosen;
+  QFile file(path);
+  return !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size() &&
+         (file.close(), file.error() == QFileDevice::NoError);
+}
+
 QStringList readManifest(const QString& path) {
   QStringList names;
   QFile file(path);
@@ -204,7 +258,7 @@ int main(int argc, char** argv) {
     if (options.printScale == 0) continue;
     const QImage print = rasterise(source, error, options.printScale);
     const QString printName = kPrintFolder + "/" + QFileInfo(source).completeBaseName() + ".png";
-    if (print.isNull() || !print.save(outputDir.filePath(printName), "PNG")) {
+    if (print.isNull() || !writePrintPng(print, outputDir.filePath(printName))) {
       fail(print.isNull() ? error : "cannot write " + outputDir.filePath(printName));
       ok = false;
       continue;

@@ -311,6 +311,51 @@ TEST_F(ReportTfrtf, PicturesCarryTheirPrintRasters) {
   EXPECT_EQ(esboco.picture->printWidth, 200);
 }
 
+// A control whose own picture is the ground of its drawing: its print form is its screen form at
+// four times the size (the test rasters repeat each pixel), whether the picture's raster is taken
+// over as the ground or, drawn again by the canvas, copied onto white; and whether a fill, an
+// overlay cut at the edge or the picture itself is drawn over it.
+TEST_F(ReportTfrtf, APictureAsTheGroundOfItsDrawingPrintsItsScreenPixelsLarger) {
+  constexpr int kEscala = 4;
+  EscreverBmpDeTeste(Saida() / "base.bmp", 50, 40);
+  EscreverBmpDeTeste(Saida() / "linha.bmp", 10, 10);
+  EscreverRasterDeTeste(Saida() / "base.bmp", kEscala);
+  EscreverRasterDeTeste(Saida() / "linha.bmp", kEscala);
+  vcl::TPicture base;
+  base.LoadFromFile(Saida() / "base.bmp");
+  vcl::TPicture linha;
+  linha.LoadFromFile(Saida() / "linha.bmp");
+  struct Caso {
+    const char* nome;
+    bool baseDeNovo;  // the canvas draws the picture's own file again
+  };
+  for (const Caso& caso : {Caso{"tomada", false}, Caso{"copiada", true}}) {
+    SCOPED_TRACE(caso.nome);
+    vcl::TImage imagem(nullptr);
+    imagem.SetBounds(0, 0, 50, 40);
+    imagem.Picture().LoadFromFile(Saida() / "base.bmp");
+    imagem.Canvas().Brush().SetColor(vcl::clRed);
+    imagem.Canvas().FillRect({3, 4, 9, 7});
+    imagem.Canvas().Draw(45, 33, linha);
+    if (caso.baseDeNovo) imagem.Canvas().Draw(7, 5, base);
+    const richdoc::Image tela = PixelsDaImagem(imagem);
+    const richdoc::Image impressao = PixelsDeImpressao(imagem, kEscala);
+    ASSERT_EQ(impressao.width, tela.width * kEscala);
+    ASSERT_EQ(impressao.height, tela.height * kEscala);
+    bool iguais = true;
+    for (int y = 0; y < impressao.height && iguais; ++y) {
+      for (int x = 0; x < impressao.width && iguais; ++x) {
+        for (int c = 0; c < 3; ++c) {
+          iguais = iguais && impressao.rgb[(static_cast<std::size_t>(y) * impressao.width + x) * 3 + c] ==
+                                 tela.rgb[(static_cast<std::size_t>(y / kEscala) * tela.width + x / kEscala) * 3 + c];
+        }
+      }
+    }
+    EXPECT_TRUE(iguais);
+    EXPECT_EQ(PixelsParaRelatorio(imagem).impressao.rgb, impressao.rgb);
+  }
+}
+
 TEST_F(ReportTfrtf, SalvarRelatorioTakesTheFirstFreeNameAndNeverDeletesAFile) {
   frtf->AdicionarLinha("Relatório de teste", 0, 0, false);
   const fs::path pedido = Saida() / "a.txt";

@@ -1,6 +1,10 @@
 #include "platform/sys/FileLookup.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include <string>
 
@@ -85,6 +89,42 @@ TEST_F(SysFileLookup, RefusesPathsThatLeaveTheFolder) {
     EXPECT_FALSE(FindFileNoCase(program_, relative).has_value()) << relative;
     EXPECT_FALSE(ResolvePathNoCase(program_, relative).has_value()) << relative;
   }
+}
+
+// A folder unchanged for a while has its listing kept between look-ups; any change to it after
+// that (a file added, removed or renamed) is seen at the next look-up, case-insensitive or not.
+TEST_F(SysFileLookup, AFolderListedOnceStillShowsEveryLaterChange) {
+  const fs::path imagens = program_ / "imagens";
+  const auto age = [&imagens] {
+    // An hour ago, as a picture folder installed long before the program runs.
+    const struct timespec hourAgo = {::time(nullptr) - 3600, 0};
+    const struct timespec times[2] = {hourAgo, hourAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, imagens.c_str(), times, 0), 0);
+  };
+  const auto found = [this](const char* relative) {
+    const auto file = FindFileNoCase(program_, relative);
+    return file ? file->lexically_relative(program_).string() : std::string("(nothing)");
+  };
+  age();
+  EXPECT_EQ(found("IMAGENS/FIG5_ZUZ3.BMP"), "imagens/fig5_zuz3.bmp");
+  EXPECT_EQ(found("imagens/NOVA.bmp"), "(nothing)");  // listed and kept
+
+  scratch_.Add("bin/imagens/nova.bmp");  // the folder's time is now
+  EXPECT_EQ(found("imagens/NOVA.bmp"), "imagens/nova.bmp");
+  age();
+  EXPECT_EQ(found("imagens/Nova.BMP"), "imagens/nova.bmp");  // listed again and kept
+
+  fs::rename(imagens / "nova.bmp", imagens / "Outra.bmp");
+  EXPECT_EQ(found("imagens/NOVA.bmp"), "(nothing)");
+  EXPECT_EQ(found("imagens/outra.BMP"), "imagens/Outra.bmp");
+  age();
+  fs::remove(imagens / "Outra.bmp");
+  EXPECT_EQ(found("imagens/outra.BMP"), "(nothing)");
+  scratch_.Add("bin/imagens/aB.bmp");
+  scratch_.Add("bin/imagens/AB.bmp");
+  age();
+  EXPECT_EQ(found("imagens/ab.bmp"), "imagens/AB.bmp");  // the first in byte order, from the kept listing
+  EXPECT_EQ(found("imagens/aB.bmp"), "imagens/aB.bmp");  // the exact spelling still wins
 }
 
 TEST_F(SysFileLookup, ResolvesThePathToWrite) {

@@ -296,10 +296,11 @@ TEST(VclComponent, StringListTextCommaTextAndValues) {
 }
 
 // FoldedText is the key of SameText: two texts fold alike exactly when SameText holds, also for
-// the multiplication sign, a broken UTF-8 byte and letters beyond Latin-1 that neither folds.
+// the multiplication sign, a broken UTF-8 byte, letters beyond Latin-1 that neither folds, and
+// ASCII beginnings that differ only in case before a letter that is not ASCII.
 TEST(VclComponent, FoldedTextIsEqualExactlyWhenSameTextHolds) {
   const char* textos[] = {"Aço", "AÇO", "aço", "aÇo ", "ACO", "×", "÷", "\xC3", "\xC3\xA7", "\xE7", "Ω", "ω", "Viga 1",
-                          "VIGA 1", "viga 10", ""};
+                          "VIGA 1", "viga 10", "Viga Ç", "VIGA ç", "viga ×", "Vig", ""};
   for (const char* a : textos) {
     for (const char* b : textos) {
       SCOPED_TRACE(std::string(a) + " / " + b);
