@@ -25,7 +25,9 @@
 // and closing a dialog leaves the form as it was: its inputs, options and captions, a cancelled
 // profile choice included (PELVARN_SELF_TEST_DIALOGS). Where the form's line asks for it, the
 // project is saved under another name and opened again, in the same program and in the program
-// started again, and the form shows it the same way each time (PELVARN_SELF_TEST_REOPEN).
+// started again, and the form shows it the same way each time (PELVARN_SELF_TEST_REOPEN); and the
+// form opened on the project, or with none on its last values, closes at once asking nothing
+// (PELVARN_SELF_TEST_CLOSE).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -286,7 +288,9 @@ std::string RodaNaTela(const Ensaio& e, const std::string& modo, bool semOpenGL 
   ambiente.push_back("PELVARN_SELF_TEST_" + modo + "=" + e.tela.string());
   if (semOpenGL) ambiente.push_back("QT_XCB_GL_INTEGRATION=none");
   const fs::path saida = e.base / "saida.txt";
-  EXPECT_EQ(RunProgram(kXvfbRun, UnderXvfb(e.programa, {e.projeto.string()}, semOpenGL ? "-extension GLX" : ""),
+  const std::vector<std::string> argumentos =
+      e.projeto.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.projeto.string()};
+  EXPECT_EQ(RunProgram(kXvfbRun, UnderXvfb(e.programa, argumentos, semOpenGL ? "-extension GLX" : ""),
                        ambiente, kTempoMaximo, saida),
             0)
       << Ler(saida);
@@ -628,6 +632,27 @@ TEST(ReaberturaNaTela, SavedProjectOpensAgainAsItWasSaved) {
     const std::vector<std::string> estado = EstadoDoFormulario(arquivo);
     ASSERT_EQ(estado.size(), aberto.size()) << quando;
     for (std::size_t i = 0; i < aberto.size(); ++i) EXPECT_EQ(estado[i], aberto[i]) << quando;
+  }
+}
+
+// The form opened on the project from the command line, and then opened by the main menu with no
+// project on the last values that closing it wrote, each closed at once with the title bar's close
+// button (PELVARN_SELF_TEST_CLOSE): nothing was changed, so the program asks nothing (the fixed
+// column base, on its last values, asked "Deseja salvar o seu trabalho?").
+TEST(FechamentoNaTela, AFormClosedAsItOpenedAsksNothing) {
+  std::smatch tipo;
+  const std::string projeto = Ler(g_projeto);
+  ASSERT_TRUE(std::regex_search(projeto, tipo, std::regex(R"(ZuzNumber=(\d+))"))) << "no connection type";
+  const Ensaio e = PreparaEnsaio("-fechamento");
+  Ensaio semProjeto = e;
+  semProjeto.projeto.clear();
+  semProjeto.tela = e.base / "tela-sem-projeto";
+  const std::pair<const char*, const Ensaio*> aberturas[] = {{"on the project", &e}, {"with no project", &semProjeto}};
+  for (const auto& [como, ensaio] : aberturas) {
+    SCOPED_TRACE(como);
+    const std::string passos = RodaNaTela(*ensaio, "CLOSE", false, {"PELVARN_SELF_TEST_TYPE=" + tipo[1].str()});
+    EsperarPassos(passos, {"state written aberto", "close"});
+    EXPECT_EQ(passos.find("pelvarn-self-test-message"), std::string::npos) << passos;
   }
 }
 
