@@ -546,6 +546,10 @@ void AutoTeste::SalvarDesenho(QWidget& janela) {
   DigitarNoDialogoDeArquivo(modo_.pastaDesenho + "/salvo.dxf", "save dialog", [this](QFileDialog& dialogo) {
     dialogo.grab().save(QString::fromStdString(modo_.pastaDesenho + "/salvar.png"), "PNG");
     EscreverArquivo(modo_.pastaDesenho + "/salvar.txt", TextosVisiveis(dialogo) + ListaDoDialogo(dialogo));
+    const auto* nome = dialogo.findChild<QLineEdit*>("fileNameEdit");
+    EscreverArquivo(modo_.pastaDesenho + "/salvar-proposto.txt",
+                    dialogo.directory().absolutePath().toStdString() + '\n' +
+                        (nome != nullptr ? nome->text().toStdString() : std::string()) + '\n');
   });
   Passo("click Salvar Arquivo DXF");
   // The save dialog runs modally inside the menu item.

@@ -39,6 +39,7 @@
 //     under the cursor before> <after> <x y under the view's centre before> <after>", as the
 //     status bar shows them once the cursor has moved there. Its "Salvar Arquivo DXF..." is clicked and
 //     <folder>/salvo.dxf typed into the save dialog (the dialog, before, to <folder>/salvar.png,
+//     the folder it opened in and the name it proposes, a line each, to <folder>/salvar-proposto.txt,
 //     the texts its controls show and then its list of the folder, the column headings and a row
 //     an entry, columns apart by tabs, to <folder>/salvar.txt). Its "Imprimir" is clicked and, in the print
 //     dialog, the PDF file chosen as the printer and <folder>/desenho.pdf typed as its name. Then

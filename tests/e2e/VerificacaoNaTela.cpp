@@ -367,10 +367,11 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
   ASSERT_TRUE(fs::exists(g_projeto)) << g_projeto;
   const Ensaio e = PreparaEnsaio(".desenho");
-  // The drawing window's save dialog opens in the home folder: one of the test's own, with a
-  // folder in it, which the dialog lists with its kind.
+  // The drawing window's save dialog opens in the project's folder, not in the home folder (one of
+  // the test's own); a folder beside the project, which the dialog lists with its kind.
   const fs::path casa = e.base / "casa";
-  fs::create_directories(casa / "desenhos");
+  fs::create_directories(casa);
+  fs::create_directories(e.projeto.parent_path() / "desenhos");
   const std::string passos = RodaNaTela(e, "DRAW", false, {"HOME=" + casa.string()});
   EsperarPassos(passos, {"click Visualizar", "drawing window shown", "drawing written", "drawing window closed"});
   // The library tells a drawing it cannot make with a message box: none may appear while the
@@ -488,8 +489,13 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   // One frame on the page: the drawing frame's top and bottom edges are the only lines across it.
   EXPECT_EQ(LinhasAtravessadas(folha), 2) << "the printed page has another frame than the drawing's";
 
-  // "Salvar Arquivo DXF..." of the window writes the same drawing where the save dialog says.
+  // "Salvar Arquivo DXF..." of the window writes the same drawing where the save dialog says. The
+  // dialog proposes the drawing named after the project, in the project's folder.
   EsperarPassos(passos, {"click Salvar Arquivo DXF", "save dialog accepted", "drawing saved"});
+  const std::vector<std::string> proposta = Linhas(e.tela / "salvar-proposto.txt");
+  ASSERT_EQ(proposta.size(), 2u) << Ler(e.tela / "salvar-proposto.txt");
+  EXPECT_EQ(fs::weakly_canonical(proposta[0]), fs::weakly_canonical(e.projeto.parent_path())) << "the proposed folder";
+  EXPECT_EQ(proposta[1], e.projeto.stem().string() + ".dxf") << "the proposed name";
   // The save dialog speaks Portuguese, its list of the folder too: its headings and the kind of
   // the folder in it, from Qt's own translations.
   const std::vector<std::string> lista = Linhas(e.tela / "salvar.txt");
@@ -497,7 +503,7 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
       << "the save dialog's list has no Portuguese headings:\n" << Ler(e.tela / "salvar.txt");
   EXPECT_NE(std::find_if(lista.begin(), lista.end(), [](const std::string& l) { return l.starts_with("desenhos\t") && l.find("\tPasta\t") != std::string::npos; }),
             lista.end())
-      << "the save dialog does not list the home folder's folder as a Pasta:\n" << Ler(e.tela / "salvar.txt");
+      << "the save dialog does not list the project folder's folder as a Pasta:\n" << Ler(e.tela / "salvar.txt");
   EsperarEmPortugues(e.tela / "salvar.txt", "the save dialog");
   const fs::path salvo = e.tela / "salvo.dxf";
   ASSERT_TRUE(fs::exists(salvo)) << "Salvar Arquivo DXF... wrote nothing\n" << passos;
