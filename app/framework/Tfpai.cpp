@@ -167,6 +167,10 @@ vcl::TWinControl* PrimeiraEntradaDigitavel(const vcl::TWinControl& pai) {
 
 vcl::TModalResult Tfpai::Run() {
   if (fechado_) return vcl::mrCancel;
+  // What the form filled in while it was built and read its project or its last values is the
+  // program's own work, not the engineer's: the form shows itself unmodified, and closed at once
+  // it asks nothing.
+  modificado_ = false;
   // The keyboard starts in an input that takes typing.
   if (ActiveControl() == nullptr || !PodeEditar(*ActiveControl()))
     if (vcl::TWinControl* entrada = PrimeiraEntradaDigitavel(*this)) entrada->SetFocus();

@@ -425,7 +425,8 @@ void Tfpai::ChamarVuzarodmento(const std::string& /*nome*/, ValoresEntrada& valo
   const std::string pastaAntes = sdl->InitialDir();
   bool dialogoPreparado = false;
   ChamarGoKXN(*this, valores, [&]() -> std::optional<std::string> {
-    if (visualizar) return std::string("TEMP");
+    // The drawing window's own save dialog proposes the drawing named after the project.
+    if (visualizar) return NomeDoProjetoCom(".dxf").empty() ? std::string("TEMP") : NomeDoProjetoCom(".dxf");
     sdl->SetFileName(NomeDoProjetoCom(".dxf"));
     sdl->SetInitialDir(PastaDoProjeto());
     sdl->SetDefaultExt("dxf");

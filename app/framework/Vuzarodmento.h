@@ -6,7 +6,7 @@
 // Exports used (C linkage):
 //   int  Ping(int connectionType);           non-zero when the type can be detailed
 //   void GoKXN(const char* file, vcl::TComponent* form, ValoresEntrada* values);
-//        file is "TEMP" or the DXF path (the library does not use it); the library reads the
+//        file is "TEMP" or a DXF path, which the drawing window's save dialog proposes; the library reads the
 //        form's controls by name and the value block (112 four-byte cells) through the pointer,
 //        shows its drawing window modally and returns when the user closes it.
 //   void EntregarServicos(vcl::TEntregaServicos* services);

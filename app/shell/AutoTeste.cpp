@@ -190,8 +190,10 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
   modo.pastaKalvora = Variavel("PELVARN_SELF_TEST_KALVORA");
   modo.pastaDialogos = Variavel("PELVARN_SELF_TEST_DIALOGS");
   modo.pastaReabrir = Variavel("PELVARN_SELF_TEST_REOPEN");
+  modo.pastaFechar = Variavel("PELVARN_SELF_TEST_CLOSE");
+  modo.tipoDoMenu = std::atoi(Variavel("PELVARN_SELF_TEST_TYPE").c_str());
   for (const std::string* pasta : {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora,
-                                   &modo.pastaDialogos, &modo.pastaReabrir})
+                                   &modo.pastaDialogos, &modo.pastaReabrir, &modo.pastaFechar})
     if (!pasta->empty()) modo.sair = true;
   modo.tempos = Ligado("PELVARN_SELF_TEST_TIMES");
   return modo;
@@ -199,7 +201,8 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
 
 AutoTeste::AutoTeste(ModoAutoTeste modo, const RegistroFormularios& registro, qtdoc::QtDocumentPrinter& impressora)
     : modo_(std::move(modo)), registro_(registro) {
-  for (const std::string& pasta : {modo_.pastaDesenho, modo_.pastaKalvora, modo_.pastaDialogos, modo_.pastaReabrir})
+  for (const std::string& pasta :
+       {modo_.pastaDesenho, modo_.pastaKalvora, modo_.pastaDialogos, modo_.pastaReabrir, modo_.pastaFechar})
     if (!pasta.empty()) QDir().mkpath(QString::fromStdString(pasta));
   if (!modo_.pastaVerificar.empty()) {
     QDir().mkpath(QString::fromStdString(modo_.pastaVerificar));
@@ -266,7 +269,7 @@ void AutoTeste::PrimeiroQuadro(qtview::FormView& vista) {
   } else if (&formulario == Form1) {
     MenuMostrado(vista);
   } else if (!modo_.pastaVerificar.empty() || !modo_.pastaDesenho.empty() || !modo_.pastaKalvora.empty() ||
-             !modo_.pastaDialogos.empty() || !modo_.pastaReabrir.empty()) {
+             !modo_.pastaDialogos.empty() || !modo_.pastaReabrir.empty() || !modo_.pastaFechar.empty()) {
     const bool documentos = classe == "Tfres" || classe == "Tfrtf";
     if (documentos && modo_.pastaVerificar.empty()) formulario.Close();  // not what this mode looks at
     else if (classe == "Tfres") ResumoMostrado(vista);
@@ -285,11 +288,14 @@ void AutoTeste::PrimeiroQuadro(qtview::FormView& vista) {
 void AutoTeste::MenuMostrado(qtview::FormView& vista) {
   Gravar(vista, "menu");
   const std::vector<int> tipos = registro_.Tipos();
-  if (modo_.pastaImagens.empty() || tipos.empty()) {
+  if (modo_.tipoDoMenu > 0) {
+    tipoAberto_ = modo_.tipoDoMenu;
+  } else if (!modo_.pastaImagens.empty() && !tipos.empty()) {
+    tipoAberto_ = tipos.front();
+  } else {
     Form1->Close();
     return;
   }
-  tipoAberto_ = tipos.front();
   QTimer::singleShot(0, this, [this] {
     if (Form1 == nullptr) return;
     for (int i = 0; i < Form1->ComponentCount(); ++i) {
@@ -330,6 +336,7 @@ void AutoTeste::UsarFormulario(qtview::FormView& vista) {
     else if (!modo_.pastaKalvora.empty()) AbrirVigaMista(*alvo);
     else if (!modo_.pastaDialogos.empty()) AbrirDialogosDoFormulario(*alvo);
     else if (!modo_.pastaReabrir.empty()) ReabrirFormulario(*alvo);
+    else if (!modo_.pastaFechar.empty()) FecharFormulario(*alvo);
     else VerificarFormulario(*alvo);
     // The mode's windows ran modally inside its clicks; the form is done with.
     if (alvo && alvo->Form()) alvo->Form()->Close();
@@ -539,6 +546,10 @@ void AutoTeste::SalvarDesenho(QWidget& janela) {
   DigitarNoDialogoDeArquivo(modo_.pastaDesenho + "/salvo.dxf", "save dialog", [this](QFileDialog& dialogo) {
     dialogo.grab().save(QString::fromStdString(modo_.pastaDesenho + "/salvar.png"), "PNG");
     EscreverArquivo(modo_.pastaDesenho + "/salvar.txt", TextosVisiveis(dialogo) + ListaDoDialogo(dialogo));
+    const auto* nome = dialogo.findChild<QLineEdit*>("fileNameEdit");
+    EscreverArquivo(modo_.pastaDesenho + "/salvar-proposto.txt",
+                    dialogo.directory().absolutePath().toStdString() + '\n' +
+                        (nome != nullptr ? nome->text().toStdString() : std::string()) + '\n');
   });
   Passo("click Salvar Arquivo DXF");
   // The save dialog runs modally inside the menu item.
@@ -992,6 +1003,15 @@ void AutoTeste::ReabrirFormulario(qtview::FormView& vista) {
     GravarEstadoDoFormulario(*alvo, modo_.pastaReabrir + "/" + item.estado + ".txt");
     Passo(std::string("state written ") + item.estado);
   }
+}
+
+void AutoTeste::FecharFormulario(qtview::FormView& vista) {
+  GravarEstadoDoFormulario(vista, modo_.pastaFechar + "/aberto.txt");
+  Passo("state written aberto");
+  Passo("close");
+  // As the title bar's close button does; a question runs modally inside it.
+  vista.close();
+  Passo("closed");
 }
 
 }  // namespace pelvarn

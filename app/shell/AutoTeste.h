@@ -39,6 +39,7 @@
 //     under the cursor before> <after> <x y under the view's centre before> <after>", as the
 //     status bar shows them once the cursor has moved there. Its "Salvar Arquivo DXF..." is clicked and
 //     <folder>/salvo.dxf typed into the save dialog (the dialog, before, to <folder>/salvar.png,
+//     the folder it opened in and the name it proposes, a line each, to <folder>/salvar-proposto.txt,
 //     the texts its controls show and then its list of the folder, the column headings and a row
 //     an entry, columns apart by tabs, to <folder>/salvar.txt). Its "Imprimir" is clicked and, in the print
 //     dialog, the PDF file chosen as the printer and <folder>/desenho.pdf typed as its name. Then
@@ -75,6 +76,11 @@
 //     is clicked and <folder>/salvo.kxn typed into the save dialog (state to salvo.txt), "Abrir
 //     arquivo" with the same path typed into the open dialog (reaberto.txt), and the first item of
 //     "Arquivos recentes" (recente.txt); then the connection form and the menu close.
+//   PELVARN_SELF_TEST_CLOSE=<folder>: as --self-test-exit, and the connection form of the project,
+//     left as it opened, is closed with its title bar's close button (a question about saving it
+//     shows as below); its state goes first to <folder>/aberto.txt as in PELVARN_SELF_TEST_REOPEN.
+//     With PELVARN_SELF_TEST_TYPE=<n> and no project, the main menu opens the form of connection
+//     type n as a click on its item does, on its last values.
 //     Steps and failures of these modes are written as in PELVARN_SELF_TEST_VERIFY.
 //   In these modes a message box or question that appears is written to standard output as one
 //   line "pelvarn-self-test-message <text>" (line breaks as \n) and answered at once: No where it
@@ -113,6 +119,8 @@ struct ModoAutoTeste {
   std::string pastaKalvora;   // where the composite-beam form is written; empty: no "Viga Mista"
   std::string pastaDialogos;  // where the choice dialogs are written; empty: none opened
   std::string pastaReabrir;   // where the states of the form saved and opened again go; empty: none
+  std::string pastaFechar;    // where the state of the form closed as it opened goes; empty: not closed so
+  int tipoDoMenu = 0;         // the connection type whose form the menu opens; 0: none
   bool tempos = false;        // print the time of each first frame
   bool Ativo() const { return sair || tempos; }
 
@@ -161,6 +169,8 @@ class AutoTeste : public QObject {
   // The project saved under another name and opened again, by the file dialog and from the recent
   // list, the form's state written after each.
   void ReabrirFormulario(qtview::FormView& vista);
+  // The form closed as it opened, with its title bar's close button.
+  void FecharFormulario(qtview::FormView& vista);
   // The file dialog that the next menu item opens is given `caminho` once it shows.
   // Types the path into the file dialog that opens next and accepts it; `antes` sees the dialog
   // as it opened, before anything is typed.

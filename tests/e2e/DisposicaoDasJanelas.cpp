@@ -511,6 +511,41 @@ TEST_F(Disposicao, EveryConnectionFormStartsWithTheKeyboardInAnInputThatTakesTyp
   });
 }
 
+// Each connection form as each fixture project opens it, and as the menu opens it with no project
+// on the last values that closing it wrote, shows itself unmodified: closed at once, it asks
+// nothing (the fixed column base, built on its last values, filled e = B and the cut R and asked
+// "Deseja salvar o seu trabalho?").
+TEST_F(Disposicao, AFormOpenedAndClosedAtOnceAsksNothing) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  std::string falhas;
+  for (const fs::path& projeto : ProjetosDasLigacoes()) {
+    for (const bool comProjeto : {true, false}) {
+      vcl::TForm menu(nullptr);
+      FormularioLigacao formulario = AbrirProjeto(registro, projeto, menu);
+      if (!formulario) break;
+      if (!comProjeto) {
+        formulario->Close();  // its last values, for the form opened with no project
+        formulario.reset();
+        menu.SetHint("");
+        formulario = (*registro.Fabrica(ini::TIniFile(projeto).ReadInteger("IDENT", "ZuzNumber", -1)))(&menu);
+      }
+      bool modificado = true;
+      servicos_.QueueModal(formulario->ClassName(), [&modificado](vcl::TForm& f) {
+        modificado = dynamic_cast<Tfpai&>(f).Modificado();
+        f.Close();
+      });
+      servicos_.ClearLog();
+      formulario->Run();
+      const std::vector<std::string> perguntas = servicos_.LogTexts();
+      if (modificado || !perguntas.empty())
+        falhas += "\n" + fs::relative(projeto, PELVARN_SOURCE_DIR).string() + (comProjeto ? "" : " (no project)") +
+                  (modificado ? ": modified" : "") + (perguntas.empty() ? "" : ": asks \"" + perguntas.front() + "\"");
+    }
+  }
+  EXPECT_TRUE(falhas.empty()) << falhas;
+}
+
 // Whether each input, option and button of the form is enabled, by name.
 std::map<std::string, bool> Habilitados(const vcl::TForm& formulario) {
   std::map<std::string, bool> estados;
@@ -548,7 +583,9 @@ TEST_F(Disposicao, SalvarComoClearsTheModifiedStateAndTheProjectReopensAsSaved) 
     const std::map<std::string, bool> lidos = Habilitados(*reaberto);
     for (const auto& [nome, habilitado] : salvos) {
       const auto lido = lidos.find(nome);
-      if (lido != lidos.end()) EXPECT_EQ(lido->second, habilitado) << nome;
+      if (lido != lidos.end()) {
+        EXPECT_EQ(lido->second, habilitado) << nome;
+      }
     }
   }
 }

@@ -25,7 +25,9 @@
 // and closing a dialog leaves the form as it was: its inputs, options and captions, a cancelled
 // profile choice included (PELVARN_SELF_TEST_DIALOGS). Where the form's line asks for it, the
 // project is saved under another name and opened again, in the same program and in the program
-// started again, and the form shows it the same way each time (PELVARN_SELF_TEST_REOPEN).
+// started again, and the form shows it the same way each time (PELVARN_SELF_TEST_REOPEN); and the
+// form opened on the project, or with none on its last values, closes at once asking nothing
+// (PELVARN_SELF_TEST_CLOSE).
 //
 //   pelvarn_e2e_tests <name> <project.kxn> [--gtest_filter=...]
 
@@ -286,7 +288,9 @@ std::string RodaNaTela(const Ensaio& e, const std::string& modo, bool semOpenGL 
   ambiente.push_back("PELVARN_SELF_TEST_" + modo + "=" + e.tela.string());
   if (semOpenGL) ambiente.push_back("QT_XCB_GL_INTEGRATION=none");
   const fs::path saida = e.base / "saida.txt";
-  EXPECT_EQ(RunProgram(kXvfbRun, UnderXvfb(e.programa, {e.projeto.string()}, semOpenGL ? "-extension GLX" : ""),
+  const std::vector<std::string> argumentos =
+      e.projeto.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.projeto.string()};
+  EXPECT_EQ(RunProgram(kXvfbRun, UnderXvfb(e.programa, argumentos, semOpenGL ? "-extension GLX" : ""),
                        ambiente, kTempoMaximo, saida),
             0)
       << Ler(saida);
@@ -363,10 +367,11 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
   ASSERT_TRUE(fs::exists(g_projeto)) << g_projeto;
   const Ensaio e = PreparaEnsaio(".desenho");
-  // The drawing window's save dialog opens in the home folder: one of the test's own, with a
-  // folder in it, which the dialog lists with its kind.
+  // The drawing window's save dialog opens in the project's folder, not in the home folder (one of
+  // the test's own); a folder beside the project, which the dialog lists with its kind.
   const fs::path casa = e.base / "casa";
-  fs::create_directories(casa / "desenhos");
+  fs::create_directories(casa);
+  fs::create_directories(e.projeto.parent_path() / "desenhos");
   const std::string passos = RodaNaTela(e, "DRAW", false, {"HOME=" + casa.string()});
   EsperarPassos(passos, {"click Visualizar", "drawing window shown", "drawing written", "drawing window closed"});
   // The library tells a drawing it cannot make with a message box: none may appear while the
@@ -484,8 +489,13 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   // One frame on the page: the drawing frame's top and bottom edges are the only lines across it.
   EXPECT_EQ(LinhasAtravessadas(folha), 2) << "the printed page has another frame than the drawing's";
 
-  // "Salvar Arquivo DXF..." of the window writes the same drawing where the save dialog says.
+  // "Salvar Arquivo DXF..." of the window writes the same drawing where the save dialog says. The
+  // dialog proposes the drawing named after the project, in the project's folder.
   EsperarPassos(passos, {"click Salvar Arquivo DXF", "save dialog accepted", "drawing saved"});
+  const std::vector<std::string> proposta = Linhas(e.tela / "salvar-proposto.txt");
+  ASSERT_EQ(proposta.size(), 2u) << Ler(e.tela / "salvar-proposto.txt");
+  EXPECT_EQ(fs::weakly_canonical(proposta[0]), fs::weakly_canonical(e.projeto.parent_path())) << "the proposed folder";
+  EXPECT_EQ(proposta[1], e.projeto.stem().string() + ".dxf") << "the proposed name";
   // The save dialog speaks Portuguese, its list of the folder too: its headings and the kind of
   // the folder in it, from Qt's own translations.
   const std::vector<std::string> lista = Linhas(e.tela / "salvar.txt");
@@ -493,7 +503,7 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
       << "the save dialog's list has no Portuguese headings:\n" << Ler(e.tela / "salvar.txt");
   EXPECT_NE(std::find_if(lista.begin(), lista.end(), [](const std::string& l) { return l.starts_with("desenhos\t") && l.find("\tPasta\t") != std::string::npos; }),
             lista.end())
-      << "the save dialog does not list the home folder's folder as a Pasta:\n" << Ler(e.tela / "salvar.txt");
+      << "the save dialog does not list the project folder's folder as a Pasta:\n" << Ler(e.tela / "salvar.txt");
   EsperarEmPortugues(e.tela / "salvar.txt", "the save dialog");
   const fs::path salvo = e.tela / "salvo.dxf";
   ASSERT_TRUE(fs::exists(salvo)) << "Salvar Arquivo DXF... wrote nothing\n" << passos;
@@ -628,6 +638,27 @@ TEST(ReaberturaNaTela, SavedProjectOpensAgainAsItWasSaved) {
     const std::vector<std::string> estado = EstadoDoFormulario(arquivo);
     ASSERT_EQ(estado.size(), aberto.size()) << quando;
     for (std::size_t i = 0; i < aberto.size(); ++i) EXPECT_EQ(estado[i], aberto[i]) << quando;
+  }
+}
+
+// The form opened on the project from the command line, and then opened by the main menu with no
+// project on the last values that closing it wrote, each closed at once with the title bar's close
+// button (PELVARN_SELF_TEST_CLOSE): nothing was changed, so the program asks nothing (the fixed
+// column base, on its last values, asked "Deseja salvar o seu trabalho?").
+TEST(FechamentoNaTela, AFormClosedAsItOpenedAsksNothing) {
+  std::smatch tipo;
+  const std::string projeto = Ler(g_projeto);
+  ASSERT_TRUE(std::regex_search(projeto, tipo, std::regex(R"(ZuzNumber=(\d+))"))) << "no connection type";
+  const Ensaio e = PreparaEnsaio("-fechamento");
+  Ensaio semProjeto = e;
+  semProjeto.projeto.clear();
+  semProjeto.tela = e.base / "tela-sem-projeto";
+  const std::pair<const char*, const Ensaio*> aberturas[] = {{"on the project", &e}, {"with no project", &semProjeto}};
+  for (const auto& [como, ensaio] : aberturas) {
+    SCOPED_TRACE(como);
+    const std::string passos = RodaNaTela(*ensaio, "CLOSE", false, {"PELVARN_SELF_TEST_TYPE=" + tipo[1].str()});
+    EsperarPassos(passos, {"state written aberto", "close"});
+    EXPECT_EQ(passos.find("pelvarn-self-test-message"), std::string::npos) << passos;
   }
 }
 

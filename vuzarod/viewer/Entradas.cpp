@@ -1,8 +1,10 @@
 #include "vuzarod/viewer/Entradas.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/vcl/Services.h"
+#include "vuzarod/engines/Vuzarodmento.h"
 #include "vuzarod/viewer/Janela.h"
 #include "vuzarod/viewer/Modo.h"
 
@@ -47,11 +49,13 @@ void GoEx(const char* modo, int /*reservado*/, const vcl::TStrings* parametros) 
   }
 }
 
-void GoKXN(const char* /*reservado*/, vcl::TComponent* formulario, const ValoresEntrada* valores) {
+void GoKXN(const char* arquivo, vcl::TComponent* formulario, const ValoresEntrada* valores) {
   try {
     DefineModoVuzarodmento(kModoKXN);
     PedidoVuzarodmento pedido;
     pedido.modo = kModoKXN;
+    // "TEMP" names no file; a DXF path is what the window's save dialog proposes.
+    if (arquivo != nullptr && std::string_view(arquivo) != CVuzarodmento::kNomeTemporario) pedido.arquivoProposto = arquivo;
     pedido.formChamador = formulario;
     pedido.dados = valores;
     ExecutarJanelaVuzarodmento(pedido);
@@ -60,9 +64,9 @@ void GoKXN(const char* /*reservado*/, vcl::TComponent* formulario, const Valores
   }
 }
 
-void GoExKXN(const char* edicao, const char* reservado, vcl::TComponent* formulario, const ValoresEntrada* valores) {
+void GoExKXN(const char* edicao, const char* arquivo, vcl::TComponent* formulario, const ValoresEntrada* valores) {
   Estado().edicao2008 = edicao != nullptr && IguaisSemCaixa(edicao, "KXN2008");
-  GoKXN(reservado, formulario, valores);
+  GoKXN(arquivo, formulario, valores);
 }
 
 }  // namespace pelvarn::vuzarod

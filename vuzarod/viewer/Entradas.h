@@ -22,9 +22,10 @@ void Go(int reservado, const vcl::TStrings* parametros);
 // Modes "AC" and "TERCA" (exact) open the window with the parameter lines; any other mode text is
 // refused with a message box.
 void GoEx(const char* modo, int reservado, const vcl::TStrings* parametros);
-// Mode KXN: the window for the caller's connection form and value block.
-void GoKXN(const char* reservado, vcl::TComponent* formulario, const ValoresEntrada* valores);
+// Mode KXN: the window for the caller's connection form and value block; `arquivo` is "TEMP" or
+// the DXF path its save dialog proposes.
+void GoKXN(const char* arquivo, vcl::TComponent* formulario, const ValoresEntrada* valores);
 // Sets the edition flag (tag "KXN2008" in any letter case), then GoKXN.
-void GoExKXN(const char* edicao, const char* reservado, vcl::TComponent* formulario, const ValoresEntrada* valores);
+void GoExKXN(const char* edicao, const char* arquivo, vcl::TComponent* formulario, const ValoresEntrada* valores);
 
 }  // namespace pelvarn::vuzarod

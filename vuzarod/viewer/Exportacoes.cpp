@@ -10,10 +10,11 @@
 //
 // The parameters of Go and GoEx are "name=value" UTF-8 lines in the C text list of
 // platform/sys/ListasC.h, which a program built elsewhere can make; the library copies them.
-// The main program passes the text "TEMP" or the DXF path as the spare argument of GoKXN; the
-// library does not read it. Beside the functions, the pointers of Exportados.h (_frmVuzarod,
-// _dlgDetConfig, _dlgLocacao) are exported data. Nothing else of the library is exported for
-// linking; the message boxes go through the host program's services.
+// The main program passes the text "TEMP" or a DXF path named after its project as the text
+// argument of GoKXN; the drawing window's save dialog proposes that path ("TEMP": none). Beside
+// the functions, the pointers of Exportados.h (_frmVuzarod, _dlgDetConfig, _dlgLocacao) are
+// exported data. Nothing else of the library is exported for linking; the message boxes go
+// through the host program's services.
 //
 // EntregarServicos is for a caller whose component model the library cannot bind to (the host
 // library hides its symbols and loads this one with RTLD_LOCAL): it installs the caller's

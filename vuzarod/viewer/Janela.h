@@ -40,6 +40,7 @@ struct PedidoVuzarodmento {
   vcl::TComponent* formChamador = nullptr;   // mode KXN: the caller's connection form (FormChamador)
   const ValoresEntrada* dados = nullptr;     // mode KXN: the caller's value block (Dados)
   const vcl::TStrings* parametros = nullptr; // modes TERCA and AC: the name=value parameter lines
+  std::string arquivoProposto;               // mode KXN: the DXF file the save dialog proposes; empty: none
 };
 
 // Runs the drawing window for the request until the user closes it; true when a drawing was
@@ -220,6 +221,8 @@ class TfrmVuzarod : public IJanelaDoControlador {
   vcl::TStrings Parametros;
   const ValoresEntrada* Dados = nullptr;
   vcl::TComponent* FormChamador = nullptr;
+  // The DXF file the caller named (its project's name and folder): the save dialog proposes it.
+  std::string ArquivoProposto;
   int Modo = 1;
 
   std::vector<ItemDeDesenho> itensDeDesenho;  // the "Desenhos" menu

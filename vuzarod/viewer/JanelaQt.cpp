@@ -708,6 +708,8 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     pedido.save = true;
     pedido.filter = kFiltroDxf;
     pedido.defaultExt = "dxf";
+    pedido.fileName = modelo_.ArquivoProposto;
+    pedido.initialDir = std::filesystem::path(modelo_.ArquivoProposto).parent_path().string();
     const auto escolha = vcl::Services().FileDialog(pedido);
     if (!escolha) return;
     if (soOMostrado) modelo_.SalvaDesenho(escolha->fileName);
@@ -821,6 +823,7 @@ bool ExecutaJanelaQt(const PedidoVuzarodmento& pedido) {
   modelo.Modo = pedido.modo;
   modelo.FormChamador = pedido.formChamador;
   modelo.Dados = pedido.dados;
+  modelo.ArquivoProposto = pedido.arquivoProposto;
   if (pedido.parametros != nullptr) modelo.Parametros = *pedido.parametros;
   bool feito;
   {

@@ -106,8 +106,9 @@ class JanelaGLTest : public ::testing::Test {
   // Opens the window through the loaded library and runs the script inside its modal loop once
   // the drawing is built; the script closes the window. By default the form is one the connection
   // engine does not know: it says so and the window opens on an empty drawing.
+  // `arquivo` is the file text GoKXN is given: "TEMP", or the DXF path the caller names.
   void Abre(const std::function<void(QDialog&)>& roteiro, const char* nomeDoFormulario = "fteste",
-            const std::function<void(vcl::TForm&, ValoresEntrada&)>& prepara = {}) {
+            const std::function<void(vcl::TForm&, ValoresEntrada&)>& prepara = {}, const char* arquivo = "TEMP") {
     sys::Library biblioteca(fs::path(PELVARN_PROGRAM_DIR) / "libvuzarod.so");
     ASSERT_TRUE(biblioteca.IsLoaded()) << biblioteca.Error();
     auto* goKxn = biblioteca.Function<FuncaoGoKXN>("GoKXN");
@@ -142,7 +143,7 @@ class JanelaGLTest : public ::testing::Test {
       janela->close();
     };
     QTimer::singleShot(0, tenta);
-    goKxn("TEMP", &formulario, &valores);
+    goKxn(arquivo, &formulario, &valores);
     EXPECT_TRUE(rodou);
     EXPECT_EQ(Janela(), nullptr) << "the window is gone when GoKXN returns";
     for (const auto& [dado, ponteiro] : exportados_) EXPECT_EQ(*ponteiro, nullptr) << dado << " after the call";
@@ -245,6 +246,34 @@ TEST_F(JanelaGLTest, ImportFitsAndWheelPanAndZoomAllMoveTheDrawingAsComputed) {
   EXPECT_TRUE(fs::exists(kDxf / "salvo.dxf"));
   EXPECT_TRUE(fs::exists(kDxf / "todos-1.dxf"));
   EXPECT_TRUE(fs::exists(kDxf / "todos-2.dxf"));
+}
+
+// "Salvar Arquivo DXF..." and "Salvar Todos Arquivos DXF..." propose the DXF file the caller named
+// (the program names it after its project): its name, in its folder; "TEMP" names none.
+TEST_F(JanelaGLTest, TheSaveDialogsProposeTheFileTheCallerNamed) {
+  struct Caso {
+    const char* arquivo;
+    const char* nome;
+    const char* pasta;
+  };
+  const Caso casos[] = {
+      {"/obras/galpao/base_pilar.dxf", "/obras/galpao/base_pilar.dxf", "/obras/galpao"},
+      {"TEMP", "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    Abre(
+        [&](QDialog& janela) {
+          for (const char* item : {"Salvar Arquivo DXF...", "Salvar Todos Arquivos DXF..."}) {
+            servicos.QueueFileCancel();
+            Acao(&janela, item)->trigger();
+            ASSERT_FALSE(servicos.FileDialogs().empty()) << item;
+            EXPECT_EQ(servicos.FileDialogs().back().fileName, c.nome) << item;
+            EXPECT_EQ(servicos.FileDialogs().back().initialDir, c.pasta) << item;
+          }
+        },
+        "fteste", {}, c.arquivo);
+  }
 }
 
 TEST_F(JanelaGLTest, AFailedImportLeavesTheDrawingAsItWas) {

@@ -483,7 +483,9 @@ TEST(DialogosTest, SettingsDialogHasItsCaptionsItemsAndHints) {
     const auto* controle = dialogo.Find<vcl::TControl>(c.nome);
     ASSERT_NE(controle, nullptr) << c.nome;
     EXPECT_EQ(rotulo(*controle), c.rotulo) << c.nome;
-    if (c.dica != nullptr) EXPECT_EQ(controle->Hint(), c.dica) << c.nome;
+    if (c.dica != nullptr) {
+      EXPECT_EQ(controle->Hint(), c.dica) << c.nome;
+    }
     const auto* grupo = dynamic_cast<const vcl::TGroupBox*>(controle->Parent());
     EXPECT_EQ(grupo != nullptr ? grupo->Caption() : std::string(), c.grupo != nullptr ? c.grupo : "") << c.nome;
   }
