@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
 
@@ -14,11 +13,6 @@ namespace {
 
 constexpr double kEspacamentoMinimoDiametros = 2.7;     // NBR 8800:2008, 6.3.9
 constexpr double kEspacamentoPreferidoDiametros = 3.0;  // NBR 8800:2008, 6.3.9, "de preferência"
-
-// The standard hole of NBR 8800:2008, 6.3.6 (Tabela 12), in millimetres.
-double FuroPadraoMm(double db) {
-  return nbr8800::DiametroFuroPadrao(static_cast<float>(db), nbr8800::Comprimento::mm);
-}
 
 std::string Mm(double v) { return FormatarNumero(static_cast<float>(v), "0.##") + " mm"; }
 
@@ -62,7 +56,7 @@ AvaliacaoGousset AvaliarFurosDoGousset(const FuracaoDoGousset& g) {
     // To the nearest edge: refused at or past the hole's radius, asked below Tabela 14
     // (NBR 8800:2008, 6.3.10).
     const Borda borda = BordaMaisProxima(g, a.centro);
-    const double raio = FuroPadraoMm(a.db) / 2;
+    const double raio = DiametroDoFuro(a.db) / 2;
     if (borda.distancia <= raio) {
       const std::string onde = borda.distancia < 0 ? "fica fora da chapa de gousset, " + Mm(-borda.distancia) +
                                                          " além da borda " + std::string(borda.nome)
@@ -86,7 +80,7 @@ AvaliacaoGousset AvaliarFurosDoGousset(const FuracaoDoGousset& g) {
       const FuroNoGousset& b = g.furos[j];
       if (b.fila == a.fila) continue;
       const double entre = std::hypot(a.centro.x - b.centro.x, a.centro.y - b.centro.y);
-      const double encosto = (FuroPadraoMm(a.db) + FuroPadraoMm(b.db)) / 2;
+      const double encosto = (DiametroDoFuro(a.db) + DiametroDoFuro(b.db)) / 2;
       const std::string par = Nome(a) + " e " + Nome(b) + " ficam a " + Mm(entre) + " entre centros";
       if (entre <= encosto) {
         std::string m = par + " na chapa de gousset: os furos se sobrepõem (a soma dos raios é " + Mm(encosto) +
@@ -107,14 +101,14 @@ AvaliacaoGousset AvaliarFurosDoGousset(const FuracaoDoGousset& g) {
   return abaixo;
 }
 
-double AlcanceDaFila(double n, double s, double l, double db) { return l + (n - 1.0) * std::max(s, FuroPadraoMm(db)); }
+double AlcanceDaFila(double n, double s, double l, double db) { return l + (n - 1.0) * std::max(s, DiametroDoFuro(db)); }
 
 bool FilaCabeNoGousset(double n, double s, double l, double db, double Lg, double Hg) {
   return n <= kMaximoDeFurosNaFila && AlcanceDaFila(n, s, l, db) <= std::hypot(Lg, Hg);
 }
 
 bool FilaDoBanzoCabeNoGousset(double n2, double s2, double db, double Lg) {
-  return n2 <= kMaximoDeFurosNaFila && (n2 - 1.0) * std::max(s2, FuroPadraoMm(db)) <= Lg;
+  return n2 <= kMaximoDeFurosNaFila && (n2 - 1.0) * std::max(s2, DiametroDoFuro(db)) <= Lg;
 }
 
 }  // namespace pelvarn::checks::no_trelica

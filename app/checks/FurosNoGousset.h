@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/checks/NoTrelica.h"
+#include "app/checks/ParafusosNbr8800.h"
 
 namespace pelvarn::checks::no_trelica {
 
@@ -21,6 +22,12 @@ struct PontoFuro {
 inline constexpr double kGrausPorRadiano = 0.017453292519943295;
 inline constexpr double kAnguloRetoGraus = 90.0;
 inline constexpr double kMeiaVoltaGraus = 180.0;
+
+// The drilled hole of the node's bolts, db in mm: the standard hole of NBR 8800:2008, 6.3.6,
+// Tabela 12 (db + 1.5 mm), the hole the calculation's bearing and tear-out take. The 2 mm a net
+// area adds to it (5.2.4.1) count the damage of drilling or punching and are no drilled size. The
+// sheet draws every hole of the node with this diameter and the input test measures them with it.
+inline double DiametroDoFuro(double db) { return db + nbr8800::kFolgaFuroPadraoMm; }
 
 // A member drawn mirrored (diagonal 2) runs towards −x: an angle above the square is folded back,
 // θ > 90° as 180° − θ, so that it leans the mirrored way.

@@ -9,7 +9,6 @@ constexpr double kCisalhamentoRoscaNoPlano = 0.4;
 constexpr double kCisalhamentoRoscaFora = 0.5;
 constexpr double kRasgamento = 1.5;
 constexpr double kEsmagamento = 3.0;
-constexpr float kFolgaFuroPadraoMm = 1.5f;      // Tabela 12
 constexpr float kAcrescimoAreaLiquidaMm = 2.0f; // 5.2.4.1
 }  // namespace
 

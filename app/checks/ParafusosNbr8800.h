@@ -67,6 +67,7 @@ float InteracaoTracaoCisalhamento(float FtSd, float FtRd, float FvSd, float FvRd
 // ---- 5.2.4.1 Holes in a net area ----
 
 // NBR 8800:2008, 6.3.6 (Tabela 12): a standard hole is the bolt's diameter plus 1.5 mm.
+inline constexpr float kFolgaFuroPadraoMm = 1.5f;
 float DiametroFuroPadrao(float db, Comprimento unidade);
 
 // NBR 8800:2008, 5.2.4.1: in a net area a hole counts with its dimension plus 2.0 mm.

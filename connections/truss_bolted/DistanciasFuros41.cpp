@@ -6,7 +6,6 @@
 
 #include "app/checks/FormularioNoTrelica.h"
 #include "app/checks/FurosNoGousset.h"
-#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
 #include "connections/truss_bolted/F_zuz41.h"
@@ -19,10 +18,8 @@ namespace {
 
 constexpr float kEspacamentoMinimoDiametros = 2.7f;  // NBR 8800:2008, 6.3.9
 
-// The standard hole of NBR 8800:2008, 6.3.6 (Tabela 12); the form's diameters are in millimetres.
-float FuroPadraoMm(float db) {
-  return checks::nbr8800::DiametroFuroPadrao(db, checks::nbr8800::Comprimento::mm);
-}
+// The node's drilled hole, the standard hole of Tabela 12; the form's diameters are in millimetres.
+float FuroPadraoMm(float db) { return static_cast<float>(furos::DiametroDoFuro(db)); }
 
 enum class Tipo { Espacamento, Borda };
 

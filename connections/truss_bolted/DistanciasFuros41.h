@@ -14,12 +14,12 @@ enum class FalhaFuro {
   Nenhuma,
   Sobreposicao,  // spacing: s ≤ dh, the holes overlap
   ForaDaPeca,    // edge: e ≤ dh/2, the hole leaves its part
-  AbaixoDaNorma, // spacing below 2.7·db (6.3.9) or edge below Tabela 14 (6.3.11)
+  AbaixoDaNorma, // spacing below 2.7·db (6.3.9) or edge below Tabela 14 (6.3.10)
 };
 
 // A spacing between the centres of two holes of bolts of diameter db, NBR 8800:2008, 6.3.9.
 FalhaFuro AvaliarEspacamento(float s, float db);
-// A distance from a hole's centre to the part's edge, NBR 8800:2008, 6.3.11, Tabela 14.
+// A distance from a hole's centre to the part's edge, NBR 8800:2008, 6.3.10, Tabela 14.
 FalhaFuro AvaliarBorda(float e, float db);
 
 // The rules over the present members (spacing when the member has two bolts or more, the edge of

@@ -96,7 +96,7 @@ void CZuzVuzarodmento::VuzarodNoParafusado() {
     // The chord's bolt row on the gusset, centred on the node.
     yc = Hg / 2 - Valor(kE3);
     const int n = NumeroDeFuros(Valor(kParafusosDoBanzo));
-    const double s2 = Valor(kS2), phi = Valor(kDiametroDoBanzo) + kFolgaDoFuro;
+    const double s2 = Valor(kS2), phi = checks::no_trelica::DiametroDoFuro(Valor(kDiametroDoBanzo));
     for (int i = 0; i < n; ++i) {
       const checks::no_trelica::PontoFuro furo = checks::no_trelica::CentroDoFuroDoBanzo(i, n, s2, Hg, Valor(kE3));
       gousset.AdicionaFuro(furo.x, furo.y, phi, 0.0);
@@ -121,7 +121,9 @@ void CZuzVuzarodmento::VuzarodNoParafusado() {
     const checks::no_trelica::LinhaDoMembro linha =
         checks::no_trelica::LinhaNoGousset(qual, Valor(b.angulo), excentricidade, Valor(b.extremidade),
                                            Valor(b.espacamento), Valor(b.aoBanzo), NumeroDeFuros(Valor(b.parafusos)), Hg);
-    DesenhaBarraParafusada(m.perfil, banzo, linha, Valor(b.diametro) + kFolgaDoFuro, xs, 0.0, 0.0, S, elevacao, caso);
+    // Every hole drilled to the one diameter the form tests it with.
+    const double furo = checks::no_trelica::DiametroDoFuro(Valor(b.diametro));
+    DesenhaBarraParafusada(m.perfil, banzo, linha, furo, xs, 0.0, 0.0, S, elevacao, caso);
   };
   if (d1.presente) desenha(d1, Qual::Diagonal1, Valor(kEx1), !montante.presente && !d2.presente);
   if (montante.presente) desenha(montante, Qual::Montante, 0.0, !d2.presente);

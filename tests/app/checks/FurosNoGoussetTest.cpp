@@ -3,6 +3,7 @@
 // 6.3.10, Tabela 14) and those let through, with the counts no plate holds. mm, degrees.
 
 #include "app/checks/FurosNoGousset.h"
+#include "app/checks/ParafusosNbr8800.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,33 @@ TEST(FurosNoGousset, GeometriaDosFuros) {
   EXPECT_NEAR(std::hypot(fim.x - 60, fim.y + 100), 2 * 48 + 24 + 40, 1e-9);
   EXPECT_DOUBLE_EQ(CentroDoFuroDoBanzo(0, 4, 60, 200, 40).x, -90);
   EXPECT_DOUBLE_EQ(CentroDoFuroDoBanzo(3, 4, 60, 200, 40).y, 60);
+}
+
+// The node's drilled hole is the standard hole of Tabela 12, db + 1.5 (the hole the bearing and
+// tear-out take), never the net-area width db + 1.5 + 2 of 5.2.4.1 nor the 2 mm clearance the sheet
+// drew before: 12.7 -> 14.2, 16 -> 17.5, 19.05 -> 20.55, 20 -> 21.5, 24 -> 25.5. The overlap test
+// uses it: two holes of 16 mm bolts 17.6 apart (the montante's top hole and the chord's, e3 = 40 on a
+// plate Hg 200: (0, 60) and (0, 42.4)) stand 0.1 clear of touching, 17.4 apart they overlap.
+TEST(FurosNoGousset, FuroFuradoEOFuroPadrao) {
+  constexpr struct {
+    double db, dh;
+  } kCasos[] = {{12.7, 14.2}, {16, 17.5}, {19.05, 20.55}, {20, 21.5}, {24, 25.5}};
+  for (const auto& c : kCasos) {
+    EXPECT_NEAR(DiametroDoFuro(c.db), c.dh, 1e-5) << c.db;
+    EXPECT_NEAR(DiametroDoFuro(c.db), nbr8800::DiametroFuroPadrao(static_cast<float>(c.db), nbr8800::Comprimento::mm),
+                1e-5)
+        << c.db;
+  }
+  // The montante at 90 degrees, 3 bolts at s 48 with l such that its farthest hole lies at
+  // y = -100 + l + 96; the chord's row at y = 100 - 40 = 60.
+  const auto montanteAbaixoDoBanzo = [](double distancia) {
+    const double l = 60 - distancia + 100 - 96;
+    return AvaliarFurosDoGousset(Furacao(400, 200, {{Membro::Montante, 90, 0, 24, 48, l, 3, 16}},
+                                         Banzo{1, 60, 40, 16}))
+        .falha;
+  };
+  EXPECT_EQ(montanteAbaixoDoBanzo(17.4), FalhaNoGousset::Sobreposicao);
+  EXPECT_EQ(montanteAbaixoDoBanzo(17.6), FalhaNoGousset::AbaixoDaNorma);
 }
 
 // A row of n holes reaches l + (n - 1)·max(s, dh) along the axis; a plate 260 x 200 has a diagonal

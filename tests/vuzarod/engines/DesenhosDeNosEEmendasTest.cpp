@@ -136,7 +136,7 @@ TEST_F(DesenhosDeNosEEmendasTest, BoltedNodeChordBoltsAndGussetSteel) {
     for (std::size_t i = 0; i < furos.size(); ++i) {
       EXPECT_NEAR(furos[i]->X, c.x[i], 1e-9);
       EXPECT_NEAR(furos[i]->Y, 75, 1e-9);
-      EXPECT_EQ(furos[i]->Diametro, 18);
+      EXPECT_DOUBLE_EQ(furos[i]->Diametro, 17.5);  // the standard hole of 16 mm bolts, 16 + 1.5 (Tabela 12)
     }
     EXPECT_TRUE(Tem(Medidas(true), 250));  // the gusset's height
     EXPECT_EQ(Tem(Medidas(true), 40), c.e4);

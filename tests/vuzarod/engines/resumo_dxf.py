@@ -30,7 +30,8 @@ sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's
 fills it. An optional fifth field of a case holds more checks,
 separated by blanks: "furos=N,M,..." the hole circles (layer FAB-CHAPA; a disc plate's outline is
 no hole) of each view, the views found as groups of circles less than 600 apart, in the order of
-their first circle; "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
+their first circle; "diametros=D,..." the diameters the hole circles are drawn with, each once (the
+holes the verification measures, worked by hand from the bolts); "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
 hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores for blanks); "erro=TEXT" (underscores for blanks) a text the standard error must hold;
 "muda=KEY:VALUE,..." the project (or a composite beam's parameter list) is run with those keys of its file set to those
 values (a copy in the output folder), as a user who typed them.
@@ -271,14 +272,24 @@ def camadas_indefinidas(doc):
     return sorted(c for c in usadas if c.upper() not in definidas)
 
 
-def furos_por_vista(doc, distancia=600.0):
-    """The hole circles of the sheet grouped into views: circles less than `distancia` apart stand
-    in one view. A circle that holds a smaller one's centre is a disc plate's outline, not a hole.
-    The counts in the order of each view's first circle."""
+def circulos_dos_furos(doc):
+    """The hole circles of the sheet (layer FAB-CHAPA) as (centre, radius). A circle that holds a
+    smaller one's centre is a disc plate's outline, not a hole."""
     circulos = [(tuple(c.dxf.center)[:2], c.dxf.radius) for c in doc.modelspace().query("CIRCLE")
                 if c.dxf.layer == "FAB-CHAPA"]
-    centros = [c for c, r in circulos
-               if not any(s < r and math.dist(c, d) < r for d, s in circulos)]
+    return [(c, r) for c, r in circulos
+            if not any(s < r and math.dist(c, d) < r for d, s in circulos)]
+
+
+def diametros_dos_furos(doc):
+    """The diameters the sheet's holes are drawn with, each once, to 0.01 mm, smallest first."""
+    return sorted({round(2 * r, 2) for _, r in circulos_dos_furos(doc)})
+
+
+def furos_por_vista(doc, distancia=600.0):
+    """The hole circles of the sheet grouped into views: circles less than `distancia` apart stand
+    in one view. The counts in the order of each view's first circle."""
+    centros = [c for c, _ in circulos_dos_furos(doc)]
     grupo = list(range(len(centros)))
 
     def raiz(i):
@@ -484,6 +495,7 @@ def confere(dxf, opcoes, atualizar, extras):
         sobrepostos = textos_de_cota_sobrepostos(doc, opcoes["larguras"])
         deslocados = textos_sobre_outro_vao(doc, opcoes["larguras"])
         vistas = furos_por_vista(doc)
+        diametros = diametros_dos_furos(doc)
         medidas = vaos_de_cota(doc, opcoes["larguras"])
         textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
@@ -519,6 +531,9 @@ def confere(dxf, opcoes, atualizar, extras):
             falhas.append("%s: no dimension reads %s over a span of %.2f" % (nome, texto, vao))
     if "furos" in extras and vistas != extras["furos"]:
         falhas.append("%s: holes per view %s, the bolt count gives %s" % (nome, vistas, extras["furos"]))
+    if "diametros" in extras and diametros != extras["diametros"]:
+        falhas.append("%s: holes drawn with diameters %s, the verification's holes are %s" % (
+            nome, diametros, extras["diametros"]))
     atual = resumo(dxf)
     ouro = os.path.join(opcoes["--golden"], nome + ".txt")
     if atualizar:
@@ -560,6 +575,8 @@ def corrida(args):
             chave, _, valor = item.partition("=")
             if chave == "furos":
                 extras[chave] = [int(n) for n in valor.split(",")]
+            elif chave == "diametros":
+                extras[chave] = sorted(float(d) for d in valor.split(","))
             elif chave == "textos":
                 extras[chave] = [t.replace("_", " ") for t in valor.split(";")]
             elif chave == "cotas":
