@@ -36,7 +36,9 @@ double ChapaLargaNaMesa(const ApoioDaElevacao& a, double, double) { return a.bfc
 
 double IgualAoAfastamento(const ApoioDaElevacao&, double o, double, double) { return o; }
 double MesaComCantoneiras(const ApoioDaElevacao& a, double, double, double F2) { return a.bw / 2 + a.aT + F2; }
-double MesaComChapa(const ApoioDaElevacao& a, double o, double F1, double) { return o + F1 + a.bw / 2; }
+// The plate stands on the column's face F2 past the beam's end, as at every other end: F1 is the
+// clearance along the support's depth, between its flanges.
+double MesaComChapa(const ApoioDaElevacao& a, double o, double, double F2) { return o + F2 + a.bw / 2; }
 double MesaComChapaLarga(const ApoioDaElevacao& a, double o, double, double F2) { return a.bw / 2 + o + F2; }
 
 // By support kind (supporting beam web, column web, column flange) and connection.

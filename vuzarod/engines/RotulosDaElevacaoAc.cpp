@@ -22,10 +22,6 @@ constexpr double kMarcaAbaixoDaLinha = 30.0;
 constexpr int kAnexoSuperiorEsquerdo = 1;
 constexpr double kAfastamentoDosRecortes = 150.0;
 
-// The distance an end label writes: the end offset, from the column axis for a column flange.
-double DistanciaDaPonta(const PontaDaElevacao& e) {
-  return e.apoio.imagem1 == kApoioMesaDePilar ? e.apoio.bw / 2 + e.regra.o : e.regra.o;
-}
 
 }  // namespace
 
@@ -50,8 +46,10 @@ void CAcVuzarodmento::ConectoresERotulosDaElevacao(const GeometriaDaElevacao& v)
   // Under the beam, one beam depth lower; further down by the flange width when beams rest on it.
   const double abaixo = vg > 0 ? d + v.bf : d;
   const double yl = y - d / 2 + cbm - abaixo;
+  // An end label writes the end's loss, the distance from the support's axis to the beam's end that
+  // the drawn length and the bill's cut length lose: span - both labels = the overall length.
   const auto rotulo = [](const PontaDaElevacao& p) {
-    return "(- " + text::FormatFloat(std::fabs(DistanciaDaPonta(p)), "0.##") + ")";
+    return "(- " + text::FormatFloat(std::fabs(p.regra.dL), "0.##") + ")";
   };
   const double Lv = c.Lv;
   Desenho->AddLeader(x, yl, x - kLinhaDoRotulo, yl, 256, rotulo(pe), kAlturaDoRotulo, kCorDoRotulo, 9);

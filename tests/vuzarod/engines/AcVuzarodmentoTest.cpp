@@ -590,6 +590,10 @@ TEST(AcElevacao, EndRulesPerKindAndConnection) {
     EXPECT_DOUBLE_EQ(r.dL, c.dL);
     EXPECT_DOUBLE_EQ(r.dLc, c.dLc);
   }
+  // A plate on a column flange stands F2 off the column's face, as the sheet draws the column's axis
+  // o + F2 + bw/2 past the beam's end, whatever F1 (the clearance between the support's flanges): with
+  // F1 = 4 the loss is still 2 + 10 + 200 = 212, the label, the drawn length and the bill's alike.
+  EXPECT_DOUBLE_EQ(RegraDaExtremidade(apoio(2, 1, 1), 4, 10).dL, 212);
 }
 
 TEST(AcElevacao, LengthsAlongTheBeamAndTheOverallLengthOfACompressedSpan) {

@@ -38,7 +38,8 @@ values (a copy in the output folder), as a user who typed them.
 A composite-beam sheet ("ac:") with a truss elevation is also read for its web: every web member's
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
-than its texts). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+than its texts). A composite beam's lengths agree: the title's span less both end labels is the overall
+length dimensioned between them and the bill's cut length of the beam. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -262,6 +263,60 @@ def cadeias_que_nao_fecham(doc, larguras, deriva=True):
                     int(o["texto"]) != sum(textos):
                 achados.append("chain %s adds up to %d under the overall %s" % (" ".join(map(str, textos)), sum(textos), o["texto"]))
     return achados
+
+
+ROTULO_DA_PONTA = re.compile(r"^\(- (\d+(?:\.\d+)?)\)$")
+VAO_DO_TITULO = re.compile(r"/ L = (\d+(?:\.\d+)?)$")
+ARREDONDAMENTO = 0.5 + 0.01  # mm: an overall and a bill length are written to the millimetre, labels to 0.01
+
+
+def comprimentos_que_nao_conferem(doc):
+    """A composite beam's lengths read as a fabricator cuts from them: the span of the title ("/ L = S")
+    less both end labels ("(- a)" at each end of the beam, the distance from the support's axis to the
+    beam's end) is the overall length dimensioned between the labels' ends, and the beam's line of the
+    bill (the mark of "LISTA DE MATERIAL - mark"; a truss's top chord) lists that length. A sheet without two end labels or
+    without a title's span has no such beam."""
+    msp = doc.modelspace()
+    rotulos = []
+    for insercao in msp.query("INSERT"):
+        bloco = doc.blocks.get(insercao.dxf.name)
+        for t in (bloco.query("MTEXT") if bloco is not None else []):
+            m = ROTULO_DA_PONTA.match(t.plain_text().strip())
+            if m:
+                rotulos.append((insercao.dxf.insert[0], insercao.dxf.insert[1], float(m.group(1))))
+    vaos = [float(m.group(1)) for t in msp.query("MTEXT") for m in [VAO_DO_TITULO.search(t.plain_text().strip())] if m]
+    if not vaos or len(rotulos) < 2:
+        return []
+    falhas = []
+    vao = vaos[0]
+    # The two labels of one elevation stand on one line, the left one first.
+    pares = [(a, b) for a in rotulos for b in rotulos if a[0] < b[0] and abs(a[1] - b[1]) < NA_LINHA]
+    if len(pares) != 1:
+        return ["end labels %s: not one pair on a line" % rotulos]
+    (xe, ye, le), (xd, yd, ld) = pares[0]
+    totais = [c for c in msp.query("DIMENSION") if INTEIRO.match(c.dxf.text.strip()) and
+              abs(min(c.dxf.defpoint2[0], c.dxf.defpoint3[0]) - xe) < NA_LINHA and
+              abs(max(c.dxf.defpoint2[0], c.dxf.defpoint3[0]) - xd) < NA_LINHA]
+    if len(totais) != 1:
+        return ["no one overall dimension from the left end label (x %.2f) to the right one (x %.2f)" % (xe, xd)]
+    total = int(totais[0].dxf.text)
+    if abs(vao - le - ld - total) > ARREDONDAMENTO:
+        falhas.append("span %g - end labels %g - %g = %.2f, the overall reads %d" % (vao, le, ld, vao - le - ld, total))
+    textos = [(t.dxf.insert[0], t.dxf.insert[1], t.plain_text().strip()) for t in msp.query("MTEXT")]
+    titulo = [t for _, _, t in textos if t.startswith("LISTA DE MATERIAL - ")]
+    coluna = [(x, y) for x, y, t in textos if t == "COMPR.(mm)"]
+    if not titulo or not coluna:
+        return falhas + ["no bill of materials"]
+    marca = titulo[0][len("LISTA DE MATERIAL - "):].split("(")[0].strip()
+    descricao = [(x, y) for x, y, t in textos if t == "DESCRICAO" and abs(y - coluna[0][1]) < NA_LINHA]
+    # A solid-web beam's line is its mark's; a truss is cut as its chords, the top one the beam's length.
+    linhas_da_viga = [y for x, y, t in textos if t in (marca, "Banzo Superior") and abs(x - descricao[0][0]) < NA_LINHA and y < coluna[0][1]]
+    cortes = [t for x, y, t in textos for yv in linhas_da_viga if abs(x - coluna[0][0]) < NA_LINHA and abs(y - yv) < NA_LINHA]
+    if len(cortes) != 1:
+        return falhas + ["the bill has no one line of the beam %s: %s" % (marca, cortes)]
+    if abs(float(cortes[0]) - total) > ARREDONDAMENTO:
+        falhas.append("the bill cuts the beam %s %s long, the overall reads %d" % (marca, cortes[0], total))
+    return falhas
 
 
 def camadas_indefinidas(doc):
@@ -488,6 +543,7 @@ def confere(dxf, opcoes, atualizar, extras):
         textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
+        comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
         # so does a composite-beam elevation of a compressed span: there the texts must add up.
         cadeias = [] if extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac"))
@@ -511,6 +567,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: a dimension chain does not close: %s" % (nome, falha))
     for falha in trelica:
         falhas.append("%s: %s" % (nome, falha))
+    for falha in comprimentos:
+        falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
     for texto in extras.get("textos", []):
         if texto not in textos_da_folha:
             falhas.append("%s: the sheet holds no text %r" % (nome, texto))
