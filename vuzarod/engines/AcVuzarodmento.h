@@ -619,6 +619,10 @@ class CAcVuzarodmento : public CVuzarodmento {
   void TituloEContornoDaElevacao(const GeometriaDaElevacao& v);
   void ConectoresERotulosDaElevacao(const GeometriaDaElevacao& v);
   void RotulosDosParafusosDaElevacao(const GeometriaDaElevacao& v);
+  // The x of the left end's bolt label's leftmost text (the beam's end when the label stands at the right).
+  double InicioDoRotuloDosParafusosEsquerdo(const GeometriaDaElevacao& v) const;
+  // The x of the right end's bolt label's rightmost text (the beam's end without a label there).
+  double FimDoRotuloDosParafusosDireito(const GeometriaDaElevacao& v) const;
   void CotasElevacao(double x, double y);
   void DesenhaSecaoViga(double x, double y);
   void DesenhaVistaGeral(double x, double y);

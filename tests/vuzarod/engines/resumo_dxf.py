@@ -39,7 +39,8 @@ A composite-beam sheet ("ac:") with a truss elevation is also read for its web: 
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
 than its texts). A composite beam's lengths agree: the title's span less both end labels is the overall
-length dimensioned between them and the bill's cut length of the beam. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+length dimensioned between them and the bill's cut length of the beam; on a solid-web composite beam's
+sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -156,6 +157,58 @@ def textos_de_cota_sobrepostos(doc, larguras):
                 break
             if caixas_se_cruzam(a, b):
                 sobrepostos.append("%s at (%.1f, %.1f) and %s at (%.1f, %.1f)" % (ta, a[0][0], a[0][1], tb, b[0][0], b[0][1]))
+    return sobrepostos
+
+
+ENTRELINHA = 5.0 / 3.0  # an MTEXT's lines stand this many text heights apart
+FOLGA_DO_TEXTO = 0.5    # mm: boxes that meet by less (two texts set edge to edge) do not overlap
+
+
+def caixa_de_mtext(mtext, larguras):
+    """The corners of an MTEXT's box by its attachment point (1 top left to 9 bottom right), its lines
+    measured with the stroke font's advance widths, turned with it; shrunk by FOLGA_DO_TEXTO."""
+    altura = mtext.dxf.char_height
+    linhas_ = mtext.plain_text().split("\n")
+    largura = max(sum(larguras.get(b, 0.0) for b in l.encode("cp1252", "replace")) for l in linhas_) * altura
+    total = altura * (1 + ENTRELINHA * (len(linhas_) - 1))
+    ap = mtext.dxf.get("attachment_point", 1)
+    coluna, fila = (ap - 1) % 3, (ap - 1) // 3
+    a0 = -largura * coluna / 2.0
+    b0 = -total * (2 - fila) / 2.0
+    f = FOLGA_DO_TEXTO
+    r = math.radians(mtext.dxf.get("rotation", 0.0))
+    u, v = (math.cos(r), math.sin(r)), (-math.sin(r), math.cos(r))
+    x0, y0 = mtext.dxf.insert[0], mtext.dxf.insert[1]
+    return [(x0 + a * u[0] + b * v[0], y0 + a * u[1] + b * v[1])
+            for a, b in ((a0 + f, b0 + f), (a0 + largura - f, b0 + f), (a0 + largura - f, b0 + total - f),
+                         (a0 + f, b0 + total - f))]
+
+
+def textos_sobrepostos(doc, larguras):
+    """The pairs of texts of a sheet whose boxes overlap, whatever they are: the model space's texts,
+    the texts of its leaders and blocks, and the dimensions' texts (a shop reads a text over another as
+    a wrong number)."""
+    caixas = []
+    msp = doc.modelspace()
+    for t in msp.query("MTEXT"):
+        caixas.append((t.plain_text(), caixa_de_mtext(t, larguras)))
+    for insercao in msp.query("INSERT"):
+        for t in insercao.virtual_entities():
+            if t.dxftype() == "MTEXT":
+                caixas.append((t.plain_text(), caixa_de_mtext(t, larguras)))
+    for cota in msp.query("DIMENSION"):
+        bloco = doc.blocks.get(cota.dxf.geometry)
+        for t in (bloco.query("MTEXT") if bloco is not None else []):
+            caixas.append((t.plain_text(), caixa_do_texto(t, larguras)))
+    caixas = [c for c in caixas if c[0].strip()]
+    sobrepostos = []
+    caixas.sort(key=lambda c: min(p[0] for p in c[1]))
+    for i, (ta, a) in enumerate(caixas):
+        for tb, b in caixas[i + 1:]:
+            if min(p[0] for p in b) >= max(p[0] for p in a):
+                break
+            if caixas_se_cruzam(a, b):
+                sobrepostos.append("%r at (%.1f, %.1f) and %r at (%.1f, %.1f)" % (ta, a[0][0], a[0][1], tb, b[0][0], b[0][1]))
     return sobrepostos
 
 
@@ -544,6 +597,10 @@ def confere(dxf, opcoes, atualizar, extras):
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
         comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
+        # The solid-web composite beams' sheets: no text over another (a truss's end callouts still meet
+        # its support sections' texts).
+        de_trelica = "Banzo Superior" in textos_da_folha
+        textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") and not de_trelica else []
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
         # so does a composite-beam elevation of a compressed span: there the texts must add up.
         cadeias = [] if extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac"))
@@ -567,6 +624,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: a dimension chain does not close: %s" % (nome, falha))
     for falha in trelica:
         falhas.append("%s: %s" % (nome, falha))
+    for par in textos_uns_sobre_outros:
+        falhas.append("%s: texts overlap: %s" % (nome, par))
     for falha in comprimentos:
         falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
     for texto in extras.get("textos", []):
