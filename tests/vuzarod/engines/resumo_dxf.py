@@ -140,6 +140,20 @@ def caixas_se_cruzam(a, b):
     return True
 
 
+def pares_sobrepostos(caixas, forma):
+    """The pairs of (text, box) whose boxes overlap, each written with `forma` for its text."""
+    sobrepostos = []
+    caixas = sorted(caixas, key=lambda c: min(p[0] for p in c[1]))
+    for i, (ta, a) in enumerate(caixas):
+        for tb, b in caixas[i + 1:]:
+            if min(p[0] for p in b) >= max(p[0] for p in a):
+                break
+            if caixas_se_cruzam(a, b):
+                sobrepostos.append((forma + " at (%.1f, %.1f) and " + forma + " at (%.1f, %.1f)") % (
+                    ta, a[0][0], a[0][1], tb, b[0][0], b[0][1]))
+    return sobrepostos
+
+
 def textos_de_cota_sobrepostos(doc, larguras):
     """The pairs of dimension texts whose boxes overlap (a text over another reads as a wrong number)."""
     caixas = []
@@ -149,15 +163,7 @@ def textos_de_cota_sobrepostos(doc, larguras):
             continue
         for t in bloco.query("MTEXT"):
             caixas.append((t.plain_text(), caixa_do_texto(t, larguras)))
-    sobrepostos = []
-    caixas.sort(key=lambda c: min(p[0] for p in c[1]))
-    for i, (ta, a) in enumerate(caixas):
-        for tb, b in caixas[i + 1:]:
-            if min(p[0] for p in b) >= max(p[0] for p in a):
-                break
-            if caixas_se_cruzam(a, b):
-                sobrepostos.append("%s at (%.1f, %.1f) and %s at (%.1f, %.1f)" % (ta, a[0][0], a[0][1], tb, b[0][0], b[0][1]))
-    return sobrepostos
+    return pares_sobrepostos(caixas, "%s")
 
 
 ENTRELINHA = 5.0 / 3.0  # an MTEXT's lines stand this many text heights apart
@@ -201,15 +207,7 @@ def textos_sobrepostos(doc, larguras):
         for t in (bloco.query("MTEXT") if bloco is not None else []):
             caixas.append((t.plain_text(), caixa_do_texto(t, larguras)))
     caixas = [c for c in caixas if c[0].strip()]
-    sobrepostos = []
-    caixas.sort(key=lambda c: min(p[0] for p in c[1]))
-    for i, (ta, a) in enumerate(caixas):
-        for tb, b in caixas[i + 1:]:
-            if min(p[0] for p in b) >= max(p[0] for p in a):
-                break
-            if caixas_se_cruzam(a, b):
-                sobrepostos.append("%r at (%.1f, %.1f) and %r at (%.1f, %.1f)" % (ta, a[0][0], a[0][1], tb, b[0][0], b[0][1]))
-    return sobrepostos
+    return pares_sobrepostos(caixas, "%r")
 
 
 NA_LINHA = 0.01  # mm: points this near a dimension line lie on it, spans that share less do not meet
