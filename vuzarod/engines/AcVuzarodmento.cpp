@@ -59,6 +59,12 @@ ErroDeConversao ErroDeConversao::VaoLongoDemais(std::string_view chave, std::str
                          " m (" + TextoVisivel(chave) + ")");
 }
 
+ErroDeConversao ErroDeConversao::FuroJuntoAoRecorte(std::string_view chaves, double e, double minimo) {
+  return ErroDeConversao("the bolt row " + std::string(chaves) + " puts a hole " + text::FormatFloat(e, "0.##") +
+                         " mm from the cope's cut edge, less than the " + text::FormatFloat(minimo, "0.##") +
+                         " mm of NBR 8800:2008, Tabela 14");
+}
+
 namespace {
 
 // What a value of the parameter lines must be.

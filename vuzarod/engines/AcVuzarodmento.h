@@ -39,6 +39,9 @@ class ErroDeConversao : public std::runtime_error {
   static ErroDeConversao NaoPositivo(std::string_view chave, std::string_view texto);
   // "'<text>' is beyond the longest span of <max> m (<key>)"
   static ErroDeConversao VaoLongoDemais(std::string_view chave, std::string_view texto, double maximoM);
+  // "the bolt row <keys> puts a hole <e> mm from the cope's cut edge, less than the <min> mm of
+  // NBR 8800:2008, Tabela 14": a hole the shop would drill through or beside the cut
+  static ErroDeConversao FuroJuntoAoRecorte(std::string_view chaves, double e, double minimo);
 
  private:
   explicit ErroDeConversao(const std::string& mensagem) : std::runtime_error(mensagem) {}
@@ -619,6 +622,10 @@ class CAcVuzarodmento : public CVuzarodmento {
   void TituloEContornoDaElevacao(const GeometriaDaElevacao& v);
   void ConectoresERotulosDaElevacao(const GeometriaDaElevacao& v);
   void RotulosDosParafusosDaElevacao(const GeometriaDaElevacao& v);
+  // The x of the left end's bolt label's leftmost text (the beam's end when the label stands at the right).
+  double InicioDoRotuloDosParafusosEsquerdo(const GeometriaDaElevacao& v) const;
+  // The x of the right end's bolt label's rightmost text (the beam's end without a label there).
+  double FimDoRotuloDosParafusosDireito(const GeometriaDaElevacao& v) const;
   void CotasElevacao(double x, double y);
   void DesenhaSecaoViga(double x, double y);
   void DesenhaVistaGeral(double x, double y);

@@ -3,6 +3,8 @@
 // supporting member in section, the plate detail and the plate seen beside the member; for two
 // alike supports one set of views standing for both ends. Each support adds its bill line.
 
+#include <algorithm>
+
 #include "platform/text/NumberText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 #include "vuzarod/parts/DetBase.h"
@@ -16,6 +18,8 @@ constexpr double kVistaDeTopoSeparada = 400.0;  // end view with cleats, past th
 constexpr double kVistaDeTopoUnica = 100.0;     // the same for alike supports
 constexpr double kVistaDoApoio = 300.0;         // supporting member of a plate, past the beam depth
 constexpr double kAfastamentoDaCota = 100.0;
+constexpr double kAfastamentoDasCadeias = 150.0;  // a chain of holes stands this far off its line
+constexpr double kTextoDaCadeia = 50.0;          // its texts' reach past the dimension line, with a gap
 constexpr double kFatorDaFolga = 0.1;           // det_config clearances are in tenths of a mm
 constexpr int kPorCamada = 256;
 constexpr int kCotaVertical = 2, kCotaHorizontal = 3;
@@ -170,10 +174,14 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
                               kComContorno, vista, q, 0.0, 0.0, 0.0, 0.0, ponta.ts, grau);
   };
   // The supporting member's axis, and the line of its web face towards the beam.
-  const double xS = direito ? x + Lv + d + kVistaDeTopoSeparada + g.bf / 2.0
-                            : x - (d + kVistaDoApoio + a.bfc / 2.0);
+  // The view's dimensions (past the web's face or the flange's half, then the chain's offset and its
+  // texts) stand clear of the bolt label beside the beam's end, on either side.
+  const double alcanceDaVista = a.tws / 2.0 + a.bfc / 2.0 + kAfastamentoDasCadeias + kTextoDaCadeia;
+  const double faceEsquerda = std::min(x - d - kVistaDoApoio, InicioDoRotuloDosParafusosEsquerdo(g) - alcanceDaVista);
+  const double faceDireita = std::max(x + Lv + d + kVistaDeTopoSeparada, FimDoRotuloDosParafusosDireito(g) + alcanceDaVista);
+  const double xS = direito ? faceDireita + g.bf / 2.0 : faceEsquerda - a.bfc / 2.0;
   const double sentido = direito ? -1.0 : 1.0;  // from the supporting member towards the beam
-  const double xFace = direito ? x + Lv + d + kVistaDeTopoSeparada : x - d - kVistaDoApoio;
+  const double xFace = direito ? faceDireita : faceEsquerda;
 
   CDPerfil& apoio = *PerfilA;
   // The supporting member has no family of its own.

@@ -65,7 +65,8 @@ constexpr RegraDeExtremidade kRegrasDeExtremidade[] = {
     {kApoioAlmaDePilar, kChapa, true, kRecuoChapaLarga, kSoRecuo, kSoRecuo, false, false, false, {}},
     {kApoioMesaDePilar, kCantoneiras, false, T({}), T({.cant_esp = 1, .folgaf2 = 1, .bw = 0.5}), kSoFolga, false,
      false, false, {}},
-    {kApoioMesaDePilar, kChapa, false, T({.bfc = 0.5, .diam_furo = -4}), T({.recuo = 1, .folgaf1 = 1, .bw = 0.5}),
+    // The plate stands on the column's face folgaf2 past the truss's end, as the drawing places it.
+    {kApoioMesaDePilar, kChapa, false, T({.bfc = 0.5, .diam_furo = -4}), T({.recuo = 1, .folgaf2 = 1, .bw = 0.5}),
      kSoFolga, false, false, false, {}},
     {kApoioMesaDePilar, kChapa, true, T({.bfc = 1, .diam_furo = -4}), T({.recuo = 1, .folgaf2 = 1, .bw = 0.5}),
      kSoFolga, false, false, true, T({.recuo = 1, .folgaf1 = 2, .bw = 0.5})},

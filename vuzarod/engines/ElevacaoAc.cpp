@@ -1,9 +1,11 @@
 // The end geometry of the solid-web elevation: the end rule of each support, the lengths along
 // the beam, the copes of the ends and the reading of the beam and both supports.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "app/core/TabelasEngenharia.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/FamiliasDePerfil.h"
@@ -36,7 +38,9 @@ double ChapaLargaNaMesa(const ApoioDaElevacao& a, double, double) { return a.bfc
 
 double IgualAoAfastamento(const ApoioDaElevacao&, double o, double, double) { return o; }
 double MesaComCantoneiras(const ApoioDaElevacao& a, double, double, double F2) { return a.bw / 2 + a.aT + F2; }
-double MesaComChapa(const ApoioDaElevacao& a, double o, double F1, double) { return o + F1 + a.bw / 2; }
+// The plate stands on the column's face F2 past the beam's end, as at every other end: F1 is the
+// clearance along the support's depth, between its flanges.
+double MesaComChapa(const ApoioDaElevacao& a, double o, double, double F2) { return o + F2 + a.bw / 2; }
 double MesaComChapaLarga(const ApoioDaElevacao& a, double o, double, double F2) { return a.bw / 2 + o + F2; }
 
 // By support kind (supporting beam web, column web, column flange) and connection.
@@ -184,6 +188,24 @@ PontaDaElevacao LePontaDaElevacao(const vcl::TStrings& P, const std::string& p, 
   return ponta;
 }
 
+// The holes of an end's bolt row in the beam web keep NBR 8800:2008's minimum distance from a hole's
+// centre to a cut edge (6.3.11, Tabela 14) from the copes' horizontal cuts: the top hole below the top
+// cope, the bottom hole above the bottom cope (mm). A row the parameters place nearer is refused
+// naming its keys: the sheet would send a hole through or beside the cut.
+void ExigeFurosLongeDosRecortes(const GeometriaDaElevacao& g, const PontaDaElevacao& p, const std::string& prefixo) {
+  const double minimo = DistanciaMinimaBorda(static_cast<float>(2 * p.r));
+  const double topo = g.y + g.d / 2, base = g.y - g.d / 2;
+  const double primeiro = p.y1, ultimo = p.y1 - (p.n - 1) * p.af;
+  double e = minimo;
+  if (p.recortes.ct > 0.0) e = std::min(e, (topo - p.recortes.ct) - primeiro);
+  if (p.recortes.cb > 0.0) e = std::min(e, ultimo - (base + p.recortes.cb));
+  if (e < minimo) {
+    throw ac::ErroDeConversao::FuroJuntoAoRecorte("(" + prefixo + "num_parafuso, " + prefixo + "ab_parafuso, " + prefixo +
+                                                      "af_parafuso, " + prefixo + "diam_parafuso)",
+                                                  e, minimo);
+  }
+}
+
 // The height of an end's top bolt: hung from the beam's top, or the group centred on the beam's
 // mid-depth (angles, a plain plate) or on the support member's (a plate of the other arrangements).
 double AlturaDoPrimeiroParafuso(const GeometriaDaElevacao& g, const PontaDaElevacao& p) {
@@ -239,6 +261,7 @@ GeometriaDaElevacao CAcVuzarodmento::LeGeometriaDaElevacao(double x, double y) c
     p->regra = RegraDaExtremidade(p->apoio, g.F1, g.F2);
     p->y1 = AlturaDoPrimeiroParafuso(g, *p);
     p->recortes = RecortesDaExtremidade(*p, g.d);
+    ExigeFurosLongeDosRecortes(g, *p, iguais ? "Ap_" : (p == &g.esquerda ? "Ap_e_" : "Ap_d_"));
   }
   g.comprimentos = ComprimentosDaViga(vao, Escala, g.esquerda.regra, g.direita.regra);
   g.Lv = g.comprimentos.Lv;

@@ -46,27 +46,26 @@ struct LinhaDaChapa {
   bool topoSoComZero;
   XDaCadeia x2;
   bool baseRecortada;   // chain to ybot + recorte_inf
-  bool recuoAteAMesa;   // recuo_apoio = recuo + folgaf2 + bw/2, else recuo
 };
 constexpr LinhaDaChapa kLinhasDaChapa[] = {
     {{0, -1}, kApoioAlmaDeViga, Afst::kZero, FaceDaChapa::kAlma, CentroDaChapa::kEixo, false, true, false,
-     XDaCadeia::kRecorte, true, false},
+     XDaCadeia::kRecorte, true},
     {{0, -1}, kApoioAlmaDeViga, Afst::kOutro, FaceDaChapa::kAlma, CentroDaChapa::kMeioDaLinha, false, false, false,
-     XDaCadeia::kRecorte, true, false},
+     XDaCadeia::kRecorte, true},
     {{0, -1}, kApoioAlmaDePilar, Afst::kQualquer, FaceDaChapa::kAlma, CentroDaChapa::kEixoOuMeio, false, false, false,
-     XDaCadeia::kPonta, false, false},
+     XDaCadeia::kPonta, false},
     {{0, -1}, kApoioMesaDePilar, Afst::kZero, FaceDaChapa::kMesaDoPilar, CentroDaChapa::kEixo, false, false, false,
-     XDaCadeia::kPonta, false, true},
+     XDaCadeia::kPonta, false},
     {{0, -1}, kApoioMesaDePilar, Afst::kOutro, FaceDaChapa::kMesaDoPilar, CentroDaChapa::kMeioDaLinha, false, false,
-     false, XDaCadeia::kPonta, false, true},
+     false, XDaCadeia::kPonta, false},
     {{1, -1}, kApoioAlmaDeViga, Afst::kQualquer, FaceDaChapa::kAlma, CentroDaChapa::kMeioDoApoio, true, true, true,
-     XDaCadeia::kRecorteSoAEsquerda, true, false},
+     XDaCadeia::kRecorteSoAEsquerda, true},
     {{1, 2}, kApoioAlmaDePilar, Afst::kQualquer, FaceDaChapa::kAlma, CentroDaChapa::kMeioDoApoio, true, false, false,
-     XDaCadeia::kPonta, false, false},
+     XDaCadeia::kPonta, false},
     {{1, 2}, kApoioMesaDePilar, Afst::kQualquer, FaceDaChapa::kMesaDoPilar, CentroDaChapa::kMeioDoApoio, true, false,
-     false, XDaCadeia::kPonta, false, true},
+     false, XDaCadeia::kPonta, false},
     {{2, -1}, kApoioAlmaDeViga, Afst::kQualquer, FaceDaChapa::kAlma, CentroDaChapa::kMeioDoApoio, true, false, false,
-     XDaCadeia::kPonta, false, false},
+     XDaCadeia::kPonta, false},
 };
 
 const LinhaDaChapa* LinhaDaChapaDe(int32_t variante, int32_t imagem1, bool afstZero) {
@@ -291,9 +290,8 @@ void CAcVuzarodmento::LigacaoDaPonta(const ElevacaoDaTrelica& g, const DadosApoi
       Desenho->AddDimension(kAfastamentoDaCotaDeGabarito, xe, y, xa + s * a.raio_parafuso, y, 256, kCotaHorizontal,
                             direita, "", escala);
     }
-    if (!direita) {
-      DeslocamentoEsquerdo = a.cant_esp + Arranjo.folgaf2 + (a.imagem1 == kApoioMesaDePilar ? a.bw : a.tw) / 2.0;
-    }
+    // The supported beams stand from the support's axis: the end's loss past the truss's left end.
+    if (!direita) DeslocamentoEsquerdo = a.folga;
     return;
   }
   if (a.cantoneira_imagem != 1) return;
@@ -322,17 +320,16 @@ void CAcVuzarodmento::LigacaoDaPonta(const ElevacaoDaTrelica& g, const DadosApoi
   const bool x2NoRecorte = l->x2 == XDaCadeia::kRecorte || (l->x2 == XDaCadeia::kRecorteSoAEsquerda && !direita);
   cadeia(x2NoRecorte ? X(a.recorte_comp) : xe, topoRecortado ? g.ytop - a.recorte_sup : g.ytop, a.y_furo,
          l->baseRecortada ? g.ybot + a.recorte_inf : g.ybot);
-  if (!direita) DeslocamentoEsquerdo = a.recuo + (l->recuoAteAMesa ? Arranjo.folgaf2 + a.bw / 2.0 : 0.0);
+  if (!direita) DeslocamentoEsquerdo = a.folga;
 }
 
 void CAcVuzarodmento::NotasEComprimentoDaTrelica(const ElevacaoDaTrelica& g) {
   const DadosApoio& e = Arranjo.apoio_e;
   const DadosApoio& d = Arranjo.apoio_d;
   RecorteInferior = std::min(e.recorte_inf, d.recorte_inf);
-  // The distance from each support's reference line to the truss end.
-  const auto afastamento = [](const DadosApoio& a) {
-    return a.imagem1 == kApoioAlmaDeViga || a.imagem1 == kApoioAlmaDePilar ? a.recuo : a.recuo + a.bw / 2.0;
-  };
+  // The distance from each support's axis to the truss end: the length the truss loses there, so that
+  // the span less both notes is the overall length.
+  const auto afastamento = [](const DadosApoio& a) { return a.folga; };
   const int vigasApoiadas = ac::InteiroEstrito(Parametros, "Vg_Quantidade");
   double yN = g.ybot + RecorteInferior - g.Ht;
   if (vigasApoiadas > 0) yN -= Arranjo.banzo.largura;

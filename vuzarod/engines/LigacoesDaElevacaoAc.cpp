@@ -38,7 +38,6 @@ struct FileiraDeCantoneiras {
   double topo;         // top of the hole row
   double yw;           // the weld mark's point
   Cadeia cadeia;
-  double deslocamento;  // the left end offset it gives
 };
 
 FileiraDeCantoneiras FileiraDasCantoneiras(const GeometriaDaElevacao& g, const PontaDaElevacao& p, const LadoDaPonta& l,
@@ -48,7 +47,6 @@ FileiraDeCantoneiras FileiraDasCantoneiras(const GeometriaDaElevacao& g, const P
   const double pendurado = topoDaViga + p.ab - g.As;  // top of a row hung As below the beam top
   const ApoioDaElevacao& a = p.apoio;
   FileiraDeCantoneiras f{};
-  f.deslocamento = a.aT + g.F2 + (a.imagem1 == kApoioMesaDePilar ? a.bw / 2 : a.tws / 2);
   if (g.centrada) {
     const double centro = a.imagem1 == kApoioAlmaDeViga ? centroNoApoio : g.y;
     f.baixo = centro - Lr / 2;
@@ -95,7 +93,8 @@ void CAcVuzarodmento::DesenhaLigacoesDaElevacao(const GeometriaDaElevacao& g) {
       PerfilAuxiliar.Desenha(xa, f.baixo, xa, f.alto, 1, 1, l.esquerda() ? kVistaLateral : kVistaLateralEspelhada, 0,
                              nullptr);
       DesenhaFuros(xb, f.topo, g.F2, a.aT, p.ab, p.af, Lr, p.r, p.n, p.aL, l.lado, 0, 0);
-      if (l.esquerda()) DeslocamentoEsquerdo = f.deslocamento;
+      // The supported beams stand from the support's axis: the end's loss past the beam's left end.
+      if (l.esquerda()) DeslocamentoEsquerdo = p.regra.dL;
       CotasSeguidas(f.cadeia.x, f.cadeia.topo, f.cadeia.xTopo, f.cadeia.primeiro, f.cadeia.fim, p.af, p.n,
                     l.esquerda() ? 1 : 0);
       if (vcl::NameIndexOf(Configuracao).Values("parafusada") == "0") {
@@ -136,7 +135,7 @@ void CAcVuzarodmento::DesenhaLigacoesDaElevacao(const GeometriaDaElevacao& g) {
       c = {l.xe, topoDaViga - ctA, xCope, p.y1, baseDaViga + rc.cb};
     }
     CotasSeguidas(c.x, c.topo, c.xTopo, c.primeiro, c.fim, p.af, p.n, l.esquerda() ? 1 : 0);
-    if (l.esquerda()) DeslocamentoEsquerdo = a.imagem1 == kApoioMesaDePilar ? o + g.F2 + a.bw / 2 : o;
+    if (l.esquerda()) DeslocamentoEsquerdo = p.regra.dL;
   }
 }
 

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/text/NumberText.h"
+#include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 
 namespace pelvarn {
@@ -22,10 +26,6 @@ constexpr double kMarcaAbaixoDaLinha = 30.0;
 constexpr int kAnexoSuperiorEsquerdo = 1;
 constexpr double kAfastamentoDosRecortes = 150.0;
 
-// The distance an end label writes: the end offset, from the column axis for a column flange.
-double DistanciaDaPonta(const PontaDaElevacao& e) {
-  return e.apoio.imagem1 == kApoioMesaDePilar ? e.apoio.bw / 2 + e.regra.o : e.regra.o;
-}
 
 }  // namespace
 
@@ -50,8 +50,10 @@ void CAcVuzarodmento::ConectoresERotulosDaElevacao(const GeometriaDaElevacao& v)
   // Under the beam, one beam depth lower; further down by the flange width when beams rest on it.
   const double abaixo = vg > 0 ? d + v.bf : d;
   const double yl = y - d / 2 + cbm - abaixo;
+  // An end label writes the end's loss, the distance from the support's axis to the beam's end that
+  // the drawn length and the bill's cut length lose: span - both labels = the overall length.
   const auto rotulo = [](const PontaDaElevacao& p) {
-    return "(- " + text::FormatFloat(std::fabs(DistanciaDaPonta(p)), "0.##") + ")";
+    return "(- " + text::FormatFloat(std::fabs(p.regra.dL), "0.##") + ")";
   };
   const double Lv = c.Lv;
   Desenho->AddLeader(x, yl, x - kLinhaDoRotulo, yl, 256, rotulo(pe), kAlturaDoRotulo, kCorDoRotulo, 9);
@@ -87,6 +89,69 @@ void CAcVuzarodmento::ConectoresERotulosDaElevacao(const GeometriaDaElevacao& v)
   recortes(x + Lv, -1.0, r);
 }
 
+namespace {
+
+// Leader lengths of the bolt labels. The bolt row's chain stands 150 beyond each end: a label on the
+// right runs past it (its text starts at the leader's end), one on the left ends past it.
+constexpr double kMedia = 170.0, kLonga = 200.0, kDaPlacaUnica = 220.0;
+constexpr double kRecuoDoTextoEsquerdo = 100.0;  // a left label's texts end this far past its leader
+constexpr double kRecuoDoTextoDireito = 79.0;    // a right label's texts start this far past its leader
+
+// Where the left end's bolt label ends its leader; none when alike supports on angles label at the right.
+std::optional<double> FimDoRotuloEsquerdo(const GeometriaDaElevacao& v) {
+  const PontaDaElevacao& e = v.esquerda;
+  if (v.iguais && e.apoio.cantoneira_imagem == 0) return std::nullopt;
+  return v.iguais ? v.x - kDaPlacaUnica : v.x - (e.apoio.aT + v.F2) - kMedia;
+}
+
+// Where the label at the beam's right end ends its leader, and the end it labels; none without one.
+std::optional<std::pair<double, const PontaDaElevacao*>> FimDoRotuloDireito(const GeometriaDaElevacao& v) {
+  const double fim = v.x + v.comprimentos.Lv;
+  if (v.iguais) {
+    if (v.esquerda.apoio.cantoneira_imagem != 0) return std::nullopt;
+    return std::make_pair(fim + v.esquerda.apoio.aT + v.F2 + kLonga, &v.esquerda);
+  }
+  const PontaDaElevacao& r = v.direita;
+  return std::make_pair(fim + (r.apoio.cantoneira_imagem == 0 ? r.apoio.aT + v.F2 : 0.0) + kLonga, &r);
+}
+
+std::string ChamadaDosFurosDaPonta(const GeometriaDaElevacao& v, const PontaDaElevacao& p) {
+  return ac::ChamadaDosFuros(2 * p.r + v.fp);
+}
+
+std::string ChamadaDosParafusosDaPonta(const PontaDaElevacao& p) {
+  return ac::ChamadaDosParafusos(p.n, p.apoio.cantoneira_imagem == 0, 2 * p.r);
+}
+
+}  // namespace
+
+namespace {
+
+// The widest of a bolt label's three texts as the stroke font draws them.
+double LarguraDoRotulo(const GeometriaDaElevacao& v, const PontaDaElevacao& p) {
+  vxDbMText medida;
+  medida.height = kAlturaDoRotulo;
+  double largura = 0.0;
+  for (const std::string& t : {ChamadaDosParafusosDaPonta(p), std::string(p.Parafuso()), ChamadaDosFurosDaPonta(v, p)}) {
+    largura = std::max(largura, medida.DrawnWidth(t));
+  }
+  return largura;
+}
+
+}  // namespace
+
+double CAcVuzarodmento::InicioDoRotuloDosParafusosEsquerdo(const GeometriaDaElevacao& v) const {
+  const std::optional<double> fim = FimDoRotuloEsquerdo(v);
+  if (!fim) return v.x;
+  return *fim - kRecuoDoTextoEsquerdo - LarguraDoRotulo(v, v.esquerda);
+}
+
+double CAcVuzarodmento::FimDoRotuloDosParafusosDireito(const GeometriaDaElevacao& v) const {
+  const auto fim = FimDoRotuloDireito(v);
+  if (!fim) return v.x + v.comprimentos.Lv;
+  return fim->first + kRecuoDoTextoDireito + LarguraDoRotulo(v, *fim->second);
+}
+
 void CAcVuzarodmento::RotulosDosParafusosDaElevacao(const GeometriaDaElevacao& v) {
   const double x = v.x, y = v.y, d = v.d, Lv = v.comprimentos.Lv;
   const auto altura = [&](const PontaDaElevacao& p) {
@@ -99,23 +164,21 @@ void CAcVuzarodmento::RotulosDosParafusosDaElevacao(const GeometriaDaElevacao& v
   };
   const auto escreve = [&](const PontaDaElevacao& p, double h, double x1, double x2, int lado) {
     // The bolts, their grade, and the holes they take.
-    EscreveRotuloDuplo(x1, h, x2, h, ac::ChamadaDosParafusos(p.n, p.apoio.cantoneira_imagem == 0, 2 * p.r),
-                       p.Parafuso(), ac::ChamadaDosFuros(2 * p.r + v.fp), kAlturaDoRotulo, lado, kCorDoRotulo);
+    EscreveRotuloDuplo(x1, h, x2, h, ChamadaDosParafusosDaPonta(p), p.Parafuso(), ChamadaDosFurosDaPonta(v, p),
+                       kAlturaDoRotulo, lado, kCorDoRotulo);
   };
-  // Leader lengths of the labels. The bolt row's chain stands 150 beyond each end: a label on the
-  // right runs past it (its text starts at the leader's end), one on the left ends past it.
-  constexpr double kMedia = 170.0, kLonga = 200.0, kDaPlacaUnica = 220.0;
   const PontaDaElevacao &e = v.esquerda, &r = v.direita;
   const double hL = altura(e), hR = altura(r);
   const double folgaE = e.apoio.aT + v.F2, folgaD = r.apoio.aT + v.F2;
+  const std::optional<double> fimE = FimDoRotuloEsquerdo(v);
+  const auto fimD = FimDoRotuloDireito(v);
   if (v.iguais) {
-    if (e.apoio.cantoneira_imagem == 0) escreve(e, hL, x + Lv + folgaE, x + Lv + folgaE + kLonga, 1);
-    else escreve(e, hL, x, x - kDaPlacaUnica, 0);
+    if (!fimE) escreve(e, hL, x + Lv + folgaE, fimD->first, 1);
+    else escreve(e, hL, x, *fimE, 0);
     return;
   }
-  escreve(e, hL, x - folgaE, x - folgaE - kMedia, 0);
-  if (r.apoio.cantoneira_imagem == 0) escreve(r, hR, x + Lv + folgaD, x + Lv + folgaD + kLonga, 1);
-  else escreve(r, hR, x + Lv, x + Lv + kLonga, 1);
+  escreve(e, hL, x - folgaE, *fimE, 0);
+  escreve(r, hR, r.apoio.cantoneira_imagem == 0 ? x + Lv + folgaD : x + Lv, fimD->first, 1);
 }
 
 }  // namespace pelvarn

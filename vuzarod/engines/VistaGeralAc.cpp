@@ -135,8 +135,8 @@ void CAcVuzarodmento::DesenhaVistaGeral(double x, double y) {
         xLegenda = xs + sentido * (a.bfc / 2 + (esquerda ? kLegendaDoPilarE : kLegendaDoPilarD));
         break;
       }
-      default: {  // column flange: the column's axis beyond the angles or plate
-        const double xa = xs + sentido * (a.bw / 2 + a.aT + v.F2);
+      default: {  // column flange: the column's axis the end's loss past the beam's end
+        const double xa = xs + sentido * (p.regra.dL - p.regra.o);
         PerfilA->Desenha(xa, yPe, xa, yTopo, kInterrompida, kInterrompida, kVistaDeLado, 0, nullptr);
         constexpr double kRotuloDaMesa = 50.0, kLegendaDaMesa = 100.0;
         xl1 = xs + sentido * a.bw;
@@ -228,7 +228,7 @@ void CAcVuzarodmento::DesenhaVistaGeral(double x, double y) {
     }
   };
   const auto eixo = [&](const PontaDaElevacao& p, double xs, double sentido) {
-    return p.apoio.imagem1 == kApoioMesaDePilar ? xs + sentido * (p.apoio.bw / 2 + p.apoio.aT + v.F2) : xs;
+    return xs + sentido * (p.regra.dL - p.regra.o);
   };
   const PontosDaCota& pontos = kPontosDaCota[static_cast<std::size_t>(e.apoio.imagem1)]
                                             [static_cast<std::size_t>(r.apoio.imagem1)];

@@ -293,7 +293,9 @@ TEST_F(AcVistas, EndLabelsMarkAndCopeDimensions) {
   const Caso casos[] = {
       {"column web, no copes", {}, 795, 0, 0, 1, "(- 20.35)"},
       {"beams resting on it: one flange width lower", {{"Vg_Quantidade", "2"}}, 615, 0, 0, 1, "(- 20.35)"},
-      {"column flange: the label from the column axis", {{"Ap_imagem1", "2"}}, 795, 0, 0, 1, "(- 300)"},
+      // From the column axis to the beam's end, the length the beam loses: 600 / 2 + 6.35 + 10 (it read
+      // "(- 300)", the angles and the clearance left out, so that span - labels missed the overall).
+      {"column flange: the label from the column axis", {{"Ap_imagem1", "2"}}, 795, 0, 0, 1, "(- 316.35)"},
       {"supporting beam as deep as the beam: both copes, centred",
        {{"Ap_imagem1", "0"}, {"Ap_bw", "450"}}, 831, 2, 2, 5, "(- 20.35)"},
       // The bottom flanges are not cut: no length of a bottom cope under them.

@@ -217,7 +217,7 @@ TEST_F(AcListaDeMaterial, SolidWebBillReadsTheSheetsGeometry) {
       {"ac_apoios_separados.txt", "ac_det_config.txt", true, false, 7277.6, 475.96, {{"L 75 x 75 x 6.35", "12.03"}},
        {75, 6.35, 210}, 19.05, "Parafusos: A325", 36},
       {"ac_chapas_viga_e_mesa.txt", "ac_det_config_chapa_2.txt", false, false, 6903.55, 451.49,
-       {{"CH 181 x 376 x 8", "8.55"}, {"CH 251 x 213 x 9.5", "7.97"}}, {}, 19.05, "Parafusos: A325", 10},
+       {{"CH 181 x 376 x 8", "8.55"}, {"CH 251 x 213 x 9.5", "7.97"}}, {}, 19.05, "Parafusos: A325", 8},  // 2 + 2 per beam
       {"ac_pilar_alma_cantoneira_dobrada_soldada.txt", "ac_det_config_soldada_pendurada.txt", true, true, 7278.5,
        476.01, {{"L 80 x 80 x 4.75", "7.18"}}, {80, 4.75, 155}, 16, "Parafusos: A307", 16},
   };
@@ -391,7 +391,8 @@ TEST_F(AcListaDeMaterial, TrussBillReadsTheSheetsGeometry) {
   };
   const Caso casos[] = {
       {"ac_trelica_apoios_iguais.txt", true, 11977.6, 349.7, {{"Parafusos: A325", 36}}},
-      {"ac_trelica_apoios_separados.txt", false, 11830.0, 345.4, {{"Parafusos: A325", 6}, {"Parafusos: A307", 18}}},
+      // The left plate's 2 A325 bolts per truss (3 put a hole beside the chord's cope), 2 trusses.
+      {"ac_trelica_apoios_separados.txt", false, 11830.0, 345.4, {{"Parafusos: A325", 4}, {"Parafusos: A307", 18}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.projeto);

@@ -392,7 +392,8 @@ TEST(AcArranjoDaTrelica, EndOffsetsPerKindConnectionAndPlateVariant) {
       {1, 1, 0, 23.8, 5952.4, 5952.4, 0, 5952.4},
       {1, 1, 2, 123.8, 5752.4, 5752.4, 0, 5752.4},
       {2, 0, 1, 0, 5685.3, 5685.3, 0, 5685.3},         // each end 150 + 6.35 + 1
-      {2, 1, 0, 17.8, 5660.4, 5660.4, 0, 5660.4},      // each end 17.8 + 2 + 150
+      // each end 17.8 + 1 + 150: the plate stands F2 off the column's face, where it is drawn
+      {2, 1, 0, 17.8, 5662.4, 5662.4, 0, 5662.4},
       {2, 1, 2, 117.8, 5462.4, 5462.4, 0, 5456.4},     // 117.8 + 1 + 150; one description 117.8 + 4 + 150
   };
   const BarraTrelica banzo{5, 0, 100, 80, 10, 6, 0};
@@ -755,8 +756,9 @@ TEST_F(AcTrelica, ChordEndsAndConnectionsInTheElevation) {
       // 180 + 1 + 4 - 82.2.
       {"beam web, wide plate", {"Ap_cantoneira_imagem=1"}, {"single_plate=2"}, 0, 0, 0, 102.8, "(- 102.8)", 2},
       {"column web, angles", {"Ap_imagem1=1"}, {}, 0, 0, 0, 11.35, "(- 11.35)", 0},
-      // At a column flange the note measures from its axis: 0 + 410 / 2.
-      {"column flange, angles", {"Ap_imagem1=2"}, {}, 0, 0, 0, 6.35 + 1 + 205, "(- 205)", 0},
+      // At a column flange the note measures from its axis to the truss's end, the length the truss
+      // loses there: 6.35 + 1 + 410 / 2 (it read "(- 205)", the angles and the clearance left out).
+      {"column flange, angles", {"Ap_imagem1=2"}, {}, 0, 0, 0, 6.35 + 1 + 205, "(- 212.35)", 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -520,7 +520,9 @@ TEST_F(AcTest, TableOfTheBillOfMaterials) {
 TEST_F(AcTest, AFailedRunSavesNothing) {
   const fs::path pasta = teste::PastaDosDesenhos();
   const fs::path configuracao = fs::path(PELVARN_TEST_OUTPUT_DIR) / "ac_det_config.txt";
-  std::ofstream(configuracao) << "parafusada=1\nfolga_p=1.5\n";
+  // The bolts hung 60 below the beam's top, 40 under the top cope's cut (20 deep on a support of no
+  // flange thickness): the row clears NBR 8800:2008's 26 mm edge distance for a 19.05 mm bolt.
+  std::ofstream(configuracao) << "parafusada=1\nfolga_p=1.5\nAfst_sup=60\n";
   for (const bool comGrau : {true, false}) {
     CAcVuzarodmento e;
     e.Parametros = ApoiosIguais();
@@ -590,6 +592,10 @@ TEST(AcElevacao, EndRulesPerKindAndConnection) {
     EXPECT_DOUBLE_EQ(r.dL, c.dL);
     EXPECT_DOUBLE_EQ(r.dLc, c.dLc);
   }
+  // A plate on a column flange stands F2 off the column's face, as the sheet draws the column's axis
+  // o + F2 + bw/2 past the beam's end, whatever F1 (the clearance between the support's flanges): with
+  // F1 = 4 the loss is still 2 + 10 + 200 = 212, the label, the drawn length and the bill's alike.
+  EXPECT_DOUBLE_EQ(RegraDaExtremidade(apoio(2, 1, 1), 4, 10).dL, 212);
 }
 
 TEST(AcElevacao, LengthsAlongTheBeamAndTheOverallLengthOfACompressedSpan) {

@@ -261,11 +261,15 @@ TEST_F(AcApoiosTest, ViewsOfAlikeAndSeparateSupports) {
     std::size_t linhasNaLista;
     std::vector<const char*> titulos;  // of the cleat details
   };
-  // d = 400, bfc = 208.5: cleats' end view at -500 (alike) or -800; plate's member at -804.25.
+  // d = 400, bfc = 208.5: cleats' end view at -500 (alike) or -800. The plate's member stood at
+  // -804.25, its chain under the bolt label beside the beam's end: it now stands past the label, whose
+  // widest text is 342.857 wide and ends 100 past its leader (at -220 for alike plates, at -1 - 170
+  // otherwise), by the view's reach 7/2 + 208.5/2 + 150 + 50 and half the flange:
+  // -220 - 100 - 342.857 - 307.75 - 104.25 = -1074.857, and -1025.857.
   const Caso casos[] = {
-      {"UNICO", 1, true, "(6x)  310 x 105.25", -804.25, 1, {}},
+      {"UNICO", 1, true, "(6x)  310 x 105.25", -1074.857, 1, {}},
       {"UNICO", 0, false, nullptr, -500.0, 1, {"APOIOS"}},
-      {"unico", 1, false, "(3x)  310 x 105.25", -804.25, 2, {}},  // not alike: the case counts
+      {"unico", 1, false, "(3x)  310 x 105.25", -1025.857, 2, {}},  // not alike: the case counts
       {"SEPARADOS", 0, false, nullptr, -800.0, 2, {"APOIO ESQUERDO", "APOIO DIREITO"}},
   };
   for (const Caso& c : casos) {
@@ -281,14 +285,14 @@ TEST_F(AcApoiosTest, ViewsOfAlikeAndSeparateSupports) {
     }
     ASSERT_EQ(secao != nullptr, c.tituloDaSecao) << c.lado << c.ligacao;
     if (secao) {
-      EXPECT_DOUBLE_EQ(secao->insertionPoint.x, c.xDaSecao);
+      EXPECT_NEAR(secao->insertionPoint.x, c.xDaSecao, 1e-3);
       EXPECT_DOUBLE_EQ(secao->insertionPoint.y, 1900.0);
       EXPECT_EQ(secao->attachmentPoint, 8);
     }
     if (c.rotulo) {
       EXPECT_EQ(rotulos, static_cast<int>(c.linhasNaLista)) << c.lado;
     }
-    EXPECT_NEAR(CentroDoPrimeiroPerfil(*e, antes).first, c.xDaSecao, 1e-6) << c.lado << c.ligacao;
+    EXPECT_NEAR(CentroDoPrimeiroPerfil(*e, antes).first, c.xDaSecao, 1e-3) << c.lado << c.ligacao;
     EXPECT_EQ(e->Materiais.size(), c.linhasNaLista) << c.lado << c.ligacao;
     for (const char* titulo : c.titulos) EXPECT_TRUE(teste::TemTexto(*e, titulo)) << titulo;
   }

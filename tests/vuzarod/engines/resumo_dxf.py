@@ -39,7 +39,9 @@ values (a copy in the output folder), as a user who typed them.
 A composite-beam sheet ("ac:") with a truss elevation is also read for its web: every web member's
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
-than its texts). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+than its texts). A composite beam's lengths agree: the title's span less both end labels is the overall
+length dimensioned between them and the bill's cut length of the beam; on a solid-web composite beam's
+sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -139,6 +141,20 @@ def caixas_se_cruzam(a, b):
     return True
 
 
+def pares_sobrepostos(caixas, forma):
+    """The pairs of (text, box) whose boxes overlap, each written with `forma` for its text."""
+    sobrepostos = []
+    caixas = sorted(caixas, key=lambda c: min(p[0] for p in c[1]))
+    for i, (ta, a) in enumerate(caixas):
+        for tb, b in caixas[i + 1:]:
+            if min(p[0] for p in b) >= max(p[0] for p in a):
+                break
+            if caixas_se_cruzam(a, b):
+                sobrepostos.append((forma + " at (%.1f, %.1f) and " + forma + " at (%.1f, %.1f)") % (
+                    ta, a[0][0], a[0][1], tb, b[0][0], b[0][1]))
+    return sobrepostos
+
+
 def textos_de_cota_sobrepostos(doc, larguras):
     """The pairs of dimension texts whose boxes overlap (a text over another reads as a wrong number)."""
     caixas = []
@@ -148,15 +164,51 @@ def textos_de_cota_sobrepostos(doc, larguras):
             continue
         for t in bloco.query("MTEXT"):
             caixas.append((t.plain_text(), caixa_do_texto(t, larguras)))
-    sobrepostos = []
-    caixas.sort(key=lambda c: min(p[0] for p in c[1]))
-    for i, (ta, a) in enumerate(caixas):
-        for tb, b in caixas[i + 1:]:
-            if min(p[0] for p in b) >= max(p[0] for p in a):
-                break
-            if caixas_se_cruzam(a, b):
-                sobrepostos.append("%s at (%.1f, %.1f) and %s at (%.1f, %.1f)" % (ta, a[0][0], a[0][1], tb, b[0][0], b[0][1]))
-    return sobrepostos
+    return pares_sobrepostos(caixas, "%s")
+
+
+ENTRELINHA = 5.0 / 3.0  # an MTEXT's lines stand this many text heights apart
+FOLGA_DO_TEXTO = 0.5    # mm: boxes that meet by less (two texts set edge to edge) do not overlap
+
+
+def caixa_de_mtext(mtext, larguras):
+    """The corners of an MTEXT's box by its attachment point (1 top left to 9 bottom right), its lines
+    measured with the stroke font's advance widths, turned with it; shrunk by FOLGA_DO_TEXTO."""
+    altura = mtext.dxf.char_height
+    linhas_ = mtext.plain_text().split("\n")
+    largura = max(sum(larguras.get(b, 0.0) for b in l.encode("cp1252", "replace")) for l in linhas_) * altura
+    total = altura * (1 + ENTRELINHA * (len(linhas_) - 1))
+    ap = mtext.dxf.get("attachment_point", 1)
+    coluna, fila = (ap - 1) % 3, (ap - 1) // 3
+    a0 = -largura * coluna / 2.0
+    b0 = -total * (2 - fila) / 2.0
+    f = FOLGA_DO_TEXTO
+    r = math.radians(mtext.dxf.get("rotation", 0.0))
+    u, v = (math.cos(r), math.sin(r)), (-math.sin(r), math.cos(r))
+    x0, y0 = mtext.dxf.insert[0], mtext.dxf.insert[1]
+    return [(x0 + a * u[0] + b * v[0], y0 + a * u[1] + b * v[1])
+            for a, b in ((a0 + f, b0 + f), (a0 + largura - f, b0 + f), (a0 + largura - f, b0 + total - f),
+                         (a0 + f, b0 + total - f))]
+
+
+def textos_sobrepostos(doc, larguras):
+    """The pairs of texts of a sheet whose boxes overlap, whatever they are: the model space's texts,
+    the texts of its leaders and blocks, and the dimensions' texts (a shop reads a text over another as
+    a wrong number)."""
+    caixas = []
+    msp = doc.modelspace()
+    for t in msp.query("MTEXT"):
+        caixas.append((t.plain_text(), caixa_de_mtext(t, larguras)))
+    for insercao in msp.query("INSERT"):
+        for t in insercao.virtual_entities():
+            if t.dxftype() == "MTEXT":
+                caixas.append((t.plain_text(), caixa_de_mtext(t, larguras)))
+    for cota in msp.query("DIMENSION"):
+        bloco = doc.blocks.get(cota.dxf.geometry)
+        for t in (bloco.query("MTEXT") if bloco is not None else []):
+            caixas.append((t.plain_text(), caixa_do_texto(t, larguras)))
+    caixas = [c for c in caixas if c[0].strip()]
+    return pares_sobrepostos(caixas, "%r")
 
 
 NA_LINHA = 0.01  # mm: points this near a dimension line lie on it, spans that share less do not meet
@@ -263,6 +315,60 @@ def cadeias_que_nao_fecham(doc, larguras, deriva=True):
                     int(o["texto"]) != sum(textos):
                 achados.append("chain %s adds up to %d under the overall %s" % (" ".join(map(str, textos)), sum(textos), o["texto"]))
     return achados
+
+
+ROTULO_DA_PONTA = re.compile(r"^\(- (\d+(?:\.\d+)?)\)$")
+VAO_DO_TITULO = re.compile(r"/ L = (\d+(?:\.\d+)?)$")
+ARREDONDAMENTO = 0.5 + 0.01  # mm: an overall and a bill length are written to the millimetre, labels to 0.01
+
+
+def comprimentos_que_nao_conferem(doc):
+    """A composite beam's lengths read as a fabricator cuts from them: the span of the title ("/ L = S")
+    less both end labels ("(- a)" at each end of the beam, the distance from the support's axis to the
+    beam's end) is the overall length dimensioned between the labels' ends, and the beam's line of the
+    bill (the mark of "LISTA DE MATERIAL - mark"; a truss's top chord) lists that length. A sheet without two end labels or
+    without a title's span has no such beam."""
+    msp = doc.modelspace()
+    rotulos = []
+    for insercao in msp.query("INSERT"):
+        bloco = doc.blocks.get(insercao.dxf.name)
+        for t in (bloco.query("MTEXT") if bloco is not None else []):
+            m = ROTULO_DA_PONTA.match(t.plain_text().strip())
+            if m:
+                rotulos.append((insercao.dxf.insert[0], insercao.dxf.insert[1], float(m.group(1))))
+    vaos = [float(m.group(1)) for t in msp.query("MTEXT") for m in [VAO_DO_TITULO.search(t.plain_text().strip())] if m]
+    if not vaos or len(rotulos) < 2:
+        return []
+    falhas = []
+    vao = vaos[0]
+    # The two labels of one elevation stand on one line, the left one first.
+    pares = [(a, b) for a in rotulos for b in rotulos if a[0] < b[0] and abs(a[1] - b[1]) < NA_LINHA]
+    if len(pares) != 1:
+        return ["end labels %s: not one pair on a line" % rotulos]
+    (xe, ye, le), (xd, yd, ld) = pares[0]
+    totais = [c for c in msp.query("DIMENSION") if INTEIRO.match(c.dxf.text.strip()) and
+              abs(min(c.dxf.defpoint2[0], c.dxf.defpoint3[0]) - xe) < NA_LINHA and
+              abs(max(c.dxf.defpoint2[0], c.dxf.defpoint3[0]) - xd) < NA_LINHA]
+    if len(totais) != 1:
+        return ["no one overall dimension from the left end label (x %.2f) to the right one (x %.2f)" % (xe, xd)]
+    total = int(totais[0].dxf.text)
+    if abs(vao - le - ld - total) > ARREDONDAMENTO:
+        falhas.append("span %g - end labels %g - %g = %.2f, the overall reads %d" % (vao, le, ld, vao - le - ld, total))
+    textos = [(t.dxf.insert[0], t.dxf.insert[1], t.plain_text().strip()) for t in msp.query("MTEXT")]
+    titulo = [t for _, _, t in textos if t.startswith("LISTA DE MATERIAL - ")]
+    coluna = [(x, y) for x, y, t in textos if t == "COMPR.(mm)"]
+    if not titulo or not coluna:
+        return falhas + ["no bill of materials"]
+    marca = titulo[0][len("LISTA DE MATERIAL - "):].split("(")[0].strip()
+    descricao = [(x, y) for x, y, t in textos if t == "DESCRICAO" and abs(y - coluna[0][1]) < NA_LINHA]
+    # A solid-web beam's line is its mark's; a truss is cut as its chords, the top one the beam's length.
+    linhas_da_viga = [y for x, y, t in textos if t in (marca, "Banzo Superior") and abs(x - descricao[0][0]) < NA_LINHA and y < coluna[0][1]]
+    cortes = [t for x, y, t in textos for yv in linhas_da_viga if abs(x - coluna[0][0]) < NA_LINHA and abs(y - yv) < NA_LINHA]
+    if len(cortes) != 1:
+        return falhas + ["the bill has no one line of the beam %s: %s" % (marca, cortes)]
+    if abs(float(cortes[0]) - total) > ARREDONDAMENTO:
+        falhas.append("the bill cuts the beam %s %s long, the overall reads %d" % (marca, cortes[0], total))
+    return falhas
 
 
 def camadas_indefinidas(doc):
@@ -500,6 +606,11 @@ def confere(dxf, opcoes, atualizar, extras):
         textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
+        comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
+        # The solid-web composite beams' sheets: no text over another (a truss's end callouts still meet
+        # its support sections' texts).
+        de_trelica = "Banzo Superior" in textos_da_folha
+        textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") and not de_trelica else []
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
         # so does a composite-beam elevation of a compressed span: there the texts must add up.
         cadeias = [] if extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac"))
@@ -523,6 +634,10 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: a dimension chain does not close: %s" % (nome, falha))
     for falha in trelica:
         falhas.append("%s: %s" % (nome, falha))
+    for par in textos_uns_sobre_outros:
+        falhas.append("%s: texts overlap: %s" % (nome, par))
+    for falha in comprimentos:
+        falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
     for texto in extras.get("textos", []):
         if texto not in textos_da_folha:
             falhas.append("%s: the sheet holds no text %r" % (nome, texto))
