@@ -189,7 +189,7 @@ PontaDaElevacao LePontaDaElevacao(const vcl::TStrings& P, const std::string& p, 
 }
 
 // The holes of an end's bolt row in the beam web keep NBR 8800:2008's minimum distance from a hole's
-// centre to a cut edge (6.3.11, Tabela 14) from the copes' horizontal cuts: the top hole below the top
+// centre to a cut edge (6.3.10, Tabela 14) from the copes' horizontal cuts: the top hole below the top
 // cope, the bottom hole above the bottom cope (mm). A row the parameters place nearer is refused
 // naming its keys: the sheet would send a hole through or beside the cut.
 void ExigeFurosLongeDosRecortes(const GeometriaDaElevacao& g, const PontaDaElevacao& p, const std::string& prefixo) {
