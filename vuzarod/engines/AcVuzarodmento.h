@@ -748,6 +748,9 @@ class CAcVuzarodmento : public CVuzarodmento {
   ElevacaoDaTrelica ElevacaoEm(double x0, double y0) const;
   static int ParafusosDaPonta(const DadosApoio& a);   // the bolt count cut toward zero
   static double FileiraDaPonta(const DadosApoio& a);  // the bolt row's length
+  // The top hole of an end's row in the elevation whose top chord's axis stands at y0: where its bolt
+  // callout stands.
+  double FuroSuperiorDaPonta(const DadosApoio& a, double y0) const;
 
   BarraTrelica banzo_sup, banzo_inf, diag, mont;
   ArranjoDaTrelica Arranjo;

@@ -34,24 +34,25 @@ constexpr double kFurosDaChapa = 2.0;           // a plate's bolt stands 2 hole 
 }  // namespace
 
 
+double CAcVuzarodmento::FuroSuperiorDaPonta(const DadosApoio& a, double y0) const {
+  const double ytop = y0 + Arranjo.banzo.altura / 2;
+  if (vcl::NameIndexOf(Configuracao).Values("Afst_tipo") != "0") return ytop - ac::Real(Configuracao, "Afst_sup");
+  const double L = FileiraDaPonta(a);
+  if (a.cantoneira_imagem == kCantoneiras) return CotaLigacao(ytop, a.bw, a.tfc) + L / 2 - a.ab_parafuso;
+  if (a.cantoneira_imagem == kChapa) {
+    if (Arranjo.single_plate == 0) return y0 + L / 2 - a.ab_parafuso;
+    return CentroFuracao(a.af_parafuso, ParafusosDaPonta(a), ytop - a.bw / 2);
+  }
+  return 0.0;
+}
+
 void CAcVuzarodmento::DesenhaChamadasEPlantaTrelica(double x0, double y0) {
   CCvDXFEditor& desenho = *Desenho;
   const ArranjoDaTrelica& A = Arranjo;
-  const bool centrada = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0";
   const double xL = x0, xR = x0 + A.comprimento_trelica;
-  const double ytop = y0 + A.banzo.altura / 2;
 
   // 1. The height of each callout: the top hole of the end's row.
-  const auto alturaDaChamada = [&](const DadosApoio& a) {
-    if (!centrada) return ytop - ac::Real(Configuracao, "Afst_sup");
-    const double L = FileiraDaPonta(a);
-    if (a.cantoneira_imagem == kCantoneiras) return CotaLigacao(ytop, a.bw, a.tfc) + L / 2 - a.ab_parafuso;
-    if (a.cantoneira_imagem == kChapa) {
-      if (A.single_plate == 0) return y0 + L / 2 - a.ab_parafuso;
-      return CentroFuracao(a.af_parafuso, ParafusosDaPonta(a), ytop - a.bw / 2);
-    }
-    return 0.0;
-  };
+  const auto alturaDaChamada = [&](const DadosApoio& a) { return FuroSuperiorDaPonta(a, y0); };
   const DadosApoio& E = A.apoio_e;
   const DadosApoio& D = A.apoio_d;
   const auto chamada = [&](const DadosApoio& a, double x1, double x2, double y, int lado) {

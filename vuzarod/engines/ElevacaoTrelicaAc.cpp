@@ -333,6 +333,14 @@ void CAcVuzarodmento::NotasEComprimentoDaTrelica(const ElevacaoDaTrelica& g) {
   const int vigasApoiadas = ac::InteiroEstrito(Parametros, "Vg_Quantidade");
   double yN = g.ybot + RecorteInferior - g.Ht;
   if (vigasApoiadas > 0) yN -= Arranjo.banzo.largura;
+  // The notes stand below each end's bolt row, its chain and its bolt callout (whose last text stands
+  // kUltimaLinhaDaChamada below the top hole), their text clear of them.
+  constexpr double kUltimaLinhaDaChamada = 90.0, kAbaixoDaPonta = 80.0;
+  for (const DadosApoio* a : {&e, &d}) {
+    const double topo = FuroSuperiorDaPonta(*a, g.y0);
+    const double ultimoFuro = topo - (ParafusosDaPonta(*a) - 1) * a->af_parafuso;
+    yN = std::min(yN, std::min(ultimoFuro, topo - kUltimaLinhaDaChamada) - kAbaixoDaPonta);
+  }
   constexpr double kBracoDaNota = 50.0, kAlturaDaNota = 30.0;
   constexpr int kCorDaNota = 4;
   const auto nota = [](double v) { return "(- " + F(std::fabs(v), "0.##") + ")"; };

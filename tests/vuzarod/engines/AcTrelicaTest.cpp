@@ -908,13 +908,17 @@ TEST_F(AcTrelica, NotesWeldMarksAndCopeDimensionsOfTheEnds) {
     int cotasDoRecorteEsquerdo, cotasDoRecorteDireito;  // dimensions over the top cope's corner
   };
   const Caso casos[] = {
-      // The notes Ht under the chord's lower face; the top cope's corner dimensioned once per end.
-      {"bolted angles at beam webs", {}, {}, {{0, 1350}, {xR, 1350}}, 1, 1},
-      // Supported beams lower the notes by the chord's width.
-      {"with supported beams", {"Vg_Quantidade=1"}, {}, {{0, 1270}, {xR, 1270}}, 1, 1},
+      // The notes stand 80 under each end's last hole, below its chain and its bolt callout (whose last
+      // text stands 90 under the top hole): the row of 3 centred on the connection's height 1418 has
+      // its top hole at 1418 + 70 = 1488 and its last at 1348 (lower than 1488 - 90), so 1348 - 80 =
+      // 1268, under the 1350 the notes take Ht under the chord's lower face. The top cope's corner is
+      // dimensioned once per end.
+      {"bolted angles at beam webs", {}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
+      // Supported beams lower the notes by the chord's width (1270), still above the rows' 1268.
+      {"with supported beams", {"Vg_Quantidade=1"}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
       // Welded at a column web, centred: the weld marks start at the chord's axis, 75 - 7.35 inside.
       {"welded angles at column webs", {"Ap_imagem1=1"}, {"parafusada=0"},
-       {{67.65, 1500}, {xR - 67.65, 1500}, {0, 1350}, {xR, 1350}}, 0, 0},
+       {{67.65, 1500}, {xR - 67.65, 1500}, {0, 1268}, {xR, 1268}}, 0, 0},
       // A plain plate at beam webs described once: the corner's vertical dimension at the right
       // end only.
       {"plain plates at beam webs", {"Ap_cantoneira_imagem=1"}, {"single_plate=0"}, {}, 1, 2},
