@@ -751,6 +751,11 @@ class CAcVuzarodmento : public CVuzarodmento {
   // The top hole of an end's row in the elevation whose top chord's axis stands at y0: where its bolt
   // callout stands.
   double FuroSuperiorDaPonta(const DadosApoio& a, double y0) const;
+  // The mid-depth of an end's supporting member, whose top stands level with the chord's top ytop.
+  static double MeioDoApoio(const DadosApoio& a, double ytop);
+  // The centre height of an end's plate, by its arrangement, support and "Afst_tipo": the one height
+  // the elevation and the support section draw the plate (and so its holes) at.
+  double CentroDaChapaDaPonta(const ElevacaoDaTrelica& g, const DadosApoio& a) const;
 
   BarraTrelica banzo_sup, banzo_inf, diag, mont;
   ArranjoDaTrelica Arranjo;

@@ -41,7 +41,7 @@ double CAcVuzarodmento::FuroSuperiorDaPonta(const DadosApoio& a, double y0) cons
   if (a.cantoneira_imagem == kCantoneiras) return CotaLigacao(ytop, a.bw, a.tfc) + L / 2 - a.ab_parafuso;
   if (a.cantoneira_imagem == kChapa) {
     if (Arranjo.single_plate == 0) return y0 + L / 2 - a.ab_parafuso;
-    return CentroFuracao(a.af_parafuso, ParafusosDaPonta(a), ytop - a.bw / 2);
+    return CentroFuracao(a.af_parafuso, ParafusosDaPonta(a), MeioDoApoio(a, ytop));
   }
   return 0.0;
 }

@@ -120,7 +120,7 @@ void CAcVuzarodmento::DesenhaElevacaoDaTrelica(double x0, double y0) {
       if (a->cantoneira_imagem == 0 || (a->cantoneira_imagem == 1 && Arranjo.single_plate == 0)) {
         a->y_furo = y0 + L / 2.0 - a->ab_parafuso;
       } else if (a->cantoneira_imagem == 1) {
-        a->y_furo = CentroFuracao(a->af_parafuso, n, g.ytop - a->bw / 2.0);
+        a->y_furo = CentroFuracao(a->af_parafuso, n, MeioDoApoio(*a, g.ytop));
       }
     } else {
       a->y_furo = g.ytop - Arranjo.afst_sup;
@@ -305,14 +305,7 @@ void CAcVuzarodmento::LigacaoDaPonta(const ElevacaoDaTrelica& g, const DadosApoi
   const LinhaDaChapa* l = LinhaDaChapaDe(Arranjo.single_plate, a.imagem1, g.afstZero);
   if (l == nullptr) return;
   const double x = l->face == FaceDaChapa::kAlma ? X(-a.recuo + a.tw / 2.0) : X(-a.recuo - Arranjo.folgaf2);
-  const double yh = yt - L / 2.0;
-  double y = g.ytop - a.bw / 2.0;
-  switch (l->centro) {
-    case CentroDaChapa::kEixo: y = g.y0; break;
-    case CentroDaChapa::kMeioDaLinha: y = yh; break;
-    case CentroDaChapa::kEixoOuMeio: y = g.afstZero ? g.y0 : yh; break;
-    case CentroDaChapa::kMeioDoApoio: break;
-  }
+  const double y = CentroDaChapaDaPonta(g, a);
   const double Lp = a.bw - 2.0 * a.tfc - 2.0 * Arranjo.folgaf1 - a.tfc / 2.0;
   DesenhaLigacaoExtremidade(x, y, Arranjo.single_plate, a.bfc, a.ab_parafuso, a.af_parafuso, l->chapaLonga ? Lp : L,
                             a.raio_parafuso, n, ladoDosFuros, a.bw, a.tfc, 0, 1, 0, 0, 0, 0, 0, a.sp_esp, 0);
@@ -321,6 +314,21 @@ void CAcVuzarodmento::LigacaoDaPonta(const ElevacaoDaTrelica& g, const DadosApoi
   cadeia(x2NoRecorte ? X(a.recorte_comp) : xe, topoRecortado ? g.ytop - a.recorte_sup : g.ytop, a.y_furo,
          l->baseRecortada ? g.ybot + a.recorte_inf : g.ybot);
   if (!direita) DeslocamentoEsquerdo = a.folga;
+}
+
+double CAcVuzarodmento::MeioDoApoio(const DadosApoio& a, double ytop) { return ytop - a.bw / 2.0; }
+
+double CAcVuzarodmento::CentroDaChapaDaPonta(const ElevacaoDaTrelica& g, const DadosApoio& a) const {
+  const LinhaDaChapa* l = LinhaDaChapaDe(Arranjo.single_plate, a.imagem1, g.afstZero);
+  if (l == nullptr) return g.y0;
+  const double yh = g.ytop + a.ab_parafuso - Arranjo.afst_sup - FileiraDaPonta(a) / 2.0;  // the hung row's middle
+  switch (l->centro) {
+    case CentroDaChapa::kEixo: return g.y0;
+    case CentroDaChapa::kMeioDaLinha: return yh;
+    case CentroDaChapa::kEixoOuMeio: return g.afstZero ? g.y0 : yh;
+    case CentroDaChapa::kMeioDoApoio: break;
+  }
+  return MeioDoApoio(a, g.ytop);
 }
 
 void CAcVuzarodmento::NotasEComprimentoDaTrelica(const ElevacaoDaTrelica& g) {

@@ -157,13 +157,16 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
       }
     } else if (a.cantoneira_imagem == kChapa) {
       const double xc = esquerdo ? x0 - Ht - 300 - a.bfc / 2 : XE + Ht + 400 + a.bfc / 2;
+      // A supporting beam under the plates of variants 1 and 2 stands as in the elevation, its top level
+      // with the chord's top; under variant 0 the section stays centred on the chord's axis with its plate.
+      const double yApoio = a.imagem1 == kApoioAlmaDeViga && sp != 0 ? MeioDoApoio(a, ytop) : y0;
       if (unica) {
         banzoEmCorte(x0 + b.desvio - Ht - 300 - a.bfc / 2);
         desenho.AddMText(xc, y0 + Ht, "SECAO DOS APOIOS ", 50, kCorAmarela, kTextoAbaixoCentro, 0, "STANDARD");
       } else {
         // The supporting member in section, drawn with its own family (a W under a 2L chord is a W).
         CarregaMembro(*PerfilA, FamiliaDoPerfilDeApoio(prefixo), a.bw, a.bfc, a.tfc, a.tw, a.bft, a.tft);
-        PerfilA->Desenha(xc, y0, xc, y0, kComTopo, kComTopo, kVistaDeCorte, 0, nullptr);
+        PerfilA->Desenha(xc, yApoio, xc, yApoio, kComTopo, kComTopo, kVistaDeCorte, 0, nullptr);
       }
       const bool larga = sp == kChapaLarga;
       const double Lp = a.bw - 2 * a.tfc - 2 * A.folgaf1 - a.tfc / 2;
@@ -184,7 +187,9 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
                                   text::FormatFloat(l, sp == 0 ? "0.##" : "0.") + " x " + text::FormatFloat(w, "0.##");
       desenho.AddMText(xt, yDetalhe + acima + 200, tamanho, 38, kCorCiano, kTextoAbaixoEsquerda, 0, "STANDARD");
       const double xCotas = xd + s * ((larga ? a.bfc : a.bfc / 2) + 0.1 * A.folgaf1);
-      const double furoNoDetalhe = sp == 0 ? yDetalhe + L / 2 - a.ab_parafuso : y_furo - kDetalheAbaixo;
+      // The detail's holes stand on its plate as they stand on the plate of the elevation.
+      const double yChapa = CentroDaChapaDaPonta(ElevacaoEm(x0, y0), a);
+      const double furoNoDetalhe = yDetalhe + (y_furo - yChapa);
       CotasSeguidas(xCotas, yDetalhe + l / 2, xCotas, furoNoDetalhe, yDetalhe - l / 2, a.af_parafuso, n, esquerdo ? 0 : 1);
       Materiais.push_back(MaterialChapaDeApoio(w, l, a.sp_esp, unica));
 
@@ -192,24 +197,26 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
       const int troca = esquerdo ? 0 : 1;
       const std::string mm = esquerdo ? " mm" : " mm   ";
       if (a.imagem1 == kApoioAlmaDeViga) {
+        // The plate (and so its holes) at the elevation's height, its chain over the supporting beam.
         const double xp = xc + s * a.tw / 2;
         const double xs = xc + s * (a.tw / 2 + a.bfc / 2);
+        const double yp = yChapa;
+        const double topoDoApoio = yApoio + a.bw / 2, baseDoApoio = yApoio - a.bw / 2;
         if (sp == 0 && centrada) {
-          DesenhaLigacaoExtremidade(xp, y0, 0, a.bfc, a.ab_parafuso, a.af_parafuso, L, a.raio_parafuso, n, lado,
+          DesenhaLigacaoExtremidade(xp, yp, 0, a.bfc, a.ab_parafuso, a.af_parafuso, L, a.raio_parafuso, n, lado,
                                     a.bw, a.tfc, 1, kVistaDeCorte, 0, 0, 0, 0, 0, a.sp_esp, 0);
-          CotasSeguidas(xs, y0 + a.bw / 2, xs, y0 + L / 2 - a.ab_parafuso, y0 - a.bw / 2, a.af_parafuso, n, troca);
+          CotasSeguidas(xs, topoDoApoio, xs, yp + L / 2 - a.ab_parafuso, baseDoApoio, a.af_parafuso, n, troca);
         } else if (sp == 0 || sp == 1) {
-          const double yp = sp == 0 ? yt - L / 2 : y0;
           DesenhaLigacaoExtremidade(xp, yp, sp, a.bfc, a.ab_parafuso, a.af_parafuso, sp == 0 ? L : Lp,
                                     a.raio_parafuso, n, lado, a.bw, a.tfc, 1, sp == 0 ? kVistaPendurada : kVistaDeCorte,
                                     0, 0, 0, 0, 0, a.sp_esp, 0);
-          CotasSeguidas(xs, y0 + a.bw / 2, xs, y_furo, y0 - a.bw / 2, a.af_parafuso, n, troca);
+          CotasSeguidas(xs, topoDoApoio, xs, y_furo, baseDoApoio, a.af_parafuso, n, troca);
         } else if (larga) {
-          DesenhaLigacaoExtremidade(xp, y0, sp, a.bfc, a.ab_parafuso, a.af_parafuso, Lp, a.raio_parafuso, n, lado,
+          DesenhaLigacaoExtremidade(xp, yp, sp, a.bfc, a.ab_parafuso, a.af_parafuso, Lp, a.raio_parafuso, n, lado,
                                     a.bw, a.tfc, 1, kVistaDeCorte, 0, 0, 0, 0, 0, a.sp_esp, 0);
           constexpr int kFuracaoAEsquerda = 3, kFuracaoADireita = 4;
-          CotasFuracao(xc + s * (a.tw / 2 + a.bfc), y0 + a.bw / 2, xc + s * (a.tw / 2 + a.bfc / 2), y_furo,
-                       y0 - a.bw / 2, a.af_parafuso, n, esquerdo ? kFuracaoAEsquerda : kFuracaoADireita);
+          CotasFuracao(xc + s * (a.tw / 2 + a.bfc), topoDoApoio, xc + s * (a.tw / 2 + a.bfc / 2), y_furo,
+                       baseDoApoio, a.af_parafuso, n, esquerdo ? kFuracaoAEsquerda : kFuracaoADireita);
         }
       } else if (a.imagem1 == kApoioAlmaDePilar) {
         // A plate against the column web, beside the chord's web face.

@@ -14,6 +14,7 @@
 #include "FixturasDeDesenho.h"
 #include "vuzarod/drawing/CvDXFModo.h"
 #include "vuzarod/drawing/DbBlocks.h"
+#include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/drawing/DbObject.h"
 #include "vuzarod/drawing/DbText.h"
@@ -879,6 +880,69 @@ TEST_F(AcTrelica, BoltCalloutsOfTheSupports) {
       EXPECT_NEAR(graus[i]->insertionPoint.x, aDireita ? x + 79 : x - 100, 1e-9) << i;
       EXPECT_NEAR(graus[i]->insertionPoint.y, esperada.y - 25, 1e-9) << i;
       EXPECT_EQ(graus[i]->attachmentPoint, aDireita ? 4 : 6) << i;
+    }
+  }
+}
+
+TEST_F(AcTrelica, SupportSectionHolesStandAsInTheElevation) {
+  // Both ends apart, each a plate against a W 410 web with 2 bolts, ab 35, af 70. The chord's top
+  // face at 1500 + 100 / 2 = 1550; the supporting beam's top level with it, its mid-depth at
+  // 1550 - 410 / 2 = 1345. The plates of variants 1 and 2 are centred there ("Afst_tipo" "0"): holes
+  // at 1345 + 35 = 1380 and 1310. The section drew its W and plate on the chord's axis 1500, holes
+  // at 1535 and 1465, the lower one 15 above the chord's bottom face while its chain read 1380.
+  // Hung ("Afst_tipo" "1", Afst_sup 60): the top hole 60 under the chord's top, 1490 and 1420.
+  // Variant 0 centred on the chord's axis already agreed (1535, 1465): the control.
+  std::vector<std::string> apoios = {"Ap_lado=SEPARADOS"};
+  for (const char* lado : {"Ap_e_", "Ap_d_"}) {
+    for (const char* k : {"bw=410", "bfc=180", "tw=8", "tfc=12", "bft=180", "tft=12", "imagem1=0",
+                          "cantoneira_imagem=1", "tipo_cantoneira=0", "medida_cantoneira=3''  x  1/4''",
+                          "num_parafuso=2", "diam_parafuso=19.05", "tipo_parafuso=1", "ab_parafuso=35",
+                          "af_parafuso=70", "sp_esp=8", "tipo_perfil=1"}) {
+      apoios.push_back(std::string(lado) + k);
+    }
+  }
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> configuracao;
+    std::vector<double> furos;  // each end's hole heights, top first
+  };
+  const Caso casos[] = {
+      {"variant 1, centred", {"single_plate=1"}, {1380, 1310}},
+      {"variant 2, centred", {"single_plate=2"}, {1380, 1310}},
+      {"variant 1, hung", {"single_plate=1", "Afst_tipo=1", "Afst_sup=60"}, {1490, 1420}},
+      {"variant 0, centred", {"single_plate=0"}, {1535, 1465}},
+  };
+  constexpr double kRaioDoFuro = (19.05 + 1.5) / 2;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ElevacaoDeTeste t(apoios, c.configuracao);
+    CAcVuzarodmento& e = t.e;
+    const double xR = e.Arranjo.comprimento_trelica;
+    // The holes drawn since `desde`, of one end (left of the truss's middle or right of it), above
+    // the details hung 3000 below.
+    const auto furos = [&](int desde, bool esquerdo, bool fora) {
+      std::vector<double> ys;
+      for (const vxDbCircle* f : teste::ObjetosDesenhados<vxDbCircle>(e, "vxDbCircle", nullptr, desde)) {
+        const bool naEsquerda = f->centre.x < xR / 2, alemDaPonta = f->centre.x < 0 || f->centre.x > xR;
+        if (std::abs(f->radius - kRaioDoFuro) > 1e-4 || f->centre.y < 0 || naEsquerda != esquerdo) continue;
+        if (alemDaPonta == fora) ys.push_back(f->centre.y);
+      }
+      std::sort(ys.rbegin(), ys.rend());
+      return ys;
+    };
+    const int antes = e.Desenho->ObjectCount();
+    e.DesenhaElevacaoTrelica(0, 1500);
+    const int depois = e.Desenho->ObjectCount();
+    e.DesenhaSecoesDeApoioTrelica(0, 1500);
+    for (const bool esquerdo : {true, false}) {
+      SCOPED_TRACE(esquerdo ? "left" : "right");
+      const std::vector<double> elevacao = furos(antes, esquerdo, false), secao = furos(depois, esquerdo, true);
+      ASSERT_EQ(elevacao.size(), c.furos.size());
+      ASSERT_EQ(secao.size(), c.furos.size());
+      for (std::size_t i = 0; i < c.furos.size(); ++i) {
+        EXPECT_NEAR(elevacao[i], c.furos[i], 1e-6) << i;
+        EXPECT_NEAR(secao[i], c.furos[i], 1e-6) << i;
+      }
     }
   }
 }
