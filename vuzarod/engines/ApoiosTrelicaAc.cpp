@@ -273,14 +273,9 @@ void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
                    a.cant_aba, l->lado, 0, 0);
     } else if (a.cantoneira_imagem == kChapa) {
       const double x = a.imagem1 == kApoioMesaDePilar ? l->xRef - s * A.folgaf2 : l->xRef + s * a.tw / 2;
-      double comprimento = 0.0, y = 0.0;
-      if (A.single_plate == 0) {
-        comprimento = l->f;
-        y = centrada ? ytop - a.bw / 2 : ytop + a.ab_parafuso - A.afst_sup - l->f / 2;
-      } else {
-        comprimento = a.bw - 2.5 * a.tfc - 2 * A.folgaf1;
-        y = ytop - a.bw / 2;
-      }
+      // The plate at the lower elevation's height, so both elevations put its holes alike.
+      const double comprimento = A.single_plate == 0 ? l->f : a.bw - 2.5 * a.tfc - 2 * A.folgaf1;
+      const double y = CentroDaChapaDaPonta(ElevacaoEm(x0, y0), a);
       constexpr int kSoContorno = 1;
       DesenhaLigacaoExtremidade(x, y, A.single_plate, a.bfc, a.ab_parafuso, a.af_parafuso, comprimento,
                                 a.raio_parafuso, l->n, l->lado, a.bw, a.tfc, kSoContorno, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -891,7 +891,8 @@ TEST_F(AcTrelica, SupportSectionHolesStandAsInTheElevation) {
   // at 1345 + 35 = 1380 and 1310. The section drew its W and plate on the chord's axis 1500, holes
   // at 1535 and 1465, the lower one 15 above the chord's bottom face while its chain read 1380.
   // Hung ("Afst_tipo" "1", Afst_sup 60): the top hole 60 under the chord's top, 1490 and 1420.
-  // Variant 0 centred on the chord's axis already agreed (1535, 1465): the control.
+  // Variant 0 is centred on the chord's axis (1535, 1465) in the lower views; the upper elevation centred
+  // it on the beam's mid-depth (1380, 1310) and now follows the lower one.
   std::vector<std::string> apoios = {"Ap_lado=SEPARADOS"};
   for (const char* lado : {"Ap_e_", "Ap_d_"}) {
     for (const char* k : {"bw=410", "bfc=180", "tw=8", "tfc=12", "bft=180", "tft=12", "imagem1=0",
@@ -918,13 +919,16 @@ TEST_F(AcTrelica, SupportSectionHolesStandAsInTheElevation) {
     ElevacaoDeTeste t(apoios, c.configuracao);
     CAcVuzarodmento& e = t.e;
     const double xR = e.Arranjo.comprimento_trelica;
-    // The holes drawn since `desde`, of one end (left of the truss's middle or right of it), above
-    // the details hung 3000 below.
-    const auto furos = [&](int desde, bool esquerdo, bool fora) {
+    // The holes drawn since `desde`, of one end (left of the truss's middle or right of it), in the
+    // band of 4000 from `base` (the lower views over the details hung 3000 below, or the upper view).
+    const auto furos = [&](int desde, bool esquerdo, bool fora, double base = 0.0) {
       std::vector<double> ys;
       for (const vxDbCircle* f : teste::ObjetosDesenhados<vxDbCircle>(e, "vxDbCircle", nullptr, desde)) {
         const bool naEsquerda = f->centre.x < xR / 2, alemDaPonta = f->centre.x < 0 || f->centre.x > xR;
-        if (std::abs(f->radius - kRaioDoFuro) > 1e-4 || f->centre.y < 0 || naEsquerda != esquerdo) continue;
+        if (std::abs(f->radius - kRaioDoFuro) > 1e-4 || f->centre.y < base || f->centre.y > base + 4000 ||
+            naEsquerda != esquerdo) {
+          continue;
+        }
         if (alemDaPonta == fora) ys.push_back(f->centre.y);
       }
       std::sort(ys.rbegin(), ys.rend());
@@ -934,6 +938,13 @@ TEST_F(AcTrelica, SupportSectionHolesStandAsInTheElevation) {
     e.DesenhaElevacaoTrelica(0, 1500);
     const int depois = e.Desenho->ObjectCount();
     e.DesenhaSecoesDeApoioTrelica(0, 1500);
+    const int doCorte = e.Desenho->ObjectCount();
+    e.DesenhaApoiosTrelica(0, 5500);
+    for (const bool esquerdo : {true, false}) {
+      const std::vector<double> acima = furos(doCorte, esquerdo, false, 4000);
+      ASSERT_EQ(acima.size(), c.furos.size());
+      for (std::size_t i = 0; i < c.furos.size(); ++i) EXPECT_NEAR(acima[i] - 4000, c.furos[i], 1e-6) << "upper " << i;
+    }
     for (const bool esquerdo : {true, false}) {
       SCOPED_TRACE(esquerdo ? "left" : "right");
       const std::vector<double> elevacao = furos(antes, esquerdo, false), secao = furos(depois, esquerdo, true);
