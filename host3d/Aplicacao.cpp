@@ -25,6 +25,7 @@
 #include "host3d/RoteiroNaTela.h"
 #include "host3d/Ua.h"
 #include "platform/qt/Aplicacao.h"
+#include "platform/qt/Convert.h"
 #include "platform/qt/FormView.h"
 #include "platform/qtdoc/QtDocumentServices.h"
 #include "platform/vcl/ComCtrls.h"
@@ -118,7 +119,7 @@ class Gravador : public QObject {
   // The window's title, the texts its shown controls show and the heading row of each grid, one
   // a line (a grid's headings apart by tabs).
   static std::string Textos(const qtview::FormView& vista, vcl::TForm& formulario) {
-    std::string textos = vista.windowTitle().toStdString() + '\n' + TextosVisiveis(vista);
+    std::string textos = vista.windowTitle().toStdString() + '\n' + qtview::TextosVisiveis(vista);
     for (int i = 0; i < formulario.ComponentCount(); ++i) {
       const auto* grade = dynamic_cast<const vcl::TStringGrid*>(formulario.Components(i));
       if (grade == nullptr) continue;

@@ -74,7 +74,7 @@ bool ExecutarNaTela(qtview::FormView& vista, vcl::TForm& formulario, const std::
   }
   if (verbo == "texts") {
     std::ofstream arquivo(argumento, std::ios::binary);
-    arquivo << TextosVisiveis(vista);
+    arquivo << qtview::TextosVisiveis(vista);
     if (!arquivo) motivo = "cannot write " + argumento;
     return motivo.empty();
   }
@@ -141,20 +141,6 @@ class Acoes : public QObject {
 };
 
 }  // namespace
-
-// The texts the window's shown labels, buttons and inputs show, one per line.
-std::string TextosVisiveis(const QWidget& janela) {
-  std::string textos;
-  for (const QWidget* widget : janela.findChildren<QWidget*>()) {
-    if (!widget->isVisible()) continue;
-    QString texto;
-    if (const auto* botao = qobject_cast<const QAbstractButton*>(widget)) texto = botao->text();
-    else if (const auto* rotulo = qobject_cast<const QLabel*>(widget)) texto = rotulo->text();
-    else if (const auto* linha = qobject_cast<const QLineEdit*>(widget)) texto = linha->text();
-    if (!texto.isEmpty()) textos += texto.toStdString() + "\n";
-  }
-  return textos;
-}
 
 ServicosRoteiroNaTela::ServicosRoteiroNaTela(Roteiro& roteiro) : QtDocumentServices(true), roteiro_(roteiro) {}
 

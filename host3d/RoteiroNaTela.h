@@ -28,8 +28,6 @@ class QWidget;
 
 namespace pelvarn::host3d {
 
-// The texts the window's shown labels, buttons and inputs show, one per line.
-std::string TextosVisiveis(const QWidget& janela);
 
 class ServicosRoteiroNaTela : public qtdoc::QtDocumentServices {
  public:

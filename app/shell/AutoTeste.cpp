@@ -110,20 +110,6 @@ void EscreverArquivo(const std::string& caminho, const std::string& texto) {
   arquivo << texto;
 }
 
-// The captions and texts the window's shown controls show, one per line.
-std::string TextosVisiveis(QWidget& janela) {
-  std::string textos;
-  for (QWidget* widget : janela.findChildren<QWidget*>()) {
-    if (!widget->isVisible()) continue;
-    QString texto;
-    if (auto* botao = qobject_cast<QAbstractButton*>(widget)) texto = botao->text();
-    else if (auto* rotulo = qobject_cast<QLabel*>(widget)) texto = rotulo->text();
-    else if (auto* linha = qobject_cast<QLineEdit*>(widget)) texto = linha->text();
-    if (!texto.isEmpty()) textos += texto.toStdString() + '\n';
-  }
-  return textos;
-}
-
 // What a file dialog lists of its folder, a line a row as its columns show it: the column headings,
 // then each entry's name, size, kind and date.
 std::string ListaDoDialogo(QFileDialog& dialogo) {
@@ -406,7 +392,7 @@ void AutoTeste::RelatorioMostrado(qtview::FormView& vista) {
   QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo] {
     if (!alvo || !alvo->Form()) return;
     if (!GravarJanelaDeDocumento(*alvo, modo_.pastaVerificar + "/relatorio")) Falha("the report shows no document");
-    EscreverArquivo(modo_.pastaVerificar + "/relatorio-comandos.txt", TextosVisiveis(*alvo));
+    EscreverArquivo(modo_.pastaVerificar + "/relatorio-comandos.txt", qtview::TextosVisiveis(*alvo));
     Passo("report written");
     QWidget* preview = WidgetDoControle(*alvo, "SpeedButton3");
     if (preview == nullptr) {
@@ -545,7 +531,7 @@ void AutoTeste::SalvarDesenho(QWidget& janela) {
   }
   DigitarNoDialogoDeArquivo(modo_.pastaDesenho + "/salvo.dxf", "save dialog", [this](QFileDialog& dialogo) {
     dialogo.grab().save(QString::fromStdString(modo_.pastaDesenho + "/salvar.png"), "PNG");
-    EscreverArquivo(modo_.pastaDesenho + "/salvar.txt", TextosVisiveis(dialogo) + ListaDoDialogo(dialogo));
+    EscreverArquivo(modo_.pastaDesenho + "/salvar.txt", qtview::TextosVisiveis(dialogo) + ListaDoDialogo(dialogo));
     const auto* nome = dialogo.findChild<QLineEdit*>("fileNameEdit");
     EscreverArquivo(modo_.pastaDesenho + "/salvar-proposto.txt",
                     dialogo.directory().absolutePath().toStdString() + '\n' +
@@ -706,7 +692,7 @@ void AutoTeste::AbrirDialogoDoDesenho(QWidget& janela, const char* item, const c
 void AutoTeste::DialogoDoDesenhoMostrado(qtview::FormView& vista, const std::string& nome) {
   const std::string base = modo_.pastaDesenho + "/" + nome;
   vista.grab().save(QString::fromStdString(base + ".png"), "PNG");
-  std::string textos = TextosVisiveis(vista);
+  std::string textos = qtview::TextosVisiveis(vista);
   vcl::TForm& formulario = *vista.Form();
   // Each other page a tab shows, in turn: <base>-<page>.png, and its texts after the first page's.
   for (int i = 0; i < formulario.ComponentCount(); ++i) {
@@ -719,7 +705,7 @@ void AutoTeste::DialogoDoDesenhoMostrado(qtview::FormView& vista, const std::str
       paginas->SetActivePage(pagina);
       QApplication::processEvents();
       vista.grab().save(QString::fromStdString(base + "-" + pagina->Name() + ".png"), "PNG");
-      textos += TextosVisiveis(vista);
+      textos += qtview::TextosVisiveis(vista);
     }
     paginas->SetActivePage(ativa);
   }
@@ -952,7 +938,7 @@ void AutoTeste::AbrirDialogosDoFormulario(qtview::FormView& vista) {
 void AutoTeste::DialogoDoFormularioMostrado(QWidget& janela, const std::string& nome) {
   const std::string base = modo_.pastaDialogos + "/" + nome;
   janela.grab().save(QString::fromStdString(base + ".png"), "PNG");
-  EscreverArquivo(base + ".txt", janela.windowTitle().toStdString() + '\n' + TextosVisiveis(janela));
+  EscreverArquivo(base + ".txt", janela.windowTitle().toStdString() + '\n' + qtview::TextosVisiveis(janela));
   Passo(nome + " dialog written");
   // As the title bar's close button does.
   janela.close();

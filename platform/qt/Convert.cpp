@@ -1,7 +1,10 @@
 #include "platform/qt/Convert.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -174,6 +177,19 @@ void WheelLikeMouse(QWidget& widget, QPointF onde, int passos) {
   QWheelEvent roda(onde, global, QPoint(), QPoint(0, passos * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&widget, &roda);
+}
+
+std::string TextosVisiveis(const QWidget& janela) {
+  std::string textos;
+  for (const QWidget* widget : janela.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    QString texto;
+    if (const auto* botao = qobject_cast<const QAbstractButton*>(widget)) texto = botao->text();
+    else if (const auto* rotulo = qobject_cast<const QLabel*>(widget)) texto = rotulo->text();
+    else if (const auto* linha = qobject_cast<const QLineEdit*>(widget)) texto = linha->text();
+    if (!texto.isEmpty()) textos += texto.toStdString() + '\n';
+  }
+  return textos;
 }
 
 }  // namespace pelvarn::qtview

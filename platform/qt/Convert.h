@@ -46,6 +46,9 @@ Qt::CursorShape CursorShape(vcl::TCursor cursor);
 void ClickLikeMouse(QWidget& widget);
 // The same click at the point `onde` of the widget.
 void ClickLikeMouse(QWidget& widget, QPointF onde);
+// The texts the window's shown buttons, labels and inputs show, one per line (what a person reads
+// on it; the self-test modes and the on-screen scripts write them beside their grabs).
+std::string TextosVisiveis(const QWidget& janela);
 // A turn of the mouse wheel by `passos` notches (positive away from the user) with the cursor at
 // the point `onde` of the widget.
 void WheelLikeMouse(QWidget& widget, QPointF onde, int passos);
