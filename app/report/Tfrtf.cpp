@@ -249,8 +249,7 @@ bool Tfrtf::SalvarRelatorio(const std::string& arquivo) {
     vcl::ShowMessage("Não foi possível exibir retatório utilizando o editor padrão do sistema!");
     return false;
   }
-  const std::string bytes = richdoc::WriteRtf(rv->Document(), rv->Styles());
-  if (int falha = 0; !richdoc::SaveRtfBytes(bytes, alvo, &falha)) {
+  if (int falha = 0; !GravarRelatorio(alvo, &falha)) {
     // A full disk: the name taken for the report is given back, and the user told why.
     std::error_code erro;
     fs::remove(alvo, erro);
@@ -258,10 +257,15 @@ bool Tfrtf::SalvarRelatorio(const std::string& arquivo) {
                      std::generic_category().message(falha) + ".");
     return false;
   }
-  // The file holds just these bytes: only bitmap or metafile groups among them give the centring
-  // anything to do, and a file without them need not be read back.
-  if (TemGrupoDeFiguraAntigo(bytes)) CentralizarFiguras(alvo);
   return true;
+}
+
+bool Tfrtf::GravarRelatorio(const fs::path& arquivo, int* falha) {
+  // WriteRtf writes its pictures as \pngblip or \jpegblip groups, centred where they stand on the
+  // middle of their line, and escapes every brace and backslash of a text: its bytes never hold
+  // the bitmap or metafile groups CentralizarFiguras centres, so the file is written once and
+  // never read back.
+  return richdoc::SaveRtfBytes(richdoc::WriteRtf(rv->Document(), rv->Styles()), arquivo, falha);
 }
 
 void Tfrtf::CentralizarFiguras(const fs::path& arquivo) {

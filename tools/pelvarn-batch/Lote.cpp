@@ -422,18 +422,13 @@ Veredicto Verificar(Tfpai& formulario, int modo) {
 
 // Writes what was asked; false after reporting the first output that could not be written.
 // Each output is made whole first and then replaces its file in one step.
-bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, const fs::path& pastaPrivada, std::ostream& erros) {
+bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, std::ostream& erros) {
   if (opcoes.rtf) {
-    // The report window never replaces a file (it takes the next free numbered name): the report
-    // is saved in the run's private folder and replaces the file asked for from there.
-    const fs::path provisorio = pastaPrivada / "relatorio.rtf";
-    // A report that cannot be saved in the private folder says why in its own message.
-    if (!formulario.Relatorio()->SalvarRelatorio(provisorio.string())) {
-      Erro(erros, *opcoes.rtf + ": the report could not be saved");
-      return false;
-    }
-    if (const auto problema = EntregarArquivo(provisorio, *opcoes.rtf)) {
-      Erro(erros, *opcoes.rtf + ": the report could not be saved: " + *problema);
+    // The report window's rule of never replacing a file (it takes the next free numbered name)
+    // is the window's: the report goes straight into a temporary file beside the file asked for,
+    // which then replaces it.
+    if (int falha = 0; !formulario.Relatorio()->GravarRelatorio(*opcoes.rtf, &falha)) {
+      Erro(erros, *opcoes.rtf + ": the report could not be saved: " + NaoGravado(falha));
       return false;
     }
   }
@@ -540,7 +535,7 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
   if (veredicto.codigo == kSaidaInterrompida) {
     if (!saidas.empty()) Erro(erros, "the verification stopped: no output written");
   } else {
-    if (!EscreverSaidas(*formulario, opcoes, ambiente.Pasta(), erros)) return kSaidaErro;
+    if (!EscreverSaidas(*formulario, opcoes, erros)) return kSaidaErro;
     if (detalhamento) {
       if (!detalhamento->Concluido(erros)) return kSaidaErro;
       if (const auto problema = EntregarArquivo(detalhamento->Provisorio(), *opcoes.dxf)) {

@@ -12,9 +12,10 @@
 // with the project in its owner's Hint, so that the form's construction opens it. Then the form's
 // "Verificar" runs (the sign rules of the inputs, then the verification driver), the questions
 // answered from the --answer list in order (Yes once it has run out). The report and the summary
-// are written as asked: --rtf through the report window's RTF saving, --report-text and
-// --summary-text as the plain-text dump of the document, UTF-8. Each output is made whole first
-// and then replaces its file in one step (a FIFO or a device is written in place, never replaced);
+// are written as asked: --rtf as the bytes the report window's RTF saving writes (but straight
+// into the file asked for: the window's numbered names are not taken), --report-text and
+// --summary-text as the plain-text dump of the document, UTF-8. Each output is made whole in a
+// temporary file beside its file and then replaces it in one step (a FIFO or a device is written in place, never replaced);
 // a verification that stopped writes none, so the files of an earlier run stay as they were. An
 // output that is the project, the settings file or another output of the run (the same file, or
 // the same resolved path for one not yet made) is refused before anything is written, exit 3.

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
 #include "app/report/EscritaDocumento.h"
 #include "app/report/ImagemControle.h"
+#include "platform/richdoc/RtfWriter.h"
 #include "platform/richdoc/TextDump.h"
 #include "platform/vcl/Input.h"
 #include "tests/app/report/RelatorioFixture.h"
@@ -399,6 +402,44 @@ TEST_F(ReportTfrtf, SalvarRelatorioGivesUpAfterAHundredNumberedNames) {
   EXPECT_EQ(Ler(Saida() / "c.rtf"), "0");
   // A folder that does not exist takes no file.
   EXPECT_FALSE(frtf->SalvarRelatorio((Saida() / "nao_existe" / "d.rtf").string()));
+}
+
+// The batch's saving: the file asked for itself, replaced whole by the bytes SalvarRelatorio
+// writes, or left as it was when it cannot be written; no numbered name and no scratch file stays.
+TEST_F(ReportTfrtf, GravarRelatorioReplacesTheFileItselfOrLeavesItAsItWas) {
+  frtf->AdicionarLinha("Relatório de teste", 0, 0, false);
+  const std::string esperado = richdoc::WriteRtf(Doc(), frtf->rv->Styles());
+  struct Caso {
+    const char* nome;
+    const char* antes;  // the file's content before, or null for none
+    bool gravado;
+    int falha;
+  };
+  const Caso casos[] = {
+      {"novo.rtf", nullptr, true, 0},
+      {"antigo.rtf", "guardado", true, 0},
+      {"nao_existe/d.rtf", nullptr, false, ENOENT},
+      {"pasta.rtf", nullptr, false, EISDIR},
+  };
+  for (const Caso& c : casos) {
+    fs::remove_all(Saida());
+    fs::create_directories(Saida() / "pasta.rtf");
+    const fs::path arquivo = Saida() / c.nome;
+    if (c.antes) std::ofstream(arquivo) << c.antes;
+    int falha = -1;
+    EXPECT_EQ(frtf->GravarRelatorio(arquivo, &falha), c.gravado) << c.nome;
+    EXPECT_EQ(falha, c.falha) << c.nome;
+    if (c.gravado) EXPECT_EQ(Ler(arquivo), esperado) << c.nome;
+    else if (c.antes) EXPECT_EQ(Ler(arquivo), c.antes) << c.nome;
+    std::vector<std::string> nomes;
+    for (const auto& entrada : fs::directory_iterator(Saida())) nomes.push_back(entrada.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    std::vector<std::string> previstos = {"pasta.rtf"};
+    if (c.gravado || c.antes) previstos.push_back(c.nome);
+    std::sort(previstos.begin(), previstos.end());
+    EXPECT_EQ(nomes, previstos) << c.nome;
+  }
+  EXPECT_TRUE(servicos->Log().empty());
 }
 
 TEST_F(ReportTfrtf, CentralizarFigurasMarksOldPictureGroupsOnly) {
