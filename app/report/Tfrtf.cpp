@@ -265,7 +265,7 @@ bool Tfrtf::GravarRelatorio(const fs::path& arquivo, int* falha) {
   // middle of their line, and escapes every brace and backslash of a text: its bytes never hold
   // the bitmap or metafile groups CentralizarFiguras centres, so the file is written once and
   // never read back.
-  return richdoc::SaveRtfBytes(richdoc::WriteRtf(rv->Document(), rv->Styles()), arquivo, falha);
+  return richdoc::SaveRtf(rv->Document(), rv->Styles(), arquivo, {}, falha);
 }
 
 void Tfrtf::CentralizarFiguras(const fs::path& arquivo) {

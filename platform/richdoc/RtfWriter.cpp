@@ -1,8 +1,16 @@
 #include "platform/richdoc/RtfWriter.h"
 
 #include <algorithm>
-#include <fstream>
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/richdoc/Utf8.h"
 #include "platform/sys/AtomicFile.h"
@@ -13,17 +21,71 @@ namespace pelvarn::richdoc {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kClosing = "}\r\n";  // the document's group ends the file
 constexpr std::size_t kHexPerLine = 128;
+constexpr std::size_t kBytesPerHexLine = kHexPerLine / 2;
 
-std::string Number(long long value) { return std::to_string(value); }
+// Every byte's two lower-case hexadecimal digits, "00" to "ff".
+constexpr std::array<char, 512> kHexPairs = [] {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::array<char, 512> pairs{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    pairs[2 * b] = kDigits[b >> 4];
+    pairs[2 * b + 1] = kDigits[b & 0xF];
+  }
+  return pairs;
+}();
 
-std::string Twips(int pixels) { return Number(static_cast<long long>(pixels) * kTwipsPerPixel); }
+// The bytes as lower-case hexadecimal digits, two a byte, written at `to`; the end of what was written.
+char* WriteHexDigits(const std::uint8_t* from, std::size_t count, char* to) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: each nibble n becomes '0' + n, and 'a' - 10 + n above 9.
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i zero = _mm_set1_epi8('0');
+  const __m128i nine = _mm_set1_epi8(9);
+  const __m128i letters = _mm_set1_epi8('a' - '0' - 10);
+  const auto digits = [&](__m128i n) {
+    return _mm_add_epi8(_mm_add_epi8(n, zero), _mm_and_si128(_mm_cmpgt_epi8(n, nine), letters));
+  };
+  for (; i + 16 <= count; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(bytes, 4), nibble));
+    const __m128i low = digits(_mm_and_si128(bytes, nibble));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(high, low));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), _mm_unpackhi_epi8(high, low));
+    to += 32;
+  }
+#endif
+  for (; i < count; ++i) {
+    const char* pair = &kHexPairs[2 * std::size_t{from[i]}];
+    to[0] = pair[0];
+    to[1] = pair[1];
+    to += 2;
+  }
+  return to;
+}
+
+// Numbers, control words and their values go straight into the text they belong to.
+void AppendNumber(std::string& out, long long value) {
+  char digits[24];
+  const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), value);
+  out.append(digits, end.ptr);
+}
+
+void AppendControl(std::string& out, std::string_view word, long long value) {
+  out += word;
+  AppendNumber(out, value);
+}
+
+void AppendTwips(std::string& out, std::string_view word, int pixels) {
+  AppendControl(out, word, static_cast<long long>(pixels) * kTwipsPerPixel);
+}
 
 void AppendUnicode(std::string& out, char32_t code) {
   // \uN takes a signed 16-bit number; characters beyond the first plane go as a surrogate pair.
   auto unit = [&out](unsigned value) {
-    out += "\\u";
-    out += Number(value >= 0x8000 ? static_cast<long long>(value) - 0x10000 : static_cast<long long>(value));
+    AppendControl(out, "\\u", value >= 0x8000 ? static_cast<long long>(value) - 0x10000 : static_cast<long long>(value));
     out += '?';
   };
   if (code >= 0x10000) {
@@ -35,11 +97,48 @@ void AppendUnicode(std::string& out, char32_t code) {
   }
 }
 
-void AppendHexByte(std::string& out, unsigned char byte) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += kHex[byte >> 4];
-  out += kHex[byte & 0xF];
+// A character that stands for itself in RTF text: printable ASCII but for the three the syntax uses.
+bool IsPlainCharacter(char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; }
+
+void AppendEscaped(std::string& out, std::string_view utf8) {
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    // A run of plain characters goes in at once.
+    std::size_t plain = at;
+    while (plain < utf8.size() && IsPlainCharacter(utf8[plain])) ++plain;
+    out.append(utf8.data() + at, plain - at);
+    at = plain;
+    if (at == utf8.size()) break;
+    const char32_t code = NextCodePoint(utf8, at);
+    switch (code) {
+      case '\\': out += "\\\\"; continue;
+      case '{': out += "\\{"; continue;
+      case '}': out += "\\}"; continue;
+      case '\t': out += "\\tab "; continue;
+      case '\n': out += "\\line "; continue;
+      default: break;
+    }
+    // Other control characters show nothing.
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) continue;
+    // A valid sequence converts to one Windows-1252 byte; what has none (an invalid sequence
+    // among them) goes as its character number.
+    const std::optional<unsigned char> byte =
+        code == kReplacementCharacter ? std::nullopt : text::Windows1252Byte(code);
+    if (byte) {
+      out += "\\'";
+      out.append(&kHexPairs[2 * std::size_t{*byte}], 2);
+    } else {
+      AppendUnicode(out, code);
+    }
+  }
 }
+
+// The text of the file in the order it is written: the header (font and colour tables and the
+// page), then the body; the closing kClosing follows.
+struct RtfText {
+  std::string head;
+  std::string body;
+};
 
 class RtfBuilder {
  public:
@@ -48,36 +147,41 @@ class RtfBuilder {
     FontIndex(styles_.Text(0).fontName);  // font 0 is the document's default font
   }
 
-  std::string Build(const Document& document) {
+  RtfText Build(const Document& document) {
     // The body of a report is mostly picture data: room for all of it at once spares the copies
     // of a growing string (the estimate only sizes the buffer; the bytes do not depend on it).
     body_.reserve(EstimatedBodySize(document));
     for (const Block& block : document.Blocks()) {
       std::visit([this](const auto& b) { Write(b); }, block);
     }
-    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1";
-    out += kLineEnd;
-    out += "{\\fonttbl";
+    std::string head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1";
+    head += kLineEnd;
+    head += "{\\fonttbl";
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
-      out += "{\\f" + Number(static_cast<long long>(i)) + "\\fswiss\\fcharset0 " + FontNameText(fonts_[i]) + ";}";
+      AppendControl(head, "{\\f", static_cast<long long>(i));
+      head += "\\fswiss\\fcharset0 ";
+      AppendFontName(head, fonts_[i]);
+      head += ";}";
     }
-    out += "}";
-    out += kLineEnd;
-    out += "{\\colortbl;";
+    head += "}";
+    head += kLineEnd;
+    head += "{\\colortbl;";
     for (const Color& c : colours_) {
-      out += "\\red" + Number(c.r) + "\\green" + Number(c.g) + "\\blue" + Number(c.b) + ";";
+      AppendControl(head, "\\red", c.r);
+      AppendControl(head, "\\green", c.g);
+      AppendControl(head, "\\blue", c.b);
+      head += ';';
     }
-    out += "}";
-    out += kLineEnd;
-    out += "\\paperw" + Number(page_.paperWidth) + "\\paperh" + Number(page_.paperHeight) + "\\margl" +
-           Number(page_.marginLeft) + "\\margr" + Number(page_.marginRight) + "\\margt" + Number(page_.marginTop) +
-           "\\margb" + Number(page_.marginBottom);
-    out += kLineEnd;
-    out.reserve(out.size() + body_.size() + 1 + kLineEnd.size());
-    out += body_;
-    out += "}";
-    out += kLineEnd;
-    return out;
+    head += "}";
+    head += kLineEnd;
+    AppendControl(head, "\\paperw", page_.paperWidth);
+    AppendControl(head, "\\paperh", page_.paperHeight);
+    AppendControl(head, "\\margl", page_.marginLeft);
+    AppendControl(head, "\\margr", page_.marginRight);
+    AppendControl(head, "\\margt", page_.marginTop);
+    AppendControl(head, "\\margb", page_.marginBottom);
+    head += kLineEnd;
+    return {std::move(head), std::move(body_)};
   }
 
  private:
@@ -90,7 +194,7 @@ class RtfBuilder {
         size += 64 + text->text.size() * 3;
       } else if (const auto& picture = std::get<PictureItem>(item).picture) {
         const std::size_t bytes = Blob(*picture).bytes.size();
-        size += 128 + bytes * 2 + (bytes / (kHexPerLine / 2) + 1) * kLineEnd.size();
+        size += 128 + bytes * 2 + (bytes / kBytesPerHexLine + 1) * kLineEnd.size();
       }
     }
     return size;
@@ -117,12 +221,12 @@ class RtfBuilder {
     return size;
   }
 
-  static std::string FontNameText(const std::string& name) {
+  static void AppendFontName(std::string& out, const std::string& name) {
     std::string clean;
     for (char c : name) {
       if (c != ';') clean += c;  // ';' ends a name in the font table
     }
-    return EscapeRtfText(clean);
+    AppendEscaped(out, clean);
   }
 
   int FontIndex(const std::string& name) {
@@ -140,19 +244,27 @@ class RtfBuilder {
     return static_cast<int>(colours_.size());
   }
 
+  // A border's control words; its colour takes its place in the colour table now.
   std::string Border(int widthPixels, Color colour) {
-    return "\\brdrs\\brdrw" + Twips(widthPixels) + "\\brdrcf" + Number(ColourIndex(colour));
+    std::string border;
+    AppendBorder(border, widthPixels, colour);
+    return border;
+  }
+  void AppendBorder(std::string& out, int widthPixels, Color colour) {
+    out += "\\brdrs";
+    AppendTwips(out, "\\brdrw", widthPixels);
+    AppendControl(out, "\\brdrcf", ColourIndex(colour));
   }
 
-  std::string CharacterFormat(int textStyle) {
+  void AppendCharacterFormat(std::string& out, int textStyle) {
     const TextStyle& style = styles_.Text(textStyle);
-    std::string out = "\\f" + Number(FontIndex(style.fontName)) + "\\fs" + Number(style.size * 2L);
+    AppendControl(out, "\\f", FontIndex(style.fontName));
+    AppendControl(out, "\\fs", style.size * 2L);
     if (style.bold) out += "\\b";
     if (style.italic) out += "\\i";
     if (style.underline) out += "\\ul";
-    out += "\\cf" + Number(ColourIndex(style.color));
-    if (style.background) out += "\\chcbpat" + Number(ColourIndex(*style.background));
-    return out;
+    AppendControl(out, "\\cf", ColourIndex(style.color));
+    if (style.background) AppendControl(out, "\\chcbpat", ColourIndex(*style.background));
   }
 
   static bool HasMiddlePicture(const Paragraph& paragraph) {
@@ -185,21 +297,32 @@ class RtfBuilder {
     }
     int rightIndent = style.rightIndent;
     if (box && box->width > 0) rightIndent = std::max(rightIndent, textWidth_ - style.leftIndent - box->width);
-    out += "\\fi" + Twips(style.firstIndent) + "\\li" + Twips(style.leftIndent) + "\\ri" + Twips(rightIndent);
-    if (style.spaceBefore > 0) out += "\\sb" + Twips(style.spaceBefore);
-    if (style.spaceAfter > 0) out += "\\sa" + Twips(style.spaceAfter);
+    AppendTwips(out, "\\fi", style.firstIndent);
+    AppendTwips(out, "\\li", style.leftIndent);
+    AppendTwips(out, "\\ri", rightIndent);
+    if (style.spaceBefore > 0) AppendTwips(out, "\\sb", style.spaceBefore);
+    if (style.spaceAfter > 0) AppendTwips(out, "\\sa", style.spaceAfter);
     if (box) {
-      if (box->borderWidth > 0) out += "\\box" + Border(box->borderWidth, box->borderColor) + "\\brsp" + Twips(box->padding);
-      if (box->background) out += "\\cbpat" + Number(ColourIndex(*box->background));
+      if (box->borderWidth > 0) {
+        out += "\\box";
+        AppendBorder(out, box->borderWidth, box->borderColor);
+        AppendTwips(out, "\\brsp", box->padding);
+      }
+      if (box->background) AppendControl(out, "\\cbpat", ColourIndex(*box->background));
     } else if (style.borderWidth > 0) {
-      out += "\\box" + Border(style.borderWidth, style.borderColor);
+      out += "\\box";
+      AppendBorder(out, style.borderWidth, style.borderColor);
     }
     if (HasMiddlePicture(paragraph)) out += "\\facenter";
-    out += CharacterFormat(FirstTextStyle(paragraph));
+    AppendCharacterFormat(out, FirstTextStyle(paragraph));
     for (const Item& item : paragraph.items) {
       if (const auto* text = std::get_if<TextItem>(&item)) {
         if (text->text.empty()) continue;
-        out += "{" + CharacterFormat(text->style) + " " + EscapeRtfText(text->text) + "}";
+        out += '{';
+        AppendCharacterFormat(out, text->style);
+        out += ' ';
+        AppendEscaped(out, text->text);
+        out += '}';
       } else if (const auto& picture = std::get<PictureItem>(item).picture) {
         WritePicture(*picture);
       }
@@ -227,31 +350,37 @@ class RtfBuilder {
     if (picture.IsEmpty()) return;
     const PictureBlob blob = Blob(picture);
     std::string& out = body_;
-    out += std::string("{\\pict") + blob.kind + "\\picw" + Number(blob.width) + "\\pich" + Number(blob.height) +
-           "\\picwgoal" + Twips(picture.width) + "\\pichgoal" + Twips(picture.height);
-    out += PictureHex(picture, blob.bytes);
+    out += "{\\pict";
+    out += blob.kind;
+    AppendControl(out, "\\picw", blob.width);
+    AppendControl(out, "\\pich", blob.height);
+    AppendTwips(out, "\\picwgoal", picture.width);
+    AppendTwips(out, "\\pichgoal", picture.height);
+    AppendPictureHex(picture, blob.bytes);
     out += "}";
   }
 
   // The picture's bytes as hexadecimal lines. A report shows the same few pictures (marks,
-  // formulas) hundreds of times, so each picture is encoded once per document.
-  const std::string& PictureHex(const Picture& picture, const std::vector<std::uint8_t>& bytes) {
-    auto [entry, added] = pictureHex_.try_emplace(&picture);
-    if (added) {
-      // Written into place: a line end before every kHexPerLine digits, two digits a byte.
-      static constexpr char kHex[] = "0123456789abcdef";
-      constexpr std::size_t kBytesPerLine = kHexPerLine / 2;
-      std::string& hex = entry->second;
-      const std::size_t lines = (bytes.size() + kBytesPerLine - 1) / kBytesPerLine;
-      hex.resize(lines * kLineEnd.size() + bytes.size() * 2);
-      char* out = hex.data();
-      for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % kBytesPerLine == 0) out = std::copy(kLineEnd.begin(), kLineEnd.end(), out);
-        *out++ = kHex[bytes[i] >> 4];
-        *out++ = kHex[bytes[i] & 0xF];
-      }
+  // formulas) hundreds of times: each picture is encoded once per document, where it first
+  // stands, and copied from there where it stands again.
+  void AppendPictureHex(const Picture& picture, const std::vector<std::uint8_t>& bytes) {
+    std::string& out = body_;
+    const auto [written, added] = pictureHex_.try_emplace(&picture, out.size(), 0);
+    if (!added) {
+      out.append(out, written->second.first, written->second.second);
+      return;
     }
-    return entry->second;
+    // Written into place: a line end before every kHexPerLine digits, two digits a byte.
+    const std::size_t lines = (bytes.size() + kBytesPerHexLine - 1) / kBytesPerHexLine;
+    const std::size_t length = lines * kLineEnd.size() + bytes.size() * 2;
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    char* to = out.data() + start;
+    for (std::size_t line = 0; line < bytes.size(); line += kBytesPerHexLine) {
+      to = std::copy(kLineEnd.begin(), kLineEnd.end(), to);
+      to = WriteHexDigits(bytes.data() + line, std::min(kBytesPerHexLine, bytes.size() - line), to);
+    }
+    written->second.second = length;
   }
 
   void Write(const Paragraph& paragraph) { WriteParagraph(paragraph, false, nullptr, "\\par"); }
@@ -261,43 +390,60 @@ class RtfBuilder {
   }
 
   void Write(const Rule& rule) {
-    body_ += "\\pard\\plain\\brdrb" + Border(rule.width, rule.color) + "\\fs4\\par";
+    body_ += "\\pard\\plain\\brdrb";
+    AppendBorder(body_, rule.width, rule.color);
+    body_ += "\\fs4\\par";
     body_ += kLineEnd;
   }
 
   void Write(const Table& table) {
     const std::vector<int> widths = table.ColumnWidths(textWidth_);
-    const std::string padding = Twips(table.cellPadding);
+    std::string& out = body_;
+    // The frame and the cell borders are the same words all through the table; their colours
+    // take their places in the colour table where they are first written.
+    std::optional<std::string> frame;
+    std::optional<std::string> cellBorder;
     for (int r = 0; r < table.RowCount(); ++r) {
-      std::string& out = body_;
       // Rows stay whole (\trkeep) and with the next row, the last one with the next block when
       // the table is a heading: a table is never split between pages.
       const bool keepn = r + 1 < table.RowCount() || table.keepWithNext;
-      out += "\\trowd\\trkeep\\trgaph" + padding + "\\trleft0";
-      out += "\\trpaddl" + padding + "\\trpaddt" + padding + "\\trpaddb" + padding + "\\trpaddr" + padding +
-             "\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3";
+      AppendTwips(out, "\\trowd\\trkeep\\trgaph", table.cellPadding);
+      out += "\\trleft0";
+      AppendTwips(out, "\\trpaddl", table.cellPadding);
+      AppendTwips(out, "\\trpaddt", table.cellPadding);
+      AppendTwips(out, "\\trpaddb", table.cellPadding);
+      AppendTwips(out, "\\trpaddr", table.cellPadding);
+      out += "\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3";
       if (table.cellSpacing > 0) {
-        const std::string spacing = Twips(table.cellSpacing);
-        out += "\\trspdl" + spacing + "\\trspdt" + spacing + "\\trspdb" + spacing + "\\trspdr" + spacing +
-               "\\trspdfl3\\trspdft3\\trspdfb3\\trspdfr3";
+        AppendTwips(out, "\\trspdl", table.cellSpacing);
+        AppendTwips(out, "\\trspdt", table.cellSpacing);
+        AppendTwips(out, "\\trspdb", table.cellSpacing);
+        AppendTwips(out, "\\trspdr", table.cellSpacing);
+        out += "\\trspdfl3\\trspdft3\\trspdfb3\\trspdfr3";
       }
       if (table.borderWidth > 0) {
-        const std::string frame = Border(table.borderWidth, table.borderColor);
-        out += "\\trbrdrt" + frame + "\\trbrdrl" + frame + "\\trbrdrb" + frame + "\\trbrdrr" + frame;
+        if (!frame) frame = Border(table.borderWidth, table.borderColor);
+        for (std::string_view side : {"\\trbrdrt", "\\trbrdrl", "\\trbrdrb", "\\trbrdrr"}) {
+          out += side;
+          out += *frame;
+        }
       }
       long long right = 0;
       for (int c = 0; c < table.ColumnCount(); ++c) {
         const TableCell& cell = table.Cell(r, c);
         if (cell.covered) continue;
         const CellBorders drawn = table.DrawnBorders(r, c);
-        const std::string border = Border(table.cellBorderWidth, table.cellBorderColor);
-        if (drawn.top) out += "\\clbrdrt" + border;
-        if (drawn.left) out += "\\clbrdrl" + border;
-        if (drawn.bottom) out += "\\clbrdrb" + border;
-        if (drawn.right) out += "\\clbrdrr" + border;
-        if (cell.color) out += "\\clcbpat" + Number(ColourIndex(*cell.color));
+        if (!cellBorder) cellBorder = Border(table.cellBorderWidth, table.cellBorderColor);
+        const std::pair<bool, std::string_view> sides[] = {
+            {drawn.top, "\\clbrdrt"}, {drawn.left, "\\clbrdrl"}, {drawn.bottom, "\\clbrdrb"}, {drawn.right, "\\clbrdrr"}};
+        for (const auto& [drawnSide, word] : sides) {
+          if (!drawnSide) continue;
+          out += word;
+          out += *cellBorder;
+        }
+        if (cell.color) AppendControl(out, "\\clcbpat", ColourIndex(*cell.color));
         for (int k = c; k < c + cell.colSpan && k < table.ColumnCount(); ++k) right += widths[static_cast<std::size_t>(k)];
-        out += "\\cellx" + Number(right * kTwipsPerPixel);
+        AppendControl(out, "\\cellx", right * kTwipsPerPixel);
       }
       out += kLineEnd;
       for (int c = 0; c < table.ColumnCount(); ++c) {
@@ -312,8 +458,8 @@ class RtfBuilder {
                          keepn);
         }
       }
-      body_ += "\\row";
-      body_ += kLineEnd;
+      out += "\\row";
+      out += kLineEnd;
     }
   }
 
@@ -323,7 +469,8 @@ class RtfBuilder {
   std::vector<std::string> fonts_;
   std::vector<Color> colours_;
   std::string body_;
-  std::unordered_map<const Picture*, std::string> pictureHex_;
+  // Where each picture's hexadecimal lines stand in body_: their start and their length.
+  std::unordered_map<const Picture*, std::pair<std::size_t, std::size_t>> pictureHex_;
 };
 
 }  // namespace
@@ -335,44 +482,27 @@ int RtfPage::TextWidthPixels() const {
 std::string EscapeRtfText(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t at = 0;
-  while (at < utf8.size()) {
-    const std::size_t start = at;
-    const char32_t code = NextCodePoint(utf8, at);
-    switch (code) {
-      case '\\': out += "\\\\"; continue;
-      case '{': out += "\\{"; continue;
-      case '}': out += "\\}"; continue;
-      case '\t': out += "\\tab "; continue;
-      case '\n': out += "\\line "; continue;
-      default: break;
-    }
-    // Other control characters show nothing.
-    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) continue;
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-      continue;
-    }
-    // A valid sequence converts to one Windows-1252 byte, or to '?' when there is none.
-    const std::string byte = code == kReplacementCharacter ? std::string("?")
-                                                           : text::Windows1252FromUtf8(utf8.substr(start, at - start));
-    if (byte.size() == 1 && byte[0] != '?') {
-      out += "\\'";
-      AppendHexByte(out, static_cast<unsigned char>(byte[0]));
-    } else {
-      AppendUnicode(out, code);
-    }
-  }
+  AppendEscaped(out, utf8);
   return out;
 }
 
 std::string WriteRtf(const Document& document, const StyleSheet& styles, const RtfPage& page) {
-  return RtfBuilder(styles, page).Build(document);
+  RtfText text = RtfBuilder(styles, page).Build(document);
+  std::string& out = text.head;
+  out.reserve(out.size() + text.body.size() + kClosing.size());
+  out += text.body;
+  out += kClosing;
+  return std::move(out);
 }
 
 bool SaveRtf(const Document& document, const StyleSheet& styles, const std::filesystem::path& path,
-             const RtfPage& page) {
-  return SaveRtfBytes(WriteRtf(document, styles, page), path);
+             const RtfPage& page, int* error) {
+  // WriteRtf's bytes, written piece by piece: the header and the body are never joined in memory.
+  const RtfText text = RtfBuilder(styles, page).Build(document);
+  sys::AtomicFileWriter file(path);
+  const bool written = file.Write(text.head) && file.Write(text.body) && file.Write(kClosing) && file.Commit();
+  if (error != nullptr) *error = file.error();
+  return written;
 }
 
 bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path, int* error) {

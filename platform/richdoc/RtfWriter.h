@@ -43,9 +43,10 @@ inline constexpr int kTwipsPerPixel = 15;
 std::string WriteRtf(const Document& document, const StyleSheet& styles, const RtfPage& page = {});
 
 // Writes WriteRtf's bytes to the file, replacing it only once they are all written (a link is
-// written through); false, and the old file kept, when they cannot be written whole.
+// written through); false, and the old file kept, when they cannot be written whole, with errno
+// of the failing call in *error.
 bool SaveRtf(const Document& document, const StyleSheet& styles, const std::filesystem::path& path,
-             const RtfPage& page = {});
+             const RtfPage& page = {}, int* error = nullptr);
 // Writes bytes made by WriteRtf to the file as SaveRtf does; false when they cannot be written whole,
 // with errno of the failing call in *error.
 bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path, int* error = nullptr);

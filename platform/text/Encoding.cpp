@@ -20,16 +20,15 @@ char32_t CharOfByte(unsigned char byte) {
   return byte;
 }
 
-// The Windows-1252 byte of a character, or '?' when it has none.
-unsigned char ByteOfChar(char32_t c) {
+}  // namespace
+
+std::optional<unsigned char> Windows1252Byte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
   for (std::size_t i = 0; i < kHighBlock.size(); ++i) {
     if (kHighBlock[i] == c) return static_cast<unsigned char>(0x80 + i);
   }
-  return '?';
+  return std::nullopt;
 }
-
-}  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -129,7 +128,7 @@ std::string Windows1252FromUtf8(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const std::optional<char32_t> c = NextUtf8(utf8, pos);
-    out += static_cast<char>(c ? ByteOfChar(*c) : '?');
+    out += static_cast<char>(c ? Windows1252Byte(*c).value_or('?') : '?');
   }
   return out;
 }

@@ -23,6 +23,9 @@ std::string Utf8FromWindows1252(std::string_view windows1252);
 // each byte of the input that is not part of a valid UTF-8 sequence.
 std::string Windows1252FromUtf8(std::string_view utf8);
 
+// The Windows-1252 byte of one character, or nothing when Windows-1252 has no form for it.
+std::optional<unsigned char> Windows1252Byte(char32_t c);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above
 // U+10FFFF). Pure ASCII is valid UTF-8.
 bool IsValidUtf8(std::string_view bytes);

@@ -429,8 +429,11 @@ TEST_F(ReportTfrtf, GravarRelatorioReplacesTheFileItselfOrLeavesItAsItWas) {
     int falha = -1;
     EXPECT_EQ(frtf->GravarRelatorio(arquivo, &falha), c.gravado) << c.nome;
     EXPECT_EQ(falha, c.falha) << c.nome;
-    if (c.gravado) EXPECT_EQ(Ler(arquivo), esperado) << c.nome;
-    else if (c.antes) EXPECT_EQ(Ler(arquivo), c.antes) << c.nome;
+    if (c.gravado) {
+      EXPECT_EQ(Ler(arquivo), esperado) << c.nome;
+    } else if (c.antes) {
+      EXPECT_EQ(Ler(arquivo), c.antes) << c.nome;
+    }
     std::vector<std::string> nomes;
     for (const auto& entrada : fs::directory_iterator(Saida())) nomes.push_back(entrada.path().filename().string());
     std::sort(nomes.begin(), nomes.end());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 #include "tests/platform/richdoc/TestSupport.h"
@@ -187,6 +188,35 @@ TEST(RichdocRtf, PicturesArePngOfTheirSizeCentredOnTheLineWhenAskedFor) {
   }
 }
 
+// A picture's bytes are written as lines of 128 lower-case hexadecimal digits, each after a line
+// end, whatever their number (the encoding takes whole blocks of bytes and then the rest), and a
+// picture that stands again is written again in full.
+TEST(RichdocRtf, PictureBytesAreHexadecimalLinesOfEveryLength) {
+  const std::size_t lengths[] = {1, 15, 16, 17, 63, 64, 65, 128, 300, 513};
+  for (const std::size_t length : lengths) {
+    auto picture = std::make_shared<Picture>(*TestPicture(2, 2, "p.bmp"));
+    picture->printPng.clear();
+    for (std::size_t i = 0; i < length; ++i) picture->printPng.push_back(static_cast<std::uint8_t>(i * 37 + i / 256));
+    picture->printWidth = 4;
+    picture->printHeight = 4;
+    std::string expected;
+    for (std::size_t i = 0; i < length; ++i) {
+      if (i % 64 == 0) expected += "\r\n";
+      char digits[3];
+      std::snprintf(digits, sizeof digits, "%02x", picture->printPng[i]);
+      expected += digits;
+    }
+    Document document;
+    ASSERT_TRUE(document.AddPicture(picture, 0, VerticalAlign::Baseline));
+    ASSERT_TRUE(document.AddPicture(picture, 0, VerticalAlign::Baseline));
+    const std::string rtf = WriteRtf(document, ReportStyles());
+    const std::string group = "\\picwgoal30\\pichgoal30" + expected + "}";
+    const std::size_t first = rtf.find(group);
+    ASSERT_NE(first, std::string::npos) << length;
+    EXPECT_NE(rtf.find(group, first + group.size()), std::string::npos) << length;
+  }
+}
+
 TEST(RichdocRtf, APictureFileThatIsMissingWritesNothing) {
   const auto folder = OutputFolder("rtf-missing-picture");
   Document document;
@@ -354,8 +384,12 @@ TEST(RichdocRtf, SameDocumentSameBytesAndSavedAsWritten) {
   test::WriteFile(path, std::string(100000, 'x'));  // a longer old file is replaced whole
   ASSERT_TRUE(SaveRtf(build(), ReportStyles(), path));
   EXPECT_EQ(test::ReadFile(path), first);
-  EXPECT_FALSE(SaveRtf(build(), ReportStyles(), folder / "no-folder" / "a.rtf"));
-  EXPECT_FALSE(SaveRtf(build(), ReportStyles(), folder));
+  int error = 0;
+  EXPECT_FALSE(SaveRtf(build(), ReportStyles(), folder / "no-folder" / "a.rtf", {}, &error));
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_FALSE(SaveRtf(build(), ReportStyles(), folder, {}, &error));
+  EXPECT_EQ(error, EISDIR);
+  EXPECT_EQ(test::ReadFile(path), first);
 }
 
 }  // namespace
