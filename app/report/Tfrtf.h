@@ -107,7 +107,7 @@ class Tfrtf : public vcl::TForm {
   // is never replaced. False when no name is free (with a message) or the file cannot be written.
   bool SalvarRelatorio(const std::string& arquivo);
   // Writes the report as RTF into `arquivo` itself (no other name is taken), replacing it in one
-  // step as richdoc::SaveRtfBytes does; false, with errno in *falha, when it cannot be written
+  // step as richdoc::SaveRtf does; false, with errno in *falha, when it cannot be written
   // whole: the file is then as it was.
   bool GravarRelatorio(const std::filesystem::path& arquivo, int* falha = nullptr);
   // Centres the pictures of a saved RTF file written with bitmap or metafile pictures.

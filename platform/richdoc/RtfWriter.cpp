@@ -505,9 +505,4 @@ bool SaveRtf(const Document& document, const StyleSheet& styles, const std::file
   return written;
 }
 
-bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path, int* error) {
-  // Replaced only when the new report is complete: a full disk keeps the old one.
-  return sys::WriteFileAtomically(path, bytes, error);
-}
-
 }  // namespace pelvarn::richdoc

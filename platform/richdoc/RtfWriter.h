@@ -47,9 +47,6 @@ std::string WriteRtf(const Document& document, const StyleSheet& styles, const R
 // of the failing call in *error.
 bool SaveRtf(const Document& document, const StyleSheet& styles, const std::filesystem::path& path,
              const RtfPage& page = {}, int* error = nullptr);
-// Writes bytes made by WriteRtf to the file as SaveRtf does; false when they cannot be written whole,
-// with errno of the failing call in *error.
-bool SaveRtfBytes(std::string_view bytes, const std::filesystem::path& path, int* error = nullptr);
 
 // A UTF-8 text as RTF text, escaped as above.
 std::string EscapeRtfText(std::string_view utf8);
