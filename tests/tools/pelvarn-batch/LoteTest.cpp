@@ -18,12 +18,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/report/Tfrtf.h"
@@ -426,6 +428,28 @@ TEST_F(BatchLote, SaidasExistentesSaoSubstituidas) {
   EXPECT_TRUE(Ler(pasta / "relatorio.rtf").starts_with("{\\rtf1"));
   EXPECT_EQ(Linhas(Ler(pasta / "resumo.txt")).back(), kAprovado);
   EXPECT_FALSE(fs::exists(pasta / "relatorio1.rtf"));
+}
+
+// A report that cannot be written whole (a device that is full) ends the run with the system's
+// reason, and nothing of it is left in the folder the name stands in.
+TEST_F(BatchLote, RelatorioQueNaoCabeTerminaComOMotivo) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  fs::create_symlink("/dev/full", pasta / "cheio.rtf");
+  const auto nomesNaPasta = [&] {
+    std::vector<std::string> nomes;
+    for (const auto& entrada : fs::directory_iterator(pasta)) nomes.push_back(entrada.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+  };
+  const std::vector<std::string> antes = nomesNaPasta();
+  const Execucao e = Executar({Fixture("teste_aprovado.kxn"), "--rtf", Saida("cheio.rtf")});
+  EXPECT_EQ(e.codigo, kSaidaErro) << e.erros;
+  EXPECT_EQ(e.saida, "");
+  EXPECT_EQ(e.LinhasErro().back(), "pelvarn-batch: " + Saida("cheio.rtf") +
+                                       ": the report could not be saved: cannot be written: " +
+                                       std::generic_category().message(ENOSPC));
+  EXPECT_EQ(nomesNaPasta(), antes);
+  EXPECT_TRUE(fs::is_symlink(pasta / "cheio.rtf"));
 }
 
 // A report given through a symbolic link replaces the file the link names and the link stays;
