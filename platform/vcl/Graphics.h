@@ -82,6 +82,10 @@ class TPicture {
  public:
   // Reads a BMP or PNG file. Throws EFOpenError when the file cannot be opened and
   // EInvalidGraphic when it is no picture of these kinds; the picture is unchanged then.
+  // Only the file's header is read: its colours are read when first asked for (Pixel), from the
+  // file as it was loaded (a file changed or removed since then gives no colours, as the view
+  // then no longer shows it). A file the picture holds already, unchanged on disk (same file,
+  // size and times), is not read again; OnChange fires all the same.
   void LoadFromFile(const std::filesystem::path& path);
   void Clear();
   bool Empty() const { return width_ <= 0 || height_ <= 0; }
@@ -95,12 +99,30 @@ class TPicture {
 
   std::function<void()> OnChange;
 
+  // Which file on disk, in which state: a file rewritten or replaced has another stamp.
+  struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    // Both times were already in the past when the stamp was taken, so that any later change of
+    // the file gives a later time, even where the file system keeps times to a few milliseconds.
+    bool settled = false;
+    // The same file in the same state (whether settled or not).
+    friend bool operator==(const FileStamp& a, const FileStamp& b) {
+      return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs &&
+             a.changedNs == b.changedNs;
+    }
+  };
+
  private:
   std::filesystem::path fileName_;
+  FileStamp stamp_;
   int width_ = 0;
   int height_ = 0;
-  // A BMP file's bytes until its colours are first asked for; shared by assigned copies.
-  mutable std::shared_ptr<const std::vector<unsigned char>> bytes_;
+  bool bmp_ = false;
+  mutable bool decoded_ = false;        // BMP only: the colours were read
   mutable std::vector<TColor> pixels_;  // BMP only, rows from the top, once decoded
 };
 
