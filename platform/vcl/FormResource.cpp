@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <type_traits>
+#include <unordered_map>
 
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
@@ -984,6 +985,19 @@ const std::vector<PropertyDef>& Properties() {
   return defs;
 }
 
+// The definitions of each property name, in the order of Properties() (the first that accepts a
+// component applies): a line finds its property without a pass over the whole table.
+const std::vector<const PropertyDef*>& PropertiesNamed(std::string_view name) {
+  static const std::unordered_map<std::string_view, std::vector<const PropertyDef*>> index = [] {
+    std::unordered_map<std::string_view, std::vector<const PropertyDef*>> byName;
+    for (const PropertyDef& def : Properties()) byName[def.name].push_back(&def);
+    return byName;
+  }();
+  static const std::vector<const PropertyDef*> none;
+  const auto found = index.find(name);
+  return found == index.end() ? none : found->second;
+}
+
 }  // namespace
 
 TComponent* TFormResourceLoader::Resolve(const std::string& name) const {
@@ -1016,8 +1030,9 @@ void TFormResourceLoader::ApplyParent(const PropertyLine& p, TComponent& compone
 }
 
 void TFormResourceLoader::ApplyProperty(const PropertyLine& p, TComponent& component) {
-  for (const PropertyDef& def : Properties()) {
-    if (p.key != def.name || !def.accepts(component)) continue;
+  for (const PropertyDef* found : PropertiesNamed(p.key)) {
+    const PropertyDef& def = *found;
+    if (!def.accepts(component)) continue;
     if (p.append && !def.appendable) Fail(p.line, p.key + " takes '=', not '+='");
     try {
       def.apply(*this, component, p);

@@ -54,6 +54,43 @@ TEST(VclComponent, OwnerKeepsComponentsInCreationOrderAndFindsThemByName) {
   EXPECT_EQ(Names(form), (std::vector<std::string>{"Timer1", "Edit1"}));
 }
 
+// The owner finds a component by the name it has now: after a rename, a move to another owner,
+// a removal and a destruction, under any case, and never by a name that is no identifier.
+TEST(VclComponent, OwnerFindsComponentsByTheirPresentName) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  TForm other(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetName("Edit1");
+  auto* label = new TLabel(&form);
+  label->SetName("Rotulo");
+  auto* timer = new TTimer(&form);
+  timer->SetName("Timer1");
+  edit->SetName("EditNovo");
+  other.InsertComponent(label);
+  form.RemoveComponent(timer);
+  auto* unnamed = new TEdit(&form);
+  struct Case {
+    const TComponent& owner;
+    const char* name;
+    const TComponent* found;
+  };
+  const Case cases[] = {
+      {form, "Edit1", nullptr},      {form, "editnovo", edit},     {form, "EDITNOVO", edit},
+      {form, "Rotulo", nullptr},     {other, "ROTULO", label},     {form, "Timer1", nullptr},
+      {form, "", nullptr},           {form, "Edit\xC3\xA7", nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.owner.FindComponent(c.name), c.found) << c.name;
+  unnamed->SetName("Edit1");
+  EXPECT_EQ(form.FindComponent("EDIT1"), unnamed) << "the old name of a renamed component is free";
+  EXPECT_THROW(unnamed->SetName("editNOVO"), EComponentError);
+  delete edit;
+  EXPECT_EQ(form.FindComponent("EditNovo"), nullptr);
+  timer->SetName("EditNovo");
+  form.InsertComponent(timer);
+  EXPECT_EQ(form.FindComponent("editnovo"), timer);
+}
+
 TEST(VclComponent, DestroyingOwnerOrContainerDestroysWhatItHolds) {
   ScriptedServices services;
   destroyedEdits = 0;
