@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 
@@ -12,6 +14,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/FileStamp.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/Menus.h"
@@ -362,6 +365,26 @@ Resource Parse(const std::filesystem::path& path) {
   }
   if (!headerSeen) throw EFormResourceError(file, 0, "the resource has no 'form <FormClass>' line");
   return r;
+}
+
+// The parsed resource of a file, kept while the file stays as it was: the base resource every
+// connection form inherits, and the forms made anew at every project opened, are parsed once.
+// A resource with an error is parsed (and fails) every time.
+std::shared_ptr<const Resource> ParsedResource(const std::filesystem::path& path) {
+  static std::mutex guard;
+  static std::map<std::string, std::pair<FileStamp, std::shared_ptr<const Resource>>> kept;
+  const std::optional<FileStamp> stamp = StampOfFile(path);
+  const bool keep = stamp && stamp->settled;
+  const std::string key = path.string();
+  if (keep) {
+    std::lock_guard lock(guard);
+    if (const auto it = kept.find(key); it != kept.end() && it->second.first == *stamp) return it->second.second;
+  }
+  auto parsed = std::make_shared<const Resource>(Parse(path));
+  std::lock_guard lock(guard);
+  if (keep) kept[key] = {*stamp, parsed};
+  else kept.erase(key);
+  return parsed;
 }
 
 }  // namespace
@@ -1076,7 +1099,8 @@ void TFormResourceLoader::ApplyBlock(const Block& block, TComponent& component) 
 }
 
 void TFormResourceLoader::Apply(const std::filesystem::path& path, const std::string& expectedClass) {
-  Resource r = Parse(path);
+  const std::shared_ptr<const Resource> parsed = ParsedResource(path);
+  const Resource& r = *parsed;
   if (!expectedClass.empty() && !SameText(r.formClass, expectedClass))
     throw EFormResourceError(r.file, r.headerLine,
                              "the resource describes form " + r.formClass + ", not " + expectedClass);

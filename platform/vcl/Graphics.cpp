@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -200,24 +199,6 @@ std::optional<std::size_t> ReadFront(int fd, unsigned char* into, std::size_t co
   return done;
 }
 
-constexpr std::chrono::seconds kSettled{2};
-
-std::int64_t Nanoseconds(const struct timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
-
-TPicture::FileStamp StampOf(const struct stat& st) {
-  TPicture::FileStamp s;
-  s.device = st.st_dev;
-  s.inode = st.st_ino;
-  s.size = st.st_size;
-  s.modifiedNs = Nanoseconds(st.st_mtim);
-  s.changedNs = Nanoseconds(st.st_ctim);
-  const std::int64_t settledNs =
-      std::chrono::duration_cast<std::chrono::nanoseconds>((std::chrono::system_clock::now() - kSettled).time_since_epoch())
-          .count();
-  s.settled = s.modifiedNs < settledNs && s.changedNs < settledNs;
-  return s;
-}
-
 // The header of a picture file: as much of it as its kind needs to say its size.
 constexpr std::size_t kHeaderBytes = 4096;
 
@@ -292,15 +273,14 @@ void TPen::SetMode(TPenMode mode) {
 // ---------------------------------------------------------------------------------------------
 void TPicture::LoadFromFile(const std::filesystem::path& path) {
   const auto cannotOpen = [&path] { return EFOpenError("Cannot open file \"" + path.string() + "\""); };
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && stamp_.settled && path == fileName_ &&
-      StampOf(st) == stamp_) {
+  if (stamp_.settled && path == fileName_ && StampOfFile(path) == stamp_) {
     if (OnChange) OnChange();  // the same picture, shown anew
     return;
   }
   OpenFile file(path);
+  struct stat st {};
   if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw cannotOpen();
-  const FileStamp stamp = StampOf(st);
+  const FileStamp stamp = StampOfStatus(st);
   unsigned char head[kHeaderBytes];
   const std::optional<std::size_t> headSize = ReadFront(file.get(), head, sizeof head);
   if (!headSize) throw cannotOpen();
@@ -346,7 +326,7 @@ std::optional<TColor> TPicture::Pixel(int x, int y) const {
     decoded_ = true;
     OpenFile file(fileName_);
     struct stat st {};
-    if (file.get() >= 0 && ::fstat(file.get(), &st) == 0 && StampOf(st) == stamp_) {
+    if (file.get() >= 0 && ::fstat(file.get(), &st) == 0 && StampOfStatus(st) == stamp_) {
       const std::size_t size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
       auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
       if (const std::optional<std::size_t> read = ReadFront(file.get(), bytes.get(), size)) {

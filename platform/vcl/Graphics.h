@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/FileStamp.h"
 #include "platform/vcl/Types.h"
 
 namespace pelvarn::vcl {
@@ -98,23 +99,6 @@ class TPicture {
   void Assign(const TPicture& other);
 
   std::function<void()> OnChange;
-
-  // Which file on disk, in which state: a file rewritten or replaced has another stamp.
-  struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = -1;
-    std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;
-    // Both times were already in the past when the stamp was taken, so that any later change of
-    // the file gives a later time, even where the file system keeps times to a few milliseconds.
-    bool settled = false;
-    // The same file in the same state (whether settled or not).
-    friend bool operator==(const FileStamp& a, const FileStamp& b) {
-      return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs &&
-             a.changedNs == b.changedNs;
-    }
-  };
 
  private:
   std::filesystem::path fileName_;
