@@ -282,7 +282,8 @@ void Tfpai::InicializarForm() {
 
   {
     const ini::TIniFile configuracoes(ArquivoConfiguracoes());
-    const std::vector<std::string> semSentido = LerConfiguracoes(zuz_, configuracoes, Name(), sys::ProgramDir());
+    std::vector<std::string> semSentido;
+    configuracoes.ReadBatch([&] { semSentido = LerConfiguracoes(zuz_, configuracoes, Name(), sys::ProgramDir()); });
     if (!semSentido.empty()) {
       std::string chaves;
       for (const std::string& chave : semSentido) chaves += (chaves.empty() ? "" : ", ") + chave;
@@ -291,7 +292,7 @@ void Tfpai::InicializarForm() {
   }
   {
     ini::TIniFile estado(modoProjeto_ ? std::filesystem::path(arquivoAtual_) : CaminhoUltimosValores());
-    LerEstado(estado);
+    estado.ReadBatch([&] { LerEstado(estado); });
   }
 
   if (modoProjeto_ && frtf_ != nullptr) {

@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include <atomic>
 #include <functional>
 
 #include <fcntl.h>
@@ -276,6 +277,10 @@ class FileDescriptor {
 
 // The file a write replaces: a symbolic link is followed, so the link stays a link.
 
+// How many times this program replaced an INI file: a read batch looks at its file again when
+// this changed.
+std::atomic<std::uint64_t> replacements{0};
+
 }  // namespace
 
 IniFileError::IniFileError(std::filesystem::path path, std::string reason)
@@ -289,6 +294,8 @@ struct TIniFile::State {
   Stamp stamp;
   std::optional<std::string> readError;  // set when the file exists but could not be read
   bool batching = false;  // inside WriteBatch: changes are held in `lines`
+  int readBatches = 0;    // inside ReadBatch: reads take the file as last looked at
+  std::uint64_t replacementsSeen = 0;  // `replacements` when the file was last looked at
   bool held = false;      // `lines` holds changes that are not on disk yet
   Index index;            // of `lines`, built when first asked for after they changed
   std::vector<std::string> lossyKeys;  // KeysWithLostCharacters
@@ -395,6 +402,7 @@ struct TIniFile::State {
   void WriteAtomically(std::string_view bytes) {
     sys::AtomicFileWriter file(path);
     if (!file.Write(bytes) || !file.Commit()) Fail(file.error());
+    ++replacements;
     stamp = StampOfPath(path);
   }
 
@@ -405,9 +413,18 @@ struct TIniFile::State {
     return lines;
   }
 
+  // Looks at the file on disk again unless a read batch holds it as it was and no write of this
+  // program may have changed it since.
+  void RefreshForReading() {
+    const std::uint64_t now = replacements.load();
+    if (readBatches > 0 && now == replacementsSeen) return;
+    replacementsSeen = now;
+    Refresh();
+  }
+
   // The lines as they are on disk (or held by a batch) with their index.
   const Index& Indexed() {
-    Refresh();
+    RefreshForReading();
     if (!index.Valid()) index.Build(lines);
     return index;
   }
@@ -623,6 +640,22 @@ void TIniFile::WriteBatch(const std::function<void()>& writes) {
     state_->Load();
     throw;
   }
+}
+
+void TIniFile::ReadBatch(const std::function<void()>& reads) const {
+  State& state = *state_;
+  if (state.readBatches == 0) {
+    state.replacementsSeen = replacements.load();
+    state.Refresh();
+  }
+  ++state.readBatches;
+  try {
+    reads();
+  } catch (...) {
+    --state.readBatches;
+    throw;
+  }
+  --state.readBatches;
 }
 
 const std::vector<std::string>& TIniFile::KeysWithLostCharacters() const { return state_->lossyKeys; }

@@ -125,6 +125,13 @@ class TIniFile {
   // the final write fails, IniFileError is thrown and the file is as it was before the batch.
   void WriteBatch(const std::function<void()>& writes);
 
+  // Runs `reads` (any Read*, SectionExists, ValueExists and ReadSection* calls on this object)
+  // against the file as it is on disk when the batch begins: the file is looked at once, not
+  // before every read (a form's state of a few hundred keys read a stat storm). A write of this
+  // program to the file meanwhile, through any TIniFile, is seen by the reads after it. A batch
+  // inside a batch joins it.
+  void ReadBatch(const std::function<void()>& reads) const;
+
   // The keys (spelt as first given) of the values written through this object that held a
   // character with no Windows-1252 form, which the file holds as '?': each name once, in the order
   // first written; then those of the other lines a write of this object carried to the file with

@@ -34,6 +34,14 @@ char32_t FoldCase(char32_t c) {
   return c;
 }
 
+// A component name with its ASCII letters in lower case: the key of its owner's index.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return folded;
+}
+
 bool IsIdentifier(std::string_view name) {
   if (name.empty()) return false;
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
@@ -390,6 +398,7 @@ void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     TComponent* c = components_.back();
     components_.pop_back();
+    if (!c->name_.empty()) byName_.erase(FoldedName(c->name_));
     c->owner_ = nullptr;
     TObject::Free(c);
   }
@@ -404,7 +413,9 @@ void TComponent::SetName(const std::string& name) {
     if (other && other != this)
       throw EComponentError("A component named " + name + " already exists");
   }
+  if (owner_ && !name_.empty()) owner_->byName_.erase(FoldedName(name_));
   name_ = name;
+  if (owner_ && !name_.empty()) owner_->byName_[FoldedName(name_)] = this;
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -421,10 +432,10 @@ int TComponent::ComponentIndex() const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (TComponent* c : components_)
-    if (SameText(c->name_, name)) return c;
-  return nullptr;
+  if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return nullptr;  // a name that is not all ASCII matches no identifier
+  const auto found = byName_.find(FoldedName(name));
+  return found == byName_.end() ? nullptr : found->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -433,6 +444,7 @@ void TComponent::InsertComponent(TComponent* component) {
     throw EComponentError("A component named " + component->name_ + " already exists");
   if (component->owner_) component->owner_->RemoveComponent(component);
   components_.push_back(component);
+  if (!component->name_.empty()) byName_[FoldedName(component->name_)] = component;
   component->owner_ = this;
 }
 
@@ -440,6 +452,7 @@ void TComponent::RemoveComponent(TComponent* component) {
   auto it = std::find(components_.begin(), components_.end(), component);
   if (it == components_.end()) return;
   components_.erase(it);
+  if (!component->name_.empty()) byName_.erase(FoldedName(component->name_));
   component->owner_ = nullptr;
   if (!destroying_) Notification(component, opRemove);
 }

@@ -223,6 +223,10 @@ class TComponent : public TPersistent {
   int tag_ = 0;
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
+  // The named owned components by their names with ASCII letters folded (names are identifiers,
+  // and no other character folds to an ASCII one): a form's look-ups of its hundreds of
+  // components by name cost no scan of them.
+  std::unordered_map<std::string, TComponent*> byName_;
   std::vector<TComponent*> freeNotifies_;
   bool loading_ = false;
   bool destroying_ = false;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <type_traits>
+#include <unordered_map>
 
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
@@ -11,6 +14,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/FileStamp.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/Menus.h"
@@ -361,6 +365,26 @@ Resource Parse(const std::filesystem::path& path) {
   }
   if (!headerSeen) throw EFormResourceError(file, 0, "the resource has no 'form <FormClass>' line");
   return r;
+}
+
+// The parsed resource of a file, kept while the file stays as it was: the base resource every
+// connection form inherits, and the forms made anew at every project opened, are parsed once.
+// A resource with an error is parsed (and fails) every time.
+std::shared_ptr<const Resource> ParsedResource(const std::filesystem::path& path) {
+  static std::mutex guard;
+  static std::map<std::string, std::pair<FileStamp, std::shared_ptr<const Resource>>> kept;
+  const std::optional<FileStamp> stamp = StampOfFile(path);
+  const bool keep = stamp && stamp->settled;
+  const std::string key = path.string();
+  if (keep) {
+    std::lock_guard lock(guard);
+    if (const auto it = kept.find(key); it != kept.end() && it->second.first == *stamp) return it->second.second;
+  }
+  auto parsed = std::make_shared<const Resource>(Parse(path));
+  std::lock_guard lock(guard);
+  if (keep) kept[key] = {*stamp, parsed};
+  else kept.erase(key);
+  return parsed;
 }
 
 }  // namespace
@@ -984,6 +1008,19 @@ const std::vector<PropertyDef>& Properties() {
   return defs;
 }
 
+// The definitions of each property name, in the order of Properties() (the first that accepts a
+// component applies): a line finds its property without a pass over the whole table.
+const std::vector<const PropertyDef*>& PropertiesNamed(std::string_view name) {
+  static const std::unordered_map<std::string_view, std::vector<const PropertyDef*>> index = [] {
+    std::unordered_map<std::string_view, std::vector<const PropertyDef*>> byName;
+    for (const PropertyDef& def : Properties()) byName[def.name].push_back(&def);
+    return byName;
+  }();
+  static const std::vector<const PropertyDef*> none;
+  const auto found = index.find(name);
+  return found == index.end() ? none : found->second;
+}
+
 }  // namespace
 
 TComponent* TFormResourceLoader::Resolve(const std::string& name) const {
@@ -1016,8 +1053,9 @@ void TFormResourceLoader::ApplyParent(const PropertyLine& p, TComponent& compone
 }
 
 void TFormResourceLoader::ApplyProperty(const PropertyLine& p, TComponent& component) {
-  for (const PropertyDef& def : Properties()) {
-    if (p.key != def.name || !def.accepts(component)) continue;
+  for (const PropertyDef* found : PropertiesNamed(p.key)) {
+    const PropertyDef& def = *found;
+    if (!def.accepts(component)) continue;
     if (p.append && !def.appendable) Fail(p.line, p.key + " takes '=', not '+='");
     try {
       def.apply(*this, component, p);
@@ -1061,7 +1099,8 @@ void TFormResourceLoader::ApplyBlock(const Block& block, TComponent& component) 
 }
 
 void TFormResourceLoader::Apply(const std::filesystem::path& path, const std::string& expectedClass) {
-  Resource r = Parse(path);
+  const std::shared_ptr<const Resource> parsed = ParsedResource(path);
+  const Resource& r = *parsed;
   if (!expectedClass.empty() && !SameText(r.formClass, expectedClass))
     throw EFormResourceError(r.file, r.headerLine,
                              "the resource describes form " + r.formClass + ", not " + expectedClass);

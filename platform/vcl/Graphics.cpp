@@ -1,22 +1,29 @@
 #include "platform/vcl/Graphics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <span>
 
 #include "platform/vcl/Exceptions.h"
 
 namespace pelvarn::vcl {
 namespace {
 
-std::uint32_t U16(const std::vector<unsigned char>& b, std::size_t at) {
+using Bytes = std::span<const unsigned char>;
+
+std::uint32_t U16(Bytes b, std::size_t at) {
   return at + 2 <= b.size() ? std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) : 0;
 }
-std::uint32_t U32(const std::vector<unsigned char>& b, std::size_t at) {
+std::uint32_t U32(Bytes b, std::size_t at) {
   return at + 4 <= b.size() ? U16(b, at) | (U16(b, at + 2) << 16) : 0;
 }
-std::uint32_t BigU32(const std::vector<unsigned char>& b, std::size_t at) {
+std::uint32_t BigU32(Bytes b, std::size_t at) {
   if (at + 4 > b.size()) return 0;
   return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) |
          (std::uint32_t(b[at + 2]) << 8) | std::uint32_t(b[at + 3]);
@@ -39,7 +46,7 @@ int MaskedChannel(std::uint32_t value, std::uint32_t mask) {
 }
 
 // Reads the size from the header; with `pixels` also the colours (uncompressed BMP only).
-bool DecodeBmp(const std::vector<unsigned char>& b, Decoded& out, bool pixels) {
+bool DecodeBmp(Bytes b, Decoded& out, bool pixels) {
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
   std::uint32_t dataOffset = U32(b, 10);
   std::uint32_t headerSize = U32(b, 14);
@@ -136,7 +143,7 @@ bool DecodeBmp(const std::vector<unsigned char>& b, Decoded& out, bool pixels) {
 }
 
 // PNG and JPEG pictures are shown by the view from their file: only their size is read here.
-bool DecodePng(const std::vector<unsigned char>& b, Decoded& out) {
+bool DecodePng(Bytes b, Decoded& out) {
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return false;
   out.width = static_cast<int>(BigU32(b, 16));
@@ -144,7 +151,7 @@ bool DecodePng(const std::vector<unsigned char>& b, Decoded& out) {
   return out.width > 0 && out.height > 0;
 }
 
-bool DecodeJpeg(const std::vector<unsigned char>& b, Decoded& out) {
+bool DecodeJpeg(Bytes b, Decoded& out) {
   if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
   std::size_t i = 2;
   while (i + 9 < b.size()) {
@@ -160,6 +167,40 @@ bool DecodeJpeg(const std::vector<unsigned char>& b, Decoded& out) {
   }
   return false;
 }
+
+bool IsJpeg(Bytes b) { return b.size() >= 2 && b[0] == 0xFF && b[1] == 0xD8; }
+
+// A file kept open for the time it is read.
+class OpenFile {
+ public:
+  explicit OpenFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Up to `count` bytes from the start of the file into `into`; how many were read, or nothing on
+// a read error.
+std::optional<std::size_t> ReadFront(int fd, unsigned char* into, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fd, into + done, count - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+// The header of a picture file: as much of it as its kind needs to say its size.
+constexpr std::size_t kHeaderBytes = 4096;
 
 }  // namespace
 
@@ -231,26 +272,37 @@ void TPen::SetMode(TPenMode mode) {
 
 // ---------------------------------------------------------------------------------------------
 void TPicture::LoadFromFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, ec))
-    throw EFOpenError("Cannot open file \"" + path.string() + "\"");
-  // One read of the whole file; the colours are decoded when first asked for (most pictures of
-  // a form are only shown, by the view, from their file).
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  auto bytes = std::make_shared<std::vector<unsigned char>>(size > 0 ? static_cast<std::size_t>(size) : 0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes->data()), size))
-    throw EFOpenError("Cannot open file \"" + path.string() + "\"");
+  const auto cannotOpen = [&path] { return EFOpenError("Cannot open file \"" + path.string() + "\""); };
+  if (stamp_.settled && path == fileName_ && StampOfFile(path) == stamp_) {
+    if (OnChange) OnChange();  // the same picture, shown anew
+    return;
+  }
+  OpenFile file(path);
+  struct stat st {};
+  if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw cannotOpen();
+  const FileStamp stamp = StampOfStatus(st);
+  unsigned char head[kHeaderBytes];
+  const std::optional<std::size_t> headSize = ReadFront(file.get(), head, sizeof head);
+  if (!headSize) throw cannotOpen();
   Decoded d;
-  const bool bmp = DecodeBmp(*bytes, d, false);
-  if (!bmp && !DecodePng(*bytes, d) && !DecodeJpeg(*bytes, d))
-    throw EInvalidGraphic("Unknown picture file format: \"" + path.string() + "\"");
+  Bytes front(head, *headSize);
+  const bool bmp = DecodeBmp(front, d, false);
+  bool known = bmp || DecodePng(front, d) || DecodeJpeg(front, d);
+  if (!known && IsJpeg(front) && *headSize == sizeof head) {
+    // The frame header of a JPEG file may come after long metadata: the whole file then.
+    const std::size_t size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    auto whole = std::make_unique_for_overwrite<unsigned char[]>(size);
+    const std::optional<std::size_t> read = ReadFront(file.get(), whole.get(), size);
+    if (!read) throw cannotOpen();
+    known = DecodeJpeg(Bytes(whole.get(), *read), d);
+  }
+  if (!known) throw EInvalidGraphic("Unknown picture file format: \"" + path.string() + "\"");
   fileName_ = path;
+  stamp_ = stamp;
   width_ = d.width;
   height_ = d.height;
-  bytes_ = bmp ? std::move(bytes) : nullptr;
+  bmp_ = bmp;
+  decoded_ = false;
   pixels_.clear();
   if (OnChange) OnChange();
 }
@@ -258,19 +310,31 @@ void TPicture::LoadFromFile(const std::filesystem::path& path) {
 void TPicture::Clear() {
   if (Empty() && fileName_.empty()) return;
   fileName_.clear();
+  stamp_ = {};
   width_ = height_ = 0;
-  bytes_.reset();
+  bmp_ = false;
+  decoded_ = false;
   pixels_.clear();
   if (OnChange) OnChange();
 }
 
 std::optional<TColor> TPicture::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
-  if (pixels_.empty() && bytes_) {
-    Decoded d;
-    DecodeBmp(*bytes_, d, true);
-    pixels_ = std::move(d.pixels);
-    bytes_.reset();  // decoded once; the file's bytes are no longer needed
+  if (bmp_ && !decoded_) {
+    // The colours of the file as it was loaded: a file changed since then has colours of another
+    // picture, which this one does not know.
+    decoded_ = true;
+    OpenFile file(fileName_);
+    struct stat st {};
+    if (file.get() >= 0 && ::fstat(file.get(), &st) == 0 && StampOfStatus(st) == stamp_) {
+      const std::size_t size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+      auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+      if (const std::optional<std::size_t> read = ReadFront(file.get(), bytes.get(), size)) {
+        Decoded d;
+        if (DecodeBmp(Bytes(bytes.get(), *read), d, true) && d.width == width_ && d.height == height_)
+          pixels_ = std::move(d.pixels);
+      }
+    }
   }
   if (pixels_.empty()) return std::nullopt;
   return pixels_[static_cast<std::size_t>(y) * width_ + x];
@@ -279,9 +343,11 @@ std::optional<TColor> TPicture::Pixel(int x, int y) const {
 void TPicture::Assign(const TPicture& other) {
   if (this == &other) return;
   fileName_ = other.fileName_;
+  stamp_ = other.stamp_;
   width_ = other.width_;
   height_ = other.height_;
-  bytes_ = other.bytes_;
+  bmp_ = other.bmp_;
+  decoded_ = other.decoded_;
   pixels_ = other.pixels_;
   if (OnChange) OnChange();
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/FileStamp.h"
 #include "platform/vcl/Types.h"
 
 namespace pelvarn::vcl {
@@ -82,6 +83,10 @@ class TPicture {
  public:
   // Reads a BMP or PNG file. Throws EFOpenError when the file cannot be opened and
   // EInvalidGraphic when it is no picture of these kinds; the picture is unchanged then.
+  // Only the file's header is read: its colours are read when first asked for (Pixel), from the
+  // file as it was loaded (a file changed or removed since then gives no colours, as the view
+  // then no longer shows it). A file the picture holds already, unchanged on disk (same file,
+  // size and times), is not read again; OnChange fires all the same.
   void LoadFromFile(const std::filesystem::path& path);
   void Clear();
   bool Empty() const { return width_ <= 0 || height_ <= 0; }
@@ -97,10 +102,11 @@ class TPicture {
 
  private:
   std::filesystem::path fileName_;
+  FileStamp stamp_;
   int width_ = 0;
   int height_ = 0;
-  // A BMP file's bytes until its colours are first asked for; shared by assigned copies.
-  mutable std::shared_ptr<const std::vector<unsigned char>> bytes_;
+  bool bmp_ = false;
+  mutable bool decoded_ = false;        // BMP only: the colours were read
   mutable std::vector<TColor> pixels_;  // BMP only, rows from the top, once decoded
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -499,6 +500,54 @@ TEST_F(PlatformIni, ABatchReachesTheDiskOnceAndAllOrNothing) {
     EXPECT_EQ(ini.ReadString("A", "b", "d"), "d");
     EXPECT_FALSE(fs::exists(File("Config")));
   }
+}
+
+// A read batch takes the file as it is when the batch begins, but never misses a write of this
+// program: each way of changing the file during the batch, and what the reads see inside it and
+// after it.
+TEST_F(PlatformIni, AReadBatchSeesTheFileOnceButEveryWriteOfTheProgram) {
+  const fs::path path = File("state.ini");
+  struct Case {
+    const char* change;
+    std::function<void(TIniFile& reader)> apply;
+    const char* inside;  // KXN3/Edit1 read in the batch after the change
+    const char* after;   // and after the batch
+  };
+  const std::vector<Case> cases = {
+      {"none", [](TIniFile&) {}, "12.5", "12.5"},
+      {"a write of the reading object", [](TIniFile& r) { r.WriteString("KXN3", "Edit1", "20"); }, "20", "20"},
+      {"a write of another object",
+       [&](TIniFile&) { TIniFile(path).WriteString("KXN3", "Edit1", "30"); }, "30", "30"},
+      {"a batch of writes of another object",
+       [&](TIniFile&) {
+         TIniFile other(path);
+         other.WriteBatch([&] { other.WriteString("KXN3", "Edit1", "40"); });
+       },
+       "40", "40"},
+      {"another program", [&](TIniFile&) { Put(path, "[KXN3]\r\nEdit1=50\r\n"); }, "12.5", "50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Put(path, kWindowsProject);
+    TIniFile reader(path);
+    std::string inside;
+    reader.ReadBatch([&] {
+      EXPECT_EQ(reader.ReadString("KXN3", "Edit1", ""), "12.5");
+      c.apply(reader);
+      reader.ReadBatch([&] { inside = reader.ReadString("KXN3", "Edit1", ""); });  // joins the batch
+    });
+    EXPECT_EQ(inside, c.inside);
+    EXPECT_EQ(reader.ReadString("KXN3", "Edit1", ""), c.after);
+  }
+  // A batch ended by an exception ends all the same: the reads after it look at the file again.
+  Put(path, kWindowsProject);
+  TIniFile reader(path);
+  EXPECT_THROW(reader.ReadBatch([&] {
+    reader.ReadString("KXN3", "Edit1", "");
+    throw std::runtime_error("stopped half way");
+  }), std::runtime_error);
+  Put(path, "[KXN3]\r\nEdit1=60\r\n");
+  EXPECT_EQ(reader.ReadString("KXN3", "Edit1", ""), "60");
 }
 
 }  // namespace

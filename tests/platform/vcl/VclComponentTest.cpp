@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,43 @@ TEST(VclComponent, OwnerKeepsComponentsInCreationOrderAndFindsThemByName) {
 
   delete edit2;  // leaves its owner
   EXPECT_EQ(Names(form), (std::vector<std::string>{"Timer1", "Edit1"}));
+}
+
+// The owner finds a component by the name it has now: after a rename, a move to another owner,
+// a removal and a destruction, under any case, and never by a name that is no identifier.
+TEST(VclComponent, OwnerFindsComponentsByTheirPresentName) {
+  ScriptedServices services;
+  TForm form(nullptr);
+  TForm other(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetName("Edit1");
+  auto* label = new TLabel(&form);
+  label->SetName("Rotulo");
+  auto* timer = new TTimer(&form);
+  timer->SetName("Timer1");
+  edit->SetName("EditNovo");
+  other.InsertComponent(label);
+  form.RemoveComponent(timer);
+  auto* unnamed = new TEdit(&form);
+  struct Case {
+    const TComponent& owner;
+    const char* name;
+    const TComponent* found;
+  };
+  const Case cases[] = {
+      {form, "Edit1", nullptr},      {form, "editnovo", edit},     {form, "EDITNOVO", edit},
+      {form, "Rotulo", nullptr},     {other, "ROTULO", label},     {form, "Timer1", nullptr},
+      {form, "", nullptr},           {form, "Edit\xC3\xA7", nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.owner.FindComponent(c.name), c.found) << c.name;
+  unnamed->SetName("Edit1");
+  EXPECT_EQ(form.FindComponent("EDIT1"), unnamed) << "the old name of a renamed component is free";
+  EXPECT_THROW(unnamed->SetName("editNOVO"), EComponentError);
+  delete edit;
+  EXPECT_EQ(form.FindComponent("EditNovo"), nullptr);
+  timer->SetName("EditNovo");
+  form.InsertComponent(timer);
+  EXPECT_EQ(form.FindComponent("editnovo"), timer);
 }
 
 TEST(VclComponent, DestroyingOwnerOrContainerDestroysWhatItHolds) {
@@ -366,6 +405,62 @@ TEST(VclComponent, PictureReadsBitmapSizeAndPixels) {
   EXPECT_EQ(picture.Pixel(3, 0), std::nullopt);
   EXPECT_THROW(picture.LoadFromFile(dir / "missing.bmp"), EFOpenError);
   EXPECT_EQ(picture.Width(), 3) << "a failed load leaves the picture as it was";
+}
+
+// Loading a file a picture holds already must still show the file as it is on disk: each way of
+// changing it between two loads gives the new picture, and every load tells the control.
+TEST(VclComponent, PictureLoadedAgainShowsTheFileAsItIsNow) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vcl_picture_again";
+  fs::remove_all(dir);
+  const fs::path file = dir / "p.bmp";
+  struct Case {
+    const char* change;
+    std::function<void()> apply;  // between the two loads
+    int width;
+    TColor corner;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [] {}, 2, clRed},
+      {"rewritten larger", [&] { testing::WriteBitmap(file, 3, 1, {clBlue, clBlue, clBlue}); }, 3, clBlue},
+      {"rewritten with the same size and modification time",
+       [&] {
+         const auto time = fs::last_write_time(file);
+         testing::WriteBitmap(file, 2, 1, {clLime, clLime});
+         fs::last_write_time(file, time);
+       },
+       2, clLime},
+      {"replaced by another file of the same size and time",
+       [&] {
+         const auto time = fs::last_write_time(file);
+         testing::WriteBitmap(dir / "other.bmp", 2, 1, {clNavy, clNavy});
+         fs::last_write_time(dir / "other.bmp", time);
+         fs::rename(dir / "other.bmp", file);
+       },
+       2, clNavy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    testing::WriteBitmap(file, 2, 1, {clRed, clRed});
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
+    TPicture picture;
+    int changes = 0;
+    picture.OnChange = [&changes] { ++changes; };
+    picture.LoadFromFile(file);
+    c.apply();
+    picture.LoadFromFile(file);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(picture.Width(), c.width);
+    EXPECT_EQ(picture.Pixel(0, 0), c.corner);
+  }
+  // Colours asked for after the file changed are not those of the picture loaded: none.
+  testing::WriteBitmap(file, 2, 1, {clRed, clRed});
+  TPicture picture;
+  picture.LoadFromFile(file);
+  testing::WriteBitmap(file, 3, 1, {clBlue, clBlue, clBlue});
+  EXPECT_EQ(picture.Pixel(0, 0), std::nullopt);
+  picture.LoadFromFile(file);
+  EXPECT_EQ(picture.Pixel(1, 0), clBlue);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,56 @@ TEST_F(VclFormResource, ErrorInABaseResourceNamesTheBaseFile) {
   } catch (const EFormResourceError& e) {
     EXPECT_NE(std::string(e.what()).find("no form resource for TMissing"), std::string::npos) << e.what();
   }
+}
+
+// A form made again from a resource that changed in between is made from the resource as it is
+// now: each way of changing the file, a base resource's change, and a resource broken since.
+TEST_F(VclFormResource, FormMadeAgainFollowsItsChangedResource) {
+  namespace fs = std::filesystem;
+  const fs::path folder = kOutput / "again";
+  fs::create_directories(folder);
+  SetFormResourceFolders({folder});
+  const fs::path top = folder / "TTop.form", base = folder / "TBase2.form";
+  const auto write = [](const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  };
+  const auto made = [] {
+    TForm form(nullptr);
+    LoadFormResource(form, "TTop", THandlerTable{});
+    return form.Caption() + "/" + std::to_string(form.ClientWidth());
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [] {}, "Um/300"},
+      {"rewritten with the same size and modification time",
+       [&] {
+         const auto time = fs::last_write_time(top);
+         write(top, "form TTop inherits TBase2\n  Caption = \"Do\"\n");
+         fs::last_write_time(top, time);
+       },
+       "Do/300"},
+      {"replaced by another file", [&] {
+         write(folder / "novo.form", "form TTop inherits TBase2\n  Caption = \"Tres\"\n");
+         fs::rename(folder / "novo.form", top);
+       },
+       "Tres/300"},
+      {"its base changed", [&] { write(base, "form TBase2\n  ClientWidth = 280\n"); }, "Um/280"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    write(top, "form TTop inherits TBase2\n  Caption = \"Um\"\n");
+    write(base, "form TBase2\n  ClientWidth = 300\n");
+    for (const fs::path& file : {top, base}) fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
+    EXPECT_EQ(made(), "Um/300");
+    c.apply();
+    EXPECT_EQ(made(), c.expected);
+  }
+  write(top, "form TTop inherits TBase2\n  Caption = Um\n");
+  EXPECT_THROW(made(), EFormResourceError) << "a resource broken since it was last read";
 }
 
 TEST_F(VclFormResource, ResourceFilesAreFoundWithoutRegardToCase) {
