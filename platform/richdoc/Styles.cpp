@@ -223,7 +223,10 @@ std::optional<StyleSheet> ReadStyleFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   const ini::TIniFile file(path);
-  return ReadStyles(file);
+  // A sheet is a few hundred keys: read against the file as it stands, looked at once.
+  std::optional<StyleSheet> sheet;
+  file.ReadBatch([&] { sheet = ReadStyles(file); });
+  return sheet;
 }
 
 }  // namespace pelvarn::richdoc
