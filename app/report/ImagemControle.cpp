@@ -186,15 +186,31 @@ richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler, Tomar toma
   }
   if (largura <= 0 || altura <= 0) return {};
 
-  richdoc::Image pixels;
-  // The picture fills the drawing from its corner: its pixels, when no operation draws its file
-  // again, are taken over as they are rather than copied onto white.
-  const bool repetida = !figura.Empty() && std::any_of(operacoes.begin(), operacoes.end(), [&](const auto& o) {
-    return o.kind == vcl::TCanvasOperation::Kind::Picture && o.pictureFile == figura.FileName();
+  // What fills the drawing from its corner first: its picture, or without one the first operation
+  // that draws pixels when it draws a picture file at the corner. When no other operation draws
+  // that file, its pixels of the drawing's size are taken over as they are rather than copied onto
+  // white (a sketch is mostly one raster of the whole drawing with a few details over it).
+  const vcl::TCanvasOperation* primeira = nullptr;  // the operation that draws `base`, if one does
+  std::filesystem::path base;
+  if (!figura.Empty()) {
+    base = figura.FileName();
+  } else {
+    const auto desenha = std::find_if(operacoes.begin(), operacoes.end(), [](const vcl::TCanvasOperation& o) {
+      return o.kind != vcl::TCanvasOperation::Kind::Text;
+    });
+    if (desenha != operacoes.end() && desenha->kind == vcl::TCanvasOperation::Kind::Picture && desenha->x == 0 &&
+        desenha->y == 0) {
+      primeira = &*desenha;
+      base = primeira->pictureFile;
+    }
+  }
+  const bool repetida = std::any_of(operacoes.begin(), operacoes.end(), [&](const vcl::TCanvasOperation& o) {
+    return &o != primeira && o.kind == vcl::TCanvasOperation::Kind::Picture && o.pictureFile == base;
   });
-  if (!figura.Empty() && !repetida) {
-    if (std::optional<richdoc::Image> base = tomar(figura.FileName(), largura * escala, altura * escala))
-      pixels = std::move(*base);
+  richdoc::Image pixels;
+  if (!base.empty() && !repetida) {
+    if (std::optional<richdoc::Image> tomado = tomar(base, largura * escala, altura * escala))
+      pixels = std::move(*tomado);
   }
   const bool tomada = pixels.width > 0;
   if (!tomada) {
@@ -208,14 +224,16 @@ richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler, Tomar toma
     return origem != nullptr;
   };
   if (!figura.Empty() && !tomada && !desenhar(figura.FileName(), 0, 0)) return {};
-  for (const vcl::TCanvasOperation& operacao : operacoes) {
-    switch (operacao.kind) {
+  for (const vcl::TCanvasOperation& o : operacoes) {
+    const vcl::TCanvasOperation* operacao = &o;
+    if (tomada && operacao == primeira) continue;
+    switch (operacao->kind) {
       case vcl::TCanvasOperation::Kind::Picture:
-        if (!desenhar(operacao.pictureFile, operacao.x, operacao.y)) return {};
+        if (!desenhar(operacao->pictureFile, operacao->x, operacao->y)) return {};
         break;
       case vcl::TCanvasOperation::Kind::FillRect: {
-        const vcl::TRect& r = operacao.rect;
-        Preencher(pixels, {r.Left * escala, r.Top * escala, r.Right * escala, r.Bottom * escala}, operacao.brushColor);
+        const vcl::TRect& r = operacao->rect;
+        Preencher(pixels, {r.Left * escala, r.Top * escala, r.Right * escala, r.Bottom * escala}, operacao->brushColor);
         break;
       }
       case vcl::TCanvasOperation::Kind::Text:
