@@ -470,9 +470,12 @@ std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::strin
   auto picture = std::const_pointer_cast<Picture>(made);
   picture->printWidth = printImage.width;
   picture->printHeight = printImage.height;
-  picture->printPngMade_ = std::async(std::launch::async, [print = std::move(printImage)] {
+  // The raster is let go as soon as it is encoded: the task (and what it holds) lives as long as
+  // the picture, the raster is tens of times the size of its PNG.
+  picture->printPngMade_ = std::async(std::launch::async, [print = std::move(printImage)]() mutable {
+                             const Image raster = std::move(print);
                              try {
-                               return EncodePng(print, PngContent::Drawing);
+                               return EncodePng(raster, PngContent::Drawing);
                              } catch (const PictureError&) {
                                return std::vector<std::uint8_t>{};  // printed from its screen pixels
                              }
