@@ -10,8 +10,8 @@
 //             source at several times the screen resolution, or a drawing composed at that
 //             resolution), shown on paper at the picture's screen size, so formulas print as sharp
 //             as the text around them.
-// A report holds hundreds of pictures that only a window shows or only a file keeps: the JPEG and
-// the PNG of a bitmap are made from its pixels when first asked for, once (from any thread).
+// A report holds hundreds of pictures that only a window shows or only a file keeps: the pixels of
+// a bitmap file, its JPEG and its PNG are made when first asked for, once (from any thread).
 
 #include <cstdint>
 #include <filesystem>
@@ -115,13 +115,16 @@ struct Picture {
   static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name, Image&& printImage);
 
  private:
-  // The screen pixels of a bitmap and their two encodings, each made at its first use.
+  // The screen pixels of a bitmap and their two encodings, each made at its first use; a bitmap
+  // file's pixels are made from its bytes, kept until then.
   struct Encodings {
+    std::vector<std::uint8_t> bmpFile;
     Image pixels;
-    std::once_flag jpegMade, pngMade;
+    std::once_flag pixelsMade, jpegMade, pngMade;
     std::vector<std::uint8_t> jpeg, png;
   };
   void KeepPixels(Image pixels);
+  static const Image& Pixels(Encodings& e);
   std::shared_future<std::vector<std::uint8_t>> printPngMade_;  // a drawing's print raster being encoded
   std::unique_ptr<Encodings> encodings_;   // null for a JPEG file and an empty picture
   std::vector<std::uint8_t> jpegFile_;     // a JPEG file as it stands

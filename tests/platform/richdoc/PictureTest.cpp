@@ -11,6 +11,7 @@ namespace {
 
 using test::BmpLayout;
 using test::DecodeJpeg;
+using test::DecodePng;
 using test::MakeBmp;
 using test::OutputFolder;
 using test::WriteFile;
@@ -148,7 +149,13 @@ TEST(RichdocBmp, MalformedBitmapsThrow) {
   holes.pixels = kColours;
   cases.push_back({"mask with a gap", MakeBmp(holes)});
 
-  for (const Case& c : cases) EXPECT_THROW(ReadBmp(c.bytes), PictureError) << c.what;
+  // A bitmap file is checked whole when it is read, though its pixels are made later.
+  const auto folder = OutputFolder("picture-malformed");
+  for (const Case& c : cases) {
+    EXPECT_THROW(ReadBmp(c.bytes), PictureError) << c.what;
+    WriteFile(folder / "bad.bmp", c.bytes);
+    EXPECT_THROW(Picture::FromBmpFile(folder / "bad.bmp"), PictureError) << c.what;
+  }
 }
 
 TEST(RichdocBmp, ColourIndexOutsideTheTableIsBlack) {
@@ -218,6 +225,31 @@ TEST(RichdocPicture, FilesBecomeJpegPictures) {
   EXPECT_EQ(jpeg->Jpeg(), picture->Jpeg());
   EXPECT_EQ(jpeg->width, 3);
   EXPECT_EQ(jpeg->height, 2);
+}
+
+// A bitmap file's pixels are made when an encoding first asks for them: the PNG holds the file's
+// pixels, for the picture and for a copy made before (or after) anything was encoded, and the
+// file may change or go once it was read.
+TEST(RichdocPicture, ABitmapFilesPixelsAreTheFilesWhenFirstAskedFor) {
+  const auto folder = OutputFolder("picture-later");
+  struct Case {
+    const char* what;
+    BmpLayout layout;
+  };
+  for (const Case& c : {Case{"24 bits", Rgb24(false)}, Case{"24 bits top-down", Rgb24(true)},
+                        Case{"8-bit palette", Palette(8)}, Case{"32 bits", Rgb32(0x7F000000)}}) {
+    const std::vector<std::uint8_t> bytes = MakeBmp(c.layout);
+    WriteFile(folder / "f.bmp", bytes);
+    const auto picture = Picture::FromBmpFile(folder / "f.bmp");
+    ASSERT_TRUE(picture) << c.what;
+    std::filesystem::remove(folder / "f.bmp");
+    const Picture before(*picture);
+    const Image expected = ReadBmp(bytes);
+    EXPECT_EQ(DecodePng(picture->Png()).rgb, expected.rgb) << c.what;
+    EXPECT_EQ(DecodePng(before.Png()).rgb, expected.rgb) << c.what;
+    EXPECT_EQ(DecodePng(Picture(*picture).Png()).rgb, expected.rgb) << c.what;
+    EXPECT_EQ(DecodeJpeg(before.Jpeg()).width, expected.width) << c.what;
+  }
 }
 
 TEST(RichdocPicture, MissingFilesGiveNothingAndBadFilesThrow) {
