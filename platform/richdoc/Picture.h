@@ -21,6 +21,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelvarn::richdoc {
@@ -32,11 +33,34 @@ class PictureError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The allocator of pixel buffers: a buffer sized by resize or by its constructor keeps the bytes
+// it was given as they are, rather than zeroed first (each reader of a picture writes every byte of
+// the buffer it sizes, megabytes for a print raster). Values given (assign, fill) are written.
+template <class T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <class U>
+  PixelAllocator(const PixelAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+  void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const PixelAllocator&, const PixelAllocator&) noexcept { return true; }
+};
+using PixelBytes = std::vector<std::uint8_t, PixelAllocator<std::uint8_t>>;
+
 // Pixels as 8-bit red, green, blue triples, rows from the top.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgb;  // width * height * 3 bytes
+  PixelBytes rgb;  // width * height * 3 bytes
 };
 
 // A Windows bitmap (BMP) in memory: 1, 4 and 8 bits with a colour table, 16, 24 and 32 bits,

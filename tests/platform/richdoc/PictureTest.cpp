@@ -18,6 +18,9 @@ using test::WriteFile;
 
 // A 3 x 2 picture: red, green, blue on top; white, black, grey below.
 const std::vector<std::uint32_t> kColours = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080};
+// The bytes of a picture's pixels, to compare with a list of them.
+std::vector<std::uint8_t> Bytes(const PixelBytes& pixels) { return {pixels.begin(), pixels.end()}; }
+
 const std::vector<std::uint8_t> kRgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
 
 BmpLayout Layout(int bitCount) {
@@ -89,7 +92,7 @@ TEST(RichdocBmp, ReadsTheKindsOfBitmapThePicturesComeIn) {
     const Image image = ReadBmp(MakeBmp(c.layout));
     EXPECT_EQ(image.width, 3) << c.what;
     EXPECT_EQ(image.height, 2) << c.what;
-    EXPECT_EQ(image.rgb, c.rgb) << c.what;
+    EXPECT_EQ(Bytes(image.rgb), c.rgb) << c.what;
   }
 }
 
@@ -103,19 +106,19 @@ TEST(RichdocBmp, AnAlphaChannelIsBlendedOverWhiteUnlessItIsZeroEverywhere) {
   layout.masks[3] = 0xFF000000;
   // opaque red, transparent black, half-transparent blue; then three opaque pixels
   layout.pixels = {0xFFFF0000, 0x00000000, 0x800000FF, 0xFFFFFFFF, 0xFF000000, 0xFF808080};
-  EXPECT_EQ(ReadBmp(MakeBmp(layout)).rgb,
+  EXPECT_EQ(Bytes(ReadBmp(MakeBmp(layout)).rgb),
             (std::vector<std::uint8_t>{255, 0, 0, 255, 255, 255, 127, 127, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}));
 
   for (auto& pixel : layout.pixels) pixel &= 0x00FFFFFF;
   layout.pixels[0] = 0x00FF0000;
-  EXPECT_EQ(ReadBmp(MakeBmp(layout)).rgb,
+  EXPECT_EQ(Bytes(ReadBmp(MakeBmp(layout)).rgb),
             (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}));
 }
 
 TEST(RichdocBmp, PaddingMissingAfterTheLastRowIsAccepted) {
   std::vector<std::uint8_t> bytes = MakeBmp(Rgb24(false));  // rows of 9 bytes padded to 12
   bytes.resize(bytes.size() - 3);
-  EXPECT_EQ(ReadBmp(bytes).rgb, kRgb);
+  EXPECT_EQ(Bytes(ReadBmp(bytes).rgb), kRgb);
 }
 
 TEST(RichdocBmp, MalformedBitmapsThrow) {
@@ -195,7 +198,7 @@ TEST(RichdocJpeg, EncodedPictureDecodesBackToItsSizeAndColours) {
   EXPECT_EQ(ReadJpegSize(jpeg).height, 24);
 
   EXPECT_THROW(EncodeJpeg(Image{}), PictureError);
-  EXPECT_THROW(EncodeJpeg(Image{2, 2, std::vector<std::uint8_t>(5)}), PictureError);
+  EXPECT_THROW(EncodeJpeg(Image{2, 2, PixelBytes(5)}), PictureError);
 }
 
 TEST(RichdocJpeg, DataThatIsNoJpegThrows) {
