@@ -46,6 +46,16 @@ class LeitorDeFiguras {
     return entrada->second;
   }
 
+  // The pixels of a bitmap file handed over when it is `largura` x `altura` pixels; its size stays
+  // for Escala and Raster, which is all that may ask for it afterwards. Nothing when it has
+  // another size.
+  std::optional<richdoc::Image> TomarBitmap(const std::filesystem::path& arquivo, int largura, int altura) {
+    Bitmap(arquivo);
+    richdoc::Image& bitmap = bitmaps_.at(arquivo);
+    if (bitmap.width <= 0 || bitmap.width != largura || bitmap.height != altura) return std::nullopt;
+    return richdoc::Image{bitmap.width, bitmap.height, std::exchange(bitmap.rgb, {})};
+  }
+
   // The scale of the print raster of a bitmap file (kPastaImpressao beside it); 0 when it has
   // none that is a whole multiple of at least 2 of the bitmap's size.
   int Escala(const std::filesystem::path& arquivo) {
@@ -254,10 +264,12 @@ std::filesystem::path PrimeiraFigura(const vcl::TImage& imagem) {
 }
 
 richdoc::Image NaTela(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
-  // The bitmaps stay with the reader: the print form takes their sizes.
+  // The sizes of the bitmaps stay with the reader: the print form takes them.
   return Compor(
       imagem, 1, [&leitor](const std::filesystem::path& arquivo) { return &leitor.Bitmap(arquivo); },
-      [](const std::filesystem::path&, int, int) { return std::optional<richdoc::Image>(); });
+      [&leitor](const std::filesystem::path& arquivo, int largura, int altura) {
+        return leitor.TomarBitmap(arquivo, largura, altura);
+      });
 }
 
 richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {

@@ -491,11 +491,12 @@ std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::strin
   return picture;
 }
 
-std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::string name, Image&& printImage) {
-  if (printImage.width <= 0 || printImage.height <= 0) return FromImage(image, std::move(name));
-  std::shared_ptr<const Picture> made = FromImage(image, std::move(name));
-  if (made->IsEmpty()) return made;
-  auto picture = std::const_pointer_cast<Picture>(made);
+std::shared_ptr<const Picture> Picture::FromImage(Image image, std::string name, Image&& printImage) {
+  auto picture = std::make_shared<Picture>();
+  picture->name = std::move(name);
+  if (image.width <= 0 || image.height <= 0) return picture;
+  picture->KeepPixels(std::move(image));
+  if (printImage.width <= 0 || printImage.height <= 0) return picture;
   picture->printWidth = printImage.width;
   picture->printHeight = printImage.height;
   // The raster is let go as soon as it is encoded: the task (and what it holds) lives as long as

@@ -134,9 +134,9 @@ struct Picture {
   // `printImage`, the same drawing at print resolution becomes the picture's print raster.
   static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name,
                                                   const Image* printImage = nullptr);
-  // The same, the print raster taken over and encoded on a thread of its own while the caller
-  // goes on (the report goes on writing while its sketch is compressed).
-  static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name, Image&& printImage);
+  // The same, the screen pixels and the print raster taken over, the raster encoded on a thread of
+  // its own while the caller goes on (the report goes on writing while its sketch is compressed).
+  static std::shared_ptr<const Picture> FromImage(Image image, std::string name, Image&& printImage);
 
  private:
   // The screen pixels of a bitmap and their two encodings, each made at its first use; a bitmap
