@@ -219,16 +219,24 @@ TEST_F(ReportTfrtf, APictureFileIsReadAgainWhenItChanges) {
   frtf->AdicionarFigura(arquivo);
   EscreverBmpDeTeste(arquivo, 50, 20);
   frtf->AdicionarFigura(arquivo);
+  // Another file of the same size (rows of 76 bytes, 40 of them) and time put in its place.
+  const fs::path outro = Saida() / "outro.bmp";
+  EscreverBmpDeTeste(outro, 25, 40);
+  ASSERT_EQ(fs::file_size(outro), fs::file_size(arquivo));
+  fs::last_write_time(outro, fs::last_write_time(arquivo));
+  fs::rename(outro, arquivo);
+  frtf->AdicionarFigura(arquivo);
   std::vector<std::shared_ptr<const richdoc::Picture>> figuras;
   for (const richdoc::Block& bloco : Doc().Blocks()) {
     for (const richdoc::Item& item : std::get<richdoc::Paragraph>(bloco).items) {
       if (const auto* figura = std::get_if<richdoc::PictureItem>(&item)) figuras.push_back(figura->picture);
     }
   }
-  ASSERT_EQ(figuras.size(), 3u);
+  ASSERT_EQ(figuras.size(), 4u);
   EXPECT_EQ(figuras[0], figuras[1]) << "an unchanged file gives the picture made before";
   EXPECT_EQ(figuras[0]->width, 30);
   EXPECT_EQ(figuras[2]->width, 50) << "a changed file is read again";
+  EXPECT_EQ(figuras[3]->width, 25) << "a file put in its place is read, though its time and size are the same";
 }
 
 TEST_F(ReportTfrtf, JpegFilesAreTakenAsTheyStand) {
