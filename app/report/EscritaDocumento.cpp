@@ -83,11 +83,14 @@ TipoFigura TipoPelaExtensao(const fs::path& caminho) {
 
 namespace {
 
-// What tells a file's versions apart: its modification time and size.
+// What tells a file's versions apart: its modification time, its size and the file itself (a file
+// put in its place, as a copy that keeps the times does, is another one).
 struct Versao {
   std::int64_t segundos = 0;
   std::int64_t nanossegundos = 0;
   std::int64_t tamanho = 0;
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
   friend bool operator==(const Versao&, const Versao&) = default;
 };
 
@@ -96,11 +99,11 @@ std::optional<Versao> VersaoDoArquivo(const fs::path& arquivo) {
   struct stat dados {};
   if (::stat(arquivo.c_str(), &dados) != 0 || !S_ISREG(dados.st_mode)) return std::nullopt;
   return Versao{static_cast<std::int64_t>(dados.st_mtim.tv_sec), static_cast<std::int64_t>(dados.st_mtim.tv_nsec),
-                static_cast<std::int64_t>(dados.st_size)};
+                static_cast<std::int64_t>(dados.st_size), dados.st_dev, dados.st_ino};
 }
 
 // The formula pictures of a report repeat from check to check: each file is read and made into
-// a JPEG picture once, and again only when the file changes (another time or size).
+// a picture once, and again only when the file changes (another time, size or file).
 class CacheFiguras {
  public:
   std::shared_ptr<const richdoc::Picture> Procurar(const fs::path& arquivo, const Versao& versao) {

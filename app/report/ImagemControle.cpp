@@ -46,6 +46,16 @@ class LeitorDeFiguras {
     return entrada->second;
   }
 
+  // The pixels of a bitmap file handed over when it is `largura` x `altura` pixels; its size stays
+  // for Escala and Raster, which is all that may ask for it afterwards. Nothing when it has
+  // another size.
+  std::optional<richdoc::Image> TomarBitmap(const std::filesystem::path& arquivo, int largura, int altura) {
+    Bitmap(arquivo);
+    richdoc::Image& bitmap = bitmaps_.at(arquivo);
+    if (bitmap.width <= 0 || bitmap.width != largura || bitmap.height != altura) return std::nullopt;
+    return richdoc::Image{bitmap.width, bitmap.height, std::exchange(bitmap.rgb, {})};
+  }
+
   // The scale of the print raster of a bitmap file (kPastaImpressao beside it); 0 when it has
   // none that is a whole multiple of at least 2 of the bitmap's size.
   int Escala(const std::filesystem::path& arquivo) {
@@ -186,15 +196,31 @@ richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler, Tomar toma
   }
   if (largura <= 0 || altura <= 0) return {};
 
-  richdoc::Image pixels;
-  // The picture fills the drawing from its corner: its pixels, when no operation draws its file
-  // again, are taken over as they are rather than copied onto white.
-  const bool repetida = !figura.Empty() && std::any_of(operacoes.begin(), operacoes.end(), [&](const auto& o) {
-    return o.kind == vcl::TCanvasOperation::Kind::Picture && o.pictureFile == figura.FileName();
+  // What fills the drawing from its corner first: its picture, or without one the first operation
+  // that draws pixels when it draws a picture file at the corner. When no other operation draws
+  // that file, its pixels of the drawing's size are taken over as they are rather than copied onto
+  // white (a sketch is mostly one raster of the whole drawing with a few details over it).
+  const vcl::TCanvasOperation* primeira = nullptr;  // the operation that draws `base`, if one does
+  std::filesystem::path base;
+  if (!figura.Empty()) {
+    base = figura.FileName();
+  } else {
+    const auto desenha = std::find_if(operacoes.begin(), operacoes.end(), [](const vcl::TCanvasOperation& o) {
+      return o.kind != vcl::TCanvasOperation::Kind::Text;
+    });
+    if (desenha != operacoes.end() && desenha->kind == vcl::TCanvasOperation::Kind::Picture && desenha->x == 0 &&
+        desenha->y == 0) {
+      primeira = &*desenha;
+      base = primeira->pictureFile;
+    }
+  }
+  const bool repetida = std::any_of(operacoes.begin(), operacoes.end(), [&](const vcl::TCanvasOperation& o) {
+    return &o != primeira && o.kind == vcl::TCanvasOperation::Kind::Picture && o.pictureFile == base;
   });
-  if (!figura.Empty() && !repetida) {
-    if (std::optional<richdoc::Image> base = tomar(figura.FileName(), largura * escala, altura * escala))
-      pixels = std::move(*base);
+  richdoc::Image pixels;
+  if (!base.empty() && !repetida) {
+    if (std::optional<richdoc::Image> tomado = tomar(base, largura * escala, altura * escala))
+      pixels = std::move(*tomado);
   }
   const bool tomada = pixels.width > 0;
   if (!tomada) {
@@ -208,14 +234,16 @@ richdoc::Image Compor(const vcl::TImage& imagem, int escala, Ler ler, Tomar toma
     return origem != nullptr;
   };
   if (!figura.Empty() && !tomada && !desenhar(figura.FileName(), 0, 0)) return {};
-  for (const vcl::TCanvasOperation& operacao : operacoes) {
-    switch (operacao.kind) {
+  for (const vcl::TCanvasOperation& o : operacoes) {
+    const vcl::TCanvasOperation* operacao = &o;
+    if (tomada && operacao == primeira) continue;
+    switch (operacao->kind) {
       case vcl::TCanvasOperation::Kind::Picture:
-        if (!desenhar(operacao.pictureFile, operacao.x, operacao.y)) return {};
+        if (!desenhar(operacao->pictureFile, operacao->x, operacao->y)) return {};
         break;
       case vcl::TCanvasOperation::Kind::FillRect: {
-        const vcl::TRect& r = operacao.rect;
-        Preencher(pixels, {r.Left * escala, r.Top * escala, r.Right * escala, r.Bottom * escala}, operacao.brushColor);
+        const vcl::TRect& r = operacao->rect;
+        Preencher(pixels, {r.Left * escala, r.Top * escala, r.Right * escala, r.Bottom * escala}, operacao->brushColor);
         break;
       }
       case vcl::TCanvasOperation::Kind::Text:
@@ -236,10 +264,12 @@ std::filesystem::path PrimeiraFigura(const vcl::TImage& imagem) {
 }
 
 richdoc::Image NaTela(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
-  // The bitmaps stay with the reader: the print form takes their sizes.
+  // The sizes of the bitmaps stay with the reader: the print form takes them.
   return Compor(
       imagem, 1, [&leitor](const std::filesystem::path& arquivo) { return &leitor.Bitmap(arquivo); },
-      [](const std::filesystem::path&, int, int) { return std::optional<richdoc::Image>(); });
+      [&leitor](const std::filesystem::path& arquivo, int largura, int altura) {
+        return leitor.TomarBitmap(arquivo, largura, altura);
+      });
 }
 
 richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {

@@ -136,8 +136,9 @@ void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
     // The print raster is compressed on a thread of its own while the report goes on.
     PixelsDoRelatorio pixels = PixelsParaRelatorio(imagem);
     if (pixels.tela.width <= 0 || pixels.tela.height <= 0) return;
-    ultimaImagem_ = std::make_shared<UltimaImagem>(UltimaImagem{
-        std::move(composicao), richdoc::Picture::FromImage(pixels.tela, imagem.Name(), std::move(pixels.impressao))});
+    ultimaImagem_ = std::make_shared<UltimaImagem>(
+        UltimaImagem{std::move(composicao), richdoc::Picture::FromImage(std::move(pixels.tela), imagem.Name(),
+                                                                        std::move(pixels.impressao))});
   }
   rv->Document().AddPicture(ultimaImagem_->figura, 0, richdoc::VerticalAlign::Middle);
 }

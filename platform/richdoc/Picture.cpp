@@ -159,7 +159,11 @@ std::uint8_t OverWhite(std::uint8_t colour, std::uint8_t alpha) {
 
 }  // namespace
 
-Image ReadBmp(std::span<const std::uint8_t> bytes) {
+namespace {
+
+// A bitmap checked whole, as ReadBmp reads it (PictureError for what it refuses), and with
+// `decode` its pixels made; `size` is its pixel size.
+Image ReadBmpChecked(std::span<const std::uint8_t> bytes, bool decode, PictureSize& size) {
   const ByteReader in(bytes);
   const BmpHeader h = ReadBmpHeader(in);
   Image image;
@@ -182,6 +186,8 @@ Image ReadBmp(std::span<const std::uint8_t> bytes) {
   if (!in.Has(h.dataOffset, stride * (height - 1) + lastRowBytes)) throw PictureError("truncated pixel data");
 
   const Channel channels[4] = {Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2]), Channel(h.masks[3])};
+  size = PictureSize{static_cast<int>(h.width), static_cast<int>(h.height)};
+  if (!decode) return image;
   const int pixelBytes = h.bitCount / 8;
   auto pixelAt = [&](const std::uint8_t* row, std::int64_t x) {
     const std::uint8_t* p = row + x * pixelBytes;
@@ -248,6 +254,13 @@ Image ReadBmp(std::span<const std::uint8_t> bytes) {
     }
   }
   return image;
+}
+
+}  // namespace
+
+Image ReadBmp(std::span<const std::uint8_t> bytes) {
+  PictureSize size;
+  return ReadBmpChecked(bytes, true, size);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,7 +393,7 @@ Picture::Picture(const Picture& other)
       printHeight(other.printHeight),
       printPng(other.PrintPng()),
       jpegFile_(other.jpegFile_) {
-  if (other.encodings_ != nullptr) KeepPixels(other.encodings_->pixels);
+  if (other.encodings_ != nullptr) KeepPixels(Pixels(*other.encodings_));
 }
 
 void Picture::KeepPixels(Image pixels) {
@@ -388,12 +401,22 @@ void Picture::KeepPixels(Image pixels) {
   height = pixels.height;
   encodings_ = std::make_unique<Encodings>();
   encodings_->pixels = std::move(pixels);
+  std::call_once(encodings_->pixelsMade, [] {});
+}
+
+const Image& Picture::Pixels(Encodings& e) {
+  // The file was checked whole when it was read, so it decodes.
+  std::call_once(e.pixelsMade, [&e] {
+    e.pixels = ReadBmp(e.bmpFile);
+    e.bmpFile = {};
+  });
+  return e.pixels;
 }
 
 const std::vector<std::uint8_t>& Picture::Jpeg() const {
   if (encodings_ == nullptr) return jpegFile_;
   Encodings& e = *encodings_;
-  std::call_once(e.jpegMade, [&e] { e.jpeg = EncodeJpeg(e.pixels, kJpegQuality); });
+  std::call_once(e.jpegMade, [&e] { e.jpeg = EncodeJpeg(Pixels(e), kJpegQuality); });
   return e.jpeg;
 }
 
@@ -401,25 +424,30 @@ const std::vector<std::uint8_t>& Picture::Png() const {
   static const std::vector<std::uint8_t> none;
   if (encodings_ == nullptr) return none;
   Encodings& e = *encodings_;
-  std::call_once(e.pngMade, [&e] { e.png = EncodePng(e.pixels); });
+  std::call_once(e.pngMade, [&e] { e.png = EncodePng(Pixels(e)); });
   return e.png;
 }
 
 std::shared_ptr<const Picture> Picture::FromBmpFile(const std::filesystem::path& path,
                                                     const std::filesystem::path& printPath) {
   if (!FileExists(path)) return nullptr;
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  Image image;
+  std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  PictureSize size;
   try {
-    image = ReadBmp(bytes);
+    ReadBmpChecked(bytes, false, size);
   } catch (const PictureError& error) {
     throw PictureError(path.string() + ": Bitmap image is not valid (" + error.what() + ")");
   }
   auto picture = std::make_shared<Picture>();
   picture->name = path.filename().string();
   picture->sourcePath = path.string();
-  if (image.width > 0 && image.height > 0) {
-    picture->KeepPixels(std::move(image));
+  if (size.width > 0 && size.height > 0) {
+    // The pixels are made from the file's bytes when an encoding is first asked for: a report
+    // that prints the picture from its print raster never needs them.
+    picture->width = size.width;
+    picture->height = size.height;
+    picture->encodings_ = std::make_unique<Encodings>();
+    picture->encodings_->bmpFile = std::move(bytes);
     if (!printPath.empty() && FileExists(printPath)) {
       picture->printPng = ReadWholeFile(printPath);
       try {
@@ -463,16 +491,20 @@ std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::strin
   return picture;
 }
 
-std::shared_ptr<const Picture> Picture::FromImage(const Image& image, std::string name, Image&& printImage) {
-  if (printImage.width <= 0 || printImage.height <= 0) return FromImage(image, std::move(name));
-  std::shared_ptr<const Picture> made = FromImage(image, std::move(name));
-  if (made->IsEmpty()) return made;
-  auto picture = std::const_pointer_cast<Picture>(made);
+std::shared_ptr<const Picture> Picture::FromImage(Image image, std::string name, Image&& printImage) {
+  auto picture = std::make_shared<Picture>();
+  picture->name = std::move(name);
+  if (image.width <= 0 || image.height <= 0) return picture;
+  picture->KeepPixels(std::move(image));
+  if (printImage.width <= 0 || printImage.height <= 0) return picture;
   picture->printWidth = printImage.width;
   picture->printHeight = printImage.height;
-  picture->printPngMade_ = std::async(std::launch::async, [print = std::move(printImage)] {
+  // The raster is let go as soon as it is encoded: the task (and what it holds) lives as long as
+  // the picture, the raster is tens of times the size of its PNG.
+  picture->printPngMade_ = std::async(std::launch::async, [print = std::move(printImage)]() mutable {
+                             const Image raster = std::move(print);
                              try {
-                               return EncodePng(print, PngContent::Drawing);
+                               return EncodePng(raster, PngContent::Drawing);
                              } catch (const PictureError&) {
                                return std::vector<std::uint8_t>{};  // printed from its screen pixels
                              }

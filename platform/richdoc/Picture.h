@@ -10,8 +10,8 @@
 //             source at several times the screen resolution, or a drawing composed at that
 //             resolution), shown on paper at the picture's screen size, so formulas print as sharp
 //             as the text around them.
-// A report holds hundreds of pictures that only a window shows or only a file keeps: the JPEG and
-// the PNG of a bitmap are made from its pixels when first asked for, once (from any thread).
+// A report holds hundreds of pictures that only a window shows or only a file keeps: the pixels of
+// a bitmap file, its JPEG and its PNG are made when first asked for, once (from any thread).
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelvarn::richdoc {
@@ -32,11 +33,34 @@ class PictureError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The allocator of pixel buffers: a buffer sized by resize or by its constructor keeps the bytes
+// it was given as they are, rather than zeroed first (each reader of a picture writes every byte of
+// the buffer it sizes, megabytes for a print raster). Values given (assign, fill) are written.
+template <class T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <class U>
+  PixelAllocator(const PixelAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+  void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const PixelAllocator&, const PixelAllocator&) noexcept { return true; }
+};
+using PixelBytes = std::vector<std::uint8_t, PixelAllocator<std::uint8_t>>;
+
 // Pixels as 8-bit red, green, blue triples, rows from the top.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgb;  // width * height * 3 bytes
+  PixelBytes rgb;  // width * height * 3 bytes
 };
 
 // A Windows bitmap (BMP) in memory: 1, 4 and 8 bits with a colour table, 16, 24 and 32 bits,
@@ -110,18 +134,21 @@ struct Picture {
   // `printImage`, the same drawing at print resolution becomes the picture's print raster.
   static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name,
                                                   const Image* printImage = nullptr);
-  // The same, the print raster taken over and encoded on a thread of its own while the caller
-  // goes on (the report goes on writing while its sketch is compressed).
-  static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name, Image&& printImage);
+  // The same, the screen pixels and the print raster taken over, the raster encoded on a thread of
+  // its own while the caller goes on (the report goes on writing while its sketch is compressed).
+  static std::shared_ptr<const Picture> FromImage(Image image, std::string name, Image&& printImage);
 
  private:
-  // The screen pixels of a bitmap and their two encodings, each made at its first use.
+  // The screen pixels of a bitmap and their two encodings, each made at its first use; a bitmap
+  // file's pixels are made from its bytes, kept until then.
   struct Encodings {
+    std::vector<std::uint8_t> bmpFile;
     Image pixels;
-    std::once_flag jpegMade, pngMade;
+    std::once_flag pixelsMade, jpegMade, pngMade;
     std::vector<std::uint8_t> jpeg, png;
   };
   void KeepPixels(Image pixels);
+  static const Image& Pixels(Encodings& e);
   std::shared_future<std::vector<std::uint8_t>> printPngMade_;  // a drawing's print raster being encoded
   std::unique_ptr<Encodings> encodings_;   // null for a JPEG file and an empty picture
   std::vector<std::uint8_t> jpegFile_;     // a JPEG file as it stands

@@ -91,7 +91,7 @@ void DeflateBand(const Image& image, Band& band, bool last) {
   const std::size_t rowBytes = stride + 1;
   const std::size_t dictionaryRows = std::min(band.firstRow, (kWindow + rowBytes - 1) / rowBytes);
   const std::size_t firstRow = band.firstRow - dictionaryRows;
-  std::vector<std::uint8_t> filtered((band.endRow - firstRow) * rowBytes);
+  PixelBytes filtered((band.endRow - firstRow) * rowBytes);  // every byte written below
   const std::vector<std::uint8_t> zeros(firstRow == 0 ? stride : 0, 0);
   const std::uint8_t* rgb = image.rgb.data();
   for (std::size_t y = firstRow; y < band.endRow; ++y) {
@@ -250,10 +250,10 @@ std::optional<Image> ReadPlainRgb(std::span<const std::uint8_t> bytes) {
   thread_local const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
       libdeflate_alloc_decompressor());
   if (decompressor == nullptr) return std::nullopt;
-  // Inflated into the pixels' own buffer, each row then moved down over the filter bytes before it
-  // and unfiltered there.
+  // Inflated into the pixels' own buffer (not zeroed first: the inflated size is checked to fill
+  // it), each row then moved down over the filter bytes before it and unfiltered there.
   Image image{static_cast<int>(width), static_cast<int>(height), {}};
-  std::vector<std::uint8_t>& pixels = image.rgb;
+  PixelBytes& pixels = image.rgb;
   pixels.resize(rawSize);
   std::size_t inflated = 0;
   if (libdeflate_zlib_decompress(decompressor.get(), idat.data(), idat.size(), pixels.data(), pixels.size(),

@@ -222,16 +222,24 @@ TEST_F(ReportTfrtf, APictureFileIsReadAgainWhenItChanges) {
   frtf->AdicionarFigura(arquivo);
   EscreverBmpDeTeste(arquivo, 50, 20);
   frtf->AdicionarFigura(arquivo);
+  // Another file of the same size (rows of 76 bytes, 40 of them) and time put in its place.
+  const fs::path outro = Saida() / "outro.bmp";
+  EscreverBmpDeTeste(outro, 25, 40);
+  ASSERT_EQ(fs::file_size(outro), fs::file_size(arquivo));
+  fs::last_write_time(outro, fs::last_write_time(arquivo));
+  fs::rename(outro, arquivo);
+  frtf->AdicionarFigura(arquivo);
   std::vector<std::shared_ptr<const richdoc::Picture>> figuras;
   for (const richdoc::Block& bloco : Doc().Blocks()) {
     for (const richdoc::Item& item : std::get<richdoc::Paragraph>(bloco).items) {
       if (const auto* figura = std::get_if<richdoc::PictureItem>(&item)) figuras.push_back(figura->picture);
     }
   }
-  ASSERT_EQ(figuras.size(), 3u);
+  ASSERT_EQ(figuras.size(), 4u);
   EXPECT_EQ(figuras[0], figuras[1]) << "an unchanged file gives the picture made before";
   EXPECT_EQ(figuras[0]->width, 30);
   EXPECT_EQ(figuras[2]->width, 50) << "a changed file is read again";
+  EXPECT_EQ(figuras[3]->width, 25) << "a file put in its place is read, though its time and size are the same";
 }
 
 TEST_F(ReportTfrtf, JpegFilesAreTakenAsTheyStand) {
@@ -314,10 +322,11 @@ TEST_F(ReportTfrtf, PicturesCarryTheirPrintRasters) {
   EXPECT_EQ(esboco.picture->printWidth, 200);
 }
 
-// A control whose own picture is the ground of its drawing: its print form is its screen form at
-// four times the size (the test rasters repeat each pixel), whether the picture's raster is taken
-// over as the ground or, drawn again by the canvas, copied onto white; and whether a fill, an
-// overlay cut at the edge or the picture itself is drawn over it.
+// A control whose ground is one picture, its own or, without one, the first thing its canvas draws
+// at the corner (a text before it draws no pixels): its print form is its screen form at four
+// times the size (the test rasters repeat each pixel), whether the picture's raster is taken over
+// as the ground or copied onto white (drawn again by the canvas, or away from the corner); and
+// whether a fill, an overlay cut at the edge or the picture itself is drawn over it.
 TEST_F(ReportTfrtf, APictureAsTheGroundOfItsDrawingPrintsItsScreenPixelsLarger) {
   constexpr int kEscala = 4;
   EscreverBmpDeTeste(Saida() / "base.bmp", 50, 40);
@@ -330,13 +339,23 @@ TEST_F(ReportTfrtf, APictureAsTheGroundOfItsDrawingPrintsItsScreenPixelsLarger) 
   linha.LoadFromFile(Saida() / "linha.bmp");
   struct Caso {
     const char* nome;
-    bool baseDeNovo;  // the canvas draws the picture's own file again
+    bool propria;     // the control's own picture; else the canvas draws it first
+    int x, y;         // where the canvas draws it first
+    bool baseDeNovo;  // the canvas draws the picture's file again
   };
-  for (const Caso& caso : {Caso{"tomada", false}, Caso{"copiada", true}}) {
+  for (const Caso& caso : {Caso{"tomada", true, 0, 0, false}, Caso{"copiada", true, 0, 0, true},
+                           Caso{"desenhada no canto, tomada", false, 0, 0, false},
+                           Caso{"desenhada no canto e de novo", false, 0, 0, true},
+                           Caso{"desenhada fora do canto", false, 2, 1, false}}) {
     SCOPED_TRACE(caso.nome);
     vcl::TImage imagem(nullptr);
     imagem.SetBounds(0, 0, 50, 40);
-    imagem.Picture().LoadFromFile(Saida() / "base.bmp");
+    if (caso.propria) {
+      imagem.Picture().LoadFromFile(Saida() / "base.bmp");
+    } else {
+      imagem.Canvas().TextOut(0, 0, "A");
+      imagem.Canvas().Draw(caso.x, caso.y, base);
+    }
     imagem.Canvas().Brush().SetColor(vcl::clRed);
     imagem.Canvas().FillRect({3, 4, 9, 7});
     imagem.Canvas().Draw(45, 33, linha);

@@ -400,7 +400,7 @@ TEST_F(QtdocLayout, PreviewWidgetShowsThePagesOfItsEngine) {
 // white.
 TEST_F(QtdocLayout, PreviewScalesThePrintRasterSmoothly) {
   constexpr int kLargura = 60, kAltura = 30, kEscalaImpressao = 4;
-  richdoc::Image tela{kLargura, kAltura, std::vector<std::uint8_t>(kLargura * kAltura * 3, 255)};
+  richdoc::Image tela{kLargura, kAltura, richdoc::PixelBytes(kLargura * kAltura * 3, 255)};
   richdoc::Image impressao{kLargura * kEscalaImpressao, kAltura * kEscalaImpressao, {}};
   impressao.rgb.assign(static_cast<std::size_t>(impressao.width) * impressao.height * 3, 255);
   for (int y = 1; y < impressao.height; y += kEscalaImpressao)

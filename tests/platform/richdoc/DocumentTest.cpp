@@ -8,7 +8,7 @@ namespace pelvarn::richdoc {
 namespace {
 
 std::shared_ptr<const Picture> SolidPicture(int width, int height, std::string name) {
-  Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 3), 200)};
+  Image image{width, height, PixelBytes(static_cast<std::size_t>(width * height * 3), 200)};
   return Picture::FromImage(image, std::move(name));
 }
 

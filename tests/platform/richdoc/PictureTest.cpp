@@ -11,12 +11,16 @@ namespace {
 
 using test::BmpLayout;
 using test::DecodeJpeg;
+using test::DecodePng;
 using test::MakeBmp;
 using test::OutputFolder;
 using test::WriteFile;
 
 // A 3 x 2 picture: red, green, blue on top; white, black, grey below.
 const std::vector<std::uint32_t> kColours = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080};
+// The bytes of a picture's pixels, to compare with a list of them.
+std::vector<std::uint8_t> Bytes(const PixelBytes& pixels) { return {pixels.begin(), pixels.end()}; }
+
 const std::vector<std::uint8_t> kRgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
 
 BmpLayout Layout(int bitCount) {
@@ -88,7 +92,7 @@ TEST(RichdocBmp, ReadsTheKindsOfBitmapThePicturesComeIn) {
     const Image image = ReadBmp(MakeBmp(c.layout));
     EXPECT_EQ(image.width, 3) << c.what;
     EXPECT_EQ(image.height, 2) << c.what;
-    EXPECT_EQ(image.rgb, c.rgb) << c.what;
+    EXPECT_EQ(Bytes(image.rgb), c.rgb) << c.what;
   }
 }
 
@@ -102,19 +106,19 @@ TEST(RichdocBmp, AnAlphaChannelIsBlendedOverWhiteUnlessItIsZeroEverywhere) {
   layout.masks[3] = 0xFF000000;
   // opaque red, transparent black, half-transparent blue; then three opaque pixels
   layout.pixels = {0xFFFF0000, 0x00000000, 0x800000FF, 0xFFFFFFFF, 0xFF000000, 0xFF808080};
-  EXPECT_EQ(ReadBmp(MakeBmp(layout)).rgb,
+  EXPECT_EQ(Bytes(ReadBmp(MakeBmp(layout)).rgb),
             (std::vector<std::uint8_t>{255, 0, 0, 255, 255, 255, 127, 127, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}));
 
   for (auto& pixel : layout.pixels) pixel &= 0x00FFFFFF;
   layout.pixels[0] = 0x00FF0000;
-  EXPECT_EQ(ReadBmp(MakeBmp(layout)).rgb,
+  EXPECT_EQ(Bytes(ReadBmp(MakeBmp(layout)).rgb),
             (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}));
 }
 
 TEST(RichdocBmp, PaddingMissingAfterTheLastRowIsAccepted) {
   std::vector<std::uint8_t> bytes = MakeBmp(Rgb24(false));  // rows of 9 bytes padded to 12
   bytes.resize(bytes.size() - 3);
-  EXPECT_EQ(ReadBmp(bytes).rgb, kRgb);
+  EXPECT_EQ(Bytes(ReadBmp(bytes).rgb), kRgb);
 }
 
 TEST(RichdocBmp, MalformedBitmapsThrow) {
@@ -148,7 +152,13 @@ TEST(RichdocBmp, MalformedBitmapsThrow) {
   holes.pixels = kColours;
   cases.push_back({"mask with a gap", MakeBmp(holes)});
 
-  for (const Case& c : cases) EXPECT_THROW(ReadBmp(c.bytes), PictureError) << c.what;
+  // A bitmap file is checked whole when it is read, though its pixels are made later.
+  const auto folder = OutputFolder("picture-malformed");
+  for (const Case& c : cases) {
+    EXPECT_THROW(ReadBmp(c.bytes), PictureError) << c.what;
+    WriteFile(folder / "bad.bmp", c.bytes);
+    EXPECT_THROW(Picture::FromBmpFile(folder / "bad.bmp"), PictureError) << c.what;
+  }
 }
 
 TEST(RichdocBmp, ColourIndexOutsideTheTableIsBlack) {
@@ -188,7 +198,7 @@ TEST(RichdocJpeg, EncodedPictureDecodesBackToItsSizeAndColours) {
   EXPECT_EQ(ReadJpegSize(jpeg).height, 24);
 
   EXPECT_THROW(EncodeJpeg(Image{}), PictureError);
-  EXPECT_THROW(EncodeJpeg(Image{2, 2, std::vector<std::uint8_t>(5)}), PictureError);
+  EXPECT_THROW(EncodeJpeg(Image{2, 2, PixelBytes(5)}), PictureError);
 }
 
 TEST(RichdocJpeg, DataThatIsNoJpegThrows) {
@@ -218,6 +228,31 @@ TEST(RichdocPicture, FilesBecomeJpegPictures) {
   EXPECT_EQ(jpeg->Jpeg(), picture->Jpeg());
   EXPECT_EQ(jpeg->width, 3);
   EXPECT_EQ(jpeg->height, 2);
+}
+
+// A bitmap file's pixels are made when an encoding first asks for them: the PNG holds the file's
+// pixels, for the picture and for a copy made before (or after) anything was encoded, and the
+// file may change or go once it was read.
+TEST(RichdocPicture, ABitmapFilesPixelsAreTheFilesWhenFirstAskedFor) {
+  const auto folder = OutputFolder("picture-later");
+  struct Case {
+    const char* what;
+    BmpLayout layout;
+  };
+  for (const Case& c : {Case{"24 bits", Rgb24(false)}, Case{"24 bits top-down", Rgb24(true)},
+                        Case{"8-bit palette", Palette(8)}, Case{"32 bits", Rgb32(0x7F000000)}}) {
+    const std::vector<std::uint8_t> bytes = MakeBmp(c.layout);
+    WriteFile(folder / "f.bmp", bytes);
+    const auto picture = Picture::FromBmpFile(folder / "f.bmp");
+    ASSERT_TRUE(picture) << c.what;
+    std::filesystem::remove(folder / "f.bmp");
+    const Picture before(*picture);
+    const Image expected = ReadBmp(bytes);
+    EXPECT_EQ(DecodePng(picture->Png()).rgb, expected.rgb) << c.what;
+    EXPECT_EQ(DecodePng(before.Png()).rgb, expected.rgb) << c.what;
+    EXPECT_EQ(DecodePng(Picture(*picture).Png()).rgb, expected.rgb) << c.what;
+    EXPECT_EQ(DecodeJpeg(before.Jpeg()).width, expected.width) << c.what;
+  }
 }
 
 TEST(RichdocPicture, MissingFilesGiveNothingAndBadFilesThrow) {

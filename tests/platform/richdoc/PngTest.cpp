@@ -19,7 +19,7 @@ namespace {
 // A picture of line work on white, as the sketches are, with a noisy patch so that libpng's
 // choice of filters takes all five, and a colour run at each edge.
 Image Drawing(int width, int height, unsigned seed) {
-  Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3, 255)};
+  Image image{width, height, PixelBytes(static_cast<std::size_t>(width) * height * 3, 255)};
   std::mt19937 random(seed);
   const auto put = [&](int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     std::uint8_t* p = image.rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;

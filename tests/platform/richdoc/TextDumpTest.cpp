@@ -8,7 +8,7 @@ namespace pelvarn::richdoc {
 namespace {
 
 std::shared_ptr<const Picture> NamedPicture(std::string name) {
-  return Picture::FromImage(Image{2, 2, std::vector<std::uint8_t>(12, 90)}, std::move(name));
+  return Picture::FromImage(Image{2, 2, PixelBytes(12, 90)}, std::move(name));
 }
 
 TEST(RichdocTextDump, EveryBlockKindInItsLines) {

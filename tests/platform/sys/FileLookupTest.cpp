@@ -1,4 +1,5 @@
 #include "platform/sys/FileLookup.h"
+#include "platform/sys/FileRead.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <ctime>
 
 #include <string>
+#include <vector>
 
 #include "tests/platform/sys/SysTestSupport.h"
 
@@ -140,6 +142,38 @@ TEST_F(SysFileLookup, ResolvesThePathToWrite) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ResolvePathNoCase(program_, c.relative).value_or("(nothing)"), program_ / c.expected) << c.relative;
+}
+
+// A file read whole in one buffer: every byte as it stands (NULs too, beyond any one read's
+// size), nothing for a file that cannot be opened or is a folder, and a file whose size the
+// system gives as 0 (as /proc does) read to its end.
+TEST_F(SysFileLookup, ReadsAWholeFileAsItStands) {
+  std::string binary;
+  for (int i = 0; i < 100000; ++i) binary.push_back(static_cast<char>(i * 37 % 256));
+  const fs::path big = scratch_.Add("bin/big.bin", binary);
+  const fs::path empty = scratch_.Add("bin/empty.bin", "");
+  struct Case {
+    fs::path path;
+    FileRead result;
+    std::string bytes;  // expected; "*" for some bytes
+  };
+  const Case cases[] = {
+      {big, FileRead::Done, binary},
+      {empty, FileRead::Done, ""},
+      {program_ / "nothing.bin", FileRead::NotOpened, ""},
+      {program_ / "imagens", FileRead::Failed, ""},
+      {"/proc/self/status", FileRead::Done, "*"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bytes = {1, 2, 3};  // emptied first
+    EXPECT_EQ(ReadWholeFile(c.path, bytes), c.result) << c.path;
+    const std::string read(bytes.begin(), bytes.end());
+    if (c.bytes == "*") {
+      EXPECT_NE(read.find("Name:"), std::string::npos) << c.path;
+    } else {
+      EXPECT_TRUE(read == c.bytes) << c.path << ": " << read.size() << " bytes";
+    }
+  }
 }
 
 TEST(SysEqualNoCase, ComparesAsciiAndLatin1LettersWithoutCase) {
