@@ -13,6 +13,7 @@
 // A report holds hundreds of pictures that only a window shows or only a file keeps: the pixels of
 // a bitmap file, its JPEG and its PNG are made when first asked for, once (from any thread).
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -111,6 +112,10 @@ struct Picture {
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
   bool HasPrintRaster() const { return !PrintPng().empty(); }
+  // The print raster of a drawing composed in memory is still being encoded: PrintPng() would wait.
+  bool PrintPngPending() const {
+    return printPngMade_.valid() && printPngMade_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }
   // The print raster's PNG: `printPng`, or for a drawing composed in memory its encoding, which
   // runs on a thread of its own from FromImage on (waited for here; empty when it failed).
   const std::vector<std::uint8_t>& PrintPng() const {

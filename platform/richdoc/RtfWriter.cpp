@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -135,9 +136,35 @@ void AppendEscaped(std::string& out, std::string_view utf8) {
 
 // The text of the file in the order it is written: the header (font and colour tables and the
 // page), then the body; the closing kClosing follows.
+// A picture whose print raster was still being encoded when the body reached it stands as a
+// group of its own, written after the rest of the body: `body` is cut at each such picture's place
+// (in body order) and the group goes there, so the report's text is written while the raster is
+// compressed.
 struct RtfText {
   std::string head;
   std::string body;
+  struct LatePicture {
+    std::size_t at;  // its place in `body`
+    std::size_t group;  // its group in `groups`
+  };
+  std::vector<LatePicture> late;
+  std::vector<std::string> groups;
+
+  // The body's pieces in the order they stand in the file.
+  template <class Put>
+  bool PutBody(Put&& put) const {
+    std::size_t from = 0;
+    for (const LatePicture& picture : late) {
+      if (!put(std::string_view(body).substr(from, picture.at - from)) || !put(groups[picture.group])) return false;
+      from = picture.at;
+    }
+    return put(std::string_view(body).substr(from));
+  }
+  std::size_t BodySize() const {
+    std::size_t size = body.size();
+    for (const LatePicture& picture : late) size += groups[picture.group].size();
+    return size;
+  }
 };
 
 class RtfBuilder {
@@ -181,7 +208,9 @@ class RtfBuilder {
     AppendControl(head, "\\margt", page_.marginTop);
     AppendControl(head, "\\margb", page_.marginBottom);
     head += kLineEnd;
-    return {std::move(head), std::move(body_)};
+    RtfText text{std::move(head), std::move(body_), {}, {}};
+    WriteLatePictures(text);
+    return text;
   }
 
  private:
@@ -193,6 +222,7 @@ class RtfBuilder {
       if (const auto* text = std::get_if<TextItem>(&item)) {
         size += 64 + text->text.size() * 3;
       } else if (const auto& picture = std::get<PictureItem>(item).picture) {
+        if (picture->PrintPngPending()) continue;  // written apart, when it is ready
         const std::size_t bytes = Blob(*picture).bytes.size();
         size += 128 + bytes * 2 + (bytes / kBytesPerHexLine + 1) * kLineEnd.size();
       }
@@ -348,6 +378,30 @@ class RtfBuilder {
 
   void WritePicture(const Picture& picture) {
     if (picture.IsEmpty()) return;
+    if (picture.PrintPngPending()) {
+      latePictures_.push_back({body_.size(), &picture});
+      return;
+    }
+    WritePictureGroup(picture);
+  }
+
+  // The groups of the pictures left for later, each written once, now that their rasters are
+  // encoded (waited for here, while the rest of the body is already written).
+  void WriteLatePictures(RtfText& text) {
+    std::unordered_map<const Picture*, std::size_t> groupOf;
+    for (const auto& [at, picture] : latePictures_) {
+      const auto [group, added] = groupOf.try_emplace(picture, text.groups.size());
+      if (added) {
+        body_.clear();
+        pictureHex_.clear();
+        WritePictureGroup(*picture);
+        text.groups.push_back(std::move(body_));
+      }
+      text.late.push_back({at, group->second});
+    }
+  }
+
+  void WritePictureGroup(const Picture& picture) {
     const PictureBlob blob = Blob(picture);
     std::string& out = body_;
     out += "{\\pict";
@@ -471,6 +525,8 @@ class RtfBuilder {
   std::string body_;
   // Where each picture's hexadecimal lines stand in body_: their start and their length.
   std::unordered_map<const Picture*, std::pair<std::size_t, std::size_t>> pictureHex_;
+  // The pictures whose print rasters were being encoded where they stand, and their places.
+  std::vector<std::pair<std::size_t, const Picture*>> latePictures_;
 };
 
 }  // namespace
@@ -489,8 +545,11 @@ std::string EscapeRtfText(std::string_view utf8) {
 std::string WriteRtf(const Document& document, const StyleSheet& styles, const RtfPage& page) {
   RtfText text = RtfBuilder(styles, page).Build(document);
   std::string& out = text.head;
-  out.reserve(out.size() + text.body.size() + kClosing.size());
-  out += text.body;
+  out.reserve(out.size() + text.BodySize() + kClosing.size());
+  text.PutBody([&out](std::string_view piece) {
+    out += piece;
+    return true;
+  });
   out += kClosing;
   return std::move(out);
 }
@@ -500,7 +559,9 @@ bool SaveRtf(const Document& document, const StyleSheet& styles, const std::file
   // WriteRtf's bytes, written piece by piece: the header and the body are never joined in memory.
   const RtfText text = RtfBuilder(styles, page).Build(document);
   sys::AtomicFileWriter file(path);
-  const bool written = file.Write(text.head) && file.Write(text.body) && file.Write(kClosing) && file.Commit();
+  const bool written = file.Write(text.head) &&
+                       text.PutBody([&file](std::string_view piece) { return file.Write(piece); }) &&
+                       file.Write(kClosing) && file.Commit();
   if (error != nullptr) *error = file.error();
   return written;
 }

@@ -1,6 +1,8 @@
 // pelvarn-batch: opens a project in its connection form without a screen, verifies it and writes
 // the report and the summary (tools/pelvarn-batch/Lote.h).
 
+#include <malloc.h>
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -12,8 +14,26 @@
 #include "platform/sys/TempDir.h"
 #include "tools/pelvarn-batch/Lote.h"
 
+namespace {
+
+// A run builds one report: its pictures take buffers of several megabytes each (a sketch's print
+// raster, its filtered rows, the report's bytes), one after the other. Memory a run frees stays
+// with the allocator for the next buffer instead of going back to the kernel, which would give
+// it again page by page, each page zeroed on its first touch. Both bounds are the largest the
+// allocator takes; the process ends with its report.
+constexpr int kMaiorBlocoDoHeap = 32 << 20;        // bytes: smaller blocks come from the heap
+constexpr int kLivreAntesDeDevolver = 256 << 20;  // bytes free at the heap's top before it shrinks
+
+void GuardarMemoriaLiberada() {
+  mallopt(M_MMAP_THRESHOLD, kMaiorBlocoDoHeap);
+  mallopt(M_TRIM_THRESHOLD, kLivreAntesDeDevolver);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace pelvarn;
+  GuardarMemoriaLiberada();
   // The run's private folder goes with the run, also when a signal ends it; what runs ended by
   // SIGKILL left goes now.
   sys::RemovePrivateFoldersOnSignals();

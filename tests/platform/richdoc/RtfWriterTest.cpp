@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -366,6 +367,56 @@ TEST(RichdocRtf, CellContentPutInByHandIsWrittenSafely) {
   const test::RtfContent read = ReadRtf(rtf);
   ASSERT_TRUE(read.balanced);
   EXPECT_EQ(read.paragraphs, (std::vector<std::string>{"x", "", "sem moldura"}));
+}
+
+// A sketch whose print raster is still being compressed when the report is written: the rest of
+// the body is written meanwhile and the picture's group put in its place (each place it stands),
+// so the file is the same as one written after the compression ended.
+TEST(RichdocRtf, APictureStillBeingEncodedIsWrittenWhereItStands) {
+  constexpr int kWidth = 2400, kHeight = 1600;  // about a sketch at print resolution
+  const auto sketch = [] {
+    Image print{kWidth, kHeight, {}};
+    print.rgb.assign(std::size_t{kWidth} * kHeight * 3, 255);
+    for (int y = 0; y < kHeight; y += 7)
+      for (int x = y % 13; x < kWidth; x += 11) print.rgb[(std::size_t{y} * kWidth + x) * 3] = 0;
+    Image screen{kWidth / 4, kHeight / 4, {}};
+    screen.rgb.assign(std::size_t{kWidth / 4} * (kHeight / 4) * 3, 255);
+    return Picture::FromImage(screen, "croqui", std::move(print));
+  };
+  const auto build = [](const std::shared_ptr<const Picture>& croqui) {
+    Document document;
+    EXPECT_TRUE(document.AddPicture(croqui, 0, VerticalAlign::Baseline));
+    document.AddParagraph("Ligação", 2, 0);
+    EXPECT_TRUE(document.AddPicture(TestPicture(9, 9, "p.bmp"), 0, VerticalAlign::Middle));
+    Table table = DataTable();
+    table.Cell(1, 1).paragraphs.push_back(Paragraph{0, {PictureItem{croqui, VerticalAlign::Baseline}}});
+    document.AddTable(std::move(table));
+    EXPECT_TRUE(document.AddPicture(croqui, 0, VerticalAlign::Baseline));
+    document.AddParagraph("fim", 2, 0);
+    return document;
+  };
+  const auto folder = OutputFolder("rtf-late-picture");
+  const std::shared_ptr<const Picture> written = sketch();
+  const std::string whileEncoding = WriteRtf(build(written), ReportStyles());
+  const std::shared_ptr<const Picture> saved = sketch();
+  ASSERT_TRUE(SaveRtf(build(saved), ReportStyles(), folder / "a.rtf"));
+  const std::shared_ptr<const Picture> ready = sketch();
+  ASSERT_FALSE(ready->PrintPng().empty());
+  EXPECT_FALSE(ready->PrintPngPending());
+  const std::string afterEncoding = WriteRtf(build(ready), ReportStyles());
+
+  EXPECT_EQ(whileEncoding, afterEncoding);
+  EXPECT_EQ(test::ReadFile(folder / "a.rtf"), afterEncoding);
+  const test::RtfContent read = ReadRtf(afterEncoding);
+  ASSERT_TRUE(read.balanced);
+  ASSERT_EQ(read.pictures.size(), 4u);
+  for (const std::size_t at : {0u, 2u, 3u}) {
+    EXPECT_EQ(read.pictures[at], ready->PrintPng()) << at;
+  }
+  EXPECT_EQ(Count(afterEncoding, "\\picw2400\\pich1600"), 3);
+  const auto ligacao = std::find(read.paragraphs.begin(), read.paragraphs.end(), "Ligação");
+  ASSERT_NE(ligacao, read.paragraphs.end());
+  EXPECT_NE(std::find(ligacao, read.paragraphs.end(), "fim"), read.paragraphs.end());
 }
 
 TEST(RichdocRtf, SameDocumentSameBytesAndSavedAsWritten) {
