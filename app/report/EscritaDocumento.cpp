@@ -47,24 +47,7 @@ void EscreverCelulaTabela(richdoc::Table& tabela, const std::string& texto, int 
   if (larguraIdeal != 0) tabela.Cell(linha, coluna).bestWidth = larguraIdeal;
 }
 
-std::optional<fs::path> LocalizarArquivo(const fs::path& caminho) {
-  std::error_code erro;
-  if (fs::is_regular_file(caminho, erro)) return caminho;
-  const std::string texto = caminho.string();
-  if (texto.empty()) return std::nullopt;
-  // The deepest folder that exists as written; the rest is looked up without case.
-  for (std::size_t i = texto.size(); i-- > 0;) {
-    if (texto[i] != '/' && texto[i] != '\\') continue;
-    const fs::path pasta = i == 0 ? fs::path("/") : fs::path(texto.substr(0, i));
-    if (!fs::is_directory(pasta, erro)) continue;
-    const auto achado = sys::FindFileNoCase(pasta, texto.substr(i + 1));
-    if (achado && fs::is_regular_file(*achado, erro)) return achado;
-    return std::nullopt;
-  }
-  const auto achado = sys::FindFileNoCase(fs::current_path(erro), texto);
-  if (achado && fs::is_regular_file(*achado, erro)) return achado;
-  return std::nullopt;
-}
+std::optional<fs::path> LocalizarArquivo(const fs::path& caminho) { return sys::FindRegularFileNoCase(caminho); }
 
 TipoFigura TipoPelaExtensao(const fs::path& caminho) {
   const std::string texto = caminho.string();

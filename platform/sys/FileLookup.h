@@ -27,6 +27,10 @@ bool EqualNoCase(std::string_view a, std::string_view b);
 std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& base,
                                                     std::string_view relative);
 
+// The regular file `path` as written, else looked up without case below the deepest folder of it
+// that exists as written (below the working folder for a bare name); nothing when there is none.
+std::optional<std::filesystem::path> FindRegularFileNoCase(const std::filesystem::path& path);
+
 // The path to write `relative` below `base`: the components that exist take their spelling on
 // disk, the first missing one and everything after it stay as given (so writing KXN_3.ini where
 // config/kxn_3.INI exists replaces that file). Nothing when the relative path is refused.

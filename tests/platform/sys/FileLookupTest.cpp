@@ -144,6 +144,44 @@ TEST_F(SysFileLookup, ResolvesThePathToWrite) {
     EXPECT_EQ(ResolvePathNoCase(program_, c.relative).value_or("(nothing)"), program_ / c.expected) << c.relative;
 }
 
+// A file given by its whole path, as a report names its pictures: the path as written when it
+// is a file, else looked up without case below the deepest folder that exists as written. What
+// the walk up the path has already seen (a name that is not a folder, a folder) must give the
+// same answer as looking again, whichever separator stands before the part looked up.
+TEST_F(SysFileLookup, FindsARegularFileByItsWholePath) {
+  struct Case {
+    std::string written;   // below the program folder
+    std::string expected;  // below the program folder, as on disk; empty: nothing found
+  };
+  const Case cases[] = {
+      {"imagens/fig5_zuz3.bmp", "imagens/fig5_zuz3.bmp"},
+      {"imagens/Fig5_ZUZ3.BMP", "imagens/fig5_zuz3.bmp"},
+      {"IMAGENS/fig5_zuz3.bmp", "imagens/fig5_zuz3.bmp"},
+      {"IMAGENS/FIG5_ZUZ3.BMP", "imagens/fig5_zuz3.bmp"},
+      {"imagens\\FIG5_ZUZ3.bmp", "imagens/fig5_zuz3.bmp"},  // a Windows path from a file
+      {"Ligações/AÇÃO.txt", "Ligações/Ação.txt"},
+      {"dup/Ab.txt", "dup/Ab.txt"},  // the exact spelling wins
+      {"dup/aB.TXT", "dup/AB.txt"},  // else the first in byte order
+      {"MIXED/data", "mixed/data"},
+      {"mixed/data/X.TXT", "mixed/DATA/x.txt"},  // "data" is a file on the way: the folder "DATA" is taken
+      {"mixed/DATA", ""},                        // a folder, not a file
+      {"Fonts", ""},
+      {"imagens/missing.bmp", ""},
+      {"IMAGENS/missing.bmp", ""},
+      {"nothere/fig5_zuz3.bmp", ""},
+      {"imagens/", ""},
+      {"imagens/fig5_zuz3.bmp/x", ""},
+  };
+  for (const Case& c : cases) {
+    const auto found = FindRegularFileNoCase(program_ / c.written);
+    if (c.expected.empty()) {
+      EXPECT_FALSE(found.has_value()) << c.written << " gave " << found.value_or("");
+    } else {
+      EXPECT_EQ(found.value_or("(nothing)"), program_ / c.expected) << c.written;
+    }
+  }
+}
+
 // A file read whole in one buffer: every byte as it stands (NULs too, beyond any one read's
 // size), nothing for a file that cannot be opened or is a folder, and a file whose size the
 // system gives as 0 (as /proc does) read to its end.
