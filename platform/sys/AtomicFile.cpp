@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/sys/FolderNames.h"
 #include "platform/sys/TempDir.h"
 
 namespace pelvarn::sys {
@@ -72,16 +73,17 @@ void RemoveAbandonedPartialFilesOnce(const fs::path& folder) {
 }  // namespace
 
 void RemoveAbandonedPartialFiles(const fs::path& folder) {
-  std::error_code ec;
+  // One pass over the names; only a partial file of a process that is gone is looked at.
   std::vector<fs::path> stale;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  const pid_t self = ::getpid();
+  ForEachNameIn(folder, [&](std::string_view name) {
     const std::optional<pid_t> pid = WriterOf(name);
-    if (!pid || *pid == ::getpid() || !ProcessIsGone(*pid)) continue;
+    if (!pid || *pid == self || !ProcessIsGone(*pid)) return;
+    fs::path file = folder / name;
     struct stat st {};
-    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-    stale.push_back(it->path());
-  }
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+    stale.push_back(std::move(file));
+  });
   for (const fs::path& file : stale) ::unlink(file.c_str());
 }
 

@@ -19,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/sys/FolderNames.h"
 #include "platform/sys/Paths.h"
 
 namespace pelvarn::sys {
@@ -249,19 +250,24 @@ void RemovePrivateFoldersOnSignals() {
 int RemoveAbandonedTempDirs(std::string_view prefix) { return RemoveAbandonedTempDirsIn(DefaultBase(), prefix); }
 
 int RemoveAbandonedTempDirsIn(const fs::path& base, std::string_view prefix) {
-  std::error_code ec;
-  int removed = 0;
-  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  // One pass over the names; only those of the pattern, of a process that is gone, are looked at.
+  std::vector<std::string> candidates;
+  const pid_t self = ::getpid();
+  ForEachNameIn(base, [&](std::string_view name) {
     const std::optional<pid_t> owner = OwnerOf(name, prefix);
-    if (!owner || *owner == ::getpid() || !IsPrivateFolder(it->path(), true) || !ProcessIsGone(*owner)) continue;
+    if (owner && *owner != self && ProcessIsGone(*owner)) candidates.emplace_back(name);
+  });
+  int removed = 0;
+  for (const std::string& name : candidates) {
+    const fs::path folder = base / name;
+    if (!IsPrivateFolder(folder, true)) continue;
     // The process id may be of another PID namespace sharing the folder: only a folder whose lock
     // nobody holds is abandoned.
-    const int lock = ::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (lock < 0) continue;
     if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
       std::error_code removal;
-      if (fs::remove_all(it->path(), removal) > 0 && !removal) ++removed;
+      if (fs::remove_all(folder, removal) > 0 && !removal) ++removed;
     }
     ::close(lock);
   }
