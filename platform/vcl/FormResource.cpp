@@ -495,8 +495,10 @@ bool Bool(Loader& x, const PropertyLine& p) {
   x.Fail(p.line, p.key + " takes true or false, not '" + t.text + "'");
 }
 
-std::string Str(Loader& x, const PropertyLine& p) {
-  if (p.values.empty()) return {};
+// The text itself, held by the parsed resource (no copy per property).
+const std::string& Str(Loader& x, const PropertyLine& p) {
+  static const std::string none;
+  if (p.values.empty()) return none;
   const Token& t = One(x, p);
   if (t.kind != Token::String) x.Fail(p.line, p.key + " takes a text in double quotes");
   return t.text;
@@ -599,7 +601,8 @@ PropertyDef Prop(const char* name, F apply, bool appendable = false) {
                        if constexpr (std::is_same_v<T, TComponent>) return true;
                        else return dynamic_cast<T*>(&c) != nullptr;
                      },
-                     [apply](Loader& x, TComponent& c, const PropertyLine& p) { apply(x, dynamic_cast<T&>(c), p); },
+                     // Applied only to a component `accepts` took: the class is known.
+                     [apply](Loader& x, TComponent& c, const PropertyLine& p) { apply(x, static_cast<T&>(c), p); },
                      appendable};
 }
 
