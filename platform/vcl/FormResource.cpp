@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/sys/FileLookup.h"
@@ -455,8 +456,23 @@ class TFormResourceLoader {
     touched_.push_back(&component);
   }
 
+  // Whether a property definition takes components of one class, found once for each class while
+  // loading (the class test is a dynamic cast through the class tree). A class is keyed by its
+  // type_info object: one class may have two of them (one in each shared library), never the reverse.
+  struct ClassTest {
+    const void* def;
+    const std::type_info* type;
+    bool operator==(const ClassTest&) const = default;
+  };
+  struct ClassTestHash {
+    std::size_t operator()(const ClassTest& k) const noexcept {
+      return std::hash<const void*>()(k.def) * 31 ^ std::hash<const void*>()(k.type);
+    }
+  };
+
   TForm& form_;
   const THandlerTable& handlers_;
+  std::unordered_map<ClassTest, bool, ClassTestHash> classTests_;
   std::string file_;
   std::vector<std::filesystem::path> chain_;
   std::vector<TComponent*> touched_;
@@ -1087,7 +1103,9 @@ void TFormResourceLoader::ApplyParent(const PropertyLine& p, TComponent& compone
 void TFormResourceLoader::ApplyProperty(const PropertyLine& p, TComponent& component) {
   for (const PropertyDef* found : PropertiesNamed(p.key)) {
     const PropertyDef& def = *found;
-    if (!def.accepts(component)) continue;
+    const auto [test, first] = classTests_.try_emplace(ClassTest{&def, &typeid(component)}, false);
+    if (first) test->second = def.accepts(component);
+    if (!test->second) continue;
     if (p.append && !def.appendable) Fail(p.line, p.key + " takes '=', not '+='");
     try {
       def.apply(*this, component, p);
