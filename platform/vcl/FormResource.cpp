@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/sys/FileLookup.h"
@@ -203,10 +204,12 @@ bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9') || c
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-std::vector<Token> Tokenize(const std::string& file, int line, const std::string& text) {
-  std::vector<Token> tokens;
+// The tokens of one line into `tokens` (emptied first; its storage is kept from line to line).
+void Tokenize(const std::string& file, int line, std::string_view text, std::vector<Token>& tokens) {
+  tokens.clear();
   std::size_t i = 0;
   auto fail = [&](const std::string& message) { throw EFormResourceError(file, line, message); };
+  auto spelling = [&](std::size_t start, std::size_t end) { return std::string(text.substr(start, end - start)); };
   while (i < text.size()) {
     char c = text[i];
     if (c == ' ' || c == '\t' || c == '\r') {
@@ -218,14 +221,16 @@ std::vector<Token> Tokenize(const std::string& file, int line, const std::string
       ++i;
       bool closed = false;
       while (i < text.size()) {
+        // The run up to the next quote or escape goes over at once.
+        const std::size_t run = text.find_first_of("\"\\", i);
+        const std::size_t stop = run == std::string_view::npos ? text.size() : run;
+        s.append(text.data() + i, stop - i);
+        i = stop;
+        if (i >= text.size()) break;
         char d = text[i++];
         if (d == '"') {
           closed = true;
           break;
-        }
-        if (d != '\\') {
-          s += d;
-          continue;
         }
         if (i >= text.size()) break;
         char e = text[i++];
@@ -252,21 +257,21 @@ std::vector<Token> Tokenize(const std::string& file, int line, const std::string
         while (i < text.size() && IsHex(text[i])) {
           char h = text[i++];
           v = v * 16 + (IsDigit(h) ? h - '0' : (h | 0x20) - 'a' + 10);
-          if (v > 0xFFFFFFFFLL) fail("number too large: " + text.substr(start, i - start));
+          if (v > 0xFFFFFFFFLL) fail("number too large: " + spelling(start, i));
         }
         if (i == digits) fail("hexadecimal number without digits");
       } else {
         while (i < text.size() && IsDigit(text[i])) {
           v = v * 10 + (text[i++] - '0');
-          if (v > 0xFFFFFFFFLL) fail("number too large: " + text.substr(start, i - start));
+          if (v > 0xFFFFFFFFLL) fail("number too large: " + spelling(start, i));
         }
       }
-      if (i < text.size() && IsIdentChar(text[i])) fail("bad number: " + text.substr(start, i - start + 1));
-      tokens.push_back(Token{Token::Integer, text.substr(start, i - start), negative ? -v : v});
+      if (i < text.size() && IsIdentChar(text[i])) fail("bad number: " + spelling(start, i + 1));
+      tokens.push_back(Token{Token::Integer, spelling(start, i), negative ? -v : v});
     } else if (IsIdentStart(c)) {
       std::size_t start = i;
       while (i < text.size() && IsIdentChar(text[i])) ++i;
-      tokens.push_back(Token{Token::Ident, text.substr(start, i - start), 0});
+      tokens.push_back(Token{Token::Ident, spelling(start, i), 0});
     } else if (c == ',') {
       tokens.push_back(Token{Token::Comma, ",", 0});
       ++i;
@@ -283,23 +288,47 @@ std::vector<Token> Tokenize(const std::string& file, int line, const std::string
       fail(std::string("unexpected character '") + c + "'");
     }
   }
-  return tokens;
+}
+
+// The bytes of a resource file in one read; nothing when it cannot be opened (a folder or a file
+// that cannot be read gives no bytes, as a read line by line would).
+std::optional<std::string> ReadResourceBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  std::error_code erro;
+  const std::uintmax_t size = std::filesystem::file_size(path, erro);
+  constexpr std::size_t kChunk = 64 * 1024;
+  bytes.resize(erro ? kChunk : static_cast<std::size_t>(size) + 1);
+  std::size_t filled = 0;
+  for (;;) {
+    const std::streamsize got = in.rdbuf()->sgetn(bytes.data() + filled, static_cast<std::streamsize>(bytes.size() - filled));
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
+    if (filled == bytes.size()) bytes.resize(bytes.size() + kChunk);
+  }
+  bytes.resize(filled);
+  return bytes;
 }
 
 Resource Parse(const std::filesystem::path& path) {
   const std::string file = path.string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EFormResourceError(file, 0, "cannot read the form resource");
+  const std::optional<std::string> bytes = ReadResourceBytes(path);
+  if (!bytes) throw EFormResourceError(file, 0, "cannot read the form resource");
+  const std::string_view all(*bytes);
   Resource r;
   r.file = file;
-  std::string text;
   int line = 0;
   bool headerSeen = false;
   auto fail = [&](const std::string& message) { throw EFormResourceError(file, line, message); };
-  while (std::getline(in, text)) {
+  std::vector<Token> t;
+  for (std::size_t at = 0; at < all.size();) {
+    const std::size_t end = std::min(all.find('\n', at), all.size());
+    std::string_view text = all.substr(at, end - at);
+    at = end + 1;
     ++line;
-    if (line == 1 && text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    std::vector<Token> t = Tokenize(file, line, text);
+    if (line == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    Tokenize(file, line, text, t);
     if (t.empty()) continue;
     auto ident = [&](std::size_t k) { return k < t.size() && t[k].kind == Token::Ident; };
     if (ident(0) && t[0].text == "form" && !(t.size() > 1 && (t[1].kind == Token::Equals || t[1].kind == Token::PlusEquals))) {
@@ -347,15 +376,16 @@ Resource Parse(const std::filesystem::path& path) {
     if (!ident(0) || t.size() < 2 || (t[1].kind != Token::Equals && t[1].kind != Token::PlusEquals))
       fail("expected '<Property> = <value>'");
     PropertyLine p;
-    p.key = t[0].text;
+    p.key = std::move(t[0].text);
     p.append = t[1].kind == Token::PlusEquals;
     p.line = line;
+    p.values.reserve((t.size() - 1) / 2);
     for (std::size_t k = 2; k < t.size(); ++k) {
       bool expectValue = (k - 2) % 2 == 0;
       if (expectValue) {
         if (t[k].kind != Token::String && t[k].kind != Token::Integer && t[k].kind != Token::Ident)
           fail("expected a value after '" + t[k - 1].text + "'");
-        p.values.push_back(t[k]);
+        p.values.push_back(std::move(t[k]));
       } else if (t[k].kind != Token::Comma) {
         fail("expected ',' between values");
       }
@@ -426,8 +456,23 @@ class TFormResourceLoader {
     touched_.push_back(&component);
   }
 
+  // Whether a property definition takes components of one class, found once for each class while
+  // loading (the class test is a dynamic cast through the class tree). A class is keyed by its
+  // type_info object: one class may have two of them (one in each shared library), never the reverse.
+  struct ClassTest {
+    const void* def;
+    const std::type_info* type;
+    bool operator==(const ClassTest&) const = default;
+  };
+  struct ClassTestHash {
+    std::size_t operator()(const ClassTest& k) const noexcept {
+      return std::hash<const void*>()(k.def) * 31 ^ std::hash<const void*>()(k.type);
+    }
+  };
+
   TForm& form_;
   const THandlerTable& handlers_;
+  std::unordered_map<ClassTest, bool, ClassTestHash> classTests_;
   std::string file_;
   std::vector<std::filesystem::path> chain_;
   std::vector<TComponent*> touched_;
@@ -466,8 +511,10 @@ bool Bool(Loader& x, const PropertyLine& p) {
   x.Fail(p.line, p.key + " takes true or false, not '" + t.text + "'");
 }
 
-std::string Str(Loader& x, const PropertyLine& p) {
-  if (p.values.empty()) return {};
+// The text itself, held by the parsed resource (no copy per property).
+const std::string& Str(Loader& x, const PropertyLine& p) {
+  static const std::string none;
+  if (p.values.empty()) return none;
   const Token& t = One(x, p);
   if (t.kind != Token::String) x.Fail(p.line, p.key + " takes a text in double quotes");
   return t.text;
@@ -558,7 +605,7 @@ std::function<void(Loader&, O&, const PropertyLine&)> RefSetter(void (O::*set)(T
 // ----- property definitions
 struct PropertyDef {
   const char* name;
-  std::function<bool(TComponent&)> accepts;
+  bool (*accepts)(TComponent&);
   std::function<void(Loader&, TComponent&, const PropertyLine&)> apply;
   bool appendable = false;
 };
@@ -570,7 +617,8 @@ PropertyDef Prop(const char* name, F apply, bool appendable = false) {
                        if constexpr (std::is_same_v<T, TComponent>) return true;
                        else return dynamic_cast<T*>(&c) != nullptr;
                      },
-                     [apply](Loader& x, TComponent& c, const PropertyLine& p) { apply(x, dynamic_cast<T&>(c), p); },
+                     // Applied only to a component `accepts` took: the class is known.
+                     [apply](Loader& x, TComponent& c, const PropertyLine& p) { apply(x, static_cast<T&>(c), p); },
                      appendable};
 }
 
@@ -1055,7 +1103,9 @@ void TFormResourceLoader::ApplyParent(const PropertyLine& p, TComponent& compone
 void TFormResourceLoader::ApplyProperty(const PropertyLine& p, TComponent& component) {
   for (const PropertyDef* found : PropertiesNamed(p.key)) {
     const PropertyDef& def = *found;
-    if (!def.accepts(component)) continue;
+    const auto [test, first] = classTests_.try_emplace(ClassTest{&def, &typeid(component)}, false);
+    if (first) test->second = def.accepts(component);
+    if (!test->second) continue;
     if (p.append && !def.appendable) Fail(p.line, p.key + " takes '=', not '+='");
     try {
       def.apply(*this, component, p);
