@@ -43,4 +43,32 @@ inline double MedianaDeProcesso(const std::vector<std::string>& argumentos, int 
   return tempos[tempos.size() / 2];
 }
 
+// A program's time against a yardstick's, the two run in turn (A B A B ...) so that the machine's
+// drift between runs moves both: the median of each and the median of the ratios pair by pair.
+struct TempoPareado {
+  double mediana = 0.0;         // seconds, the program
+  double medianaPadrao = 0.0;   // seconds, the yardstick
+  double medianaDaRazao = 0.0;  // of program / yardstick, pair by pair
+};
+
+inline TempoPareado TempoPareadoDeProcesso(const std::vector<std::string>& argumentos,
+                                           const std::vector<std::string>& padrao, int rodadas) {
+  TempoDeProcesso(argumentos);  // warm the caches
+  TempoDeProcesso(padrao);
+  std::vector<double> tempos, temposPadrao, razoes;
+  for (int i = 0; i < rodadas; ++i) {
+    const double t = TempoDeProcesso(argumentos);
+    const double p = TempoDeProcesso(padrao);
+    tempos.push_back(t);
+    temposPadrao.push_back(p);
+    if (t > 0.0 && p > 0.0) razoes.push_back(t / p);
+  }
+  const auto mediana = [](std::vector<double>& valores) {
+    if (valores.empty()) return -1.0;
+    std::sort(valores.begin(), valores.end());
+    return valores[valores.size() / 2];
+  };
+  return {mediana(tempos), mediana(temposPadrao), mediana(razoes)};
+}
+
 }  // namespace pelvarn::teste

@@ -1,7 +1,9 @@
 // What a verification with its RTF report costs against the process floor (not a test): for one
-// project of each connection type, bin/pelvarn-batch PROJECT --rtf OUT run as a process, and
-// bin/pelvarn-batch --help, the floor of starting the program. Prints each type's median wall
-// time and its ratio to the floor's median, then the largest ratio.
+// project of each connection type, bin/pelvarn-batch PROJECT --rtf OUT run as a process in turn
+// with bin/pelvarn-batch --help, the floor of starting the program. Prints each type's median
+// wall time, the floor's median beside it, and the median of the ratios pair by pair (the floor
+// of a few milliseconds moves with the machine's state; the pairs move together), then the largest
+// ratio.
 //
 //   bench_verificacao [RUNS] [PROGRAM_FOLDER]     (5 runs; the folder of this build's program)
 
@@ -48,11 +50,6 @@ constexpr Caso kCasos[] = {
     {14, "connections/tubular/fixtures/gap_tubos.kxn", nullptr},
 };
 
-// The median wall time of the program's runs in milliseconds.
-double Mediana(const std::vector<std::string>& argumentos, int rodadas) {
-  return 1000.0 * pelvarn::teste::MedianaDeProcesso(argumentos, rodadas);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,22 +59,22 @@ int main(int argc, char** argv) {
   const fs::path saida = fs::path(PELVARN_TEST_OUTPUT_DIR) / "bench-verificacao";
   fs::create_directories(saida);
   setenv("XDG_CONFIG_HOME", (saida / "config").c_str(), 1);
-  const double piso = Mediana({programa, "--help"}, rodadas);
-  if (piso <= 0.0) {
+  const std::vector<std::string> piso = {programa, "--help"};
+  if (pelvarn::teste::TempoDeProcesso(piso) <= 0.0) {
     std::fprintf(stderr, "%s cannot be started\n", programa.c_str());
     return 1;
   }
-  std::printf("floor (--help): %.1f ms\n", piso);
   double maior = 0.0;
   int tipoMaior = 0;
   for (const Caso& caso : kCasos) {
     std::vector<std::string> argumentos = {programa, (fs::path(PELVARN_SOURCE_DIR) / "tests" / caso.projeto).string(),
                                            "--rtf", (saida / ("tipo" + std::to_string(caso.tipo) + ".rtf")).string()};
     if (caso.resposta != nullptr) argumentos.insert(argumentos.end(), {"--answer", caso.resposta});
-    const double ms = Mediana(argumentos, rodadas);
-    std::printf("type %2d: %7.1f ms, %5.1f x the floor\n", caso.tipo, ms, ms / piso);
-    if (ms / piso > maior) {
-      maior = ms / piso;
+    const pelvarn::teste::TempoPareado tempo = pelvarn::teste::TempoPareadoDeProcesso(argumentos, piso, rodadas);
+    std::printf("type %2d: %7.1f ms, floor %4.1f ms, %5.1f x the floor\n", caso.tipo, 1000.0 * tempo.mediana,
+                1000.0 * tempo.medianaPadrao, tempo.medianaDaRazao);
+    if (tempo.medianaDaRazao > maior) {
+      maior = tempo.medianaDaRazao;
       tipoMaior = caso.tipo;
     }
   }
