@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 namespace pelvarn::sys {
@@ -14,14 +15,14 @@ namespace pelvarn::sys {
 // false when the folder cannot be opened.
 template <typename Each>
 bool ForEachNameIn(const std::filesystem::path& folder, Each&& each) {
-  DIR* stream = ::opendir(folder.c_str());
+  // Closed however the walk ends, also when `each` throws.
+  const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(folder.c_str()), ::closedir);
   if (stream == nullptr) return false;
-  while (const dirent* entry = ::readdir(stream)) {
+  while (const dirent* entry = ::readdir(stream.get())) {
     const char* name = entry->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
     each(std::string_view(name, std::strlen(name)));
   }
-  ::closedir(stream);
   return true;
 }
 
