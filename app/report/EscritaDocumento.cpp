@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/sys/FileLookup.h"
+#include "platform/sys/FileStamp.h"
 
 namespace pelvarn {
 
@@ -66,24 +67,12 @@ TipoFigura TipoPelaExtensao(const fs::path& caminho) {
 
 namespace {
 
-// What tells a file's versions apart: its modification time, its size and the file itself (a file
-// put in its place, as a copy that keeps the times does, is another one).
-struct Versao {
-  std::int64_t segundos = 0;
-  std::int64_t nanossegundos = 0;
-  std::int64_t tamanho = 0;
-  dev_t dispositivo = 0;
-  ino_t inode = 0;
-  friend bool operator==(const Versao&, const Versao&) = default;
-};
+// What tells a file's versions apart: its times, its size and the file itself (a file put in its
+// place, as a copy that keeps the times does, is another one).
+using Versao = sys::FileStamp;
 
 // The version of a regular file, from one stat call; nothing for anything else.
-std::optional<Versao> VersaoDoArquivo(const fs::path& arquivo) {
-  struct stat dados {};
-  if (::stat(arquivo.c_str(), &dados) != 0 || !S_ISREG(dados.st_mode)) return std::nullopt;
-  return Versao{static_cast<std::int64_t>(dados.st_mtim.tv_sec), static_cast<std::int64_t>(dados.st_mtim.tv_nsec),
-                static_cast<std::int64_t>(dados.st_size), dados.st_dev, dados.st_ino};
-}
+std::optional<Versao> VersaoDoArquivo(const fs::path& arquivo) { return sys::StampOfFile(arquivo); }
 
 // The formula pictures of a report repeat from check to check: each file is read and made into
 // a picture once, and again only when the file changes (another time, size or file).

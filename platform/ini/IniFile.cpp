@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/sys/AtomicFile.h"
+#include "platform/sys/FileStamp.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/NumberText.h"
 
@@ -227,32 +228,12 @@ void EndLastLine(std::vector<Line>& lines, std::size_t before) {
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
-// Identity of the file on disk, to notice when it was changed or replaced behind our back.
-struct Stamp {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  std::int64_t modifiedNs = 0;
-  std::int64_t changedNs = 0;
-
-  static Stamp Of(const struct stat& st) {
-    Stamp s;
-    s.exists = true;
-    s.device = st.st_dev;
-    s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    s.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
-    return s;
-  }
-  bool operator==(const Stamp&) const = default;
-};
-
-Stamp StampOfPath(const fs::path& path) {
+// Identity of the file on disk, to notice when it was changed or replaced behind our back; the
+// empty stamp for a missing file.
+sys::FileStamp StampOfPath(const fs::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
-  return Stamp::Of(st);
+  return sys::StampOfStatus(st);
 }
 
 class FileDescriptor {
@@ -291,7 +272,7 @@ IniFileError::IniFileError(std::filesystem::path path, std::string reason)
 struct TIniFile::State {
   fs::path path;
   std::vector<Line> lines;
-  Stamp stamp;
+  sys::FileStamp stamp;
   std::optional<std::string> readError;  // set when the file exists but could not be read
   bool batching = false;  // inside WriteBatch: changes are held in `lines`
   int readBatches = 0;    // inside ReadBatch: reads take the file as last looked at
@@ -356,7 +337,7 @@ struct TIniFile::State {
       if (n == 0) break;
       bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    stamp = Stamp::Of(st);
+    stamp = sys::StampOfStatus(st);
     Split(bytes);
   }
 

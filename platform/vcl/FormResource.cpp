@@ -15,7 +15,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/FileStamp.h"
+#include "platform/sys/FileStamp.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/Menus.h"
@@ -402,8 +402,8 @@ Resource Parse(const std::filesystem::path& path) {
 // A resource with an error is parsed (and fails) every time.
 std::shared_ptr<const Resource> ParsedResource(const std::filesystem::path& path) {
   static std::mutex guard;
-  static std::map<std::string, std::pair<FileStamp, std::shared_ptr<const Resource>>> kept;
-  const std::optional<FileStamp> stamp = StampOfFile(path);
+  static std::map<std::string, std::pair<sys::FileStamp, std::shared_ptr<const Resource>>> kept;
+  const std::optional<sys::FileStamp> stamp = sys::StampOfFile(path);
   const bool keep = stamp && stamp->settled;
   const std::string key = path.string();
   if (keep) {

@@ -273,14 +273,14 @@ void TPen::SetMode(TPenMode mode) {
 // ---------------------------------------------------------------------------------------------
 void TPicture::LoadFromFile(const std::filesystem::path& path) {
   const auto cannotOpen = [&path] { return EFOpenError("Cannot open file \"" + path.string() + "\""); };
-  if (stamp_.settled && path == fileName_ && StampOfFile(path) == stamp_) {
+  if (stamp_.settled && path == fileName_ && sys::StampOfFile(path) == stamp_) {
     if (OnChange) OnChange();  // the same picture, shown anew
     return;
   }
   OpenFile file(path);
   struct stat st {};
   if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw cannotOpen();
-  const FileStamp stamp = StampOfStatus(st);
+  const sys::FileStamp stamp = sys::StampOfStatus(st);
   unsigned char head[kHeaderBytes];
   const std::optional<std::size_t> headSize = ReadFront(file.get(), head, sizeof head);
   if (!headSize) throw cannotOpen();
@@ -326,7 +326,7 @@ std::optional<TColor> TPicture::Pixel(int x, int y) const {
     decoded_ = true;
     OpenFile file(fileName_);
     struct stat st {};
-    if (file.get() >= 0 && ::fstat(file.get(), &st) == 0 && StampOfStatus(st) == stamp_) {
+    if (file.get() >= 0 && ::fstat(file.get(), &st) == 0 && sys::StampOfStatus(st) == stamp_) {
       const std::size_t size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
       auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
       if (const std::optional<std::size_t> read = ReadFront(file.get(), bytes.get(), size)) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/FileStamp.h"
+#include "platform/sys/FileStamp.h"
 #include "platform/vcl/Types.h"
 
 namespace pelvarn::vcl {
@@ -102,7 +102,7 @@ class TPicture {
 
  private:
   std::filesystem::path fileName_;
-  FileStamp stamp_;
+  sys::FileStamp stamp_;
   int width_ = 0;
   int height_ = 0;
   bool bmp_ = false;

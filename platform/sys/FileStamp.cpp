@@ -1,10 +1,10 @@
-#include "platform/vcl/FileStamp.h"
+#include "platform/sys/FileStamp.h"
 
 #include <sys/stat.h>
 
 #include <chrono>
 
-namespace pelvarn::vcl {
+namespace pelvarn::sys {
 namespace {
 
 constexpr std::chrono::seconds kSettled{2};
@@ -33,4 +33,4 @@ std::optional<FileStamp> StampOfFile(const std::filesystem::path& path) {
   return StampOfStatus(st);
 }
 
-}  // namespace pelvarn::vcl
+}  // namespace pelvarn::sys

@@ -8,7 +8,7 @@
 
 struct stat;  // <sys/stat.h>
 
-namespace pelvarn::vcl {
+namespace pelvarn::sys {
 
 struct FileStamp {
   std::uint64_t device = 0;
@@ -32,4 +32,4 @@ std::optional<FileStamp> StampOfFile(const std::filesystem::path& path);
 // The stamp of the file a stat or fstat call described.
 FileStamp StampOfStatus(const struct ::stat& status);
 
-}  // namespace pelvarn::vcl
+}  // namespace pelvarn::sys
