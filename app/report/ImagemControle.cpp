@@ -92,6 +92,15 @@ class LeitorDeFiguras {
     return std::exchange(rasters_[arquivo], std::nullopt);
   }
 
+  // The bytes of the print raster file of a bitmap file, read once; null when it has none.
+  const std::vector<std::uint8_t>* Png(const std::filesystem::path& arquivo) {
+    auto [entrada, nova] = pngs_.try_emplace(arquivo);
+    if (nova) {
+      if (const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo)) entrada->second = LerArquivo(*png);
+    }
+    return entrada->second ? &*entrada->second : nullptr;
+  }
+
   // Decodes at once, each on a thread of its own, the print rasters at `escala` of the files that
   // a drawing will ask for one by one (a sketch and the pictures drawn over it).
   void PrepararRasters(const std::vector<std::filesystem::path>& arquivos, int escala) {
@@ -116,14 +125,6 @@ class LeitorDeFiguras {
   }
 
  private:
-  const std::vector<std::uint8_t>* Png(const std::filesystem::path& arquivo) {
-    auto [entrada, nova] = pngs_.try_emplace(arquivo);
-    if (nova) {
-      if (const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo)) entrada->second = LerArquivo(*png);
-    }
-    return entrada->second ? &*entrada->second : nullptr;
-  }
-
   // The raster in a PNG file when it has the size asked for.
   static std::optional<richdoc::Image> Decodificar(const std::vector<std::uint8_t>& png, int largura, int altura) {
     try {
@@ -263,6 +264,45 @@ std::filesystem::path PrimeiraFigura(const vcl::TImage& imagem) {
   return arquivo;
 }
 
+// The picture file that is the whole drawing by itself: the control's picture with nothing drawn
+// on its canvas, or without one the only thing its canvas draws, a picture at the corner (texts
+// draw no pixels). Nothing for any other drawing.
+std::optional<std::filesystem::path> FiguraUnica(const vcl::TImage& imagem) {
+  const vcl::TCanvasOperation* desenha = nullptr;
+  for (const vcl::TCanvasOperation& operacao : imagem.Canvas().Operations()) {
+    if (operacao.kind == vcl::TCanvasOperation::Kind::Text) continue;
+    if (desenha != nullptr) return std::nullopt;
+    desenha = &operacao;
+  }
+  if (!imagem.Picture().Empty()) {
+    if (desenha != nullptr) return std::nullopt;
+    return imagem.Picture().FileName();
+  }
+  if (desenha == nullptr || desenha->kind != vcl::TCanvasOperation::Kind::Picture || desenha->x != 0 || desenha->y != 0)
+    return std::nullopt;
+  return desenha->pictureFile;
+}
+
+// The print form of a drawing that is one picture file whose print raster covers it exactly, as
+// that raster's PNG file stands: the pixels NoPapel would compose are the raster's own, so the
+// file needs neither decoding nor encoding again. Nothing when the drawing is any other, or the
+// file is not a plain RGB PNG (whose colours a reader might show otherwise than ReadPng).
+std::optional<std::vector<std::uint8_t>> PngGuardado(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {
+  if (escala < 2) return std::nullopt;
+  const std::optional<std::filesystem::path> arquivo = FiguraUnica(imagem);
+  if (!arquivo) return std::nullopt;
+  const vcl::TPicture& figura = imagem.Picture();
+  const int largura = figura.Empty() ? imagem.Width() : figura.Width();
+  const int altura = figura.Empty() ? imagem.Height() : figura.Height();
+  const richdoc::Image& bitmap = leitor.Bitmap(*arquivo);
+  const std::vector<std::uint8_t>* png = leitor.Png(*arquivo);
+  if (png == nullptr || bitmap.width != largura || bitmap.height != altura || !richdoc::IsPlainRgbPng(*png))
+    return std::nullopt;
+  const richdoc::PictureSize tamanho = richdoc::ReadPngSize(*png);
+  if (tamanho.width != largura * escala || tamanho.height != altura * escala) return std::nullopt;
+  return *png;
+}
+
 richdoc::Image NaTela(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
   // The sizes of the bitmaps stay with the reader: the print form takes them.
   return Compor(
@@ -308,7 +348,13 @@ PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   LeitorDeFiguras leitor;
   PixelsDoRelatorio pixels;
   pixels.tela = NaTela(imagem, leitor);
-  if (pixels.tela.width > 0) pixels.impressao = NoPapel(imagem, leitor.Escala(PrimeiraFigura(imagem)), leitor);
+  if (pixels.tela.width <= 0) return pixels;
+  const int escala = leitor.Escala(PrimeiraFigura(imagem));
+  if (std::optional<std::vector<std::uint8_t>> png = PngGuardado(imagem, escala, leitor)) {
+    pixels.pngImpressao = std::move(*png);
+  } else {
+    pixels.impressao = NoPapel(imagem, escala, leitor);
+  }
   return pixels;
 }
 

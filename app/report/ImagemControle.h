@@ -27,10 +27,13 @@ int EscalaDeImpressao(const vcl::TImage& imagem);
 
 // The control's pixels for a report, every picture file read once: on screen (PixelsDaImagem) and
 // for paper at the scale of the first file's print raster (PixelsDeImpressao at
-// EscalaDeImpressao; empty when it has none).
+// EscalaDeImpressao; empty when it has none). A drawing that is one picture file whose print
+// raster covers it exactly, a plain RGB PNG (richdoc::IsPlainRgbPng), has that file's bytes as
+// its print form instead (`pngImpressao`; `impressao` then empty): they are its pixels.
 struct PixelsDoRelatorio {
   richdoc::Image tela;
   richdoc::Image impressao;
+  std::vector<std::uint8_t> pngImpressao;
 };
 PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem);
 

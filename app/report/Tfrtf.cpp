@@ -132,13 +132,17 @@ struct Tfrtf::UltimaImagem {
 void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
   ComposicaoDaImagem composicao = ComposicaoDe(imagem);
   if (ultimaImagem_ == nullptr || !(ultimaImagem_->composicao == composicao)) {
-    // The sketch on screen and for paper, drawn from the print rasters of its pictures.
-    // The print raster is compressed on a thread of its own while the report goes on.
+    // The sketch on screen and for paper, drawn from the print rasters of its pictures. A sketch
+    // that is one picture prints its raster's file as it stands; a composed one is compressed on
+    // a thread of its own while the report goes on.
     PixelsDoRelatorio pixels = PixelsParaRelatorio(imagem);
     if (pixels.tela.width <= 0 || pixels.tela.height <= 0) return;
-    ultimaImagem_ = std::make_shared<UltimaImagem>(
-        UltimaImagem{std::move(composicao), richdoc::Picture::FromImage(std::move(pixels.tela), imagem.Name(),
-                                                                        std::move(pixels.impressao))});
+    std::shared_ptr<const richdoc::Picture> figura =
+        pixels.pngImpressao.empty()
+            ? richdoc::Picture::FromImage(std::move(pixels.tela), imagem.Name(), std::move(pixels.impressao))
+            : richdoc::Picture::FromImageWithPrintPng(std::move(pixels.tela), imagem.Name(),
+                                                      std::move(pixels.pngImpressao));
+    ultimaImagem_ = std::make_shared<UltimaImagem>(UltimaImagem{std::move(composicao), std::move(figura)});
   }
   rv->Document().AddPicture(ultimaImagem_->figura, 0, richdoc::VerticalAlign::Middle);
 }

@@ -512,4 +512,17 @@ std::shared_ptr<const Picture> Picture::FromImage(Image image, std::string name,
   return picture;
 }
 
+std::shared_ptr<const Picture> Picture::FromImageWithPrintPng(Image image, std::string name,
+                                                              std::vector<std::uint8_t> printPng) {
+  auto picture = std::make_shared<Picture>();
+  picture->name = std::move(name);
+  if (image.width <= 0 || image.height <= 0) return picture;
+  const PictureSize size = ReadPngSize(printPng);
+  picture->KeepPixels(std::move(image));
+  picture->printPng = std::move(printPng);
+  picture->printWidth = size.width;
+  picture->printHeight = size.height;
+  return picture;
+}
+
 }  // namespace pelvarn::richdoc

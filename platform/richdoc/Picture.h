@@ -95,6 +95,10 @@ PictureSize ReadPngSize(std::span<const std::uint8_t> png);
 // A PNG file in memory as 8-bit RGB, transparency blended over white. Throws PictureError when
 // it is no PNG.
 Image ReadPng(std::span<const std::uint8_t> png);
+// An 8-bit RGB PNG without interlacing and without the chunks that change its colours
+// (transparency, gamma, colour profile and the like), its critical chunks whole: any reader shows
+// the colours of its rows as they are, ReadPng's. Its image data is not inflated here.
+bool IsPlainRgbPng(std::span<const std::uint8_t> png);
 
 struct Picture {
   std::string name;        // the file name without its folder, or the name given by the caller
@@ -142,6 +146,10 @@ struct Picture {
   // The same, the screen pixels and the print raster taken over, the raster encoded on a thread of
   // its own while the caller goes on (the report goes on writing while its sketch is compressed).
   static std::shared_ptr<const Picture> FromImage(Image image, std::string name, Image&& printImage);
+  // The same, the print raster given as a PNG file's bytes as they stand (a drawing that is one
+  // stored raster and nothing else). PictureError when they are no PNG.
+  static std::shared_ptr<const Picture> FromImageWithPrintPng(Image image, std::string name,
+                                                              std::vector<std::uint8_t> printPng);
 
  private:
   // The screen pixels of a bitmap and their two encodings, each made at its first use; a bitmap

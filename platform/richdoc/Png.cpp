@@ -13,8 +13,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/richdoc/Picture.h"
 
@@ -207,14 +209,21 @@ bool Unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* above,
   }
 }
 
-// An 8-bit RGB PNG without interlacing and without chunks that change its colours (palette,
-// transparency, gamma, chromaticities, colour profile, significant bits), decoded with libdeflate;
-// nothing for any other PNG and for any fault, which libpng then reads or names.
-std::optional<Image> ReadPlainRgb(std::span<const std::uint8_t> bytes) {
-  constexpr std::size_t kChunkOverhead = 12;  // length, type, CRC
-  std::size_t at = sizeof kPngSignature;
+// The chunks of an 8-bit RGB PNG without interlacing and without chunks that change its colours
+// (palette, transparency, gamma, chromaticities, colour profile, significant bits), its critical
+// chunks whole (their CRCs): its size and its image data, in the order of its IDAT chunks. Nothing
+// for any other PNG and for any fault found.
+struct PlainRgbChunks {
   std::uint32_t width = 0, height = 0;
-  std::vector<std::uint8_t> idat;
+  std::vector<std::span<const std::uint8_t>> idat;
+};
+
+std::optional<PlainRgbChunks> ReadPlainRgbChunks(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kChunkOverhead = 12;  // length, type, CRC
+  if (bytes.size() < sizeof kPngSignature || std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0)
+    return std::nullopt;
+  std::size_t at = sizeof kPngSignature;
+  PlainRgbChunks chunks;
   bool seenHeader = false, seenEnd = false;
   while (!seenEnd) {
     if (bytes.size() - at < kChunkOverhead) return std::nullopt;
@@ -227,14 +236,14 @@ std::optional<Image> ReadPlainRgb(std::span<const std::uint8_t> bytes) {
     if (critical && libdeflate_crc32(0, type, length + 4) != BigEndian32(bytes, at + 8 + length)) return std::nullopt;
     if (!seenHeader) {
       if (!is("IHDR") || length != 13) return std::nullopt;
-      width = BigEndian32(bytes, at + 8);
-      height = BigEndian32(bytes, at + 12);
+      chunks.width = BigEndian32(bytes, at + 8);
+      chunks.height = BigEndian32(bytes, at + 12);
       // Bit depth 8, RGB, deflate, the five filters, no interlacing.
       if (data[8] != 8 || data[9] != kColourTypeRgb || data[10] != 0 || data[11] != 0 || data[12] != 0)
         return std::nullopt;
       seenHeader = true;
     } else if (is("IDAT")) {
-      idat.insert(idat.end(), data, data + length);
+      chunks.idat.emplace_back(data, length);
     } else if (is("IEND")) {
       seenEnd = true;
     } else if (critical || is("tRNS") || is("gAMA") || is("cHRM") || is("sRGB") || is("iCCP") || is("sBIT")) {
@@ -242,10 +251,26 @@ std::optional<Image> ReadPlainRgb(std::span<const std::uint8_t> bytes) {
     }
     at += kChunkOverhead + length;
   }
+  if (chunks.width == 0 || chunks.height == 0 || chunks.idat.empty()) return std::nullopt;
+  return chunks;
+}
+
+// A PNG that ReadPlainRgbChunks takes, decoded with libdeflate; nothing for any other PNG and for
+// any fault, which libpng then reads or names.
+std::optional<Image> ReadPlainRgb(std::span<const std::uint8_t> bytes) {
+  const std::optional<PlainRgbChunks> chunks = ReadPlainRgbChunks(bytes);
+  if (!chunks) return std::nullopt;
+  const std::uint32_t width = chunks->width, height = chunks->height;
+  // The image data of one IDAT chunk (as every print raster has it) is inflated where it stands.
+  std::vector<std::uint8_t> joined;
+  std::span<const std::uint8_t> idat = chunks->idat.front();
+  if (chunks->idat.size() > 1) {
+    for (std::span<const std::uint8_t> part : chunks->idat) joined.insert(joined.end(), part.begin(), part.end());
+    idat = joined;
+  }
   const std::uint64_t stride = std::uint64_t{width} * kRgbBytes;
   const std::uint64_t rawSize = (stride + 1) * height;
-  if (width == 0 || height == 0 || stride * height > kLargestFastPixels ||
-      rawSize > idat.size() * kLargestInflation)
+  if (stride * height > kLargestFastPixels || rawSize > idat.size() * kLargestInflation)
     return std::nullopt;
   thread_local const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
       libdeflate_alloc_decompressor());
@@ -319,6 +344,8 @@ Image ReadPng(std::span<const std::uint8_t> bytes) {
   }
   return image;
 }
+
+bool IsPlainRgbPng(std::span<const std::uint8_t> png) { return ReadPlainRgbChunks(png).has_value(); }
 
 PictureSize ReadPngSize(std::span<const std::uint8_t> png) {
   // The signature, then the IHDR chunk: length, "IHDR", width, height.

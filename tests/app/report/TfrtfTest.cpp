@@ -2,10 +2,12 @@
 // saving as RTF, printing and the print preview.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/report/EscritaDocumento.h"
@@ -35,6 +37,15 @@ class ReportTfrtf : public RelatorioTeste {
     CriarJanelas();
   }
   const richdoc::Document& Doc() const { return frtf->rv->Document(); }
+
+  // A ground picture base.bmp of 50 x 40 and an overlay linha.bmp of 10 x 10, both with print
+  // rasters at `escala`.
+  void EscreverBaseELinha(int escala) {
+    EscreverBmpDeTeste(Saida() / "base.bmp", 50, 40);
+    EscreverBmpDeTeste(Saida() / "linha.bmp", 10, 10);
+    EscreverRasterDeTeste(Saida() / "base.bmp", escala);
+    EscreverRasterDeTeste(Saida() / "linha.bmp", escala);
+  }
 };
 
 TEST_F(ReportTfrtf, AdicionarLinhaDropsOneLeadingBlankAndKeepsStyles) {
@@ -329,10 +340,7 @@ TEST_F(ReportTfrtf, PicturesCarryTheirPrintRasters) {
 // whether a fill, an overlay cut at the edge or the picture itself is drawn over it.
 TEST_F(ReportTfrtf, APictureAsTheGroundOfItsDrawingPrintsItsScreenPixelsLarger) {
   constexpr int kEscala = 4;
-  EscreverBmpDeTeste(Saida() / "base.bmp", 50, 40);
-  EscreverBmpDeTeste(Saida() / "linha.bmp", 10, 10);
-  EscreverRasterDeTeste(Saida() / "base.bmp", kEscala);
-  EscreverRasterDeTeste(Saida() / "linha.bmp", kEscala);
+  EscreverBaseELinha(kEscala);
   vcl::TPicture base;
   base.LoadFromFile(Saida() / "base.bmp");
   vcl::TPicture linha;
@@ -375,6 +383,95 @@ TEST_F(ReportTfrtf, APictureAsTheGroundOfItsDrawingPrintsItsScreenPixelsLarger) 
     }
     EXPECT_TRUE(iguais);
     EXPECT_EQ(PixelsParaRelatorio(imagem).impressao.rgb, impressao.rgb);
+  }
+}
+
+// A drawing that is one picture file whose print raster covers it exactly prints that raster's
+// file as it stands: its bytes are the report picture's print PNG, and they decode to the pixels
+// the composition would draw. Any other drawing, or a raster file whose colours a reader may show
+// otherwise (a gamma chunk), is composed from the decoded rasters as before.
+TEST_F(ReportTfrtf, ADrawingThatIsOneStoredRasterPrintsItsFileAsItStands) {
+  constexpr int kEscala = 4;
+  EscreverBaseELinha(kEscala);
+  const std::string guardado = Ler(Saida() / kPastaImpressao / "base.png");
+  // The same raster with a gamma chunk after its header (a PNG chunk: length, type, data, CRC).
+  EscreverBmpDeTeste(Saida() / "gama.bmp", 50, 40);
+  {
+    std::string png = guardado;
+    std::string gama("\0\0\0\x04gAMA\0\0\xb1\x8f", 12);
+    const std::uint32_t crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(gama.data() + 4), static_cast<uInt>(gama.size() - 4)));
+    for (int k = 3; k >= 0; --k) gama.push_back(static_cast<char>((crc >> (8 * k)) & 0xFF));
+    png.insert(8 + 25, gama);
+    std::ofstream(Saida() / kPastaImpressao / "gama.png", std::ios::binary) << png;
+  }
+  const fs::path arquivoBase = Saida() / "base.bmp";
+  vcl::TPicture base;
+  base.LoadFromFile(arquivoBase);
+  vcl::TPicture linha;
+  linha.LoadFromFile(Saida() / "linha.bmp");
+  vcl::TPicture gama;
+  gama.LoadFromFile(Saida() / "gama.bmp");
+  struct Caso {
+    const char* nome;
+    std::function<void(vcl::TImage&)> desenhar;
+    bool comoGuardado;
+  };
+  const Caso casos[] = {
+      {"its own picture", [&](vcl::TImage& i) { i.Picture().LoadFromFile(arquivoBase); }, true},
+      {"drawn at the corner after a text",
+       [&](vcl::TImage& i) {
+         i.Canvas().TextOut(0, 0, "A");
+         i.Canvas().Draw(0, 0, base);
+       },
+       true},
+      {"its own picture and a fill",
+       [&](vcl::TImage& i) {
+         i.Picture().LoadFromFile(arquivoBase);
+         i.Canvas().FillRect({3, 4, 9, 7});
+       },
+       false},
+      {"an overlay",
+       [&](vcl::TImage& i) {
+         i.Canvas().Draw(0, 0, base);
+         i.Canvas().Draw(30, 20, linha);
+       },
+       false},
+      {"drawn away from the corner", [&](vcl::TImage& i) { i.Canvas().Draw(2, 1, base); }, false},
+      {"a control larger than the picture",
+       [&](vcl::TImage& i) {
+         i.SetBounds(0, 0, 60, 40);
+         i.Canvas().Draw(0, 0, base);
+       },
+       false},
+      {"a raster with a gamma chunk", [&](vcl::TImage& i) { i.Canvas().Draw(0, 0, gama); }, false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    vcl::TImage imagem(nullptr);
+    imagem.SetName("esboco");
+    imagem.SetBounds(0, 0, 50, 40);
+    caso.desenhar(imagem);
+    const richdoc::Image composta = PixelsDeImpressao(imagem, kEscala);
+    ASSERT_EQ(composta.width, imagem.Width() * kEscala);
+    const PixelsDoRelatorio pixels = PixelsParaRelatorio(imagem);
+    ASSERT_GT(pixels.tela.width, 0);
+    if (caso.comoGuardado) {
+      EXPECT_EQ(std::string(pixels.pngImpressao.begin(), pixels.pngImpressao.end()), guardado);
+      EXPECT_EQ(pixels.impressao.width, 0);
+      EXPECT_TRUE(richdoc::ReadPng(pixels.pngImpressao).rgb == composta.rgb);
+    } else {
+      EXPECT_TRUE(pixels.pngImpressao.empty());
+      EXPECT_TRUE(pixels.impressao.rgb == composta.rgb);
+    }
+    frtf->AdicionarImagem(imagem);
+    const auto& figura = std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks().back()).items[0]);
+    ASSERT_TRUE(figura.picture->HasPrintRaster());
+    EXPECT_EQ(figura.picture->printWidth, composta.width);
+    EXPECT_EQ(figura.picture->printHeight, composta.height);
+    EXPECT_TRUE(richdoc::ReadPng(figura.picture->PrintPng()).rgb == composta.rgb);
+    if (caso.comoGuardado)
+      EXPECT_EQ(std::string(figura.picture->PrintPng().begin(), figura.picture->PrintPng().end()), guardado);
   }
 }
 

@@ -133,8 +133,9 @@ TEST(RichdocPng, RgbPngsOfEveryRowFilterReadAsLibpngReadsThem) {
   }
 }
 
-TEST(RichdocPng, OtherPngsStillReadAsLibpngReadsThem) {
-  const Image image = Drawing(61, 29, 7);
+// The PNGs that libpng reads rather than the reader's own path: interlaced, with gamma, with a
+// transparent colour, grey.
+std::vector<Escrita> OutrasEscritas() {
   Escrita entrelacada;
   entrelacada.interlaced = true;
   Escrita gama;
@@ -143,7 +144,12 @@ TEST(RichdocPng, OtherPngsStillReadAsLibpngReadsThem) {
   transparente.transparentWhite = true;
   Escrita cinza;
   cinza.colourType = PNG_COLOR_TYPE_GRAY;
-  for (const Escrita& escrita : {entrelacada, gama, transparente, cinza}) {
+  return {entrelacada, gama, transparente, cinza};
+}
+
+TEST(RichdocPng, OtherPngsStillReadAsLibpngReadsThem) {
+  const Image image = Drawing(61, 29, 7);
+  for (const Escrita& escrita : OutrasEscritas()) {
     const std::vector<std::uint8_t> png = WriteWithLibpng(image, escrita);
     const Image esperada = ReadWithLibpng(png);
     ASSERT_GT(esperada.width, 0);
@@ -184,6 +190,35 @@ TEST(RichdocPng, APrintRasterCompressedAsideIsThePngCompressedAtOnce) {
   EXPECT_TRUE(copy.PrintPng() == atOnce->PrintPng());
   ExpectSamePixels(ReadPng(aside->PrintPng()), print, "aside");
   EXPECT_FALSE(Picture::FromImage(screen, "sem", Image{})->HasPrintRaster());
+}
+
+// A PNG is plain when any reader shows the colours of its rows as they are: 8-bit RGB without
+// interlacing or chunks that change colours, its critical chunks whole. Its image data is not
+// inflated for the answer.
+TEST(RichdocPng, PlainRgbPngsAreTheOnesWhoseRowsAreTheirColours) {
+  const Image image = Drawing(333, 41, 9);
+  const std::vector<Escrita> outras = OutrasEscritas();
+  const std::vector<std::uint8_t> desenho = EncodePng(image, PngContent::Drawing);
+  std::vector<std::uint8_t> crcErrado = desenho;
+  crcErrado[8 + 25 + 8 + 20] ^= 0x55;  // in the IDAT chunk's data
+  std::vector<std::uint8_t> semFim(desenho.begin(), desenho.end() - 12);  // no IEND chunk
+  struct Caso {
+    const char* nome;
+    std::vector<std::uint8_t> png;
+    bool simples;
+  };
+  const Caso casos[] = {
+      {"libpng, every filter, many IDAT chunks", WriteWithLibpng(Drawing(1201, 907, 9), Escrita{}), true},
+      {"a drawing's banded stream", desenho, true},
+      {"interlaced", WriteWithLibpng(image, outras[0]), false},
+      {"with gamma", WriteWithLibpng(image, outras[1]), false},
+      {"with a transparent colour", WriteWithLibpng(image, outras[2]), false},
+      {"grey", WriteWithLibpng(image, outras[3]), false},
+      {"a damaged chunk", crcErrado, false},
+      {"cut before its end", semFim, false},
+      {"no PNG", {'B', 'M', 0, 0}, false},
+  };
+  for (const Caso& caso : casos) EXPECT_EQ(IsPlainRgbPng(caso.png), caso.simples) << caso.nome;
 }
 
 TEST(RichdocPng, DamagedPngsThrow) {
