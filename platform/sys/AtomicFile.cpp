@@ -14,6 +14,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/sys/FolderNames.h"
@@ -168,14 +169,34 @@ bool AtomicFileWriter::Commit() {
     committed_ = closed == 0;
     return committed_;
   }
+  const int replaced = closed == 0 ? HoldReplacedFile() : -1;
   if (closed != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
     error_ = errno;
+    if (replaced >= 0) ::close(replaced);
     Abandon();
     return false;
   }
+  if (replaced >= 0) LetGoOfReplacedFile(replaced);
   temporary_.clear();
   committed_ = true;
   return true;
+}
+
+// The file a rename replaces is freed when its last reference goes. A file system that discards
+// freed blocks at once (ext4 mounted with discard) makes that a wait on the disk of milliseconds
+// for a report of a few megabytes: the old file is held open across the rename and let go on a
+// thread of its own, while the caller goes on. Nothing (-1) when there is no file to replace or it
+// cannot be opened for reading, which changes nothing but who waits.
+int AtomicFileWriter::HoldReplacedFile() const {
+  return ::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+}
+
+void AtomicFileWriter::LetGoOfReplacedFile(int fd) {
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
+  }
 }
 
 std::string AtomicFileWriter::ErrorText() const { return std::generic_category().message(error_); }

@@ -46,6 +46,8 @@ class AtomicFileWriter {
 
  private:
   void Abandon();
+  int HoldReplacedFile() const;
+  static void LetGoOfReplacedFile(int fd);
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;

@@ -65,6 +65,35 @@ TEST_F(AtomicFileTest, ReplacesTheContentOnlyWhenCommitted) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"projeto.kxn"});
 }
 
+// The file a commit replaces is freed off the writer's way, but freed: within a moment no
+// descriptor of this process holds it, however many files were replaced one after the other.
+TEST_F(AtomicFileTest, AReplacedFileIsLetGoOfSoonAfterTheCommit) {
+  const fs::path file = folder_ / "relatorio.rtf";
+  std::vector<std::pair<dev_t, ino_t>> replaced;
+  for (int round = 0; round < 5; ++round) {
+    Put(file, std::string(100000, static_cast<char>('a' + round)));
+    struct stat old {};
+    ASSERT_EQ(::stat(file.c_str(), &old), 0);
+    replaced.emplace_back(old.st_dev, old.st_ino);
+    AtomicFileWriter writer(file);
+    ASSERT_TRUE(writer.Write("round " + std::to_string(round)));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(Read(file), "round " + std::to_string(round));
+  }
+  const auto held = [&] {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+      struct stat st {};
+      if (::stat(entry.path().c_str(), &st) != 0) continue;
+      count += static_cast<int>(std::count(replaced.begin(), replaced.end(), std::make_pair(st.st_dev, st.st_ino)));
+    }
+    return count;
+  };
+  for (int wait = 0; wait < 200 && held() > 0; ++wait) ::usleep(10000);
+  EXPECT_EQ(held(), 0);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"relatorio.rtf"});
+}
+
 TEST_F(AtomicFileTest, WritesThroughASymbolicLinkAndKeepsThePermissions) {
   const fs::path real = folder_ / "real.dxf";
   const fs::path link = folder_ / "link.dxf";
