@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <future>
+#include <memory>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -101,27 +102,40 @@ class LeitorDeFiguras {
     return entrada->second ? &*entrada->second : nullptr;
   }
 
-  // Decodes at once, each on a thread of its own, the print rasters at `escala` of the files that
-  // a drawing will ask for one by one (a sketch and the pictures drawn over it).
-  void PrepararRasters(const std::vector<std::filesystem::path>& arquivos, int escala) {
-    struct Pedido {
-      std::filesystem::path arquivo;
-      std::future<std::optional<richdoc::Image>> raster;
-    };
-    std::vector<Pedido> pedidos;
+  // Starts decoding the print rasters of the files, whatever their scale, on the shared threads
+  // while the caller goes on; PrepararRasters takes them.
+  void IniciarRasters(const std::vector<std::filesystem::path>& arquivos) {
+    std::vector<std::filesystem::path> novos;
     for (const std::filesystem::path& arquivo : arquivos) {
-      const bool pedido = std::any_of(pedidos.begin(), pedidos.end(), [&](const Pedido& p) { return p.arquivo == arquivo; });
-      if (pedido || rasters_.contains(arquivo)) continue;
-      const richdoc::Image& bitmap = Bitmap(arquivo);
-      const std::vector<std::uint8_t>* png = Png(arquivo);
-      if (bitmap.width <= 0 || png == nullptr) continue;  // Raster finds nothing for it
-      const int largura = bitmap.width * escala;
-      const int altura = bitmap.height * escala;
-      pedidos.push_back({arquivo, std::async(std::launch::async, [png, largura, altura] {
-                           return Decodificar(*png, largura, altura);
-                         })});
+      const auto ja = [&](const std::vector<std::filesystem::path>& lista) {
+        return std::find(lista.begin(), lista.end(), arquivo) != lista.end();
+      };
+      if (rasters_.contains(arquivo) || decodificados_.contains(arquivo) || ja(emLeitura_) || ja(novos)) continue;
+      if (Png(arquivo) != nullptr) novos.push_back(arquivo);
     }
-    for (Pedido& p : pedidos) rasters_.emplace(p.arquivo, p.raster.get());
+    if (novos.empty()) return;
+    TerminarLeitura();
+    std::vector<std::span<const std::uint8_t>> pngs;
+    for (const std::filesystem::path& arquivo : novos) pngs.emplace_back(*Png(arquivo));
+    leitura_ = std::make_unique<richdoc::PngReading>(pngs);
+    emLeitura_ = std::move(novos);
+  }
+
+  // The print rasters at `escala` of the files that a drawing will ask for one by one (a sketch
+  // and the pictures drawn over it), decoded at once, together.
+  void PrepararRasters(const std::vector<std::filesystem::path>& arquivos, int escala) {
+    IniciarRasters(arquivos);
+    TerminarLeitura();
+    for (const std::filesystem::path& arquivo : arquivos) {
+      const auto decodificado = decodificados_.find(arquivo);
+      if (rasters_.contains(arquivo) || decodificado == decodificados_.end()) continue;
+      std::optional<richdoc::Image> raster = std::move(decodificado->second);
+      decodificados_.erase(decodificado);
+      const richdoc::Image& bitmap = Bitmap(arquivo);
+      if (raster && (bitmap.width <= 0 || raster->width != bitmap.width * escala || raster->height != bitmap.height * escala))
+        raster.reset();  // Raster finds nothing for it
+      rasters_.emplace(arquivo, std::move(raster));
+    }
   }
 
  private:
@@ -135,9 +149,20 @@ class LeitorDeFiguras {
     return std::nullopt;
   }
 
+  // The files being decoded, and those decoded at any scale that PrepararRasters has not taken.
+  void TerminarLeitura() {
+    if (!leitura_) return;
+    for (std::size_t i = 0; i < emLeitura_.size(); ++i) decodificados_[emLeitura_[i]] = leitura_->Take(i);
+    leitura_.reset();
+    emLeitura_.clear();
+  }
+
   std::map<std::filesystem::path, richdoc::Image> bitmaps_;
   std::map<std::filesystem::path, std::optional<std::vector<std::uint8_t>>> pngs_;
   std::map<std::filesystem::path, std::optional<richdoc::Image>> rasters_;  // each at the one scale asked
+  std::map<std::filesystem::path, std::optional<richdoc::Image>> decodificados_;
+  std::vector<std::filesystem::path> emLeitura_;   // the files of leitura_, in order
+  std::unique_ptr<richdoc::PngReading> leitura_;   // last: done before the bytes it reads go
 };
 
 void Desenhar(richdoc::Image& destino, const richdoc::Image& origem, int x, int y) {
@@ -312,14 +337,19 @@ richdoc::Image NaTela(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
       });
 }
 
-richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {
-  if (escala < 2) return {};
+// The picture files the drawing draws, in order (a file drawn twice is there twice).
+std::vector<std::filesystem::path> ArquivosDasFiguras(const vcl::TImage& imagem) {
   std::vector<std::filesystem::path> arquivos;
   if (!imagem.Picture().Empty()) arquivos.push_back(imagem.Picture().FileName());
   for (const vcl::TCanvasOperation& operacao : imagem.Canvas().Operations()) {
     if (operacao.kind == vcl::TCanvasOperation::Kind::Picture) arquivos.push_back(operacao.pictureFile);
   }
-  leitor.PrepararRasters(arquivos, escala);
+  return arquivos;
+}
+
+richdoc::Image NoPapel(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {
+  if (escala < 2) return {};
+  leitor.PrepararRasters(ArquivosDasFiguras(imagem), escala);
   return Compor(
       imagem, escala, [&leitor, escala](const std::filesystem::path& arquivo) { return leitor.Raster(arquivo, escala); },
       [&leitor, escala](const std::filesystem::path& arquivo, int largura, int altura) {
@@ -347,6 +377,8 @@ int EscalaDeImpressao(const vcl::TImage& imagem) {
 PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   LeitorDeFiguras leitor;
   PixelsDoRelatorio pixels;
+  // A composed drawing's print rasters are decoded while its screen form is drawn.
+  if (!FiguraUnica(imagem)) leitor.IniciarRasters(ArquivosDasFiguras(imagem));
   pixels.tela = NaTela(imagem, leitor);
   if (pixels.tela.width <= 0) return pixels;
   const int escala = leitor.Escala(PrimeiraFigura(imagem));

@@ -499,16 +499,9 @@ std::shared_ptr<const Picture> Picture::FromImage(Image image, std::string name,
   if (printImage.width <= 0 || printImage.height <= 0) return picture;
   picture->printWidth = printImage.width;
   picture->printHeight = printImage.height;
-  // The raster is let go as soon as it is encoded: the task (and what it holds) lives as long as
-  // the picture, the raster is tens of times the size of its PNG.
-  picture->printPngMade_ = std::async(std::launch::async, [print = std::move(printImage)]() mutable {
-                             const Image raster = std::move(print);
-                             try {
-                               return EncodePng(raster, PngContent::Drawing);
-                             } catch (const PictureError&) {
-                               return std::vector<std::uint8_t>{};  // printed from its screen pixels
-                             }
-                           }).share();
+  // The raster is encoded on the shared threads while the report goes on, and let go as soon as
+  // its PNG is made: the raster is tens of times the size of its PNG.
+  picture->printPngMade_ = EncodeDrawingAside(std::move(printImage));
   return picture;
 }
 

@@ -13,15 +13,18 @@
 // A report holds hundreds of pictures that only a window shows or only a file keeps: the pixels of
 // a bitmap file, its JPEG and its PNG are made when first asked for, once (from any thread).
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -84,8 +87,12 @@ PictureSize ReadJpegSize(std::span<const std::uint8_t> jpeg);
 
 // What a PNG holds, which decides the row filter that compresses it best: a drawing (line work
 // and text on white, where a row mostly repeats the one above: libpng's UP filter) or any other
-// picture (libpng's choice among the five filters on every row, slower).
-enum class PngContent { Drawing, Any };
+// picture (libpng's choice among the five filters on every row, slower). A stored drawing is a
+// drawing kept in a file to be read many times (the print rasters of the program's pictures):
+// its bands of rows are deflated at zlib's best level each on its own, and a table of them (the
+// private chunk "bnDS", which other readers pass over) lets ReadPng inflate them on threads of
+// their own.
+enum class PngContent { Drawing, StoredDrawing, Any };
 
 // The image as an 8-bit RGB PNG, deterministic for equal input. Throws PictureError for an empty
 // image.
@@ -95,6 +102,33 @@ PictureSize ReadPngSize(std::span<const std::uint8_t> png);
 // A PNG file in memory as 8-bit RGB, transparency blended over white. Throws PictureError when
 // it is no PNG.
 Image ReadPng(std::span<const std::uint8_t> png);
+class BandWork;
+
+// A drawing's PNG (EncodePng with PngContent::Drawing, the same bytes) encoded on the shared
+// threads from now on while the caller goes on; the future gives it, empty when it cannot be made.
+std::shared_future<std::vector<std::uint8_t>> EncodeDrawingAside(Image image);
+
+// PNG files in memory decoded on threads of their own while the caller goes on (ReadPng's
+// pixels): a stored drawing band by band, any other PNG whole. The bytes stay as they are until
+// the reading is over (Take or the end of the object).
+class PngReading {
+ public:
+  explicit PngReading(const std::vector<std::span<const std::uint8_t>>& pngs);
+  ~PngReading();
+  PngReading(const PngReading&) = delete;
+  PngReading& operator=(const PngReading&) = delete;
+
+  // The picture of the i-th file, once the caller has read what the threads had not taken yet and
+  // they are done; nothing when it is no PNG or cannot be read.
+  std::optional<Image> Take(std::size_t i);
+
+ private:
+  struct File;
+  std::vector<std::unique_ptr<File>> files_;
+  std::vector<std::pair<std::size_t, std::size_t>> items_;  // each file's parts: (file, part)
+  std::unique_ptr<BandWork> work_;  // last: done before what it works on goes
+};
+
 // An 8-bit RGB PNG without interlacing and without the chunks that change its colours
 // (transparency, gamma, colour profile and the like), its critical chunks whole: any reader shows
 // the colours of its rows as they are, ReadPng's. Its image data is not inflated here.

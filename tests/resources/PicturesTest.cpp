@@ -226,6 +226,29 @@ TEST(PicturesBuilt, EveryPictureHasAPrintRasterOfAtLeast300Dpi) {
   }
 }
 
+// The print raster of a sketch (250,000 pixels or more, which reports decode to compose the
+// connection's sketch) carries the table of its bands right after its header, so that reports
+// inflate its bands at once; the small pictures are kept as libpng made them.
+TEST(PicturesBuilt, SketchRastersCarryTheTableOfTheirBands) {
+  constexpr long kSketchPixels = 250'000;
+  int sketches = 0;
+  for (const auto& name : allPictureNames()) {
+    const fs::path png = kImagesDir / "impressao" / (fs::path(name).stem().string() + ".png");
+    std::ifstream arquivo(png, std::ios::binary);
+    unsigned char cabecalho[41] = {};
+    arquivo.read(reinterpret_cast<char*>(cabecalho), sizeof cabecalho);
+    if (!arquivo) continue;  // the test above names it
+    const auto inteiro = [&](int at) {
+      return (cabecalho[at] << 24) | (cabecalho[at + 1] << 16) | (cabecalho[at + 2] << 8) | cabecalho[at + 3];
+    };
+    const bool esboco = static_cast<long>(inteiro(16)) * inteiro(20) >= kSketchPixels;
+    const bool tabela = std::string(reinterpret_cast<char*>(cabecalho) + 37, 4) == "bnDS";
+    EXPECT_EQ(tabela, esboco) << name;
+    sketches += esboco ? 1 : 0;
+  }
+  EXPECT_GT(sketches, 0);
+}
+
 // A formula picture stands in a report line followed by " = ", the value and its unit, on a
 // text width of 630 pixels; it is framed by a white margin, so nothing of it is cut off.
 TEST(PicturesBuilt, FormulasFitOnAReportLineUncut) {

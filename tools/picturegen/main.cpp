@@ -31,8 +31,13 @@
 #include <QTextStream>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
+
+#include "platform/richdoc/Picture.h"
 
 namespace {
 
@@ -157,19 +162,36 @@ QByteArray encodePng(const QImage& rgb888, int filters) {
   return out;
 }
 
+// A sketch as a stored drawing (richdoc::PngContent::StoredDrawing): UP-filtered bands of rows,
+// each deflated at the best level on its own, with the table of its bands. Empty when zlib fails.
+QByteArray encodeStoredDrawing(const QImage& rgb888) {
+  pelvarn::richdoc::Image image{rgb888.width(), rgb888.height(), {}};
+  const std::size_t stride = static_cast<std::size_t>(rgb888.width()) * 3;
+  image.rgb.resize(stride * static_cast<std::size_t>(rgb888.height()));
+  for (int y = 0; y < rgb888.height(); ++y)
+    std::copy_n(rgb888.constScanLine(y), stride, image.rgb.data() + static_cast<std::size_t>(y) * stride);
+  try {
+    const std::vector<std::uint8_t> png = pelvarn::richdoc::EncodePng(image, pelvarn::richdoc::PngContent::StoredDrawing);
+    return QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size()));
+  } catch (const pelvarn::richdoc::PictureError&) {
+    return {};
+  }
+}
+
 // Writes a print raster. The reports decode the rasters of the sketches whenever they compose
 // one: with the UP filter on every row, the decoding is one vectorised addition per row, where
-// the Paeth rows of libpng's choice among the five filters cost most of it. A sketch (a large
-// picture of line work) is therefore always written with the UP filter, a few per cent larger at
-// most; a small picture (a formula, a mark: text, never decoded, the reports keep its PNG as it
-// is) takes the smaller of the two unless the UP form is within kUpFilterMargin of it. False
-// when the file cannot be written.
+// the Paeth rows of libpng's choice among the five filters cost most of it, and its bands are
+// inflated on several threads at once. A sketch (a large picture of line work) is therefore
+// always a stored drawing, a few per cent larger at most; a small picture (a formula, a mark:
+// text, never decoded, the reports keep its PNG as it is) takes the smaller of libpng's UP form
+// and its choice of filters unless the UP form is within kUpFilterMargin of it. False when the
+// file cannot be written.
 constexpr qint64 kSketchPixels = 250'000;
 constexpr double kUpFilterMargin = 0.05;
 
 bool writePrintPng(const QImage& rgb888, const QString& path) {
-  const QByteArray up = encodePng(rgb888, PNG_FILTER_UP);
   const bool sketch = qint64{rgb888.width()} * rgb888.height() >= kSketchPixels;
+  const QByteArray up = sketch ? encodeStoredDrawing(rgb888) : encodePng(rgb888, PNG_FILTER_UP);
   const QByteArray chosen = sketch ? QByteArray() : encodePng(rgb888, PNG_ALL_FILTERS);
   const QByteArray& png =
       sketch || (!up.isEmpty() && up.size() <= chosen.size() * (1.0 + kUpFilterMargin)) ? up : chosen;

@@ -470,8 +470,9 @@ TEST_F(ReportTfrtf, ADrawingThatIsOneStoredRasterPrintsItsFileAsItStands) {
     EXPECT_EQ(figura.picture->printWidth, composta.width);
     EXPECT_EQ(figura.picture->printHeight, composta.height);
     EXPECT_TRUE(richdoc::ReadPng(figura.picture->PrintPng()).rgb == composta.rgb);
-    if (caso.comoGuardado)
+    if (caso.comoGuardado) {
       EXPECT_EQ(std::string(figura.picture->PrintPng().begin(), figura.picture->PrintPng().end()), guardado);
+    }
   }
 }
 

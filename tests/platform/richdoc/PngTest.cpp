@@ -3,10 +3,15 @@
 // through libpng, and a drawing's banded stream must be one valid PNG of the same pixels.
 
 #include <png.h>
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
 #include <random>
 #include <string>
 #include <vector>
@@ -157,17 +162,40 @@ TEST(RichdocPng, OtherPngsStillReadAsLibpngReadsThem) {
   }
 }
 
+// The chunk of a PNG with the given type: the offset of its length field, or npos.
+std::size_t ChunkAt(const std::vector<std::uint8_t>& png, const char* type) {
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const std::size_t length = (std::size_t{png[at]} << 24) | (std::size_t{png[at + 1]} << 16) |
+                               (std::size_t{png[at + 2]} << 8) | png[at + 3];
+    if (std::equal(type, type + 4, png.begin() + static_cast<std::ptrdiff_t>(at + 4))) return at;
+    at += 12 + length;
+  }
+  return std::string::npos;
+}
+
+// A drawing, and a stored drawing (which ReadPng reads band by band), is an ordinary PNG of its
+// pixels to any reader and the same bytes each time; a stored drawing has its table of bands
+// before its image data.
 TEST(RichdocPng, ADrawingIsOneValidPngOfItsPixelsAndTheSameBytesEachTime) {
-  for (const Tamanho& t : kTamanhos) {
-    const Image image = Drawing(t.width, t.height, 3);
-    const std::vector<std::uint8_t> png = EncodePng(image, PngContent::Drawing);
-    const std::string what = std::to_string(t.width) + "x" + std::to_string(t.height);
-    ExpectSamePixels(ReadWithLibpng(png), image, what + " read by libpng");
-    ExpectSamePixels(ReadPng(png), image, what);
-    EXPECT_TRUE(EncodePng(image, PngContent::Drawing) == png) << what;
-    const PictureSize size = ReadPngSize(png);
-    EXPECT_EQ(size.width, t.width);
-    EXPECT_EQ(size.height, t.height);
+  for (const PngContent content : {PngContent::Drawing, PngContent::StoredDrawing}) {
+    for (const Tamanho& t : kTamanhos) {
+      const Image image = Drawing(t.width, t.height, 3);
+      const std::vector<std::uint8_t> png = EncodePng(image, content);
+      const std::string what = std::to_string(t.width) + "x" + std::to_string(t.height) +
+                               (content == PngContent::Drawing ? " drawing" : " stored");
+      ExpectSamePixels(ReadWithLibpng(png), image, what + " read by libpng");
+      ExpectSamePixels(ReadPng(png), image, what);
+      EXPECT_TRUE(EncodePng(image, content) == png) << what;
+      EXPECT_TRUE(IsPlainRgbPng(png)) << what;
+      const PictureSize size = ReadPngSize(png);
+      EXPECT_EQ(size.width, t.width);
+      EXPECT_EQ(size.height, t.height);
+      const std::size_t table = ChunkAt(png, "bnDS");
+      EXPECT_EQ(table != std::string::npos, content == PngContent::StoredDrawing) << what;
+      if (table != std::string::npos) {
+        EXPECT_LT(table, ChunkAt(png, "IDAT")) << what;
+      }
+    }
   }
   // The screen form keeps libpng's own encoding.
   const Image image = Drawing(333, 41, 3);
@@ -219,6 +247,91 @@ TEST(RichdocPng, PlainRgbPngsAreTheOnesWhoseRowsAreTheirColours) {
       {"no PNG", {'B', 'M', 0, 0}, false},
   };
   for (const Caso& caso : casos) EXPECT_EQ(IsPlainRgbPng(caso.png), caso.simples) << caso.nome;
+}
+
+// The CRC of a chunk made right again after its data was changed.
+void FixCrc(std::vector<std::uint8_t>& png, std::size_t at) {
+  const std::size_t length = (std::size_t{png[at]} << 24) | (std::size_t{png[at + 1]} << 16) |
+                             (std::size_t{png[at + 2]} << 8) | png[at + 3];
+  const auto crc = static_cast<std::uint32_t>(crc32(0, png.data() + at + 4, static_cast<uInt>(length + 4)));
+  for (int k = 0; k < 4; ++k) png[at + 8 + length + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+}
+
+// A table of bands that does not describe its stream (each damage with the chunk's CRC made right
+// again, or a CRC that is wrong) leaves the stream to be read whole: the same pixels, by the
+// reader's own path as well as by ReadPng. Damaged image data or a wrong checksum of the stream is
+// still an error, though every band inflates.
+TEST(RichdocPng, AStoredDrawingWhoseTableDoesNotFitItsStreamIsReadWhole) {
+  const Image image = Drawing(1201, 907, 17);  // four bands
+  const std::vector<std::uint8_t> png = EncodePng(image, PngContent::StoredDrawing);
+  const std::size_t table = ChunkAt(png, "bnDS");
+  ASSERT_NE(table, std::string::npos);
+  const std::size_t data = table + 8;
+  struct Caso {
+    const char* nome;
+    std::function<void(std::vector<std::uint8_t>&)> estragar;
+  };
+  const Caso casos[] = {
+      {"a band one row longer", [&](std::vector<std::uint8_t>& p) { ++p[data + 3]; FixCrc(p, table); }},
+      {"a band one byte longer", [&](std::vector<std::uint8_t>& p) { ++p[data + 7]; FixCrc(p, table); }},
+      {"the first two bands swapped",
+       [&](std::vector<std::uint8_t>& p) {
+         std::swap_ranges(p.begin() + static_cast<std::ptrdiff_t>(data), p.begin() + static_cast<std::ptrdiff_t>(data + 8),
+                          p.begin() + static_cast<std::ptrdiff_t>(data + 8));
+         FixCrc(p, table);
+       }},
+      {"a wrong CRC", [&](std::vector<std::uint8_t>& p) { p[data + 1] ^= 0x40; }},
+  };
+  for (const Caso& caso : casos) {
+    std::vector<std::uint8_t> estragado = png;
+    caso.estragar(estragado);
+    ASSERT_FALSE(estragado == png) << caso.nome;
+    ExpectSamePixels(ReadPng(estragado), image, caso.nome);
+    const std::optional<Image> lida = PngReading({estragado}).Take(0);
+    ASSERT_TRUE(lida.has_value()) << caso.nome;
+    ExpectSamePixels(*lida, image, caso.nome);
+  }
+  const std::size_t idat = ChunkAt(png, "IDAT");
+  const std::size_t idatLength = (std::size_t{png[idat]} << 24) | (std::size_t{png[idat + 1]} << 16) |
+                                 (std::size_t{png[idat + 2]} << 8) | png[idat + 3];
+  std::vector<std::uint8_t> dadosEstragados = png;
+  dadosEstragados[idat + 8 + 100] ^= 0x55;
+  FixCrc(dadosEstragados, idat);
+  std::vector<std::uint8_t> somaErrada = png;
+  somaErrada[idat + 8 + idatLength - 1] ^= 0x01;  // the stream's adler-32, its last byte
+  FixCrc(somaErrada, idat);
+  for (const auto& estragado : {dadosEstragados, somaErrada}) {
+    EXPECT_THROW(ReadPng(estragado), PictureError);
+    EXPECT_FALSE(PngReading({estragado}).Take(0).has_value());
+  }
+}
+
+// Pictures read together, each on the shared threads, are each what ReadPng reads alone; a file
+// that is no PNG or is damaged gives nothing and spoils none of the others.
+TEST(RichdocPng, PicturesReadTogetherAreEachTheOneReadAlone) {
+  const Image grande = Drawing(1201, 907, 19);
+  const Image pequena = Drawing(61, 29, 23);
+  std::vector<std::uint8_t> danificada = EncodePng(pequena, PngContent::StoredDrawing);
+  danificada[ChunkAt(danificada, "IDAT") + 8 + 10] ^= 0x55;
+  const std::vector<std::vector<std::uint8_t>> arquivos = {
+      EncodePng(grande, PngContent::StoredDrawing),
+      WriteWithLibpng(grande, Escrita{}),
+      danificada,
+      EncodePng(pequena, PngContent::StoredDrawing),
+      WriteWithLibpng(pequena, OutrasEscritas()[0]),
+      {'G', 'I', 'F', '8'},
+      EncodePng(grande, PngContent::Drawing),
+  };
+  const bool legivel[] = {true, true, false, true, true, false, true};
+  std::vector<std::span<const std::uint8_t>> pngs(arquivos.begin(), arquivos.end());
+  PngReading leitura(pngs);
+  for (std::size_t i = 0; i < arquivos.size(); ++i) {
+    std::optional<Image> lida = leitura.Take(i);
+    ASSERT_EQ(lida.has_value(), legivel[i]) << i;
+    if (lida) ExpectSamePixels(*lida, ReadPng(arquivos[i]), std::to_string(i));
+  }
+  EXPECT_FALSE(leitura.Take(arquivos.size()).has_value());
+  EXPECT_FALSE(PngReading({}).Take(0).has_value());
 }
 
 TEST(RichdocPng, DamagedPngsThrow) {
