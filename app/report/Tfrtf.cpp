@@ -134,7 +134,7 @@ void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
   if (ultimaImagem_ == nullptr || !(ultimaImagem_->composicao == composicao)) {
     // The sketch on screen and for paper, drawn from the print rasters of its pictures. A sketch
     // that is one picture prints its raster's file as it stands; a composed one is compressed on
-    // a thread of its own while the report goes on.
+    // the shared picture threads while the report goes on.
     PixelsDoRelatorio pixels = PixelsParaRelatorio(imagem);
     if (pixels.tela.width <= 0 || pixels.tela.height <= 0) return;
     std::shared_ptr<const richdoc::Picture> figura =

@@ -108,7 +108,7 @@ class BandWork;
 // threads from now on while the caller goes on; the future gives it, empty when it cannot be made.
 std::shared_future<std::vector<std::uint8_t>> EncodeDrawingAside(Image image);
 
-// PNG files in memory decoded on threads of their own while the caller goes on (ReadPng's
+// PNG files in memory decoded on the shared picture threads while the caller goes on (ReadPng's
 // pixels): a stored drawing band by band, any other PNG whole. The bytes stay as they are until
 // the reading is over (Take or the end of the object).
 class PngReading {
@@ -150,12 +150,13 @@ struct Picture {
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
   bool HasPrintRaster() const { return !PrintPng().empty(); }
-  // The print raster of a drawing composed in memory is still being encoded: PrintPng() would wait.
+  // The print raster of a drawing composed in memory is being encoded, or its PNG has not been
+  // asked for yet: PrintPng() may wait.
   bool PrintPngPending() const {
     return printPngMade_.valid() && printPngMade_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
   }
   // The print raster's PNG: `printPng`, or for a drawing composed in memory its encoding, which
-  // runs on a thread of its own from FromImage on (waited for here; empty when it failed).
+  // runs on the shared picture threads from FromImage on (waited for here; empty when it failed).
   const std::vector<std::uint8_t>& PrintPng() const {
     return printPngMade_.valid() ? printPngMade_.get() : printPng;
   }
@@ -177,8 +178,9 @@ struct Picture {
   // `printImage`, the same drawing at print resolution becomes the picture's print raster.
   static std::shared_ptr<const Picture> FromImage(const Image& image, std::string name,
                                                   const Image* printImage = nullptr);
-  // The same, the screen pixels and the print raster taken over, the raster encoded on a thread of
-  // its own while the caller goes on (the report goes on writing while its sketch is compressed).
+  // The same, the screen pixels and the print raster taken over, the raster encoded on the shared
+  // picture threads while the caller goes on (the report goes on writing while its sketch is
+  // compressed).
   static std::shared_ptr<const Picture> FromImage(Image image, std::string name, Image&& printImage);
   // The same, the print raster given as a PNG file's bytes as they stand (a drawing that is one
   // stored raster and nothing else). PictureError when they are no PNG.

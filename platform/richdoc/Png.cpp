@@ -97,7 +97,8 @@ void FilterUp(const std::uint8_t* __restrict row, const std::uint8_t* __restrict
 // One band of the picture's rows, filtered and deflated (raw deflate) as a part of one stream: its
 // matches may reach into the 32 KiB of filtered rows before it (given as the dictionary, as the
 // decoder has them there), and a band but the last ends on a byte boundary without ending the
-// stream. Each band filters the rows it needs itself, so bands run on threads of their own.
+// stream. Each band filters the rows it needs itself, so bands run on threads of their own (the
+// shared picture threads).
 struct Band {
   std::size_t firstRow = 0, endRow = 0;
   std::vector<std::uint8_t> deflated;
