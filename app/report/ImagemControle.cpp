@@ -76,13 +76,9 @@ class LeitorDeFiguras {
   // The print raster of a bitmap file at `escala` times its size; null when there is none of
   // that size.
   const richdoc::Image* Raster(const std::filesystem::path& arquivo, int escala) {
-    auto [entrada, nova] = rasters_.try_emplace(arquivo);
-    if (nova) {
-      const richdoc::Image& bitmap = Bitmap(arquivo);
-      if (const std::vector<std::uint8_t>* png = Png(arquivo); bitmap.width > 0 && png != nullptr)
-        entrada->second = Decodificar(*png, bitmap.width * escala, bitmap.height * escala);
-    }
-    return entrada->second ? &*entrada->second : nullptr;
+    PrepararRasters({arquivo}, escala);
+    const std::optional<richdoc::Image>& raster = rasters_.at(arquivo);
+    return raster ? &*raster : nullptr;
   }
 
   // The print raster of a file handed over when it is `largura` x `altura` pixels (Raster finds
@@ -122,33 +118,26 @@ class LeitorDeFiguras {
   }
 
   // The print rasters at `escala` of the files that a drawing will ask for one by one (a sketch
-  // and the pictures drawn over it), decoded at once, together.
+  // and the pictures drawn over it), decoded at once, together; nothing for a file without one of
+  // that size.
   void PrepararRasters(const std::vector<std::filesystem::path>& arquivos, int escala) {
     IniciarRasters(arquivos);
     TerminarLeitura();
     for (const std::filesystem::path& arquivo : arquivos) {
-      const auto decodificado = decodificados_.find(arquivo);
-      if (rasters_.contains(arquivo) || decodificado == decodificados_.end()) continue;
-      std::optional<richdoc::Image> raster = std::move(decodificado->second);
-      decodificados_.erase(decodificado);
+      if (rasters_.contains(arquivo)) continue;
+      std::optional<richdoc::Image> raster;
+      if (const auto decodificado = decodificados_.find(arquivo); decodificado != decodificados_.end()) {
+        raster = std::move(decodificado->second);
+        decodificados_.erase(decodificado);
+      }
       const richdoc::Image& bitmap = Bitmap(arquivo);
       if (raster && (bitmap.width <= 0 || raster->width != bitmap.width * escala || raster->height != bitmap.height * escala))
-        raster.reset();  // Raster finds nothing for it
+        raster.reset();
       rasters_.emplace(arquivo, std::move(raster));
     }
   }
 
  private:
-  // The raster in a PNG file when it has the size asked for.
-  static std::optional<richdoc::Image> Decodificar(const std::vector<std::uint8_t>& png, int largura, int altura) {
-    try {
-      richdoc::Image raster = richdoc::ReadPng(png);
-      if (raster.width == largura && raster.height == altura) return raster;
-    } catch (const richdoc::PictureError&) {
-    }
-    return std::nullopt;
-  }
-
   // The files being decoded, and those decoded at any scale that PrepararRasters has not taken.
   void TerminarLeitura() {
     if (!leitura_) return;
@@ -310,21 +299,18 @@ std::optional<std::filesystem::path> FiguraUnica(const vcl::TImage& imagem) {
 
 // The print form of a drawing that is one picture file whose print raster covers it exactly, as
 // that raster's PNG file stands: the pixels NoPapel would compose are the raster's own, so the
-// file needs neither decoding nor encoding again. Nothing when the drawing is any other, or the
-// file is not a plain RGB PNG (whose colours a reader might show otherwise than ReadPng).
-std::optional<std::vector<std::uint8_t>> PngGuardado(const vcl::TImage& imagem, int escala, LeitorDeFiguras& leitor) {
-  if (escala < 2) return std::nullopt;
+// file needs neither decoding nor encoding again. The raster has a scale (Escala: a whole multiple
+// of the bitmap) and the bitmap is the drawing's size. Nothing when the drawing is any other, or
+// the file is not a plain RGB PNG (whose colours a reader might show otherwise than ReadPng).
+std::optional<std::vector<std::uint8_t>> PngGuardado(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
   const std::optional<std::filesystem::path> arquivo = FiguraUnica(imagem);
-  if (!arquivo) return std::nullopt;
+  if (!arquivo || leitor.Escala(*arquivo) < 2) return std::nullopt;
   const vcl::TPicture& figura = imagem.Picture();
   const int largura = figura.Empty() ? imagem.Width() : figura.Width();
   const int altura = figura.Empty() ? imagem.Height() : figura.Height();
   const richdoc::Image& bitmap = leitor.Bitmap(*arquivo);
   const std::vector<std::uint8_t>* png = leitor.Png(*arquivo);
-  if (png == nullptr || bitmap.width != largura || bitmap.height != altura || !richdoc::IsPlainRgbPng(*png))
-    return std::nullopt;
-  const richdoc::PictureSize tamanho = richdoc::ReadPngSize(*png);
-  if (tamanho.width != largura * escala || tamanho.height != altura * escala) return std::nullopt;
+  if (bitmap.width != largura || bitmap.height != altura || !richdoc::IsPlainRgbPng(*png)) return std::nullopt;
   return *png;
 }
 
@@ -381,11 +367,10 @@ PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   if (!FiguraUnica(imagem)) leitor.IniciarRasters(ArquivosDasFiguras(imagem));
   pixels.tela = NaTela(imagem, leitor);
   if (pixels.tela.width <= 0) return pixels;
-  const int escala = leitor.Escala(PrimeiraFigura(imagem));
-  if (std::optional<std::vector<std::uint8_t>> png = PngGuardado(imagem, escala, leitor)) {
+  if (std::optional<std::vector<std::uint8_t>> png = PngGuardado(imagem, leitor)) {
     pixels.pngImpressao = std::move(*png);
   } else {
-    pixels.impressao = NoPapel(imagem, escala, leitor);
+    pixels.impressao = NoPapel(imagem, leitor.Escala(PrimeiraFigura(imagem)), leitor);
   }
   return pixels;
 }

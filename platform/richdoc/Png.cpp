@@ -94,11 +94,10 @@ void FilterUp(const std::uint8_t* __restrict row, const std::uint8_t* __restrict
   for (std::size_t i = 0; i < stride; ++i) out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
 }
 
-// One band of the picture's rows, filtered and deflated (raw deflate) as a part of one stream: its
-// matches may reach into the 32 KiB of filtered rows before it (given as the dictionary, as the
-// decoder has them there), and a band but the last ends on a byte boundary without ending the
-// stream. Each band filters the rows it needs itself, so bands run on threads of their own (the
-// shared picture threads).
+// One band of the picture's rows, filtered and deflated (raw deflate) as a part of one stream, as
+// BandDeflate says. Where its matches may reach into the 32 KiB of filtered rows before it, they
+// are given as the dictionary, as the decoder has them there. Each band filters the rows it needs
+// itself, so bands run on threads of their own (the shared picture threads).
 struct Band {
   std::size_t firstRow = 0, endRow = 0;
   std::vector<std::uint8_t> deflated;
@@ -119,11 +118,21 @@ std::vector<std::pair<std::size_t, std::size_t>> BandsOfRows(std::size_t height,
 // work(i) for each i below `count`, on the shared threads and this one.
 void OnThreads(std::size_t count, const std::function<void(std::size_t)>& work) { BandWork(count, work).Wait(); }
 
-void DeflateBand(const Image& image, Band& band, bool last) {
+// How the bands of a picture are deflated: a drawing's at the fastest level, each band's matches
+// reaching into the rows before it and the last band ending the stream; a stored drawing's at the
+// best level, each band on its own (no match reaches before it, its first row is unfiltered) and
+// none ending the stream.
+struct BandDeflate {
+  int level;
+  bool onItsOwn;
+  bool endsStream;
+};
+
+void DeflateBand(const Image& image, Band& band, const BandDeflate& how) {
   constexpr std::size_t kWindow = 32768;
   const std::size_t stride = static_cast<std::size_t>(image.width) * kRgbBytes;
   const std::size_t rowBytes = stride + 1;
-  const std::size_t dictionaryRows = std::min(band.firstRow, (kWindow + rowBytes - 1) / rowBytes);
+  const std::size_t dictionaryRows = how.onItsOwn ? 0 : std::min(band.firstRow, (kWindow + rowBytes - 1) / rowBytes);
   // The rows are filtered a few at a time into one small buffer and given to deflate as they come
   // (its output does not depend on how its input is cut): a band's filtered rows are never all in
   // memory at once.
@@ -134,15 +143,19 @@ void DeflateBand(const Image& image, Band& band, bool last) {
   const auto filter = [&](std::size_t from, std::size_t to) {
     for (std::size_t y = from; y < to; ++y) {
       std::uint8_t* out = filtered.data() + (y - from) * rowBytes;
-      out[0] = kFilterUp;
-      FilterUp(rgb + y * stride, y == 0 ? zeros.data() : rgb + (y - 1) * stride, out + 1, stride);
+      if (how.onItsOwn && y == band.firstRow) {
+        out[0] = kFilterNone;
+        std::copy_n(rgb + y * stride, stride, out + 1);
+      } else {
+        out[0] = kFilterUp;
+        FilterUp(rgb + y * stride, y == 0 ? zeros.data() : rgb + (y - 1) * stride, out + 1, stride);
+      }
     }
     return (to - from) * rowBytes;
   };
 
   z_stream z{};
-  if (deflateInit2(&z, kDrawingDeflateLevel, Z_DEFLATED, kRawDeflateBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-    return;
+  if (deflateInit2(&z, how.level, Z_DEFLATED, kRawDeflateBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) return;
   if (dictionaryRows > 0) {
     const std::size_t bytes = filter(band.firstRow - dictionaryRows, band.firstRow);
     const std::size_t dictionary = std::min(bytes, kWindow);
@@ -163,12 +176,16 @@ void DeflateBand(const Image& image, Band& band, bool last) {
     z.avail_in = static_cast<uInt>(bytes);
     fed = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
   }
-  const int result = fed ? deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH) : Z_STREAM_ERROR;
-  band.done = last ? result == Z_STREAM_END : result == Z_OK && z.avail_out > 0;
+  // A band that does not end the stream ends on a byte boundary after an empty stored block.
+  const int result = fed ? deflate(&z, how.endsStream ? Z_FINISH : Z_SYNC_FLUSH) : Z_STREAM_ERROR;
+  band.done = how.endsStream ? result == Z_STREAM_END : result == Z_OK && z.avail_out > 0;
   band.deflated.assign(out.get(), out.get() + z.total_out);
-  deflateEnd(&z);  // a band but the last leaves the stream open, as meant
+  deflateEnd(&z);  // a band that does not end the stream leaves it open, as meant
   band.adler = adler;
 }
+
+// A drawing's band i of `count`.
+BandDeflate DrawingBand(std::size_t i, std::size_t count) { return {kDrawingDeflateLevel, false, i + 1 == count}; }
 
 // A drawing as an 8-bit RGB PNG: every row with the UP filter (a row of line work mostly repeats
 // the one above, so the differences are mostly zero), deflated in bands of about kBandBytes on as
@@ -213,47 +230,13 @@ std::vector<std::uint8_t> PngOfBands(const Image& image, const std::vector<Band>
 
 std::vector<std::uint8_t> EncodeDrawing(const Image& image) {
   std::vector<Band> bands = BandsOf(image);
-  OnThreads(bands.size(), [&](std::size_t i) { DeflateBand(image, bands[i], i + 1 == bands.size()); });
+  OnThreads(bands.size(), [&](std::size_t i) { DeflateBand(image, bands[i], DrawingBand(i, bands.size())); });
   return PngOfBands(image, bands, kDrawingZlibHeader, {}, {});
-}
-
-// One band of a stored drawing: its first row unfiltered (it needs no row above it, so the band
-// is read by itself), the others with the UP filter, deflated on its own at the best level and
-// ended on a byte boundary without ending the stream.
-void DeflateStoredBand(const Image& image, Band& band) {
-  const std::size_t stride = static_cast<std::size_t>(image.width) * kRgbBytes;
-  const std::size_t rowBytes = stride + 1;
-  PixelBytes filtered((band.endRow - band.firstRow) * rowBytes);  // every byte written below
-  const std::uint8_t* rgb = image.rgb.data();
-  for (std::size_t y = band.firstRow; y < band.endRow; ++y) {
-    std::uint8_t* out = filtered.data() + (y - band.firstRow) * rowBytes;
-    if (y == band.firstRow) {
-      out[0] = kFilterNone;
-      std::copy_n(rgb + y * stride, stride, out + 1);
-    } else {
-      out[0] = kFilterUp;
-      FilterUp(rgb + y * stride, rgb + (y - 1) * stride, out + 1, stride);
-    }
-  }
-  z_stream z{};
-  if (deflateInit2(&z, kStoredDeflateLevel, Z_DEFLATED, kRawDeflateBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-    return;
-  const std::size_t room = deflateBound(&z, filtered.size()) + 16;
-  const std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[room]);
-  z.next_in = filtered.data();
-  z.avail_in = static_cast<uInt>(filtered.size());
-  z.next_out = out.get();
-  z.avail_out = static_cast<uInt>(room);
-  const int result = deflate(&z, Z_SYNC_FLUSH);
-  band.done = result == Z_OK && z.avail_in == 0 && z.avail_out > 0;
-  band.deflated.assign(out.get(), out.get() + z.total_out);
-  deflateEnd(&z);  // the stream goes on in the next band, as meant
-  band.adler = libdeflate_adler32(1, filtered.data(), filtered.size());
 }
 
 std::vector<std::uint8_t> EncodeStoredDrawing(const Image& image) {
   std::vector<Band> bands = BandsOf(image);
-  OnThreads(bands.size(), [&](std::size_t i) { DeflateStoredBand(image, bands[i]); });
+  OnThreads(bands.size(), [&](std::size_t i) { DeflateBand(image, bands[i], {kStoredDeflateLevel, true, false}); });
   std::vector<std::uint8_t> table;
   for (const Band& band : bands) {
     PutBigEndian32(table, static_cast<std::uint32_t>(band.endRow - band.firstRow));
@@ -554,16 +537,6 @@ std::optional<Image> PngReading::Take(std::size_t i) {
   return i < files_.size() ? std::exchange(files_[i]->result, std::nullopt) : std::nullopt;
 }
 
-namespace {
-
-// A plain RGB PNG read on this thread and as many others as it has bands; nothing for any other
-// PNG and for any fault, which libpng then reads or names.
-std::optional<Image> ReadPlainRgb(std::span<const std::uint8_t> bytes) {
-  if (!ReadPlainRgbChunks(bytes)) return std::nullopt;
-  return PngReading({bytes}).Take(0);
-}
-
-}  // namespace
 
 std::shared_future<std::vector<std::uint8_t>> EncodeDrawingAside(Image image) {
   // The raster and its bands stay with the encoding until its PNG is asked for; the work on the
@@ -580,7 +553,7 @@ std::shared_future<std::vector<std::uint8_t>> EncodeDrawingAside(Image image) {
     encoding->bands = BandsOf(encoding->image);
     Encoding* e = encoding.get();
     e->work = std::make_unique<BandWork>(
-        e->bands.size(), [e](std::size_t i) { DeflateBand(e->image, e->bands[i], i + 1 == e->bands.size()); });
+        e->bands.size(), [e](std::size_t i) { DeflateBand(e->image, e->bands[i], DrawingBand(i, e->bands.size())); });
   }
   return std::async(std::launch::deferred, [encoding]() -> std::vector<std::uint8_t> {
            if (encoding->work == nullptr) return {};
@@ -628,7 +601,9 @@ std::vector<std::uint8_t> EncodePng(const Image& image, PngContent content) {
 
 Image ReadPng(std::span<const std::uint8_t> bytes) {
   ReadPngSize(bytes);
-  if (std::optional<Image> plain = ReadPlainRgb(bytes)) return std::move(*plain);
+  // A plain RGB PNG read on this thread and the shared ones, any other by libpng; a PNG that
+  // neither way reads is read once more by libpng, which names the fault.
+  if (std::optional<Image> image = PngReading({bytes}).Take(0)) return std::move(*image);
   return ReadWithLibpng(bytes);
 }
 
