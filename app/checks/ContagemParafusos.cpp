@@ -1,6 +1,7 @@
 #include "app/checks/ContagemParafusos.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/core/Numeros.h"
@@ -51,22 +52,52 @@ std::string MensagemFilaNaoCabe(const FilaNaPeca& f) {
          Numero(*f.comprimento) + " mm!";
 }
 
+namespace {
+// A count or a row refused without a question: the message shown, and blinking on its input.
+void Recusar(Tfpai& formulario, const std::string& mensagem, int entrada) {
+  vcl::Services().ShowMessage(vcl::TMessageKind::Warning, vcl::Application().Title(), mensagem);
+  formulario.MostrarAviso(mensagem, formulario.Entrada(entrada));
+}
+}  // namespace
+
 bool ValidarFilas(Tfpai& formulario, std::span<const FilaNaPeca> filas) {
   for (const FilaNaPeca& f : filas) {
     if (FilaCabeNaPeca(f)) continue;
-    const std::string mensagem = MensagemFilaNaoCabe(f);
-    vcl::Services().ShowMessage(vcl::TMessageKind::Warning, vcl::Application().Title(), mensagem);
-    formulario.MostrarAviso(mensagem, formulario.Entrada(f.entrada));
+    Recusar(formulario, MensagemFilaNaoCabe(f), f.entrada);
     return false;
   }
   return true;
 }
 
-void RecusarFilasQueNaoCabem(Tfpai& formulario, FilasDoFormulario filas) {
-  formulario.DefinirValidacaoObrigatoria([&formulario, filas = std::move(filas)] {
+bool ContagemValida(float n) { return n >= 1.0f && std::floor(n) == n; }
+
+std::string MensagemContagemInvalida(const ContagemDigitada& c) {
+  return std::string(c.contagem) + " deve ser um número inteiro maior ou igual a 1.";
+}
+
+bool ValidarContagens(Tfpai& formulario, std::span<const ContagemDigitada> contagens) {
+  for (const ContagemDigitada& c : contagens) {
+    const vcl::TEdit* entrada = formulario.Entrada(c.entrada);
+    if (entrada == nullptr || !entrada->Visible() || !entrada->Enabled()) continue;
+    if (ContagemValida(formulario.Valores().Real(c.entrada))) continue;
+    Recusar(formulario, MensagemContagemInvalida(c), c.entrada);
+    return false;
+  }
+  return true;
+}
+
+void RecusarContagensImpossiveis(Tfpai& formulario, std::span<const ContagemDigitada> contagens,
+                                 std::function<bool()> cabem) {
+  formulario.DefinirValidacaoObrigatoria([&formulario, contagens, cabem = std::move(cabem)] {
+    return ValidarContagens(formulario, contagens) && (!cabem || cabem());
+  });
+}
+
+std::function<bool()> FilasQueCabem(Tfpai& formulario, FilasDoFormulario filas) {
+  return [&formulario, filas = std::move(filas)] {
     const std::vector<FilaNaPeca> doFormulario = filas(formulario.Valores());
     return ValidarFilas(formulario, doFormulario);
-  });
+  };
 }
 
 }  // namespace pelvarn::checks

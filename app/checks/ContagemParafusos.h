@@ -66,19 +66,46 @@ bool FilaCabeNaPeca(const FilaNaPeca& f);
 // linha, o máximo que o desenho mostra!".
 std::string MensagemFilaNaoCabe(const FilaNaPeca& f);
 
-// The refusal of a form's rows (RecusarFilasQueNaoCabem runs it at every verification): the first
-// row that does not fit is refused without a question (its message shown and blinking on its
-// count's input); false then.
+// The refusal of a form's rows: the first row that does not fit is refused without a question
+// (its message shown and blinking on its count's input); false then.
 bool ValidarFilas(Tfpai& formulario, std::span<const FilaNaPeca> filas);
 
 // The rows of bolts a form lays out, from the values of a verification (none where the form has
 // no bolts, as a welded cleat).
 using FilasDoFormulario = std::function<std::vector<FilaNaPeca>(const ValoresEntrada&)>;
 
-// Every verification of the form refuses (ValidarFilas) a row its part cannot hold, before the
-// form's ValidarDados and its calculation and whatever the setting auto_teste: a count that cannot
-// exist is no consistency question (two billion bolts ran the sums over them for seconds and the
-// connection passed). Called once, from the form's constructor.
-void RecusarFilasQueNaoCabem(Tfpai& formulario, FilasDoFormulario filas);
+// A count the user types into an input of a form: the input, and what it counts as its refusal
+// names it ("O número de parafusos por aba").
+struct ContagemDigitada {
+  int entrada;
+  std::string_view contagem;
+};
+
+// A count of bolts, or of lines of bolts, is a whole number of at least one: a fraction of a bolt
+// is neither drawn nor counted the same way by every check, and below one there is no bolt. False
+// for a NaN.
+bool ContagemValida(float n);
+
+// "O número de parafusos por aba deve ser um número inteiro maior ou igual a 1."
+std::string MensagemContagemInvalida(const ContagemDigitada& c);
+
+// The refusal of a form's counts: the first count whose input is in use (visible and enabled: a
+// disabled input, as the bolts of a welded cleat, counts nothing) and that is no whole number of
+// at least one is refused without a question (its message shown and blinking on its input);
+// false then.
+bool ValidarContagens(Tfpai& formulario, std::span<const ContagemDigitada> contagens);
+
+// What a form refuses at every verification, before its ValidarDados and its calculation and
+// whatever the setting auto_teste: a count that cannot exist is no consistency question (2.5 bolts
+// per line were checked as 5 and drawn as 4, and two billion bolts ran the sums over them for
+// seconds and the connection passed). First the typed counts (ValidarContagens), then whatever
+// `cabem` refuses (the rows of bolts on their parts). `contagens` is the form's own constant
+// table. Called once, from the form's constructor.
+void RecusarContagensImpossiveis(Tfpai& formulario, std::span<const ContagemDigitada> contagens,
+                                 std::function<bool()> cabem = {});
+
+// The refusal of the rows of `filas` (ValidarFilas over the values of the verification), as the
+// `cabem` of RecusarContagensImpossiveis.
+std::function<bool()> FilasQueCabem(Tfpai& formulario, FilasDoFormulario filas);
 
 }  // namespace pelvarn::checks

@@ -274,9 +274,9 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // (false). Without an input the message is shown and the answer is false.
   bool ConfirmarValor(const std::string& mensagem, vcl::TControl* controle);
   // What every verification of the form refuses before its ValidarDados and its calculation,
-  // whatever the setting auto_teste: inputs that cannot exist (a row of bolts its part cannot
-  // hold), not a consistency the user may switch off. The test shows its own message and answers
-  // false, which ends the run with kVerificacaoRecusada.
+  // whatever the setting auto_teste: inputs that cannot exist (2.5 bolts, a row of bolts its part
+  // cannot hold), not a consistency the user may switch off. The test shows its own message and
+  // answers false, which ends the run with kVerificacaoRecusada.
   void DefinirValidacaoObrigatoria(std::function<bool()> validar);
   // The message in red in the status line, blinking for eleven ticks; the input, when given,
   // blinks with it and gets the focus.

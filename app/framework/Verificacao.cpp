@@ -217,8 +217,9 @@ int Tfpai::Verificar(int modo) {
         return kVerificacaoRecusada;
       }
     }
-    // What cannot exist (a row of bolts its part cannot hold) is refused as the steels are,
-    // whatever auto_teste: the form's own validation below is what the setting switches off.
+    // What cannot exist (a count of bolts that is no whole number of at least one, a row of bolts
+    // its part cannot hold) is refused as the steels are, whatever auto_teste: the form's own
+    // validation below is what the setting switches off.
     if (validacaoObrigatoria_ && !validacaoObrigatoria_()) return kVerificacaoRecusada;
 
     passo(kPassoValidacao);

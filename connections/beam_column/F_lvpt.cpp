@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/core/Controles.h"
 #include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
@@ -32,6 +35,16 @@ constexpr int npc = 1, d1 = 10, dT = 12, bfT = 13, tfT = 14, bfv = 17, twv = 19,
 constexpr int Y = 26, s = 28, g = 29, e1 = 30, e2 = 31, e3 = 32, gT = 51, Lt = 52, X = 54, e4 = 55, A = 63, e5 = 64;
 }  // namespace entrada
 
+// The bolts in the leg of each angle.
+constexpr checks::ContagemDigitada kContagens[] = {{entrada::npc, "O número de parafusos na aba da cantoneira (npc)"}};
+
+// The bolts of an angle's leg stand s apart down the angle, whose height follows them (its check
+// against the room on the beam is the calculation's): their bound is the drawing's line.
+std::vector<checks::FilaNaPeca> FilasDasCantoneiras(const ValoresEntrada& v) {
+  return {{entrada::npc, "npc", v.Real(entrada::npc), "s", v.Real(entrada::s), v.Real(entrada::d1),
+           "na aba da cantoneira", std::nullopt}};
+}
+
 // The distance from the T flange to the first web hole when the form opens empty, mm.
 constexpr std::string_view kAfastamentoPadrao = "15";
 // Clearance added to the T flange thickness for the first web hole and for the beam gap, mm.
@@ -54,6 +67,7 @@ const Familias kEscolhas[] = {
 }  // namespace
 
 Tlvpt::Tlvpt(vcl::TComponent* owner) : Tfpai(owner) {
+  checks::RecusarContagensImpossiveis(*this, kContagens, checks::FilasQueCabem(*this, FilasDasCantoneiras));
   LoadFromResource("Tlvpt");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);

@@ -51,6 +51,9 @@ constexpr float kEspessurasG2 = 4.0f;
 constexpr float kFatorGh = 3.0f;
 constexpr float kFatorBorda = 1.5f;
 
+// The bolts of each leg.
+constexpr checks::ContagemDigitada kContagens[] = {{en::n, "O número de parafusos por aba"}};
+
 // The bolts of a leg stand s apart along the members, whose length is no input.
 std::vector<checks::FilaNaPeca> FilasDasAbas(const ValoresEntrada& v) {
   return {{en::n, "n", v.Real(en::n), "s", v.Real(en::s), v.Real(en::d), "numa aba das cantoneiras", std::nullopt}};
@@ -59,7 +62,7 @@ std::vector<checks::FilaNaPeca> FilasDasAbas(const ValoresEntrada& v) {
 }  // namespace
 
 TfemCC::TfemCC(vcl::TComponent* owner) : Tfpai(owner) {
-  checks::RecusarFilasQueNaoCabem(*this, FilasDasAbas);
+  checks::RecusarContagensImpossiveis(*this, kContagens, checks::FilasQueCabem(*this, FilasDasAbas));
   LoadFromResource("TfemCC");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);
@@ -156,12 +159,6 @@ bool TfemCC::ValidarDados() {
   if (!Confirmar(*this, folga + 1.5f * d > b, "A largura da aba é insuficiente para este diâmetro de parafuso.",
                  en::b))
     return false;
-  // The bolts per leg are a whole number, at least one: a fraction has no Ct and no joint length.
-  const float n = v.Real(en::n);
-  if (!(n >= 1.0f) || std::floor(n) != n) {
-    MostrarAviso("O número de parafusos por aba deve ser um número inteiro maior ou igual a 1.", Entrada(en::n));
-    return false;
-  }
   return true;
 }
 

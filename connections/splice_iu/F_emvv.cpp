@@ -81,6 +81,13 @@ std::vector<checks::FilaNaPeca> FilasDaEmenda(const ValoresEntrada& v) {
   };
 }
 
+// The bolts of a flange line, the web's lines and the bolts of a web line.
+constexpr checks::ContagemDigitada kContagens[] = {
+    {en::npm, "O número de parafusos em cada linha de parafusos das mesas (npm)"},
+    {en::nLpw, "O número de linhas de parafusos na alma (nLpw)"},
+    {en::npw, "A quantidade de parafusos em cada linha de parafusos da alma (npw)"},
+};
+
 bool Em(int n, std::initializer_list<int> lista) {
   for (int m : lista)
     if (m == n) return true;
@@ -90,7 +97,7 @@ bool Em(int n, std::initializer_list<int> lista) {
 }  // namespace
 
 Tfemvv::Tfemvv(vcl::TComponent* owner) : Tfpai(owner) {
-  checks::RecusarFilasQueNaoCabem(*this, FilasDaEmenda);
+  checks::RecusarContagensImpossiveis(*this, kContagens, checks::FilasQueCabem(*this, FilasDaEmenda));
   LoadFromResource("Tfemvv");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);

@@ -71,8 +71,6 @@ Entradas LerEntradas(const ValoresEntrada& valores, const Aco& tubo, const Aco& 
   return e;
 }
 
-bool NumeroLinhasValido(float n) { return n >= 1.0f && std::floor(n) == n; }
-
 Geometria FormarGeometria(const Entradas& e) {
   Geometria geo;
   geo.B = (e.nLn - 1.0f) * e.g + (e.e1 + e.e2);

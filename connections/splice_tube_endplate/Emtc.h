@@ -55,11 +55,6 @@ struct Entradas {
 Entradas LerEntradas(const ValoresEntrada& valores, const Aco& tubo, const Aco& chapa, float areaTubo, bool rosca,
                      std::string_view unidadeForca);
 
-// A count of bolt lines must be a whole number of at least one; the refusal's message.
-bool NumeroLinhasValido(float n);
-inline constexpr std::string_view kMensagemLinhas =
-    "O número de linhas de parafusos (nLn e nLp) deve ser um número inteiro maior ou igual a 1.";
-
 // Derived quantities, in the order they are formed.
 struct Geometria {
   float B = 0;   // plate width (nLn − 1)·g + e1 + e2

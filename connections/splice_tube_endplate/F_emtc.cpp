@@ -37,6 +37,10 @@ std::vector<checks::FilaNaPeca> FilasDaChapa(const ValoresEntrada& v) {
   };
 }
 
+// The bolt lines along and across the force, refused with one message.
+constexpr std::string_view kLinhas = "O número de linhas de parafusos (nLn e nLp)";
+constexpr checks::ContagemDigitada kContagens[] = {{celula::nLn, kLinhas}, {celula::nLp, kLinhas}};
+
 constexpr std::string_view kSecao = "KXN34";
 constexpr std::string_view kChaveArea = "Ag_";
 constexpr std::string_view kChavePerfil = "p_tubo";
@@ -87,7 +91,7 @@ constexpr EspacamentoDaContagem kEspacamentos[] = {{celula::nLn, celula::g}, {ce
 }  // namespace
 
 Tfemtc::Tfemtc(vcl::TComponent* owner) : Tfpai(owner) {
-  checks::RecusarFilasQueNaoCabem(*this, FilasDaChapa);
+  checks::RecusarContagensImpossiveis(*this, kContagens, checks::FilasQueCabem(*this, FilasDaChapa));
   LoadFromResource("Tfemtc");
   SetClientHeight(kAlturaCliente);
   SetClientWidth(kLarguraCliente);
@@ -147,17 +151,9 @@ void Tfemtc::SalvarDados(ini::TIniFile& arquivo) {
 
 // The rules in the order the user is asked about them: minimum force, edge distances not below
 // the minimum of the bolt and not above 12·tc (150 mm), spacings not above 24·tc (300 mm), and a
-// plate that fits in the flattened tube. A count of bolt lines that is no whole number of at
-// least one is refused: the calculation has no meaning for it.
+// plate that fits in the flattened tube.
 bool Tfemtc::ValidarDados() {
   const ValoresEntrada& v = Valores();
-  for (int contagem : {celula::nLn, celula::nLp}) {
-    if (!emtc::NumeroLinhasValido(v.Real(contagem))) {
-      ConfirmarValor(std::string(emtc::kMensagemLinhas), nullptr);
-      Entrada(contagem)->SetFocus();
-      return false;
-    }
-  }
   constexpr int kForca[] = {celula::Nsd};
   if (!ConfirmarSolicitacaoMinima(*this, kForca)) return false;
 

@@ -173,11 +173,6 @@ bool Tfemtc::Calcular() {
                                  w.UnidadeForca());
   Cabecalho(*this, w);
   DadosDeEntrada(*this, w);
-  // Without whole numbers of bolt lines (at least one each way) there is no bolt group to check.
-  if (!NumeroLinhasValido(e.nLn) || !NumeroLinhasValido(e.nLp)) {
-    Relatorio()->AdicionarLinha(std::string(kMensagemLinhas), kEstiloFalha, 0, false);
-    return false;
-  }
   const Resultado r = emtc::Calcular(e);
   TracaoChapa(w, e, r);
   TracaoTubo(w, e, r);

@@ -114,25 +114,16 @@ constexpr MembroNoGousset kMembrosNoGousset[] = {
 
 std::string Numero(float v) { return FormatarNumero(v, "0.##"); }
 
-bool ContagemInteira(float n) { return std::isfinite(n) && n == std::trunc(n); }
-
 }  // namespace
 
 bool ConfirmarContagensParafusos(Tflig41& f) {
   const ValoresEntrada& v = f.Valores();
   const float Lg = v.Real(kEntradaLg), Hg = v.Real(kEntradaHg);
-  const auto inteira = [](float n, std::string_view simbolo) {
-    if (ContagemInteira(n)) return true;
-    no_trelica::Aviso("O número de parafusos " + std::string(simbolo) + " (" + Numero(n) +
-                      ") deve ser um número inteiro.");
-    return false;
-  };
   for (const MembroNoGousset& m : kMembrosNoGousset) {
     const Tflig41::ControlesMembro c = f.Membro(m.numero);
     if (!c.presente->Checked()) continue;
     const EntradasMembro& e = *c.entradas;
     const float n = v.Real(e.parafusos), s = v.Real(e.espacamento), l = v.Real(e.distancia);
-    if (!inteira(n, m.contagem)) return false;
     if (!furos::FilaCabeNoGousset(n, s, l, v.Real(e.diametro), Lg, Hg)) {
       no_trelica::Aviso(std::string(m.nome) + " não cabe na chapa de gousset com " + Numero(n) +
                         " parafusos: o último furo ficaria a " +
@@ -145,7 +136,6 @@ bool ConfirmarContagensParafusos(Tflig41& f) {
   }
   if (!f.rb_parafusada->Checked()) return true;
   const float n2 = v.Real(kEntradaN2), s2 = v.Real(kEntradaS2);
-  if (!inteira(n2, "n2")) return false;
   if (!furos::FilaDoBanzoCabeNoGousset(n2, s2, v.Real(kEntradaDp), Lg)) {
     no_trelica::Aviso("Os " + Numero(n2) + " parafusos do banzo, " + Numero(s2) +
                       " mm entre furos, não cabem no comprimento da chapa de gousset (" + Numero(Lg) +

@@ -29,10 +29,10 @@ FalhaFuro AvaliarBorda(float e, float db);
 // "No" ends with false.
 bool ConfirmarDistanciasFuros(Tflig41& f);
 
-// The bolt counts before anything runs through the bolts: each present member's (and, with the
-// gusset bolted, the chord's) count is a whole number whose row stands on the gusset plate
-// (no_trelica::FilaCabeNoGousset, FilaDoBanzoCabeNoGousset); else a warning naming the count and
-// false.
+// The rows of bolts before anything runs through the bolts, at every verification (whatever
+// auto_teste) once the counts are whole numbers of at least one: each present member's (and, with
+// the gusset bolted, the chord's) row stands on the gusset plate (no_trelica::FilaCabeNoGousset,
+// FilaDoBanzoCabeNoGousset); else a warning naming the count and false.
 bool ConfirmarContagensParafusos(Tflig41& f);
 
 // The holes on the gusset plate, at the centres the drawing gives them (app/checks/FurosNoGousset):

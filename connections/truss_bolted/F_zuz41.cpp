@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/checks/ContagemParafusos.h"
 #include "app/checks/FurosNaChapa.h"
 #include "app/checks/NoTrelica.h"
 #include "app/core/Numeros.h"
@@ -66,15 +67,21 @@ constexpr int kEntradasForca[] = {7, 29, 37, 9, 38};
 // The gusset's length and the chord's bolt row on it: count, spacing and bolt diameter.
 constexpr int kComprimentoGousset = 12, kParafusosDoBanzo = 32, kEspacamentoBanzo = 17, kDiametroBanzo = 59;
 
-constexpr std::string_view kMensagemSolto[] = {"A diagonal 1 está solta, declare ao menos um parafuso.",
-                                               "A diagonal 2 está solta, declare ao menos um parafuso.",
-                                               "O montante está solto, declare ao menos um parafuso."};
+// The bolts of each member and of the gusset on the chord (each input disabled without its
+// member, or with the gusset welded).
+constexpr checks::ContagemDigitada kContagens[] = {
+    {kEntradasDiagonal1.parafusos, "O número de parafusos na diagonal 1 (n11)"},
+    {kEntradasMontante.parafusos, "O número de parafusos no montante (n1m)"},
+    {kEntradasDiagonal2.parafusos, "O número de parafusos na diagonal 2 (n12)"},
+    {kEntradaN2, "O número de parafusos no banzo (n2)"},
+};
 
 constexpr std::string_view kRecurso = "Tflig41.form";
 
 }  // namespace
 
 Tflig41::Tflig41(vcl::TComponent* owner) : Tfpai(owner) {
+  checks::RecusarContagensImpossiveis(*this, kContagens, [this] { return ConfirmarContagensParafusos(*this); });
   LoadFromResource("Tflig41");
   Valores().DefinirInteiro(ValoresEntrada::kNumeroLigacao, kLigacaoNoParafusado);
   for (vcl::TImage* base : {im_gs, im_gp}) base->SetBounds(0, 0, Panel1->Width(), Panel1->Height());
@@ -174,14 +181,6 @@ bool Tflig41::ValidarDados() {
   if (!no_trelica::ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
   if (!no_trelica::ConfirmarAlgumMembro(*this)) return false;
   if (!no_trelica::ConfirmarMesmoTipo(*this)) return false;
-  for (int numero : {1, 2, 3}) {
-    const ControlesMembro m = Membro(numero);
-    if (m.presente->Checked() && ValorOuZero(Entrada(m.entradas->parafusos)) < 1.0f) {
-      Aviso(kMensagemSolto[numero - 1]);
-      return false;
-    }
-  }
-  if (!ConfirmarContagensParafusos(*this)) return false;
   if (!ConfirmarDistanciasFuros(*this)) return false;
   if (rb_parafusada->Checked()) {
     // The chord's bolt row on the gusset, along its length: n bolts s2 apart.

@@ -26,6 +26,8 @@ constexpr std::array<int, 4> kEntradasViga = {10, 13, 11, 12};
 constexpr std::array<std::string_view, 4> kLegendasViga = {"Label14", "Label17", "Label15", "Label16"};
 // The angles: the rolled angle family.
 constexpr int kFamiliasCantoneira[] = {24};
+// The bolts in each leg of a cleat.
+constexpr checks::ContagemDigitada kContagens[] = {{18, "O número de parafusos em cada aba da cantoneira (n)"}};
 
 std::string TextoSimNao(bool sim) { return sim ? "SIM" : "NÂO"; }
 
@@ -34,9 +36,9 @@ std::string TextoSimNao(bool sim) { return sim ? "SIM" : "NÂO"; }
 TfligCantoneiras::TfligCantoneiras(vcl::TComponent* owner, const VarianteCantoneiras& variante)
     : Tfpai(owner), variante_(variante) {
   // The bolts of each leg stand s apart down the beam's height d.
-  checks::RecusarFilasQueNaoCabem(*this, [](const ValoresEntrada& v) {
+  checks::RecusarContagensImpossiveis(*this, kContagens, checks::FilasQueCabem(*this, [](const ValoresEntrada& v) {
     return std::vector<checks::FilaNaPeca>{{18, "n", v.Real(18), "s", v.Real(22), v.Real(19), kPecaDosParafusos, v.Real(10)}};
-  });
+  }));
 }
 
 void TfligCantoneiras::Loaded() {

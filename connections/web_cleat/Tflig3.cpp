@@ -38,6 +38,9 @@ constexpr std::string_view kSoVigaPilar[] = {"Edit24", "Edit44", "Edit25", "Edit
                                              "lbl_pilar", "lbl_pilar_d", "lbl_pilar_bf", "lbl_pilar_tf",
                                              "lbl_pilar_tw", "Edit62"};
 constexpr std::string_view kSoSoldada[] = {"Edit6", "lbl_bw", "lbl_mm_bw"};
+
+// The bolts of the cleat's line (bolted only: its input is disabled on a welded cleat).
+constexpr checks::ContagemDigitada kContagens[] = {{27, "O número de parafusos (n)"}};
 constexpr std::string_view kSempre[] = {"Edit18"};
 
 // The connection pictures: beam on beam by joint and bottom cope, beam on column by joint and face.
@@ -109,11 +112,11 @@ std::string Aparado(const std::string& texto) {
 
 Tflig3::Tflig3(vcl::TComponent* owner) : Tfpai(owner) {
   // The bolts of the cleat stand s apart down the beam's height d.
-  checks::RecusarFilasQueNaoCabem(*this, [this](const ValoresEntrada& v) {
+  checks::RecusarContagensImpossiveis(*this, kContagens, checks::FilasQueCabem(*this, [this](const ValoresEntrada& v) {
     return Parafusada() ? std::vector<checks::FilaNaPeca>{{27, "n", v.Real(27), "s", v.Real(28), v.Real(30),
                                                            kPecaDosParafusos, v.Real(10)}}
                         : std::vector<checks::FilaNaPeca>{};
-  });
+  }));
   LoadFromResource("Tflig3");
   SetClientWidth(957);
   SetClientHeight(616);

@@ -44,6 +44,24 @@ TEST(ContagemParafusos, AnIntHoldsTheCountBelowTwoToThe31) {
   EXPECT_LE(static_cast<long long>(abaixoDe2a31), kMaiorContagemParafusos);
 }
 
+// A typed count is a whole number of at least one, as the float the inputs hold: 2^31 is whole
+// (its row is what refuses it), a fraction, anything below one and a NaN are not.
+TEST(ContagemParafusos, ACountIsAWholeNumberOfAtLeastOne) {
+  struct Caso {
+    float n;
+    bool valida;
+  };
+  const Caso casos[] = {
+      {1.0f, true},     {2.0f, true},    {7.0f, true},  {2147483648.0f, true}, {0.5f, false}, {1.5f, false},
+      {2.5f, false},    {1e-3f, false},  {0.0f, false}, {-2.0f, false},
+      {std::nextafter(1.0f, 0.0f), false}, {std::nextafter(6.0f, 7.0f), false},
+      {std::numeric_limits<float>::quiet_NaN(), false}, {-std::numeric_limits<float>::infinity(), false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ContagemValida(c.n), c.valida) << c.n;
+  EXPECT_EQ(MensagemContagemInvalida({11, "O número de parafusos por aba"}),
+            "O número de parafusos por aba deve ser um número inteiro maior ou igual a 1.");
+}
+
 // A row on its part: (n - 1)·s up to the part's length fits, a hair beyond does not; without a
 // length, up to the drawing's 200 holes a line. A count below two is the forms' own rule; a count
 // no int holds or a NaN never fits.

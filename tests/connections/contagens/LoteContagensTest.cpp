@@ -86,23 +86,41 @@ const CasoContagem kCasos[] = {
 
 void PrintTo(const CasoContagem& c, std::ostream* os) { *os << c.nome; }
 
-// The fixture with the count's line replaced.
-fs::path ProjetoComContagem(const CasoContagem& c, const fs::path& pasta) {
-  std::istringstream linhas(teste::Ler(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / c.projeto));
-  const std::string prefixo = std::string(c.chave) + "=";
+// The fixture `projeto` (from tests/connections) with the line of `chave` replaced by `valor`.
+fs::path ProjetoComContagem(const std::string& projeto, const std::string& chave, const std::string& valor,
+                            const fs::path& pasta) {
+  std::istringstream linhas(teste::Ler(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / projeto));
+  const std::string prefixo = chave + "=";
   std::ostringstream texto;
   bool trocada = false;
   for (std::string linha; std::getline(linhas, linha);) {
     if (!trocada && linha.rfind(prefixo, 0) == 0) {
-      linha = prefixo + c.valor;
+      linha = prefixo + valor;
       trocada = true;
     }
     texto << linha << "\n";
   }
-  EXPECT_TRUE(trocada) << c.chave << " not in " << c.projeto;
-  const fs::path projeto = pasta / fs::path(c.projeto).filename();
-  std::ofstream(projeto, std::ios::binary) << texto.str();
-  return projeto;
+  EXPECT_TRUE(trocada) << chave << " not in " << projeto;
+  const fs::path arquivo = pasta / fs::path(projeto).filename();
+  std::ofstream(arquivo, std::ios::binary) << texto.str();
+  return arquivo;
+}
+
+// The project run through the tool, with auto_teste as asked, the report written to r.txt.
+teste::Processo ExecutarComAutoTeste(const fs::path& pasta, const fs::path& projeto, bool autoTeste) {
+  std::vector<std::string> argumentos = {projeto.string(), "--report-text", (pasta / "r.txt").string()};
+  if (!autoTeste) {
+    std::ofstream(pasta / "configuracoes.ini") << "[CONFIGURACOES]\nauto_teste=0\n";
+    argumentos.insert(argumentos.end(), {"--settings", (pasta / "configuracoes.ini").string()});
+  }
+  return teste::Executar(pasta, argumentos);
+}
+
+fs::path PastaDoCaso(const std::string& grupo, const std::string& nome, bool autoTeste) {
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / grupo / nome / (autoTeste ? "com" : "sem");
+  fs::remove_all(pasta);
+  fs::create_directories(pasta);
+  return pasta;
 }
 
 class LoteContagens : public ::testing::TestWithParam<CasoContagem> {};
@@ -113,17 +131,10 @@ TEST_P(LoteContagens, CountsBeyondTheirPartAreRefusedAtOnceWithTheirMessage) {
   const CasoContagem& c = GetParam();
   for (const bool autoTeste : {true, false}) {
     SCOPED_TRACE(autoTeste ? "auto_teste=1" : "auto_teste=0");
-    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "contagens" / c.nome / (autoTeste ? "com" : "sem");
-    fs::remove_all(pasta);
-    fs::create_directories(pasta);
-    const fs::path projeto = ProjetoComContagem(c, pasta);
-    std::vector<std::string> argumentos = {projeto.string(), "--report-text", (pasta / "r.txt").string()};
-    if (!autoTeste) {
-      std::ofstream(pasta / "configuracoes.ini") << "[CONFIGURACOES]\nauto_teste=0\n";
-      argumentos.insert(argumentos.end(), {"--settings", (pasta / "configuracoes.ini").string()});
-    }
+    const fs::path pasta = PastaDoCaso("contagens", c.nome, autoTeste);
+    const fs::path projeto = ProjetoComContagem(c.projeto, c.chave, c.valor, pasta);
     const auto inicio = std::chrono::steady_clock::now();
-    const teste::Processo p = teste::Executar(pasta, argumentos);
+    const teste::Processo p = ExecutarComAutoTeste(pasta, projeto, autoTeste);
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     const std::string saida = p.saida + p.erros;
     if (c.mensagem == nullptr) {
@@ -142,6 +153,129 @@ TEST_P(LoteContagens, CountsBeyondTheirPartAreRefusedAtOnceWithTheirMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Familias, LoteContagens, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoContagem>& info) { return info.param.nome; });
+
+// Every typed count of every family, typed as a text a project file can hold: a whole number of
+// at least one or refused with its message, before the row's fit and whatever auto_teste.
+struct ContagemDaFamilia {
+  const char* nome;
+  const char* projeto;   // a fixture project, from tests/connections
+  const char* chave;     // the count's input
+  const char* fracao;    // a fraction that passed (or stopped on a division by zero) before
+  const char* contagem;  // the refusal of a count that is no whole number of at least one
+  const char* fila;      // the refusal of 2147483647 (a float: 2147483648), whose row fits nowhere
+};
+
+constexpr const char* kNaoCabeNaViga = "Os parafusos não cabem na altura da viga: n = 2147483648, (n - 1) x s = ";
+const ContagemDaFamilia kContagensDasFamilias[] = {
+    {"tipo3_n", "web_cleat/tflig3_viga_viga_parafusada.kxn", "Edit27", "3.5", "O número de parafusos (n)",
+     kNaoCabeNaViga},
+    {"tipo50_n", "web_cleat/tflig5_mesa_pilar_parafusada.kxn", "Edit18", "5.5",
+     "O número de parafusos em cada aba da cantoneira (n)", kNaoCabeNaViga},
+    {"tipo51_n", "web_cleat/tflig5vv_recorte_inferior.kxn", "Edit18", "2.5",
+     "O número de parafusos em cada aba da cantoneira (n)", kNaoCabeNaViga},
+    {"tipo31_npm", "splice_iu/fixtures/emvv_2_linhas_sem_talas_internas.kxn", "Edit29", "2.5",
+     "O número de parafusos em cada linha de parafusos das mesas (npm)",
+     "Os parafusos não cabem numa linha das mesas: npm = 2147483648 passa de 200 parafusos por linha"},
+    {"tipo31_nLpw", "splice_iu/fixtures/emvv_2_linhas_sem_talas_internas.kxn", "Edit30", "1.5",
+     "O número de linhas de parafusos na alma (nLpw)",
+     "Os parafusos não cabem nas linhas da alma: nLpw = 2147483648 passa de 200 parafusos por linha"},
+    {"tipo31_npw", "splice_iu/fixtures/emvv_2_linhas_sem_talas_internas.kxn", "Edit31", "6.5",
+     "A quantidade de parafusos em cada linha de parafusos da alma (npw)",
+     "Os parafusos não cabem na altura da alma da viga: npw = 2147483648, (npw - 1) x s = "},
+    {"tipo33_n", "splice_angle/fixtures/emcc_L.kxn", "Edit11", "2.5", "O número de parafusos por aba",
+     "Os parafusos não cabem numa aba das cantoneiras: n = 2147483648 passa de 200 parafusos por linha"},
+    {"tipo34_nLn", "splice_tube_endplate/fixtures/emtc_2x2.kxn", "Edit12", "1.5",
+     "O número de linhas de parafusos (nLn e nLp)",
+     "Os parafusos não cabem na largura do tubo achatado: nLn = 2147483648, (nLn - 1) x g = "},
+    {"tipo34_nLp", "splice_tube_endplate/fixtures/emtc_2x2.kxn", "Edit14", "2.5",
+     "O número de linhas de parafusos (nLn e nLp)",
+     "Os parafusos não cabem ao longo do tubo: nLp = 2147483648 passa de 200 parafusos por linha"},
+    {"tipo12_npc", "beam_column/fixtures/lvpt_4_parafusos.kxn", "Edit1", "2.5",
+     "O número de parafusos na aba da cantoneira (npc)",
+     "Os parafusos não cabem na aba da cantoneira: npc = 2147483648 passa de 200 parafusos por linha"},
+    {"tipo41_n11", "truss_bolted/fixtures/no41_2llm_parafusada.kxn", "Edit15", "2.5",
+     "O número de parafusos na diagonal 1 (n11)", "A diagonal 1 não cabe na chapa de gousset com 2147483648 parafusos"},
+    {"tipo41_n1m", "truss_bolted/fixtures/no41_2llm_parafusada.kxn", "Edit16", "2.5",
+     "O número de parafusos no montante (n1m)", "O montante não cabe na chapa de gousset com 2147483648 parafusos"},
+    {"tipo41_n12", "truss_bolted/fixtures/no41_2llm_parafusada.kxn", "Edit6", "2.5",
+     "O número de parafusos na diagonal 2 (n12)", "A diagonal 2 não cabe na chapa de gousset com 2147483648 parafusos"},
+    {"tipo41_n2", "truss_bolted/fixtures/no41_2llm_parafusada.kxn", "Edit32", "2.5",
+     "O número de parafusos no banzo (n2)",
+     "Os 2147483648 parafusos do banzo, 60 mm entre furos, não cabem no comprimento da chapa de gousset"},
+};
+
+void PrintTo(const ContagemDaFamilia& c, std::ostream* os) { *os << c.nome; }
+
+class ContagensDigitadas : public ::testing::TestWithParam<ContagemDaFamilia> {};
+
+const std::string kRecusadaPeloFormulario = "stopped\tinputs refused by the form's validation\n";
+
+// The texts as a project file holds them. A fraction (the family's own, 2.5, 1e-3) is refused
+// with the count's message; 6e0 is the number 6 and runs as 6 does; "0x6" is no number as the
+// program reads inputs (only digits, '.', '-', 'e' and '+'), so the file's text reads as an empty
+// input, and -1 is below zero: both stop on the input's sign rule before any count is looked at;
+// 2147483647 is a whole number, refused by its row's fit.
+TEST_P(ContagensDigitadas, AreWholeNumbersOfAtLeastOneBeforeTheirRowsFit) {
+  const ContagemDaFamilia& c = GetParam();
+  const std::string regraDeSinal = std::string("stopped\tinput ") + c.chave + " refused by its sign rule\n";
+  enum class Recusa { Contagem, Sinal, Fila };
+  struct Valor {
+    const char* texto;
+    Recusa recusa;
+  };
+  const Valor valores[] = {
+      {c.fracao, Recusa::Contagem}, {"2.5", Recusa::Contagem}, {"1e-3", Recusa::Contagem},
+      {"0x6", Recusa::Sinal},       {"-1", Recusa::Sinal},     {"2147483647", Recusa::Fila},
+  };
+  for (const bool autoTeste : {true, false}) {
+    SCOPED_TRACE(autoTeste ? "auto_teste=1" : "auto_teste=0");
+    for (const Valor& v : valores) {
+      SCOPED_TRACE(v.texto);
+      const fs::path pasta = PastaDoCaso("contagens_digitadas", std::string(c.nome) + "_" + v.texto, autoTeste);
+      const teste::Processo p = ExecutarComAutoTeste(pasta, ProjetoComContagem(c.projeto, c.chave, v.texto, pasta),
+                                                     autoTeste);
+      const std::string saida = p.saida + p.erros;
+      EXPECT_EQ(p.codigo, teste::kSaidaDeVerificacaoInterrompida) << saida;
+      EXPECT_FALSE(fs::exists(pasta / "r.txt"));
+      EXPECT_EQ(saida.find("question\t"), std::string::npos) << "refused without a question:\n" << saida;
+      switch (v.recusa) {
+        case Recusa::Sinal:
+          EXPECT_EQ(p.saida, regraDeSinal) << saida;
+          break;
+        case Recusa::Contagem:
+          EXPECT_EQ(p.saida, kRecusadaPeloFormulario) << saida;
+          EXPECT_NE(p.erros.find(std::string("warning\tPelvarn\t") + c.contagem +
+                                 " deve ser um número inteiro maior ou igual a 1.\n"),
+                    std::string::npos)
+              << saida;
+          break;
+        case Recusa::Fila:
+          EXPECT_EQ(p.saida, kRecusadaPeloFormulario) << saida;
+          EXPECT_NE(p.erros.find(std::string("warning\tPelvarn\t") + c.fila), std::string::npos) << saida;
+          break;
+      }
+    }
+    // 6e0 runs as 6: the same verdict, messages and report (whose table of inputs may show the
+    // text as it was typed).
+    std::string comoSeis[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::string texto = i == 0 ? "6" : "6e0";
+      const fs::path pasta = PastaDoCaso("contagens_digitadas", std::string(c.nome) + "_" + texto, autoTeste);
+      const teste::Processo p = ExecutarComAutoTeste(pasta, ProjetoComContagem(c.projeto, c.chave, texto, pasta),
+                                                     autoTeste);
+      std::string relatorio = teste::Ler(pasta / "r.txt");
+      const std::string digitado = "   " + texto + "\n", numero = "   6\n";
+      for (std::size_t k = 0; (k = relatorio.find(digitado, k)) != std::string::npos; k += numero.size())
+        relatorio.replace(k, digitado.size(), numero);
+      comoSeis[i] = std::to_string(p.codigo) + "\n" + p.saida + p.erros + relatorio;
+    }
+    EXPECT_EQ(comoSeis[1], comoSeis[0]);
+    EXPECT_EQ(comoSeis[1].find("deve ser um número inteiro"), std::string::npos) << comoSeis[1];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Familias, ContagensDigitadas, ::testing::ValuesIn(kContagensDasFamilias),
+                         [](const ::testing::TestParamInfo<ContagemDaFamilia>& info) { return info.param.nome; });
 
 }  // namespace
 }  // namespace pelvarn

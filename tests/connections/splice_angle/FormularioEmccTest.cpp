@@ -86,8 +86,6 @@ TEST_F(FormularioEmcc, Validacao) {
       {"Nsd baixo", 7, 4490, "solicitação mínima de 45 KN"},
       {"talas largas", 16, 58, "A largura das talas excede o valor máximo"},
       {"diametro grande", 10, 22, "A largura da aba é insuficiente"},
-      {"n fracionario", 11, 2.5f, "!O número de parafusos por aba deve ser um número inteiro"},
-      {"n zero", 11, 0.0f, "!O número de parafusos por aba deve ser um número inteiro"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -100,23 +100,25 @@ TEST_F(EmtcFormulario, PerguntasDaValidacao) {
 }
 
 // Counts of bolt lines that are no whole number of at least one are refused before calculating,
-// and without the validation the calculation refuses them itself.
+// with the form's validation switched off as on: the report is not written.
 TEST_F(EmtcFormulario, LinhasFracionariasRecusadas) {
-  std::unique_ptr<Tfpai> f = Abrir("emtc_1x1.kxn");
-  f->Entrada(12)->SetText("1.5");
-  EXPECT_EQ(Verificar(*f), kVerificacaoRecusada);
-  ASSERT_FALSE(servicos.Log().empty());
-  EXPECT_NE(servicos.Log().back().text.find("deve ser um número inteiro"), std::string::npos);
-
-  f.reset();
-  EscreverConfiguracoes({"auto_teste=0"});
-  std::unique_ptr<Tfpai> g = Abrir("emtc_1x1.kxn");
-  g->Entrada(14)->SetText("2.5");
-  EXPECT_EQ(Verificar(*g), kVerificacaoConcluida);
-  const std::vector<std::string> linhas = LinhasRelatorio(*g);
-  EXPECT_GE(teste::Procurar(linhas, "deve ser um número inteiro"), 0);
-  EXPECT_GE(teste::Procurar(linhas, "Verificação foi finalizada, pois alguma condição não foi aceita!"), 0);
-  EXPECT_EQ(teste::Procurar(linhas, "Força cortante no parafuso"), -1);
+  const struct {
+    const char* configuracao;
+    int entrada;
+    const char* texto;
+  } casos[] = {{"auto_teste=1", 12, "1.5"}, {"auto_teste=0", 14, "2.5"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.configuracao);
+    EscreverConfiguracoes({c.configuracao});
+    std::unique_ptr<Tfpai> f = Abrir("emtc_1x1.kxn");
+    f->Entrada(c.entrada)->SetText(c.texto);
+    servicos.ClearLog();
+    EXPECT_EQ(Verificar(*f), kVerificacaoRecusada);
+    ASSERT_FALSE(servicos.Log().empty());
+    EXPECT_EQ(servicos.Log().back().text,
+              "O número de linhas de parafusos (nLn e nLp) deve ser um número inteiro maior ou igual a 1.");
+    EXPECT_EQ(teste::Procurar(LinhasRelatorio(*f), "Força cortante no parafuso"), -1);
+  }
 }
 
 // The tube's designation and area are kept under p_tubo and Ag_; without them the form shows

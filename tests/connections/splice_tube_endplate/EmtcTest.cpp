@@ -141,16 +141,5 @@ TEST(Emtc, SemSecaoLiquidaFalha) {
   EXPECT_TRUE(t.v.reverFuracao);
 }
 
-TEST(Emtc, NumeroLinhas) {
-  struct Caso {
-    float n;
-    bool valido;
-  };
-  for (const Caso& c : {Caso{1, true}, Caso{2, true}, Caso{7, true}, Caso{0.5f, false}, Caso{1.5f, false},
-                        Caso{0, false}, Caso{-2, false}}) {
-    EXPECT_EQ(NumeroLinhasValido(c.n), c.valido) << c.n;
-  }
-}
-
 }  // namespace
 }  // namespace pelvarn::splice_tube_endplate::emtc

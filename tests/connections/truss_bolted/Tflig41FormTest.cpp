@@ -89,10 +89,10 @@ TEST_F(Tflig41Form, TesteDeEntrada) {
     vcl::TModalResult resposta = vcl::mrNone;
   };
   const Caso casos[] = {
-      {"diagonal solta", [](Tflig41& f) { f.Entrada(15)->SetText("0.5"); },
-       "A diagonal 1 está solta, declare ao menos um parafuso."},
-      {"montante solto", [](Tflig41& f) { f.Entrada(16)->SetText("0.5"); },
-       "O montante está solto, declare ao menos um parafuso."},
+      {"diagonal com menos de um parafuso", [](Tflig41& f) { f.Entrada(15)->SetText("0.5"); },
+       "O número de parafusos na diagonal 1 (n11) deve ser um número inteiro maior ou igual a 1."},
+      {"montante com menos de um parafuso", [](Tflig41& f) { f.Entrada(16)->SetText("0.5"); },
+       "O número de parafusos no montante (n1m) deve ser um número inteiro maior ou igual a 1."},
       {"nenhum membro",
        [](Tflig41& f) {
          f.cbx_d1->SetChecked(false);
@@ -147,7 +147,7 @@ TEST_F(Tflig41Form, TesteDeEntrada) {
       {"contagem do banzo perto de 2^31", [](Tflig41& f) { f.Entrada(kEntradaN2)->SetText("2147483647"); },
        "Os 2147483648 parafusos do banzo, 60 mm entre furos, não cabem no comprimento da chapa de gousset"},
       {"contagem fracionária", [](Tflig41& f) { f.Entrada(kEntradasMontante.parafusos)->SetText("2.5"); },
-       "O número de parafusos n1m (2.5) deve ser um número inteiro."},
+       "O número de parafusos no montante (n1m) deve ser um número inteiro maior ou igual a 1."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

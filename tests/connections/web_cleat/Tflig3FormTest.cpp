@@ -293,7 +293,7 @@ TEST_F(WebCleatTflig3Form, TwoLinesFarApartAreQuestioned) {
 TEST_F(WebCleatTflig3Form, FewerThanTwoBoltsAreRefusedWithoutAQuestion) {
   auto f = Abrir<Tflig3>();
   PreencherValido(*f);
-  f->Entrada(27)->SetText("1.9");
+  f->Entrada(27)->SetText("1");
   EXPECT_EQ(Verificar(*f), kVerificacaoRecusada);
   ASSERT_EQ(servicos.Log().size(), 1u);
   EXPECT_FALSE(servicos.Log()[0].question);
