@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -14,6 +15,10 @@ namespace pelvarn {
 namespace {
 
 constexpr float kDistCentroFuroChapaPadrao = 1.5f;
+constexpr float kCoeficienteAtritoPadrao = 0.33f;
+constexpr std::int32_t kFontePadrao = 10;
+// What a real setting that is no number reads as: a NaN, which ConfiguracaoComSentido refuses.
+constexpr float kNaoNumero = std::numeric_limits<float>::quiet_NaN();
 constexpr float kDistCentroFuroChapaFlexivel = 1.7f;
 
 // A path folded for a comparison without case: ASCII letters and the Latin-1 capitals (UTF-8).
@@ -46,6 +51,10 @@ std::string SecaoFuros(const FormatoConfiguracoes& formato) {
 std::string TextoDaPasta(const std::filesystem::path& pasta) { return (pasta / "").string(); }
 
 std::int32_t UnidadeValida(std::int32_t codigo) { return (codigo >= 0 && codigo <= 2) ? codigo : 0; }
+
+// Two paths of the recent list that name the same project: equal without case, as the list has
+// always compared them.
+bool MesmoCaminho(std::string_view a, std::string_view b) { return DobrarCaixa(a) == DobrarCaixa(b); }
 
 // A key of section Recentes named by a decimal number exactly as it is written ("0", "12").
 bool NumeroDaChave(std::string_view chave, int& numero) {
@@ -82,9 +91,12 @@ std::vector<std::string> LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arq
   // Decimals of the report numbers: 0 as the file says, at most what the settings dialog offers.
   zuz.casas = CasasValidas(arquivo.ReadInteger(s, "casas", 3));
   std::vector<std::string> semSentido;
-  // A real outside its meaning gives the default, and its key is named.
+  // A real outside its meaning gives the default, and its key is named; so does a value that is
+  // no number ("nan", "inf", a word), which reads as the NaN that no meaning holds. A missing key
+  // is no fault: its default, without a word.
   const auto real = [&](std::string_view secao, std::string_view chave, float padrao, float maximo) {
-    const float v = arquivo.ReadSingle(secao, chave, padrao);
+    if (!arquivo.ValueExists(secao, chave)) return padrao;
+    const float v = arquivo.ReadSingle(secao, chave, kNaoNumero);
     if (ConfiguracaoComSentido(v, maximo)) return v;
     semSentido.emplace_back(chave);
     return padrao;
@@ -99,22 +111,24 @@ std::vector<std::string> LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arq
   zuz.distEntreFuros = real(furos, "distEntreFuros", 3.0f, kMaximoDistEntreFuros);
   // The friction coefficient: 0 is kept (the slip checks then end with their division by zero,
   // never pass); below it, no friction; above the largest class or no number, the default.
-  zuz.ca = arquivo.ReadSingle(s, "ca", 0.33f);
+  zuz.ca = arquivo.ValueExists(s, "ca") ? arquivo.ReadSingle(s, "ca", kNaoNumero) : kCoeficienteAtritoPadrao;
   if (zuz.ca < 0.0f) {
     semSentido.emplace_back("ca");
     zuz.ca = 0.0f;
   } else if (zuz.ca != 0.0f && !ConfiguracaoComSentido(zuz.ca, kMaximoCoeficienteAtrito)) {
     semSentido.emplace_back("ca");
-    zuz.ca = 0.33f;
+    zuz.ca = kCoeficienteAtritoPadrao;
   }
   zuz.ila = arquivo.ReadBool(s, "ila", false);
 
   zuz.iea = true;
 
-  zuz.fontsize = arquivo.ReadInteger(s, "fontsize", 10);
+  // A size that is no whole number reads below the smallest, and is named with those outside.
+  zuz.fontsize = arquivo.ValueExists(s, "fontsize") ? arquivo.ReadInteger(s, "fontsize", kMenorFonte - 1)
+                                                    : kFontePadrao;
   if (zuz.fontsize < kMenorFonte || zuz.fontsize > kMaiorFonte) {
     semSentido.emplace_back("fontsize");
-    zuz.fontsize = 10;
+    zuz.fontsize = kFontePadrao;
   }
   if (!hospedeira) {
     zuz.save_rel = arquivo.ReadBool(s, "save_rel", false);
@@ -198,16 +212,23 @@ void ArquivosRecentes(std::vector<std::string>& lista, int modo, ini::TIniFile& 
     for (const auto& [numero, chave] : chaves) {
       std::string caminho = arquivo.ReadString(s, chave, "");
       if (caminho.empty()) continue;
-      const std::string dobrado = DobrarCaixa(caminho);
-      const bool repetido = std::any_of(lista.begin(), lista.end(),
-                                        [&](const std::string& p) { return DobrarCaixa(p) == dobrado; });
-      if (!repetido) lista.push_back(std::move(caminho));
+      if (std::none_of(lista.begin(), lista.end(), [&](const std::string& p) { return MesmoCaminho(p, caminho); }))
+        lista.push_back(std::move(caminho));
     }
   } else if (modo == kGravarRecentes) {
     arquivo.WriteInteger(s, "quantos", static_cast<std::int32_t>(lista.size()));
     const std::size_t n = std::min<std::size_t>(lista.size(), kRecentesGravados);
     for (std::size_t i = 0; i < n; ++i) arquivo.WriteString(s, std::to_string(i), lista[i]);
   }
+}
+
+void AdicionarArquivoRecente(std::vector<std::string>& lista, const std::filesystem::path& caminho) {
+  std::error_code erro;
+  std::filesystem::path absoluto = std::filesystem::absolute(caminho, erro);
+  if (erro) absoluto = caminho;
+  const std::string texto = absoluto.lexically_normal().string();
+  std::erase_if(lista, [&](const std::string& p) { return MesmoCaminho(p, texto); });
+  lista.insert(lista.begin(), texto);
 }
 
 }  // namespace pelvarn

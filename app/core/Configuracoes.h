@@ -99,8 +99,9 @@ std::filesystem::path ArquivoConfiguracoes();
 // program folder, with a trailing separator, is the default of filepath. iea becomes true
 // without being read. A value outside its meaning (rv, rh, the hole distances beyond their bounds
 // above or not above zero, ca above kMaximoCoeficienteAtrito, fontsize outside kMenorFonte..
-// kMaiorFonte) gives its default too, a negative ca gives 0 (no friction, never more);
-// the keys of those values are returned, in the file's order of the record, for the form to name.
+// kMaiorFonte), or one of those keys present with a value that is no number ("nan", "inf", a word,
+// empty), gives its default too, a negative ca gives 0 (no friction, never more); the keys of those
+// values are returned, in the file's order of the record, for the form to name.
 std::vector<std::string> LerConfiguracoes(EST_zuz& zuz, const ini::TIniFile& arquivo, std::string_view nomeFormulario,
                       const std::filesystem::path& pastaPrograma, const FormatoConfiguracoes& formato = {});
 
@@ -129,5 +130,10 @@ inline constexpr int kRecentesGravados = 4;  // paths kept under the keys 0 to 3
 // path once (compared without case). kGravarRecentes: quantos = the list's size, then its first
 // four paths under the keys 0 to 3. Any other mode does nothing.
 void ArquivosRecentes(std::vector<std::string>& lista, int modo, ini::TIniFile& arquivo);
+
+// A project just opened or saved at the head of the recent list: its absolute path (a path typed
+// relative to the working folder, "obra.kxn", would open another file, or none, from elsewhere),
+// listed once (an earlier entry of the same path, compared as the list is read, goes).
+void AdicionarArquivoRecente(std::vector<std::string>& lista, const std::filesystem::path& caminho);
 
 }  // namespace pelvarn

@@ -448,7 +448,7 @@ void Tfpai::AdicionarRecente(const std::string& caminho) {
   if (caminho.find_first_of("\r\n") != std::string::npos) return;
   std::vector<std::string> lista;
   ArquivosRecentes(lista, kLerRecentes);
-  lista.insert(lista.begin(), caminho);
+  AdicionarArquivoRecente(lista, caminho);
   ArquivosRecentes(lista, kGravarRecentes);
   AtualizarMenuRecentes();
 }

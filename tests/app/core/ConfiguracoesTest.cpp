@@ -230,8 +230,9 @@ TEST_F(AppCoreConfiguracoes, DecimalsFromTheFileStayWithinTheDialogsRange) {
 // A value outside its meaning gives the default and is named: clearances and hole distances not
 // above zero or beyond any plate (NBR 8800:2008, 6.3.5 and 6.3.6: 150 mm of edge, 300 mm of
 // spacing, over the smallest bolt of 12.7 mm: 11.8 and 23.6 diameters), a friction coefficient
-// above class B's 0.50 (a negative one is no friction: 0), a font size outside 1 to 100. The
-// values within their meaning are taken.
+// above class B's 0.50 (a negative one is no friction: 0), a font size outside 1 to 100, and any
+// of these keys with a value that is no number (nan, inf, a word). The values within their
+// meaning are taken.
 TEST_F(AppCoreConfiguracoes, ValuesOutsideTheirMeaningGiveTheDefaultAndAreNamed) {
   struct Caso {
     const char* linha;
@@ -255,6 +256,13 @@ TEST_F(AppCoreConfiguracoes, ValuesOutsideTheirMeaningGiveTheDefaultAndAreNamed)
       {"ca=-0.33", {"ca"}, &EST_zuz::ca, 0.0f},  // no friction: the slip checks stop, never pass
       {"ca=0", {}, &EST_zuz::ca, 0.0f},
       {"ca=0.5", {}, &EST_zuz::ca, 0.5f},
+      {"distCentroFuroChapa=nan", {"distCentroFuroChapa"}, &EST_zuz::distCentroFuroChapa, 1.5f},
+      {"distEntreFuros=-inf", {"distEntreFuros"}, &EST_zuz::distEntreFuros, 3.0f},
+      {"rv=nan", {"rv"}, &EST_zuz::rv, 20.0f},
+      {"rh=inf", {"rh"}, &EST_zuz::rh, 20.0f},
+      {"rh=abc", {"rh"}, &EST_zuz::rh, 20.0f},
+      {"ca=nan", {"ca"}, &EST_zuz::ca, 0.33f},
+      {"ca=-inf", {"ca"}, &EST_zuz::ca, 0.33f},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.linha);
@@ -263,7 +271,7 @@ TEST_F(AppCoreConfiguracoes, ValuesOutsideTheirMeaningGiveTheDefaultAndAreNamed)
     EXPECT_EQ(LerConfiguracoes(zuz, ini::TIniFile(Arquivo()), "", programa_), caso.nomeadas);
     EXPECT_EQ(zuz.*caso.campo, caso.lido);
   }
-  for (const char* fonte : {"2000000000", "0", "-5", "101"}) {
+  for (const char* fonte : {"2000000000", "0", "-5", "101", "nan", "inf", "1.5"}) {
     Escrever(std::string("[CONFIGURACOES]\r\nfontsize=") + fonte + "\r\nrh=-1\r\n");
     EST_zuz zuz;
     EXPECT_EQ(LerConfiguracoes(zuz, ini::TIniFile(Arquivo()), "", programa_), (std::vector<std::string>{"rh", "fontsize"}))
@@ -385,6 +393,26 @@ TEST_F(AppCoreConfiguracoes, RecentFilesSkipEmptyAndRepeatedPaths) {
   std::vector<std::string> lista;
   ArquivosRecentes(lista, kLerRecentes, arquivo);
   EXPECT_EQ(lista, (std::vector<std::string>{"/p/Ação.kxn", "/p/b.kxn", "/p/c.kxn"}));
+}
+
+// A project enters the list by its absolute path, once: "obra.kxn" typed twice, once through a
+// detour, is one entry at the head, and the count written is the entries'.
+TEST_F(AppCoreConfiguracoes, RecentFileIsStoredAbsoluteAndOnce) {
+  const fs::path aqui = fs::current_path();
+  const std::string obra = (aqui / "obra.kxn").string(), outra = (aqui / "outra.kxn").string();
+  std::vector<std::string> lista = {outra, "/p/a.kxn"};
+  AdicionarArquivoRecente(lista, "obra.kxn");
+  AdicionarArquivoRecente(lista, "sub/../obra.kxn");
+  EXPECT_EQ(lista, (std::vector<std::string>{obra, outra, "/p/a.kxn"}));
+  AdicionarArquivoRecente(lista, "/p/A.KXN");  // the same entry, as the list compares paths
+  EXPECT_EQ(lista, (std::vector<std::string>{"/p/A.KXN", obra, outra}));
+
+  ini::TIniFile arquivo(Arquivo());
+  ArquivosRecentes(lista, kGravarRecentes, arquivo);
+  EXPECT_EQ(arquivo.ReadInteger("Recentes", "quantos", 0), 3);
+  std::vector<std::string> lido;
+  ArquivosRecentes(lido, kLerRecentes, arquivo);
+  EXPECT_EQ(lido, lista);
 }
 
 TEST_F(AppCoreConfiguracoes, HugeRecentCountCostsNothing) {
