@@ -229,8 +229,10 @@ struct ChamadaExportada::Estado {
 
 ChamadaExportada::ChamadaExportada() : estado_(std::make_unique<Estado>()) {
   GarantirAplicacaoQt();
+  // The script first: a call whose script cannot be read has no services, and no count of its own.
+  Roteiro* roteiro = Roteiro::DoAmbiente();
   ++chamadasComTela;
-  if (Roteiro* roteiro = Roteiro::DoAmbiente()) {
+  if (roteiro != nullptr) {
     if (QGuiApplication::platformName() == kSemTela) estado_->servicos = std::make_unique<ServicosRoteiro>(*roteiro);
     else estado_->servicos = std::make_unique<ServicosRoteiroNaTela>(*roteiro);
     estado_->desenho = std::make_unique<JanelaDeDesenhoRoteirizada>(*roteiro);

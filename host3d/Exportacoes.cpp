@@ -16,6 +16,7 @@
 #include "host3d/CV_Pelvarn3D.h"
 #include "host3d/F_gerente.h"
 #include "host3d/ListasDoHost.h"
+#include "host3d/Roteiro.h"
 #include "host3d/Tabelas.h"
 #include "host3d/Ua.h"
 
@@ -128,6 +129,8 @@ CV_EXPORTA std::int32_t CalcularZuz(CvLista* ligacoes, std::int32_t modo, void* 
   try {
     IniciarBiblioteca();
     return Calcular(ligacoes, modo, dono, variante);
+  } catch (const RoteiroIlegivel&) {
+    // Already said on standard error, with the script's line.
   } catch (const std::exception& erro) {
     MostrarFalha(erro.what());
   } catch (...) {

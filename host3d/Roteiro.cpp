@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "platform/richdoc/TextDump.h"
+#include "platform/text/Encoding.h"
 #include "platform/vcl/Input.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -96,6 +98,51 @@ bool GravarTexto(const std::string& caminho, const std::string& texto, std::stri
   return false;
 }
 
+// The most of a refused line that its report shows.
+constexpr std::size_t kMaiorTrechoRelatado = 80;
+
+// A script line is text: UTF-8 without control characters (a tab is a blank).
+bool TextoDeRoteiro(std::string_view linha) {
+  for (const char c : linha) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
+  }
+  return text::IsValidUtf8(linha);
+}
+
+// A refused line as its report shows it: its first kMaiorTrechoRelatado bytes, each control
+// character (and, in a line of no UTF-8, each byte above ASCII) written as \xNN.
+std::string LinhaLegivel(std::string_view linha) {
+  const bool utf8 = text::IsValidUtf8(linha);
+  std::string texto;
+  for (const char c : linha.substr(0, kMaiorTrechoRelatado)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F || (b >= 0x80 && !utf8)) {
+      char hexa[5];
+      std::snprintf(hexa, sizeof hexa, "\\x%02X", b);
+      texto += hexa;
+    } else {
+      texto += c;
+    }
+  }
+  if (linha.size() > kMaiorTrechoRelatado) texto += "...";
+  return texto;
+}
+
+// The whole text of the script's file; RoteiroIlegivel when it cannot be read (missing, a folder).
+std::string TextoDoArquivo(const char* arquivo) {
+  try {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    if (entrada) {
+      std::string texto{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+      if (!entrada.bad()) return texto;
+    }
+  } catch (const std::exception&) {
+    // A folder fails its first read with an exception of the stream library.
+  }
+  throw RoteiroIlegivel("cannot be read");
+}
+
 std::string UmaLinha(std::string texto) {
   for (std::size_t i = 0; (i = texto.find('\n', i)) != std::string::npos;) texto.replace(i, 1, "\\n");
   return texto;
@@ -112,9 +159,13 @@ Roteiro Roteiro::Ler(const std::string& texto) {
   Roteiro roteiro;
   std::istringstream linhas(texto);
   std::string linha;
-  while (std::getline(linhas, linha)) {
+  for (int numero = 1; std::getline(linhas, linha); ++numero) {
+    const auto recusar = [&](const std::string& porque) {
+      throw RoteiroIlegivel("line " + std::to_string(numero) + ": " + porque + " '" + LinhaLegivel(linha) + "'");
+    };
     linha = SemBrancos(linha);
     if (linha.empty() || linha.front() == '#') continue;
+    if (!TextoDeRoteiro(linha)) recusar("bytes that are no text");
     if (const auto [palavra, resto] = DividirAcao(linha); palavra == "answer") {
       bool conhecida = false;
       for (const RespostaDoRoteiro& r : kRespostas)
@@ -122,12 +173,11 @@ Roteiro Roteiro::Ler(const std::string& texto) {
           roteiro.respostas_.push_back(r.resposta);
           conhecida = true;
         }
-      if (!conhecida) throw std::runtime_error("script: unknown answer '" + resto + "'");
+      if (!conhecida) recusar("unknown answer");
       continue;
     }
     const auto doisPontos = linha.find(':');
-    if (doisPontos == std::string::npos || doisPontos == 0)
-      throw std::runtime_error("script: line without 'Form:' '" + linha + "'");
+    if (doisPontos == std::string::npos || doisPontos == 0) recusar("neither an answer nor 'Form: actions'");
     LinhaModal modal{SemBrancos(linha.substr(0, doisPontos)), {}};
     std::istringstream acoes(linha.substr(doisPontos + 1));
     for (std::string acao; std::getline(acoes, acao, ';');)
@@ -138,15 +188,18 @@ Roteiro Roteiro::Ler(const std::string& texto) {
 }
 
 Roteiro* Roteiro::DoAmbiente() {
+  // Not yet read while a reading throws: the next call reads (and reports) again.
   static Roteiro* roteiro = []() -> Roteiro* {
     const char* arquivo = std::getenv(kVariavelRoteiro);
     if (arquivo == nullptr || arquivo[0] == '\0') return nullptr;
-    std::ifstream entrada(arquivo, std::ios::binary);
-    if (!entrada) throw std::runtime_error(std::string("script: cannot read ") + arquivo);
-    std::ostringstream texto;
-    texto << entrada.rdbuf();
-    static Roteiro lido = Ler(texto.str());
-    return &lido;
+    try {
+      static Roteiro lido = Ler(TextoDoArquivo(arquivo));
+      return &lido;
+    } catch (const RoteiroIlegivel& erro) {
+      const std::string falha = std::string("script ") + arquivo + ": " + erro.what();
+      Relatar("unexpected", falha);
+      throw RoteiroIlegivel(falha);
+    }
   }();
   return roteiro;
 }

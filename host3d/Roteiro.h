@@ -9,7 +9,10 @@
 //
 // Actions: click NAME, check NAME-or-caption, uncheck NAME-or-caption, key C, text NAME TEXT,
 // report-text PATH, summary-text PATH, close. A name is looked up in the modal form first, then
-// in a form embedded in it. Blank lines and lines beginning with '#' are skipped.
+// in a form embedded in it. Blank lines and lines beginning with '#' are skipped. A script with a
+// line that is neither (no "Form:", an unknown answer, bytes of no text: control characters or
+// no UTF-8) is not run: every call says on standard error, as "pelvarn-host-unexpected", which
+// line of which file it could not read, and returns -1.
 //
 // On a screen (a Qt platform other than "offscreen") the same script drives the windows as shown
 // (host3d/RoteiroNaTela.h): a click, a check and typed text go to the control's widget as a
@@ -24,6 +27,7 @@
 
 #include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,12 +45,21 @@ struct LinhaModal {
   std::vector<std::string> acoes;
 };
 
+// A script that cannot be read: what names its file and line.
+class RoteiroIlegivel : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Roteiro {
  public:
   // Reads the script's text; a line that is neither an answer nor "Form: actions" is refused
-  // (std::runtime_error naming it).
+  // (RoteiroIlegivel: "line 3: ..." with the line, its control characters and bytes of no UTF-8
+  // written as \xNN).
   static Roteiro Ler(const std::string& texto);
-  // The script of PELVARN_HOST_SCRIPT, read at the first call of the process; null when unset.
+  // The script of PELVARN_HOST_SCRIPT, read at the first call of the process that reads it whole;
+  // null when unset. A file that cannot be read, or a line of it, is reported on standard error
+  // ("pelvarn-host-unexpected script FILE: line 3: ...") and throws RoteiroIlegivel, at every call.
   static Roteiro* DoAmbiente();
 
   std::optional<LinhaModal> ProximaModal();
