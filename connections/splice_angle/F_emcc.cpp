@@ -1,7 +1,6 @@
 #include "connections/splice_angle/F_emcc.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "app/checks/ContagemParafusos.h"

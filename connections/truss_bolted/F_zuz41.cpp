@@ -23,7 +23,6 @@
 
 namespace pelvarn::truss_bolted {
 
-using no_trelica::Aviso;
 using no_trelica::ValorOuZero;
 using no_trelica::Vincular;
 
