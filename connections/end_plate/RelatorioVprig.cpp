@@ -160,6 +160,7 @@ void Viga(Escrita& w, const Resultado& r) {
 
   const SoldaMesas& sm = r.soldaMesas;
   AbrirEtapa(w, Etapa::SoldaMesas);
+  Demanda(w, "Lw", w.Comprimento(sm.Lw), "Comprimento de solda nas mesas (2·bf − tw)");
   Demanda(w, "A", w.Area(sm.A), "Área efetiva de solda");
   w.Formula("zuz6_9.bmp", w.Forca(sm.Rb1), Descricao("Resistência do metal base"));
   w.Formula("zuz6_10.bmp", w.Forca(sm.Rw1), Descricao("Resistência do metal da solda"));
