@@ -74,9 +74,7 @@ CalculoTflig3::CalculoTflig3(DadosTflig3 dados, OpcoesTflig3 opcoes)
     : d_(std::move(dados)), o_(opcoes) {}
 
 float CalculoTflig3::ForcaAtritoAlma() {
-  // The group's force over one line's bolts, or the most loaded bolt's Fd where larger.
-  return atrito::ForcaNoParafuso(Resultante(d_.Vsd, d_.Nsd), d_.n,
-                                 Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd);
+  return Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd;
 }
 
 float CalculoTflig3::EspacamentoFuros() const {
@@ -247,7 +245,7 @@ float CalculoCantoneiras::Tb() const { return ProtensaoMinima(d_.db, d_.parafuso
 float CalculoCantoneiras::FdcAlma() { return Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma).Fdc; }
 
 float CalculoCantoneiras::ForcaAtritoApoio() {
-  return atrito::ForcaNoParafuso(d_.Vsd, d_.n, Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc);
+  return Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc;
 }
 
 float CalculoCantoneiras::RecorteAlma() const {

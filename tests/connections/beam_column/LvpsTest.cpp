@@ -149,8 +149,9 @@ TEST(Lvps, CorrecoesMudamOsValores) {
       // three angle-bolt diameters (d1 = 16 mm).
       {"gT mínimo", [] { return MinimoEspacamento(51); }, 72.0, 48.0},
       {"Y mínimo", [] { return MinimoEspacamento(26); }, 72.0, 48.0},
-      // 8 (T stub, type 12): the design force on one angle bolt is VSd/npc, not VSd/(1.96·npc) ...
-      {"força de cálculo no parafuso da cantoneira", [] { return AtritoTStub(8250.0); }, 15000.0 / 3.0,
+      // 8 (T stub, type 12): the design force on one angle bolt is its own share, VSd/(2·npc) over the
+      // bolts of both angles as in its shear check, not VSd/(1.96·npc) ...
+      {"força de cálculo no parafuso da cantoneira", [] { return AtritoTStub(8250.0); }, 15000.0 / (2.0 * 3.0),
        15000.0 / (1.96 * 3.0)},
       // ... and the gate on high-strength bolts compares kgf/cm²: an A307 bolt (4150 kgf/cm²) has
       // no friction checks (-1 here), where the gate of 725 let it through.

@@ -234,10 +234,10 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 // Tension: Abe = 0.75·2.85023 = 2.13767;  FtRd = 2.13767·8250/1.35 = 13063.6;  ratio 0.6355
 // Interaction (NBR 8800:2008, 6.3.3.4): (8301.33/13063.6)² + (2643.96/6967.23)² = 0.5478
 // Friction at the support (fub 8250 ≥ 7250), NBR 8800:2008, 6.3.4.3 with the bolt's tension:
-//   Tb = 12500;  F = max(Vsd/n = 3333.33, Fdc = 2643.96) = 3333.33;  Ft,Sd = Fdn = 8301.33
-//   FfRd = 0.33·(1.13·12500 − 8301.33)/1.20 = 0.33·5823.67/1.2 = 1601.51;  ratio 2.081, fails
-//   (1.13·μ·Tb without γe and without the tension, 4661.25, passed at 0.7151)
-//   Rkv = 2.85023·1170 = 3334.77;  Vk = 3333.33/1.4 = 2380.95;  ratio 0.7140
+//   Tb = 12500;  F = the bolt's own force, as in its shear check, Fdc = 2643.96;  Ft,Sd = Fdn = 8301.33
+//   FfRd = 0.33·(1.13·12500 − 8301.33)/1.20 = 0.33·5823.67/1.2 = 1601.51;  ratio 1.651, fails
+//   (Vsd/n = 3333.33 over one angle's bolts gave 2.081)
+//   Rkv = 2.85023·1170 = 3334.77;  Vk = 2643.96/1.4 = 1888.54;  ratio 0.5663
 //   Total, per bolt the smaller of 6.3.4.3 and 1.4·0.80·μ·(Tb − Ft), μ = 0.33:
 //   Rt = min(1601.51, 0.3696·4198.67 = 1551.83) = 1551.83;  Rc = min(0.33·14125/1.2 = 3884.38, 4620)
 //   Rtot = 4·1551.83 + 2·3884.38 = 13976.1 against Vsd = 10000;  ratio 0.7155 (a fixed 0.28
@@ -299,8 +299,8 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
                  {
                      {Etapa::CisalhamentoApoio, 0.3795},
                      {Etapa::TracaoApoio, 0.6355},
-                     {Etapa::AtritoCalculoApoio, 2.081},
-                     {Etapa::AtritoCaracteristicaApoio, 0.7140},
+                     {Etapa::AtritoCalculoApoio, 1.651},
+                     {Etapa::AtritoCaracteristicaApoio, 0.5663},
                      {Etapa::AtritoTotalApoio, 0.7155},
                      {Etapa::ContatoFurosApoio, 0.2560},
                      {Etapa::ContatoBordaApoio, 0.5119},
@@ -339,8 +339,8 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
 // Shear 0.3795 as type 50.  Tension: Abe = 2.355·1.905²/4 = 2.13659;  FtRd = 13056.9;  ratio 0.5569
 // Interaction: (7271.86/13056.9)² + (2643.96/6967.23)² = 0.4542
 // Friction at the support (a bolt name without "A307"), Ft,Sd = Fdn = 7271.86:
-//   FfRd = 0.33·(14125 − 7271.86)/1.20 = 1884.61;  ratio 3333.33/1884.61 = 1.769, fails (0.7151
-//   before);  characteristic 0.7140 as type 50
+//   FfRd = 0.33·(14125 − 7271.86)/1.20 = 1884.61;  ratio Fdc/FfRd = 2643.96/1884.61 = 1.403, fails;
+//   characteristic 0.5663 as type 50
 //   Rt = min(1884.61, 0.3696·(12500 − 7271.86) = 1932.32) = 1884.61;  Rc = 3884.38
 //   Rtot = 4·1884.61 + 2·3884.38 = 15307.2 against Vsd = 10000;  ratio 0.6533 (0.5556 before)
 // Bearing on the angles, angle sections and angle block as type 50.
@@ -374,8 +374,8 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                  {
                      {Etapa::CisalhamentoApoio, 0.3795},
                      {Etapa::TracaoApoio, 0.5569},
-                     {Etapa::AtritoCalculoApoio, 1.769},
-                     {Etapa::AtritoCaracteristicaApoio, 0.7140},
+                     {Etapa::AtritoCalculoApoio, 1.403},
+                     {Etapa::AtritoCaracteristicaApoio, 0.5663},
                      {Etapa::AtritoTotalApoio, 0.6533},
                      {Etapa::ContatoFurosApoio, 0.2560},
                      {Etapa::ContatoBordaApoio, 0.5119},
@@ -407,10 +407,14 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
 // The control connections of the double cleats: the projects above with Vsd = 50 kN and Nsd = 20 kN
 // pass every check they write, on a column flange and on a coped beam. The beam-web bolt then
 // carries √((5000/3)² + (0.5·4104.99 + 2000/3)²) = √(1666.67² + 2719.16²) = 3189.33, and the web's
-// bearing towards the beam end stands at 3189.33/5467.7 = 0.5833. The support bolts' slip against
-// max(5000/3, Fdc) = 1666.67: on the column Fdn = 333.33 + 0.5·7551.33 = 4109.00,
-// FfRd = 0.33·(14125 − 4109.00)/1.2 = 2754.40, 0.6051; on the beam Fdn = 333.33 + 0.5·6521.86 =
-// 3594.26, FfRd = 0.33·(14125 − 3594.26)/1.2 = 2895.95, 0.5755. The legs: 333.33/630.04 = 0.5291.
+// bearing towards the beam end stands at 3189.33/5467.7 = 0.5833. The support bolts' slip takes each
+// bolt's own force, as their shear check does, Fdc = 0.5·2643.96 = 1321.98: on the column
+// Fdn = 333.33 + 0.5·7551.33 = 4109.00, FfRd = 0.33·(14125 − 4109.00)/1.2 = 2754.40, 0.4800; on the
+// beam Fdn = 333.33 + 0.5·6521.86 = 3594.26, FfRd = 0.33·(14125 − 3594.26)/1.2 = 2895.95, 0.4565.
+// At Vsd = 80 kN (Nsd 20 kN), Fdc = 0.8·2643.96 = 2115.17: on the column Fdn = 333.33 + 0.8·7551.33
+// = 6374.40, FfRd = 0.33·(14125 − 6374.40)/1.2 = 2131.42, 0.9924; on the beam Fdn = 333.33 +
+// 0.8·6521.86 = 5550.82, FfRd = 2357.90, 0.8971: both pass, where Vsd/n = 2666.67 over one angle's
+// bolts refused them at 1.251 and 1.131. The legs: 333.33/630.04 = 0.5291.
 // At Vsd = 90 kN the same bolt carries √(3000² + (3694.49 + 1500)²) = 5998.6 and the web's bearing
 // towards the beam end fails at 5998.6/5467.7 = 1.097; adding the shares at right angles,
 // √((0.9·5287.91)² + 1500²) = 4989.9, passed it at 0.9126.
@@ -427,7 +431,12 @@ TEST(WebCleatCasos, DoubleCleatsControlConnectionsPass) {
     ExpectQuatroDigitos(*razao, 0.5833, "towards the beam end");
     const auto atrito = teste::Razao(execucao.escritos.at(Etapa::AtritoCalculoApoio));
     ASSERT_TRUE(atrito);
-    ExpectQuatroDigitos(*atrito, forma == FormaCantoneiras::VigaPilar ? 0.6051 : 0.5755, "support slip");
+    ExpectQuatroDigitos(*atrito, forma == FormaCantoneiras::VigaPilar ? 0.4800 : 0.4565, "support slip");
+    const teste::Execucao oitenta = ExecutarCantoneiras(o, 80.0f, 20.0f);
+    const auto& atrito80 = oitenta.escritos.at(Etapa::AtritoCalculoApoio);
+    EXPECT_TRUE(teste::Passa(atrito80));
+    ExpectQuatroDigitos(*teste::Razao(atrito80), forma == FormaCantoneiras::VigaPilar ? 0.9924 : 0.8971,
+                        "80 kN support slip");
     const auto abas = teste::Razao(execucao.escritos.at(Etapa::FlexaoAbasApoio));
     ASSERT_TRUE(abas);
     ExpectQuatroDigitos(*abas, 0.5291, "legs");
