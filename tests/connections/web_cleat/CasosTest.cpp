@@ -270,11 +270,15 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 //   Rd2 = 13934.5;  ratio 0.4680
 //   friction with the same force, Ns = 2: FfRd = 1.13·0.33·12500·2/1.20 = 7768.75;  ratio 0.8394;
 //   Rkv = 2·3334.77 = 6669.54;  Vk = 6521.27/1.4 = 4658.05;  ratio 0.6984
-// Bearing on the beam web (tw 0.584, fu 4500), force 6521.27, 3.0·1.905·0.584·4500/1.35 = 11125.2:
-//   consecutive holes: lf 3.66;  1.5·3.66·0.584·4500/1.35 = 10687.2;  ratio 0.6102
-//   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 1.220, fails
+// Bearing on the beam web (tw 0.584, fu 4500), NBR 8800:2008, 6.3.3.3: each share of the bolt's
+//   resultant 6521.27 tears out towards what lies in its own direction, the vertical Vb = 3333.33
+//   towards the next hole and the top edge, the in-line 4104.99 + 1500 = 5604.99 towards the beam
+//   end; the resultant bears on the hole, 3.0·1.905·0.584·4500/1.35 = 11125.2, each share its part:
+//   consecutive holes: lf 3.66;  1.5·3.66·0.584·4500/1.35 = 10687.2 above 11125.2·3333.33/6521.27
+//   = 5686.6;  ratio 0.5862 (the resultant against the tear-out 0.6102)
+//   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 3333.33/5343.6 = 0.6238 (the resultant 1.220)
 //   horizontal edge, towards the beam end: lf = 7.62 − 3.22 − 1.5 − 1.0275 = 1.8725;  FcRd = 5467.7;
-//   ratio 1.193, fails
+//   ratio 5604.99/5467.7 = 1.025, fails (the resultant 1.193)
 // The outstanding legs under the tension, per bolt as the T-stub's flange (NBR 8800:2008, 6.3.5),
 //   Nb = 4500/6 = 750:  b = 7.62 − 3.22 − 0.635 = 3.765;  b' = 3.765 − 0.9525 = 2.8125;
 //   a' = 3.22 + 0.9525 = 4.1725;  p = min(2·3.765 + 1.905, 3.765 + 2.8575 + 0.9525, 2.8575 + 2.8575,
@@ -315,14 +319,14 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
                      {Etapa::CisalhamentoAlma, 0.4680},
                      {Etapa::AtritoCalculoAlma, 0.8394},
                      {Etapa::AtritoCaracteristicaAlma, 0.6984},
-                     {Etapa::ContatoFurosAlma, 0.6102},
-                     {Etapa::ContatoBordaVerticalAlma, 1.220},
-                     {Etapa::ContatoBordaHorizontalAlma, 1.193},
+                     {Etapa::ContatoFurosAlma, 0.5862},
+                     {Etapa::ContatoBordaVerticalAlma, 0.6238},
+                     {Etapa::ContatoBordaHorizontalAlma, 1.025},
                      {Etapa::FlexaoAbasApoio, 1.190},
                      {Etapa::TracaoAlavancaApoio, 0.6481},
                  },
                  {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::ForcaParafusosAlma},
-                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma,
+                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaHorizontalAlma,
                   Etapa::FlexaoAbasApoio});
   EXPECT_EQ(execucao.codigos.back(), 1602);
 }
@@ -347,7 +351,7 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
 // Bearing on the supporting beam's web (tw 0.762, fu 4500): 1.5·3.66·0.762·4500/1.35 = 13944.6;
 //   ratio 2643.96/13944.6 = 0.1896
 // Beam-web bolts: the in-line force 6521.27, as type 50;  ratio 0.4680;  friction 0.8394, 0.6984;
-//   bearing on the beam web 0.6102, 1.220 and 1.193 (both failing) as type 50 (the cut,
+//   bearing on the beam web 0.5862, 0.6238 and 1.025 (failing) as type 50 (the cut,
 //   L1 − max(rv, rh) = 5.5, is farther than e2).
 // Beam web block (the cope's clearance max(rv, rh) = 2), holes of 2.255 in the net areas, Cts = 1.0:
 //   Agt = (7.62 − 3.22 − 1.5)·0.584 = 1.6936;  Ant = 1.6936 − 1.1275·0.584 = 1.03514
@@ -390,16 +394,16 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                      {Etapa::CisalhamentoAlma, 0.4680},
                      {Etapa::AtritoCalculoAlma, 0.8394},
                      {Etapa::AtritoCaracteristicaAlma, 0.6984},
-                     {Etapa::ContatoFurosAlma, 0.6102},
-                     {Etapa::ContatoBordaVerticalAlma, 1.220},
-                     {Etapa::ContatoBordaHorizontalAlma, 1.193},
+                     {Etapa::ContatoFurosAlma, 0.5862},
+                     {Etapa::ContatoBordaVerticalAlma, 0.6238},
+                     {Etapa::ContatoBordaHorizontalAlma, 1.025},
                      {Etapa::BlocoAlmaViga, 0.6010},
                      {Etapa::CisalhamentoAlmaViga, 0.4343},
                      {Etapa::FlexaoAbasApoio, 1.190},
                      {Etapa::TracaoAlavancaApoio, 0.5696},
                  },
                  {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::ForcaParafusosAlma},
-                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma,
+                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaHorizontalAlma,
                   Etapa::FlexaoAbasApoio});
   EXPECT_EQ(execucao.codigos.back(), 1602);
 }
@@ -407,7 +411,7 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
 // The control connections of the double cleats: the projects above with Vsd = 50 kN and Nsd = 20 kN
 // pass every check they write, on a column flange and on a coped beam. The beam-web bolt then
 // carries √((5000/3)² + (0.5·4104.99 + 2000/3)²) = √(1666.67² + 2719.16²) = 3189.33, and the web's
-// bearing towards the beam end stands at 3189.33/5467.7 = 0.5833. The support bolts' slip takes each
+// tear-out towards the beam end takes the in-line share, 2719.16/5467.7 = 0.4973. The support bolts' slip takes each
 // bolt's own force, as their shear check does, Fdc = 0.5·2643.96 = 1321.98: on the column
 // Fdn = 333.33 + 0.5·7551.33 = 4109.00, FfRd = 0.33·(14125 − 4109.00)/1.2 = 2754.40, 0.4800; on the
 // beam Fdn = 333.33 + 0.5·6521.86 = 3594.26, FfRd = 0.33·(14125 − 3594.26)/1.2 = 2895.95, 0.4565.
@@ -415,9 +419,9 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
 // = 6374.40, FfRd = 0.33·(14125 − 6374.40)/1.2 = 2131.42, 0.9924; on the beam Fdn = 333.33 +
 // 0.8·6521.86 = 5550.82, FfRd = 2357.90, 0.8971: both pass, where Vsd/n = 2666.67 over one angle's
 // bolts refused them at 1.251 and 1.131. The legs: 333.33/630.04 = 0.5291.
-// At Vsd = 90 kN the same bolt carries √(3000² + (3694.49 + 1500)²) = 5998.6 and the web's bearing
-// towards the beam end fails at 5998.6/5467.7 = 1.097; adding the shares at right angles,
-// √((0.9·5287.91)² + 1500²) = 4989.9, passed it at 0.9126.
+// At Vsd = 90 kN the same bolt carries √(3000² + (3694.49 + 1500)²) = 5998.6; towards the beam end
+// its in-line share 5194.49 passes at 5194.49/5467.7 = 0.9500 (the resultant there refused it at
+// 1.097).
 TEST(WebCleatCasos, DoubleCleatsControlConnectionsPass) {
   for (const FormaCantoneiras forma : {FormaCantoneiras::VigaPilar, FormaCantoneiras::VigaViga}) {
     OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(forma);
@@ -428,7 +432,7 @@ TEST(WebCleatCasos, DoubleCleatsControlConnectionsPass) {
     }
     const auto razao = teste::Razao(execucao.escritos.at(Etapa::ContatoBordaHorizontalAlma));
     ASSERT_TRUE(razao);
-    ExpectQuatroDigitos(*razao, 0.5833, "towards the beam end");
+    ExpectQuatroDigitos(*razao, 0.4973, "towards the beam end");
     const auto atrito = teste::Razao(execucao.escritos.at(Etapa::AtritoCalculoApoio));
     ASSERT_TRUE(atrito);
     ExpectQuatroDigitos(*atrito, forma == FormaCantoneiras::VigaPilar ? 0.4800 : 0.4565, "support slip");
@@ -443,8 +447,8 @@ TEST(WebCleatCasos, DoubleCleatsControlConnectionsPass) {
 
     const teste::Execucao noventa = ExecutarCantoneiras(o, 90.0f);
     const auto& borda = noventa.escritos.at(Etapa::ContatoBordaHorizontalAlma);
-    EXPECT_FALSE(teste::Passa(borda));
-    ExpectQuatroDigitos(*teste::Razao(borda), 1.097, "90 kN towards the beam end");
+    EXPECT_TRUE(teste::Passa(borda));
+    ExpectQuatroDigitos(*teste::Razao(borda), 0.9500, "90 kN towards the beam end");
   }
 }
 
