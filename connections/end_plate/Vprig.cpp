@@ -206,7 +206,8 @@ EfeitoAlavanca AvaliarEfeitoAlavanca(float Ft, float e1, float e3, float e4, flo
   a.delta = 1.0f - a.dh / a.L;
   a.M = MomentoResistenteChapa(a.L, tch, fyC);
   a.P = Ft / 4.0f;
-  a.existe = a.P * a.bLinha - a.M > 0.0f;
+  a.MSd = a.P * a.bLinha;
+  a.existe = a.MSd - a.M > 0.0f;
   if (a.existe) {
     progresso.Marcar(progresso::kSuportaAlavanca);
     a.razao = RazaoAlavanca(a.P, a.bLinha, a.M, a.delta);

@@ -203,8 +203,9 @@ struct EfeitoAlavanca {
   float bLinha = 0;  // e3 − db/2
   float dh = 0;      // db + 0.15
   float delta = 0;   // 1 − dh / L
-  float M = 0;       // 0.1875·L·tch²·fyC
+  float M = 0;       // 0.1875·L·tch²·fyC, the plate's resistant moment M′ over L
   float P = 0;       // Ft / 4
+  float MSd = 0;     // P·b′, the moment the bolt's tension puts on the plate at the flange
   bool existe = false;  // P·b' − M > 0
   std::optional<float> razao;  // when it exists: (P·b' − M) / (δ·M); absent when δ·M ≤ 0
   float Q = 0;          // when it exists: (P·b' − M) / a'

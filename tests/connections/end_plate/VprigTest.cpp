@@ -151,6 +151,7 @@ TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.alavanca.L, 8.5);
   QuatroAlgarismos(r.alavanca.delta, 0.723529);
   QuatroAlgarismos(r.alavanca.M, 14383.6);
+  QuatroAlgarismos(r.alavanca.MSd, 20566.0);  // the applied P·b′ = 6048.82·3.4, beside the resistant M′
   EXPECT_TRUE(r.alavanca.existe);
   QuatroAlgarismos(r.alavanca.razao, 0.594064);
   QuatroAlgarismos(r.alavanca.Q, 1104.00);
