@@ -19,8 +19,6 @@ float FfRd(float mu, float Ch, float FTb, float ns, float FtSd) {
   return static_cast<float>(caracteristica * kUmSobreGamaE);
 }
 
-float ForcaNoParafuso(float P, float n, float Fmax) { return std::max(P / n, Fmax); }
-
 float Fv(float fub) { return fub > 4150.0f ? 1170.0f : 1450.0f; }
 
 float Rkv(float Ns, float Ab, float Fv) { return Ns * Ab * Fv; }

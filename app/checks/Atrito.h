@@ -26,11 +26,6 @@ inline constexpr float kFatorCaracteristico = 1.4f;
 // the bolts carry none). A tension above 1.13·FTb leaves it negative: the check fails.
 float FfRd(float mu, float Ch, float FTb, float ns, float FtSd);
 
-// The design shear a bolt of the group takes in the slip check: the larger of the group's force over
-// the bolts of one line, P/n, and the force on the most loaded bolt that the bearing-type checks
-// take (with the eccentric moment), so that slip never takes less than shear.
-float ForcaNoParafuso(float P, float n, float Fmax);
-
 // Characteristic shear strength of the bolt: 1170 kgf/cm² when fub > 4150 kgf/cm², else 1450.
 float Fv(float fub);
 // Characteristic shear resistance of one bolt, Rkv = Ns·Ab·Fv.

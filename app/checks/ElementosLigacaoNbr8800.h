@@ -58,6 +58,15 @@ struct SoldaFilete {
 };
 SoldaFilete FwRd(float Aw, float fw, const MetalBase& parte1, const MetalBase& parte2);
 
+// The fillets around an I section's flange of width bf welded to a face: the outer fillet runs the
+// flange's whole width, the two inner fillets stop at the web of thickness tw and, where the web has an
+// access cope of radius Rv at the flange, at the cope on either side of it: Lw = 2·bf − tw − 2·Rv (cm).
+// In the precision the family holds its section in.
+template <typename Real>
+constexpr Real ComprimentoFiletesMesa(Real bf, Real tw, Real Rv = Real{0}) {
+  return Real{2} * bf - tw - Real{2} * Rv;
+}
+
 // A part joined by a fillet weld: its thickness t at the weld and its steel's fy. borda: the weld
 // runs along this part's edge (a lapped plate, a cleat's or an angle's toe), where the leg is
 // limited by the part's thickness.

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/core/Controles.h"
@@ -15,6 +16,7 @@
 #include "app/framework/Tfpai.h"
 #include "app/framework/EstadoHost.h"
 #include "app/framework/Vuzarodmento.h"
+#include "platform/richdoc/TextDump.h"
 #include "platform/sys/CalcFault.h"
 #include "platform/text/NumberText.h"
 
@@ -67,6 +69,26 @@ constexpr int kParagrafoNormal = 0;
 constexpr int kParagrafoCentrado = 1;
 
 std::string LinhaDeFecho() { return std::string("Pelvarn - ") + kEnderecoSite; }
+
+// Why a calculation stopped: the last line it wrote into the report, the condition it did not
+// accept; empty where that line is a row of the input tables or a picture (it wrote none).
+std::string MotivoDaInterrupcao(const std::string& relatorio) {
+  constexpr std::string_view kEspacos = " \t\r";
+  std::string_view resto = relatorio;
+  while (!resto.empty()) {
+    const std::size_t quebra = resto.rfind('\n');
+    std::string_view linha = quebra == std::string_view::npos ? resto : resto.substr(quebra + 1);
+    resto = quebra == std::string_view::npos ? std::string_view{} : resto.substr(0, quebra);
+    const std::size_t inicio = linha.find_first_not_of(kEspacos);
+    if (inicio == std::string_view::npos) continue;
+    linha = linha.substr(inicio, linha.find_last_not_of(kEspacos) - inicio + 1);
+    constexpr std::string_view kColunaTabela = " | ";
+    constexpr std::string_view kFigura = "[picture";
+    if (linha.find(kColunaTabela) != std::string_view::npos || linha.starts_with(kFigura)) return {};
+    return std::string(linha);
+  }
+  return {};
+}
 
 // The form whose verification is running, for the math-error hook.
 Tfpai* formularioVerificando = nullptr;
@@ -269,9 +291,15 @@ int Tfpai::Verificar(int modo) {
       else
         fres_->AdicionarLinha(kVeredictoReprovado, kEstiloErrado, kParagrafoNormal);
     } else {
+      const std::string motivo = MotivoDaInterrupcao(richdoc::DumpText(frtf_->rv->Document()));
       frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
       frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
       frtf_->AdicionarLinha(kRecuoLinhaFinal + kTextoInterrompida, kEstiloSubTitulo, kParagrafoNormal, false);
+      // The message names the condition, which the report alone showed.
+      if (!hospedeira) {
+        MostrarMensagem(vcl::TMessageKind::Warning,
+                        motivo.empty() ? std::string(kTextoInterrompida) : std::string(kTextoInterrompida) + "\n\n" + motivo);
+      }
     }
 
     FecharRelatorio();

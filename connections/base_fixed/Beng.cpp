@@ -719,8 +719,11 @@ SoldaMesas VerificarSoldaMesas(const Entradas& e, Caso caso, const Componentes& 
     s.Lm = static_cast<float>(checks::kPi * e.d);
     s.Fm = static_cast<float>(e.Msd / BracoMesas(e) + e.Nsd / 2.0);
   } else {
+    // An I or H column's flanges have the web in the way of their inner fillets; a "CA" column's
+    // fillets run along the outer faces only, one flange in cases 6 and 7.
     const bool umaMesa = e.secao == secao::Caixa() && (caso == Caso::C6 || caso == Caso::C7);
-    s.Lm = umaMesa ? e.bf : 2.0f * e.bf;
+    if (!ColunaCaixaOuBox(e)) s.Lm = checks::nbr8800::ComprimentoFiletesMesa(e.bf, e.tw);
+    else s.Lm = umaMesa ? e.bf : 2.0f * e.bf;
     switch (caso) {
       case Caso::C2:
       case Caso::C6:

@@ -748,6 +748,11 @@ class Calculo {
     w_.Titulo2("Verificação das soldas das mesas com a placa de base");
     w_.Vazia();
     const bool semRecuo = caso == Caso::C2 || caso == Caso::C6;
+    const std::string_view origemLm = ColunaTubo(e_)          ? " (π·d)."
+                                      : ColunaCaixaOuBox(e_) ? "."
+                                                             : " (2·bf − tw).";
+    w_.Linha((semRecuo ? "" : kSeis) + " Lm = " + w_.Comprimento(m.Lm) + "    Comprimento dos filetes de solda" +
+             std::string(origemLm));
     w_.Linha((semRecuo ? "" : kSeis) + " fsm = " + w_.Tensao(m.f) + "    Tensão nos filetes de solda.");
     w_.Formula("fig59_base1.bmp", w_.Tensao(m.r.fRd1));
     w_.Formula("fig60_base1.bmp", w_.Tensao(m.r.fRd2));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/core/Numeros.h"
 #include "platform/sys/CalcMath.h"
 
@@ -289,7 +290,8 @@ ResistenciaSolda ResistenciaDaSolda(double fy, double fw) {
 SoldaMesas VerificarSoldaMesas(const Entradas& e, const Viga& v, double Fsmax) {
   SoldaMesas s;
   s.Fsmax = Fsmax;
-  s.Asolda = 2.0 * v.bf * v.bwf / Raiz2();
+  s.Lsolda = checks::nbr8800::ComprimentoFiletesMesa(v.bf, v.tw, e.Rv);
+  s.Asolda = s.Lsolda * v.bwf / Raiz2();
   // NBR 8800:2008, 6.2.5, Tabela 8: the base metal of the weaker of the beam and the column
   s.Rw1 = 0.6 * Raiz2() * s.Asolda * FyBase(v.tf, v.fy, e.tfc, e.fyc) * kUmSobre110;
   s.Rw2 = 0.6 * s.Asolda * e.fw * kUmSobre135;

@@ -199,7 +199,8 @@ double ForcaSoldaMesas(const Entradas& e);
 
 struct SoldaMesas {
   double Fsmax = 0;
-  double Asolda = 0;  // 2·bf·bwf/√2
+  double Lsolda = 0;  // 2·bf − tw − 2·Rv: the fillets around the flange, less the web and its copes
+  double Asolda = 0;  // Lsolda·bwf/√2
   double Rw1 = 0;     // 0.6·√2·Asolda·fy / 1.10 (base metal)
   double Rw2 = 0;     // 0.6·Asolda·fw / 1.35 (weld metal)
   double Rw = 0;

@@ -250,13 +250,12 @@ std::optional<Atrito> VerificarAtrito(const Entradas& e) {
   const float fub = static_cast<float>(e.fubc);
   if (!e.opcoes.atrito || !atrito::AtritoPermitidoPorFub(fub)) return std::nullopt;
   constexpr float kPlanosDeslizamento = 1.0f;
-  const float VSd = static_cast<float>(e.VSd);
-  const float npc = static_cast<float>(e.npc);
+  // Each bolt's own share, the force its shear check takes: VSd over the bolts of both angles.
+  const float Fdc = static_cast<float>(VerificarCorteParafusosCantoneira(e).Fdc);
   Atrito a;
-  a.calculo = atrito::VerificarForcaCalculo(VSd / npc, e.opcoes.mu, e.opcoes.Tb, kPlanosDeslizamento);
+  a.calculo = atrito::VerificarForcaCalculo(Fdc, e.opcoes.mu, e.opcoes.Tb, kPlanosDeslizamento);
   if (atrito::ClasseA(e.opcoes.mu)) {
-    a.caracteristica =
-        atrito::VerificarForcaCaracteristica(VSd / npc, static_cast<float>(e.d1), fub, kPlanosDeslizamento);
+    a.caracteristica = atrito::VerificarForcaCaracteristica(Fdc, static_cast<float>(e.d1), fub, kPlanosDeslizamento);
   }
   return a;
 }

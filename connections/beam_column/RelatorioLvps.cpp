@@ -351,6 +351,8 @@ class RelatorioLvps {
     w_.Titulo2("Soldas entre as mesas da viga e a mesa da coluna");
     w_.Vazia();
     w_.Linha("Fsmax = " + w_.Forca(m.Fsmax) + "    Solicitação máxima nas mesas da viga.");
+    w_.Linha("Lsolda = " + w_.Comprimento(m.Lsolda) +
+             "    Comprimento dos cordões de solda (2·bf − tw − 2·Rv: a alma e os recortes interrompem a face interna).");
     w_.Linha("Asolda = " + w_.Area(m.Asolda) + "    Área efetiva dos cordões de solda.");
     Par("fig66_lvps.bmp", w_.Forca(m.Rw1));
     Par("fig67_lvps.bmp", w_.Forca(m.Rw2));

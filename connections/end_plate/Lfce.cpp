@@ -214,10 +214,10 @@ FlexaoChapa VerificarFlexaoChapa(float NSd, float tch, float hw, float s, float 
 }
 
 // The flange fillets under the resultant of the beam's forces, base metal and weld metal.
-SoldaMesas VerificarSoldaMesas(float NSd, float VSd, float bf, float bwf, float fyv, float fych, float fw,
+SoldaMesas VerificarSoldaMesas(float NSd, float VSd, float bf, float tw, float bwf, float fyv, float fych, float fw,
                                Progresso& progresso) {
   SoldaMesas s;
-  s.Lw = 2.0f * bf;
+  s.Lw = checks::nbr8800::ComprimentoFiletesMesa(bf, tw);
   progresso.Marcar(progresso::kAreaSoldaMesas);
   s.a = bwf / Raiz2();
   s.Aw = s.Lw * s.a;
@@ -325,7 +325,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   etapa(Etapa::CisalhamentoAlmaViga);
   r.flexaoChapa = VerificarFlexaoChapa(e.NSd, e.tch, e.hw, e.s, e.fych, progresso);
   etapa(Etapa::FlexaoChapa);
-  r.soldaMesas = VerificarSoldaMesas(e.NSd, e.VSd, e.bf, e.bwf, e.fyv, e.fych, e.fw, progresso);
+  r.soldaMesas = VerificarSoldaMesas(e.NSd, e.VSd, e.bf, e.tw, e.bwf, e.fyv, e.fych, e.fw, progresso);
   etapa(Etapa::SoldaMesas);
   r.soldaAlma = VerificarSoldaAlma(e.NSd, e.VSd, e.d, e.tf, e.tw, e.db, e.bww, e.fyv, e.fych, e.fw, progresso);
   etapa(Etapa::SoldaAlma);

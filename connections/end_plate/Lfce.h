@@ -179,7 +179,7 @@ struct FlexaoChapa {
 FlexaoChapa VerificarFlexaoChapa(float NSd, float tch, float hw, float s, float fych, Progresso& progresso);
 
 struct SoldaMesas {
-  float Lw = 0;   // 2·bf
+  float Lw = 0;   // 2·bf − tw: the fillets around the flange, less the web
   float a = 0;    // bwf / √2
   float Aw = 0;   // Lw·a
   float Rbm = 0;  // 0.6·(√2·Aw)·fy / 1.10, fy the smaller of the beam's and the plate's
@@ -188,7 +188,7 @@ struct SoldaMesas {
   bool metalSolda = false;  // Rbm > Rwm: Rd = Rwm
   Verificacao v;            // fr against Rd
 };
-SoldaMesas VerificarSoldaMesas(float NSd, float VSd, float bf, float bwf, float fyv, float fych, float fw,
+SoldaMesas VerificarSoldaMesas(float NSd, float VSd, float bf, float tw, float bwf, float fyv, float fych, float fw,
                                Progresso& progresso);
 
 struct SoldaAlma {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/Veredito.h"
 #include "app/core/TabelasEngenharia.h"
 #include "platform/sys/CalcFault.h"
@@ -117,9 +118,10 @@ float TensaoMaximaMesas(float fndt, float fndc) { return fndt < fndc ? fndc : fn
 
 // Fillet welds on the throat: base metal and weld metal.
 // The base metal is the weaker of the two joined parts (NBR 8800:2008, 6.2.5.1, Tabela 8).
-SoldaMesas VerificarSoldaMesas(float F, float bf, float bw6, float fyv, float fych, float fw) {
+SoldaMesas VerificarSoldaMesas(float F, float bf, float tw, float bw6, float fyv, float fych, float fw) {
   SoldaMesas s;
-  s.A = 2.0f * bf * (bw6 / Raiz2());
+  s.Lw = checks::nbr8800::ComprimentoFiletesMesa(bf, tw);
+  s.A = s.Lw * (bw6 / Raiz2());
   s.Rbase = ResistenciaMetalBase(Raiz2() * s.A, fyv, fych);
   s.Rweld = 0.6f * fw * s.A / 1.35f;
   s.v = Verificar(F, s.Rweld < s.Rbase ? s.Rweld : s.Rbase);
@@ -559,7 +561,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
   progresso.Marcar(p::kForcaAbsoluta);
 
   // Flange welds, beam web and its weld.
-  r.soldaMesas = VerificarSoldaMesas(r.F, e.bf, e.bw6, e.fyv, e.fych, e.fw);
+  r.soldaMesas = VerificarSoldaMesas(r.F, e.bf, e.tw, e.bw6, e.fyv, e.fych, e.fw);
   etapa(Etapa::SoldaMesas);
   progresso.Marcar(p::kSoldaMesas);
   progresso.Marcar(p::kAlmaViga);

@@ -148,12 +148,13 @@ MesaComprimida VerificarMesaComprimida(float F, float bf, float tf, bool nervura
 float TensaoMaximaMesas(float fndt, float fndc);
 
 struct SoldaMesas {
-  float A = 0;      // 2·bf·(bw6 / √2), throat area
+  float Lw = 0;     // 2·bf − tw: the fillets around the flange, less the web
+  float A = 0;      // Lw·(bw6 / √2), throat area
   float Rbase = 0;  // √2·0.6·fy·A / 1.10, fy the smaller of the beam's and the end plate's
   float Rweld = 0;  // 0.6·fw·A / 1.35
   Verificacao v;    // F against the smaller (Rbase when equal)
 };
-SoldaMesas VerificarSoldaMesas(float F, float bf, float bw6, float fyv, float fych, float fw);
+SoldaMesas VerificarSoldaMesas(float F, float bf, float tw, float bw6, float fyv, float fych, float fw);
 
 // hw = d − 2·tf − 2·R.
 float AlturaAlmaViga(float d, float tf, float R);

@@ -184,6 +184,7 @@ void ChapaAlmaSoldas(Escrita& w, const Resultado& r) {
 
   const SoldaMesas& sm = *r.soldaMesas;
   AbrirEtapa(w, Etapa::SoldaMesas);
+  w.Linha("Lw = " + w.Comprimento(sm.Lw) + "  Comprimento de solda nas mesas das vigas (2·bf − tw)");
   w.Linha("A = " + w.Area(sm.Aw) + "  Área de solda nas mesas das vigas");
   w.Linha("fr = " + w.Forca(sm.fr) + "  Força resultante");
   w.Formula(sm.metalSolda ? "LCHE_29.bmp" : "LCHE_28.bmp", w.Forca(sm.v.Rd));

@@ -190,6 +190,7 @@ void Vigas(Escrita& w, const Resultado& r) {
 
   const SoldaMesas& sm = r.soldaMesas;
   AbrirEtapa(w, Etapa::SoldaMesas);
+  w.Linha("      Lw = " + w.Comprimento(sm.Lw) + "    Comprimento de solda nas mesas (2·bf − tw).");
   w.Linha("      A = " + w.Area(sm.A) + "    Área de solda.");
   w.Linha("      Fmax = " + w.Forca(r.F) + "    Força máxima na viga.");
   w.Formula("fig10_zuz7.bmp", w.Forca(sm.Rbase), kMetalBase);

@@ -160,6 +160,7 @@ void Viga(Escrita& w, const Resultado& r) {
 
   const SoldaMesas& sm = r.soldaMesas;
   AbrirEtapa(w, Etapa::SoldaMesas);
+  Demanda(w, "Lw", w.Comprimento(sm.Lw), "Comprimento de solda nas mesas (2·bf − tw)");
   Demanda(w, "A", w.Area(sm.A), "Área efetiva de solda");
   w.Formula("zuz6_9.bmp", w.Forca(sm.Rb1), Descricao("Resistência do metal base"));
   w.Formula("zuz6_10.bmp", w.Forca(sm.Rw1), Descricao("Resistência do metal da solda"));
@@ -206,7 +207,8 @@ void Chapa(Escrita& w, const Resultado& r) {
   Demanda(w, "L", w.Comprimento(a.L), "Comprimento de contribuição de cada parafuso");
   Demanda(w, "b'", w.Comprimento(a.bLinha), "Braço de alavanca");
   Demanda(w, "P", w.Forca(a.P), "Força de tração em cada parafuso");
-  Demanda(w, "M", w.Momento(a.M), "Momento fletor atuante na chapa");
+  Demanda(w, "P·b'", w.Momento(a.MSd), "Momento fletor atuante na chapa");
+  Demanda(w, "M'", w.Momento(a.M), "Momento fletor resistente da chapa");
   if (a.existe) {
     w.Figura("zuz6_38.bmp");
     w.Acrescentar("  Existe efeito alavanca");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/Veredito.h"
 #include "platform/sys/CalcMath.h"
 
@@ -106,10 +107,11 @@ ForcaTensaoMaximas CalcularForcaTensaoMaximas(float Ft, float Fc, float Fnt, flo
 
 // Fillet welds on the throat: weld metal and the base metal of the weaker joined part
 // (NBR 8800:2008, 6.2.5.1, Tabela 8).
-SoldaMesas VerificarSoldaMesas(float Fmax, float bf, float bsM, float fyV, float fyC, float fw, Progresso& progresso) {
+SoldaMesas VerificarSoldaMesas(float Fmax, float bf, float tw, float bsM, float fyV, float fyC, float fw, Progresso& progresso) {
   SoldaMesas s;
   progresso.Marcar(progresso::kAreaSoldaMesas);
-  s.A = 2.0f * bf * bsM / Raiz2();
+  s.Lw = checks::nbr8800::ComprimentoFiletesMesa(bf, tw);
+  s.A = s.Lw * bsM / Raiz2();
   progresso.Marcar(progresso::kResistenciaSoldaMesas);
   s.Rb1 = ResistenciaMetalBase(Raiz2() * s.A, fyV, fyC);
   s.Rw1 = PorGamaA2(s.A * 0.6f * fw);
@@ -204,7 +206,8 @@ EfeitoAlavanca AvaliarEfeitoAlavanca(float Ft, float e1, float e3, float e4, flo
   a.delta = 1.0f - a.dh / a.L;
   a.M = MomentoResistenteChapa(a.L, tch, fyC);
   a.P = Ft / 4.0f;
-  a.existe = a.P * a.bLinha - a.M > 0.0f;
+  a.MSd = a.P * a.bLinha;
+  a.existe = a.MSd - a.M > 0.0f;
   if (a.existe) {
     progresso.Marcar(progresso::kSuportaAlavanca);
     a.razao = RazaoAlavanca(a.P, a.bLinha, a.M, a.delta);
@@ -389,7 +392,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   etapa(Etapa::ForcaTensaoMaximas);
 
   // Flange welds, web, bending, web weld.
-  r.soldaMesas = VerificarSoldaMesas(r.maximas.Fmax, e.bf, e.bsM, e.fyV, e.fyC, e.fw, progresso);
+  r.soldaMesas = VerificarSoldaMesas(r.maximas.Fmax, e.bf, e.tw, e.bsM, e.fyV, e.fyC, e.fw, progresso);
   etapa(Etapa::SoldaMesas);
   r.tensaoNormalAlma = VerificarTensaoNormalAlma(r.maximas.Fndmesa, e.d, e.tf, e.R, e.fyV, e.fuV, progresso);
   etapa(Etapa::TensaoNormalAlma);

@@ -134,13 +134,14 @@ struct ForcaTensaoMaximas {
 ForcaTensaoMaximas CalcularForcaTensaoMaximas(float Ft, float Fc, float Fnt, float Fnc);
 
 struct SoldaMesas {
-  float A = 0;     // 2·bf·bsM / √2
+  float Lw = 0;    // 2·bf − tw: the fillets around the flange, less the web
+  float A = 0;     // Lw·bsM / √2
   float Rb1 = 0;   // √2·0.6·fy·A / 1.10, fy the smaller of the beam's and the plate's
   float Rw1 = 0;   // A·0.6·fw / 1.35
   float NRdm = 0;  // Rw1 when Rb1 ≥ Rw1, else Rb1
   Verificacao v;   // Fmax against NRdm
 };
-SoldaMesas VerificarSoldaMesas(float Fmax, float bf, float bsM, float fyV, float fyC, float fw, Progresso& progresso);
+SoldaMesas VerificarSoldaMesas(float Fmax, float bf, float tw, float bsM, float fyV, float fyC, float fw, Progresso& progresso);
 
 struct TensaoNormalAlma {
   float hw = 0;       // d − 2·tf − 2·R
@@ -202,8 +203,9 @@ struct EfeitoAlavanca {
   float bLinha = 0;  // e3 − db/2
   float dh = 0;      // db + 0.15
   float delta = 0;   // 1 − dh / L
-  float M = 0;       // 0.1875·L·tch²·fyC
+  float M = 0;       // 0.1875·L·tch²·fyC, the plate's resistant moment M′ over L
   float P = 0;       // Ft / 4
+  float MSd = 0;     // P·b′, the moment the bolt's tension puts on the plate at the flange
   bool existe = false;  // P·b' − M > 0
   std::optional<float> razao;  // when it exists: (P·b' − M) / (δ·M); absent when δ·M ≤ 0
   float Q = 0;          // when it exists: (P·b' − M) / a'

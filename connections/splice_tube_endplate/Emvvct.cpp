@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/checks/EfeitoAlavanca.h"
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/Parafusos.h"
 #include "app/checks/UnidadesInternas.h"
 #include "app/core/TabelasEngenharia.h"
@@ -113,11 +114,13 @@ Mesas VerificarMesas(const Entradas& e) {
   return m;
 }
 
-// Two fillets of leg bwm along each flange: A = 2·bf·bwm/√2.
+// The fillets of leg bwm around each flange, the inner ones stopping at the web:
+// A = (2·bf − tw)·bwm/√2.
 SoldaMesas VerificarSoldaMesas(const Entradas& e, float Fmax) {
   SoldaMesas s;
   s.a = e.bwm / Raiz2();
-  s.A = 2.0f * e.bf * s.a;
+  s.Lw = checks::nbr8800::ComprimentoFiletesMesa(e.bf, e.tw);
+  s.A = s.Lw * s.a;
   // The base metal of the weaker of the two parts the fillets join, flange and end plate (NBR 8800:2008,
   // 6.2.5, Tabela 8).
   s.Rmb = Raiz2() * kCisalhamento * std::min(e.fy, e.fych) * s.A * kUmSobre110;

@@ -98,6 +98,7 @@ struct Mesas {
 };
 
 struct SoldaMesas {
+  float Lw = 0;  // 2·bf − tw: the fillets around the flange, less the web
   float a = 0, A = 0, Rmb = 0, Rmw = 0;
   Verificacao v;  // Fmax against the smaller
 };

@@ -139,6 +139,7 @@ void MesasEAlma(Escrita& w, const Resultado& r) {
   w.Vazia();
   w.Nivel1("Verificação da ligação das mesa com a chapa de topo");
   w.Titulo2("Ligação com solda de filete");
+  w.Linha("Lw = ", w.Comprimento(sm.Lw), "    Comprimento de solda nas mesas (2·bf − tw).");
   w.Linha("A = ", w.Area(sm.A), "    Área de solda.");
   w.Linha("Fmax = ", w.Forca(m.Fmax), "    Força máxima na viga.");
   Resistencia(w, "fig10_zuz7.bmp", w.Forca(sm.Rmb), "    Resistência do metal base.");

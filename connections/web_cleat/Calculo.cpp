@@ -74,9 +74,7 @@ CalculoTflig3::CalculoTflig3(DadosTflig3 dados, OpcoesTflig3 opcoes)
     : d_(std::move(dados)), o_(opcoes) {}
 
 float CalculoTflig3::ForcaAtritoAlma() {
-  // The group's force over one line's bolts, or the most loaded bolt's Fd where larger.
-  return atrito::ForcaNoParafuso(Resultante(d_.Vsd, d_.Nsd), d_.n,
-                                 Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd);
+  return Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd;
 }
 
 float CalculoTflig3::EspacamentoFuros() const {
@@ -247,7 +245,7 @@ float CalculoCantoneiras::Tb() const { return ProtensaoMinima(d_.db, d_.parafuso
 float CalculoCantoneiras::FdcAlma() { return Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma).Fdc; }
 
 float CalculoCantoneiras::ForcaAtritoApoio() {
-  return atrito::ForcaNoParafuso(d_.Vsd, d_.n, Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc);
+  return Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc;
 }
 
 float CalculoCantoneiras::RecorteAlma() const {
@@ -392,16 +390,23 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
     case Etapa::ContatoFurosAlma:
     case Etapa::ContatoBordaVerticalAlma:
     case Etapa::ContatoBordaHorizontalAlma: {
-      // The bolts bear on the beam web: its thickness and the beam's steel, with the whole force
-      // of the bolt, both angles' share.
+      // The bolts bear on the beam web: its thickness and the beam's steel, with the force of the
+      // bolt, both angles' share. Each share tears out towards what lies in its own direction: the
+      // vertical one towards the next hole and the web's edge above the bolts, the in-line one
+      // towards the beam end; the resultant bears on the hole's wall.
+      const auto& f = Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma);
       float lf = nbr8800::lfEntreFuros(d_.s, dh);
+      float F = f.Vb;
       if (etapa == Etapa::ContatoBordaVerticalAlma) {
         // The beam on a beam is coped at the top: the cut is the web's edge above the bolts.
         lf = nbr8800::lfBorda(BordaVerticalAlma(!VigaPilar(), d_.L1, RecorteAlma(), d_.e2), dh);
       }
-      // The holes stand m − e1 from the support, the beam end e from it.
-      if (etapa == Etapa::ContatoBordaHorizontalAlma) lf = nbr8800::lfBorda(d_.m - d_.e1 - d_.e, dh);
-      return contato::Verificar(FdcAlma(), lf, d_.db, d_.viga.tw, d_.acoViga.fu);
+      if (etapa == Etapa::ContatoBordaHorizontalAlma) {
+        // The holes stand m − e1 from the support, the beam end e from it.
+        lf = nbr8800::lfBorda(d_.m - d_.e1 - d_.e, dh);
+        F = f.Fh;
+      }
+      return contato::VerificarComponente(F, f.Fdc, lf, d_.db, d_.viga.tw, d_.acoViga.fu);
     }
     case Etapa::BlocoAlmaViga: {
       if (VigaPilar()) EtapaAlheia(etapa);

@@ -92,8 +92,8 @@ class CalculoTflig3 final : public Calculo {
   contato::Contato ContatoTala(float lf);
   // The nearest centre distance between two holes: s, or the smaller of s and g with two lines.
   float EspacamentoFuros() const;
-  // The design shear of the slip checks: never less than the shear check's force on the most
-  // loaded bolt (atrito::ForcaNoParafuso).
+  // The design shear of the slip checks: the force on the most loaded bolt, with the eccentric
+  // moment, that its shear check takes.
   float ForcaAtritoAlma();
 
   DadosTflig3 d_;
@@ -112,8 +112,8 @@ class CalculoCantoneiras final : public Calculo {
   float Tb() const;
   // The force on the most stressed bolt through the beam web and both angles.
   float FdcAlma();
-  // The design shear of the slip checks of the support bolts: never less than the shear check's
-  // Fdc (atrito::ForcaNoParafuso).
+  // The design shear of the slip checks of the support bolts: each bolt's own share Fdc, the force
+  // its shear check takes.
   float ForcaAtritoApoio();
   // The cope's clearance above the top bolt row of a beam on a beam.
   float RecorteAlma() const;

@@ -42,6 +42,8 @@ struct PadraoContato {
   std::string_view distancia;
   std::string_view textoDistancia;
   Desfecho desfecho;
+  // The force line of a share of the bolt's resultant, in place of the bolt's force line.
+  std::string_view linhaComponente = {};
 };
 
 constexpr std::string_view kRecuo = "      ";  // the indent of the value lines
@@ -131,13 +133,18 @@ constexpr PadraoContato kContatoApoio[] = {
     {true, "fig42_zuz5a.bmp", kBordaParteLigada,
      {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes}},
 };
+constexpr std::string_view kComponenteVertical = "Fdc,v = ";
+constexpr std::string_view kComponenteHorizontal = "Fdc,h = ";
 constexpr PadraoContato kContatoAlmaCantoneiras[] = {
     {true, "fig37_zuz5a.bmp", kFurosAdjacentes,
-     {"fig39_zuz5a.bmp", "fig40_zuz5a.bmp", "fig41_zuz5a.bmp", kEscolherParafusos, Ordem::MarcaAntes, true}},
-    {false, "fig42_zuz5a.bmp", kBordaParteLigada,
-     {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes, true}},
-    {false, "fig73c_zuz5a.bmp", kBordaParteLigada,
-     {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes, true}},
+     {"fig39_zuz5a.bmp", "fig40_zuz5a.bmp", "fig41_zuz5a.bmp", kEscolherParafusos, Ordem::MarcaAntes, true},
+     kComponenteVertical},
+    {true, "fig42_zuz5a.bmp", kBordaParteLigada,
+     {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes, true},
+     kComponenteVertical},
+    {true, "fig73c_zuz5a.bmp", kBordaParteLigada,
+     {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes, true},
+     kComponenteHorizontal},
 };
 // The vertical edge of a coped beam web (beam on a beam): the cut, or e2 where that is shorter.
 constexpr std::string_view kDistanciaRecorteTala = "fig38c_zuz3.bmp";
@@ -366,7 +373,10 @@ class Escrita {
   void Padrao(const web_cleat::Tensao& t, const PadraoTensao& p) { Padrao(t, p, p.texto); }
 
   void Contato(const contato::Contato& c, const PadraoContato& p, bool tala, std::string_view distancia = {}) {
-    if (p.linhaForca) {
+    if (!p.linhaComponente.empty()) {
+      e_.Linha(Texto(kRecuo) + Texto(p.linhaComponente) + e_.Forca(c.F) +
+               "    Parcela da força no parafuso na direção de lf");
+    } else if (p.linhaForca) {
       e_.Linha(tala ? "      Fd = " + e_.Forca(c.F) + "    Força de cisalhamento máximo."
                     : "      Fdc = " + e_.Forca(c.F) + "    Força de cisalhamento máximo");
     }

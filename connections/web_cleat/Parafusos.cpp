@@ -164,8 +164,8 @@ ForcaAlma ForcaNaAlma(const EntradaAlma& a) {
   f.Nb = std::fabs(a.Nsd) / a.n;
   const float apoio = f.Fm2 + f.Nb;
   const float grupo = f.Fme + f.Nb;
-  const float emLinha = apoio > grupo ? apoio : grupo;
-  f.Fdc = calc::sqrt(f.Vb * f.Vb + emLinha * emLinha);
+  f.Fh = apoio > grupo ? apoio : grupo;
+  f.Fdc = calc::sqrt(f.Vb * f.Vb + f.Fh * f.Fh);
   return f;
 }
 

@@ -173,7 +173,8 @@ struct ForcaAlma {
   float Fm2 = 0;  // 2·Fm, or 0 without excentricidade
   float Fme = 0;
   float Nb = 0;   // |Nsd|/n
-  float Fdc = 0;
+  float Fh = 0;   // the in-line (horizontal) share: the larger of 2·Fm + Nb and Fme + Nb
+  float Fdc = 0;  // the resultant √(Vb² + Fh²)
 };
 
 struct EntradaAlma {

@@ -16,4 +16,9 @@ struct Contato {
 // t is the thickness of the part the bolt bears on and fu its steel.
 Contato Verificar(float F, float lf, float db, float t, float fu);
 
+// A bolt that carries a resultant Fres of a vertical and a horizontal share: the share F in the
+// direction of lf tears out towards that edge or hole, 1.5·lf·t·fu/γa2, while the bearing limit
+// 3.0·db·t·fu/γa2 holds for the resultant, F taking its part F/Fres of it (NBR 8800:2008, 6.3.3.3).
+Contato VerificarComponente(float F, float Fres, float lf, float db, float t, float fu);
+
 }  // namespace pelvarn::web_cleat::contato

@@ -44,17 +44,11 @@ TEST(Atrito, SlipResistanceByHand) {
   EXPECT_FALSE(c.veredito.razao);
 }
 
-// The slip check takes the design shear of the most loaded bolt, as shear does, and never less
-// than the Part's group force over one line's bolts:
-//   type 3 (one line of 4, Fd = 4611.47 with the eccentric moment): P/n = 10965.9/4 = 2741.5 < Fd
-//   two lines of 2 bolts, Fd = 4000: P/n = 20000/2 = 10000 > Fd
-TEST(Atrito, DesignShearIsTheLargerOfTheGroupShareAndTheMostLoadedBolt) {
-  EXPECT_EQ(atrito::ForcaNoParafuso(10965.9f, 4.0f, 4611.47f), 4611.47f);
-  EXPECT_EQ(atrito::ForcaNoParafuso(20000.0f, 2.0f, 4000.0f), 10000.0f);
-  // Type 3 by hand: F = 4611.47 against 4412.65, ratio 1.045: fails (with P/n and without γe it
-  // passed at 2741.46/5295.18 = 0.5177).
-  const atrito::ForcaCalculo c = atrito::VerificarForcaCalculo(
-      atrito::ForcaNoParafuso(10965.9f, 4.0f, 4611.47f), 0.33f, ProtensaoMinima(2.0f, "ASTM A325M"), 1.0f);
+// NBR 8800:2008, 6.3.4.3 by hand, the type 3 bolt with Fd = 4611.47 (the most loaded bolt, the eccentric
+// moment included): Ff,Rd = 1.13·0.33·1.00·14 200·1/1.20 = 4412.65, ratio 1.045: fails.
+TEST(Atrito, DesignShearOfTheMostLoadedBoltAgainstTheUltimateForm) {
+  const atrito::ForcaCalculo c =
+      atrito::VerificarForcaCalculo(4611.47f, 0.33f, ProtensaoMinima(2.0f, "ASTM A325M"), 1.0f);
   EXPECT_EQ(c.Tb, 14200.0f);
   ExpectQuatroDigitos(c.FfRd, 4413, "FfRd");
   EXPECT_FALSE(c.veredito.passa);

@@ -149,6 +149,35 @@ TEST_F(FrameworkVerificacao, CalcularInterrompidoNaoTemVeredicto) {
   EXPECT_EQ(LinhasResumo(*f), std::vector<std::string>{""});
 }
 
+// A calculation that stops says why in the window: the condition it wrote last into the report
+// follows the closing text; one that wrote none (its last line a row of the input tables) shows
+// the closing text alone.
+TEST_F(FrameworkVerificacao, CalcularInterrompidoMostraOMotivo) {
+  struct Caso {
+    std::string ultimaLinha, mensagem;
+  };
+  const std::string fecho = "Verificação foi finalizada, pois alguma condição não foi aceita!";
+  const Caso casos[] = {
+      {"   A linha neutra está fora das dimensões da placa de base.  ",
+       fecho + "\n\nA linha neutra está fora das dimensões da placa de base."},
+      {"", fecho},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ultimaLinha);
+    auto f = FormularioPronto();
+    f->calcular = [&caso](TfTeste& t) {
+      if (!caso.ultimaLinha.empty()) t.Relatorio()->AdicionarLinha(caso.ultimaLinha, 0, 0, false);
+      t.Relatorio()->AdicionarLinha("", 0, 0, false);
+      return false;
+    };
+    servicos.ClearLog();
+    servicos.QueueModal("Tfres", vcl::mrOk);
+    servicos.QueueModal("Tfrtf", vcl::mrOk);
+    EXPECT_EQ(f->Verificar(0), kVerificacaoConcluida);
+    EXPECT_EQ(servicos.LogTexts(), std::vector<std::string>{caso.mensagem});
+  }
+}
+
 TEST_F(FrameworkVerificacao, ValidarDadosRecusadoTerminaSemCalcular) {
   auto f = FormularioPronto();
   f->validar = [](TfTeste&) { return false; };

@@ -494,8 +494,9 @@ TEST(Componentes, ReductionAndShearRegimesAtTheirLimits) {
   EXPECT_EQ(VerificarComponentes(e, Caso::C1).regime, RegimeAlma::Inelastico);
 }
 
-// fy 2500, fw 4850: fRd1 = 1928.47, fRd2 = 2155.56. Flange welds of bf 20, leg 0.8 under
-// Pt 30000 and Pc 40000: fsm = 40000 / (40·0.5657) = 1767.8, ratio 0.9167. Web fillets of leg 0.6
+// fy 2500, fw 4850: fRd1 = 1928.47, fRd2 = 2155.56. Flange welds of bf 20, leg 0.8 on the I column
+// of tw 0.8, the inner fillets stopping at the web: Lm = 2·20 − 0.8 = 39.2, Am = 39.2·0.5657 = 22.17;
+// under Pt 30000 and Pc 40000: fsm = 40000 / 22.17 = 1803.8, ratio 0.9354. Web fillets of leg 0.6
 // on tw 0.8 with fndw 1200 and fvdw 500: fr = 1225.6, ratio 0.6356.
 TEST(Soldas, FlangeAndWebWelds) {
   Entradas e = PerfilI();
@@ -506,14 +507,16 @@ TEST(Soldas, FlangeAndWebWelds) {
   const SoldaMesas m = VerificarSoldaMesas(e, Caso::C1, c);
   ExpectQuatroDigitos(m.r.fRd1, 1928, "fRd1");
   ExpectQuatroDigitos(m.r.fRd2, 2156, "fRd2");
-  ExpectQuatroDigitos(m.Am, 22.63, "Am");
-  ExpectQuatroDigitos(m.fsm, 1768, "fsm");
+  ExpectQuatroDigitos(m.Lm, 39.20, "Lm");
+  ExpectQuatroDigitos(m.Am, 22.17, "Am");
+  ExpectQuatroDigitos(m.fsm, 1804, "fsm");
   EXPECT_FLOAT_EQ(m.f, m.fsm);  // the printed stress is the tested one
-  ExpectQuatroDigitos(m.razao, 0.9167, "ratio");
+  ExpectQuatroDigitos(m.razao, 0.9354, "ratio");
   const SoldaAlma a = VerificarSoldaAlma(e, c);
   ExpectQuatroDigitos(a.fr, 1226, "fr");
   ExpectQuatroDigitos(a.razao, 0.6356, "ratio");
-  // A "CA" column in cases 6 and 7 welds one flange length; its web fillets take bwf.
+  // A "CA" column in cases 6 and 7 welds one flange length, in 5 and 8 two, along the outer faces;
+  // its web fillets take bwf.
   e.secao = secao::Caixa();
   EXPECT_FLOAT_EQ(VerificarSoldaMesas(e, Caso::C7, c).Lm, 20.0f);
   EXPECT_FLOAT_EQ(VerificarSoldaMesas(e, Caso::C5, c).Lm, 40.0f);
@@ -570,8 +573,8 @@ TEST(Soldas, AllRoundWeldOfABox) {
 
 // NBR 8800:2008, 6.2.5, Tabela 8: the I column's welds join an A572-50 column (fy 3450) and an A36
 // plate (2500). The column's fy alone gave fRd1 = 2661 and the weld metal's 2156 governed; the
-// plate's base metal 1928.5 does: Pc = 38000 on 2·20·0.8/√2 = 22.63 cm² is fsm = 1679, which passed
-// at 0.779 and is 0.871; the web fillets likewise ×1.118.
+// plate's base metal 1928.5 does: Pc = 38000 on (2·20 − 0.8)·0.8/√2 = 22.17 cm² is fsm = 1713.7,
+// ratio 0.8886; the web fillets likewise ×1.118.
 TEST(Soldas, BaseMetalOfTheWeakerPart) {
   Entradas e = PerfilI();
   ASSERT_EQ(e.fyc, 3450.0f);
@@ -579,7 +582,7 @@ TEST(Soldas, BaseMetalOfTheWeakerPart) {
   c.Pt = 30000.0f, c.Pc = 38000.0f, c.fndw = 1200.0f, c.fvdw = 500.0f;
   const SoldaMesas m = VerificarSoldaMesas(e, Caso::C1, c);
   ExpectQuatroDigitos(m.r.fRd, 1928, "fRd");
-  ExpectQuatroDigitos(m.razao, 0.8708, "ratio");
+  ExpectQuatroDigitos(m.razao, 0.8886, "ratio");
   const SoldaAlma a = VerificarSoldaAlma(e, c);
   ExpectQuatroDigitos(a.r.fRd, 1928, "fRd web");
   // Control: a plate of the column's steel leaves the weld metal governing.

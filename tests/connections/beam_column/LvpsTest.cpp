@@ -149,8 +149,9 @@ TEST(Lvps, CorrecoesMudamOsValores) {
       // three angle-bolt diameters (d1 = 16 mm).
       {"gT mínimo", [] { return MinimoEspacamento(51); }, 72.0, 48.0},
       {"Y mínimo", [] { return MinimoEspacamento(26); }, 72.0, 48.0},
-      // 8 (T stub, type 12): the design force on one angle bolt is VSd/npc, not VSd/(1.96·npc) ...
-      {"força de cálculo no parafuso da cantoneira", [] { return AtritoTStub(8250.0); }, 15000.0 / 3.0,
+      // 8 (T stub, type 12): the design force on one angle bolt is its own share, VSd/(2·npc) over the
+      // bolts of both angles as in its shear check, not VSd/(1.96·npc) ...
+      {"força de cálculo no parafuso da cantoneira", [] { return AtritoTStub(8250.0); }, 15000.0 / (2.0 * 3.0),
        15000.0 / (1.96 * 3.0)},
       // ... and the gate on high-strength bolts compares kgf/cm²: an A307 bolt (4150 kgf/cm²) has
       // no friction checks (-1 here), where the gate of 725 let it through.
@@ -187,10 +188,13 @@ TEST(Lvps, ForcasDaAlmaDaColunaEDasSoldas) {
 
 // NBR 8800:2008, 6.2.5, Tabela 8: an A572-50 beam (fy 3450) welded to an A36 column (fy 2500) with
 // E90 (fw 6322). Flange fillets of 12 mm on 2·14 cm: Asolda = 2·14·1.2/√2 = 23.76 cm². The beam's
-// fy alone gave Rw1 = 0.6·√2·23.76·3450/1.10 = 63230 kgf below the weld metal's
-// 0.6·23.76·6322/1.35 = 66760; the column's base metal 0.6·√2·23.76·2500/1.10 = 45820 governs:
-// Fsmax 60000 passed at 0.949 and fails at 1.310 (×1.38). The stiffener welds take the weaker of the
-// stiffener (2550) and the column. Control: a column of the beam's steel keeps 0.949.
+// The flange fillets run around the flange less the web and the copes beside it:
+// Lsolda = 2·14.0 − 0.699 − 2·1.5 = 24.301 cm, Asolda = 24.301·1.2/√2 = 20.620 cm² (2·bf alone
+// gave 23.76). The column's base metal 0.6·√2·20.620·2500/1.10 = 39 765 kgf governs: Fsmax 60 000
+// fails at 1.509. The stiffener welds take the weaker of the stiffener (2550) and the column.
+// A column of the beam's steel: 0.6·√2·20.620·3450/1.10 = 54 876 below the weld metal's
+// 0.6·20.620·6322/1.35 = 57 938, ratio 1.093, refused, where 2·bf passed it at 0.949; without the
+// copes Lsolda = 27.301 and the ratio is 0.9732.
 TEST(Lvps, SoldasPeloMetalBaseMaisFraco) {
   Entradas e = Ligacao();
   lvps::Viga& v = e.vigas[0];
@@ -198,16 +202,26 @@ TEST(Lvps, SoldasPeloMetalBaseMaisFraco) {
   e.fyc = 2500.0;
   e.fw = 6322.0;
   const SoldaMesas m = VerificarSoldaMesas(e, v, 60000.0);
-  ExpectQuatroDigitos(m.Asolda, 23.76);
-  ExpectQuatroDigitos(m.Rw1, 45820.0);
-  ExpectQuatroDigitos(m.v.razao, 1.310);
+  ExpectQuatroDigitos(m.Lsolda, 24.301);
+  ExpectQuatroDigitos(m.Asolda, 20.620);
+  ExpectQuatroDigitos(m.Rw1, 39765.3);
+  ExpectQuatroDigitos(m.v.razao, 1.5089);
   EXPECT_FALSE(m.v.passou);
   ExpectQuatroDigitos(VerificarSoldaAlma(e, v, 60000.0).r.Rw1, 1928.5);  // √2·0.6·2500/1.10
   ExpectQuatroDigitos(VerificarSoldaEnrijecedorAlma(e, 20000.0).r.Rw1, 1928.5);
   e.fyc = 3450.0;
-  const SoldaMesas c = VerificarSoldaMesas(e, v, 60000.0);
-  ExpectQuatroDigitos(c.v.razao, 0.9489);
-  EXPECT_TRUE(c.v.passou);
+  const struct {
+    double Rv, Lsolda, razao;
+    bool passa;
+  } casos[] = {{1.5, 24.301, 1.0934, false}, {0.0, 27.301, 0.9732, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Rv);
+    e.Rv = c.Rv;
+    const SoldaMesas s = VerificarSoldaMesas(e, v, 60000.0);
+    ExpectQuatroDigitos(s.Lsolda, c.Lsolda);
+    ExpectQuatroDigitos(s.v.razao, c.razao);
+    EXPECT_EQ(s.v.passou, c.passa);
+  }
 }
 
 // NBR 8800:2008, 6.2.6.2, Tabela 10: a 3 mm fillet on a 9 mm beam web and the 14.2 mm column

@@ -244,8 +244,8 @@ TEST(Lvpt, AlmaDaVigaEntreAsCantoneiras) {
 }
 
 // The slip-critical checks of the angle bolts: the gate on the bolt strength in kgf/cm², the
-// design force on one bolt VSd/npc against the slip resistance with γe, and the characteristic
-// check for class A surfaces only.
+// design force on one bolt, the share its shear check takes, VSd/(2·npc) over the bolts of both
+// angles, against the slip resistance with γe, and the characteristic check for class A surfaces only.
 TEST(Lvpt, AtritoDosParafusosDasCantoneiras) {
   Entradas e = Ligacao();
   EXPECT_FALSE(VerificarAtrito(e)) << "the settings ask for no friction checks";
@@ -268,11 +268,14 @@ TEST(Lvpt, AtritoDosParafusosDasCantoneiras) {
     const std::optional<Atrito> a = VerificarAtrito(e);
     ASSERT_EQ(a.has_value(), c.atrito);
     if (!a) continue;
-    ExpectQuatroDigitos(a->calculo.F, 15000.0 / 3.0);
-    // NBR 8800:2008, 6.3.4.3 with γe = 1.20: 0.33 gives 1.13·0.33·14500/1.2 = 4505.9, below the
-    // design force 5000 (it passed at 5000/5407.1 = 0.925 without γe); 0.50 gives 6827.1.
+    ExpectQuatroDigitos(a->calculo.F, 15000.0 / (2.0 * 3.0));
+    EXPECT_EQ(a->calculo.F, VerificarCorteParafusosCantoneira(e).Fdc);
+    // NBR 8800:2008, 6.3.4.3 with γe = 1.20: 0.33 gives 1.13·0.33·14500/1.2 = 4505.9 against the
+    // bolt's 2500, ratio 0.5548 (VSd/npc = 5000, one angle's bolts, refused it at 1.110); 0.50
+    // gives 6827.1.
     ExpectQuatroDigitos(a->calculo.FfRd, 1.13 * c.mu * 14500.0 / 1.2);
-    EXPECT_EQ(a->calculo.veredito.passa, c.mu > 0.4f);
+    ExpectQuatroDigitos(*a->calculo.veredito.razao, 2500.0 / (1.13 * c.mu * 14500.0 / 1.2));
+    EXPECT_TRUE(a->calculo.veredito.passa);
     EXPECT_EQ(a->caracteristica.has_value(), c.caracteristica);
   }
 }

@@ -37,9 +37,10 @@ const CasoOuro kCasos[] = {
     {"lvpt_4_parafusos", "lvpt_4_parafusos", lote::kSaidaAprovada},
     {"lvpt_6_parafusos_rosca", "lvpt_6_parafusos_rosca", lote::kSaidaAprovada},
     // Slip of the angle bolts (NBR 8800:2008, 6.3.4.3, γe = 1.20): FfRd = 1.13·0.33·Tb/1.2 = 44.127 kN
-    // against F = VSd/npc = 50.0 kN, ratio 1.133: fails (1.13·μ·Tb = 52.952 kN passed it at 0.944);
-    // with μ = 0.5 FfRd = 66.858 kN and the control passes at 0.748.
-    {"lvpt_4_parafusos_atrito_033", "lvpt_4_parafusos", lote::kSaidaReprovada, {"ila=1", "ca=0.33"}},
+    // against each bolt's own share, as in its shear check, F = VSd/(2·npc) = 25.0 kN, ratio 0.567:
+    // passes (VSd/npc = 50.0 kN over one angle's bolts refused it at 1.133); with μ = 0.5
+    // FfRd = 66.858 kN, 0.374.
+    {"lvpt_4_parafusos_atrito_033", "lvpt_4_parafusos", lote::kSaidaAprovada, {"ila=1", "ca=0.33"}},
     {"lvpt_6_parafusos_atrito_05", "lvpt_6_parafusos_rosca", lote::kSaidaAprovada, {"ila=1", "ca=0.5"}},
     {"lvpt_altura_cantoneiras", "lvpt_altura_cantoneiras", lote::kSaidaReprovada},
 };

@@ -97,9 +97,10 @@ TEST(EndPlateLfce, InputsComeFromTheirCellsInInternalUnits) {
 //      (db + 2 mm gave Rv2 = 99 866.7, Rd = Rv1, ratio 0.151359)
 //   7. VwRd = 3450·0.6·29.07·0.584 / 1.1 = 31 947.4; ratio 0.469522
 //   8. Ft = 2500; FtRd = 4·1.25·29.07²·2500 / (6·6·1.1) = 266 750; ratio 0.00937206
-//   9. Lw = 33; a = 0.6/√2; Aw = 14.0007; the base metal of the weaker part, the A36 plate (6.2.5,
-//      Tabela 8): Rbm = √2·0.6·2500·Aw / 1.1 = 27 000.0 < Rwm = 4850·0.6·Aw / 1.35 = 30 179.3: Rd = Rbm;
-//      fr = √(15 000² + 5000²) = 15 811.4; ratio 0.585607 (the beam's 3450 gave Rd = Rwm, 0.523915)
+//   9. Lw = 2·16.5 − 0.584 = 32.416 (the inner fillets stop at the web); a = 0.6/√2; Aw = 13.7529;
+//      the base metal of the weaker part, the A36 plate (6.2.5, Tabela 8):
+//      Rbm = √2·0.6·2500·Aw / 1.1 = 26 522.2 < Rwm = 4850·0.6·Aw / 1.35 = 29 645.2: Rd = Rbm;
+//      fr = √(15 000² + 5000²) = 15 811.4; ratio 0.596157 (the beam's 3450 gave Rd = Rwm, 0.533353)
 //  10. a = 0.5/√2 = 0.353553; Aw = (29.07 − 4)·0.584·2 = 29.2818; σ = 170.755; τ = 512.264;
 //      σw = σ·0.584 / a = 282.053; τw = 846.159; fr = 891.930; fbm = √2·0.6·2500 / 1.1 = 1928.47 < fwm = 2155.56:
 //      Rd = fbm; ratio 0.462508 (0.413782 with the beam's fy)
@@ -137,7 +138,8 @@ TEST(EndPlateLfce, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.flexaoChapa->v.razao, 0.00937206);
   QuatroAlgarismos(r.soldaMesas->fr, 15811.4);
   EXPECT_FALSE(r.soldaMesas->metalSolda);
-  QuatroAlgarismos(r.soldaMesas->v.razao, 0.585607);
+  QuatroAlgarismos(r.soldaMesas->Lw, 32.416);
+  QuatroAlgarismos(r.soldaMesas->v.razao, 0.596157);
   QuatroAlgarismos(r.soldaAlma->fr, 891.930);
   EXPECT_FALSE(r.soldaAlma->metalSolda);
   QuatroAlgarismos(r.soldaAlma->v.razao, 0.462508);
@@ -258,11 +260,11 @@ TEST(EndPlateLfce, PlateWebAndWeldChecks) {
   EXPECT_NEAR(VerificarCisalhamentoAlmaViga(1.0f, 29.07f, 0.584f, 3450.0f, 4500.0f, p).VwRd, 31947.4f, 0.5f);
 
   // NSd = 30 000 and VSd = 40 000: the flange welds take fr = 50 000, the plate Ft = 15 000.
-  const SoldaMesas mesas = VerificarSoldaMesas(30000.0f, 40000.0f, 16.5f, 0.6f, 3450.0f, 3450.0f, 4850.0f, p);
+  const SoldaMesas mesas = VerificarSoldaMesas(30000.0f, 40000.0f, 16.5f, 0.584f, 0.6f, 3450.0f, 3450.0f, 4850.0f, p);
   EXPECT_FLOAT_EQ(mesas.fr, 50000.0f);
   EXPECT_FLOAT_EQ(VerificarFlexaoChapa(30000.0f, 1.25f, 29.07f, 6.0f, 2500.0f, p).Ft, 15000.0f);
   // A36 base metal with a strong electrode: the base metal governs.
-  const SoldaMesas base = VerificarSoldaMesas(30000.0f, 40000.0f, 16.5f, 0.6f, 2500.0f, 2500.0f, 9000.0f, p);
+  const SoldaMesas base = VerificarSoldaMesas(30000.0f, 40000.0f, 16.5f, 0.584f, 0.6f, 2500.0f, 2500.0f, 9000.0f, p);
   EXPECT_FALSE(base.metalSolda);
   EXPECT_EQ(base.v.Rd, base.Rbm);
   const SoldaAlma alma =

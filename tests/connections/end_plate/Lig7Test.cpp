@@ -150,9 +150,10 @@ TEST(EndPlateLig7, InputsComeFromTheirCellsInInternalUnits) {
 //      ratio 0.547847
 //   2. λ = 17.8 / 2.56 = 6.953 ≤ λp = 0.55·√(2e6/3450) = 13.24: Qs = 1; fndc = |F| / Af = 1718.25
 //      ratio 0.547847; fnd,max = 1718.25
-//   3. A = 2·17.8·(1.0/√2) = 25.173; the base metal with the weaker part, the A36 plate
-//      (NBR 8800:2008, Tabela 8): Rbase = √2·0.6·2500·A / 1.10 = 48 545.4 (the beam's 3450 would give
-//      66 992.7); Rweld = 0.6·4850·A / 1.35 = 54 261.8; ratio F / Rbase = 0.806436 (was 0.721475)
+//   3. Lw = 2·17.8 − 0.775 = 34.825 (the inner fillets stop at the web); A = Lw·(1.0/√2) = 24.625;
+//      the base metal with the weaker part, the A36 plate (NBR 8800:2008, Tabela 8):
+//      Rbase = √2·0.6·2500·A / 1.10 = 47 488.6 (the beam's 3450 would give 65 534.3);
+//      Rweld = 0.6·4850·A / 1.35 = 53 080.5; ratio F / Rbase = 0.824382 (2·bf gave 0.806436)
 //   4. hw = 40.6 − 2.56 − 3.0 = 35.04; fndalma = 35.04·1718.25 / 39.32 = 1531.21;
 //      Rd = min(3450 / 1.10, 4500 / 1.35) = 3136.36 (6.5.5); ratio 0.488214 (rupture alone 0.459364)
 //   5. Aw = 35.04·0.775 = 27.156; fvdalma = 10 000 / Aw = 368.243;
@@ -207,9 +208,10 @@ TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.mesaTracionada.v.razao, 0.547847);
   EXPECT_EQ(r.mesaComprimida.q.Qs, 1.0f);
   QuatroAlgarismos(r.mesaComprimida.v.razao, 0.547847);
-  QuatroAlgarismos(r.soldaMesas.Rbase, 48545.4);
-  QuatroAlgarismos(r.soldaMesas.Rweld, 54261.8);
-  QuatroAlgarismos(r.soldaMesas.v.razao, 0.806436);
+  QuatroAlgarismos(r.soldaMesas.Lw, 34.825);
+  QuatroAlgarismos(r.soldaMesas.Rbase, 47488.6);
+  QuatroAlgarismos(r.soldaMesas.Rweld, 53080.5);
+  QuatroAlgarismos(r.soldaMesas.v.razao, 0.824382);
   QuatroAlgarismos(r.tensaoNormalAlmaViga.v.razao, 0.488214);
   QuatroAlgarismos(r.cisalhamentoAlmaViga.v.razao, 0.195686);
   QuatroAlgarismos(r.soldaAlmaViga.fr, 1232.92);
@@ -318,20 +320,25 @@ TEST(EndPlateLig7, WeldResistanceIsTheSmallerOne) {
   EXPECT_EQ(base.v.Rd, base.Rbase);
   const SoldaAlmaViga solda = VerificarSoldaAlmaViga(1000.0f, 200.0f, 0.775f, 0.7f, 3450.0f, 3450.0f, 4850.0f);
   EXPECT_EQ(solda.v.Rd, solda.Rweld);
-  const SoldaMesas mesas = VerificarSoldaMesas(30000.0f, 17.8f, 1.0f, 2500.0f, 2500.0f, 9000.0f);
+  const SoldaMesas mesas = VerificarSoldaMesas(30000.0f, 17.8f, 0.775f, 1.0f, 2500.0f, 2500.0f, 9000.0f);
   EXPECT_EQ(mesas.v.Rd, mesas.Rbase);
   EXPECT_LT(mesas.Rbase, mesas.Rweld);
 }
 
 // The fillet's base metal is each joined part (NBR 8800:2008, 6.2.5.1, Tabela 8): an A572 Gr. 50
-// beam on an A36 plate takes the plate's fy. Flange welds, F = 40 000, bf = 17.8, bw6 = 1.0:
-// A = 25.173; beam fy alone: √2·0.6·3450·A / 1.10 = 66 992.7 ≥ F passes; the plate's 2500:
-// 48 545.4 (ratio 0.824), and with F = 50 000 the ratio 1.030 fails.
+// beam on an A36 plate takes the plate's fy. Flange welds, bf = 17.8, tw = 0.775, bw6 = 1.0: the
+// fillets around the flange stop at the web, Lw = 2·17.8 − 0.775 = 34.825, A = 24.625; the plate's
+// 2500: Rbase = √2·0.6·2500·A / 1.10 = 47 488.6 (the beam's 3450 alone: 65 534). F = 48 000 passed
+// on 2·bf (Rbase 48 545.5, 0.989) and fails at 1.011; F = 50 000 at 1.053.
 TEST(EndPlateLig7, WeldBaseMetalIsTheWeakerJoinedPart) {
-  const SoldaMesas mesas = VerificarSoldaMesas(50000.0f, 17.8f, 1.0f, 3450.0f, 2500.0f, 9000.0f);
-  EXPECT_NEAR(mesas.Rbase, 48545.4f, 1.0f);
+  const SoldaMesas mesas = VerificarSoldaMesas(50000.0f, 17.8f, 0.775f, 1.0f, 3450.0f, 2500.0f, 9000.0f);
+  EXPECT_NEAR(mesas.Lw, 34.825f, 1e-4f);
+  EXPECT_NEAR(mesas.Rbase, 47488.6f, 1.0f);
   EXPECT_TRUE(mesas.v.Falhou());
-  EXPECT_EQ(mesas.Rbase, VerificarSoldaMesas(50000.0f, 17.8f, 1.0f, 2500.0f, 3450.0f, 9000.0f).Rbase);
+  EXPECT_EQ(mesas.Rbase, VerificarSoldaMesas(50000.0f, 17.8f, 0.775f, 1.0f, 2500.0f, 3450.0f, 9000.0f).Rbase);
+  const SoldaMesas justa = VerificarSoldaMesas(48000.0f, 17.8f, 0.775f, 1.0f, 3450.0f, 2500.0f, 9000.0f);
+  EXPECT_NEAR(justa.v.razao.value(), 1.0108f, 1e-4f);
+  EXPECT_TRUE(justa.v.Falhou());
   // Web fillets, stresses: √2·0.6·2500 / 1.10 = 1928.47 instead of 2661.29.
   const SoldaAlmaViga alma = VerificarSoldaAlmaViga(1000.0f, 200.0f, 0.775f, 0.7f, 3450.0f, 2500.0f, 9000.0f);
   EXPECT_NEAR(alma.Rbase, 1928.47f, 0.05f);

@@ -86,8 +86,9 @@ TEST(EndPlateVprig, InputsComeFromTheirCellsInInternalUnits) {
 //   Tension flange: Af = 17.1·0.978 = 16.7238; Fnt = 1446.76; fRt = 3450/1.10 = 3136.36; ratio 0.461285
 //   Compressed flange: λ = 8.742 ≤ λp 13.24: Qs = 1; Fnc = 1357.07; ratio 0.432687
 //   Fmax = Ft = 24 195.3; Fndmesa = Fnt = 1446.76
-//   Flange welds: A = 2·17.1·0.8/√2 = 19.3464; Rb1 = √2·0.6·3450·A/1.10 = 51 486.5;
-//     Rw1 = A·0.6·4850/1.35 = 41 702.3 = NRdm; ratio 0.580190
+//   Flange welds: Lw = 2·17.1 − 0.686 = 33.514 (the inner fillets stop at the web);
+//     A = Lw·0.8/√2 = 18.9584; the A36 plate's base metal Rb1 = √2·0.6·2500·A/1.10 = 36 560.7
+//     < Rw1 = A·0.6·4850/1.35 = 40 865.8: NRdm = Rb1; ratio 0.661785 (2·bf gave 0.648510)
 //   Web: hw = 35.1 − 1.956 − 2.0 = 31.144; Fndalma = 31.144·1446.76/34.122 = 1320.49;
 //     fRa = 4500/1.35 = 3333.33, ratio 0.396148; Aw = 21.3648; Fvdalma = 374.448; fRv = 2000, ratio 0.187224
 //   Bending: I = (17.1·35.1³ − 33.144³·16.414)/12 = 11 819.9; Wxv = 673.50; Zxv = 759.046;
@@ -131,10 +132,11 @@ TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.mesaComprimida.v.razao, 0.432687);
   EXPECT_EQ(r.maximas.Fmax, r.esforcos.Ft);
   EXPECT_EQ(r.maximas.Fndmesa, r.mesaTracionada.Fnt);
-  QuatroAlgarismos(r.soldaMesas.Rb1, 37309.1);
-  QuatroAlgarismos(r.soldaMesas.Rw1, 41702.3);
+  QuatroAlgarismos(r.soldaMesas.Lw, 33.514);
+  QuatroAlgarismos(r.soldaMesas.Rb1, 36560.7);
+  QuatroAlgarismos(r.soldaMesas.Rw1, 40865.8);
   EXPECT_EQ(r.soldaMesas.NRdm, r.soldaMesas.Rb1);
-  QuatroAlgarismos(r.soldaMesas.v.razao, 0.648510);
+  QuatroAlgarismos(r.soldaMesas.v.razao, 0.661785);
   QuatroAlgarismos(r.tensaoNormalAlma.Fndalma, 1320.49);
   QuatroAlgarismos(r.tensaoNormalAlma.v.razao, 0.421025);
   QuatroAlgarismos(r.cisalhamentoAlma.v.razao, 0.198984);
@@ -149,6 +151,7 @@ TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.alavanca.L, 8.5);
   QuatroAlgarismos(r.alavanca.delta, 0.723529);
   QuatroAlgarismos(r.alavanca.M, 14383.6);
+  QuatroAlgarismos(r.alavanca.MSd, 20566.0);  // the applied P·b′ = 6048.82·3.4, beside the resistant M′
   EXPECT_TRUE(r.alavanca.existe);
   QuatroAlgarismos(r.alavanca.razao, 0.594064);
   QuatroAlgarismos(r.alavanca.Q, 1104.00);

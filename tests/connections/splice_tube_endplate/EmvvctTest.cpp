@@ -33,10 +33,11 @@ Entradas Base(int item = 0, bool nervuras = true, bool rosca = true) {
 // By hand (8 bolts, thread in the shear plane):
 //   Fmax = 600000/(31.0 − 0.965) + 0.5·5000 = 19977 + 2500 = 22480 kgf; Af = 15.92 cm²;
 //   fndt = 22480/15.92 = 1412 kgf/cm² against 3450/1.10 = 3136;
-//   flange welds: a = 0.8/√2 = 0.5657, A = 2·16.5·0.5657 = 18.67 cm²;
+//   flange welds: a = 0.8/√2 = 0.5657, the inner fillets stopping at the web: Lw = 2·16.5 − 0.584
+//     = 32.416 cm, A = 32.416·0.5657 = 18.34 cm²;
 //     the base metal of the weaker part the fillets join, the A36 end plate (NBR 8800:2008, 6.2.5):
-//     Rmb = √2·0.6·2500·18.67/1.10 = 36000 kgf < Rmw = 0.6·4850·18.67/1.35 = 40240 kgf (the beam's
-//     fy alone gave 49680, and the weld metal governed);
+//     Rmb = √2·0.6·2500·18.34/1.10 = 35363 kgf < Rmw = 0.6·4850·18.34/1.35 = 39527 kgf (the beam's
+//     fy alone gave 48801, and the weld metal governed);
 //   web: h = 31.0 − 1.93 − 3.0 = 26.07 cm; fndalma = 1412·26.07/30.035 = 1225 kgf/cm² against
 //     min(3450/1.10, 4500/1.35) = 3136 (fu/1.35 = 3333 alone before);
 //     Aw = 26.07·0.584 = 15.22 cm², fvdalma = 8000/15.22 = 525.5 kgf/cm² against 0.6·3136 = 1882;
@@ -54,9 +55,10 @@ TEST(Emvvct, PelaMao) {
   ExpectQuatroDigitos(r.mesas.Af, 15.92, "Af");
   ExpectQuatroDigitos(r.mesas.tracionada.S, 1412, "fndt");
   ExpectQuatroDigitos(r.mesas.tracionada.R, 3136, "fyd");
-  ExpectQuatroDigitos(r.soldaMesas.A, 18.67, "A");
-  ExpectQuatroDigitos(r.soldaMesas.Rmw, 40240, "Rmw");
-  ExpectQuatroDigitos(r.soldaMesas.Rmb, 36000, "Rmb");
+  ExpectQuatroDigitos(r.soldaMesas.Lw, 32.42, "Lw");
+  ExpectQuatroDigitos(r.soldaMesas.A, 18.34, "A");
+  ExpectQuatroDigitos(r.soldaMesas.Rmw, 39527, "Rmw");
+  ExpectQuatroDigitos(r.soldaMesas.Rmb, 35363, "Rmb");
   EXPECT_EQ(r.soldaMesas.v.R, r.soldaMesas.Rmb);
   ExpectQuatroDigitos(r.alma.normal.S, 1225, "fndalma");
   ExpectQuatroDigitos(r.alma.Aw, 15.22, "Aw");

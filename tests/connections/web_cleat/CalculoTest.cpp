@@ -229,10 +229,13 @@ TEST(WebCleatCalculoCantoneiras, BearingOnTheAnglesTheSupportAndTheBeamWeb) {
   const float lf = nbr8800::lfEntreFuros(5.715f, dh);
   EXPECT_EQ(c.Obter<contato::Contato>(Etapa::ContatoFurosApoio).FcRd,
             nbr8800::FcRd(lf, 1.905f, 0.635f, 4000.0f).FcRd);
-  EXPECT_EQ(c.Obter<contato::Contato>(Etapa::ContatoFurosAlma).FcRd,
-            nbr8800::FcRd(lf, 1.905f, 0.584f, 4500.0f).FcRd);
+  // The beam web between its holes: the vertical share Vsd/n = 3333.33 tears out towards the next
+  // hole, 1.5·3.66·0.584·4500/1.35 = 10687.2, and takes its part of the resultant's bearing,
+  // 3.0·1.905·0.584·4500/1.35·3333.33/6521.27 = 5686.6, the smaller.
+  const auto& furosAlma = c.Obter<contato::Contato>(Etapa::ContatoFurosAlma);
   const float FAlma = c.Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma).Fdc;
-  EXPECT_EQ(c.Obter<contato::Contato>(Etapa::ContatoFurosAlma).F, FAlma);
+  ExpectQuatroDigitos(furosAlma.F, 3333.33, "Vsd/n");
+  ExpectQuatroDigitos(furosAlma.FcRd, 5686.6, "the resultant's bearing, its part");
   // The column flange (tf 1.42), or its web (tw 0.864), of the column's steel.
   const auto& suporte = c.Obter<contato::Contato>(Etapa::ContatoFurosSuporte);
   EXPECT_EQ(suporte.FcRd, nbr8800::FcRd(lf, 1.905f, 1.42f, 4500.0f).FcRd);
@@ -272,8 +275,9 @@ TEST(WebCleatCalculoCantoneiras, CopedWebTakesTheCutAsItsVerticalEdge) {
 // F = √((10000/3)² + (2·2052.49 + 4500/3)²) = 6521.27 (the elastic group on the web with the
 // eccentricity m − e1 = 4.4 gives the less, 3849.5 + 1500). Towards the beam end the web
 // (lf = 1.8725, tw 0.584, fu 4500) bears 1.5·1.8725·0.584·4500/1.35 = 5467.7: 2·Fdc alone passed
-// at 0.967, the sum at right angles √((2·Fdc)² + 1500²) = 5496.55 failed at 1.005, the in-line force
-// at 1.193. The clear distance without the gap e, the former m − (e1 + dh/2) = 3.3725, gave
+// at 0.967, the sum at right angles √((2·Fdc)² + 1500²) = 5496.55 failed at 1.005; the tear-out
+// towards the beam end takes the in-line share alone, 2·2052.49 + 1500 = 5604.99: 1.025 (the
+// whole resultant 6521.27 against that edge gave 1.193). The clear distance without the gap e, the former m − (e1 + dh/2) = 3.3725, gave
 // 1.5·3.3725·0.584·4500/1.35 = 9847.7. Without axial force the in-line force is 2·Fdc.
 TEST(WebCleatCalculoCantoneiras, BeamWebBoltsOfTheTwoForms) {
   CalculoCantoneiras pilar(CantoneirasW310(), Cantoneiras(FormaCantoneiras::VigaPilar));
@@ -288,7 +292,8 @@ TEST(WebCleatCalculoCantoneiras, BeamWebBoltsOfTheTwoForms) {
   ExpectQuatroDigitos(borda.FcRd, 5468, "FcRd");
   ExpectQuatroDigitos(2.0f * Fdc / borda.FcRd, 0.9671, "2·Fdc alone");
   EXPECT_FALSE(borda.veredito.passa);
-  ExpectQuatroDigitos(*borda.veredito.razao, 1.193, "ratio");
+  ExpectQuatroDigitos(borda.F, 5605, "in-line share");
+  ExpectQuatroDigitos(*borda.veredito.razao, 1.025, "ratio");
   const float semFolga = 7.62f - (3.22f + parafusos::dh(1.905f) / 2.0f);
   ExpectQuatroDigitos(nbr8800::FcRd(semFolga, 1.905f, 0.584f, 4500.0f).FcRd, 9848, "lf without the gap");
   DadosCantoneiras semNormal = CantoneirasW310();

@@ -234,10 +234,10 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 // Tension: Abe = 0.75·2.85023 = 2.13767;  FtRd = 2.13767·8250/1.35 = 13063.6;  ratio 0.6355
 // Interaction (NBR 8800:2008, 6.3.3.4): (8301.33/13063.6)² + (2643.96/6967.23)² = 0.5478
 // Friction at the support (fub 8250 ≥ 7250), NBR 8800:2008, 6.3.4.3 with the bolt's tension:
-//   Tb = 12500;  F = max(Vsd/n = 3333.33, Fdc = 2643.96) = 3333.33;  Ft,Sd = Fdn = 8301.33
-//   FfRd = 0.33·(1.13·12500 − 8301.33)/1.20 = 0.33·5823.67/1.2 = 1601.51;  ratio 2.081, fails
-//   (1.13·μ·Tb without γe and without the tension, 4661.25, passed at 0.7151)
-//   Rkv = 2.85023·1170 = 3334.77;  Vk = 3333.33/1.4 = 2380.95;  ratio 0.7140
+//   Tb = 12500;  F = the bolt's own force, as in its shear check, Fdc = 2643.96;  Ft,Sd = Fdn = 8301.33
+//   FfRd = 0.33·(1.13·12500 − 8301.33)/1.20 = 0.33·5823.67/1.2 = 1601.51;  ratio 1.651, fails
+//   (Vsd/n = 3333.33 over one angle's bolts gave 2.081)
+//   Rkv = 2.85023·1170 = 3334.77;  Vk = 2643.96/1.4 = 1888.54;  ratio 0.5663
 //   Total, per bolt the smaller of 6.3.4.3 and 1.4·0.80·μ·(Tb − Ft), μ = 0.33:
 //   Rt = min(1601.51, 0.3696·4198.67 = 1551.83) = 1551.83;  Rc = min(0.33·14125/1.2 = 3884.38, 4620)
 //   Rtot = 4·1551.83 + 2·3884.38 = 13976.1 against Vsd = 10000;  ratio 0.7155 (a fixed 0.28
@@ -270,11 +270,15 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 //   Rd2 = 13934.5;  ratio 0.4680
 //   friction with the same force, Ns = 2: FfRd = 1.13·0.33·12500·2/1.20 = 7768.75;  ratio 0.8394;
 //   Rkv = 2·3334.77 = 6669.54;  Vk = 6521.27/1.4 = 4658.05;  ratio 0.6984
-// Bearing on the beam web (tw 0.584, fu 4500), force 6521.27, 3.0·1.905·0.584·4500/1.35 = 11125.2:
-//   consecutive holes: lf 3.66;  1.5·3.66·0.584·4500/1.35 = 10687.2;  ratio 0.6102
-//   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 1.220, fails
+// Bearing on the beam web (tw 0.584, fu 4500), NBR 8800:2008, 6.3.3.3: each share of the bolt's
+//   resultant 6521.27 tears out towards what lies in its own direction, the vertical Vb = 3333.33
+//   towards the next hole and the top edge, the in-line 4104.99 + 1500 = 5604.99 towards the beam
+//   end; the resultant bears on the hole, 3.0·1.905·0.584·4500/1.35 = 11125.2, each share its part:
+//   consecutive holes: lf 3.66;  1.5·3.66·0.584·4500/1.35 = 10687.2 above 11125.2·3333.33/6521.27
+//   = 5686.6;  ratio 0.5862 (the resultant against the tear-out 0.6102)
+//   vertical edge: lf 1.83;  FcRd = 5343.6;  ratio 3333.33/5343.6 = 0.6238 (the resultant 1.220)
 //   horizontal edge, towards the beam end: lf = 7.62 − 3.22 − 1.5 − 1.0275 = 1.8725;  FcRd = 5467.7;
-//   ratio 1.193, fails
+//   ratio 5604.99/5467.7 = 1.025, fails (the resultant 1.193)
 // The outstanding legs under the tension, per bolt as the T-stub's flange (NBR 8800:2008, 6.3.5),
 //   Nb = 4500/6 = 750:  b = 7.62 − 3.22 − 0.635 = 3.765;  b' = 3.765 − 0.9525 = 2.8125;
 //   a' = 3.22 + 0.9525 = 4.1725;  p = min(2·3.765 + 1.905, 3.765 + 2.8575 + 0.9525, 2.8575 + 2.8575,
@@ -299,8 +303,8 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
                  {
                      {Etapa::CisalhamentoApoio, 0.3795},
                      {Etapa::TracaoApoio, 0.6355},
-                     {Etapa::AtritoCalculoApoio, 2.081},
-                     {Etapa::AtritoCaracteristicaApoio, 0.7140},
+                     {Etapa::AtritoCalculoApoio, 1.651},
+                     {Etapa::AtritoCaracteristicaApoio, 0.5663},
                      {Etapa::AtritoTotalApoio, 0.7155},
                      {Etapa::ContatoFurosApoio, 0.2560},
                      {Etapa::ContatoBordaApoio, 0.5119},
@@ -315,14 +319,14 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
                      {Etapa::CisalhamentoAlma, 0.4680},
                      {Etapa::AtritoCalculoAlma, 0.8394},
                      {Etapa::AtritoCaracteristicaAlma, 0.6984},
-                     {Etapa::ContatoFurosAlma, 0.6102},
-                     {Etapa::ContatoBordaVerticalAlma, 1.220},
-                     {Etapa::ContatoBordaHorizontalAlma, 1.193},
+                     {Etapa::ContatoFurosAlma, 0.5862},
+                     {Etapa::ContatoBordaVerticalAlma, 0.6238},
+                     {Etapa::ContatoBordaHorizontalAlma, 1.025},
                      {Etapa::FlexaoAbasApoio, 1.190},
                      {Etapa::TracaoAlavancaApoio, 0.6481},
                  },
                  {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::ForcaParafusosAlma},
-                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma,
+                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaHorizontalAlma,
                   Etapa::FlexaoAbasApoio});
   EXPECT_EQ(execucao.codigos.back(), 1602);
 }
@@ -339,15 +343,15 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
 // Shear 0.3795 as type 50.  Tension: Abe = 2.355·1.905²/4 = 2.13659;  FtRd = 13056.9;  ratio 0.5569
 // Interaction: (7271.86/13056.9)² + (2643.96/6967.23)² = 0.4542
 // Friction at the support (a bolt name without "A307"), Ft,Sd = Fdn = 7271.86:
-//   FfRd = 0.33·(14125 − 7271.86)/1.20 = 1884.61;  ratio 3333.33/1884.61 = 1.769, fails (0.7151
-//   before);  characteristic 0.7140 as type 50
+//   FfRd = 0.33·(14125 − 7271.86)/1.20 = 1884.61;  ratio Fdc/FfRd = 2643.96/1884.61 = 1.403, fails;
+//   characteristic 0.5663 as type 50
 //   Rt = min(1884.61, 0.3696·(12500 − 7271.86) = 1932.32) = 1884.61;  Rc = 3884.38
 //   Rtot = 4·1884.61 + 2·3884.38 = 15307.2 against Vsd = 10000;  ratio 0.6533 (0.5556 before)
 // Bearing on the angles, angle sections and angle block as type 50.
 // Bearing on the supporting beam's web (tw 0.762, fu 4500): 1.5·3.66·0.762·4500/1.35 = 13944.6;
 //   ratio 2643.96/13944.6 = 0.1896
 // Beam-web bolts: the in-line force 6521.27, as type 50;  ratio 0.4680;  friction 0.8394, 0.6984;
-//   bearing on the beam web 0.6102, 1.220 and 1.193 (both failing) as type 50 (the cut,
+//   bearing on the beam web 0.5862, 0.6238 and 1.025 (failing) as type 50 (the cut,
 //   L1 − max(rv, rh) = 5.5, is farther than e2).
 // Beam web block (the cope's clearance max(rv, rh) = 2), holes of 2.255 in the net areas, Cts = 1.0:
 //   Agt = (7.62 − 3.22 − 1.5)·0.584 = 1.6936;  Ant = 1.6936 − 1.1275·0.584 = 1.03514
@@ -374,8 +378,8 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                  {
                      {Etapa::CisalhamentoApoio, 0.3795},
                      {Etapa::TracaoApoio, 0.5569},
-                     {Etapa::AtritoCalculoApoio, 1.769},
-                     {Etapa::AtritoCaracteristicaApoio, 0.7140},
+                     {Etapa::AtritoCalculoApoio, 1.403},
+                     {Etapa::AtritoCaracteristicaApoio, 0.5663},
                      {Etapa::AtritoTotalApoio, 0.6533},
                      {Etapa::ContatoFurosApoio, 0.2560},
                      {Etapa::ContatoBordaApoio, 0.5119},
@@ -390,16 +394,16 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                      {Etapa::CisalhamentoAlma, 0.4680},
                      {Etapa::AtritoCalculoAlma, 0.8394},
                      {Etapa::AtritoCaracteristicaAlma, 0.6984},
-                     {Etapa::ContatoFurosAlma, 0.6102},
-                     {Etapa::ContatoBordaVerticalAlma, 1.220},
-                     {Etapa::ContatoBordaHorizontalAlma, 1.193},
+                     {Etapa::ContatoFurosAlma, 0.5862},
+                     {Etapa::ContatoBordaVerticalAlma, 0.6238},
+                     {Etapa::ContatoBordaHorizontalAlma, 1.025},
                      {Etapa::BlocoAlmaViga, 0.6010},
                      {Etapa::CisalhamentoAlmaViga, 0.4343},
                      {Etapa::FlexaoAbasApoio, 1.190},
                      {Etapa::TracaoAlavancaApoio, 0.5696},
                  },
                  {Etapa::Altura, Etapa::ForcasParafusosApoio, Etapa::ForcaParafusosAlma},
-                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaVerticalAlma, Etapa::ContatoBordaHorizontalAlma,
+                 {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaHorizontalAlma,
                   Etapa::FlexaoAbasApoio});
   EXPECT_EQ(execucao.codigos.back(), 1602);
 }
@@ -407,13 +411,17 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
 // The control connections of the double cleats: the projects above with Vsd = 50 kN and Nsd = 20 kN
 // pass every check they write, on a column flange and on a coped beam. The beam-web bolt then
 // carries √((5000/3)² + (0.5·4104.99 + 2000/3)²) = √(1666.67² + 2719.16²) = 3189.33, and the web's
-// bearing towards the beam end stands at 3189.33/5467.7 = 0.5833. The support bolts' slip against
-// max(5000/3, Fdc) = 1666.67: on the column Fdn = 333.33 + 0.5·7551.33 = 4109.00,
-// FfRd = 0.33·(14125 − 4109.00)/1.2 = 2754.40, 0.6051; on the beam Fdn = 333.33 + 0.5·6521.86 =
-// 3594.26, FfRd = 0.33·(14125 − 3594.26)/1.2 = 2895.95, 0.5755. The legs: 333.33/630.04 = 0.5291.
-// At Vsd = 90 kN the same bolt carries √(3000² + (3694.49 + 1500)²) = 5998.6 and the web's bearing
-// towards the beam end fails at 5998.6/5467.7 = 1.097; adding the shares at right angles,
-// √((0.9·5287.91)² + 1500²) = 4989.9, passed it at 0.9126.
+// tear-out towards the beam end takes the in-line share, 2719.16/5467.7 = 0.4973. The support bolts' slip takes each
+// bolt's own force, as their shear check does, Fdc = 0.5·2643.96 = 1321.98: on the column
+// Fdn = 333.33 + 0.5·7551.33 = 4109.00, FfRd = 0.33·(14125 − 4109.00)/1.2 = 2754.40, 0.4800; on the
+// beam Fdn = 333.33 + 0.5·6521.86 = 3594.26, FfRd = 0.33·(14125 − 3594.26)/1.2 = 2895.95, 0.4565.
+// At Vsd = 80 kN (Nsd 20 kN), Fdc = 0.8·2643.96 = 2115.17: on the column Fdn = 333.33 + 0.8·7551.33
+// = 6374.40, FfRd = 0.33·(14125 − 6374.40)/1.2 = 2131.42, 0.9924; on the beam Fdn = 333.33 +
+// 0.8·6521.86 = 5550.82, FfRd = 2357.90, 0.8971: both pass, where Vsd/n = 2666.67 over one angle's
+// bolts refused them at 1.251 and 1.131. The legs: 333.33/630.04 = 0.5291.
+// At Vsd = 90 kN the same bolt carries √(3000² + (3694.49 + 1500)²) = 5998.6; towards the beam end
+// its in-line share 5194.49 passes at 5194.49/5467.7 = 0.9500 (the resultant there refused it at
+// 1.097).
 TEST(WebCleatCasos, DoubleCleatsControlConnectionsPass) {
   for (const FormaCantoneiras forma : {FormaCantoneiras::VigaPilar, FormaCantoneiras::VigaViga}) {
     OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(forma);
@@ -424,18 +432,23 @@ TEST(WebCleatCasos, DoubleCleatsControlConnectionsPass) {
     }
     const auto razao = teste::Razao(execucao.escritos.at(Etapa::ContatoBordaHorizontalAlma));
     ASSERT_TRUE(razao);
-    ExpectQuatroDigitos(*razao, 0.5833, "towards the beam end");
+    ExpectQuatroDigitos(*razao, 0.4973, "towards the beam end");
     const auto atrito = teste::Razao(execucao.escritos.at(Etapa::AtritoCalculoApoio));
     ASSERT_TRUE(atrito);
-    ExpectQuatroDigitos(*atrito, forma == FormaCantoneiras::VigaPilar ? 0.6051 : 0.5755, "support slip");
+    ExpectQuatroDigitos(*atrito, forma == FormaCantoneiras::VigaPilar ? 0.4800 : 0.4565, "support slip");
+    const teste::Execucao oitenta = ExecutarCantoneiras(o, 80.0f, 20.0f);
+    const auto& atrito80 = oitenta.escritos.at(Etapa::AtritoCalculoApoio);
+    EXPECT_TRUE(teste::Passa(atrito80));
+    ExpectQuatroDigitos(*teste::Razao(atrito80), forma == FormaCantoneiras::VigaPilar ? 0.9924 : 0.8971,
+                        "80 kN support slip");
     const auto abas = teste::Razao(execucao.escritos.at(Etapa::FlexaoAbasApoio));
     ASSERT_TRUE(abas);
     ExpectQuatroDigitos(*abas, 0.5291, "legs");
 
     const teste::Execucao noventa = ExecutarCantoneiras(o, 90.0f);
     const auto& borda = noventa.escritos.at(Etapa::ContatoBordaHorizontalAlma);
-    EXPECT_FALSE(teste::Passa(borda));
-    ExpectQuatroDigitos(*teste::Razao(borda), 1.097, "90 kN towards the beam end");
+    EXPECT_TRUE(teste::Passa(borda));
+    ExpectQuatroDigitos(*teste::Razao(borda), 0.9500, "90 kN towards the beam end");
   }
 }
 

@@ -3,7 +3,7 @@
 // separator line, the summary's lines). Each fixture runs with the slip-critical checks of the
 // settings off and on.
 //
-// After a deliberate change of a report, PELVARN_ATUALIZAR_GOLDEN=1 rewrites the golden files;
+// After a deliberate change of a report, PELVARN_UPDATE_GOLDEN=1 rewrites the golden files;
 // every rewritten line must then be reviewed against the engineering before it is kept.
 //
 // Hand calculations behind the dumps (kgf, cm; 1 kN = 100 kgf, 1 MPa = 10 kgf/cm²):
@@ -114,7 +114,7 @@ class WebCleatRelatorios : public teste::AmbienteFormulario {
 };
 
 TEST_F(WebCleatRelatorios, ReportAndSummaryMatchTheGoldenDumps) {
-  const bool atualizar = std::getenv("PELVARN_ATUALIZAR_GOLDEN") != nullptr;
+  const bool atualizar = std::getenv("PELVARN_UPDATE_GOLDEN") != nullptr;
   for (const CasoRelatorio& c : kCasos) {
     SCOPED_TRACE(c.golden);
     EscreverConfiguracoes({c.atrito ? "ila=1" : "ila=0"});

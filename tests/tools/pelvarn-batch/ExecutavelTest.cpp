@@ -196,6 +196,24 @@ TEST_F(BatchExecutavel, ValorNaoFinitoDoProjetoRecusadoPelaRegraDaEntrada) {
   }
 }
 
+// A verification that stops on a condition names it on stderr, with exit 2: the box base whose
+// neutral axis leaves the plate says so after the closing text.
+TEST_F(BatchExecutavel, VerificacaoInterrompidaDizOMotivo) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  if (!registro.Registrado(23)) GTEST_SKIP() << "the fixed base form (type 23) is not registered";
+  const Processo p = Executar({(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "base_fixed" / "fixtures" /
+                                "beng_box_compressao_sem_linha_neutra.kxn")
+                                   .string()});
+  EXPECT_EQ(p.codigo, kSaidaInterrompida) << p.erros;
+  EXPECT_EQ(p.saida, "stopped\tVerificação foi finalizada, pois alguma condição não foi aceita!\n");
+  EXPECT_NE(p.erros.find("Verificação foi finalizada, pois alguma condição não foi aceita!\\n\\n"
+                         "Não é possível continuar com a verificação, pois a linha neutra está fora das "
+                         "dimensões da placa de base."),
+            std::string::npos)
+      << p.erros;
+}
+
 // A run ended by SIGTERM, SIGINT or SIGHUP takes its private folder with it, and ends by that
 // signal. The run is held where it delivers its summary: a FIFO that nobody reads yet.
 TEST_F(BatchExecutavel, SinalLevaAPastaPrivada) {
