@@ -235,6 +235,9 @@ TEST(No11Divisao, TabelaDasCombinacoes) {
       {1110, 1, 5000, 4000, 1250, 0, 0, 1250},   // below FRd3 + F2: nothing left for fillet 1
       {1110, 1, 3000, 3000, 750, 0, 0, 750},     // below FRd3: fillet 3 takes all of it
       {1110, 1, -3000, 3000, 750, 0, 0, 750},
+      // Two fillets without fillet 4 (1010, 0110) share |N| the same way, by every rule.
+      {1010, 0, 3000, 3000, 0, 0, 0, 0}, {1010, 2, -10000, 4000, 0, 6000, 6000, 0},
+      {110, 1, 3000, 3000, 0, 0, 0, 0},  {110, 2, -10000, 4000, 6000, 0, 0, 6000},
   };
 
   for (const Linha& l : linhas) {
