@@ -12,6 +12,8 @@ struct RolledRow {
   const char* designation;  // "W 310 x 38.7"
   float dims[5];            // mm, in the family's layout; kLackingDimension where the shape lacks one
   float areaMm2;            // catalogue area
+  float kdesMm;             // rolled I shapes, channels and tees: outer face of the flange to the web
+                            // toe of the fillet (design value); kLackingDimension for other shapes
 };
 
 std::span<const RolledRow> RolledRows();

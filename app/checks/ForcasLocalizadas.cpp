@@ -1,9 +1,12 @@
 #include "app/checks/ForcasLocalizadas.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/checks/EscritaVerificacao.h"
 #include "platform/sys/CalcMath.h"
+#include "radevavu/Families.h"
+#include "radevavu/RolledTable.h"
 
 // kgf, cm, kgf/cm².
 
@@ -24,7 +27,38 @@ constexpr double kLimiteAxialPainel = 0.4;
 
 double Pot15(double x) { return x * calc::sqrt(x); }
 
+// The form shows a table dimension to 0.01 mm: a typed dimension within this of the table's is the
+// table's (mm).
+constexpr double kToleranciaDimensaoMm = 0.006;
+constexpr double kMmPorCm = 10.0;
+
+// Whether the section's d, bf, tf, tw (cm) are those of a row of the rolled-shape table (mm).
+bool DimensoesDaTabela(const radevavu::RolledRow& linha, const double (&dimensoes)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    if (std::fabs(dimensoes[i] * kMmPorCm - linha.dims[i]) > kToleranciaDimensaoMm) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+AlturaK KDaColuna(std::string_view designacao, double d, double bf, double tf, double tw) {
+  const double dimensoes[4] = {d, bf, tf, tw};
+  for (const radevavu::RolledRow& linha : radevavu::RolledRows()) {
+    if (designacao != linha.designation) continue;
+    if (linha.kdesMm == radevavu::kLackingDimension || !DimensoesDaTabela(linha, dimensoes)) break;
+    return {linha.kdesMm / kMmPorCm, OrigemK::TabelaLaminados};
+  }
+  return {tf, OrigemK::EspessuraMesa};
+}
+
+ComprimentoLn LnMesaSoldada(double tf, double perna) { return {tf + 2.0 * perna, OrigemLn::MesaSoldada}; }
+
+ComprimentoLn LnChapaDeTopo(double tf, double perna, double tch) {
+  return {tf + 2.0 * perna + 2.0 * tch, OrigemLn::ChapaDeTopo};
+}
+
+ComprimentoLn LnPerfilT(double twT, double tfT) { return {twT + 2.0 * tfT, OrigemLn::PerfilT}; }
 
 FlexaoMesa FlexaoLocalMesa(double tf, double fy, double distancia) {
   FlexaoMesa f;
@@ -107,6 +141,8 @@ ForcaContraResistencia Contra(double FSd, double FRd, bool enrijecedores) {
 VerificacaoColuna VerificarColuna(const DadosColuna& dados) {
   const Coluna& c = dados.coluna;
   VerificacaoColuna r;
+  r.k = c.k;
+  r.ln = dados.ln;
   const bool tracao = dados.Ft > 0.0;
   const bool compressao = dados.Fc > 0.0;
 
@@ -118,13 +154,13 @@ VerificacaoColuna VerificarColuna(const DadosColuna& dados) {
     r.extremidade = r.extremidade || r.flexaoMesa->extremidade;
   }
   if (tracao || compressao) {
-    r.escoamento = EscoamentoLocalAlma(c.k, dados.ln, c.tw, c.fy, c.d, dados.distancia);
+    r.escoamento = EscoamentoLocalAlma(c.k.k, dados.ln.ln, c.tw, c.fy, c.d, dados.distancia);
     if (tracao) r.almaTracionada = Contra(dados.Ft, r.escoamento->FRd, dados.enrijecedoresTracao);
     if (compressao) r.almaComprimida = Contra(dados.Fc, r.escoamento->FRd, dados.enrijecedoresCompressao);
     r.extremidade = r.extremidade || r.escoamento->extremidade;
   }
   if (compressao) {
-    r.enrugamento = EnrugamentoAlmaColuna(dados.ln, c.d, c.tw, c.tf, c.fy, c.E, dados.distancia);
+    r.enrugamento = EnrugamentoAlmaColuna(dados.ln.ln, c.d, c.tw, c.tf, c.fy, c.E, dados.distancia);
     r.almaEnrugamento = Contra(dados.Fc, r.enrugamento->FRd, dados.enrijecedoresCompressao);
     r.extremidade = r.extremidade || r.enrugamento->forma != FormaEnrugamento::Interna;
     if (dados.compressaoNasDuasMesas) {
@@ -199,6 +235,44 @@ void Resistencia(Escrita& w, std::string_view figura, double FRd) {
   w.Figura(figura, " = " + w.Forca(F(FRd)));
 }
 
+struct TextoOrigemK {
+  OrigemK origem;
+  std::string_view texto;
+};
+constexpr TextoOrigemK kOrigensK[] = {
+    {OrigemK::EspessuraMesa, "Espessura da mesa da coluna (perfil soldado ou com dimensões digitadas)."},
+    {OrigemK::TabelaLaminados, "kdes do perfil laminado da coluna (tabela de perfis laminados)."},
+};
+
+struct TextoOrigemLn {
+  OrigemLn origem;
+  std::string_view texto;
+};
+constexpr TextoOrigemLn kOrigensLn[] = {
+    {OrigemLn::MesaSoldada, "tf + 2·bw: mesa da viga soldada na coluna, com as duas pernas do filete."},
+    {OrigemLn::ChapaDeTopo,
+     "tf + 2·bw + 2·tch: mesa da viga, as duas pernas do filete na chapa de topo e duas espessuras da chapa."},
+    {OrigemLn::PerfilT, "tw,T + 2·tf,T: alma do perfil T e duas espessuras da mesa do T."},
+};
+
+template <typename Origem, typename Texto, std::size_t N>
+std::string_view TextoDaOrigem(const Texto (&textos)[N], Origem origem) {
+  for (const Texto& t : textos) {
+    if (t.origem == origem) return t.texto;
+  }
+  return {};
+}
+
+// k and ln as the web checks took them, each with where it comes from.
+void LinhaK(Escrita& w, const AlturaK& k) {
+  w.Linha("k = " + w.Comprimento(F(k.k)) + std::string(kExplicacao) + std::string(TextoDaOrigem(kOrigensK, k.origem)));
+}
+
+void LinhaLn(Escrita& w, const ComprimentoLn& ln) {
+  w.Linha("ln = " + w.Comprimento(F(ln.ln)) + std::string(kExplicacao) +
+          std::string(TextoDaOrigem(kOrigensLn, ln.origem)));
+}
+
 }  // namespace
 
 void EscreverColuna(Escrita& w, const VerificacaoColuna& c) {
@@ -217,17 +291,17 @@ void EscreverColuna(Escrita& w, const VerificacaoColuna& c) {
   }
 
   if (c.escoamento) {
-    constexpr std::string_view kTituloEscoamento = "Escoamento local da alma da coluna (5.7.3)";
-    w.Abrir(kTituloEscoamento);
+    w.Abrir("Escoamento local da alma da coluna (5.7.3)");
+    LinhaK(w, c.k);
+    LinhaLn(w, c.ln);
     Resistencia(w, c.escoamento->extremidade ? "fl573e.bmp" : "fl573.bmp", c.escoamento->FRd);
     if (c.almaTracionada) Forca(w, *c.almaTracionada, "Força de tração na mesa da coluna.", kFim, kEnrijecida);
-    // Each flange force ends in its own summary entry: the compressed flange under a heading of its own.
-    if (c.almaTracionada && c.almaComprimida) w.Abrir(kTituloEscoamento);
     if (c.almaComprimida) Forca(w, *c.almaComprimida, "Força de compressão na mesa da coluna.", kFim, kEnrijecida);
   }
 
   if (c.almaEnrugamento) {
     w.Abrir("Enrugamento da alma da coluna (5.7.4)");
+    LinhaLn(w, c.ln);
     constexpr std::string_view kFiguras[] = {"fl574.bmp", "fl574e.bmp", "fl574el.bmp"};
     Resistencia(w, kFiguras[static_cast<int>(c.enrugamento->forma)], c.enrugamento->FRd);
     Forca(w, *c.almaEnrugamento, "Força de compressão na mesa da coluna.", kFim, kEnrijecida);

@@ -11,6 +11,7 @@
 // argument; a column that runs on beyond the connection passes kColunaContinua.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/checks/CisalhamentoAlmaNbr8800.h"
@@ -83,9 +84,45 @@ CisalhamentoPainel CisalhamentoPainelAlma(double dc, double tw, double h, double
 
 // --- A connection's column ---------------------------------------------------------------------
 
+// Where the k of 5.7.3 (outer face of the flange to the web toe of the fillet) comes from.
+enum class OrigemK {
+  EspessuraMesa,    // a welded section, or one whose dimensions were typed: no fillet, k = tf
+  TabelaLaminados,  // a rolled shape: the design k (kdes) of the rolled-shape table
+};
+
+struct AlturaK {
+  double k = 0;  // cm
+  OrigemK origem = OrigemK::EspessuraMesa;
+};
+
+// The k of a column section (cm): the kdes of the rolled shape that `designacao` names, where the
+// section's d, bf, tf and tw (cm) are that shape's; else tf. A rolled designation whose dimensions
+// were typed over is no longer that shape, and its root fillet is unknown.
+AlturaK KDaColuna(std::string_view designacao, double d, double bf, double tf, double tw);
+
+// How the flange force reaches the column, which gives the length of bearing ln of 5.7.3 and 5.7.4:
+// spread at 1:1 through the welds and plates between the beam flange and the column face.
+enum class OrigemLn {
+  MesaSoldada,  // beam flange welded to the column: tf + 2·(fillet leg)
+  ChapaDeTopo,  // through an end plate: tf + 2·(fillet leg to the plate) + 2·(plate thickness)
+  PerfilT,      // through a T-stub bolted to the column: T stem + 2·(T flange thickness)
+};
+
+struct ComprimentoLn {
+  double ln = 0;  // cm
+  OrigemLn origem = OrigemLn::MesaSoldada;
+};
+
+// ln of a beam flange of thickness tf welded to the column with fillets of leg `perna` (cm).
+ComprimentoLn LnMesaSoldada(double tf, double perna);
+// ln of a beam flange welded to an end plate of thickness tch with fillets of leg `perna` (cm).
+ComprimentoLn LnChapaDeTopo(double tf, double perna, double tch);
+// ln of a T-stub: its stem's thickness twT and its flange's thickness tfT against the column (cm).
+ComprimentoLn LnPerfilT(double twT, double tfT);
+
 struct Coluna {
   double d = 0, bf = 0, tf = 0, tw = 0;
-  double k = 0;   // face of the flange to the web toe of the fillet (tf where the root is not given)
+  AlturaK k;      // face of the flange to the web toe of the fillet
   double fy = 0, E = 0;
   double A = 0;   // gross area, for Npl
   double h() const { return d - 2.0 * tf; }
@@ -93,7 +130,7 @@ struct Coluna {
 
 struct DadosColuna {
   Coluna coluna;
-  double ln = 0;           // length of bearing of the flange force along the column
+  ComprimentoLn ln;        // length of bearing of the flange force along the column
   double Ft = 0;           // tensile force on one column flange (none when ≤ 0)
   double Fc = 0;           // compressive force on one column flange (none when ≤ 0)
   bool compressaoNasDuasMesas = false;  // compressive forces on both column flanges at one level
@@ -119,6 +156,8 @@ struct ForcaContraResistencia {
 };
 
 struct VerificacaoColuna {
+  AlturaK k;         // of the column, as 5.7.3 took it
+  ComprimentoLn ln;  // of the flange force, as 5.7.3 and 5.7.4 took it
   std::optional<FlexaoMesa> flexaoMesa;
   std::optional<ForcaContraResistencia> mesaTracionada;    // 5.7.2, or the connection's own form
   std::optional<EscoamentoAlma> escoamento;

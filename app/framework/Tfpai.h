@@ -373,6 +373,8 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   const std::vector<vcl::TControl*>& ListaEntradas() const { return entradas_; }
   const std::vector<vcl::TImage*>& ListaFlechas() const { return flechas_; }
   const std::vector<vcl::TControl*>& ListaRotulosUnidade() const { return rotulosUnidade_; }
+  // The force and moment inputs by name, each with the caption of its unit label ("kN", "kN.cm").
+  std::map<std::string, std::string, std::less<>> UnidadesDasEntradas() const;
   // Input Edit<n> of the form; null when it has none.
   vcl::TEdit* Entrada(int n) const;
 
@@ -542,8 +544,6 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // The unit labels that name the settings' force unit, alone or in a moment's unit ("kN",
   // "kN.cm").
   std::vector<vcl::TLabel*> RotulosDeForca() const;
-  // The force inputs by name, each with the caption of its unit label ("kN", "kN.cm").
-  std::map<std::string, std::string, std::less<>> UnidadesDasEntradas() const;
   // After the settings changed the force unit from `forcaAntes`: each force input (an edit with a
   // unit label of `rotulosAntes` beside it, relabelled now) converted into the new unit, so that
   // the connection stays the same (a moment's force part only); the modified state kept.

@@ -60,6 +60,7 @@ Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, bool duasV
   e.duasVigas = duasVigas;
   e.enrijecedores = enrijecedores;
   e.dc = cm(12);
+  e.bfc = cm(13);
   e.tfc = cm(14);
   e.twc = cm(15);
   e.fyc = KgfPorCm2(acos.pilar.fy);
@@ -347,9 +348,14 @@ SoldaEnrijecedorAlma VerificarSoldaEnrijecedorAlma(const Entradas& e, double Fst
 
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const ForcasGovernantes& g) {
   checks::forcas::DadosColuna d;
-  // Neither the column's flange width nor its axial force is on the form: no Npl is needed.
-  d.coluna = {e.dc, 0.0, e.tfc, e.twc, e.tfc, e.fyc, E, 0.0};
-  d.ln = e.duasVigas ? std::min(e.vigas[0].tf, e.vigas[1].tf) : e.vigas[0].tf;
+  // The column's axial force is not on the form: no Npl is needed.
+  d.coluna = {e.dc, e.bfc, e.tfc, e.twc, checks::forcas::KDaColuna(e.pilar, e.dc, e.bfc, e.tfc, e.twc), e.fyc, E, 0.0};
+  // Each beam flange is welded to the column with fillets: the shorter bearing of the two governs.
+  d.ln = checks::forcas::LnMesaSoldada(e.vigas[0].tf, e.vigas[0].bwf);
+  if (e.duasVigas) {
+    const checks::forcas::ComprimentoLn ln2 = checks::forcas::LnMesaSoldada(e.vigas[1].tf, e.vigas[1].bwf);
+    if (ln2.ln < d.ln.ln) d.ln = ln2;
+  }
   d.Ft = g.Tmax;
   d.Fc = g.Cmax;
   d.compressaoNasDuasMesas = e.duasVigas;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/checks/EscritaSoldaFilete.h"
@@ -47,7 +48,8 @@ struct Entradas {
   Viga vigas[2];
   bool duasVigas = false;      // cbx_recorte
   bool enrijecedores = false;  // CB_ENR
-  double dc = 0, tfc = 0, twc = 0, fyc = 0;  // column
+  double dc = 0, bfc = 0, tfc = 0, twc = 0, fyc = 0;  // column
+  std::string pilar;                                   // the column's designation (lbl_perfil2)
   double Rv = 0;                             // cope in the beam web
   double fw = 0;                             // weld metal
   double hen = 0, ten = 0, Rs = 0;           // stiffener width, thickness, cope

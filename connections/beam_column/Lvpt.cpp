@@ -324,9 +324,10 @@ AbaColuna FlexaoMesaColunaComoT(const Entradas& e) {
 
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const AbaColuna& aba) {
   checks::forcas::DadosColuna d;
-  d.coluna = {e.dc, e.bfc, e.tfc, e.twc, e.tfc, e.fyp, kModuloElasticidade, 0.0};
+  d.coluna = {e.dc,  e.bfc, e.tfc, e.twc, checks::forcas::KDaColuna(e.pilar, e.dc, e.bfc, e.tfc, e.twc),
+              e.fyp, kModuloElasticidade, 0.0};
   const double F = e.MSd / (e.dv - e.tfv);
-  d.ln = e.twT;
+  d.ln = checks::forcas::LnPerfilT(e.twT, e.tfT);
   d.Ft = F + 0.5 * e.NSd;
   d.Fc = F - 0.5 * e.NSd;
   d.Fv = std::max(std::fabs(d.Ft), std::fabs(d.Fc));

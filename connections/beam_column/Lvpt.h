@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct Entradas {
   double A = 0, e5 = 0;                   // column face to the first T-web hole; to the beam end
   double NSd = 0, VSd = 0, MSd = 0;
   double dc = 0, bfc = 0, tfc = 0, twc = 0;  // column, "Pilar"
+  std::string pilar;                         // the column's designation (Label118)
   double fyp = 0;
   Opcoes opcoes;
 };

@@ -411,7 +411,8 @@ bool Tlvps::Calcular() {
   lvps::Acos acos{AcoDoElemento(*this, "Viga1"), AcoDoElemento(*this, "Viga2"), AcoDoElemento(*this, "Pilar"),
                   AcoDoElemento(*this, "Enrijecedor")};
   Escrita w(*this);
-  const Entradas e = LerEntradas(Valores(), acos, duasVigas, enrijecedores, w.UnidadesExibicao());
+  Entradas e = LerEntradas(Valores(), acos, duasVigas, enrijecedores, w.UnidadesExibicao());
+  e.pilar = lbl_perfil2->Caption();
 
   RelatorioLvps relatorio(*this, w, e);
   relatorio.Abertura();

@@ -339,7 +339,8 @@ bool Tlvpt::Calcular() {
   opcoes.mu = Zuz().ca;
   opcoes.Tb = ProtensaoMinima(static_cast<float>(Cm(Valores().Real(10))), textoParafuso);
   Escrita w(*this);
-  const Entradas e = LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  Entradas e = LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  e.pilar = Label118->Caption();
 
   RelatorioLvpt relatorio(*this, w, e);
   relatorio.Abertura();

@@ -391,8 +391,9 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, flo
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, float F) {
   checks::forcas::DadosColuna d;
   const float hc = e.dc - 2.0f * e.tfc;
-  d.coluna = {e.dc, e.bfc, e.tfc, e.twc, e.tfc, e.fyp, e.E, hc * e.twc + 2.0f * e.bfc * e.tfc};
-  d.ln = e.tf;
+  d.coluna = {e.dc,  e.bfc, e.tfc, e.twc, checks::forcas::KDaColuna(e.pilar, e.dc, e.bfc, e.tfc, e.twc),
+              e.fyp, e.E,   hc * e.twc + 2.0f * e.bfc * e.tfc};
+  d.ln = checks::forcas::LnChapaDeTopo(e.tf, e.bw6, e.tch);
   d.Ft = F;
   d.Fc = F;
   d.Fv = std::max(std::fabs(F - e.VSd1), std::fabs(F - e.VSd3));

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ struct Entradas {
   float db = 0, fub = 0, fyb = 0;                                // bolts
   float d = 0, bf = 0, tf = 0, tw = 0;                           // beam
   float dc = 0, bfc = 0, tfc = 0, twc = 0;                       // column
+  std::string pilar;                                             // the column's designation
   float s = 0, g = 0, e1 = 0, e2 = 0;                            // bolt layout
   float bch = 0, tch = 0;                                        // end plate
   float bn = 0, tn = 0;                                          // ribs

@@ -531,7 +531,8 @@ bool Tflig7::Calcular() {
   opcoes.enrijecedores = cbx_enri->Checked();
   opcoes.rosca = cbx_rosca->Checked();
   opcoes.variante = ConstrucaoAtual();
-  const lig7::Entradas e = lig7::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  lig7::Entradas e = lig7::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  e.pilar = Label71->Caption();
 
   Entrada(1)->SetText("0");
   Progresso(Valores()).Marcar(lig7::progresso::kEntradas);

@@ -313,7 +313,8 @@ bool Tfvprig::Calcular() {
   opcoes.variante = ConstrucaoAtual();
 
   Escrita w(*this);
-  const vprig::Entradas e = vprig::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  vprig::Entradas e = vprig::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  e.pilar = lbl_perfil2->Caption();
   Progresso(Valores()).Marcar(progresso::kEntradas);
   DadosDeEntrada(*this, w, e);
 

@@ -330,8 +330,9 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float d
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const EsforcosMesas& f) {
   checks::forcas::DadosColuna d;
   const float h = e.dP - 2.0f * e.tfP;
-  d.coluna = {e.dP, e.bfP, e.tfP, e.twP, e.tfP, e.fyP, e.E, h * e.twP + 2.0f * e.bfP * e.tfP};
-  d.ln = e.tf;
+  d.coluna = {e.dP,  e.bfP, e.tfP, e.twP, checks::forcas::KDaColuna(e.pilar, e.dP, e.bfP, e.tfP, e.twP),
+              e.fyP, e.E,   h * e.twP + 2.0f * e.bfP * e.tfP};
+  d.ln = checks::forcas::LnChapaDeTopo(e.tf, e.bsM, e.tch);
   d.Ft = f.Ft;
   d.Fc = f.Fc;
   d.Fv = std::max(std::fabs(f.Ft), std::fabs(f.Fc));

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,7 @@ struct Entradas {
   float tch = 0;  // end plate
   float d = 0, bf = 0, tf = 0, tw = 0;      // beam
   float dP = 0, bfP = 0, tfP = 0, twP = 0;  // column
+  std::string pilar;                        // the column's designation (lbl_perfil2)
   bool rosca = false;
   float E = kModuloElasticidade;
 };

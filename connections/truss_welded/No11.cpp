@@ -96,6 +96,9 @@ enum class Expr {
   AbsNMenosFRd3MenosF2,  // |N| − FRd3 − F2
   MeioAbsNMenosFRd3,  // 0.5·(|N| − FRd3)
   F2,
+  MinFRd3AbsN,        // min(FRd3, |N|): fillet 3 takes up to its resistance, never more than the force
+  RestoAbsN,          // max(0, |N| − F3 − F2): what fillets 3 and 2 leave of the force
+  RestoAbsNF3,        // max(0, |N| − F3): what fillet 3 leaves of the force
 };
 
 // One row: the formulas of F3, F2 and F1 by rule A, B, C (computed in that order: F1 may read F2).
@@ -106,19 +109,23 @@ struct LinhaDivisao {
 
 // The quotients by xg of rule A in the rows 1010, 0110, 1011 and 0111 divided a force by a length
 // and gave fillets 1 (or 2) and 3 less than N between them; these rows take |N − FRd3| as rules B
-// and C do. The rows 1110 and 1111 keep their split, which adds up to N.
+// and C do. With two fillets and no fillet 4 (1010, 0110) the pair shares |N| whatever its sign:
+// fillet 3 takes up to FRd3 and never more than the force, the other fillet the rest, never below
+// zero (|N − FRd3| grew as a member below FRd3 was unloaded). The rows 1110 and 1111 keep their split, which adds up to N. A box member (rule B) with
+// three fillets shares |N| among them whatever its sign: fillet 3 takes up to FRd3, fillet 2 its
+// share, fillet 1 the rest, which is never below zero.
 constexpr LinhaDivisao kDivisao[] = {
     {1100, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::MeioN, Expr::MeioN, Expr::MeioN},
      {Expr::F2, Expr::F2, Expr::F2}},
-    {1010, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::Zero, Expr::Zero, Expr::Zero},
-     {Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3}},
+    {1010, {Expr::MinFRd3AbsN, Expr::MinFRd3AbsN, Expr::MinFRd3AbsN}, {Expr::Zero, Expr::Zero, Expr::Zero},
+     {Expr::RestoAbsNF3, Expr::RestoAbsNF3, Expr::RestoAbsNF3}},
     {1001, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::N, Expr::N, Expr::N}},
-    {110, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3},
-     {Expr::Zero, Expr::Zero, Expr::Zero}},
+    {110, {Expr::MinFRd3AbsN, Expr::MinFRd3AbsN, Expr::MinFRd3AbsN},
+     {Expr::RestoAbsNF3, Expr::RestoAbsNF3, Expr::RestoAbsNF3}, {Expr::Zero, Expr::Zero, Expr::Zero}},
     {101, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::N, Expr::N, Expr::N}, {Expr::Zero, Expr::Zero, Expr::Zero}},
     {11, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::Zero, Expr::Zero, Expr::Zero}},
-    {1110, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::AbsMeioNSobreXg, Expr::AbsMeioNSobreXg, Expr::AbsMeioN},
-     {Expr::AbsNMenosFRd3F2, Expr::AbsNMenosFRd3F2, Expr::AbsNMenosFRd3F2}},
+    {1110, {Expr::FRd3, Expr::MinFRd3AbsN, Expr::FRd3}, {Expr::AbsMeioNSobreXg, Expr::AbsMeioNSobreXg, Expr::AbsMeioN},
+     {Expr::AbsNMenosFRd3F2, Expr::RestoAbsN, Expr::AbsNMenosFRd3F2}},
     {1101, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::AbsMeioN, Expr::AbsMeioN, Expr::AbsMeioN},
      {Expr::F2, Expr::F2, Expr::F2}},
     {1011, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::Zero, Expr::Zero, Expr::Zero},
@@ -129,7 +136,7 @@ constexpr LinhaDivisao kDivisao[] = {
      {Expr::AbsNMenosFRd3MenosF2, Expr::F2, Expr::F2}},
 };
 
-float Avaliar(Expr x, float N, float xg, float FRd3, float F2) {
+float Avaliar(Expr x, float N, float xg, float FRd3, float F3, float F2) {
   switch (x) {
     case Expr::Zero: return 0.0f;
     case Expr::FRd3: return FRd3;
@@ -142,6 +149,9 @@ float Avaliar(Expr x, float N, float xg, float FRd3, float F2) {
     case Expr::AbsNMenosFRd3MenosF2: return std::fabs(N) - FRd3 - F2;
     case Expr::MeioAbsNMenosFRd3: return 0.5f * (std::fabs(N) - FRd3);
     case Expr::F2: return F2;
+    case Expr::MinFRd3AbsN: return std::min(FRd3, std::fabs(N));
+    case Expr::RestoAbsN: return std::max(0.0f, std::fabs(N) - F3 - F2);
+    case Expr::RestoAbsNF3: return std::max(0.0f, std::fabs(N) - F3);
   }
   return 0.0f;
 }
@@ -323,12 +333,12 @@ bool DividirEsforco(const DadosCaso& caso, int combinacao, float N, float xg, fl
   for (const LinhaDivisao& linha : kDivisao) {
     if (linha.combinacao != combinacao) continue;
     const int r = IndiceRegra(caso.regra);
-    e.F3 = Avaliar(linha.F3[r], N, xg, FRd3, e.F2);
-    e.F2 = Avaliar(linha.F2[r], N, xg, FRd3, e.F2);
+    e.F3 = Avaliar(linha.F3[r], N, xg, FRd3, e.F3, e.F2);
+    e.F2 = Avaliar(linha.F2[r], N, xg, FRd3, e.F3, e.F2);
     Expr f1 = linha.F1[r];
     // Rule A's last row keeps the sign inside the magnitude in the hot-rolled case.
     if (combinacao == 1111 && caso.caso == Caso::C14_15_20) f1 = Expr::AbsNMenosFRd3F2;
-    e.F1 = Avaliar(f1, N, xg, FRd3, e.F2);
+    e.F1 = Avaliar(f1, N, xg, FRd3, e.F3, e.F2);
     return true;
   }
   return false;

@@ -12,6 +12,12 @@ namespace calc = sys::calc;
 namespace {
 
 constexpr float kLimite = 1.0f;
+
+// The member's force against the node's resistance Ef·A·fy.
+void ForcaDoMembro(const Membro& m, Eficiencia& e) {
+  e.forca = VerificarForcaEficiencia(m.NSd, e.Ef, m.A, m.fy);
+  e.passou = e.forca.Passou();
+}
 constexpr float kOvPrimeiroAbaco = 50.0f, kOvSegundoAbaco = 80.0f, kOvMaximo = 100.0f;
 
 // Ef = C·fy0·t0·kn/(sin θ·fy·t); no reading on the chart fails.
@@ -26,7 +32,7 @@ Eficiencia Escalar(const No& no, int i, double C, float kn) {
   }
   e.Ef = static_cast<float>(e.C * double(no.banzo.fy) * no.banzo.t * kn /
                             (calc::sin(double(AnguloDoBraco(no, i))) * m.fy * m.t));
-  e.passou = e.Ef <= kLimite;
+  ForcaDoMembro(m, e);
   return e;
 }
 
@@ -70,7 +76,11 @@ EficienciaSobreposta VerificarEficienciaSobreposta(const No& no, int i, float Ov
   Eficiencia& e = r.eficiencia;
   e.C = e.Ef = static_cast<float>(C);
   e.foraDoAbaco = e.C <= 0;
-  e.passou = !e.foraDoAbaco && e.Ef <= kLimite;
+  if (e.foraDoAbaco) {
+    e.passou = false;
+    return r;
+  }
+  ForcaDoMembro(m, e);
   return r;
 }
 

@@ -5,6 +5,7 @@
 // kgf, cm, kgf·cm, kgf/cm²; angles in radians.
 
 #include "connections/tubular/Espacamentos.h"
+#include "connections/tubular/ForcaEficiencia.h"
 
 namespace pelvarn::tubular {
 
@@ -15,12 +16,14 @@ struct Interacao {
 };
 Interacao VerificarInteracao(float NSd, float N, float MSd, float Mip);
 
-// A chart value (Ce or Ck) and the efficiency; a chart without a reading at the node's ratios
-// gives no efficiency: "Fora do ábaco." and the fail mark.
+// A chart value (Ce or Ck), the efficiency and the member's force against the node's resistance
+// Ef·A·fy (ForcaEficiencia.h); a chart without a reading at the node's ratios gives no efficiency:
+// "Fora do ábaco." and the fail mark.
 struct Eficiencia {
   float C = 0;
   float Ef = 0;
   bool foraDoAbaco = false;
+  ForcaEficiencia forca;
   bool passou = true;
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/checks/UnidadesInternas.h"
 #include "app/framework/EscritaCalculo.h"
+#include "connections/tubular/ForcaEficiencia.h"
 #include "connections/tubular/ItemLimite.h"
 #include "connections/tubular/Soldas.h"
 
@@ -59,6 +60,19 @@ class EscritaNo : public EscritaCalculo {
 
   static std::string Descricao(std::string_view descricao) {
     return descricao.empty() ? std::string() : std::string(kSeisBrancos) + std::string(descricao);
+  }
+
+  // A member's force against the node's resistance that the efficiency gives (member 1, 2 or 3):
+  // the resistance, then the usage line; a resistance of zero or less fails without a usage.
+  void ForcaNaEficiencia(const tubular::ForcaEficiencia& f, int membro) {
+    constexpr std::string_view kResistencia[] = {"", "tubos_ef_nrd1.bmp", "tubos_ef_nrd2.bmp", "tubos_ef_nrd3.bmp"};
+    constexpr std::string_view kRazao[] = {"", "tubos_ef_razao1.bmp", "tubos_ef_razao2.bmp", "tubos_ef_razao3.bmp"};
+    FiguraValor(kResistencia[membro], " = ", Forca(f.NRd), "Resistência do nó à força do membro pela eficiência");
+    if (f.v.razao) {
+      Razao(kRazao[membro], *f.v.razao);
+    } else {
+      Marca(false);
+    }
   }
 
   // The weld section's heading.

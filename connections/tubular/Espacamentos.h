@@ -21,6 +21,7 @@ struct Membro {
   float fy = 0;               // yield strength
   float NSd = 0;              // axial force, negative in compression
   bool caixa = false;         // rectangular hollow section ("BOX"); a circular tube has b = h
+  float A = 0;                // gross area, cm²
 };
 
 // The node type options of the form.

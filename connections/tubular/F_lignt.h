@@ -81,6 +81,7 @@ class Tflignt : public Tfpai {
   bool VerificaNoDiagonais(char caso);
 
   // Gross areas of the members, cm², as the profile library returns them (1.0 until chosen).
+  float AreaDoMembro(IndiceMembro m) { return AreaMembro(m); }
   float Ag_d1 = 1.0f, Ag_d2 = 1.0f, Ag_b = 1.0f, Ag_m = 1.0f;
 
   // ----- controls of Tflignt.form

@@ -40,7 +40,6 @@ constexpr double kProporcaoMin = 0.5, kProporcaoMax = 2.0;
 constexpr double kLarguraEfetiva = 10.0;
 constexpr double kLateral = 5.0;
 constexpr float kBetaForaC = 1.001f;
-constexpr float kEficienciaMax = 1.0f;
 // The chord stress factor of a round chord.
 constexpr double kKnN = 0.3;
 
@@ -127,7 +126,12 @@ Eficiencia VerificarEficiencia(const Entradas& e, double Ce, float kn) {
   r.Ce = static_cast<float>(Ce);
   r.ef = static_cast<float>(double(e.fy0) * e.t0 * kn * r.Ce / (Sen(e.theta1) * e.fy1 * e.t1));
   r.foraDoAbaco = !(r.Ce > 0);
-  r.passou = !r.foraDoAbaco && !(r.ef > kEficienciaMax);
+  if (r.foraDoAbaco) {
+    r.passou = false;
+    return r;
+  }
+  r.forca = VerificarForcaEficiencia(e.N1, r.ef, e.A1, e.fy1);
+  r.passou = r.forca.Passou();
   return r;
 }
 

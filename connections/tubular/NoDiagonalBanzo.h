@@ -12,6 +12,7 @@
 
 #include "app/checks/ModuloElasticidade.h"
 #include "app/checks/UnidadesInternas.h"
+#include "connections/tubular/ForcaEficiencia.h"
 #include "connections/tubular/ItemLimite.h"
 #include "connections/tubular/Soldas.h"
 
@@ -25,6 +26,7 @@ struct Entradas {
   float h0 = 0, b0 = 0, t0 = 0;             // chord (b0 = h0 for a round chord)
   float h1 = 0, b1 = 0, t1 = 0;             // diagonal 1 (b1 = h1 for a round diagonal)
   float Ag0 = 0;                            // chord gross area, cm²
+  float A1 = 0;                             // diagonal 1 gross area, cm²
   float theta1 = 0;
   float N1 = 0, M1 = 0;    // diagonal 1 force and in-plane moment
   float N0p = 0, M0p = 0;  // chord force and moment on the other side of the node
@@ -41,10 +43,12 @@ struct Kn {
 // 1 + 0.3·n − 0.3·n² for a compressed chord (n < 0), else 1.
 Kn FatorKnCircular(float n);
 
-// The efficiency Ef = fy0·t0·kn·Ce/(sin θ1·fy1·t1); a chart without a reading fails.
+// The efficiency Ef = fy0·t0·kn·Ce/(sin θ1·fy1·t1) and diagonal 1's force against the node's
+// resistance Ef·A1·fy1 (ForcaEficiencia.h); a chart without a reading fails.
 struct Eficiencia {
   float Ce = 0, ef = 0;
   bool foraDoAbaco = false;
+  ForcaEficiencia forca;
   bool passou = true;
 };
 Eficiencia VerificarEficiencia(const Entradas& e, double Ce, float kn);

@@ -217,6 +217,10 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
   }
   r.eficiencia.Ce = static_cast<float>(Ce);
   r.eficiencia.foraDoAbaco = !(r.eficiencia.Ce > 0);
+  for (int i = 1; i <= 3; ++i) {
+    const Braco& m = b[i];
+    if (m.ativo && !r.eficiencia.foraDoAbaco) r.forcaEficiencia[i] = VerificarForcaEficiencia(m.N, r.ef[i], m.A, m.fy);
+  }
 
   constexpr int kCodigosSolda[] = {0, 9048, 9053, 9059};
   for (int i = 1; i <= 3; ++i) {

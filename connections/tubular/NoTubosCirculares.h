@@ -23,6 +23,7 @@ struct Braco {
   float theta = 0;     // radians; the montante stands at 90°
   float fy = 0, fu = 0;
   float N = 0, M = 0;
+  float A = 0;  // gross area, cm²
 };
 
 enum class Tipo { DiagonalDiagonal, Gap, Overlap, DiagonalMontanteDiagonal };
@@ -64,6 +65,7 @@ struct Resultado {
   std::array<float, 4> NRd{}, Nv{}, Mip{}, r{};
   diagonal_banzo::Eficiencia eficiencia;  // Ce read once; ef of diagonal 1
   std::array<float, 4> ef{};
+  std::array<ForcaEficiencia, 4> forcaEficiencia{};  // each brace's force against ef·A·fy
   std::array<SoldaCircular, 4> soldas{};
 };
 

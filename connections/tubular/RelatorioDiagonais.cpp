@@ -86,6 +86,7 @@ Prelude LerEntradas(Tflignt& f) {
     m.fy = checks::TensaoInterna(aco.ValorAco(c.elemento, "fy"));
     pr.fu[i] = checks::TensaoInterna(aco.ValorAco(c.elemento, "fu"));
     m.NSd = checks::ForcaInterna(v.Real(c.N), u);
+    m.A = f.AreaDoMembro(indice);
   }
   pr.Ag0 = f.Ag_b;
   const float teta1 = f.Entrada(31)->Enabled() ? v.Real(31) : kNoventaGraus;
@@ -345,7 +346,8 @@ bool InteracaoEficiencia(EscritaNo& w, Caso caso, const No& no, const Prelude& p
       w.Linha(kForaDoAbaco);
       w.Formulario().RelatorioFalha();
     } else {
-      w.Razao(figura, e.Ef);
+      w.FiguraValor(figura, " = ", w.Numero(e.Ef));
+      w.ForcaNaEficiencia(e.forca, i);
     }
   }
   return true;

@@ -39,6 +39,7 @@ Entradas LerEntradas(Tflignt& f) {
   e.b1 = diagonalTubo ? e.h1 : checks::ComprimentoInterno(v.Real(20));
   e.t1 = checks::ComprimentoInterno(v.Real(47));
   e.Ag0 = f.Ag_b;
+  e.A1 = f.Ag_d1;
   e.fw = checks::TensaoInterna(v.Real(5));
   e.N1 = checks::ForcaInterna(v.Real(7), u);
   e.N0p = checks::ForcaInterna(v.Real(25), u);
@@ -66,7 +67,7 @@ void Eficiencia(EscritaNo& w, const diagonal_banzo::Eficiencia& ef) {
     w.Formulario().RelatorioFalha();
     return;
   }
-  w.Marca(ef.passou, "tubos_52.bmp", "tubos_53.bmp");
+  w.ForcaNaEficiencia(ef.forca, 1);
 }
 
 // Mip,Rd of a box node: the side walls, the chord face or the brace with its effective width.

@@ -72,6 +72,9 @@ Entradas LerEntradas(Tflignt& f) {
     b.N = checks::ForcaInterna(v.Real(c.N), u);
     b.M = checks::MomentoInterno(v.Real(c.M), u);
   }
+  e.bracos[1].A = f.Ag_d1;
+  e.bracos[2].A = f.Ag_d2;
+  e.bracos[3].A = f.Ag_m;
   return e;
 }
 
@@ -173,7 +176,6 @@ void InteracaoEficiencia(EscritaNo& w, const Entradas& e, const Resultado& r) {
   w.Vazia();
 
   constexpr std::string_view kEf[] = {"", "tubos_51.bmp", "tubos_54.bmp", "tubos_57.bmp"};
-  constexpr std::string_view kEfRazao[] = {"", "tubos_52.bmp", "tubos_55.bmp", "tubos_58.bmp"};
   w.Titulo2Nivel1("Verificação da eficiência");
   for (int i = 1; i <= 3; ++i) {
     if (!e.bracos[i].ativo) continue;
@@ -184,7 +186,7 @@ void InteracaoEficiencia(EscritaNo& w, const Entradas& e, const Resultado& r) {
       w.Linha(std::string(diagonal_banzo::kForaDoAbaco));
       w.Formulario().RelatorioFalha();
     } else {
-      w.Razao(kEfRazao[i], r.ef[i]);
+      w.ForcaNaEficiencia(r.forcaEficiencia[i], i);
     }
   }
   w.Vazia();

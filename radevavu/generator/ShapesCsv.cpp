@@ -37,6 +37,8 @@ constexpr ShapeRule kRules[] = {
 
 constexpr std::string_view kColumns[] = {"AISC_Manual_Label", "Type", "A", "d", "bf", "tw", "tf",
                                          "b", "t", "Ht", "B", "OD", "tnom", "tdes"};
+// The design k of the rolled I shapes, channels and tees; read where the file has the column.
+constexpr std::string_view kColumnKdes = "kdes";
 
 const ShapeRule* FindRule(std::string_view type) {
   for (const ShapeRule& rule : kRules) {
@@ -105,6 +107,7 @@ class Line {
   const std::string& operator[](std::string_view column) const {
     return fields_[columns_.find(column)->second];
   }
+  bool Has(std::string_view column) const { return columns_.find(column) != columns_.end(); }
 
  private:
   const std::map<std::string, std::size_t, std::less<>>& columns_;
@@ -124,6 +127,7 @@ bool MakeRow(const ShapeRule& rule, const Line& line, TableRow& row) {
       row.designation = JoinNumbers(rule.word, LabelNumbers(label, rule.labelPrefix)) +
                         std::string(rule.suffix);
       row.dims = {line["d"], line["bf"], line["tf"], line["tw"], ""};
+      if (line.Has(kColumnKdes) && IsDecimal(line[kColumnKdes])) row.kdesMm = line[kColumnKdes];
       break;
     }
     case Layout::Angle: {
@@ -248,7 +252,7 @@ std::string TableSource(const std::vector<TableRow>& rows, bool available) {
       for (std::size_t i = 0; i < row.dims.size(); ++i) {
         source += (i == 0 ? "" : ", ") + FloatLiteral(row.dims[i]);
       }
-      source += "}, " + FloatLiteral(row.areaMm2) + "},\n";
+      source += "}, " + FloatLiteral(row.areaMm2) + ", " + FloatLiteral(row.kdesMm) + "},\n";
     }
     source += "};\n";
   }

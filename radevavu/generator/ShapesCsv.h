@@ -17,7 +17,9 @@
 //   Pipe      TUBO    "TUBO 508 x 12.7 XS"  (OD x nominal wall, weight class)
 //                                                       OD, -, -, design wall thickness
 // The tubes carry the design wall thickness (tdes), the thickness the file's areas are computed
-// with, so that the wall and the area of a tube agree. The area is the file's A, in mm².
+// with, so that the wall and the area of a tube agree. The area is the file's A, in mm². The I
+// shapes, channels and tees also carry the file's kdes, the design distance from the outer face of
+// the flange to the web toe of the fillet, where the file has that column.
 
 #include <array>
 #include <istream>
@@ -31,6 +33,7 @@ struct TableRow {
   std::string designation;
   std::array<std::string, 5> dims;  // decimal texts of the file; empty where the shape lacks one
   std::string areaMm2;
+  std::string kdesMm;  // empty where the shape or the file gives none
 };
 
 struct ShapeFile {

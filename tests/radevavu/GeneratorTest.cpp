@@ -82,6 +82,23 @@ TEST(RadevavuGenerator, PassesOverOtherTypesAndLeavesOutShapesWithAValueMissing)
   EXPECT_EQ(file.skipped, std::vector<std::string>{"W310X32.7"});
 }
 
+// kdes, where the file has the column, goes with the I shapes, channels and tees, and with no other
+// shape; a file without the column gives no kdes at all.
+TEST(RadevavuGenerator, CarriesTheDesignKOfTheShapesWithAWebFillet) {
+  std::istringstream csv(
+      "Type,AISC_Manual_Label,W,tf,tw,bf,d,A,b,t,Ht,B,OD,tnom,tdes,kdes\n"
+      "W,W360X147,147,19.8,12.3,371,361,18800,,,,,,,,35.1\n"
+      "WT,WT205X42.5,42.5,18.2,10.9,181,209,5410,,,,,,,,28.4\n"
+      "L,L76X76X6.4,7.3,,,,76.2,929,76.2,6.35,,,,,,15.9\n");
+  const ShapeFile file = ReadShapeFile(csv);
+  ASSERT_EQ(file.rows.size(), 3u);
+  EXPECT_EQ(file.rows[0].kdesMm, "35.1");
+  EXPECT_EQ(file.rows[1].kdesMm, "28.4");
+  EXPECT_EQ(file.rows[2].kdesMm, "");
+  EXPECT_NE(TableSource(file.rows, true).find("18800.0f, 35.1f},"), std::string::npos);
+  EXPECT_EQ(Read("W,W310X38.7,38.7,9.65,5.84,165,310,4940,,,,,,,\n").rows[0].kdesMm, "");
+}
+
 TEST(RadevavuGenerator, RefusesAFileItCannotReadSafely) {
   const std::string w = "W,W310X38.7,38.7,9.65,5.84,165,310,4940,,,,,,,\n";
   struct Bad {
@@ -110,7 +127,8 @@ TEST(RadevavuGenerator, RefusesAFileItCannotReadSafely) {
 TEST(RadevavuGenerator, WritesTheRowsAsFloatLiteralsAndTheEmptyTableOfABuildWithoutTheFile) {
   const ShapeFile file = Read("W,W310X38.7,38.7,9.65,5.84,165,310,4940,,,,,,,\n");
   const std::string source = TableSource(file.rows, true);
-  EXPECT_NE(source.find("{40, \"W 310 x 38.7\", {310.0f, 165.0f, 9.65f, 5.84f, kLackingDimension}, 4940.0f},"),
+  EXPECT_NE(source.find("{40, \"W 310 x 38.7\", {310.0f, 165.0f, 9.65f, 5.84f, kLackingDimension}, 4940.0f, "
+                        "kLackingDimension},"),
             std::string::npos)
       << source;
   EXPECT_NE(source.find("RolledTableAvailable() { return true; }"), std::string::npos);

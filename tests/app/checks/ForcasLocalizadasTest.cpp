@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "radevavu/RolledTable.h"
 #include "tests/support/QuatroDigitos.h"
 
 namespace pelvarn::checks::forcas {
@@ -107,8 +108,8 @@ TEST(ForcasLocalizadas, PanelShearWithTheColumnAxialForce) {
 // a force beyond a resistance fails without stiffeners and is the stiffeners' with them (5.7.9).
 TEST(ForcasLocalizadas, ColumnChecksAndTheStiffenerRule) {
   DadosColuna d;
-  d.coluna = {30.7, 30.5, 1.54, 0.991, 1.54, kFy, kE, 123.0};
-  d.ln = 1.33;
+  d.coluna = {30.7, 30.5, 1.54, 0.991, {1.54, OrigemK::EspessuraMesa}, kFy, kE, 123.0};
+  d.ln = {1.33, OrigemLn::MesaSoldada};
   d.Ft = 50000.0;  // above 5.7.2's 47405.0
   d.Fc = 30000.0;
   d.Fv = 50000.0;
@@ -137,6 +138,76 @@ TEST(ForcasLocalizadas, ColumnChecksAndTheStiffenerRule) {
 
   d.compressaoNasDuasMesas = true;
   EXPECT_TRUE(VerificarColuna(d).almaFlambagem);
+}
+
+// k is the rolled shape's kdes only where the designation names a rolled shape and the section's
+// dimensions are still that shape's (W 360 x 147: d 361, bf 371, tf 19.8, tw 12.3, kdes 35.1 mm);
+// anything else keeps tf.
+TEST(ForcasLocalizadas, KOfTheColumnFromTheRolledShapeTable) {
+  if (!radevavu::RolledTableAvailable()) GTEST_SKIP() << "built without the shape file";
+  struct CasoK {
+    const char* designacao;
+    double d, bf, tf, tw;
+    double k;
+    OrigemK origem;
+  };
+  const CasoK casos[] = {
+      {"W 360 x 147", 36.1, 37.1, 1.98, 1.23, 3.51, OrigemK::TabelaLaminados},
+      {"W 360 x 147", 36.1, 37.1, 2.20, 1.23, 2.20, OrigemK::EspessuraMesa},  // flange typed over
+      {"CS 350 x 112", 35.0, 35.0, 1.60, 0.95, 1.60, OrigemK::EspessuraMesa},  // welded: no fillet
+      {"Selecionar perfil", 36.1, 37.1, 1.98, 1.23, 1.98, OrigemK::EspessuraMesa},
+  };
+  for (const CasoK& c : casos) {
+    SCOPED_TRACE(c.designacao);
+    const AlturaK k = KDaColuna(c.designacao, c.d, c.bf, c.tf, c.tw);
+    EXPECT_NEAR(k.k, c.k, 1e-6);
+    EXPECT_EQ(k.origem, c.origem);
+  }
+}
+
+// A W 360 x 147 column (fy = 345 MPa) under a compressive flange force of 771.7 kN = 78691.5 kgf from a
+// W 460 x 74 beam (tf = 1.45 cm), continuous beyond the connection. (tw/tf)^1.5 = 0.48960,
+// √(E·fy·tf/tw) = 106420.4.
+//   k = tf (a welded column of the same dimensions), ln = 1.45:
+//     5.7.3  (5·1.98 + 1.45)·3518·1.23 = 49113.0 kgf = 481.6 kN < 771.7: refused
+//   k = kdes = 3.51:
+//     groove-welded flange, ln = 1.45:           5.7.3 (17.55 + 1.45)·4327.14 = 82215.7 kgf = 806.3 kN
+//     fillets of 8 mm, ln = 1.45 + 2·0.8 = 3.05:  5.7.3 89139.1 kgf = 874.2 kN
+//     25.4 mm end plate, ln = 3.05 + 2·2.54 = 8.13: 5.7.3 111121.0 kgf = 1089.7 kN
+//   5.7.4  0.66·1.23²·[1 + 3·(ln/36.1)·0.48960]·106420.4/1.10: 102305.7 (ln 1.45), 108594.9 (3.05),
+//          128563.3 (8.13)
+TEST(ForcasLocalizadas, TheColumnBearsTheFlangeForceOverKAndTheRealLengthOfBearing) {
+  struct CasoLn {
+    const char* nome;
+    AlturaK k;
+    ComprimentoLn ln;
+    double escoamento, enrugamento;
+    bool falhou;
+  };
+  const CasoLn casos[] = {
+      {"k = tf", {1.98, OrigemK::EspessuraMesa}, LnMesaSoldada(1.45, 0.0), 49113.0, 102305.7, true},
+      {"solda de penetração", {3.51, OrigemK::TabelaLaminados}, LnMesaSoldada(1.45, 0.0), 82215.7, 102305.7, false},
+      {"filetes de 8 mm", {3.51, OrigemK::TabelaLaminados}, LnMesaSoldada(1.45, 0.8), 89139.1, 108594.9, false},
+      {"chapa de topo de 25,4 mm", {3.51, OrigemK::TabelaLaminados}, LnChapaDeTopo(1.45, 0.8, 2.54), 111121.0,
+       128563.3, false},
+  };
+  for (const CasoLn& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DadosColuna d;
+    d.coluna = {36.1, 37.1, 1.98, 1.23, c.k, kFy, kE, 188.0};
+    d.ln = c.ln;
+    d.Fc = 78691.5;
+    const VerificacaoColuna v = VerificarColuna(d);
+    EXPECT_EQ(v.k.origem, c.k.origem);
+    EXPECT_EQ(v.ln.origem, c.ln.origem);
+    ExpectQuatroDigitos(v.almaComprimida->FRd, c.escoamento, "5.7.3");
+    ExpectQuatroDigitos(v.almaEnrugamento->FRd, c.enrugamento, "5.7.4");
+    EXPECT_EQ(v.Falhou(), c.falhou);
+  }
+  // Through a T-stub (TW 205 x 42.5: stem 10.9 mm, flange 18.2 mm): ln = 1.09 + 2·1.82 = 4.73.
+  const ComprimentoLn t = LnPerfilT(1.09, 1.82);
+  EXPECT_NEAR(t.ln, 4.73, 1e-9);
+  EXPECT_EQ(t.origem, OrigemLn::PerfilT);
 }
 
 }  // namespace

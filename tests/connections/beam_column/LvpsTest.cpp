@@ -305,17 +305,18 @@ TEST(Lvps, EnrijecedoresSoQuandoAMesaTracionadaPrecisa) {
 }
 
 // The column without stiffeners, which the connection never checked (its need for stiffeners is
-// looked at only with CB_ENR), by NBR 8800:2008, 5.7 (fyc = 3500, ln = tf = 1.12, k = tfc = 1.42):
-//   M = 9000 kgf·m: F = 900 000/39.28 = 22 912.4; T = 25 412.4; C = 20 412.4.
-//   5.7.3 FRd = 1.10·(5·1.42 + 1.12)·3500·0.864/1.10 = 24 857.3: T/FRd = 1.0223 fails; C/FRd = 0.8212.
-//   5.7.2 FRd = 6.25·1.42²·3500/1.10 = 40 098.9, ratio 0.6337.
-//   5.7.4 FRd = 0.66·0.864²·[1 + 3·(1.12/25.4)·0.474611]·107 259.6/1.10 = 51 057.5, ratio 0.3998.
-//   5.7.7.1 FRd = VRd = 0.60·25.4·0.864·3500/1.10 = 41 896.1 (λ = 26.11 ≤ 58.80), Fv = T: ratio 0.6066.
-// Every check of the connection's own passes. The control, M = 8000 kgf·m: T = 22 866.6, 0.9199.
+// looked at only with CB_ENR), by NBR 8800:2008, 5.7 (fyc = 3500; no designation: k = tfc = 1.42; the
+// flange welded with fillets of 1.2: ln = tf + 2·bwf = 1.12 + 2.4 = 3.52):
+//   M = 12000 kgf·m: F = 1 200 000/39.28 = 30 549.9; T = 33 049.9; C = 28 049.9.
+//   5.7.3 FRd = 1.10·(5·1.42 + 3.52)·3500·0.864/1.10 = 32 114.9: T/FRd = 1.0291 fails; C/FRd = 0.8734.
+//   5.7.2 FRd = 6.25·1.42²·3500/1.10 = 40 098.9, ratio 0.8242.
+//   5.7.4 FRd = 0.66·0.864²·[1 + 3·(3.52/25.4)·0.474611]·107 259.6/1.10 = 57 520.8, ratio 0.4876.
+//   5.7.7.1 FRd = VRd = 0.60·25.4·0.864·3500/1.10 = 41 896.1 (λ = 26.11 ≤ 58.80), Fv = T: ratio 0.7889.
+// Every check of the connection's own passes. The control, M = 11500 kgf·m: T = 31 777.0, 0.9895.
 TEST(Lvps, AColunaSemEnrijecedoresPelaNorma) {
   Entradas e = Ligacao();
   e.enrijecedores = false;
-  e.vigas[0].M = 900000.0;
+  e.vigas[0].M = 1200000.0;
   ValoresEntrada valores;
   Progresso progresso(valores);
   Resultado r = Calcular(e, progresso);
@@ -326,19 +327,22 @@ TEST(Lvps, AColunaSemEnrijecedoresPelaNorma) {
     EXPECT_TRUE(passou);
   }
   const checks::forcas::VerificacaoColuna& c = r.coluna;
-  ExpectQuatroDigitos(c.almaTracionada->FRd, 24857.3);
-  ExpectQuatroDigitos(c.almaTracionada->v.razao.value(), 1.0223);
-  ExpectQuatroDigitos(c.almaComprimida->v.razao.value(), 0.8212);
-  ExpectQuatroDigitos(c.mesaTracionada->v.razao.value(), 0.6337);
-  ExpectQuatroDigitos(c.almaEnrugamento->FRd, 51057.5);
-  ExpectQuatroDigitos(c.painelForca.v.razao.value(), 0.6066);
+  EXPECT_EQ(c.k.origem, checks::forcas::OrigemK::EspessuraMesa);
+  EXPECT_EQ(c.ln.origem, checks::forcas::OrigemLn::MesaSoldada);
+  ExpectQuatroDigitos(c.ln.ln, 3.52);
+  ExpectQuatroDigitos(c.almaTracionada->FRd, 32114.9);
+  ExpectQuatroDigitos(c.almaTracionada->v.razao.value(), 1.0291);
+  ExpectQuatroDigitos(c.almaComprimida->v.razao.value(), 0.8734);
+  ExpectQuatroDigitos(c.mesaTracionada->v.razao.value(), 0.8242);
+  ExpectQuatroDigitos(c.almaEnrugamento->FRd, 57520.8);
+  ExpectQuatroDigitos(c.painelForca.v.razao.value(), 0.7889);
   EXPECT_FALSE(c.almaFlambagem);  // one beam
   EXPECT_FALSE(c.painel.NSd);     // no column axial force on the form
   EXPECT_TRUE(c.Falhou());
 
-  e.vigas[0].M = 800000.0;
+  e.vigas[0].M = 1150000.0;
   r = Calcular(e, progresso);
-  ExpectQuatroDigitos(r.coluna.almaTracionada->v.razao.value(), 0.9199);
+  ExpectQuatroDigitos(r.coluna.almaTracionada->v.razao.value(), 0.9895);
   EXPECT_FALSE(r.coluna.Falhou());
 }
 

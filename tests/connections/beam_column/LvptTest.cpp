@@ -8,6 +8,7 @@
 #include <string>
 
 #include "connections/beam_column/Lvpt.h"
+#include "radevavu/RolledTable.h"
 #include "tests/connections/beam_column/Falha.h"
 #include "tests/support/QuatroDigitos.h"
 
@@ -77,20 +78,22 @@ TEST(Lvpt, AbaDoTAMao) {
   ExpectQuatroDigitos(a.v.razao, 0.8770);
 }
 
-// The column, which the connection never checked (NBR 8800:2008, 5.7; fyp = 3500, ln = twT = 1.09,
-// k = tfc), under the beam's flange forces F = 900 000/(52.6 − 1.5) = 17 612.5, Ft = F + 2500 = 20 112.5,
+// The column, which the connection never checked (NBR 8800:2008, 5.7; fyp = 3500; through the T-stub
+// ln = twT + 2·tfT = 1.09 + 2·1.82 = 4.73; no designation: k = tfc), under the beam's flange forces F = 900 000/(52.6 − 1.5) = 17 612.5, Ft = F + 2500 = 20 112.5,
 // Fc = 15 112.5:
 //   W 310 x 97 (tfc 1.54): 5.7.2 FRd = 6.25·1.54²·3500/1.10 = 47 162.5, ratio 0.4265; as the T profile's
 //     flange, b = (6.889 − 0.991)/2 = 2.949, b' = 1.949, δ = (18.1 − 4.4)/18.1 = 0.756906,
 //     Mrd = 18.1·1.54²·3500/5.33 = 28 187.8, Rf = 4·28 187.8·1.756906/1.949 = 101 638 (5.7.2 governs);
-//     5.7.3 FRd = 1.10·(5·1.54 + 1.09)·3500·0.991/1.10 = 30 488.1: 0.6597 and 0.4957;
-//     5.7.4 FRd = 0.66·0.991²·[1 + 3·(1.09/30.7)·0.516214]·104 297.2/1.10 = 64 836.1, ratio 0.2331;
+//     5.7.3 FRd = 1.10·(5·1.54 + 4.73)·3500·0.991/1.10 = 43 113.5: 0.4665 and 0.3505;
+//     5.7.4 FRd = 0.66·0.991²·[1 + 3·(4.73/30.7)·0.516214]·104 297.2/1.10 = 76 120.7, ratio 0.1985;
 //     5.7.7.1 VRd = 0.60·30.7·0.991·3500/1.10 = 58 081.6, ratio 0.3463. It passes: the control.
 //   The same with an 8 mm column flange, for which the report was the same before (its highest usage
 //   0.8770, the T flange): 5.7.2 FRd = 6.25·0.8²·3500/1.10 = 12 727.3, ratio 1.5803; Rf = 27 428.1;
-//     5.7.3 FRd = 1.10·(5·0.8 + 1.09)·3500·0.991/1.10 = 17 654.7, ratio 1.1392: it fails.
+//     5.7.3 FRd = 1.10·(5·0.8 + 4.73)·3500·0.991/1.10 = 30 280.0, ratio 0.6642: 5.7.2 fails it.
 //   A wide gauge, Y = 20 cm, on the W 310 x 97: b = 9.5045, b' = 8.5045, Rf = 4·28 187.8·1.756906/8.5045
 //     = 23 292.6 below 5.7.2: the T-stub formula governs, ratio 0.8635.
+//   Named by its designation, the W 310 x 97 of the shape table takes its kdes, k = 3.05:
+//     5.7.3 FRd = 1.10·(5·3.05 + 4.73)·3500·0.991/1.10 = 69 300.6, ratio 0.2902.
 TEST(Lvpt, AColunaPelaNorma) {
   Entradas e = Ligacao();
   ValoresEntrada valores;
@@ -100,9 +103,11 @@ TEST(Lvpt, AColunaPelaNorma) {
   ExpectQuatroDigitos(c->mesaTracionada->FRd, 47162.5);
   ExpectQuatroDigitos(r.abaColuna.Rf, 101638.0);
   ExpectQuatroDigitos(c->mesaTracionada->v.razao.value(), 0.4265);
-  ExpectQuatroDigitos(c->almaTracionada->v.razao.value(), 0.6597);
-  ExpectQuatroDigitos(c->almaComprimida->v.razao.value(), 0.4957);
-  ExpectQuatroDigitos(c->almaEnrugamento->FRd, 64836.1);
+  EXPECT_EQ(c->ln.origem, checks::forcas::OrigemLn::PerfilT);
+  ExpectQuatroDigitos(c->ln.ln, 4.73);
+  ExpectQuatroDigitos(c->almaTracionada->v.razao.value(), 0.4665);
+  ExpectQuatroDigitos(c->almaComprimida->v.razao.value(), 0.3505);
+  ExpectQuatroDigitos(c->almaEnrugamento->FRd, 76120.7);
   ExpectQuatroDigitos(c->painelForca.v.razao.value(), 0.3463);
   EXPECT_FALSE(c->almaFlambagem);
   EXPECT_FALSE(c->Falhou());
@@ -113,7 +118,7 @@ TEST(Lvpt, AColunaPelaNorma) {
   ExpectQuatroDigitos(r.aba.v.razao, 0.8770);  // the connection's own checks do not see the column
   ExpectQuatroDigitos(r.coluna.mesaTracionada->v.razao.value(), 1.5803);
   ExpectQuatroDigitos(r.abaColuna.Rf, 27428.1);
-  ExpectQuatroDigitos(r.coluna.almaTracionada->v.razao.value(), 1.1392);
+  ExpectQuatroDigitos(r.coluna.almaTracionada->v.razao.value(), 0.6642);
   EXPECT_TRUE(r.coluna.Falhou());
 
   e.tfc = 1.54;
@@ -121,6 +126,15 @@ TEST(Lvpt, AColunaPelaNorma) {
   r = Calcular(e, progresso);
   ExpectQuatroDigitos(r.coluna.mesaTracionada->FRd, 23292.6);
   ExpectQuatroDigitos(r.coluna.mesaTracionada->v.razao.value(), 0.8635);
+
+  if (!radevavu::RolledTableAvailable()) GTEST_SKIP() << "built without the shape file";
+  e.Y = Ligacao().Y;
+  e.pilar = "W 310 x 97";
+  r = Calcular(e, progresso);
+  EXPECT_EQ(r.coluna.k.origem, checks::forcas::OrigemK::TabelaLaminados);
+  ExpectQuatroDigitos(r.coluna.k.k, 3.05);
+  ExpectQuatroDigitos(r.coluna.almaTracionada->FRd, 69300.6);
+  ExpectQuatroDigitos(r.coluna.almaTracionada->v.razao.value(), 0.2902);
 }
 
 TEST(Lvpt, CasosDeBorda) {

@@ -701,11 +701,12 @@ TEST(EndPlateLig7, OptionsDecideStagesAndResultCode) {
        22, {Etapa::DimensoesEnrijecedores},
        {Etapa::EsmagamentoLocal, Etapa::FlambagemEnrijecedor, Etapa::TracaoEnrijecedor, Etapa::SoldaHorizontalMesas},
        {}},
+      // The column's web itself holds by 5.7 with the bearing through the end plate.
       {"stiffeners needed and not chosen: two failures, no stiffener checks",
        [](Entradas& e) { e.enrijecedores = false; }, false, 16, {},
        {Etapa::EsmagamentoLocal, Etapa::TracaoEnrijecedor, Etapa::DimensoesEnrijecedores,
         Etapa::SoldaHorizontalMesas},
-       {Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado, Etapa::ColunaForcasLocalizadas}},
+       {Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado}},
       {"backing plates adopted add 1", [](Entradas&) {}, true, 23, {Etapa::ContraChapa}, {}, {}},
       {"a failed column web shear adds 8 and the diagonal stiffeners",
        [](Entradas& e) { e.VSd1 = -40000.0f; }, false, 30,

@@ -114,12 +114,13 @@ TEST(EndPlateVprig, InputsComeFromTheirCellsInInternalUnits) {
 //     FBS = |Ft| = 24 195.3 > FBI = 22 695.3 (the beam's shear, taken off before, is no part of the
 //     panel's force: FBS was 16 195.3, ratio 0.441528); Awp = 19.4918; fv = 1241.31;
 //     λ = 26.111 ≤ λp = 1.08·√(5.34·2e6/3450) = 60.09: Vn = 0.6·3450 = 2070; Rdv = 1881.82; ratio 0.659631
-//   The column under the flange forces (NBR 8800:2008, 5.7; ln = tf = 0.978, k = tfc = 1.42), which the
-//   connection never checked, and by which it fails:
+//   The column under the flange forces (NBR 8800:2008, 5.7; no designation: k = tfc = 1.42), which the
+//   connection never checked. The flange force spreads through its fillets and the end plate:
+//   ln = tf + 2·bsM + 2·tch = 0.978 + 2·0.8 + 2·1.9 = 6.378.
 //     5.7.2 FRd = 6.25·1.42²·3450/1.10 = 39 526.0, ratio 24 195.3/39 526.0 = 0.6121;
-//     5.7.3 FRd = 1.10·(5·1.42 + 0.978)·3450·0.864/1.10 = 24 078.9: tension 24 195.3 gives 1.0048 > 1,
-//       compression 22 695.3 gives 0.9425;
-//     5.7.4 FRd = 0.66·0.864²·[1 + 3·(0.978/25.4)·0.474611]·106 490.7/1.10 = 50 311.8, ratio 0.4511;
+//     5.7.3 FRd = 1.10·(5·1.42 + 6.378)·3450·0.864/1.10 = 40 175.2: tension 24 195.3 gives 0.6022,
+//       compression 22 695.3 gives 0.5649 (with ln = tf alone, 24 078.9 and 1.0048: refused);
+//     5.7.4 FRd = 0.66·0.864²·[1 + 3·(6.378/25.4)·0.474611]·106 490.7/1.10 = 64 749.9, ratio 0.3505;
 //     5.7.7.1 FRd = VRd = 0.60·25.4·0.864·3450/1.10 = 41 297.6 (λ = 26.11 ≤ 1.10·√(5·2e6/3450) = 59.22),
 //       ratio 24 195.3/41 297.6 = 0.5859.
 TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
@@ -176,23 +177,25 @@ TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
   ASSERT_TRUE(c.mesaTracionada && c.almaTracionada && c.almaComprimida && c.almaEnrugamento);
   EXPECT_FALSE(c.almaFlambagem);
   QuatroAlgarismos(c.mesaTracionada->v.razao, 0.6121);
-  QuatroAlgarismos(static_cast<float>(c.almaTracionada->FRd), 24078.9);
-  QuatroAlgarismos(c.almaTracionada->v.razao, 1.0048);
-  QuatroAlgarismos(c.almaComprimida->v.razao, 0.9425);
-  QuatroAlgarismos(static_cast<float>(c.almaEnrugamento->FRd), 50311.8);
+  EXPECT_EQ(c.ln.origem, checks::forcas::OrigemLn::ChapaDeTopo);
+  QuatroAlgarismos(static_cast<float>(c.ln.ln), 6.378);
+  QuatroAlgarismos(static_cast<float>(c.almaTracionada->FRd), 40175.2);
+  QuatroAlgarismos(c.almaTracionada->v.razao, 0.6022);
+  QuatroAlgarismos(c.almaComprimida->v.razao, 0.5649);
+  QuatroAlgarismos(static_cast<float>(c.almaEnrugamento->FRd), 64749.9);
   QuatroAlgarismos(c.painelForca.v.razao, 0.5859);
-  EXPECT_EQ(Falhas(r), std::vector<Etapa>{Etapa::ColunaForcasLocalizadas});
+  EXPECT_TRUE(Falhas(r).empty());
   EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kColunaForcasLocalizadas);
   EXPECT_EQ(r.etapas.size(), static_cast<std::size_t>(Etapa::ColunaForcasLocalizadas) + 1);
 }
 
-// The control: MSd = 7000 kgf·m leaves Ft = 700 000/34.122 + 750 = 21 264.6, within 5.7.3's 24 078.9
-// (0.8831) and the panel's 41 297.6 (0.5149); the connection passes.
+// A smaller moment: MSd = 7000 kgf·m leaves Ft = 700 000/34.122 + 750 = 21 264.6, within 5.7.3's
+// 40 175.2 (0.5293) and the panel's 41 297.6 (0.5149); the connection passes.
 TEST(EndPlateVprig, AColumnWithinTheClausesPasses) {
   ValoresEntrada valores = BlocoRealista();
   valores.DefinirReal(19, 700000.0f);
   const Resultado r = Calcular(LerEntradas(valores, AcosRealistas(), Opcoes{}, Unidades{}), valores);
-  QuatroAlgarismos(r.coluna.almaTracionada->v.razao, 0.8831);
+  QuatroAlgarismos(r.coluna.almaTracionada->v.razao, 0.5293);
   QuatroAlgarismos(r.coluna.painelForca.v.razao, 0.5149);
   EXPECT_TRUE(Falhas(r).empty());
 }
@@ -267,8 +270,7 @@ TEST(EndPlateVprig, PryingBranches) {
   Entradas e = EntradasRealistas();
   e.tch = 1.2f;
   const Resultado r = Rodar(e);
-  // (The column's web yielding, 5.7.3, fails in the realistic case too.)
-  EXPECT_EQ(Falhas(r), (std::vector<Etapa>{Etapa::EfeitoAlavanca, Etapa::ColunaForcasLocalizadas}));
+  EXPECT_EQ(Falhas(r), (std::vector<Etapa>{Etapa::EfeitoAlavanca}));
   EXPECT_FLOAT_EQ(r.forcasParafusos.Ftp, r.esforcos.Ft / 4.0f + r.alavanca.Q);
 }
 

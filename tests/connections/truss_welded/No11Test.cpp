@@ -228,6 +228,16 @@ TEST(No11Divisao, TabelaDasCombinacoes) {
       {1111, 0, -10000, 4000, 2500, 3500, 3000, 2000},
       {1111, 14, -10000, 4000, 2500, 16500, 16000, 2000},
       {1111, 1, 2000, 4000, -1000, -1000, 1500, 1500},
+      // A box member's three fillets (1110, rule B) share |N| whatever its sign: fillet 3 up to
+      // FRd3 = 4000 and never more than |N|, fillet 2 its |0.5·N/xg|, fillet 1 the rest, never below 0.
+      {1110, 1, -10000, 4000, 2500, 3500, 3500, 2500},
+      {1110, 1, 6000, 4000, 1500, 500, 500, 1500},
+      {1110, 1, 5000, 4000, 1250, 0, 0, 1250},   // below FRd3 + F2: nothing left for fillet 1
+      {1110, 1, 3000, 3000, 750, 0, 0, 750},     // below FRd3: fillet 3 takes all of it
+      {1110, 1, -3000, 3000, 750, 0, 0, 750},
+      // Two fillets without fillet 4 (1010, 0110) share |N| the same way, by every rule.
+      {1010, 0, 3000, 3000, 0, 0, 0, 0}, {1010, 2, -10000, 4000, 0, 6000, 6000, 0},
+      {110, 1, 3000, 3000, 0, 0, 0, 0},  {110, 2, -10000, 4000, 6000, 0, 0, 6000},
   };
 
   for (const Linha& l : linhas) {

@@ -362,10 +362,11 @@ TEST_F(Tflig11Form, LinhasDeRazaoDaBibliotecaHost) {
   const Caso casos[] = {
       {Construcao::Programa, "", {}, {}, {"fig25_KXN1A.bmp", "fig14_KXN1A.bmp]    OK!", "fig18_KXN1A.bmp]    OK!"},
        {"fig11_f"}},
-      // F1 / FRd1 of diagonal 1, 30 / 80 kN; of diagonal 2, 132.727 / 60 kN; fillet 4 unloaded.
+      // F1 / FRd1 of diagonal 1, 30 / 80 kN; of diagonal 2 (N = −60 kN below FRd3 = 72.727 kN,
+      // which takes it all), 0 / 60 kN; fillet 4 unloaded.
       {Construcao::BibliotecaHost, "", {}, {},
        {"fig11_f1.bmp] = 0.375 < 1.0    OK!", "fig11_f2.bmp] = 0.375 < 1.0    OK!",
-        "fig11_f1.bmp] = 2.212 > 1.0    NÃO PASSOU!", "fig11_f4.bmp] = 0 < 1.0    OK!"},
+        "fig11_f1.bmp] = 0 < 1.0    OK!", "fig11_f4.bmp] = 0 < 1.0    OK!"},
        {"fig25_KXN1A", "fig24_KXN1A", "fig14_KXN1A.bmp]    OK!", "fig18_KXN1A.bmp]    OK!"}},
       {Construcao::Programa, "[] 100 x 50 x 3", kInicialFilete1, kInicialFilete2, {"fig14_KXN1A.bmp", "fig15_KXN1A.bmp"},
        {"fig11_f1"}},

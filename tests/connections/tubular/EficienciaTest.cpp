@@ -75,10 +75,36 @@ TEST(Eficiencia, AbacosDaEficiencia) {
   Eficiencia e = VerificarEficienciaAfastada(no, 1, 1.0f);
   teste::ExpectQuatroDigitos(e.C, 0.365, "Ce");
   teste::ExpectQuatroDigitos(e.Ef, 0.73, "Ef");
-  EXPECT_TRUE(e.passou);
-  // At 45° the same gives 0.73/0.7071 = 1.032: fails.
-  no.theta2 = 45 * kGrau;
-  EXPECT_FALSE(VerificarEficienciaAfastada(no, 2, 1.0f).passou);
+  // The efficiency is the node's resistance over the member's yield force: the member's force is
+  // checked against Ef·A·fy, the 10 x 10 x 0.5 tube's A = 2·0.5·(10 + 10) − 4·0.5² = 19 cm².
+  //   90°: Ef·A·fy = 0.73·19·3500 = 48 545; N = 1000 gives 0.0206, N = 50 000 gives 1.030 (refused).
+  //   45°: Ef = 0.73/0.7071 = 1.0324 (a node stronger than its member), 68 653.0; N = 1000 gives 0.0146.
+  struct CasoForca {
+    float graus, N;
+    double Ef, NRd, razao;
+    bool passou;
+  };
+  const CasoForca forcas[] = {
+      {90, 1000, 0.73, 48545.0, 0.020600, true},
+      {90, 50000, 0.73, 48545.0, 1.029972, false},
+      {90, -50000, 0.73, 48545.0, 1.029972, false},
+      {45, 1000, 1.032376, 68653.0, 0.014566, true},
+  };
+  for (const CasoForca& c : forcas) {
+    SCOPED_TRACE(testing::Message() << c.graus << " graus, N " << c.N);
+    No n = no;
+    n.diagonal2.A = 19.0f;
+    n.diagonal2.NSd = c.N;
+    n.theta2 = c.graus * kGrau;
+    const Eficiencia f = VerificarEficienciaAfastada(n, 2, 1.0f);
+    teste::ExpectQuatroDigitos(f.Ef, c.Ef, "Ef");
+    teste::ExpectQuatroDigitos(f.forca.NRd, c.NRd, "Ef·A·fy");
+    teste::ExpectQuatroDigitos(f.forca.v.razao.value(), c.razao, "razao");
+    EXPECT_EQ(f.passou, c.passou);
+  }
+  // A member without its area has no resistance from the efficiency: the check fails.
+  EXPECT_FALSE(e.passou);
+  EXPECT_FALSE(e.forca.v.razao);
   // b0/t0 = 10 lies left of the chart: no reading, "Fora do ábaco." and a failure.
   e = VerificarEficienciaAfastada(NoSobreposto(2), 1, 1.0f);
   EXPECT_TRUE(e.foraDoAbaco);
