@@ -19,6 +19,9 @@ constexpr const char* kFormatoNumeroBarras = "##";
 constexpr const char* kFormatoRelacao = "0.0##";
 constexpr const char* kFormatoLargura = "0.##";
 constexpr const char* kStatusPadrao = "Viga Mista";
+// Every input of the composite-beam forms must be above zero (the rule of a positive Tag).
+constexpr int kRegraPositivo = 1;
+constexpr const char* kRegraPositivoTexto = "o valor deve ser maior que zero";
 
 // The deck profiles and the dimensions that show each; clicking the deck picture goes to the next.
 struct PerfilForma {
@@ -292,13 +295,23 @@ void Tfkalvora::bit_okClick(vcl::TObject* /*Sender*/) {
       {Edit49, &EST_kalvora::arm_diametro, true},
       {Edit50, &EST_kalvora::arm_num, true},
   };
+  // A refused input takes the focus, and the status line says which and why.
+  const auto recusar = [this](vcl::TWinControl& entrada) {
+    entrada.SetFocus();
+    const std::string texto = entrada.Text();
+    const std::string regra = RegraQuebrada(texto, static_cast<float>(ValorDoTexto(texto)), kRegraPositivo);
+    lb_text->SetCaption(AvisoEntradaInvalida(entrada, regra.empty() ? kRegraPositivoTexto : regra));
+  };
   for (const Campo& c : campos) {
     if (c.lido && c.entrada->Enabled() && ValorDoTexto(c.entrada->Text()) <= 0.0) {
-      c.entrada->SetFocus();
+      recusar(*c.entrada);
       return;
     }
   }
-  if (fcon_->EntradaRecusada() != nullptr) return;
+  if (vcl::TWinControl* recusada = fcon_->EntradaRecusada()) {
+    recusar(*recusada);
+    return;
+  }
 
   EST_kalvora& v = *viga;
   for (const Campo& c : campos)

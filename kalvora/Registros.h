@@ -45,6 +45,8 @@ struct EST_kalvora {
   std::uint8_t reservado1[3];
   std::int32_t m_laje;  // TipoLaje
   std::uint8_t reservado2[36];
+
+  bool operator==(const EST_kalvora&) const = default;
 };
 
 // The designation c_label holds at most this many bytes of Windows-1252 text before its zero.
@@ -74,6 +76,8 @@ struct EST_conector {
   bool c_cf;
   std::uint8_t reservado[2];
   float c_vc[8];  // c_vc1 .. c_vc8
+
+  bool operator==(const EST_conector&) const = default;
 };
 
 static_assert(sizeof(float) == 4 && sizeof(bool) == 1);

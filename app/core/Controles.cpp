@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -46,12 +48,34 @@ std::string RotuloDaEntrada(const vcl::TControl& entrada) {
     const bool aEsquerda = candidato->Left() < entrada.Left();
     if (naLinha && aEsquerda && (rotulo == nullptr || candidato->Left() > rotulo->Left())) rotulo = candidato;
   }
-  if (rotulo != nullptr) {
+  // A placeholder that stands where a symbol goes ("--" before a profile is chosen) names nothing.
+  const auto nomeia = [](const std::string& legenda) {
+    return std::any_of(legenda.begin(), legenda.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) != 0;
+    });
+  };
+  if (rotulo != nullptr && nomeia(rotulo->Caption())) {
     std::string texto = rotulo->Caption();
     std::erase(texto, '&');
     return texto;
   }
   return entrada.Hint().empty() ? entrada.Name() : entrada.Hint();
+}
+
+std::string RegraQuebrada(const std::string& texto, float valor, int regra) {
+  if (texto.empty()) return "o campo está vazio";
+  // Every rule refuses a value that no float holds (a file can hold "nan" or "1e39").
+  if (TextoNaoFinito(texto) || !std::isfinite(valor)) return "o valor não é um número finito";
+  if (regra > 0 && !(valor > 0.0f)) return "o valor deve ser maior que zero";
+  if (regra >= 0 && valor < 0.0f) return "o valor não pode ser negativo";
+  return {};
+}
+
+std::string AvisoEntradaInvalida(const vcl::TControl& entrada, const std::string& regra) {
+  // A caption that ends in a colon ("fck:") is named without it.
+  std::string rotulo = RotuloDaEntrada(entrada);
+  while (!rotulo.empty() && (rotulo.back() == ':' || rotulo.back() == ' ')) rotulo.pop_back();
+  return "Valor inválido em " + rotulo + ": " + regra;
 }
 
 void OrdenarPorTabOrder(std::vector<vcl::TControl*>& lista) {

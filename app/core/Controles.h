@@ -37,9 +37,17 @@ int InteiroDoCombo(vcl::TComboBox* combo);
 void HabilitarEdit(vcl::TControl* controle, bool habilitar);
 
 // What names an input for the user: the caption of the visible label that stands nearest to its
-// left on its row (inside the same parent, without the accelerator mark '&'), else its hint, else
-// its component name.
+// left on its row (inside the same parent, without the accelerator mark '&'), unless that caption
+// is a placeholder without a letter or digit ("--"); else its hint, else its component name.
 std::string RotuloDaEntrada(const vcl::TControl& entrada);
+
+// The rule an input's text breaks, as the status line says it: "o campo está vazio", "o valor deve
+// ser maior que zero" (positive Tag), "o valor não pode ser negativo" (Tag 0), "o valor não é um
+// número finito" (any Tag: "nan", "inf", a number beyond single precision); empty when none.
+std::string RegraQuebrada(const std::string& texto, float valor, int regra);
+// "Valor inválido em <label>: <rule>", the status line's warning for an input that stops
+// "Verificar" or an Ok.
+std::string AvisoEntradaInvalida(const vcl::TControl& entrada, const std::string& regra);
 
 // True when the object's class is exactly the named class (a descendant does not count); class
 // names compare without case, as the class library compares them.

@@ -343,6 +343,17 @@ bool NomeiaForca(std::string_view legenda, std::string_view forca) {
   return resto.empty() || resto.front() == '.' || resto.front() == '/';
 }
 
+// The force of a unit label's caption ("kN" of "kN.cm"), and the length that multiplies it, with
+// its leading '.' (".cm"), or divides it ("m" of "kN/m"); empty for a force alone.
+std::string_view UnidadeDeForcaDaLegenda(std::string_view legenda) {
+  return legenda.substr(0, legenda.find_first_of("./"));
+}
+std::string_view ComprimentoDaLegenda(std::string_view legenda) {
+  const std::size_t separador = legenda.find_first_of("./");
+  if (separador == std::string_view::npos) return {};
+  return legenda[separador] == '.' ? legenda.substr(separador) : legenda.substr(separador + 1);
+}
+
 // The input a unit label stands beside: the edit of the label's parent that ends left of it on
 // its row, the nearest one; null when none stands close enough.
 vcl::TEdit* EntradaDoRotulo(const vcl::TLabel& rotulo) {
@@ -387,26 +398,43 @@ std::map<std::string, std::string, std::less<>> Tfpai::UnidadesDasEntradas() con
   return unidades;
 }
 
-void Tfpai::ConverterForcas(std::int32_t forcaAntes, const std::vector<vcl::TLabel*>& rotulosAntes) {
-  const std::string_view de = UnidadeDeForca(forcaAntes);
-  const std::string_view para = UnidadeDeForca(zuz_.forca);
-  if (de == para) return;
+std::vector<std::pair<vcl::TLabel*, std::string>> Tfpai::LegendasDasUnidades() const {
+  std::vector<std::pair<vcl::TLabel*, std::string>> legendas;
+  for (vcl::TLabel* rotulo : RotulosDeForca()) legendas.emplace_back(rotulo, rotulo->Caption());
+  return legendas;
+}
+
+void Tfpai::ConverterUnidades(const std::vector<std::pair<vcl::TLabel*, std::string>>& antes) {
   // The connection stays as it was: neither a change nor an automatic completion.
   const bool modificado = modificado_;
   const bool carregado = carregado_;
   carregado_ = false;
-  for (vcl::TLabel* rotulo : rotulosAntes) {
-    // Only the labels the form relabelled with the new unit are unit labels of inputs.
-    if (!NomeiaForca(rotulo->Caption(), para)) continue;
+  for (const auto& [rotulo, unidadeAntes] : antes) {
+    const std::string& unidade = rotulo->Caption();
+    // Only the labels the form relabelled with the new units are unit labels of inputs.
+    if (unidade == unidadeAntes || !NomeiaForca(unidade, UnidadeDeForca(zuz_.forca))) continue;
     vcl::TEdit* entrada = EntradaDoRotulo(*rotulo);
     if (entrada == nullptr || entrada->Text().empty()) continue;
-    double valor = 0.0;
-    try {
-      valor = StrParaReal(entrada->Text());
-    } catch (const text::ConvertError&) {
-      continue;  // no number: it stays as typed, for "Verificar" to name
+    EntradaConvertida& digitado = valoresDigitados_[entrada->Name()];
+    // Typed into (or read from a project) since the last conversion: the text as it stands.
+    if (entrada->Text() != digitado.escrito || unidadeAntes != digitado.unidadeEscrita)
+      digitado = {entrada->Text(), unidadeAntes, {}, {}};
+    std::string texto = digitado.texto;
+    if (unidade != digitado.unidade) {
+      double valor = 0.0;
+      try {
+        valor = StrParaReal(digitado.texto);
+      } catch (const text::ConvertError&) {
+        continue;  // no number: it stays as typed, for "Verificar" to name
+      }
+      texto = TextoMaisCurto(static_cast<float>(ConverterUnidade(UnidadeDeForcaDaLegenda(digitado.unidade),
+                                                                 ComprimentoDaLegenda(digitado.unidade),
+                                                                 UnidadeDeForcaDaLegenda(unidade),
+                                                                 ComprimentoDaLegenda(unidade), valor)));
     }
-    entrada->SetText(TextoMaisCurto(static_cast<float>(ConverterUnidade(de, "", para, "", valor))));
+    entrada->SetText(texto);
+    digitado.escrito = texto;
+    digitado.unidadeEscrita = unidade;
   }
   carregado_ = carregado;
   modificado_ = modificado;
@@ -422,9 +450,9 @@ void Tfpai::bit_configClick(vcl::TObject* /*Sender*/) {
     dialogo->corSelecaoCombinacao = host_->corSelecaoCombinacao;
     dialogo->corFonteCombinacao = host_->corFonteCombinacao;
   }
-  // The force inputs of the form, by the unit labels beside them, before the unit can change.
-  const std::int32_t forcaAntes = zuz_.forca;
-  const std::vector<vcl::TLabel*> rotulosDeForca = RotulosDeForca();
+  // The force and moment inputs of the form, by the unit labels beside them, before the units
+  // can change.
+  const auto unidadesAntes = LegendasDasUnidades();
   dialogo->ShowModal();
   if (host_ != nullptr) {
     host_->corSelecaoCombinacao = dialogo->corSelecaoCombinacao;
@@ -434,7 +462,7 @@ void Tfpai::bit_configClick(vcl::TObject* /*Sender*/) {
 
   AtualizarUnidades();
   // On a host record the forces come from the host's combinations at each run.
-  if (host_ == nullptr) ConverterForcas(forcaAntes, rotulosDeForca);
+  if (host_ == nullptr) ConverterUnidades(unidadesAntes);
   AtualizarFormatoNumero();
   if (zuz_.auto_completar && flechas_.empty())
     CriarFlechas();

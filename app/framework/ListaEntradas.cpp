@@ -87,22 +87,6 @@ void LerEdits(const std::vector<vcl::TControl*>& lista, ValoresEntrada& valores)
   }
 }
 
-std::string RegraQuebrada(const std::string& texto, float valor, int regra) {
-  if (texto.empty()) return "o campo está vazio";
-  // Every rule refuses a value that no float holds (a file can hold "nan" or "1e39").
-  if (TextoNaoFinito(texto) || !std::isfinite(valor)) return "o valor não é um número finito";
-  if (regra > 0 && !(valor > 0.0f)) return "o valor deve ser maior que zero";
-  if (regra >= 0 && valor < 0.0f) return "o valor não pode ser negativo";
-  return {};
-}
-
-std::string AvisoEntradaInvalida(const vcl::TControl& entrada, const std::string& regra) {
-  // A caption that ends in a colon ("fck:") is named without it.
-  std::string rotulo = RotuloDaEntrada(entrada);
-  while (!rotulo.empty() && (rotulo.back() == ':' || rotulo.back() == ' ')) rotulo.pop_back();
-  return "Valor inválido em " + rotulo + ": " + regra;
-}
-
 bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntrada& aoRecusar) {
   if (lista.empty()) return false;
   for (vcl::TControl* controle : lista) {

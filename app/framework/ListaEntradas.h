@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/Controles.h"
 #include "app/core/ValoresEntrada.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
@@ -56,13 +57,6 @@ bool PodeEditar(const vcl::TControl& controle);
 using AoRecusarEntrada = std::function<void(vcl::TControl& entrada, const std::string& regra)>;
 bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntrada& aoRecusar = {});
 
-// The rule an input's text breaks, as the status line says it: "o campo está vazio", "o valor deve
-// ser maior que zero" (positive Tag), "o valor não pode ser negativo" (Tag 0), "o valor não é um
-// número finito" (any Tag: "nan", "inf", a number beyond single precision); empty when none.
-std::string RegraQuebrada(const std::string& texto, float valor, int regra);
-// "Valor inválido em <label>: <rule>", the status line's warning for an input that stops
-// "Verificar".
-std::string AvisoEntradaInvalida(const vcl::TControl& entrada, const std::string& regra);
 
 // "\"45-50\" não é um número válido para \"<label>\"." (RotuloDaEntrada names the input).
 std::string MensagemNaoNumero(const vcl::TControl& entrada);

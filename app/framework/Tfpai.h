@@ -284,6 +284,9 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // The inputs tested before a run (ValidarEdits): the first one that stops it gets the focus and
   // the status line's warning ("Valor inválido em Nsd: o campo está vazio"), no message box.
   bool EntradasProntas();
+  // The same before a drawing ("Visualizar", "Salvar DXF"); on a host record the drawing is of the
+  // combination its verification left in the form.
+  bool EntradasProntasParaDesenho();
   void HabilitarCampo(vcl::TControl* controle, bool habilitar);
   // Edit5 (weld strength) and Edit6 (weld leg).
   void HabilitarSolda(bool habilitar);
@@ -544,10 +547,15 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // The unit labels that name the settings' force unit, alone or in a moment's unit ("kN",
   // "kN.cm").
   std::vector<vcl::TLabel*> RotulosDeForca() const;
-  // After the settings changed the force unit from `forcaAntes`: each force input (an edit with a
-  // unit label of `rotulosAntes` beside it, relabelled now) converted into the new unit, so that
-  // the connection stays the same (a moment's force part only); the modified state kept.
-  void ConverterForcas(std::int32_t forcaAntes, const std::vector<vcl::TLabel*>& rotulosAntes);
+  // The unit labels of the force and moment inputs with the captions they show now, taken before
+  // the settings may change the units.
+  std::vector<std::pair<vcl::TLabel*, std::string>> LegendasDasUnidades() const;
+  // After the settings changed the force or the length unit: each input beside a unit label of
+  // `antes` that the form relabelled converted from the caption it had into the new one, so that
+  // the connection stays the same (a force by the force unit, a moment by both); the modified
+  // state kept. An input converted before and not typed into since converts from the value as it
+  // was typed, so that a value taken there and back reads as typed.
+  void ConverterUnidades(const std::vector<std::pair<vcl::TLabel*, std::string>>& antes);
   // The current project's path with its extension replaced by `extensao` (".rtf"), the name a
   // save dialog proposes; empty without a project.
   std::string NomeDoProjetoCom(std::string_view extensao) const;
@@ -563,6 +571,13 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   vcl::TControl* controleAviso_ = nullptr;
   bool lendo_ = false;
   bool modificado_ = false;
+  // The value an input was typed with, in the unit it was typed in, and the text and unit the
+  // last conversion wrote there, by the input's name.
+  struct EntradaConvertida {
+    std::string texto, unidade;
+    std::string escrito, unidadeEscrita;
+  };
+  std::map<std::string, EntradaConvertida, std::less<>> valoresDigitados_;
   std::string arquivoPendente_;
   bool modoProjeto_ = false;
   std::string arquivoAtual_;

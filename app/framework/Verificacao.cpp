@@ -443,11 +443,19 @@ bool Tfpai::TestarVuzarodmento() {
   return true;
 }
 
+// The drawing is made from a verification: an input that stops "Verificar" stops it first, named
+// the same way, before any question of the calculation.
+bool Tfpai::EntradasProntasParaDesenho() { return host_ != nullptr || EntradasProntas(); }
+
 void Tfpai::sb_dxfviewClick(vcl::TObject* /*Sender*/) {
+  if (!EntradasProntasParaDesenho()) return;
   if (Verificar(1) > 0) modificado_ = true;
 }
 
-void Tfpai::sb_dxfClick(vcl::TObject* /*Sender*/) { Verificar(2); }
+void Tfpai::sb_dxfClick(vcl::TObject* /*Sender*/) {
+  if (!EntradasProntasParaDesenho()) return;
+  Verificar(2);
+}
 
 void Tfpai::ChamarVuzarodmento(const std::string& /*nome*/, ValoresEntrada& valores, bool visualizar) {
   const std::string nomeAntes = sdl->FileName();

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +24,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +180,8 @@ ModoAutoTeste ModoAutoTeste::Ler(std::vector<std::string>& argumentos) {
   modo.pastaDialogos = Variavel("PELVARN_SELF_TEST_DIALOGS");
   modo.pastaReabrir = Variavel("PELVARN_SELF_TEST_REOPEN");
   modo.pastaFechar = Variavel("PELVARN_SELF_TEST_CLOSE");
+  modo.pastaRoteiro = Variavel("PELVARN_SELF_TEST_SCRIPT");
+  if (!modo.pastaRoteiro.empty()) modo.sair = true;
   modo.tipoDoMenu = std::atoi(Variavel("PELVARN_SELF_TEST_TYPE").c_str());
   for (const std::string* pasta : {&modo.pastaImagens, &modo.pastaVerificar, &modo.pastaDesenho, &modo.pastaKalvora,
                                    &modo.pastaDialogos, &modo.pastaReabrir, &modo.pastaFechar})
@@ -255,9 +260,13 @@ void AutoTeste::PrimeiroQuadro(qtview::FormView& vista) {
   } else if (&formulario == Form1) {
     MenuMostrado(vista);
   } else if (!modo_.pastaVerificar.empty() || !modo_.pastaDesenho.empty() || !modo_.pastaKalvora.empty() ||
-             !modo_.pastaDialogos.empty() || !modo_.pastaReabrir.empty() || !modo_.pastaFechar.empty()) {
+             !modo_.pastaDialogos.empty() || !modo_.pastaReabrir.empty() || !modo_.pastaFechar.empty() ||
+             !modo_.pastaRoteiro.empty()) {
     const bool documentos = classe == "Tfres" || classe == "Tfrtf";
-    if (documentos && modo_.pastaVerificar.empty()) formulario.Close();  // not what this mode looks at
+    // A script takes the summary and the report in its own steps; the other modes that do not
+    // look at them close them.
+    if (documentos && !modo_.pastaRoteiro.empty()) return;
+    if (documentos && modo_.pastaVerificar.empty()) formulario.Close();
     else if (classe == "Tfres") ResumoMostrado(vista);
     else if (classe == "Tfrtf") RelatorioMostrado(vista);
     else if (formulario.FindComponent("verifica") != nullptr && !formularioVerificado_) UsarFormulario(vista);
@@ -323,6 +332,7 @@ void AutoTeste::UsarFormulario(qtview::FormView& vista) {
     else if (!modo_.pastaDialogos.empty()) AbrirDialogosDoFormulario(*alvo);
     else if (!modo_.pastaReabrir.empty()) ReabrirFormulario(*alvo);
     else if (!modo_.pastaFechar.empty()) FecharFormulario(*alvo);
+    else if (!modo_.pastaRoteiro.empty()) ExecutarRoteiro();
     else VerificarFormulario(*alvo);
     // The mode's windows ran modally inside its clicks; the form is done with.
     if (alvo && alvo->Form()) alvo->Form()->Close();
@@ -998,6 +1008,198 @@ void AutoTeste::FecharFormulario(qtview::FormView& vista) {
   // As the title bar's close button does; a question runs modally inside it.
   vista.close();
   Passo("closed");
+}
+
+// ----- A script
+
+namespace {
+
+// The name a script gives the connection form it uses, whatever its class.
+constexpr const char* kFormularioDoRoteiro = "formulario";
+
+// The window a step of the script acts on: a shown form of the class that takes the input, no
+// other modal window over it.
+qtview::FormView* JanelaDoPasso(const std::string& classe) {
+  qtview::FormView* vista = FormularioAberto(classe.c_str());
+  if (vista == nullptr) return nullptr;
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal == nullptr || modal == vista ? vista : nullptr;
+}
+
+// A control of the window's form by its name, or "<form class>.<name>" in a form shown inside it.
+vcl::TControl* ControleDoPasso(vcl::TForm& formulario, const std::string& nome) {
+  const std::size_t ponto = nome.find('.');
+  if (ponto == std::string::npos) return formulario.Find<vcl::TControl>(nome);
+  for (int i = 0; i < formulario.ComponentCount(); ++i)
+    if (auto* embutido = dynamic_cast<vcl::TForm*>(formulario.Components(i));
+        embutido != nullptr && embutido->ClassName() == nome.substr(0, ponto))
+      return embutido->Find<vcl::TControl>(nome.substr(ponto + 1));
+  return nullptr;
+}
+
+// The key of a typed character (letters by their capital, as Qt numbers its keys).
+int TeclaDoCaractere(QChar c) { return c.toUpper().unicode(); }
+
+void Teclar(QWidget& widget, QEvent::Type tipo, int tecla, const QString& texto) {
+  QKeyEvent evento(tipo, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(&widget, &evento);
+}
+
+// The widget that takes the keys now: the focused one, or, when no window is active, the focus
+// widget of the window that takes the input.
+QWidget* WidgetComFoco() {
+  if (QWidget* foco = QApplication::focusWidget()) return foco;
+  QWidget* janela = QApplication::activeModalWidget();
+  if (janela == nullptr) return nullptr;
+  return janela->focusWidget() != nullptr ? janela->focusWidget() : janela;
+}
+
+struct TeclaNomeada {
+  const char* nome;
+  int tecla;
+  const char* texto;
+};
+// How long a key is held down in a keystroke.
+constexpr int kDuracaoDaTeclaMs = 100;
+constexpr TeclaNomeada kTeclasNomeadas[] = {{"Escape", Qt::Key_Escape, "\x1b"}, {"Return", Qt::Key_Return, "\r"}};
+
+// Closes the modal windows left open by a step that failed, so that the script's run ends.
+void FecharJanelasModais() {
+  constexpr int kJanelasNoMaximo = 8;
+  for (int i = 0; i < kJanelasNoMaximo; ++i) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    modal->close();
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+void AutoTeste::ExecutarRoteiro() {
+  passosDoRoteiro_.clear();
+  std::ifstream arquivo(modo_.pastaRoteiro + "/roteiro.txt");
+  for (std::string linha; std::getline(arquivo, linha);) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (linha.empty() || linha.front() == '#') continue;
+    const std::size_t separador = linha.find(": ");
+    if (separador == std::string::npos) {
+      Falha("a script line without \"<form>: \": " + linha);
+      return;
+    }
+    passosDoRoteiro_.emplace_back(linha.substr(0, separador), linha.substr(separador + 2));
+  }
+  // The steps run on timers of this loop, and of the modal windows' loops that steps open.
+  QEventLoop laco;
+  QTimer::singleShot(0, this, [this, &laco] { ProximoPassoDoRoteiro(laco, 0, kTentativasDeBusca); });
+  laco.exec();
+}
+
+void AutoTeste::ProximoPassoDoRoteiro(QEventLoop& laco, std::size_t passo, int tentativas) {
+  if (passo >= passosDoRoteiro_.size()) {
+    Passo("script done");
+    laco.quit();
+    return;
+  }
+  const auto& [classe, acao] = passosDoRoteiro_[passo];
+  qtview::FormView* vista = classe == kFormularioDoRoteiro && formularioVerificado_ && formularioVerificado_->Form()
+                                ? JanelaDoPasso(formularioVerificado_->Form()->ClassName())
+                                : JanelaDoPasso(classe);
+  if (vista == nullptr) {
+    if (tentativas == 0) {
+      Falha("the window " + classe + " did not take the input for: " + acao);
+      FecharJanelasModais();
+      laco.quit();
+      return;
+    }
+    QTimer::singleShot(kIntervaloDeBuscaMs, this,
+                       [this, &laco, passo, tentativas] { ProximoPassoDoRoteiro(laco, passo, tentativas - 1); });
+    return;
+  }
+  QPointer<qtview::FormView> alvo(vista);
+  QTimer::singleShot(kEsperaJanelaMs, this, [this, &laco, alvo, passo] {
+    // The next step is looked for while this one runs: a modal window it opens runs inside it.
+    QTimer::singleShot(kEsperaJanelaMs, this,
+                       [this, &laco, passo] { ProximoPassoDoRoteiro(laco, passo + 1, kTentativasDeBusca); });
+    const auto& [classe, acao] = passosDoRoteiro_[passo];
+    Passo(classe + ": " + acao);
+    const std::string motivo = alvo && alvo->Form() ? ExecutarPasso(*alvo, acao) : "the window closed";
+    if (!motivo.empty()) Falha(classe + ": " + acao + ": " + motivo);
+  });
+}
+
+std::string AutoTeste::ExecutarPasso(qtview::FormView& vista, const std::string& acao) {
+  const std::size_t espaco = acao.find(' ');
+  const std::string verbo = acao.substr(0, espaco);
+  const std::string resto = espaco == std::string::npos ? std::string() : acao.substr(espaco + 1);
+  const std::string pasta = modo_.pastaRoteiro + "/";
+  if (verbo == "close") {
+    vista.close();
+    return {};
+  }
+  if (verbo == "state") {
+    GravarEstadoDoFormulario(vista, pasta + resto);
+    return {};
+  }
+  if (verbo == "texts") {
+    EscreverArquivo(pasta + resto, qtview::TextosVisiveis(vista));
+    return {};
+  }
+  if (verbo == "grab") {
+    vista.grab().save(QString::fromStdString(pasta + resto), "PNG");
+    return {};
+  }
+  if (verbo == "key") {
+    const auto nomeada = std::find_if(std::begin(kTeclasNomeadas), std::end(kTeclasNomeadas),
+                                      [&resto](const TeclaNomeada& t) { return resto == t.nome; });
+    if (nomeada == std::end(kTeclasNomeadas)) return "no key " + resto;
+    QWidget* foco = vista.focusWidget() != nullptr ? vista.focusWidget() : &vista;
+    Teclar(*foco, QEvent::KeyPress, nomeada->tecla, QString::fromLatin1(nomeada->texto));
+    // The release comes a keystroke later, where the keys go by then (a window the key closed
+    // has gone), as the X server sends it.
+    QTimer::singleShot(kDuracaoDaTeclaMs, this, [nomeada] {
+      if (QWidget* agora = WidgetComFoco())
+        Teclar(*agora, QEvent::KeyRelease, nomeada->tecla, QString::fromLatin1(nomeada->texto));
+    });
+    return {};
+  }
+  // The rest act on a control: "<verb> NAME [argument]".
+  const std::size_t fimDoNome = resto.find(' ');
+  const std::string nome = resto.substr(0, fimDoNome);
+  const std::string argumento = fimDoNome == std::string::npos ? std::string() : resto.substr(fimDoNome + 1);
+  vcl::TControl* controle = ControleDoPasso(*vista.Form(), nome);
+  QWidget* widget = controle != nullptr ? vista.WidgetOf(*controle) : nullptr;
+  if (widget == nullptr || !widget->isVisible()) return "no control " + nome + " on screen";
+  if (verbo == "click") {
+    Clicar(*widget);
+    return {};
+  }
+  if (verbo == "item") {
+    auto* lista = qobject_cast<QComboBox*>(widget);
+    const int item = std::atoi(argumento.c_str());
+    if (lista == nullptr || item < 0 || item >= lista->count()) return nome + " has no item " + argumento;
+    lista->setCurrentIndex(item);
+    emit lista->activated(item);
+    return {};
+  }
+  if (verbo == "type") {
+    auto* linha = qobject_cast<QLineEdit*>(widget);
+    if (linha == nullptr) return nome + " is no input";
+    Clicar(*linha);
+    linha->selectAll();
+    QPointer<QLineEdit> alvo(linha);
+    if (argumento.empty()) {
+      Teclar(*linha, QEvent::KeyPress, Qt::Key_Backspace, QStringLiteral("\b"));
+      if (alvo) Teclar(*linha, QEvent::KeyRelease, Qt::Key_Backspace, QStringLiteral("\b"));
+    }
+    for (const QChar c : QString::fromStdString(argumento)) {
+      if (!alvo) break;
+      Teclar(*linha, QEvent::KeyPress, TeclaDoCaractere(c), QString(c));
+      if (alvo) Teclar(*linha, QEvent::KeyRelease, TeclaDoCaractere(c), QString(c));
+    }
+    return {};
+  }
+  return "no action " + verbo;
 }
 
 }  // namespace pelvarn

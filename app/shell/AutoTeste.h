@@ -82,6 +82,26 @@
 //     With PELVARN_SELF_TEST_TYPE=<n> and no project, the main menu opens the form of connection
 //     type n as a click on its item does, on its last values.
 //     Steps and failures of these modes are written as in PELVARN_SELF_TEST_VERIFY.
+//   PELVARN_SELF_TEST_SCRIPT=<folder>: as --self-test-exit, and the connection form of the project
+//     (or, with PELVARN_SELF_TEST_TYPE, of the menu) is used as the script <folder>/roteiro.txt
+//     says, one step a line "<form class>: <action>" ("formulario" for the connection form), each
+//     once a shown window of that form is the one that takes the input (no other modal window
+//     over it); the summary and the report are left to the script's steps too; a
+//     control is named as in its form, or "<embedded form class>.<name>" for one of a form shown
+//     inside that window. Actions, each as a person's mouse and keys do it:
+//       click NAME        a mouse click on the control's widget
+//       type NAME TEXT    the input focused, its text selected and TEXT typed over it key by key
+//                         (no TEXT: the selection deleted with Backspace)
+//       item NAME N       item N of the combo box chosen
+//       key KEY           KEY (Escape, Return) pressed on the focused widget and released on the
+//                         widget focused by then
+//       state FILE        the window's state written as in PELVARN_SELF_TEST_REOPEN
+//       texts FILE        the texts the window's controls show, one a line
+//       grab FILE         the window's picture
+//       close             the title bar's close button
+//     FILE is relative to the folder; each step is written as "pelvarn-self-test-step
+//     <line>" before it runs. Blank lines and lines beginning with '#' are skipped. Once the steps
+//     are done the connection form, when still open, and the menu close.
 //   In these modes a message box or question that appears is written to standard output as one
 //   line "pelvarn-self-test-message <text>" (line breaks as \n) and answered at once: No where it
 //   has that button, else its Cancel or OK button; the answer follows as one line
@@ -96,10 +116,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shell/RegistroFormularios.h"
 
+class QEventLoop;
 class QFileDialog;
 
 namespace pelvarn {
@@ -120,6 +142,7 @@ struct ModoAutoTeste {
   std::string pastaDialogos;  // where the choice dialogs are written; empty: none opened
   std::string pastaReabrir;   // where the states of the form saved and opened again go; empty: none
   std::string pastaFechar;    // where the state of the form closed as it opened goes; empty: not closed so
+  std::string pastaRoteiro;   // the folder of the script the connection form is used by; empty: none
   int tipoDoMenu = 0;         // the connection type whose form the menu opens; 0: none
   bool tempos = false;        // print the time of each first frame
   bool Ativo() const { return sair || tempos; }
@@ -171,6 +194,11 @@ class AutoTeste : public QObject {
   void ReabrirFormulario(qtview::FormView& vista);
   // The form closed as it opened, with its title bar's close button.
   void FecharFormulario(qtview::FormView& vista);
+  // The steps of the script, in turn, until the last is done or one fails.
+  void ExecutarRoteiro();
+  void ProximoPassoDoRoteiro(QEventLoop& laco, std::size_t passo, int tentativas);
+  // One step on the window it names; the reason when it cannot be done.
+  std::string ExecutarPasso(qtview::FormView& vista, const std::string& acao);
   // The file dialog that the next menu item opens is given `caminho` once it shows.
   // Types the path into the file dialog that opens next and accepts it; `antes` sees the dialog
   // as it opened, before anything is typed.
@@ -191,6 +219,7 @@ class AutoTeste : public QObject {
   std::set<const QObject*> vistas_;
   int tipoAberto_ = 0;
   QPointer<qtview::FormView> formularioVerificado_;
+  std::vector<std::pair<std::string, std::string>> passosDoRoteiro_;  // form class, action
 };
 
 }  // namespace pelvarn

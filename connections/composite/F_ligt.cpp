@@ -496,8 +496,13 @@ void Tfligt::BitBtn9Click(vcl::TObject* /*Sender*/) { MostrarVigaMista(); }
 
 void Tfligt::MostrarVigaMista() {
   if (fkalvora_ == nullptr || viga_ == nullptr) return;
+  // The beam and its connectors are project data: what the composite-beam forms changed in them
+  // is a change of the project.
   fkalvora_->Exibir();
+  const kalvora::EST_kalvora vigaAntes = *viga_;
+  const kalvora::EST_conector conectorAntes = *conector_;
   fkalvora_->ShowModal();
+  if (!(*viga_ == vigaAntes) || !(*conector_ == conectorAntes)) DefinirModificado(true);
 }
 
 }  // namespace pelvarn::composite

@@ -414,7 +414,7 @@ bool Tflig7::AdotarContraChapas() {
   // The later combinations and the re-run of the governing one keep the first one's answer.
   if (host != nullptr && host->validarEntradas == 0) return host->adotarContraChapas;
   const vcl::TModalResult resposta = Mensagem(vcl::TMessageKind::Question, titulo,
-                                              std::string(lig7::kPerguntaContraChapaHost), vcl::TQuestionButtons::YesNo);
+                                              std::string(lig7::kPerguntaContraChapa), vcl::TQuestionButtons::YesNo);
   if (resposta == vcl::mrNone) return host != nullptr && host->adotarContraChapas;
   const bool adotar = resposta == vcl::mrYes;
   if (host != nullptr) host->adotarContraChapas = adotar;

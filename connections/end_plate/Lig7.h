@@ -249,9 +249,6 @@ bool ChapaMaisEspessaQueMesa(float tch, float tfc);
 // The question on backing plates, answered by the framework's service interface (Yes: true).
 using PerguntaContraChapa = std::function<bool()>;
 inline constexpr std::string_view kPerguntaContraChapa =
-    "A espessura da da chapa de topo é maior que a espessura da mesa do pilar. Nestes casos é "
-    "recomendável utilizar contra-chapas.\n\nDeseja adotar contra-chapas?";
-inline constexpr std::string_view kPerguntaContraChapaHost =
     "A espessura da chapa de topo é maior que a espessura da mesa do pilar. Nestes casos é "
     "recomendável utilizar contra-chapas.\n\nDeseja adotar contra-chapas?";
 inline constexpr std::string_view kTituloPerguntaContraChapa = "Pelvarn";

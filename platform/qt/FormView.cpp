@@ -1067,11 +1067,13 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     }
   switch (event->type()) {
     case QEvent::KeyPress:
+      if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) keysDown_.insert(static_cast<QKeyEvent*>(event)->key());
       if (win) return KeyPress(*win, static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
       return false;
     case QEvent::KeyRelease: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (!win || key->isAutoRepeat() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      if (!keysDown_.contains(key->key())) return false;
       vcl::Word vk = VirtualKey(*key);
       if (vk != 0) win->DispatchKeyUp(vk, ShiftState(key->modifiers()));
       return !Alive(control);
@@ -1225,13 +1227,23 @@ void FormView::ConnectPaste(vcl::TWinControl& control, QLineEdit* line) {
 
 void FormView::keyPressEvent(QKeyEvent* event) {
   if (!form_) return;
+  if (!event->isAutoRepeat()) keysDown_.insert(event->key());
   if (!KeyPress(*form_, this, event)) QWidget::keyPressEvent(event);
 }
 
 void FormView::keyReleaseEvent(QKeyEvent* event) {
   if (!form_ || event->isAutoRepeat()) return;
+  // The release of a key this window did not see go down, or that a modal window took meanwhile.
+  if (keysDown_.erase(event->key()) == 0) return;
   vcl::Word vk = VirtualKey(*event);
   if (vk != 0) form_->DispatchKeyUp(vk, ShiftState(event->modifiers()));
+}
+
+bool FormView::event(QEvent* event) {
+  // A modal window over this one, or this one gone, takes the keys held down: their releases
+  // come elsewhere.
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide) keysDown_.clear();
+  return QWidget::event(event);
 }
 
 void FormView::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Observer.h"
@@ -67,6 +68,7 @@ class FormView : public QWidget, private vcl::TFormObserver {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -129,6 +131,9 @@ class FormView : public QWidget, private vcl::TFormObserver {
   int updating_ = 0;
   bool menuRebuildPending_ = false;
   bool deleteWithForm_ = false;
+  // The keys pressed in this window whose release it waits for: a key-up whose key went down in
+  // another window (the Esc that closed a report over this form) is not this window's.
+  std::unordered_set<int> keysDown_;
 };
 
 }  // namespace pelvarn::qtview

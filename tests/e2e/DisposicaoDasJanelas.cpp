@@ -592,26 +592,35 @@ TEST_F(Disposicao, SalvarComoClearsTheModifiedStateAndTheProjectReopensAsSaved) 
 
 // The force unit changed in "Configurações" while the form holds a project: the force inputs
 // (forces, and moments in their force unit) are converted, so the connection stays the same, on
-// each connection form as the first fixture of its type opens it; changed back, every input holds
-// its value again within the float's precision. The program's units take 1 tf = 10 kN = 1000 kgf:
-// 5000 kgf is 50 kN, and shown as 5000 kN it would be a hundred times the load.
+// each connection form as the first fixture of its type opens it; changed back, every input reads
+// as it was typed, but the one typed into in the other unit, which converts from what was typed
+// there. The program's units take 1 tf = 10 kN = 1000 kgf: 5000 kgf is 50 kN, and shown as 5000 kN
+// it would be a hundred times the load.
 TEST_F(Disposicao, ChangingTheForceUnitConvertsTheForceInputs) {
   constexpr double kPorTf[] = {1000.0, 10.0, 1.0};  // kgf, kN, tf in one tonne-force
   constexpr int kKgf = 0, kKn = 1;
+  constexpr double kDigitado = 30.0;  // typed into a force input in the other unit
+  constexpr const char* kTextoDigitado = "30";
   std::string falhas;
   ComOPrimeiroProjetoDeCadaTipo([&](Tfpai* formulario) {
     std::map<std::string, std::string> antes;
     for (int i = 0; i < formulario->ComponentCount(); ++i)
       if (auto* e = dynamic_cast<vcl::TEdit*>(formulario->Components(i))) antes[e->Name()] = e->Text();
+    std::string digitada;
+    double fatorDeVolta = 1.0;
     const int inicial = formulario->Zuz().forca;
     // To the other unit and back, each through the dialog's "Ok".
-    for (const int unidade : {inicial == kKgf ? kKn : kKgf, inicial}) {
+    // "Configurações" with the force unit, and its "Ok".
+    const auto mudarForca = [&](int unidade) {
       servicos_.QueueModal("Tfconfig", [unidade](vcl::TForm& dialogo) {
         dialogo.Find<vcl::TComboBox>("cbx_forc")->SetItemIndex(unidade);
         dialogo.Find<vcl::TBitBtn>("bit_ok")->Click();
       });
-      const bool modificado = formulario->Modificado();
       formulario->bit_configClick(formulario->bit_config);
+    };
+    for (const int unidade : {inicial == kKgf ? kKn : kKgf, inicial}) {
+      const bool modificado = formulario->Modificado();
+      mudarForca(unidade);
       EXPECT_EQ(formulario->Modificado(), modificado) << "a conversion is no change of the connection";
       if (unidade == inicial) continue;
       // Every input that changed holds its force in the new unit.
@@ -624,12 +633,21 @@ TEST_F(Disposicao, ChangingTheForceUnitConvertsTheForceInputs) {
         EXPECT_NEAR(std::stod(agora), std::stod(texto) * fator, 1e-6 * std::fabs(std::stod(texto) * fator)) << nome;
       }
       if (convertidas == 0) falhas += "\n" + formulario->ClassName() + ": no force input converted";
+      // The last converted input is the one typed into in the new unit, in the second round.
+      for (const auto& [nome, texto] : antes)
+        if (formulario->Find<vcl::TEdit>(nome)->Text() != texto) digitada = nome;
+      fatorDeVolta = 1.0 / fator;
     }
-    for (const auto& [nome, texto] : antes) {
-      const std::string agora = formulario->Find<vcl::TEdit>(nome)->Text();
-      if (agora == texto) continue;
-      EXPECT_NEAR(std::stod(agora), std::stod(texto), 1e-6 * std::fabs(std::stod(texto))) << nome << " back";
+    for (const auto& [nome, texto] : antes) EXPECT_EQ(formulario->Find<vcl::TEdit>(nome)->Text(), texto) << nome << " back";
+    if (digitada.empty()) return;
+    // There again, a value typed (the completion may change other inputs), and back.
+    for (const int unidade : {inicial == kKgf ? kKn : kKgf, inicial}) {
+      mudarForca(unidade);
+      if (unidade != inicial) formulario->Find<vcl::TEdit>(digitada)->SetText(kTextoDigitado);
     }
+    EXPECT_NEAR(std::stod(formulario->Find<vcl::TEdit>(digitada)->Text()), kDigitado * fatorDeVolta,
+                1e-6 * kDigitado * fatorDeVolta)
+        << digitada << " typed in the other unit";
   });
   EXPECT_TRUE(falhas.empty()) << falhas;
 }

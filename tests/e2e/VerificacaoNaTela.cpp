@@ -44,6 +44,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -299,13 +300,17 @@ std::string RodaNaTela(const Ensaio& e, const std::string& modo, bool semOpenGL 
   return passos;
 }
 
+// The first group of each match of `linha` in the program's output, in order.
+std::vector<std::string> Capturas(const std::string& passos, const std::regex& linha) {
+  std::vector<std::string> capturas;
+  for (std::sregex_iterator r(passos.begin(), passos.end(), linha), fim; r != fim; ++r) capturas.push_back((*r)[1]);
+  return capturas;
+}
+
 // The answers the program gave to the questions in `passos`, in order, as pelvarn-batch takes
 // them; a box that asked nothing ("ok") takes no answer there.
 std::vector<std::string> Respostas(const std::string& passos) {
-  static const std::regex resposta("pelvarn-self-test-answer (yes|no|cancel)\n");
-  std::vector<std::string> respostas;
-  for (std::sregex_iterator r(passos.begin(), passos.end(), resposta), fim; r != fim; ++r) respostas.push_back((*r)[1]);
-  return respostas;
+  return Capturas(passos, std::regex("pelvarn-self-test-answer (yes|no|cancel)\n"));
 }
 
 // The entity summary of a DXF file, as the golden drawing tests compare drawings; the summary
@@ -660,6 +665,216 @@ TEST(FechamentoNaTela, AFormClosedAsItOpenedAsksNothing) {
     EsperarPassos(passos, {"state written aberto", "close"});
     EXPECT_EQ(passos.find("pelvarn-self-test-message"), std::string::npos) << passos;
   }
+}
+
+// Runs the program on the test's project (none where `ensaio.projeto` is empty) with the script
+// `roteiro` (PELVARN_SELF_TEST_SCRIPT, app/shell/AutoTeste.h), which writes its files into the
+// test's screen folder; what the program wrote to its standard output. Every step must have run.
+std::string RodaRoteiro(const Ensaio& e, const std::string& roteiro, const std::vector<std::string>& outrasVariaveis = {}) {
+  fs::create_directories(e.tela);
+  std::ofstream(e.tela / "roteiro.txt") << roteiro;
+  const std::string passos = RodaNaTela(e, "SCRIPT", false, outrasVariaveis);
+  EsperarPassos(passos, {"script done"});
+  return passos;
+}
+
+// The messages the program showed, in order.
+std::vector<std::string> Mensagens(const std::string& passos) {
+  return Capturas(passos, std::regex("pelvarn-self-test-message ([^\n]*)\n"));
+}
+
+// A form's state as the program writes it, by control: "<name>: <text> [...]" gives the text.
+std::map<std::string, std::string> TextosDoEstado(const std::vector<std::string>& estado) {
+  std::map<std::string, std::string> textos;
+  for (const std::string& linha : estado) {
+    const std::size_t separador = linha.find(": ");
+    if (separador == std::string::npos) continue;
+    std::istringstream resto(linha.substr(separador + 2));
+    std::string texto;
+    resto >> texto;
+    textos[linha.substr(0, separador)] = texto;
+  }
+  return textos;
+}
+
+std::optional<double> Numero(const std::string& texto) {
+  char* fim = nullptr;
+  const double valor = std::strtod(texto.c_str(), &fim);
+  if (texto.empty() || fim != texto.c_str() + texto.size()) return std::nullopt;
+  return valor;
+}
+
+// The length units of the settings by their code (mm 0, cm 1, m 2), in centimetres.
+constexpr std::pair<const char*, double> kComprimentos[] = {{"mm", 0.1}, {"cm", 1.0}, {"m", 100.0}};
+
+// "Configurações" of the form, its length unit changed to another and Ok, then back to the
+// project's own and Ok, as an engineer does: every moment input converts into the new unit (the
+// moment the same: M·L_before = M'·L_after), the forces stay, and back in the project's unit every
+// input reads as it was typed (no 14999.999 for 15000).
+TEST(UnidadesNaTela, TheLengthUnitThereAndBackConvertsTheMomentsAndReadsAsTyped) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  const Ensaio e = PreparaEnsaio("-unidades");
+  const std::string valor = ValorDoProjeto(g_projeto, "comprimento");
+  const int original = valor.empty() ? 1 : std::stoi(valor);
+  ASSERT_TRUE(original >= 0 && original <= 2) << valor;
+  const int outro = original == 2 ? 1 : 2;
+  const std::string roteiro = "formulario: state aberto.txt\n"
+                              "formulario: click fechar\n"
+                              "Tfconfig: item cbx_comp " + std::to_string(outro) + "\n"
+                              "Tfconfig: click bit_ok\n"
+                              "formulario: state convertido.txt\n"
+                              "formulario: click fechar\n"
+                              "Tfconfig: item cbx_comp " + std::to_string(original) + "\n"
+                              "Tfconfig: click bit_ok\n"
+                              "formulario: state de-volta.txt\n";
+  RodaRoteiro(e, roteiro);
+  const std::vector<std::string> aberto = EstadoDoFormulario(e.tela / "aberto.txt");
+  EXPECT_EQ(EstadoDoFormulario(e.tela / "de-volta.txt"), aberto) << "back in the project's unit";
+
+  const auto [de, cmDe] = kComprimentos[original];
+  const auto [para, cmPara] = kComprimentos[outro];
+  const double fator = cmDe / cmPara;
+  const std::map<std::string, std::string> antes = TextosDoEstado(aberto);
+  const std::map<std::string, std::string> depois = TextosDoEstado(EstadoDoFormulario(e.tela / "convertido.txt"));
+  int momentos = 0, rotulos = 0;
+  for (const auto& [nome, texto] : antes) {
+    const auto achado = depois.find(nome);
+    ASSERT_NE(achado, depois.end()) << nome;
+    if (achado->second == texto) continue;
+    SCOPED_TRACE(nome + ": " + texto + " -> " + achado->second);
+    const std::optional<double> valorAntes = Numero(texto), valorDepois = Numero(achado->second);
+    if (valorAntes && valorDepois) {
+      ++momentos;
+      EXPECT_NEAR(*valorDepois, *valorAntes * fator, 1e-6 * std::fabs(*valorAntes * fator)) << "a moment not converted";
+    } else {
+      // A unit label: the moment's length relabelled.
+      ++rotulos;
+      EXPECT_TRUE(texto.ends_with(std::string(".") + de) && achado->second.ends_with(std::string(".") + para));
+    }
+  }
+  EXPECT_GT(rotulos, 0) << "no moment unit relabelled";
+  EXPECT_GT(momentos, 0) << "no moment input converted";
+}
+
+// The composite-beam forms change the project: "Viga Mista", "U Laminado", Lcs 100 and Ok, then
+// the form closed asks "Deseja salvar o seu trabalho?"; the same forms left with Cancelar change
+// nothing and the form closes asking nothing.
+TEST(VigaMistaNaTela, AChangeInTheCompositeBeamMarksTheProjectModified) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  const struct {
+    const char* nome;
+    const char* fim;  // the button that closes the composite-beam form
+    bool pergunta;
+  } casos[] = {{"ok", "bit_ok", true}, {"cancelar", "bit_cancel", false}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Ensaio e = PreparaEnsaio(std::string("-viga-mista-modificada-") + caso.nome);
+    const std::string passos = RodaRoteiro(e, std::string("formulario: click BitBtn9\n"
+                                                          "Tfkalvora: click Tfcon.rb2\n"
+                                                          "Tfkalvora: type Tfcon.Edit7 100\n"
+                                                          "Tfkalvora: click ") +
+                                                  caso.fim + "\nformulario: close\n");
+    const std::vector<std::string> mensagens = Mensagens(passos);
+    const bool perguntou = std::any_of(mensagens.begin(), mensagens.end(), [](const std::string& m) {
+      return m.find("Deseja salvar o seu trabalho?") != std::string::npos;
+    });
+    EXPECT_EQ(perguntou, caso.pergunta) << passos;
+  }
+}
+
+// Ok of the composite-beam form refused: the status line names the input and says why, for a beam
+// input emptied (Vão, fck) and for the connector's Lcs 0 with "U Laminado".
+TEST(VigaMistaNaTela, ARefusedOkNamesTheInput) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  const Ensaio e = PreparaEnsaio("-viga-mista-recusada");
+  const struct {
+    const char* arquivo;
+    const char* passos;
+    const char* aviso;
+  } casos[] = {
+      {"vao.txt", "Tfkalvora: type Edit1\n", "Valor inválido em Vão: o campo está vazio"},
+      {"fck.txt", "Tfkalvora: type Edit1 8\nTfkalvora: type Edit16\n", "Valor inválido em fck: o campo está vazio"},
+      {"lcs.txt", "Tfkalvora: type Edit16 25\nTfkalvora: click Tfcon.rb2\nTfkalvora: type Tfcon.Edit7 0\n",
+       "Valor inválido em Lcs: o valor deve ser maior que zero"},
+  };
+  std::string roteiro = "formulario: click BitBtn9\n";
+  for (const auto& caso : casos)
+    roteiro += std::string(caso.passos) + "Tfkalvora: click bit_ok\nTfkalvora: texts " + caso.arquivo + "\n";
+  roteiro += "Tfkalvora: grab recusada.png\nTfkalvora: click bit_cancel\n";
+  RodaRoteiro(e, roteiro);
+  for (const auto& caso : casos) {
+    const std::vector<std::string> textos = Linhas(e.tela / caso.arquivo);
+    EXPECT_NE(std::find(textos.begin(), textos.end(), caso.aviso), textos.end())
+        << caso.arquivo << ":\n" << Ler(e.tela / caso.arquivo);
+  }
+}
+
+// One Esc in the report window closes the report, and only it: the form stays and takes the
+// next steps (its key-up, released over the form's input, once closed the form too).
+TEST(EscNaTela, OneEscInTheReportClosesOnlyTheReport) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  const Ensaio e = PreparaEnsaio("-esc");
+  const std::string passos = RodaRoteiro(e, "formulario: click verifica\n"
+                                            "Tfres: click bit_continuar\n"
+                                            "Tfrtf: key Escape\n"
+                                            "formulario: state depois.txt\n"
+                                            "formulario: grab depois.png\n");
+  EXPECT_FALSE(EstadoDoFormulario(e.tela / "depois.txt").empty()) << passos;
+  // Nothing between the Esc and the next steps on the form: no "Deseja salvar o seu trabalho?" of
+  // a form closing.
+  const std::size_t esc = passos.find("pelvarn-self-test-step Tfrtf: key Escape\n");
+  const std::size_t depois = passos.find("pelvarn-self-test-step formulario: grab depois.png\n");
+  ASSERT_NE(esc, std::string::npos);
+  ASSERT_NE(depois, std::string::npos);
+  EXPECT_EQ(passos.substr(esc, depois - esc).find("pelvarn-self-test-message"), std::string::npos) << passos;
+}
+
+// A new form, opened by the main menu on no project, whose inputs are empty: "Visualizar" says
+// what "Verificar" says of the first input that stops it, the same way (the status line's warning
+// or the message naming a padlocked input), and asks nothing else: no question of the calculation,
+// no fatal error, no drawing window. The input is named by its caption or, where its caption is a
+// placeholder ("--" before a profile is chosen), by its hint.
+TEST(VisualizarVazioNaTela, VisualizarNamesTheEmptyInputAsVerificarDoes) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  std::smatch tipo;
+  const std::string projeto = Ler(g_projeto);
+  ASSERT_TRUE(std::regex_search(projeto, tipo, std::regex(R"(ZuzNumber=(\d+))"))) << "no connection type";
+  const struct {
+    const char* botao;
+    const char* nome;
+  } botoes[] = {{"verifica", "verificar"}, {"sb_dxfview", "visualizar"}};
+  std::vector<std::vector<std::string>> vistos;
+  for (const auto& botao : botoes) {
+    SCOPED_TRACE(botao.nome);
+    Ensaio e = PreparaEnsaio(std::string("-vazio-") + botao.nome);
+    e.projeto.clear();
+    const std::string passos =
+        RodaRoteiro(e, std::string("formulario: click ") + botao.botao + "\nformulario: texts " + botao.nome + ".txt\n",
+                    {"PELVARN_SELF_TEST_TYPE=" + tipo[1].str()});
+    EXPECT_EQ(passos.find("drawing window shown"), std::string::npos) << passos;
+    std::vector<std::string> visto = Mensagens(passos);
+    EXPECT_LE(visto.size(), 1u) << "more than the one message that names the input:\n" << passos;
+    for (const std::string& linha : Linhas(e.tela / (std::string(botao.nome) + ".txt")))
+      if (linha.starts_with("Valor inválido em ")) visto.push_back(linha);
+    ASSERT_EQ(visto.size(), 1u) << "no input named:\n" << passos;
+    EXPECT_EQ(visto.front().find("\"--\""), std::string::npos) << visto.front();
+    vistos.push_back(visto);
+  }
+  EXPECT_EQ(vistos[1], vistos[0]) << "Visualizar and Verificar name different inputs";
+}
+
+// The end plate thicker than the column flange: "Verificar" asks about backing plates in the
+// program's own words.
+TEST(ContraChapaNaTela, TheBackingPlateQuestionReadsRight) {
+  ASSERT_TRUE(fs::exists(kXvfbRun)) << "xvfb-run is not installed";
+  const Ensaio e = PreparaEnsaio("-contra-chapa");
+  const std::string passos = RodaRoteiro(e, "formulario: click verifica\nTfres: click bit_continuar\nTfrtf: click SpeedButton4\n");
+  const std::vector<std::string> mensagens = Mensagens(passos);
+  EXPECT_NE(std::find(mensagens.begin(), mensagens.end(),
+                      "A espessura da chapa de topo é maior que a espessura da mesa do pilar. Nestes casos é "
+                      "recomendável utilizar contra-chapas.\\n\\nDeseja adotar contra-chapas?"),
+            mensagens.end())
+      << passos;
 }
 
 TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {

@@ -263,8 +263,14 @@ TEST_F(FrameworkListaEntradas, RotuloDaEntradaEhORotuloMaisProximoAEsquerdaNaLin
   EXPECT_EQ(RotuloDaEntrada(*entrada), "Tensão de ruptura da solda") << "labels of other rows and to the right";
   rotulo("lbl_longe", 10, 54, "Nsd");
   rotulo("lbl_unidade_vizinha", 120, 54, "kN");
-  rotulo("lbl_fw", 150, 54, "fw");
+  auto* simbolo = rotulo("lbl_fw", 150, 54, "fw");
   EXPECT_EQ(RotuloDaEntrada(*entrada), "fw");
+  // The placeholder a symbol shows before there is one (no profile chosen) names nothing: the
+  // hint does, and no other label of the row; an accented symbol still names the input.
+  for (const auto& [legenda, nome] : {std::pair{"--", "Tensão de ruptura da solda"}, std::pair{"φ", "φ"}}) {
+    simbolo->SetCaption(legenda);
+    EXPECT_EQ(RotuloDaEntrada(*entrada), nome) << legenda;
+  }
 }
 
 }  // namespace

@@ -617,7 +617,7 @@ TEST_F(EndPlateLig7Form, ContraChapaNaPrimeiraCombinacao) {
   const pelvarn::test::ConstrucaoEmTeste variante(Construcao::BibliotecaHost);
   f->AnexarRegistroHost(&r.registro);
   EstadoHost& host = *f->Host();
-  servicos.QueueAnswer(vcl::mrYes, std::string(lig7::kPerguntaContraChapaHost));
+  servicos.QueueAnswer(vcl::mrYes, std::string(lig7::kPerguntaContraChapa));
   ASSERT_EQ(Verificar(*f), 1);
   EXPECT_TRUE(host.adotarContraChapas);
   EXPECT_EQ(Contar(test::LinhasRelatorio(*f), "Contra-Chapa adotada com espessura igual a da chapa de topo"), 1);
