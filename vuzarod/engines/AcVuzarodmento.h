@@ -342,7 +342,8 @@ struct PontaDaElevacao {
   double ts = 0.0;                  // support plate thickness
   int grau = 0;                     // bolt class: 0 "A307", 1 "A325"
   ExtremidadeDaElevacao regra;      // end offset and losses
-  double y1 = 0.0;                  // height of the top bolt
+  double y1 = 0.0;                  // height of the top bolt, in every view of the end
+  double yChapa = 0.0, alturaDaChapa = 0.0;  // a support plate's middle and height in the elevation
   RecortesDaPonta recortes;
   std::string perfil;               // the support member's designation (general view)
   int familia = 0;                  // the support member's family (general view)

@@ -69,9 +69,11 @@ TEST(AcElevacao, EndGeometryAndCutsOfEachSupportAndConnection) {
   const Caso casos[] = {
       {"column web, angles (alike angles take arrangement 0)", {}, 20.35, kVao - 40.7, kVao - 40.7, 0.0, kY + 70.0,
        0, 0, 0, 0, 0},
+      // Centred on the web left between the top cope (16 + 20) and the beam's bottom, as the elevation
+      // draws the angles: ((1725 - 36) + (1725 - 450)) / 2 = 1482, the top bolt 110 - 40 above.
       {"supporting beam, angles: top cope, no bottom cope",
-       {{"Ap_imagem1", "0"}, {"Ap_tw", "9.5"}}, 21.1, kVao - 42.2, kVao - 42.2 - 2 * 165.25, 165.25, kY + 70.0, 36,
-       165.25, 0, 0, 0},
+       {{"Ap_imagem1", "0"}, {"Ap_tw", "9.5"}}, 21.1, kVao - 42.2, kVao - 42.2 - 2 * 165.25, 165.25, 1482.0 + 70.0,
+       36, 165.25, 0, 0, 0},
       {"supporting beam as deep as the beam: bottom cope",
        {{"Ap_imagem1", "0"}, {"Ap_tw", "9.5"}, {"Ap_bw", "450"}}, 21.1, kVao - 42.2, kVao - 42.2 - 2 * 165.25, 165.25,
        kY + 70.0, 36, 165.25, 36, 0, 36},

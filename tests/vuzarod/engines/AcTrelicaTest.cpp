@@ -991,9 +991,10 @@ TEST_F(AcTrelica, NotesWeldMarksAndCopeDimensionsOfTheEnds) {
       {"bolted angles at beam webs", {}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
       // Supported beams lower the notes by the chord's width (1270), still above the rows' 1268.
       {"with supported beams", {"Vg_Quantidade=1"}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
-      // Welded at a column web, centred: the weld marks start at the chord's axis, 75 - 7.35 inside.
+      // Welded at a column web, centred: the weld marks start at the angles' middle, the connection's
+      // height 1418 where the rows are drawn, 75 - 7.35 inside.
       {"welded angles at column webs", {"Ap_imagem1=1"}, {"parafusada=0"},
-       {{67.65, 1500}, {xR - 67.65, 1500}, {0, 1268}, {xR, 1268}}, 0, 0},
+       {{67.65, 1418}, {xR - 67.65, 1418}, {0, 1268}, {xR, 1268}}, 0, 0},
       // A plain plate at beam webs described once: the corner's vertical dimension at the right
       // end only.
       {"plain plates at beam webs", {"Ap_cantoneira_imagem=1"}, {"single_plate=0"}, {}, 1, 2},

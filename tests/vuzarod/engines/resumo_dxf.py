@@ -41,7 +41,10 @@ end node lies on a drawn chord, and the outermost top nodes are the top chord's 
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
 than its texts). A composite beam's lengths agree: the title's span less both end labels is the overall
 length dimensioned between them and the bill's cut length of the beam; on a solid-web composite beam's
-sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). A composite
+beam's holes are drilled where its chains put them: every hole circle stands on a node of the vertical
+chain nearest to it, and an end view beside an elevation draws a support's holes at the elevation's
+heights (to half a millimetre). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -493,6 +496,114 @@ def nos_fora_dos_banzos(doc):
     return falhas
 
 
+AO_LADO_DA_CADEIA = 400.0  # mm: hole circles this near a vertical chain's line (in x) stand beside it
+PERTO_DA_CADEIA = 100.0    # mm: dimension lines this near each other, over spans that meet, are one chain
+NO_DO_FURO = 0.5           # mm: a node of a chain meets a hole whose centre is this near
+
+
+def circulos_de_furo_ac(doc):
+    """The hole circles of a composite-beam sheet (every circle of its model space), as centres."""
+    return [tuple(c.dxf.center)[:2] for c in doc.modelspace().query("CIRCLE") if c.dxf.layer != "G-SIMBOLO"]
+
+
+def cadeias_verticais(doc, larguras):
+    """The vertical dimension chains: dimensions whose lines stand within PERTO_DA_CADEIA of each other
+    and whose spans meet end to end (a chain whose end links stand off its middle ones is one chain), as
+    (x of the line, sorted node heights)."""
+    vaos = [c for c in vaos_de_cota(doc, larguras) if abs(c["u"][0]) < 1e-9]
+    grupo = list(range(len(vaos)))
+
+    def raiz(i):
+        while grupo[i] != i:
+            i = grupo[i]
+        return i
+    for i, a in enumerate(vaos):
+        for j in range(i + 1, len(vaos)):
+            b = vaos[j]
+            if abs(a["linha"] - b["linha"]) < PERTO_DA_CADEIA and \
+                    any(abs(p - q) < NA_LINHA for p in a["vao"] for q in b["vao"]):
+                grupo[raiz(j)] = raiz(i)
+    cadeias = {}
+    for i, c in enumerate(vaos):
+        cadeias.setdefault(raiz(i), []).append(c)
+    # The line's x: v = (-1, 0) for an upward u, so "linha" is -x.
+    return [(-membros[0]["linha"], sorted({y for o in membros for y in o["vao"]})) for membros in cadeias.values()
+            if len(membros) >= 2]
+
+
+def furos_fora_das_cadeias(doc, larguras):
+    """A composite-beam sheet is drilled from its chains: every hole circle stands at a node of the
+    vertical chain of holes nearest to it (a chain of two links or more over it, its line within
+    AO_LADO_DA_CADEIA in x)."""
+    cadeias = [(x, nos) for x, nos in cadeias_verticais(doc, larguras) if len(nos) >= 4]
+    falhas = {}
+    for cx, cy in circulos_de_furo_ac(doc):
+        sobre = [(abs(x - cx), x, nos) for x, nos in cadeias
+                 if abs(x - cx) < AO_LADO_DA_CADEIA and nos[0] + NO_DO_FURO < cy < nos[-1] - NO_DO_FURO]
+        if not sobre:
+            continue
+        _, x, nos = min(sobre)
+        if not any(abs(cy - n) <= NO_DO_FURO for n in nos):
+            falhas.setdefault((x, tuple(nos)), set()).add(round(cy, 2))
+    return ["the chain at x = %.1f (nodes %s) misses the holes at y = %s" % (
+        x, " ".join("%.1f" % n for n in nos), " ".join("%.2f" % y for y in sorted(ys))) for (x, nos), ys in falhas.items()]
+
+
+FILEIRAS_DE_UMA_VISTA = 300.0   # mm: hole rows this near each other (in x) are one view
+VISTAS_DE_UMA_PONTA = 1500.0    # mm: an end view stands this near the beam end it shows
+ACIMA_DO_ROTULO = 1500.0        # mm: an elevation's holes stand this near above its end labels
+
+
+def fileiras_de_furos(doc):
+    """The vertical hole rows of a sheet: two or more circles on one x, as (x, sorted heights)."""
+    colunas = {}
+    for x, y in circulos_de_furo_ac(doc):
+        colunas.setdefault(round(x, 2), []).append(y)
+    fileiras = []
+    for x, ys in colunas.items():
+        ys = sorted(ys)
+        inicio = 0
+        for i in range(1, len(ys) + 1):
+            if i == len(ys) or ys[i] - ys[i - 1] > FILEIRAS_DE_UMA_VISTA:  # two views on one x
+                if i - inicio >= 2:
+                    fileiras.append((x, ys[inicio:i]))
+                inicio = i
+    return sorted(fileiras)
+
+
+def vistas_de_ponta_fora_da_elevacao(doc):
+    """An end view draws a support's holes at the heights the elevation beside it draws them: views
+    (hole rows within FILEIRAS_DE_UMA_VISTA of each other, over one band of heights) of the same number
+    of holes a row whose bands overlap and that stand within VISTAS_DE_UMA_PONTA of each other hold the
+    same heights, to NO_DO_FURO."""
+    vistas = []
+    for x, ys in fileiras_de_furos(doc):
+        for v in vistas:
+            if abs(v["x"][-1] - x) < FILEIRAS_DE_UMA_VISTA and len(v["ys"]) == len(ys) and \
+                    all(abs(a - b) <= NO_DO_FURO for a, b in zip(v["ys"], ys)):
+                v["x"].append(x)
+                break
+        else:
+            vistas.append({"x": [x], "ys": ys})
+    # The elevations' views: over an end label "(- a)", which stands under its end's bolt rows.
+    msp = doc.modelspace()
+    rotulos = [insercao.dxf.insert[1] for insercao in msp.query("INSERT")
+               for t in (doc.blocks.get(insercao.dxf.name).query("MTEXT") if doc.blocks.get(insercao.dxf.name) else [])
+               if ROTULO_DA_PONTA.match(t.plain_text().strip())]
+    vistas = [v for v in vistas if any(0.0 < v["ys"][0] - y < ACIMA_DO_ROTULO for y in rotulos)]
+    falhas = []
+    for i, a in enumerate(vistas):
+        for b in vistas[i + 1:]:
+            if len(a["ys"]) != len(b["ys"]) or b["ys"][0] > a["ys"][-1] or a["ys"][0] > b["ys"][-1]:
+                continue
+            if min(abs(p - q) for p in a["x"] for q in b["x"]) > VISTAS_DE_UMA_PONTA:
+                continue
+            if any(abs(p - q) > NO_DO_FURO for p, q in zip(a["ys"], b["ys"])):
+                falhas.append("holes at x = %.1f stand at y = %s, beside them at x = %.1f at y = %s" % (
+                    a["x"][0], " ".join("%.2f" % y for y in a["ys"]), b["x"][0], " ".join("%.2f" % y for y in b["ys"])))
+    return falhas
+
+
 def mesmas_cotas_sem_compressao(comando, dxf, opcoes, nome, larguras):
     """A composite-beam sheet drawn with its span compressed writes the texts of the same sheet drawn at
     full length: the same dimension texts (each the true length of what it dimensions), in the same
@@ -607,6 +718,8 @@ def confere(dxf, opcoes, atualizar, extras):
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
         comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
+        furos_fora = furos_fora_das_cadeias(doc, opcoes["larguras"]) + vistas_de_ponta_fora_da_elevacao(doc) \
+            if extras.get("ac") else []
         # The solid-web composite beams' sheets: no text over another (a truss's end callouts still meet
         # its support sections' texts).
         de_trelica = "Banzo Superior" in textos_da_folha
@@ -638,6 +751,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: texts overlap: %s" % (nome, par))
     for falha in comprimentos:
         falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
+    for falha in furos_fora:
+        falhas.append("%s: a hole drawn off its placement: %s" % (nome, falha))
     for texto in extras.get("textos", []):
         if texto not in textos_da_folha:
             falhas.append("%s: the sheet holds no text %r" % (nome, texto))
