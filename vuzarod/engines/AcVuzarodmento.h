@@ -108,9 +108,18 @@ FormaDoStud FormaDoStudBolt(double diametro, double altura);
 // The mass of one such stud (kg): shank and head as cylinders of steel, 7850 kg/m3.
 double MassaDoStudBolt(double diametro, double altura);
 
-// The mass per metre of the solid-web beam (kg/m): "pesototal" as given when above zero, else
-// that of the section the sheet draws (its area in mm2, steel 7850 kg/m3); none when neither is
-// there (no "pesototal" and a section of no area).
+// The mass per metre of a channel connector (kg/m): a rolled channel's as its label names it
+// ("peso_perf") when above zero, else that of the section the sheet draws ("Conec->d", "Conec->bf",
+// "Conec->tf", "Conec->tw" of the rolled channel; "Conec->d", "Conec->b", "Conec->t" of the
+// cold-formed one), steel 7850 kg/m3.
+double MassaPorMetroDoConectorU(const vcl::TStrings& parametros);
+
+// The mass per metre a designation names (kg/m): the number after its last "x" for the families
+// designated by depth and mass ("W 310 x 32.7", "VS 500 x 73"); none for any other.
+std::optional<double> MassaDaDesignacao(const std::string& designacao);
+// The mass per metre of the solid-web beam (kg/m): the mass its designation "perfil" names, else
+// "pesototal" as given when above zero, else that of the section the sheet draws (its area in mm2,
+// steel 7850 kg/m3); none when none is there (no mass named, no "pesototal", a section of no area).
 std::optional<double> MassaPorMetroDaViga(const vcl::TStrings& parametros, double areaDaSecao);
 
 // Whether the legs of a support's angles on the beam web (or the chord) are bolted: det_config
@@ -711,8 +720,8 @@ class CAcVuzarodmento : public CVuzarodmento {
   void DesenhaAbasBanzoSup(double x, double yBanzo, double yNivel);
   // The connectors' bill line of the truss beam.
   void MaterialConectoresTrelica();
-  // The connector weight the caller gives for the run, spread over the beam's own count when
-  // "mod_conectores" is not "0"; a count of 0 to spread over ends the drawing.
+  // The channel connectors of the beam ("nconectores"), each of its length "Conec->Lcs"
+  // (ac::MassaPorMetroDoConectorU).
   double PesoDosConectores() const;
   // The studs of the beam ("nconectores"), each by its own volume (ac::MassaDoStudBolt).
   double PesoDosStuds() const;

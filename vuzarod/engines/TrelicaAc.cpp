@@ -326,11 +326,10 @@ void CAcVuzarodmento::DesenhaAbasBanzoSup(double x, double yBanzo, double yNivel
 // ---- connectors' bill line ----
 
 double CAcVuzarodmento::PesoDosConectores() const {
-  const double informado = ac::RealEstrito(Parametros, "pesoconec");
-  if (vcl::NameIndexOf(Parametros).Values("mod_conectores") == "0") return informado;
-  const int conectoresDoPeso = ac::InteiroEstrito(Parametros, "nconectores");
-  if (conectoresDoPeso == 0) throw ac::ErroDeConversao::ValorDesconhecido("nconectores", vcl::NameIndexOf(Parametros).Values("nconectores"));
-  return informado / conectoresDoPeso * Dados.nconectores;
+  // Every channel of the beam at its cut length, kg.
+  constexpr double kMmPorMetro = 1000.0;
+  const double comprimento = ac::RealEstrito(Parametros, "Conec->Lcs") / kMmPorMetro;
+  return Dados.nconectores * comprimento * ac::MassaPorMetroDoConectorU(Parametros);
 }
 
 double CAcVuzarodmento::PesoDosStuds() const {

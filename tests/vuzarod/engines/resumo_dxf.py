@@ -44,7 +44,9 @@ length dimensioned between them and the bill's cut length of the beam; on a soli
 sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). A composite
 beam's holes are drilled where its chains put them: every hole circle stands on a node of the vertical
 chain nearest to it, and an end view beside an elevation draws a support's holes at the elevation's
-heights (to half a millimetre). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+heights (to half a millimetre). Its bill weighs every piece it can be weighed by from its own lines
+(plates and angles by their sizes, beams and rolled channels by the mass their designation names), and no
+piece weighs 0 kg. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -604,6 +606,61 @@ def vistas_de_ponta_fora_da_elevacao(doc):
     return falhas
 
 
+DENSIDADE_DO_ACO = 7850e-9  # kg/mm3
+CHAPA = re.compile(r"^CH (\d+(?:\.\d+)?) x (\d+(?:\.\d+)?) x (\d+(?:\.\d+)?)$")
+CANTONEIRA = re.compile(r"^L (\d+(?:\.\d+)?) x (\d+(?:\.\d+)?) x (\d+(?:\.\d+)?)$")
+PELA_MASSA = re.compile(r"^(?:W|VS|CS|CVS|U) \d+(?:\.\d+)? x (\d+(?:\.\d+)?)$")  # depth x kg/m
+
+
+def linhas_da_lista(doc):
+    """The bill's lines as its cells' texts by column header, top first."""
+    textos = [(t.dxf.insert[0], t.dxf.insert[1], t.plain_text().strip()) for t in doc.modelspace().query("MTEXT")]
+    colunas = {t: (x, y) for x, y, t in textos if t in ("DESCRICAO", "QUANT.", "PERFIL", "COMPR.(mm)", "PESO(kg)")}
+    if len(colunas) < 5:
+        return []
+    linhas_ = {}
+    for x, y, t in textos:
+        for coluna, (xc, yc) in colunas.items():
+            if abs(x - xc) < NA_LINHA and y < yc - NA_LINHA:
+                linhas_.setdefault(round(y, 3), {})[coluna] = t
+    return [linhas_[y] for y in sorted(linhas_, reverse=True)]
+
+
+def pesos_que_nao_conferem(doc):
+    """A buyer weighs a composite beam's bill from its own lines (steel 7850 kg/m3): a plate "CH b x h x t"
+    and a pair's angles "L a x a x t" (each t (2a - t)) by their sizes, a beam or a rolled channel whose
+    designation names its mass per metre ("W 310 x 32.7", "U 75 x 6.1") at that mass over the line's length,
+    each times the line's count, within the cell's last digit; no piece weighs 0 (a bolt line has no
+    weight cell)."""
+    falhas = []
+    for l in linhas_da_lista(doc):
+        perfil, peso = l.get("PERFIL", ""), l.get("PESO(kg)", "")
+        if not peso:
+            continue
+        if float(peso) == 0.0:
+            falhas.append("%s %s weighs 0 kg" % (l.get("DESCRICAO"), perfil))
+            continue
+        n, comprimento = float(l.get("QUANT.", "0")), float(l.get("COMPR.(mm)") or 0.0)
+        chapa, cantoneira, pela_massa = CHAPA.match(perfil), CANTONEIRA.match(perfil), PELA_MASSA.match(perfil)
+        if chapa:
+            b, h, t = (float(v) for v in chapa.groups())
+            esperado = n * b * h * t * DENSIDADE_DO_ACO
+        elif cantoneira:
+            a, _, t = (float(v) for v in cantoneira.groups())
+            esperado = n * t * (2 * a - t) * comprimento * DENSIDADE_DO_ACO
+        elif pela_massa:
+            esperado = n * float(pela_massa.group(1)) * comprimento / 1000.0
+        else:
+            continue
+        casas = len(peso.split(".")[1]) if "." in peso else 0
+        # The cell rounds the weight of the sizes drawn, which the cell's whole millimetres round too.
+        folga = 0.5 * 10 ** -casas + 0.002 * esperado
+        if abs(float(peso) - esperado) > folga:
+            falhas.append("%s %s: %s pieces weigh %.3f kg, the bill reads %s" % (
+                l.get("DESCRICAO"), perfil, l.get("QUANT."), esperado, peso))
+    return falhas
+
+
 def mesmas_cotas_sem_compressao(comando, dxf, opcoes, nome, larguras):
     """A composite-beam sheet drawn with its span compressed writes the texts of the same sheet drawn at
     full length: the same dimension texts (each the true length of what it dimensions), in the same
@@ -720,6 +777,7 @@ def confere(dxf, opcoes, atualizar, extras):
         comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
         furos_fora = furos_fora_das_cadeias(doc, opcoes["larguras"]) + vistas_de_ponta_fora_da_elevacao(doc) \
             if extras.get("ac") else []
+        pesos = pesos_que_nao_conferem(doc) if extras.get("ac") else []
         # The solid-web composite beams' sheets: no text over another (a truss's end callouts still meet
         # its support sections' texts).
         de_trelica = "Banzo Superior" in textos_da_folha
@@ -753,6 +811,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
     for falha in furos_fora:
         falhas.append("%s: a hole drawn off its placement: %s" % (nome, falha))
+    for falha in pesos:
+        falhas.append("%s: a bill line's weight: %s" % (nome, falha))
     for texto in extras.get("textos", []):
         if texto not in textos_da_folha:
             falhas.append("%s: the sheet holds no text %r" % (nome, texto))
