@@ -735,6 +735,9 @@ class CAcVuzarodmento : public CVuzarodmento {
     double x0 = 0.0, y0 = 0.0, S = 0.0, comprimento = 0.0, eE = 0.0, eD = 0.0;
     double n = 1.0, p = 0.0, h = 0.0, L = 0.0, Ht = 0.0, Hb = 0.0, ct = 0.0, cb = 0.0;
     double Yt = 0.0, Yb = 0.0, Yc = 0.0;
+    // The levels the web members are drawn between, short of the chords: a vertical is cut and
+    // billed this long, yAlma2 - yAlma1.
+    double yAlma1 = 0.0, yAlma2 = 0.0;
   };
   PainelDaTrelica Painel(double x0, double y0) const;
   // The same panels over the truss's true length (the span not compressed), as the bill reads them.

@@ -194,7 +194,7 @@ void CAcVuzarodmento::MaterialDasBarrasDaTrelica() {
   const vcl::TStrings& P = Parametros;
   // The panels the elevation divides the truss into, over its true length: the top chord between
   // the truss's ends, the bottom chord past its end nodes, a diagonal from a top node to the next
-  // bottom node and a vertical between the node lines.
+  // bottom node and a vertical between the levels the web is drawn to.
   const PainelDaTrelica g = PainelReal();
   const double q = g.n;
   const double h = g.Yt - g.Yb;  // between the node lines
@@ -217,8 +217,10 @@ void CAcVuzarodmento::MaterialDasBarrasDaTrelica() {
   linha("Diagonal", diagonais, "diag", c, c / kMetro * pesoPorMetro("diag") * 2.0 * q);
   const std::string modelo = vcl::NameIndexOf(P).Values("Modelo");
   if (TrelicaComMontantes()) {
+    // A vertical as it is drawn and dimensioned, between the levels the web stops at.
     const auto n = static_cast<int32_t>(PosicoesDosMontantes(modelo, q, 0.0).size());
-    linha("Montante", n, "mont", h, n * pesoPorMetro("mont") * h / kMetro);
+    const double montante = g.yAlma2 - g.yAlma1;
+    linha("Montante", n, "mont", montante, n * pesoPorMetro("mont") * montante / kMetro);
   }
 }
 

@@ -415,7 +415,10 @@ TEST_F(AcListaDeMaterial, TrussBillReadsTheSheetsGeometry) {
     ASSERT_EQ(mon != nullptr, !montantes.empty());
     if (mon != nullptr) {
       EXPECT_EQ(mon->quant, std::to_string(Q * static_cast<int>(montantes.size())));
-      EXPECT_EQ(mon->compr, text::FormatFloat(Comprimento(montantes.front()), "#."));
+      // Cut as drawn, 100 short of each chord's face: 530 node to node less 200 and the 70 the two
+      // faces stand past their node lines.
+      EXPECT_NEAR(Comprimento(montantes.front()), 530.0, 0.5);
+      EXPECT_EQ(mon->compr, "260");
     }
 
     const LinhaDaLista* studs = lista.Linha("Conectores");

@@ -171,9 +171,12 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
     if (c.montantes >= 0) {
       const auto* mon = Linha(e, "Montante");
       ASSERT_TRUE(mon);
+      // Cut as drawn: the web stops 100 short of each chord's face, and the faces stand 25 past the
+      // node lines (the chords' half depths less their centroids'): 550 - 2 x 25 - 2 x 100 = 300.
+      const double cortado = h - 2 * 25 - 2 * 100;
       EXPECT_EQ(mon->quant, c.montantes);
-      EXPECT_DOUBLE_EQ(mon->compr, h);
-      EXPECT_DOUBLE_EQ(mon->peso, c.montantes * 1.5 * h / 1000);
+      EXPECT_DOUBLE_EQ(mon->compr, cortado);
+      EXPECT_DOUBLE_EQ(mon->peso, c.montantes * 1.5 * cortado / 1000);
       EXPECT_EQ(e.mont.rotacao, 1);
     } else {
       EXPECT_EQ(e.mont.tipo, 99);  // untouched

@@ -46,7 +46,7 @@ beam's holes are drilled where its chains put them: every hole circle stands on 
 chain nearest to it, and an end view beside an elevation draws a support's holes at the elevation's
 heights (to half a millimetre). Its bill weighs every piece it can be weighed by from its own lines
 (plates and angles by their sizes, beams and rolled channels by the mass their designation names), and no
-piece weighs 0 kg. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+piece weighs 0 kg; a truss's verticals are drawn as long as the bill cuts them. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -422,6 +422,7 @@ def furos_por_vista(doc, distancia=600.0):
 
 TRACO_DE_NO = "ACAD_ISO04W100"  # the dashed node lines of a truss
 TOLERANCIA_DO_NO = 1e-3           # mm, as the summary's points
+MEIA_LARGURA_DO_MONTANTE = 40.0   # mm: a vertical's lines stand this near its node line (a chord's end further)
 
 
 def linhas(doc, camada, tracejada):
@@ -661,6 +662,27 @@ def pesos_que_nao_conferem(doc):
     return falhas
 
 
+def montantes_que_nao_conferem(doc):
+    """A truss's verticals are cut as drawn: the solid lines of each vertical (PERFIL, within
+    MEIA_LARGURA_DO_MONTANTE of a dashed vertical node line and within its node levels) span the length
+    its bill line "Montante" lists."""
+    comprimentos = [l.get("COMPR.(mm)") for l in linhas_da_lista(doc) if l.get("DESCRICAO") == "Montante"]
+    if not comprimentos:
+        return []
+    compr = float(comprimentos[0])
+    nos = [(a, b) for a, b in linhas(doc, "PERFIL", True) if abs(a.x - b.x) < TOLERANCIA_DO_NO]
+    cheias = [(a, b) for a, b in linhas(doc, "PERFIL", False) if abs(a.x - b.x) < TOLERANCIA_DO_NO]
+    falhas = []
+    for a, b in nos:
+        y1, y2 = sorted((a.y, b.y))
+        ys = [p.y for c, d in cheias if abs(c.x - a.x) < MEIA_LARGURA_DO_MONTANTE and
+              y1 - TOLERANCIA_DO_NO < min(c.y, d.y) and max(c.y, d.y) < y2 + TOLERANCIA_DO_NO for p in (c, d)]
+        if ys and abs(max(ys) - min(ys) - compr) > ARREDONDAMENTO:
+            falhas.append("the vertical at x = %.1f is drawn %.2f long, the bill cuts it %s" % (
+                a.x, max(ys) - min(ys), comprimentos[0]))
+    return falhas
+
+
 def mesmas_cotas_sem_compressao(comando, dxf, opcoes, nome, larguras):
     """A composite-beam sheet drawn with its span compressed writes the texts of the same sheet drawn at
     full length: the same dimension texts (each the true length of what it dimensions), in the same
@@ -777,7 +799,7 @@ def confere(dxf, opcoes, atualizar, extras):
         comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
         furos_fora = furos_fora_das_cadeias(doc, opcoes["larguras"]) + vistas_de_ponta_fora_da_elevacao(doc) \
             if extras.get("ac") else []
-        pesos = pesos_que_nao_conferem(doc) if extras.get("ac") else []
+        pesos = pesos_que_nao_conferem(doc) + montantes_que_nao_conferem(doc) if extras.get("ac") else []
         # The solid-web composite beams' sheets: no text over another (a truss's end callouts still meet
         # its support sections' texts).
         de_trelica = "Banzo Superior" in textos_da_folha
