@@ -254,7 +254,6 @@ void CAcVuzarodmento::LigacaoDaPonta(const ElevacaoDaTrelica& g, const DadosApoi
   const double escala = EscalaCotas;
   const int n = ParafusosDaPonta(a);
   const double L = FileiraDaPonta(a);
-  const double yt = g.ytop + a.ab_parafuso - Arranjo.afst_sup;
   const int ladoDosFuros = direita ? 1 : 0;
   const int trocaDaCadeia = direita ? 0 : 1;
   const auto cadeia = [&](double x2, double y1, double y2, double y3) {
