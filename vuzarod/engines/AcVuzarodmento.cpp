@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <sstream>
+#include <string>
 
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
@@ -89,22 +91,21 @@ constexpr LimiteDoParametro kLimitesDaViga[] = {
     {"Edit11->espessura_alma", Faixa::Positiva},
     {"Edit12->largura_mesa_inf", Faixa::Positiva},
     {"Edit13->espessura_mesa_inf", Faixa::Positiva},
-    {"Conec->d", Faixa::Positiva},
-    {"Conec->b", Faixa::Positiva},
-    {"Conec->t", Faixa::Positiva},
-    {"Conec->Diam", Faixa::Positiva},
-    {"Conec->H", Faixa::Positiva},
-    {"Conec->bf", Faixa::Positiva},
-    {"Conec->tf", Faixa::Positiva},
-    {"Conec->tw", Faixa::Positiva},
-    {"Conec->Lcs", Faixa::Positiva},
     {"pesototal", Faixa::NaoNegativa},  // kg/m; 0 or none: the beam weighed by its drawn section
 };
-// The keys of a support, after its prefix ("Ap_", or "Ap_e_" and "Ap_d_" for distinct ends).
-constexpr std::string_view kMedidasDoApoio[] = {"bw", "bfc", "tw", "tfc", "bft", "tft", "sp_esp", "diam_parafuso",
-                                                "ab_parafuso", "af_parafuso", "cantff_aba", "cantff_esp",
-                                                "num_parafuso"};
-constexpr std::string_view kPrefixosDosApoios[] = {"Ap_", "Ap_e_", "Ap_d_"};
+// The connector's sizes, by the type "Conec->tipo" draws: cold-formed channel, rolled channel, stud.
+constexpr std::string_view kMedidasDoUFormado[] = {"Conec->d", "Conec->b", "Conec->t", "Conec->Lcs"};
+constexpr std::string_view kMedidasDoULaminado[] = {"Conec->d", "Conec->bf", "Conec->tf", "Conec->tw", "Conec->Lcs"};
+constexpr std::string_view kMedidasDoStud[] = {"Conec->Diam", "Conec->H"};
+// The keys of a support, after its prefix ("Ap_" for alike supports, "Ap_e_" and "Ap_d_" for distinct
+// ends): the supporting member and the bolt row of every support, a single plate's thickness, the leg
+// and thickness of cold-formed angles (rolled ones are looked up by their designation).
+constexpr std::string_view kMedidasDoApoio[] = {"bw", "bfc", "tw", "tfc", "bft", "tft", "diam_parafuso",
+                                                "ab_parafuso", "af_parafuso", "num_parafuso"};
+constexpr std::string_view kMedidasDaChapaDeApoio[] = {"sp_esp"};
+constexpr std::string_view kMedidasDasCantoneirasDobradas[] = {"cantff_aba", "cantff_esp"};
+constexpr std::string_view kPrefixoUnico[] = {"Ap_"};
+constexpr std::string_view kPrefixosDistintos[] = {"Ap_e_", "Ap_d_"};
 
 void ExigeNaFaixa(const vcl::TStrings& lista, std::string_view chave, Faixa faixa) {
   const std::string texto = lista.Values(chave);
@@ -117,10 +118,29 @@ void ExigeNaFaixa(const vcl::TStrings& lista, std::string_view chave, Faixa faix
 }  // namespace
 
 void ExigeMedidasValidas(const vcl::TStrings& parametros) {
-  for (const LimiteDoParametro& l : kLimitesDaViga) ExigeNaFaixa(parametros, l.chave, l.faixa);
-  for (std::string_view prefixo : kPrefixosDosApoios)
-    for (std::string_view medida : kMedidasDoApoio)
-      ExigeNaFaixa(parametros, std::string(prefixo) + std::string(medida), Faixa::Positiva);
+  const vcl::TStrings& P = parametros;
+  for (const LimiteDoParametro& l : kLimitesDaViga) ExigeNaFaixa(P, l.chave, l.faixa);
+  // A size is refused only where the drawing reads it: a file may write every key, 0 where unused.
+  const auto exige = [&P](std::span<const std::string_view> chaves, std::string_view prefixo) {
+    for (std::string_view chave : chaves) ExigeNaFaixa(P, std::string(prefixo) + std::string(chave), Faixa::Positiva);
+  };
+  switch (static_cast<int>(Real(P, "Conec->tipo"))) {
+    case kConectorUFormado: exige(kMedidasDoUFormado, ""); break;
+    case kConectorULaminado: exige(kMedidasDoULaminado, ""); break;
+    case kConectorStudBolt: exige(kMedidasDoStud, ""); break;
+    default: break;
+  }
+  const bool unico = Texto(P, "Ap_lado") == "UNICO";
+  for (std::string_view prefixo : unico ? std::span<const std::string_view>(kPrefixoUnico)
+                                        : std::span<const std::string_view>(kPrefixosDistintos)) {
+    const std::string p(prefixo);
+    exige(kMedidasDoApoio, prefixo);
+    if (Real(P, p + "cantoneira_imagem") != 0.0F) {
+      exige(kMedidasDaChapaDeApoio, prefixo);
+    } else if (Texto(P, p + "tipo_cantoneira") != "0") {  // the angles' readers take "0" alone as rolled
+      exige(kMedidasDasCantoneirasDobradas, prefixo);
+    }
+  }
 }
 
 float TextoParaReal(std::string_view texto) {

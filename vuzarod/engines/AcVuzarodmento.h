@@ -108,9 +108,18 @@ FormaDoStud FormaDoStudBolt(double diametro, double altura);
 // The mass of one such stud (kg): shank and head as cylinders of steel, 7850 kg/m3.
 double MassaDoStudBolt(double diametro, double altura);
 
-// The mass per metre of the solid-web beam (kg/m): "pesototal" as given when above zero, else
-// that of the section the sheet draws (its area in mm2, steel 7850 kg/m3); none when neither is
-// there (no "pesototal" and a section of no area).
+// The mass per metre of a channel connector (kg/m): a rolled channel's as its label names it
+// ("peso_perf") when above zero, else that of the section the sheet draws ("Conec->d", "Conec->bf",
+// "Conec->tf", "Conec->tw" of the rolled channel; "Conec->d", "Conec->b", "Conec->t" of the
+// cold-formed one), steel 7850 kg/m3.
+double MassaPorMetroDoConectorU(const vcl::TStrings& parametros);
+
+// The mass per metre a designation names (kg/m): the number after its last "x" for the families
+// designated by depth and mass ("W 310 x 32.7", "VS 500 x 73"); none for any other.
+std::optional<double> MassaDaDesignacao(const std::string& designacao);
+// The mass per metre of the solid-web beam (kg/m): the mass its designation "perfil" names, else
+// "pesototal" as given when above zero, else that of the section the sheet draws (its area in mm2,
+// steel 7850 kg/m3); none when none is there (no mass named, no "pesototal", a section of no area).
 std::optional<double> MassaPorMetroDaViga(const vcl::TStrings& parametros, double areaDaSecao);
 
 // Whether the legs of a support's angles on the beam web (or the chord) are bolted: det_config
@@ -342,7 +351,8 @@ struct PontaDaElevacao {
   double ts = 0.0;                  // support plate thickness
   int grau = 0;                     // bolt class: 0 "A307", 1 "A325"
   ExtremidadeDaElevacao regra;      // end offset and losses
-  double y1 = 0.0;                  // height of the top bolt
+  double y1 = 0.0;                  // height of the top bolt, in every view of the end
+  double yChapa = 0.0, alturaDaChapa = 0.0;  // a support plate's middle and height in the elevation
   RecortesDaPonta recortes;
   std::string perfil;               // the support member's designation (general view)
   int familia = 0;                  // the support member's family (general view)
@@ -710,8 +720,8 @@ class CAcVuzarodmento : public CVuzarodmento {
   void DesenhaAbasBanzoSup(double x, double yBanzo, double yNivel);
   // The connectors' bill line of the truss beam.
   void MaterialConectoresTrelica();
-  // The connector weight the caller gives for the run, spread over the beam's own count when
-  // "mod_conectores" is not "0"; a count of 0 to spread over ends the drawing.
+  // The channel connectors of the beam ("nconectores"), each of its length "Conec->Lcs"
+  // (ac::MassaPorMetroDoConectorU).
   double PesoDosConectores() const;
   // The studs of the beam ("nconectores"), each by its own volume (ac::MassaDoStudBolt).
   double PesoDosStuds() const;
@@ -725,6 +735,9 @@ class CAcVuzarodmento : public CVuzarodmento {
     double x0 = 0.0, y0 = 0.0, S = 0.0, comprimento = 0.0, eE = 0.0, eD = 0.0;
     double n = 1.0, p = 0.0, h = 0.0, L = 0.0, Ht = 0.0, Hb = 0.0, ct = 0.0, cb = 0.0;
     double Yt = 0.0, Yb = 0.0, Yc = 0.0;
+    // The levels the web members are drawn between, short of the chords: a vertical is cut and
+    // billed this long, yAlma2 - yAlma1.
+    double yAlma1 = 0.0, yAlma2 = 0.0;
   };
   PainelDaTrelica Painel(double x0, double y0) const;
   // The same panels over the truss's true length (the span not compressed), as the bill reads them.

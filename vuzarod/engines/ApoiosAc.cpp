@@ -120,29 +120,21 @@ void CAcVuzarodmento::DesenhaApoioCantoneiras(const GeometriaDaElevacao& g, cons
 
   if (lado != kApoiosIguais) viga.Desenha(xE, y, xE, y, 1, 1, 4, 0, nullptr);
 
-  const bool centrado = g.centrada;
-  const double G = g.As;
-  if (centrado) {
-    PerfilAuxiliar.Desenha(xE, y - L / 2.0, xE, y + L / 2.0, 1, 1, 2, 0, nullptr);
-  } else {
-    const double topo = y + d / 2.0 - G + ponta.ab;
-    PerfilAuxiliar.Desenha(xE, topo, xE, topo - L, 1, 1, 2, 0, nullptr);
-  }
+  // The cleats and their holes at the heights the elevation draws them.
+  const double topoDasCantoneiras = ponta.y1 + ponta.ab;
+  PerfilAuxiliar.Desenha(xE, topoDasCantoneiras, xE, topoDasCantoneiras - L, 1, 1, 2, 0, nullptr);
   // The two hole rows, one through each cleat, the outer one first; the bolts cut through the
   // cleat on their side of the web.
-  const double yReferencia = centrado ? y + L / 2.0 : y + d / 2.0;
-  const double primeiraDistancia = centrado ? ponta.ab : G;
   const double gabarito = aba / 2.0 + espessura;
   const auto fileira = [&](int lateral) {
     const double xFuro = lateral == 0 ? xE - gabarito : xE + gabarito;
-    DesenhaLigacaoAlma(xFuro, yReferencia, primeiraDistancia, ponta.r, g.fp, ponta.n, ponta.ab, ponta.af, false, bf, 0.0, lateral, d,
-                       espessura, xE, g.tw, false, true);
+    DesenhaLigacaoAlma(xFuro, topoDasCantoneiras, ponta.ab, ponta.r, g.fp, ponta.n, ponta.ab, ponta.af, false, bf, 0.0,
+                       lateral, d, espessura, xE, g.tw, false, true);
   };
   fileira(direito ? 1 : 0);
   fileira(direito ? 0 : 1);
 
-  const double primeiroFuro = centrado ? y + L / 2.0 - ponta.ab : y + d / 2.0 - G;
-  CotasFuracao(xE + sentido * aba, y + d / 2.0, xE + sentido * bf / 2.0, primeiroFuro, y - d / 2.0, ponta.af, ponta.n,
+  CotasFuracao(xE + sentido * aba, y + d / 2.0, xE + sentido * bf / 2.0, ponta.y1, y - d / 2.0, ponta.af, ponta.n,
                direito ? 0 : 1);
 
   // The gauges: from the web axis to each hole line.
@@ -163,11 +155,9 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
   const double K = g.F1;
   const int p = g.sp;
   const float L = ComprimentoFuracao(static_cast<float>(ponta.ab), static_cast<float>(ponta.af), ponta.n);
-  const bool centrado = g.centrada;
-  const double G = g.As;
   const double o = ponta.regra.o, yF = ponta.y1;
   const int ladoDaChapa = direito ? 1 : 0;
-  constexpr int kComContorno = 1, kVistaDeDetalhe = 3, kVistaAoLado = 4, kVistaDoTopo = 5;
+  constexpr int kComContorno = 1, kVistaDeDetalhe = 3, kVistaAoLado = 4;
   // The plate of variant q, height h, from the face xf centred on yc, in one view.
   const auto chapaDeApoio = [&](double xf, double yc, int q, double h, int vista, int grau) {
     DesenhaLigacaoExtremidade(xf, yc, q, a.bfc, ponta.ab, ponta.af, h, ponta.r, ponta.n, ladoDaChapa, a.bw, ponta.tfc,
@@ -190,7 +180,11 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
     Desenho->AddMText(xS, y + d, "SECAO DOS APOIOS ", kAlturaDoTitulo, kCorDoTitulo, kAnexoInferiorCentro, 0.0,
                       "STANDARD");
   }
-  apoio.Desenha(xS, y, xS, y, 1, 1, 4, 0, nullptr);
+  // A supporting beam stands in its section at the elevation's heights, its top flush with the beam's;
+  // a column is cut across.
+  const bool vigaDeApoio = a.imagem1 == kApoioAlmaDeViga;
+  const double yApoio = vigaDeApoio ? y + d / 2.0 - a.bw / 2.0 : y;
+  apoio.Desenha(xS, yApoio, xS, yApoio, 1, 1, 4, 0, nullptr);
 
   const std::optional<MedidasDaChapaDeApoio> chapa = ChapaDeApoio(p, L, a.bw, ponta.tfc, a.bfc, K);
   if (chapa) {
@@ -211,7 +205,8 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
                       kCorDoTexto, kAnexoInferiorEsquerdo, 0.0, "STANDARD");
     // The chain stands at the plate's free edge, a tenth of the clearance beyond it.
     const double xCadeia = xDetalhe + sentido * (larguraDoRotulo + K * kFatorDaFolga);
-    const double primeiroFuro = p == 0 ? yDetalhe + L / 2.0 - ponta.ab : yF - kLinhaDeDetalhe;
+    // The detail's plate stands centred on the detail's line; its holes as in the elevation's plate.
+    const double primeiroFuro = yDetalhe + (yF - ponta.yChapa);
     CotasSeguidas(xCadeia, yDetalhe + hp / 2.0, xCadeia, primeiroFuro, yDetalhe - hp / 2.0, ponta.af, ponta.n,
                   direito ? 1 : 0);
     Materiais.push_back(LinhaDaChapaDeApoio(*chapa, ponta.ts, lado == kApoiosIguais ? kApoiosDaViga * kChapasPorApoio
@@ -231,20 +226,13 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
   switch (a.imagem1) {
     case kApoioAlmaDeViga: {
       const double xChapa = xS + sentido * a.tws / 2.0;
-      if (p == 0 && centrado) {
-        chapaDeApoio(xChapa, y, 0, L, kVistaAoLado, 0);
-      } else if (p == 0) {
-        chapaDeApoio(xChapa, y + d / 2.0 + ponta.ab - G - L / 2.0, 0, L, kVistaDoTopo, 0);
-      } else if (chapa) {
-        chapaDeApoio(xChapa, y, p, chapa->altura, kVistaAoLado, 0);
-      }
+      if (p == 0 || chapa) chapaDeApoio(xChapa, ponta.yChapa, p, ponta.alturaDaChapa, kVistaAoLado, 0);
+      const double topoDoApoio = yApoio + a.bw / 2.0, baseDoApoio = yApoio - a.bw / 2.0;
+      const double xFaceDaAlma = xFace + sentido * a.tws / 2.0;
       if (p == 0 || p == 1) {
-        const double primeiroFuro = p == 0 && centrado ? y + L / 2.0 - ponta.ab : yF;
-        CotasSeguidas(xFace + sentido * a.tws / 2.0, y + a.bw / 2.0, xFace + sentido * a.tws / 2.0, primeiroFuro,
-                      y - a.bw / 2.0, ponta.af, ponta.n, direito ? 1 : 0);
+        CotasSeguidas(xFaceDaAlma, topoDoApoio, xFaceDaAlma, yF, baseDoApoio, ponta.af, ponta.n, direito ? 1 : 0);
       } else if (p == 2) {
-        const double xFaceDaAlma = xFace + sentido * a.tws / 2.0;
-        CotasFuracao(xFaceDaAlma + sentido * a.bfc / 2.0, y + a.bw / 2.0, xFaceDaAlma, yF, y - a.bw / 2.0, ponta.af, ponta.n,
+        CotasFuracao(xFaceDaAlma + sentido * a.bfc / 2.0, topoDoApoio, xFaceDaAlma, yF, baseDoApoio, ponta.af, ponta.n,
                      direito ? 4 : 3);
       }
       break;

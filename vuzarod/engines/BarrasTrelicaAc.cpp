@@ -71,6 +71,9 @@ CAcVuzarodmento::PainelDaTrelica PainelDe(const CAcVuzarodmento& e, double x0, d
   g.Yt = y0 + g.Ht / 2.0 - g.ct;
   g.Yb = y0 - g.L + g.Ht / 2.0 + g.Hb - g.cb;
   g.Yc = y0 - g.L + g.Ht / 2.0 + g.Hb / 2.0;
+  // The web stops 100 below the top chord's lower face and 100 above the bottom chord's upper face.
+  g.yAlma1 = g.Yb + g.cb + kFolgaDaAlma;
+  g.yAlma2 = y0 - g.Ht / 2.0 - kFolgaDaAlma;
   return g;
 }
 
@@ -100,11 +103,9 @@ void CAcVuzarodmento::RotuloDaBarra(double x1, double y1, double x2, double y2, 
 
 void CAcVuzarodmento::RecortaNosBanzos(vxDbObject* depois, vxDbObject* ate, const PainelDaTrelica& g) {
   const double x0 = g.x0;
-  // The web stops 100 below the top chord's lower face and 100 above the bottom chord's upper face.
-  Desenho->TrimInRectangle(depois, ate, x0 - kAlemDoBanzo, g.y0 - g.Ht / 2.0 - kFolgaDaAlma, x0 + g.S + kAlemDoBanzo,
-                           g.Yt + kAlemDoBanzo);
+  Desenho->TrimInRectangle(depois, ate, x0 - kAlemDoBanzo, g.yAlma2, x0 + g.S + kAlemDoBanzo, g.Yt + kAlemDoBanzo);
   Desenho->TrimInRectangle(depois, ate, x0 - kAlemDoBanzo, g.Yb - g.Hb / 2.0 - kAlemDoBanzo, x0 + g.S + kAlemDoBanzo,
-                           g.Yb + g.cb + kFolgaDaAlma);
+                           g.yAlma1);
 }
 
 void CAcVuzarodmento::DesenhaDiagonais(double x0, double y0) {
@@ -170,6 +171,13 @@ void CAcVuzarodmento::DesenhaMontantes(double x0, double y0) {
   for (double x : posicoes) PerfilA->Desenha(x0 + x, g.Yb, x0 + x, g.Yt, 1, 1, vista, 0, nullptr);
   RecortaNosBanzos(depois, Desenho->LastObject(), g);
   for (double x : posicoes) Desenho->AddLine(x0 + x, g.Yb, x0 + x, g.Yt, kCorDoNo, kTracejadoDoNo);
+  // The length a vertical is cut to, beside the last one (the members' labels stand near the first).
+  constexpr double kAfastamentoDoComprimento = 100.0;
+  if (!posicoes.empty()) {
+    const double x = x0 + posicoes.back();
+    Desenho->AddDimension(kAfastamentoDoComprimento, x, g.yAlma1, x, g.yAlma2, 256, kCotaVertical, true, "",
+                          EscalaCotas);
+  }
   constexpr double kAfastamentoDoRotulo = 200.0, kDescidaDoRotulo = 50.0;
   RotuloDaBarra(x0 + 2.0 * g.h, g.Yb + g.L / 2.0, x0 + 2.0 * g.h - kAfastamentoDoRotulo,
                 g.Yb + g.L / 2.0 - kDescidaDoRotulo, "mont");

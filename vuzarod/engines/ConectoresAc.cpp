@@ -188,7 +188,7 @@ void CAcVuzarodmento::AdicionaLinhaDosConectores(const DadosDoConector& c, const
     linha.peso = PesoDosStuds();
   } else {
     linha.compr = ac::RealEstrito(Parametros, "Conec->Lcs");
-    linha.peso = std::trunc(PesoDosConectores());  // the channels' weight given, in whole kilograms
+    linha.peso = PesoDosConectores();
   }
   linha.principal = false;
   Materiais.push_back(std::move(linha));

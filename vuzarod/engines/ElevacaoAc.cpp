@@ -206,14 +206,33 @@ void ExigeFurosLongeDosRecortes(const GeometriaDaElevacao& g, const PontaDaEleva
   }
 }
 
-// The height of an end's top bolt: hung from the beam's top, or the group centred on the beam's
-// mid-depth (angles, a plain plate) or on the support member's (a plate of the other arrangements).
+// The height of an end's top bolt, the one placement of its hole group that every view of the end
+// draws: hung from the beam's top; or the group centred on the web left between a supporting beam's
+// top cope and the beam's bottom (angles on a supporting beam), on the beam's mid-depth (angles
+// elsewhere, a plain plate) or on the support member's mid-depth (a plate of the other arrangements).
 double AlturaDoPrimeiroParafuso(const GeometriaDaElevacao& g, const PontaDaElevacao& p) {
-  if (!g.centrada) return g.y + g.d / 2 - g.As;
-  if (p.apoio.cantoneira_imagem == 0 || p.apoio.single_plate == 0) {
-    return g.y + ComprimentoFuracao(static_cast<float>(p.ab), static_cast<float>(p.af), p.n) / 2 - p.ab;
+  const double topo = g.y + g.d / 2;
+  if (!g.centrada) return topo - g.As;
+  const double meiaFileira = p.Lr() / 2 - p.ab;  // from the group's middle to its top hole
+  if (p.apoio.cantoneira_imagem == 0) {
+    const bool naVigaDeApoio = p.apoio.imagem1 == kApoioAlmaDeViga;
+    return (naVigaDeApoio ? CotaLigacao(topo, p.apoio.bw, p.tfc, g.d, false) : g.y) + meiaFileira;
   }
-  return CAcVuzarodmento::CentroFuracao(p.af, p.n, g.y + g.d / 2 - p.apoio.bw / 2);
+  if (p.apoio.single_plate == 0) return g.y + meiaFileira;
+  return CAcVuzarodmento::CentroFuracao(p.af, p.n, topo - p.apoio.bw / 2);
+}
+
+// The support plate's middle and height in the elevation: a plain plate around its bolt row, the
+// other arrangements centred on the support member's depth, between its flanges.
+void PoeAChapaNaElevacao(const GeometriaDaElevacao& g, PontaDaElevacao& p) {
+  const double topo = g.y + g.d / 2;
+  if (g.sp == 0) {
+    p.yChapa = p.y1 + p.ab - p.Lr() / 2;
+    p.alturaDaChapa = p.Lr();
+  } else {
+    p.yChapa = topo - p.apoio.bw / 2;
+    p.alturaDaChapa = p.apoio.bw - 2 * p.tfc - 2 * g.F1 - p.tfc / 2;  // short of the support's flanges
+  }
 }
 
 }  // namespace
@@ -260,6 +279,7 @@ GeometriaDaElevacao CAcVuzarodmento::LeGeometriaDaElevacao(double x, double y) c
     }
     p->regra = RegraDaExtremidade(p->apoio, g.F1, g.F2);
     p->y1 = AlturaDoPrimeiroParafuso(g, *p);
+    PoeAChapaNaElevacao(g, *p);
     p->recortes = RecortesDaExtremidade(*p, g.d);
     ExigeFurosLongeDosRecortes(g, *p, iguais ? "Ap_" : (p == &g.esquerda ? "Ap_e_" : "Ap_d_"));
   }

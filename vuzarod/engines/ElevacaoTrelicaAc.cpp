@@ -116,8 +116,12 @@ void CAcVuzarodmento::DesenhaElevacaoDaTrelica(double x0, double y0) {
   for (DadosApoio* a : pontas) {
     const double L = FileiraDaPonta(*a);
     const int n = ParafusosDaPonta(*a);
+    // The one placement of the end's hole group: the elevation, the support section, the details and
+    // the chains all draw the top hole here.
     if (g.afstZero) {
-      if (a->cantoneira_imagem == 0 || (a->cantoneira_imagem == 1 && Arranjo.single_plate == 0)) {
+      if (a->cantoneira_imagem == 0) {
+        a->y_furo = CotaLigacao(g.ytop, a->bw, a->tfc) + L / 2.0 - a->ab_parafuso;
+      } else if (a->cantoneira_imagem == 1 && Arranjo.single_plate == 0) {
         a->y_furo = y0 + L / 2.0 - a->ab_parafuso;
       } else if (a->cantoneira_imagem == 1) {
         a->y_furo = CentroFuracao(a->af_parafuso, n, MeioDoApoio(*a, g.ytop));
@@ -250,7 +254,6 @@ void CAcVuzarodmento::LigacaoDaPonta(const ElevacaoDaTrelica& g, const DadosApoi
   const double escala = EscalaCotas;
   const int n = ParafusosDaPonta(a);
   const double L = FileiraDaPonta(a);
-  const double yt = g.ytop + a.ab_parafuso - Arranjo.afst_sup;
   const int ladoDosFuros = direita ? 1 : 0;
   const int trocaDaCadeia = direita ? 0 : 1;
   const auto cadeia = [&](double x2, double y1, double y2, double y3) {
@@ -265,11 +268,11 @@ void CAcVuzarodmento::LigacaoDaPonta(const ElevacaoDaTrelica& g, const DadosApoi
     const double xh = X(-a.cant_esp - Arranjo.folgaf2);
     const double xw = xh + s * a.cant_aba;
     const bool naViga = a.imagem1 == kApoioAlmaDeViga;
-    const double C = CotaLigacao(g.ytop, a.bw, a.tfc);
-    // Centred on the connection height ("Afst_tipo" "0"), else hung from the chord's top.
-    const double yDe = g.afstZero ? C - L / 2.0 : yt - L;
-    const double yAte = g.afstZero ? C + L / 2.0 : yt;
-    const double ySolda = g.afstZero ? (naViga ? C : g.y0) : yt - L / 2.0;
+    // Centred on the connection height ("Afst_tipo" "0"), else hung from the chord's top: the angles
+    // reach an edge distance above the end's top hole.
+    const double yAte = a.y_furo + a.ab_parafuso;
+    const double yDe = yAte - L;
+    const double ySolda = yAte - L / 2.0;  // the weld mark points at the angles' middle
     PerfilAuxiliar.Desenha(xa, yDe, xa, yAte, 1, 1, direita ? 3 : 1, 0, nullptr);
     DesenhaFuros(xh, yAte, Arranjo.folgaf2, a.cant_esp, a.ab_parafuso, a.af_parafuso, L, a.raio_parafuso, n, a.cant_aba,
                  ladoDosFuros, 0, 0);

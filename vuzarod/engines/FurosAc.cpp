@@ -16,9 +16,8 @@ void CAcVuzarodmento::DesenhaFuros(double x, double y, double /*f*/, double t, d
   const double alturaDoFuro = D + folga;
   const double sentido = lado == 0 ? 1.0 : -1.0;
   const bool comParafusos = vcl::NameIndexOf(Configuracao).Values("parafusada") == "1" && semParafuso == 0;
-  constexpr double kAjusteDoCentro = 1.0;  // the hole centres stand 1 mm above the nominal row
   for (int i = 0; i < n; ++i) {
-    const double yc = y - e + kAjusteDoCentro - folga / 2.0 - i * s;
+    const double yc = y - e - i * s;  // each hole on its row, as every other view of the end draws it
     Desenho->AddSolidRectangle(x, yc + alturaDoFuro / 2.0, x + sentido * t, yc - alturaDoFuro / 2.0, 256);
     Desenho->AddLine(x + sentido * t / 2.0 - D, yc, x + sentido * t / 2.0 + D, yc, 5, "BYLAYER");
     if (comParafusos) {

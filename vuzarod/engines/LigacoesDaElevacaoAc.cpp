@@ -41,28 +41,21 @@ struct FileiraDeCantoneiras {
 };
 
 FileiraDeCantoneiras FileiraDasCantoneiras(const GeometriaDaElevacao& g, const PontaDaElevacao& p, const LadoDaPonta& l,
-                                           double Lr, double centroNoApoio) {
+                                           double Lr) {
   const RecortesDaPonta& rc = p.recortes;
   const double topoDaViga = g.y + g.d / 2, baseDaViga = g.y - g.d / 2;
-  const double pendurado = topoDaViga + p.ab - g.As;  // top of a row hung As below the beam top
   const ApoioDaElevacao& a = p.apoio;
   FileiraDeCantoneiras f{};
+  f.alto = p.y1 + p.ab;  // the angles' top, an edge distance over the end's top bolt
+  f.baixo = f.alto - Lr;
+  f.topo = f.alto;
+  f.yw = f.alto - Lr / 2;
   if (g.centrada) {
-    const double centro = a.imagem1 == kApoioAlmaDeViga ? centroNoApoio : g.y;
-    f.baixo = centro - Lr / 2;
-    f.alto = centro + Lr / 2;
-    f.topo = centro + Lr / 2;
-    f.yw = centro;
-    f.cadeia = a.imagem1 == kApoioAlmaDeViga
-                   ? Cadeia{l.xe, topoDaViga - rc.ct, l.xe, centro + Lr / 2 - p.ab, baseDaViga + rc.cb}
-                   : Cadeia{l.xe, topoDaViga, l.xe, centro + Lr / 2 - p.ab, baseDaViga};
+    f.cadeia = a.imagem1 == kApoioAlmaDeViga ? Cadeia{l.xe, topoDaViga - rc.ct, l.xe, p.y1, baseDaViga + rc.cb}
+                                             : Cadeia{l.xe, topoDaViga, l.xe, p.y1, baseDaViga};
   } else {
-    f.baixo = pendurado - Lr;
-    f.alto = pendurado;
-    f.topo = pendurado;
-    f.yw = pendurado - Lr / 2;
     const double xTopo = a.imagem1 == kApoioAlmaDeViga ? l.xe + l.sentido * rc.cl : l.xe;
-    f.cadeia = Cadeia{l.xe, topoDaViga, xTopo, topoDaViga - g.As, baseDaViga + rc.cb};
+    f.cadeia = Cadeia{l.xe, topoDaViga, xTopo, p.y1, baseDaViga + rc.cb};
   }
   return f;
 }
@@ -88,8 +81,7 @@ void CAcVuzarodmento::DesenhaLigacoesDaElevacao(const GeometriaDaElevacao& g) {
       const double xb = l.xe - s * (a.aT + g.F2);             // back of the angles
       const double xt = xb + s * p.aL;                        // toe of that leg
       CarregaParDeCantoneiras(PerfilAuxiliar, p.fa, p.aL, a.aT, g.tw);  // the pair straddles the beam web
-      const double centroNoApoio = CotaLigacao(topoDaViga, a.bw, p.tfc);
-      const FileiraDeCantoneiras f = FileiraDasCantoneiras(g, p, l, Lr, centroNoApoio);
+      const FileiraDeCantoneiras f = FileiraDasCantoneiras(g, p, l, Lr);
       PerfilAuxiliar.Desenha(xa, f.baixo, xa, f.alto, 1, 1, l.esquerda() ? kVistaLateral : kVistaLateralEspelhada, 0,
                              nullptr);
       DesenhaFuros(xb, f.topo, g.F2, a.aT, p.ab, p.af, Lr, p.r, p.n, p.aL, l.lado, 0, 0);
@@ -116,15 +108,7 @@ void CAcVuzarodmento::DesenhaLigacoesDaElevacao(const GeometriaDaElevacao& g) {
     if (g.sp < kChapaSimples || g.sp > kChapaLarga) continue;
     const double o = p.regra.o;
     const double xp = a.imagem1 == kApoioMesaDePilar ? l.xe - s * (o + g.F2) : l.xe - s * (o - a.tws / 2);
-    double yp = 0.0, Lp = 0.0;
-    if (g.sp == kChapaSimples) {
-      yp = g.centrada ? g.y : topoDaViga + p.ab - g.As - Lr / 2;
-      Lp = Lr;
-    } else {
-      yp = topoDaViga - a.bw / 2;
-      Lp = a.bw - 2 * p.tfc - 2 * g.F1 - p.tfc / 2;  // the plate stops short of the support's flanges
-    }
-    DesenhaLigacaoExtremidade(xp, yp, g.sp, a.bfc, p.ab, p.af, Lp, p.r, p.n, l.lado, a.bw, p.tfc, kSemContorno,
+    DesenhaLigacaoExtremidade(xp, p.yChapa, g.sp, a.bfc, p.ab, p.af, p.alturaDaChapa, p.r, p.n, l.lado, a.bw, p.tfc, kSemContorno,
                               kVistaLateral, 0, 0, 0, 0, 0, p.ts, 0);
     const double ctA = g.centrada ? rc.ct : 0.0;
     const double xCope = l.xe + s * rc.cl;

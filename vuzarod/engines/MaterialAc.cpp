@@ -62,7 +62,39 @@ double MassaDoStudBolt(double diametro, double altura) {
   return volume * kMmParaM * kMmParaM * kMmParaM * kDensidadeDoAco;
 }
 
+double MassaPorMetroDoConectorU(const vcl::TStrings& parametros) {
+  const vcl::TStrings& P = parametros;
+  const bool laminado = Real(P, "Conec->tipo") == static_cast<float>(kConectorULaminado);
+  const double dada = Real(P, "peso_perf");  // kg/m
+  if (laminado && dada > 0.0) return dada;
+  const double tf = Real(P, laminado ? "Conec->tf" : "Conec->t");
+  CDPerfil secao;
+  CarregaMembro(secao, TipoDoPerfil(laminado ? "ULAM" : "["), Real(P, "Conec->d"),
+                Real(P, laminado ? "Conec->bf" : "Conec->b"), tf, laminado ? Real(P, "Conec->tw") : tf, 0.0, 0.0);
+  return secao.AreaDaSecao() * kMmParaM * kMmParaM * kDensidadeDoAco;  // mm2 -> m2, kg/m
+}
+
+std::optional<double> MassaDaDesignacao(const std::string& designacao) {
+  // The families whose designation is "depth x mass per metre": rolled W, welded VS, CS and CVS.
+  constexpr std::array<const char*, 4> kFamiliasPelaMassa = {"W", "VS", "CS", "CVS"};
+  const std::string familia = designacao.substr(0, designacao.find(' '));
+  if (std::find(kFamiliasPelaMassa.begin(), kFamiliasPelaMassa.end(), familia) == kFamiliasPelaMassa.end()) {
+    return std::nullopt;
+  }
+  const std::size_t x = designacao.find_last_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  std::string massa = designacao.substr(x + 1);
+  massa.erase(0, massa.find_first_not_of(' '));
+  massa.erase(massa.find_last_not_of(' ') + 1);
+  const double valor = TextoParaReal(massa);  // kg/m
+  if (valor > 0.0) return valor;
+  return std::nullopt;
+}
+
 std::optional<double> MassaPorMetroDaViga(const vcl::TStrings& parametros, double areaDaSecao) {
+  // The mass the designation names is the profile's own; the caller's "pesototal" (written as a whole
+  // number) stands for a beam whose designation names none.
+  if (const std::optional<double> nomeada = MassaDaDesignacao(Texto(parametros, "perfil"))) return nomeada;
   const double dada = Real(parametros, "pesototal");  // kg/m
   if (dada > 0.0) return dada;
   const double daSecao = areaDaSecao * kMmParaM * kMmParaM * kDensidadeDoAco;  // mm2 -> m2, kg/m

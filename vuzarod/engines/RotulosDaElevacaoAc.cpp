@@ -153,22 +153,14 @@ double CAcVuzarodmento::FimDoRotuloDosParafusosDireito(const GeometriaDaElevacao
 }
 
 void CAcVuzarodmento::RotulosDosParafusosDaElevacao(const GeometriaDaElevacao& v) {
-  const double x = v.x, y = v.y, d = v.d, Lv = v.comprimentos.Lv;
-  const auto altura = [&](const PontaDaElevacao& p) {
-    if (!v.centrada) return y + d / 2 - ac::Real(Configuracao, "Afst_sup");
-    if (p.apoio.cantoneira_imagem == 0) {
-      return CotaLigacao(y + d / 2, p.apoio.bw, p.tfc) + p.Lr() / 2 - p.ab;
-    }
-    if (v.sp == 0) return y + p.Lr() / 2 - p.ab;
-    return CentroFuracao(p.af, p.n, y + d / 2 - p.apoio.bw / 2);
-  };
+  const double x = v.x, Lv = v.comprimentos.Lv;
   const auto escreve = [&](const PontaDaElevacao& p, double h, double x1, double x2, int lado) {
     // The bolts, their grade, and the holes they take.
     EscreveRotuloDuplo(x1, h, x2, h, ChamadaDosParafusosDaPonta(p), p.Parafuso(), ChamadaDosFurosDaPonta(v, p),
                        kAlturaDoRotulo, lado, kCorDoRotulo);
   };
   const PontaDaElevacao &e = v.esquerda, &r = v.direita;
-  const double hL = altura(e), hR = altura(r);
+  const double hL = e.y1, hR = r.y1;  // at each end's top bolt
   const double folgaE = e.apoio.aT + v.F2, folgaD = r.apoio.aT + v.F2;
   const std::optional<double> fimE = FimDoRotuloEsquerdo(v);
   const auto fimD = FimDoRotuloDireito(v);

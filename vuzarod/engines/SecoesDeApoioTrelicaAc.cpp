@@ -126,12 +126,12 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
       Materiais.push_back(MaterialCantoneirasDeApoio(a.cant_aba, a.cant_esp, static_cast<float>(L), unica));
       if (!unica) PerfilA->Desenha(xa, y0, xa, y0, kComTopo, kComTopo, kVistaDeCorte, 0, nullptr);
 
-      // Centred: on the chord axis (on the connection centre for one section); else hung.
-      const double yc = unica ? CotaLigacao(ytop, a.bw, a.tfc) : y0;
-      const double topo = centrada ? yc + L / 2 : ytop;
-      const double primeiro = centrada ? a.ab_parafuso : A.afst_sup;
+      // The angles and their holes at the elevation's heights: centred on the connection height, or
+      // hung from the chord's top.
+      const double topo = centrada ? y_furo + a.ab_parafuso : ytop;
+      const double primeiro = topo - y_furo;
       if (centrada) {
-        PerfilAuxiliar.Desenha(xa, yc - L / 2, xa, yc + L / 2, kComTopo, kComTopo, kVistaDeLado, 0, nullptr);
+        PerfilAuxiliar.Desenha(xa, topo - L, xa, topo, kComTopo, kComTopo, kVistaDeLado, 0, nullptr);
       } else {
         PerfilAuxiliar.Desenha(xa, yt, xa, yt - L, kComTopo, kComTopo, kVistaDeLado, 0, nullptr);
       }

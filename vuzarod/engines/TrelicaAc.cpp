@@ -194,7 +194,7 @@ void CAcVuzarodmento::MaterialDasBarrasDaTrelica() {
   const vcl::TStrings& P = Parametros;
   // The panels the elevation divides the truss into, over its true length: the top chord between
   // the truss's ends, the bottom chord past its end nodes, a diagonal from a top node to the next
-  // bottom node and a vertical between the node lines.
+  // bottom node and a vertical between the levels the web is drawn to.
   const PainelDaTrelica g = PainelReal();
   const double q = g.n;
   const double h = g.Yt - g.Yb;  // between the node lines
@@ -217,8 +217,10 @@ void CAcVuzarodmento::MaterialDasBarrasDaTrelica() {
   linha("Diagonal", diagonais, "diag", c, c / kMetro * pesoPorMetro("diag") * 2.0 * q);
   const std::string modelo = vcl::NameIndexOf(P).Values("Modelo");
   if (TrelicaComMontantes()) {
+    // A vertical as it is drawn and dimensioned, between the levels the web stops at.
     const auto n = static_cast<int32_t>(PosicoesDosMontantes(modelo, q, 0.0).size());
-    linha("Montante", n, "mont", h, n * pesoPorMetro("mont") * h / kMetro);
+    const double montante = g.yAlma2 - g.yAlma1;
+    linha("Montante", n, "mont", montante, n * pesoPorMetro("mont") * montante / kMetro);
   }
 }
 
@@ -326,11 +328,10 @@ void CAcVuzarodmento::DesenhaAbasBanzoSup(double x, double yBanzo, double yNivel
 // ---- connectors' bill line ----
 
 double CAcVuzarodmento::PesoDosConectores() const {
-  const double informado = ac::RealEstrito(Parametros, "pesoconec");
-  if (vcl::NameIndexOf(Parametros).Values("mod_conectores") == "0") return informado;
-  const int conectoresDoPeso = ac::InteiroEstrito(Parametros, "nconectores");
-  if (conectoresDoPeso == 0) throw ac::ErroDeConversao::ValorDesconhecido("nconectores", vcl::NameIndexOf(Parametros).Values("nconectores"));
-  return informado / conectoresDoPeso * Dados.nconectores;
+  // Every channel of the beam at its cut length, kg.
+  constexpr double kMmPorMetro = 1000.0;
+  const double comprimento = ac::RealEstrito(Parametros, "Conec->Lcs") / kMmPorMetro;
+  return Dados.nconectores * comprimento * ac::MassaPorMetroDoConectorU(Parametros);
 }
 
 double CAcVuzarodmento::PesoDosStuds() const {

@@ -69,9 +69,11 @@ TEST(AcElevacao, EndGeometryAndCutsOfEachSupportAndConnection) {
   const Caso casos[] = {
       {"column web, angles (alike angles take arrangement 0)", {}, 20.35, kVao - 40.7, kVao - 40.7, 0.0, kY + 70.0,
        0, 0, 0, 0, 0},
+      // Centred on the web left between the top cope (16 + 20) and the beam's bottom, as the elevation
+      // draws the angles: ((1725 - 36) + (1725 - 450)) / 2 = 1482, the top bolt 110 - 40 above.
       {"supporting beam, angles: top cope, no bottom cope",
-       {{"Ap_imagem1", "0"}, {"Ap_tw", "9.5"}}, 21.1, kVao - 42.2, kVao - 42.2 - 2 * 165.25, 165.25, kY + 70.0, 36,
-       165.25, 0, 0, 0},
+       {{"Ap_imagem1", "0"}, {"Ap_tw", "9.5"}}, 21.1, kVao - 42.2, kVao - 42.2 - 2 * 165.25, 165.25, 1482.0 + 70.0,
+       36, 165.25, 0, 0, 0},
       {"supporting beam as deep as the beam: bottom cope",
        {{"Ap_imagem1", "0"}, {"Ap_tw", "9.5"}, {"Ap_bw", "450"}}, 21.1, kVao - 42.2, kVao - 42.2 - 2 * 165.25, 165.25,
        kY + 70.0, 36, 165.25, 36, 0, 36},
@@ -452,25 +454,31 @@ TEST_F(AcVistas, GeneralViewBillLineAndSpan) {
     bool semPeso;
   };
   // The beam as cut: the 6500 span less both ends' losses, 20.35 at each column web (the end
-  // offsets below), 6459.3 mm; and the mass per metre as given: 6.4593 m of 45.5 kg/m weigh
-  // 293.898 kg (read as a whole number it weighed 0).
-  // Without "pesototal" (or with 0) the beam weighs what its section view draws: the W outline
+  // offsets below), 6459.3 mm. A designation that names its mass per metre ("W 410 x 60", "VS 450 x
+  // 60") weighs that: 6.4593 m x 60 kg/m = 387.558 kg, whatever "pesototal" says. A designation that
+  // names none takes "pesototal" as given: 6.4593 m of 45.5 kg/m weigh 293.898 kg (read as a whole
+  // number it weighed 0).
+  // Without either (or "pesototal" 0) the beam weighs what its section view draws: the W outline
   // of d 450, bf 180, tf 12, tw 8 is two 180 x 12 flanges, the 426 x 8 web between them and four
   // root fillets of radius tf, each tf^2 (1 - pi/4):
   //   A = 2 x 180 x 12 + 426 x 8 + 4 x 144 x 0.2146018 = 4320 + 3408 + 123.6106 = 7851.6106 mm2,
   //   7851.6106e-6 m2 x 7850 kg/m3 = 61.63514 kg/m, x 6.4593 m = 398.1199 kg (it weighed 0).
   // The welded "VS" outline is the three plates alone: A = 4320 + 3408 = 7728 mm2, 60.6648 kg/m,
-  // 391.852 kg. A "CVS" is drawn with no outline and no "pesototal" gives no mass: the weight is
-  // left unwritten, not 0.
+  // 391.852 kg. A "CVS" is drawn with no outline: naming no mass and without "pesototal" it gives
+  // none, and the weight is left unwritten, not 0.
   constexpr double kAreaW = 2 * 180 * 12 + 426 * 8 + 4 * 144 * (1 - std::numbers::pi / 4);
   const Caso casos[] = {
-      {"W 410 x 60", "45", 6.4593 * 45.0, false},
-      {"W 410 x 60", "45.5", 293.89815, false},
-      {"W 410 x 60", "", 6.4593 * kAreaW * 1e-6 * 7850.0, false},
-      {"W 410 x 60", "0", 6.4593 * kAreaW * 1e-6 * 7850.0, false},
-      {"VS 450 x 60", "", 6.4593 * 7728e-6 * 7850.0, false},
-      {"CVS 450 x 60", "", 0.0, true},
-      {"CVS 450 x 60", "61.2", 6.4593 * 61.2, false},
+      {"W 410 x 60", "45", 6.4593 * 60.0, false},
+      {"W 410 x 60", "", 6.4593 * 60.0, false},
+      {"VS 450 x 60", "", 6.4593 * 60.0, false},
+      {"CVS 450 x 60", "", 6.4593 * 60.0, false},
+      {"W 410", "45", 6.4593 * 45.0, false},
+      {"W 410", "45.5", 293.89815, false},
+      {"W 410", "", 6.4593 * kAreaW * 1e-6 * 7850.0, false},
+      {"W 410", "0", 6.4593 * kAreaW * 1e-6 * 7850.0, false},
+      {"VS 450", "", 6.4593 * 7728e-6 * 7850.0, false},
+      {"CVS 450", "", 0.0, true},
+      {"CVS 450", "61.2", 6.4593 * 61.2, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.perfil) + " pesototal=" + c.pesototal);

@@ -284,22 +284,6 @@ TEST_F(AcListaDeMaterial, SolidWebBillReadsTheSheetsGeometry) {
   }
 }
 
-// The area of a closed outline drawn as a polyline (mm2): its chords by the shoelace formula and,
-// for each vertex of bulge b = tan(theta/4), the segment r^2/2 (theta - sin theta) its arc adds.
-double AreaDoContorno(const vxDbPolyline& p) {
-  double area = 0.0;
-  const std::size_t n = p.vertices.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto &a = p.vertices[i], &b = p.vertices[(i + 1) % n];
-    area += (a.x * b.y - b.x * a.y) / 2;
-    const double corda = std::hypot(b.x - a.x, b.y - a.y);
-    if (a.bulge == 0 || corda == 0) continue;
-    const double theta = 4 * std::atan(a.bulge), r = corda / (2 * std::sin(std::fabs(theta) / 2));
-    area += r * r / 2 * (theta - std::sin(theta));
-  }
-  return std::fabs(area);
-}
-
 // A sheet whose parameters give no "pesototal" (ac_apoios_separados as it stands, like most of
 // the sheets): the beam weighs what its section view draws (it weighed 0 kg). The W 310 x 32.7
 // outline drawn under "SECAO DA VIGA " is 313 deep and 102 wide, flanges 10.8, web 6.6, with
@@ -307,38 +291,20 @@ double AreaDoContorno(const vxDbPolyline& p) {
 //   A = 2 x 102 x 10.8 + 291.4 x 6.6 + 4 x 10.8^2 (1 - pi/4) = 2203.2 + 1923.24 + 100.12 = 4226.56 mm2,
 //   4226.56e-6 m2 x 7850 kg/m3 = 33.1785 kg/m; the beam 7277.6 as cut, two of them:
 //   2 x 7.2776 x 33.1785 = 482.92 kg.
-TEST_F(AcListaDeMaterial, ABeamWithoutItsMassPerMetreWeighsItsDrawnSection) {
+// A beam whose designation names its mass per metre weighs that mass, not its drawn outline (the
+// W 310 x 32.7's outline with its root fillets, 4264 mm2, would weigh 33.18 kg/m and 482.92 kg):
+// two beams cut 7277.6 long ("7278"), 2 x 7.2776 m x 32.7 kg/m = 475.96 kg.
+TEST_F(AcListaDeMaterial, ABeamWeighsTheMassItsDesignationNames) {
   CAcVuzarodmento e;
   Desenha(e, "ac_apoios_separados.txt", "ac_det_config.txt", {});
   ASSERT_TRUE(vcl::NameIndexOf(e.Parametros).Values("pesototal").empty());
   const Lista lista = LeLista(e);
   const LinhaDaLista* viga = lista.Linha("VM-1");
   ASSERT_TRUE(viga);
+  EXPECT_EQ(viga->perfil, "W 310 x 32.7");
   EXPECT_EQ(viga->compr, "7278");
-
-  // The section as drawn: the polyline of layer PERFIL below the section's title.
-  const auto textos = teste::ObjetosDesenhados<vxDbMText>(e, "vxDbMText");
-  const auto titulo = std::find_if(textos.begin(), textos.end(),
-                                   [](const vxDbMText* t) { return t->contents == "SECAO DA VIGA "; });
-  ASSERT_NE(titulo, textos.end());
-  const double xe = (*titulo)->insertionPoint.x;
-  const vxDbPolyline* secao = nullptr;
-  for (const vxDbPolyline* p : teste::ObjetosDesenhados<vxDbPolyline>(e, "vxDbPolyline", "PERFIL")) {
-    if (!p->vertices.empty() && std::fabs(p->vertices.front().x - xe) < 1e-3) secao = p;
-  }
-  ASSERT_TRUE(secao);
-  double x1 = 1e30, x2 = -1e30, y1 = 1e30, y2 = -1e30;
-  for (const auto& v : secao->vertices) {
-    x1 = std::min(x1, v.x), x2 = std::max(x2, v.x), y1 = std::min(y1, v.y), y2 = std::max(y2, v.y);
-  }
-  EXPECT_NEAR(x2 - x1, 102, 1e-3);
-  EXPECT_NEAR(y2 - y1, 313, 1e-3);
-  // The sheet holds its points in single precision (8249 mm right of the origin: 0.0005 mm), so
-  // the outline measured on it agrees with the hand area to within half a square millimetre.
-  const double area = 2 * 102 * 10.8 + 291.4 * 6.6 + 4 * 10.8 * 10.8 * (1 - std::numbers::pi / 4);
-  EXPECT_NEAR(AreaDoContorno(*secao), area, 0.5);
-  EXPECT_NEAR(Numero(viga->peso), 2 * 7277.6 / 1000 * area * 1e-6 * kAco, 0.006);
-  EXPECT_EQ(viga->peso, "482.92");
+  EXPECT_NEAR(Numero(viga->peso), 2 * 7277.6 / 1000 * 32.7, 0.006);
+  EXPECT_EQ(viga->peso, "475.96");
 }
 
 // A span compressed to fit: ac_vao_comprimido_chapa_viga, 12500 drawn at 9000 / 12500 = 0.72
@@ -449,7 +415,10 @@ TEST_F(AcListaDeMaterial, TrussBillReadsTheSheetsGeometry) {
     ASSERT_EQ(mon != nullptr, !montantes.empty());
     if (mon != nullptr) {
       EXPECT_EQ(mon->quant, std::to_string(Q * static_cast<int>(montantes.size())));
-      EXPECT_EQ(mon->compr, text::FormatFloat(Comprimento(montantes.front()), "#."));
+      // Cut as drawn, 100 short of each chord's face: 530 node to node less 200 and the 70 the two
+      // faces stand past their node lines.
+      EXPECT_NEAR(Comprimento(montantes.front()), 530.0, 0.5);
+      EXPECT_EQ(mon->compr, "260");
     }
 
     const LinhaDaLista* studs = lista.Linha("Conectores");

@@ -171,9 +171,12 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
     if (c.montantes >= 0) {
       const auto* mon = Linha(e, "Montante");
       ASSERT_TRUE(mon);
+      // Cut as drawn: the web stops 100 short of each chord's face, and the faces stand 25 past the
+      // node lines (the chords' half depths less their centroids'): 550 - 2 x 25 - 2 x 100 = 300.
+      const double cortado = h - 2 * 25 - 2 * 100;
       EXPECT_EQ(mon->quant, c.montantes);
-      EXPECT_DOUBLE_EQ(mon->compr, h);
-      EXPECT_DOUBLE_EQ(mon->peso, c.montantes * 1.5 * h / 1000);
+      EXPECT_DOUBLE_EQ(mon->compr, cortado);
+      EXPECT_DOUBLE_EQ(mon->peso, c.montantes * 1.5 * cortado / 1000);
       EXPECT_EQ(e.mont.rotacao, 1);
     } else {
       EXPECT_EQ(e.mont.tipo, 99);  // untouched
@@ -294,27 +297,28 @@ TEST_F(AcTrelica, ConnectorsBillLine) {
   struct Caso {
     const char* tipo;
     const char* conector;
-    const char* mod;
+    const char* pesoPerf;
     const char* perfil;
     double compr, peso;
   };
+  // The beam's 20 connectors are weighed, whatever weight is given ("pesoconec" 12.7): a rolled
+  // channel 100 long at the mass per metre its label names, 20 x 0.1 x 10.6 = 21.2 kg, or without
+  // it at that of its drawn section, 2 x 50 x 8 + 84 x 6 = 1304 mm2 x 7850 kg/m3 = 10.2364 kg/m,
+  // 20.4728 kg.
+  // A stud by its own volume: shank 19 across up to 0.75 x 105 + 5 = 83.75, head 2 x 19 + 6 = 44
+  // across over 105 - 83.75 = 21.25; pi/4 (19^2 x 83.75 + 44^2 x 21.25) = 23745.6 + 32311.3 =
+  // 56056.9 mm3, x 7850e-9 = 0.440046 kg; the beam's 20 weigh 8.8009 kg.
   const Caso casos[] = {
-      {"0", "U 75x40 Lcs 100", "0", "U 75x40 ", 100, 12.7},  // the weight keeps its decimals
-      {"1", "U 102", "0", "", 100, 12.7},
-      {"1", "U 102", "1", "", 100, 25.4},  // 12.7 for 10, the beam has 20
-      // A stud by its own volume, whatever weight is given: shank 19 across up to
-      // 0.75 x 105 + 5 = 83.75, head 2 x 19 + 6 = 44 across over 105 - 83.75 = 21.25;
-      // pi/4 (19^2 x 83.75 + 44^2 x 21.25) = 23745.6 + 32311.3 = 56056.9 mm3, x 7850e-9 = 0.440046 kg;
-      // the beam's 20 weigh 8.8009 kg.
-      {"2", "Stud 19x105", "0", "Stud 19x105", 105, 20 * 0.25 * std::numbers::pi * (19.0 * 19 * 83.75 + 44.0 * 44 * 21.25) * 7850e-9},
-      {"2", "Stud 19x105", "1", "Stud 19x105", 105, 8.80092},
+      {"1", "U 102", "10.6", "", 100, 21.2},
+      {"1", "U 102", "", "", 100, 20 * 0.1 * 1304e-6 * 7850},
+      {"2", "Stud 19x105", "", "Stud 19x105", 105, 20 * 0.25 * std::numbers::pi * (19.0 * 19 * 83.75 + 44.0 * 44 * 21.25) * 7850e-9},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.conector);
     CAcVuzarodmento e;
     e.Parametros = {std::string("Conec->tipo=") + c.tipo, std::string("conector=") + c.conector, "Conec->Lcs=100",
-                    "Conec->H=105", "Conec->Diam=19", "pesoconec=12.7", std::string("mod_conectores=") + c.mod,
-                    "nconectores=10"};
+                    "Conec->H=105", "Conec->Diam=19", "Conec->d=100", "Conec->bf=50", "Conec->tf=8", "Conec->tw=6",
+                    std::string("peso_perf=") + c.pesoPerf, "pesoconec=12.7", "mod_conectores=1", "nconectores=10"};
     e.Dados.nconectores = 20;
     e.MaterialConectoresTrelica();
     ASSERT_EQ(e.Materiais.size(), 1U);
@@ -323,11 +327,11 @@ TEST_F(AcTrelica, ConnectorsBillLine) {
     EXPECT_EQ(l.quant, 20);
     EXPECT_EQ(l.perfil, c.perfil);
     EXPECT_DOUBLE_EQ(l.compr, c.compr);
-    EXPECT_NEAR(l.peso, c.peso, 1e-5);
+    EXPECT_NEAR(l.peso, c.peso, 1e-4);
     EXPECT_FALSE(l.principal);
   }
-  // No line for another type; a run spread over no connectors, or a length that is no number, ends
-  // the drawing with nothing added.
+  // No line for another type; a channel's length that is no number ends the drawing with nothing
+  // added.
   const std::vector<std::string> semLinha[] = {
       {"Conec->tipo=3", "pesoconec=12.7"},
       {"Conec->tipo=1.5", "pesoconec=12.7"},
@@ -338,17 +342,10 @@ TEST_F(AcTrelica, ConnectorsBillLine) {
     e.MaterialConectoresTrelica();
     EXPECT_TRUE(e.Materiais.empty());
   }
-  const std::vector<std::string> erros[] = {
-      {"Conec->tipo=1", "pesoconec=12.7", "mod_conectores=1", "nconectores=0", "Conec->Lcs=100"},
-      {"Conec->tipo=0", "pesoconec=12.7", "mod_conectores=0", "Conec->Lcs="},
-      {"Conec->tipo=1", "pesoconec=", "mod_conectores=0", "Conec->Lcs=100"},
-  };
-  for (const auto& p : erros) {
-    CAcVuzarodmento e;
-    for (const auto& l : p) e.Parametros.Add(l);
-    EXPECT_THROW(e.MaterialConectoresTrelica(), ac::ErroDeConversao) << p[0] << " " << p[2];
-    EXPECT_TRUE(e.Materiais.empty());
-  }
+  CAcVuzarodmento e;
+  for (const char* l : {"Conec->tipo=0", "pesoconec=12.7", "Conec->Lcs="}) e.Parametros.Add(l);
+  EXPECT_THROW(e.MaterialConectoresTrelica(), ac::ErroDeConversao);
+  EXPECT_TRUE(e.Materiais.empty());
 }
 
 // ---- set-up of the truss elevation ----
@@ -991,9 +988,10 @@ TEST_F(AcTrelica, NotesWeldMarksAndCopeDimensionsOfTheEnds) {
       {"bolted angles at beam webs", {}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
       // Supported beams lower the notes by the chord's width (1270), still above the rows' 1268.
       {"with supported beams", {"Vg_Quantidade=1"}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
-      // Welded at a column web, centred: the weld marks start at the chord's axis, 75 - 7.35 inside.
+      // Welded at a column web, centred: the weld marks start at the angles' middle, the connection's
+      // height 1418 where the rows are drawn, 75 - 7.35 inside.
       {"welded angles at column webs", {"Ap_imagem1=1"}, {"parafusada=0"},
-       {{67.65, 1500}, {xR - 67.65, 1500}, {0, 1268}, {xR, 1268}}, 0, 0},
+       {{67.65, 1418}, {xR - 67.65, 1418}, {0, 1268}, {xR, 1268}}, 0, 0},
       // A plain plate at beam webs described once: the corner's vertical dimension at the right
       // end only.
       {"plain plates at beam webs", {"Ap_cantoneira_imagem=1"}, {"single_plate=0"}, {}, 1, 2},

@@ -227,12 +227,15 @@ TEST_F(AcTest, ValuesOutsideTheirListsEndTheDrawing) {
 
 // Sizes and counts of nothing, and spans no beam has, end the drawing with the key's message
 // where they are read: a span of -1000 m drew "L = -1000000", 1e9 m a sheet of 1e12 mm, and
-// Quantidade = -1000 billed "(-2000x)". A count of no supported beams is a count.
+// Quantidade = -1000 billed "(-2000x)". A count of no supported beams is a count. A size the sheet
+// does not read may be 0: a parameter file writes every key (the beam below has alike supports on
+// rolled angles and a cold-formed channel, "Conec->tipo" absent).
 TEST_F(AcTest, SizesAndCountsOfNothingAndSpansBeyondAnyBeamEndTheDrawing) {
   struct Caso {
     const char* chave;
     const char* valor;
-    const char* mensagem;  // "" when the value is drawn
+    const char* mensagem;   // "" when the value is drawn
+    const char* outra = nullptr;  // another key=value the case sets first
   };
   const Caso casos[] = {
       {"Edit1->Vao", "-1000", "'-1000' is not above zero (Edit1->Vao)"},
@@ -247,18 +250,30 @@ TEST_F(AcTest, SizesAndCountsOfNothingAndSpansBeyondAnyBeamEndTheDrawing) {
       {"Vg_Quantidade", "0", ""},
       {"Edit8->altura", "-310", "'-310' is not above zero (Edit8->altura)"},
       {"Edit11->espessura_alma", "-8", "'-8' is not above zero (Edit11->espessura_alma)"},
-      {"Conec->H", "0", "'0' is not above zero (Conec->H)"},
+      {"Conec->H", "0", "'0' is not above zero (Conec->H)", "Conec->tipo=2"},
+      {"Conec->H", "0", ""},  // a channel has no stud height
+      {"Conec->d", "0", "'0' is not above zero (Conec->d)"},
+      {"Conec->d", "0", "", "Conec->tipo=2"},  // nor a stud a channel's depth
       {"nconectores", "-24", "'-24' is not above zero (nconectores)"},
       {"Ap_tw", "-9", "'-9' is not above zero (Ap_tw)"},
       {"Ap_num_parafuso", "-3", "'-3' is not above zero (Ap_num_parafuso)"},
-      {"Ap_e_bfc", "-150", "'-150' is not above zero (Ap_e_bfc)"},
+      {"Ap_e_bfc", "-150", ""},  // alike supports are read under "Ap_" alone
+      {"Ap_e_bfc", "-150", "'-150' is not above zero (Ap_e_bfc)", "Ap_lado=SEPARADOS"},
+      {"Ap_sp_esp", "0", ""},  // angles have no plate
+      {"Ap_sp_esp", "0", "'0' is not above zero (Ap_sp_esp)", "Ap_cantoneira_imagem=1"},
+      {"Ap_cantff_aba", "0", ""},  // rolled angles are looked up by their designation
+      {"Ap_cantff_aba", "0", "'0' is not above zero (Ap_cantff_aba)", "Ap_tipo_cantoneira=1"},
       {"pesototal", "-32.7", "'-32.7' is not above zero (pesototal)"},  // a mass per metre of less than nothing
       {"pesototal", "0", ""},  // none given: the beam is weighed by its drawn section
   };
   for (const Caso& caso : casos) {
-    SCOPED_TRACE(std::string(caso.chave) + "=" + caso.valor);
+    SCOPED_TRACE(std::string(caso.chave) + "=" + caso.valor + (caso.outra ? std::string(" ") + caso.outra : ""));
     CAcVuzarodmento e;
     e.Parametros = ApoiosIguais();
+    if (caso.outra != nullptr) {
+      const std::string outra = caso.outra;
+      e.Parametros.SetValue(outra.substr(0, outra.find('=')), outra.substr(outra.find('=') + 1));
+    }
     e.Parametros.SetValue(caso.chave, caso.valor);
     if (*caso.mensagem == '\0') {
       EXPECT_NO_THROW(e.LeParametros());
@@ -383,24 +398,24 @@ TEST_F(AcTest, StudRowDrawsItsStudsLabelAndBillLine) {
               1e-9);
   EXPECT_NEAR(e.Materiais.front().peso, 4.1678, 1e-4);
 
-  // Channels keep the weight given, per connector times the count; a count of 0 ends with the
-  // message and lists nothing.
+  // Channels are weighed too, whatever weight is given ("pesoconec"): each of its length "Conec->Lcs"
+  // at the mass per metre its label names ("peso_perf"), or without it at that of the section drawn,
+  // 2 x 50 x 8 + 84 x 6 = 1304 mm2 at 7850 kg/m3 = 10.2364 kg/m; ten of 100 mm, no whole kilograms.
   for (const auto& [chave, valor] : {std::pair<const char*, const char*>{"Conec->tipo", "1"}, {"Conec->d", "100"},
                                      {"Conec->bf", "50"}, {"Conec->tf", "8"}, {"Conec->tw", "6"},
-                                     {"Conec->Lcs", "100"}, {"conector", "U 100 Lcs 100"}}) {
+                                     {"Conec->Lcs", "100"}, {"conector", "U 100 Lcs 100"}, {"pesoconec", "7.5"}}) {
     e.Parametros.SetValue(chave, valor);
   }
-  e.Materiais.clear();
-  e.Parametros.SetValue("mod_conectores", "1");
-  e.Parametros.SetValue("pesoconec", "7.5");
-  e.Parametros.SetValue("nconectores", "4");
   e.Dados.nconectores = 10;
-  e.DesenhaConector(0, 0, e.Dados.vao, 0, 0, 1);
-  EXPECT_EQ(e.Materiais.back().peso, 18.0);  // trunc(7.5 / 4 x 10)
+  for (const auto& [pesoPerf, peso] : {std::pair<const char*, double>{"10.6", 10 * 0.1 * 10.6},
+                                       {"", 10 * 0.1 * 1304e-6 * 7850}}) {
+    e.Materiais.clear();
+    e.Parametros.SetValue("peso_perf", pesoPerf);
+    e.DesenhaConector(0, 0, e.Dados.vao, 0, 0, 1);
+    ASSERT_EQ(e.Materiais.size(), 1u);
+    EXPECT_NEAR(e.Materiais.back().peso, peso, 1e-4) << pesoPerf;
+  }
   e.Materiais.clear();
-  e.Parametros.SetValue("nconectores", "0");
-  EXPECT_THROW(e.DesenhaConector(0, 0, e.Dados.vao, 0, 0, 1), ac::ErroDeConversao);
-  EXPECT_TRUE(e.Materiais.empty());
 
   // A zone of no length, or no spacing, draws and lists nothing.
   CAcVuzarodmento vazio;

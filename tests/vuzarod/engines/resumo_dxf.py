@@ -41,7 +41,12 @@ end node lies on a drawn chord, and the outermost top nodes are the top chord's 
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
 than its texts). A composite beam's lengths agree: the title's span less both end labels is the overall
 length dimensioned between them and the bill's cut length of the beam; on a solid-web composite beam's
-sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). A composite
+beam's holes are drilled where its chains put them: every hole circle stands on a node of the vertical
+chain nearest to it, and an end view beside an elevation draws a support's holes at the elevation's
+heights (to half a millimetre). Its bill weighs every piece it can be weighed by from its own lines
+(plates and angles by their sizes, beams and rolled channels by the mass their designation names), and no
+piece weighs 0 kg; a truss's verticals are drawn as long as the bill cuts them. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -417,6 +422,7 @@ def furos_por_vista(doc, distancia=600.0):
 
 TRACO_DE_NO = "ACAD_ISO04W100"  # the dashed node lines of a truss
 TOLERANCIA_DO_NO = 1e-3           # mm, as the summary's points
+MEIA_LARGURA_DO_MONTANTE = 40.0   # mm: a vertical's lines stand this near its node line (a chord's end further)
 
 
 def linhas(doc, camada, tracejada):
@@ -490,6 +496,190 @@ def nos_fora_dos_banzos(doc):
         if abs(min(superiores) - sup[0]) > TOLERANCIA_DO_NO or abs(max(superiores) - sup[1]) > TOLERANCIA_DO_NO:
             falhas.append("elevation at y = %.3f: the web's end nodes %.3f, %.3f are not the top chord's ends "
                           "%.3f, %.3f" % (yt, min(superiores), max(superiores), sup[0], sup[1]))
+    return falhas
+
+
+AO_LADO_DA_CADEIA = 400.0  # mm: hole circles this near a vertical chain's line (in x) stand beside it
+PERTO_DA_CADEIA = 100.0    # mm: dimension lines this near each other, over spans that meet, are one chain
+NO_DO_FURO = 0.5           # mm: a node of a chain meets a hole whose centre is this near
+
+
+def circulos_de_furo_ac(doc):
+    """The hole circles of a composite-beam sheet (every circle of its model space), as centres."""
+    return [tuple(c.dxf.center)[:2] for c in doc.modelspace().query("CIRCLE") if c.dxf.layer != "G-SIMBOLO"]
+
+
+def cadeias_verticais(doc, larguras):
+    """The vertical dimension chains: dimensions whose lines stand within PERTO_DA_CADEIA of each other
+    and whose spans meet end to end (a chain whose end links stand off its middle ones is one chain), as
+    (x of the line, sorted node heights)."""
+    vaos = [c for c in vaos_de_cota(doc, larguras) if abs(c["u"][0]) < 1e-9]
+    grupo = list(range(len(vaos)))
+
+    def raiz(i):
+        while grupo[i] != i:
+            i = grupo[i]
+        return i
+    for i, a in enumerate(vaos):
+        for j in range(i + 1, len(vaos)):
+            b = vaos[j]
+            if abs(a["linha"] - b["linha"]) < PERTO_DA_CADEIA and \
+                    any(abs(p - q) < NA_LINHA for p in a["vao"] for q in b["vao"]):
+                grupo[raiz(j)] = raiz(i)
+    cadeias = {}
+    for i, c in enumerate(vaos):
+        cadeias.setdefault(raiz(i), []).append(c)
+    # The line's x: v = (-1, 0) for an upward u, so "linha" is -x.
+    return [(-membros[0]["linha"], sorted({y for o in membros for y in o["vao"]})) for membros in cadeias.values()
+            if len(membros) >= 2]
+
+
+def furos_fora_das_cadeias(doc, larguras):
+    """A composite-beam sheet is drilled from its chains: every hole circle stands at a node of the
+    vertical chain of holes nearest to it (a chain of two links or more over it, its line within
+    AO_LADO_DA_CADEIA in x)."""
+    cadeias = [(x, nos) for x, nos in cadeias_verticais(doc, larguras) if len(nos) >= 4]
+    falhas = {}
+    for cx, cy in circulos_de_furo_ac(doc):
+        sobre = [(abs(x - cx), x, nos) for x, nos in cadeias
+                 if abs(x - cx) < AO_LADO_DA_CADEIA and nos[0] + NO_DO_FURO < cy < nos[-1] - NO_DO_FURO]
+        if not sobre:
+            continue
+        _, x, nos = min(sobre)
+        if not any(abs(cy - n) <= NO_DO_FURO for n in nos):
+            falhas.setdefault((x, tuple(nos)), set()).add(round(cy, 2))
+    return ["the chain at x = %.1f (nodes %s) misses the holes at y = %s" % (
+        x, " ".join("%.1f" % n for n in nos), " ".join("%.2f" % y for y in sorted(ys))) for (x, nos), ys in falhas.items()]
+
+
+FILEIRAS_DE_UMA_VISTA = 300.0   # mm: hole rows this near each other (in x) are one view
+VISTAS_DE_UMA_PONTA = 1500.0    # mm: an end view stands this near the beam end it shows
+ACIMA_DO_ROTULO = 1500.0        # mm: an elevation's holes stand this near above its end labels
+
+
+def fileiras_de_furos(doc):
+    """The vertical hole rows of a sheet: two or more circles on one x, as (x, sorted heights)."""
+    colunas = {}
+    for x, y in circulos_de_furo_ac(doc):
+        colunas.setdefault(round(x, 2), []).append(y)
+    fileiras = []
+    for x, ys in colunas.items():
+        ys = sorted(ys)
+        inicio = 0
+        for i in range(1, len(ys) + 1):
+            if i == len(ys) or ys[i] - ys[i - 1] > FILEIRAS_DE_UMA_VISTA:  # two views on one x
+                if i - inicio >= 2:
+                    fileiras.append((x, ys[inicio:i]))
+                inicio = i
+    return sorted(fileiras)
+
+
+def vistas_de_ponta_fora_da_elevacao(doc):
+    """An end view draws a support's holes at the heights the elevation beside it draws them: views
+    (hole rows within FILEIRAS_DE_UMA_VISTA of each other, over one band of heights) of the same number
+    of holes a row whose bands overlap and that stand within VISTAS_DE_UMA_PONTA of each other hold the
+    same heights, to NO_DO_FURO."""
+    vistas = []
+    for x, ys in fileiras_de_furos(doc):
+        for v in vistas:
+            if abs(v["x"][-1] - x) < FILEIRAS_DE_UMA_VISTA and len(v["ys"]) == len(ys) and \
+                    all(abs(a - b) <= NO_DO_FURO for a, b in zip(v["ys"], ys)):
+                v["x"].append(x)
+                break
+        else:
+            vistas.append({"x": [x], "ys": ys})
+    # The elevations' views: over an end label "(- a)", which stands under its end's bolt rows.
+    msp = doc.modelspace()
+    rotulos = [insercao.dxf.insert[1] for insercao in msp.query("INSERT")
+               for t in (doc.blocks.get(insercao.dxf.name).query("MTEXT") if doc.blocks.get(insercao.dxf.name) else [])
+               if ROTULO_DA_PONTA.match(t.plain_text().strip())]
+    vistas = [v for v in vistas if any(0.0 < v["ys"][0] - y < ACIMA_DO_ROTULO for y in rotulos)]
+    falhas = []
+    for i, a in enumerate(vistas):
+        for b in vistas[i + 1:]:
+            if len(a["ys"]) != len(b["ys"]) or b["ys"][0] > a["ys"][-1] or a["ys"][0] > b["ys"][-1]:
+                continue
+            if min(abs(p - q) for p in a["x"] for q in b["x"]) > VISTAS_DE_UMA_PONTA:
+                continue
+            if any(abs(p - q) > NO_DO_FURO for p, q in zip(a["ys"], b["ys"])):
+                falhas.append("holes at x = %.1f stand at y = %s, beside them at x = %.1f at y = %s" % (
+                    a["x"][0], " ".join("%.2f" % y for y in a["ys"]), b["x"][0], " ".join("%.2f" % y for y in b["ys"])))
+    return falhas
+
+
+DENSIDADE_DO_ACO = 7850e-9  # kg/mm3
+CHAPA = re.compile(r"^CH (\d+(?:\.\d+)?) x (\d+(?:\.\d+)?) x (\d+(?:\.\d+)?)$")
+CANTONEIRA = re.compile(r"^L (\d+(?:\.\d+)?) x (\d+(?:\.\d+)?) x (\d+(?:\.\d+)?)$")
+PELA_MASSA = re.compile(r"^(?:W|VS|CS|CVS|U) \d+(?:\.\d+)? x (\d+(?:\.\d+)?)$")  # depth x kg/m
+
+
+def linhas_da_lista(doc):
+    """The bill's lines as its cells' texts by column header, top first."""
+    textos = [(t.dxf.insert[0], t.dxf.insert[1], t.plain_text().strip()) for t in doc.modelspace().query("MTEXT")]
+    colunas = {t: (x, y) for x, y, t in textos if t in ("DESCRICAO", "QUANT.", "PERFIL", "COMPR.(mm)", "PESO(kg)")}
+    if len(colunas) < 5:
+        return []
+    linhas_ = {}
+    for x, y, t in textos:
+        for coluna, (xc, yc) in colunas.items():
+            if abs(x - xc) < NA_LINHA and y < yc - NA_LINHA:
+                linhas_.setdefault(round(y, 3), {})[coluna] = t
+    return [linhas_[y] for y in sorted(linhas_, reverse=True)]
+
+
+def pesos_que_nao_conferem(doc):
+    """A buyer weighs a composite beam's bill from its own lines (steel 7850 kg/m3): a plate "CH b x h x t"
+    and a pair's angles "L a x a x t" (each t (2a - t)) by their sizes, a beam or a rolled channel whose
+    designation names its mass per metre ("W 310 x 32.7", "U 75 x 6.1") at that mass over the line's length,
+    each times the line's count, within the cell's last digit; no piece weighs 0 (a bolt line has no
+    weight cell)."""
+    falhas = []
+    for l in linhas_da_lista(doc):
+        perfil, peso = l.get("PERFIL", ""), l.get("PESO(kg)", "")
+        if not peso:
+            continue
+        if float(peso) == 0.0:
+            falhas.append("%s %s weighs 0 kg" % (l.get("DESCRICAO"), perfil))
+            continue
+        n, comprimento = float(l.get("QUANT.", "0")), float(l.get("COMPR.(mm)") or 0.0)
+        chapa, cantoneira, pela_massa = CHAPA.match(perfil), CANTONEIRA.match(perfil), PELA_MASSA.match(perfil)
+        if chapa:
+            b, h, t = (float(v) for v in chapa.groups())
+            esperado = n * b * h * t * DENSIDADE_DO_ACO
+        elif cantoneira:
+            a, _, t = (float(v) for v in cantoneira.groups())
+            esperado = n * t * (2 * a - t) * comprimento * DENSIDADE_DO_ACO
+        elif pela_massa:
+            esperado = n * float(pela_massa.group(1)) * comprimento / 1000.0
+        else:
+            continue
+        casas = len(peso.split(".")[1]) if "." in peso else 0
+        # The cell rounds the weight of the sizes drawn, which the cell's whole millimetres round too.
+        folga = 0.5 * 10 ** -casas + 0.002 * esperado
+        if abs(float(peso) - esperado) > folga:
+            falhas.append("%s %s: %s pieces weigh %.3f kg, the bill reads %s" % (
+                l.get("DESCRICAO"), perfil, l.get("QUANT."), esperado, peso))
+    return falhas
+
+
+def montantes_que_nao_conferem(doc):
+    """A truss's verticals are cut as drawn: the solid lines of each vertical (PERFIL, within
+    MEIA_LARGURA_DO_MONTANTE of a dashed vertical node line and within its node levels) span the length
+    its bill line "Montante" lists."""
+    comprimentos = [l.get("COMPR.(mm)") for l in linhas_da_lista(doc) if l.get("DESCRICAO") == "Montante"]
+    if not comprimentos:
+        return []
+    compr = float(comprimentos[0])
+    nos = [(a, b) for a, b in linhas(doc, "PERFIL", True) if abs(a.x - b.x) < TOLERANCIA_DO_NO]
+    cheias = [(a, b) for a, b in linhas(doc, "PERFIL", False) if abs(a.x - b.x) < TOLERANCIA_DO_NO]
+    falhas = []
+    for a, b in nos:
+        y1, y2 = sorted((a.y, b.y))
+        ys = [p.y for c, d in cheias if abs(c.x - a.x) < MEIA_LARGURA_DO_MONTANTE and
+              y1 - TOLERANCIA_DO_NO < min(c.y, d.y) and max(c.y, d.y) < y2 + TOLERANCIA_DO_NO for p in (c, d)]
+        if ys and abs(max(ys) - min(ys) - compr) > ARREDONDAMENTO:
+            falhas.append("the vertical at x = %.1f is drawn %.2f long, the bill cuts it %s" % (
+                a.x, max(ys) - min(ys), comprimentos[0]))
     return falhas
 
 
@@ -607,6 +797,9 @@ def confere(dxf, opcoes, atualizar, extras):
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
         comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
+        furos_fora = furos_fora_das_cadeias(doc, opcoes["larguras"]) + vistas_de_ponta_fora_da_elevacao(doc) \
+            if extras.get("ac") else []
+        pesos = pesos_que_nao_conferem(doc) + montantes_que_nao_conferem(doc) if extras.get("ac") else []
         # The solid-web composite beams' sheets: no text over another (a truss's end callouts still meet
         # its support sections' texts).
         de_trelica = "Banzo Superior" in textos_da_folha
@@ -638,6 +831,10 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: texts overlap: %s" % (nome, par))
     for falha in comprimentos:
         falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
+    for falha in furos_fora:
+        falhas.append("%s: a hole drawn off its placement: %s" % (nome, falha))
+    for falha in pesos:
+        falhas.append("%s: a bill line's weight: %s" % (nome, falha))
     for texto in extras.get("textos", []):
         if texto not in textos_da_folha:
             falhas.append("%s: the sheet holds no text %r" % (nome, texto))
