@@ -25,7 +25,8 @@ Every sheet is also read as a shop reads it: no two dimension texts overlap (box
 the stroke font's advance widths, --fonte FONT.cv_fonte, turned with the text), no text set beside
 its span stands over another span of its dimension line, ezdxf's audit makes no fix and every
 layer an entity names is in the LAYER table, and every chain of dimensions closes (its running sum within
-half a millimetre of the positions it reads, its texts adding up to its overall). Given --librecad, every
+half a millimetre of the positions it reads, its texts adding up to its overall), and every diameter mark (the
+number after a "%%c" sign) reads the diameter of a circle drawn on the sheet. Given --librecad, every
 sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
 fills it. An optional fifth field of a case holds more checks,
 separated by blanks: "furos=N,M,..." the hole circles (layer FAB-CHAPA; a disc plate's outline is
@@ -392,6 +393,24 @@ def diametros_dos_furos(doc):
     return sorted({round(2 * r, 2) for _, r in circulos_dos_furos(doc)})
 
 
+NUMERO = re.compile(r"^\d+(?:\.\d+)?$")
+
+
+def marcas_sem_furo(doc):
+    """The diameter marks (a number written right after its "%%c" sign) that read a diameter no circle of
+    the sheet is drawn with: a shop drills what the mark reads, the punch takes the circle."""
+    entidades = [e for e in doc.modelspace() if e.dxftype() == "MTEXT"]
+    marcas = [float(b.plain_text()) for a, b in zip(entidades, entidades[1:])
+              if a.text == "%%c" and NUMERO.match(b.plain_text().strip())]
+    desenhados = {round(2 * c.dxf.radius, 2) for c in doc.modelspace().query("CIRCLE")}
+    # A hole seen as a dot: two half circles (bulge 1) drawn with a pen as wide as their radius.
+    for p in doc.modelspace().query("LWPOLYLINE"):
+        v = p.get_points("xyb")
+        if len(v) == 2 and p.closed and all(abs(b - 1) < 1e-9 for _, _, b in v):
+            desenhados.add(round(math.dist(v[0][:2], v[1][:2]) + p.dxf.const_width, 2))
+    return sorted({m for m in marcas if not any(abs(m - d) < 0.005 + 1e-9 for d in desenhados)})
+
+
 def furos_por_vista(doc, distancia=600.0):
     """The hole circles of the sheet grouped into views: circles less than `distancia` apart stand
     in one view. The counts in the order of each view's first circle."""
@@ -602,6 +621,7 @@ def confere(dxf, opcoes, atualizar, extras):
         deslocados = textos_sobre_outro_vao(doc, opcoes["larguras"])
         vistas = furos_por_vista(doc)
         diametros = diametros_dos_furos(doc)
+        marcas = marcas_sem_furo(doc)
         medidas = vaos_de_cota(doc, opcoes["larguras"])
         textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
@@ -646,6 +666,8 @@ def confere(dxf, opcoes, atualizar, extras):
             falhas.append("%s: no dimension reads %s over a span of %.2f" % (nome, texto, vao))
     if "furos" in extras and vistas != extras["furos"]:
         falhas.append("%s: holes per view %s, the bolt count gives %s" % (nome, vistas, extras["furos"]))
+    if marcas:
+        falhas.append("%s: diameter marks %s read no hole drawn (holes %s)" % (nome, marcas, diametros))
     if "diametros" in extras and diametros != extras["diametros"]:
         falhas.append("%s: holes drawn with diameters %s, the verification's holes are %s" % (
             nome, diametros, extras["diametros"]))
