@@ -32,7 +32,8 @@ fills it. An optional fifth field of a case holds more checks,
 separated by blanks: "furos=N,M,..." the hole circles (layer FAB-CHAPA; a disc plate's outline is
 no hole) of each view, the views found as groups of circles less than 600 apart, in the order of
 their first circle; "diametros=D,..." the diameters the hole circles are drawn with, each once (the
-holes the verification measures, worked by hand from the bolts); "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
+holes the verification measures, worked by hand from the bolts); "soldas=S,..." the sizes the weld symbols read (the legs the verification checks, rounded up to the millimetre;
+no symbol of any sheet reads 0); "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
 hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores for blanks); "erro=TEXT" (underscores for blanks) a text the standard error must hold;
 "muda=KEY:VALUE,..." the project (or a composite beam's parameter list) is run with those keys of its file set to those
 values (a copy in the output folder), as a user who typed them.
@@ -411,6 +412,13 @@ def marcas_sem_furo(doc):
     return sorted({m for m in marcas if not any(abs(m - d) < 0.005 + 1e-9 for d in desenhados)})
 
 
+def tamanhos_das_soldas(doc):
+    """The sizes the weld symbols read (their whole-millimetre texts on DIM-1; "TIP" is the tail's
+    note), smallest first."""
+    return sorted(int(t.plain_text()) for t in doc.modelspace().query("MTEXT")
+                  if t.dxf.layer == "DIM-1" and INTEIRO.match(t.plain_text().strip()))
+
+
 def furos_por_vista(doc, distancia=600.0):
     """The hole circles of the sheet grouped into views: circles less than `distancia` apart stand
     in one view. The counts in the order of each view's first circle."""
@@ -622,6 +630,7 @@ def confere(dxf, opcoes, atualizar, extras):
         vistas = furos_por_vista(doc)
         diametros = diametros_dos_furos(doc)
         marcas = marcas_sem_furo(doc)
+        soldas = tamanhos_das_soldas(doc)
         medidas = vaos_de_cota(doc, opcoes["larguras"])
         textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
@@ -666,6 +675,10 @@ def confere(dxf, opcoes, atualizar, extras):
             falhas.append("%s: no dimension reads %s over a span of %.2f" % (nome, texto, vao))
     if "furos" in extras and vistas != extras["furos"]:
         falhas.append("%s: holes per view %s, the bolt count gives %s" % (nome, vistas, extras["furos"]))
+    if 0 in soldas:
+        falhas.append("%s: a weld symbol reads 0 (a weld that is not there): %s" % (nome, soldas))
+    if "soldas" in extras and soldas != extras["soldas"]:
+        falhas.append("%s: weld symbols read %s, the verified legs rounded up give %s" % (nome, soldas, extras["soldas"]))
     if marcas:
         falhas.append("%s: diameter marks %s read no hole drawn (holes %s)" % (nome, marcas, diametros))
     if "diametros" in extras and diametros != extras["diametros"]:
@@ -712,6 +725,8 @@ def corrida(args):
             chave, _, valor = item.partition("=")
             if chave == "furos":
                 extras[chave] = [int(n) for n in valor.split(",")]
+            elif chave == "soldas":
+                extras[chave] = sorted(int(n) for n in valor.split(","))
             elif chave == "diametros":
                 extras[chave] = sorted(float(d) for d in valor.split(","))
             elif chave == "textos":
