@@ -25,8 +25,9 @@ Every sheet is also read as a shop reads it: no two dimension texts overlap (box
 the stroke font's advance widths, --fonte FONT.cv_fonte, turned with the text), no text set beside
 its span stands over another span of its dimension line, ezdxf's audit makes no fix and every
 layer an entity names is in the LAYER table, and every chain of dimensions closes (its running sum within
-half a millimetre of the positions it reads, its texts adding up to its overall), and every diameter mark (the
-number after a "%%c" sign) reads the diameter of a circle drawn on the sheet. Given --librecad, every
+half a millimetre of the positions it reads, its texts adding up to its overall), every diameter mark (the
+number after a "%%c" sign) reads the diameter of a circle drawn on the sheet, and no title of a connection
+sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. Given --librecad, every
 sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
 fills it. An optional fifth field of a case holds more checks,
 separated by blanks: "furos=N,M,..." the hole circles (layer FAB-CHAPA; a disc plate's outline is
@@ -211,6 +212,22 @@ def textos_sobrepostos(doc, larguras):
             caixas.append((t.plain_text(), caixa_do_texto(t, larguras)))
     caixas = [c for c in caixas if c[0].strip()]
     return pares_sobrepostos(caixas, "%r")
+
+
+CAMADAS_DE_TITULO = ("REGUA100", "REGUA120")  # the titles of the sheet and of its loose pieces
+
+
+def titulos_sobre_cotas(doc, larguras):
+    """The titles (a piece's "CHAPA ..." and the sheet's own) whose boxes overlap a dimension's text:
+    a plate's width read under its title is lost."""
+    titulos = [(t.plain_text(), caixa_de_mtext(t, larguras)) for t in doc.modelspace().query("MTEXT")
+               if t.dxf.layer in CAMADAS_DE_TITULO and t.plain_text().strip()]
+    cotas = []
+    for cota in doc.modelspace().query("DIMENSION"):
+        bloco = doc.blocks.get(cota.dxf.geometry)
+        for t in (bloco.query("MTEXT") if bloco is not None else []):
+            cotas.append((t.plain_text(), caixa_do_texto(t, larguras)))
+    return ["%r over the dimension text %r" % (a, b) for a, ca in titulos for b, cb in cotas if caixas_se_cruzam(ca, cb)]
 
 
 NA_LINHA = 0.01  # mm: points this near a dimension line lie on it, spans that share less do not meet
@@ -640,6 +657,7 @@ def confere(dxf, opcoes, atualizar, extras):
         # its support sections' texts).
         de_trelica = "Banzo Superior" in textos_da_folha
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") and not de_trelica else []
+        titulos = [] if extras.get("ac") or extras.get("terca") else titulos_sobre_cotas(doc, opcoes["larguras"])
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
         # so does a composite-beam elevation of a compressed span: there the texts must add up.
         cadeias = [] if extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac"))
@@ -665,6 +683,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: %s" % (nome, falha))
     for par in textos_uns_sobre_outros:
         falhas.append("%s: texts overlap: %s" % (nome, par))
+    for falha in titulos:
+        falhas.append("%s: a title over a dimension: %s" % (nome, falha))
     for falha in comprimentos:
         falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
     for texto in extras.get("textos", []):
