@@ -29,7 +29,9 @@ half a millimetre of the positions it reads, its texts adding up to its overall)
 number after a "%%c" sign) reads the diameter of a circle drawn on the sheet, and no title of a connection
 sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. Given --librecad, every
 sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
-fills it. An optional fifth field of a case holds more checks,
+fills it; whether or not LibreCAD is there, the header's $DIMTXT x $DIMSCALE, from which LibreCAD draws every
+dimension's text, is the height of the sheet's dimension texts within a quarter. An optional
+fifth field of a case holds more checks,
 separated by blanks: "furos=N,M,..." the hole circles (layer FAB-CHAPA; a disc plate's outline is
 no hole) of each view, the views found as groups of circles less than 600 apart, in the order of
 their first circle; "diametros=D,..." the diameters the hole circles are drawn with, each once (the
@@ -585,6 +587,22 @@ BEIRA = 0.15          # of the page: the drawing's outermost ink reaches this ne
                       # than the extents allow them)
 
 
+FAIXA_DO_TEXTO_DE_COTA = 1.25  # LibreCAD's dimension texts within this factor of their own height
+
+
+def cotas_fora_de_escala(doc):
+    """LibreCAD draws a dimension from the header's sizes, not from the dimension's own block or its
+    style overrides: its text $DIMTXT x $DIMSCALE high. The heights of the sheet's dimension texts (as
+    their blocks draw them, as ezdxf shows them) that this is not within FAIXA_DO_TEXTO_DE_COTA of (a
+    1:1 sheet with $DIMSCALE 10 prints its texts ten times too large)."""
+    impressa = doc.header.get("$DIMTXT", 2.5) * doc.header.get("$DIMSCALE", 1.0)
+    alturas = set()
+    for cota in doc.modelspace().query("DIMENSION"):
+        bloco = doc.blocks.get(cota.dxf.geometry)
+        alturas |= {round(t.dxf.char_height, 3) for t in (bloco.query("MTEXT") if bloco is not None else [])}
+    return sorted(a for a in alturas if not 1 / FAIXA_DO_TEXTO_DE_COTA <= impressa / a <= FAIXA_DO_TEXTO_DE_COTA)
+
+
 def pagina_do_librecad(dxf, librecad, pasta):
     """A second CAD program prints the sheet: LibreCAD's dxf2pdf takes its page from the drawing's limits,
     so the PDF's page is as large as the limits and the drawing fills it, its ink reaching near every edge
@@ -658,6 +676,8 @@ def confere(dxf, opcoes, atualizar, extras):
         de_trelica = "Banzo Superior" in textos_da_folha
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") and not de_trelica else []
         titulos = [] if extras.get("ac") or extras.get("terca") else titulos_sobre_cotas(doc, opcoes["larguras"])
+        fora_de_escala = cotas_fora_de_escala(doc)
+        impressa = (doc.header.get("$DIMTXT", 2.5), doc.header.get("$DIMSCALE", 1.0))
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
         # so does a composite-beam elevation of a compressed span: there the texts must add up.
         cadeias = [] if extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac"))
@@ -683,6 +703,9 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: %s" % (nome, falha))
     for par in textos_uns_sobre_outros:
         falhas.append("%s: texts overlap: %s" % (nome, par))
+    if fora_de_escala:
+        falhas.append("%s: LibreCAD prints the dimension texts %s mm high %g mm high ($DIMTXT %g x $DIMSCALE %g)" % (
+            nome, fora_de_escala, impressa[0] * impressa[1], impressa[0], impressa[1]))
     for falha in titulos:
         falhas.append("%s: a title over a dimension: %s" % (nome, falha))
     for falha in comprimentos:
