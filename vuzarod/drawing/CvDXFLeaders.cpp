@@ -145,8 +145,9 @@ void CCvDXFBase::AddDiameterMark(double x, double y, double diameter, bool signL
     AddMText(x - kSinalDx, y + kSinalDy, "%%c", 25.4, 4, 7, 0.0, "STANDARD");
   else
     AddMText(x + kSinalDx, y + kSinalDy, "%%c", 25.4, 4, 9, 0.0, "STANDARD");
-  // Tenths shown: a 14.5 mm hole reads 14.5, not 15.
-  AddMText(x, y, text::FormatFloat(diameter, "0.#"), 20.0, 256, 5, 0.0, "STANDARD");
+  // The diameter as it is drawn, to the hundredth: a 14.5 mm hole reads 14.5, a 20.55 mm hole
+  // (a 19.05 mm bolt's) 20.55.
+  AddMText(x, y, text::FormatFloat(diameter, "0.##"), 20.0, 256, 5, 0.0, "STANDARD");
 }
 
 void CCvDXFBase::AddWeldSymbol(double x, double y, bool leftward, int type, double size, double factor) {

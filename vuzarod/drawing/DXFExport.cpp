@@ -17,7 +17,8 @@ namespace pelvarn {
 namespace {
 
 enum class Kind {
-  Text, Int, Real, Point2, Point3, AcadVersion, MaintenanceVersion, ExtMin, ExtMax, LimMin, LimMax, PaperBase, HandSeed, PlotScale
+  Text, Int, Real, Point2, Point3, AcadVersion, MaintenanceVersion, ExtMin, ExtMax, LimMin, LimMax, PaperBase, HandSeed, PlotScale,
+  DimensionScale
 };
 
 struct HeaderVariable {
@@ -62,7 +63,7 @@ constexpr HeaderVariable kHeader[] = {
     {"$CELTSCALE", 40, Kind::Real, "", 1.0},
     {"$DELOBJ", 70, Kind::Int, "", 1},
     {"$DISPSILH", 70, Kind::Int, "", 0},
-    {"$DIMSCALE", 40, Kind::Real, "", 10.0},
+    {"$DIMSCALE", 40, Kind::DimensionScale},
     {"$DIMASZ", 40, Kind::Real, "", 2.5},
     {"$DIMEXO", 40, Kind::Real, "", 0.625},
     {"$DIMDLI", 40, Kind::Real, "", 3.75},
@@ -620,6 +621,7 @@ void CvxDXFExport::WriteHeader() {
       // The paper origin of a drawing printed from its limits: the lower left limit at the page's corner.
       case Kind::PaperBase: WritePoint3(v.code, {0.0 - limitsMinimum.x, 0.0 - limitsMinimum.y, 0.0}); break;
       case Kind::PlotScale: WriteReal(v.code, plotScale > 0.0 ? plotScale : 1.0); break;
+      case Kind::DimensionScale: WriteReal(v.code, dimensionScale > 0.0 ? dimensionScale : 1.0); break;
       case Kind::HandSeed:
         // Above every handle of the file: the objects' and the nine table heads' that follow.
         WriteHandle(v.code, std::max(highest + 1 + 18, nextHandle + 9));

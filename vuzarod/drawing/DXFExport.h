@@ -130,6 +130,11 @@ public:
   // The plot scale of the sheet (10 for a sheet plotted at 1:10): the global linetype scale
   // ($LTSCALE), so that dashes and gaps keep their printed length.
   double plotScale = 1.0;
+  // The scale of the sheet's dimensions ($DIMSCALE): a CAD program that draws a dimension from the
+  // header's sizes rather than from its own block (LibreCAD) draws its text $DIMTXT x $DIMSCALE high
+  // and its arrows $DIMASZ x $DIMSCALE long. 10 for the connection sheets (texts 20 = 2.0 x 10); a
+  // sheet whose dimensions are drawn at another scale sets its own.
+  double dimensionScale = 10.0;
   std::vector<std::unique_ptr<vxDbObject>> objects;
 
 private:

@@ -23,6 +23,7 @@ constexpr int kVistaDoZ = 3, kVistaDaBarra = 2;
 constexpr double kMesaMaiorX = 40.0, kMesaMaiorY = 109.0, kMesaMaiorForaY = 172.494;
 constexpr double kNomeX = 137.7, kNomeY = 99.0, kAlturaDoNome = 4.065264;
 constexpr double kAlturaDaNota = 4.0;
+constexpr double kEscalaDasCotas = 1.0;  // the bar's sheet is drawn at full size, and so are its dimensions
 constexpr double kProximos = 0.1;  // hole lines this close get no dimension of their own
 // The most sag-rod lines a purlin sheet draws: each line is a group of holes with its dimension
 // chain, and a count without bound (2147483647 overflowed, a million took gigabytes) is refused
@@ -40,6 +41,7 @@ std::string Inteiro(double v) { return std::isfinite(v) ? text::FormatFloat(v, "
 void CTercaVuzarod::DesenhaTerca() {
   CCvDXF& dx = *Desenho;
   const CCvDXF::CvConfig& c = dx.config;
+  dx.model->dimensionScale = kEscalaDasCotas;  // what a CAD program scales the header's dimension sizes by
   const int n = Indice;
   const std::string k = std::to_string(n);
   const double t1 = LeValor(k + "t1"), t2 = LeValor(k + "t2"), t3 = LeValor(k + "t3"), t4 = LeValor(k + "t4");
@@ -78,7 +80,7 @@ void CTercaVuzarod::DesenhaTerca() {
     const double kk = mesaMaior ? perfil.t + 1 : 0.0;
     const double E = c.dCotaElem;
     auto cota = [&](double offset, double ya, double yb, double valor) {
-      dx.AddDimension(offset, XIniBarra, ya, XIniBarra, yb, kPorCamada, 2, false, Inteiro(valor), 1.0);
+      dx.AddDimension(offset, XIniBarra, ya, XIniBarra, yb, kPorCamada, 2, false, Inteiro(valor), kEscalaDasCotas);
     };
     const double baixo = YBarra - d * ss / 2, alto = YBarra + d * ss / 2;
     cota(E, baixo, YBarra - c.D * ss / 2, (d - c.D + kk) / 2);
@@ -147,7 +149,7 @@ void CTercaVuzarod::DesenhaTerca() {
   const double E = c.dCotaElem, CC = c.dCotaCota, SX = kSecaoX, SY = kSecaoY;
   const double d_ = secao.d, bf_ = secao.bf, tf_ = secao.tf, tw_ = secao.tw, B_ = secao.B, t_ = secao.t;
   auto cota = [&](double offset, double xa, double ya, double xb, double yb, int tipoDaCota, const std::string& texto) {
-    dx.AddDimension(offset, xa, ya, xb, yb, kPorCamada, tipoDaCota, false, texto, 1.0);
+    dx.AddDimension(offset, xa, ya, xb, yb, kPorCamada, tipoDaCota, false, texto, kEscalaDasCotas);
   };
   auto corte = [&](double x) {
     if (perfil.Corte > 0)
@@ -228,7 +230,7 @@ void CTercaVuzarod::DesenhaCotas(double sx, double ss) {
   for (const auto& registro : Lista2) {
     const auto& cota = static_cast<const CotaTerca&>(*registro);
     dx.AddDimension(cota.Nivel * c.dCotaCota + c.dCotaElem, XIniBarra + cota.X1 * sx, y, XIniBarra + cota.X2 * sx, y,
-                    kPorCamada, 3, false, Inteiro(cota.Comprimento), 1.0);
+                    kPorCamada, 3, false, Inteiro(cota.Comprimento), kEscalaDasCotas);
   }
 }
 

@@ -25,6 +25,7 @@ constexpr int kAcimaAEsquerda = 6;  // MTEXT attachment of the concrete-top note
 constexpr int kCentro = 5;
 constexpr const char* kHachura = "ANSI31";
 constexpr double kAlturaDaPeca = 37.5;  // the CHAPA "B" / "C" titles
+constexpr double kFolgaDoTituloDaPeca = 10.0;  // mm between a title and the dimensions below it
 
 // The anchor-bolt detail, per bolt diameter db: the concrete line and its hatching either side
 // of the bar, the nuts and washer above the plate.
@@ -282,12 +283,18 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, double W1,
   // 6. Loose pieces: the base plate "A", the stiffeners "B" and "C".
   DesenhaChapa(A, -V, chapa, "A", 0, 0.0);
   auto peca = [&](CDChapa& enrijecedor, double x, double y, int layout, const char* titulo) {
+    const int primeiro = d.ObjectCount();
     enrijecedor.DesenhaVistas(x, y, layout, -1);
     enrijecedor.Desenha(static_cast<float>(x), static_cast<float>(y), 4, kComFilhas, 1.0, 0.0);
+    // The title above the piece's dimensions: at its place, or higher where the widths' texts reach it.
+    double yTitulo = y + enrijecedor.Altura / 2 + E + 2.5 * CC;
+    double largura = 0.0, altura = 0.0;
+    vxPoint3 minimo, maximo;
+    if (d.GetExtentsByIndex(primeiro, d.ObjectCount() - 1, largura, altura, nullptr, &minimo, &maximo))
+      yTitulo = std::max(yTitulo, maximo.y + kFolgaDoTituloDaPeca + kAlturaDaPeca / 2);
     d.AddLayer("REGUA100", kAmarelo, "Continuous");
     d.SetLayer("REGUA100");
-    d.AddMText(x, y + enrijecedor.Altura / 2 + E + 2.5 * CC, titulo, kAlturaDaPeca, kAmarelo, kCentro, 0.0,
-               "STANDARD");
+    d.AddMText(x, yTitulo, titulo, kAlturaDaPeca, kAmarelo, kCentro, 0.0, "STANDARD");
     d.SetLayer("0");
     const double yBase = y + (enrijecedor.Vertices.empty() ? -enrijecedor.Altura / 2 : enrijecedor.Vertices[0].y);
     f.Chamada({x, yBase}, {x, yBase - E},

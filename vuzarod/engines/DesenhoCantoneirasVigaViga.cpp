@@ -46,7 +46,7 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaViga() {
   const double yT = da / 2 - (L1 - e2);
   auto linhaDeFuros = [&](int i) { return yT - e2 - i * s; };
   const double u = twv / 2 + b;
-  const double w = std::min(twv, t);
+  const double w = Valor(6);  // the leg of the cleats' fillet on the beam web, as the verification checks it
   const double yv = (da - dv) / 2;
 
   DesenhoDeLigacao f(*Desenho);

@@ -128,6 +128,7 @@ void CTercaVuzarod::DesenhaPorticos(const GeometriaVista& g, double y, bool reve
 
 void CTercaVuzarod::DesenhaCobertura(bool completa) {
   CCvDXF& d = *Desenho;
+  d.model->dimensionScale = kEscalaDasCotas;  // what a CAD program scales the header's dimension sizes by
   const GeometriaVista g = LeGeometria("ger_largura", "ger_intertercas", "ger_intert", "0lincorr", 2);
   const double W = g.Largura, L = g.Comprimento;
   const std::vector<std::string> marcas = MarcasDasTercas();
@@ -324,6 +325,7 @@ void CTercaVuzarod::DesenhaLinhaTerca(const GeometriaVista& g, double y0, double
 
 void CTercaVuzarod::DesenhaFechamento() {
   CCvDXF& d = *Desenho;
+  d.model->dimensionScale = kEscalaDasCotas;
   const bool segunda = Indice == -3 && LeInteiro("ger_cobertura", 0) != kCurva;
   const GeometriaVista g = segunda ? LeGeometria("ger_h2", "ger_intertercas2", "ger_intert_", "ger_linhasCorrentes", 2)
                                    : LeGeometria("ger_h1", "ger_intertercas", "ger_intert", "ger_linhasCorrentes", 2);

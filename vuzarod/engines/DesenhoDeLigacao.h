@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/checks/ContagemParafusos.h"
+#include "app/checks/ParafusosNbr8800.h"
 #include "vuzarod/drawing/CvDXF.h"
 
 namespace pelvarn {
@@ -36,7 +37,9 @@ inline constexpr const char* kBrancos10 = "          ";
 inline constexpr const char* kBrancos15 = "               ";
 
 inline constexpr double kCotaDoPerfil = 25.0;         // offset of a member's own dimensions
-inline constexpr double kFolgaDoFuro = 2.0;           // hole diameter over the bolt diameter
+// The hole drawn is the hole the verification takes: the standard hole, the bolt's diameter plus
+// 1.5 mm (NBR 8800:2008, 6.3.6, Tabela 12).
+inline constexpr double kFolgaDoFuro = checks::nbr8800::kFolgaFuroPadraoMm;
 inline constexpr double kToleranciaDoAngulo = 0.001;  // rad: a beam this close to square gets no angle
 inline constexpr double kForaDoRecorte = 100000.0;    // the far sides of a cope rectangle
 inline constexpr double kRebaixoDoRotulo = 37.5;      // the beam label's arrow below the top

@@ -48,6 +48,9 @@ void CZuzVuzarodmento::DesenhaFvprig() {
   v.larguraDaChapa = W;
   v.yRotuloDaChapa = yoff + H / 2;
   v.soldaDaAlma = Valor(30);
+  // The flange's fillets the verification takes: both faces of each flange, 2 bf long.
+  v.soldaDaMesa = Valor(6);
+  v.soldaDaMesaDosDoisLados = true;
   v.rotuloDaViga = kRotuloDaVigaFvprig;
   v.gabarito = g;
   const VistasDaChapaDeTopo::Geometria c = v.Calcula(pilar, viga);

@@ -31,23 +31,28 @@ constexpr double kUnidadeMinima = 300.0;  // the sheet unit is twice the deepest
 constexpr double kAlturaIgual = 0.0001;   // cut heights closer than this are equal
 constexpr double kLonge = 10000.0;        // the far sides of the trimming rectangles
 
+// The part a weld joins: beam 1 is always there, beam 2 and the stiffeners only when drawn.
+enum class ParteSoldada { Viga1, Viga2, Enrijecedor };
+
 // The six weld symbols of the side view, all fillets: the first point and the leader's end by
-// the column's depth dc, its flange thickness tfc and the depth d1 of beam 1, the side and the
-// cell of the leg size.
+// the column's depth dc, its flange thickness tfc and the depth d1 of beam 1, the side, the
+// cell of the leg size and the part welded.
 struct SimboloDeSolda {
   double xPorDc, xPorTfc, yPorD1;  // first point: xs + xPorDc dc + xPorTfc tfc, yPorD1 d1
   double dxPorC, dxPorE, dyPorC, dyPorE;  // the leader's end from there
   bool aEsquerda;
   int celula;
+  ParteSoldada parte;
 };
 
+// The stiffeners' symbols point at the top stiffener; with the bottom one alone, mirrored onto it.
 constexpr std::array<SimboloDeSolda, 6> kSoldas = {{
-    {0.0, 0.0, 0.5, 1, 0, 3, 0, false, 25},   // stiffener to column web
-    {0.5, -1.0, 0.5, 0, 1, 0, 1, false, 66},  // stiffener to column flange
-    {0.5, 0.0, 0.0, 0, 1, 0, 0, false, 6},    // web of beam 1
-    {0.5, 0.0, -0.5, 0, 1, 0, -1, false, 20}, // flanges of beam 1
-    {-0.5, 0.0, 0.0, 0, -1, 0, 0, true, 23},  // web of beam 2
-    {-0.5, 0.0, 0.5, 0, -1, 0, 1, true, 24},  // flanges of beam 2
+    {0.0, 0.0, 0.5, 1, 0, 3, 0, false, 25, ParteSoldada::Enrijecedor},   // stiffener to column web
+    {0.5, -1.0, 0.5, 0, 1, 0, 1, false, 66, ParteSoldada::Enrijecedor},  // stiffener to column flange
+    {0.5, 0.0, 0.0, 0, 1, 0, 0, false, 6, ParteSoldada::Viga1},          // web of beam 1
+    {0.5, 0.0, -0.5, 0, 1, 0, -1, false, 20, ParteSoldada::Viga1},       // flanges of beam 1
+    {-0.5, 0.0, 0.0, 0, -1, 0, 0, true, 23, ParteSoldada::Viga2},        // web of beam 2
+    {-0.5, 0.0, 0.5, 0, -1, 0, 1, true, 24, ParteSoldada::Viga2},        // flanges of beam 2
 }};
 
 // The flag word of cell 1 as a whole number; a value that is no number, or out of range, has no flag.
@@ -215,10 +220,13 @@ void CZuzVuzarodmento::DesenhaLvps() {
     f.Chamada(rotulo, rotulo + Ponto{0, -E}, "VIGA 2", kInferiorDireito);
   }
 
-  // ---- the weld symbols, whatever the options
+  // ---- the weld symbols of the parts drawn: none for an absent beam or stiffener
+  const bool desenhada[] = {true, duasVigas, superior || inferior};
   for (const SimboloDeSolda& s : kSoldas) {
-    const Ponto p{xs + s.xPorDc * dc + s.xPorTfc * tfc, s.yPorD1 * d1};
-    f.Solda(p, p + Ponto{s.dxPorC * C + s.dxPorE * E, s.dyPorC * C + s.dyPorE * E}, s.aEsquerda,
+    if (!desenhada[static_cast<int>(s.parte)]) continue;
+    const double lado = s.parte == ParteSoldada::Enrijecedor && !superior ? -1.0 : 1.0;
+    const Ponto p{xs + s.xPorDc * dc + s.xPorTfc * tfc, lado * s.yPorD1 * d1};
+    f.Solda(p, p + Ponto{s.dxPorC * C + s.dxPorE * E, lado * (s.dyPorC * C + s.dyPorE * E)}, s.aEsquerda,
             kFileteDosDoisLados, Valor(s.celula));
   }
 

@@ -224,15 +224,39 @@ void CZuzVuzarodmento::VuzarodTala() {
     vxDbObject* m1 = Desenho->LastObject();
     viga.Desenha(o.x + xb, yv, o.x + xb + 1.5 * L, yv, 1, 2, 2, 0, nullptr);
     vxDbObject* m2 = Desenho->LastObject();
-    const double xr = t.bfa / 2 + rh, yr = topo - rv, ys = -topo + rv;
-    if (RecortaRetangulo(m1, m2, o.x + xr - kForaDoRecorte, yr, o.x + xr, yr + kForaDoRecorte)) {
+    const double xr = t.bfa / 2 + rh, yr = topo - rv, ys = -topo + rv, fundo = topo - t.dv;
+    const bool recorteSuperior =
+        RecortaRetangulo(m1, m2, o.x + xr - kForaDoRecorte, yr, o.x + xr, yr + kForaDoRecorte);
+    if (recorteSuperior) {
       Desenho->SetLayer("PERFIL");
       f.Linha(o + Ponto{xr, yr}, o + Ponto{xb, yr});
       f.Linha(o + Ponto{xr, yr}, o + Ponto{xr, topo});
     }
-    if (RecortaRetangulo(m1, m2, o.x + xr - kForaDoRecorte, ys - kForaDoRecorte, o.x + xr, ys)) {
+    const bool recorteInferior = RecortaRetangulo(m1, m2, o.x + xr - kForaDoRecorte, ys - kForaDoRecorte, o.x + xr, ys);
+    if (recorteInferior) {
       f.Linha(o + Ponto{xr, ys}, o + Ponto{xb, ys});
-      f.Linha(o + Ponto{xr, ys}, o + Ponto{xr, topo - t.dv});
+      f.Linha(o + Ponto{xr, ys}, o + Ponto{xr, fundo});
+    }
+    // Each cope with its length from the beam's end and its depth from the beam's flange, and the
+    // beam-web holes' columns from the beam's end, as the shop cuts and drills the beam: the top
+    // cope's length under the supporting beam's title, the holes' chain below both beams and below
+    // the bottom cope's length.
+    if (recorteSuperior) {
+      f.Cota(cC, o + Ponto{xb, topo}, o + Ponto{xr, topo}, kHorizontal);
+      f.Cota(cC, o + Ponto{xb, yr}, o + Ponto{xb, topo}, kVertical);
+    }
+    if (recorteInferior) {
+      f.Cota(cC, o + Ponto{xr, fundo}, o + Ponto{xb, fundo}, kHorizontal);
+      f.Cota(cC, o + Ponto{xb, fundo}, o + Ponto{xb, ys}, kVertical);
+    }
+    if (t.parafusada) {
+      const double abaixo = fundo - std::min(fundo, -topo) + (recorteInferior ? 2 : 1) * cC;
+      double anterior = xb;  // the chain runs from the beam's end to the farther column
+      for (int j = t.duasLinhas ? 1 : 0; j >= 0; --j) {
+        const double xc = xf + t.Lt - t.e1 - j * t.g;
+        f.Cota(abaixo, o + Ponto{xc, fundo}, o + Ponto{anterior, fundo}, kHorizontal);
+        anterior = xc;
+      }
     }
     const Ponto c = o + Ponto{xf + t.Lt / 2, yC};
     if (t.parafusada) {

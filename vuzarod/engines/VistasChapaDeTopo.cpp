@@ -96,7 +96,7 @@ void CZuzVuzarodmento::DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v,
   f.Solda({xs + dc / 2 + t, 0}, {xs + dc / 2 + t + E, 0}, false, kFileteDosDoisLados, v.soldaDaAlma);
   if (v.soldaDaMesa)
     f.Solda({xs + dc / 2 + kFolgaDaSoldaDaMesa, d / 2}, {xs + dc / 2 + kFolgaDaSoldaDaMesa, d / 2 + E}, false,
-            kFileteNoLado, *v.soldaDaMesa);
+            v.soldaDaMesaDosDoisLados ? kFileteDosDoisLados : kFileteNoLado, *v.soldaDaMesa);
   f.Cota(kCotaDoPerfil, {xs - dc / 2, 0}, {xs + dc / 2, 0}, kHorizontal);
   DesenhaFurosDoGrupo(1, xs, 0);
   f.Cota(kCotaDoPerfil, A + girado(d / 2, -0.8 * L), A + girado(-d / 2, -0.8 * L), kAlinhada);

@@ -103,6 +103,7 @@ struct VistasDaChapaDeTopo {
   double larguraDaChapa = 0.0;
   double soldaDaAlma = 0.0;
   std::optional<double> soldaDaMesa;  // drawn when given
+  bool soldaDaMesaDosDoisLados = false;  // the flange's fillets on both its faces, or on one
   double rotuloDaViga = 0.0;    // where the beam's title stands along the beam, per L
   double gabarito = 0.0;        // horizontal distance between the hole columns
 

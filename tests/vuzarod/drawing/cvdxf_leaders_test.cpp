@@ -193,9 +193,12 @@ TEST_F(CvDXFLeaders, TwoLeadersHaveTwoBlocks) {
   EXPECT_NE(drawing.LastObject()->name, first);
 }
 
-// A hole's mark shows its diameter to tenths: 14.5 is not "15", a whole diameter has no decimals.
-TEST_F(CvDXFLeaders, DiameterMarkShowsHalves) {
-  const std::pair<double, const char*> casos[] = {{14.5, "14.5"}, {22, "22"}, {18.0, "18"}, {21.05, "21.1"}};
+// A hole's mark reads the diameter it is drawn with, to the hundredth: 14.5 is not "15", the
+// standard hole of a 19.05 mm bolt (20.55, a double from single-precision inputs) not "20.5", a
+// whole diameter has no decimals.
+TEST_F(CvDXFLeaders, DiameterMarkReadsTheDrawnDiameter) {
+  const std::pair<double, const char*> casos[] = {
+      {14.5, "14.5"}, {22, "22"}, {18.0, "18"}, {static_cast<double>(19.05f) + 1.5, "20.55"}, {17.375, "17.38"}};
   for (const auto& [diametro, texto] : casos) {
     CCvDXFBase drawing;
     drawing.AddDiameterMark(0, 0, diametro, true);

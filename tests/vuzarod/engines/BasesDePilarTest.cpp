@@ -236,7 +236,7 @@ TEST_F(BaseRigidaTest, HoleLayoutsByAnchorCountAndStiffening) {
     m->Vuzarodr();
     ASSERT_TRUE(m->Salvo);
     EXPECT_EQ(FurosDaChapa(*m->Chapa), Ordenados(c.furos));
-    EXPECT_EQ(m->Chapa->Furos.front()->Diametro, 27.0);
+    EXPECT_EQ(m->Chapa->Furos.front()->Diametro, 26.5);  // the 25 mm anchor + 1.5, the standard hole
     // The stiffeners: "B" along x always, "C" along y only when extended; not extended, the top
     // corners of "B" stand at +-ex/2.
     ASSERT_EQ(m->Chapa->Filhas.size(), c.naoEstendida ? 1u : 2u);
@@ -372,13 +372,13 @@ TEST_F(BaseEngastadaTest, HoleLayoutsByAnchorCountInternalAnchorsAndPlateShape) 
     EXPECT_EQ(m->Chapa->Tipo, c.tipoDaChapa);
     EXPECT_DOUBLE_EQ(m->Chapa->Altura, c.tipoDaChapa == 5 ? 600.0 : 500.0);  // a disc is H across
     EXPECT_EQ(FurosDaChapa(*m->Chapa), Ordenados(c.furos));
-    EXPECT_EQ(m->Chapa->Furos.front()->Diametro, 26.0);
+    EXPECT_EQ(m->Chapa->Furos.front()->Diametro, 25.5);  // the 24 mm anchor + 1.5
   }
 }
 
 // The two layouts the batch drawings also hold, written and checked (ezdxf audits them too): an I
 // column with 8 internal anchors and a tube on the circular option with 6, the plan showing the
-// disc and six hole circles of radius 13 on r = 250 at (x, -V + y), V = 2 H + L = 1800.
+// disc and six hole circles of radius 12.75 ((24 + 1.5)/2) on r = 250 at (x, -V + y), V = 2 H + L = 1800.
 TEST_F(BaseEngastadaTest, InternalAnchorsAndTheDiscUnderATubeDrawACompleteSheet) {
   n->SetItemIndex(2);
   ci->SetChecked(true);
@@ -400,7 +400,7 @@ TEST_F(BaseEngastadaTest, InternalAnchorsAndTheDiscUnderATubeDrawACompleteSheet)
   const double V = 1800;
   std::size_t noPlano = 0;
   for (vxDbCircle* k : teste::ObjetosDesenhados<vxDbCircle>(*t6, "vxDbCircle")) {
-    if (std::fabs(k->radius - 13) > 1e-9) continue;
+    if (std::fabs(k->radius - 12.75) > 1e-9) continue;
     if (std::fabs(std::hypot(k->centre.x, k->centre.y + V) - 250) < 1e-3) ++noPlano;  // placed in single precision
   }
   EXPECT_EQ(noPlano, 6u);

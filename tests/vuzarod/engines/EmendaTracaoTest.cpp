@@ -89,7 +89,7 @@ TEST_P(EmendaTracaoTest, FurosDaDisposicao) {
   EXPECT_EQ(motor->TipoDetalhe, 4);
   std::vector<std::pair<double, double>> furos;
   for (const auto& f : motor->Chapa->Furos) {
-    EXPECT_NEAR(f->Diametro, 22.0, 1e-9);
+    EXPECT_NEAR(f->Diametro, 21.5, 1e-9);  // the 20 mm bolt + 1.5, the standard hole
     furos.emplace_back(f->X, f->Y);
   }
   ASSERT_EQ(furos.size(), caso.furos.size());

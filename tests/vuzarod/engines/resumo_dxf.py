@@ -25,13 +25,18 @@ Every sheet is also read as a shop reads it: no two dimension texts overlap (box
 the stroke font's advance widths, --fonte FONT.cv_fonte, turned with the text), no text set beside
 its span stands over another span of its dimension line, ezdxf's audit makes no fix and every
 layer an entity names is in the LAYER table, and every chain of dimensions closes (its running sum within
-half a millimetre of the positions it reads, its texts adding up to its overall). Given --librecad, every
+half a millimetre of the positions it reads, its texts adding up to its overall), every diameter mark (the
+number after a "%%c" sign) reads the diameter of a circle drawn on the sheet, and no title of a connection
+sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. Given --librecad, every
 sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
-fills it. An optional fifth field of a case holds more checks,
+fills it; whether or not LibreCAD is there, the header's $DIMTXT x $DIMSCALE, from which LibreCAD draws every
+dimension's text, is the height of the sheet's dimension texts within a quarter. An optional
+fifth field of a case holds more checks,
 separated by blanks: "furos=N,M,..." the hole circles (layer FAB-CHAPA; a disc plate's outline is
 no hole) of each view, the views found as groups of circles less than 600 apart, in the order of
 their first circle; "diametros=D,..." the diameters the hole circles are drawn with, each once (the
-holes the verification measures, worked by hand from the bolts); "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
+holes the verification measures, worked by hand from the bolts); "soldas=S,..." the sizes the weld symbols read (the legs the verification checks, rounded up to the millimetre;
+no symbol of any sheet reads 0); "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
 hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores for blanks); "erro=TEXT" (underscores for blanks) a text the standard error must hold;
 "muda=KEY:VALUE,..." the project (or a composite beam's parameter list) is run with those keys of its file set to those
 values (a copy in the output folder), as a user who typed them.
@@ -216,6 +221,22 @@ def textos_sobrepostos(doc, larguras):
     return pares_sobrepostos(caixas, "%r")
 
 
+CAMADAS_DE_TITULO = ("REGUA100", "REGUA120")  # the titles of the sheet and of its loose pieces
+
+
+def titulos_sobre_cotas(doc, larguras):
+    """The titles (a piece's "CHAPA ..." and the sheet's own) whose boxes overlap a dimension's text:
+    a plate's width read under its title is lost."""
+    titulos = [(t.plain_text(), caixa_de_mtext(t, larguras)) for t in doc.modelspace().query("MTEXT")
+               if t.dxf.layer in CAMADAS_DE_TITULO and t.plain_text().strip()]
+    cotas = []
+    for cota in doc.modelspace().query("DIMENSION"):
+        bloco = doc.blocks.get(cota.dxf.geometry)
+        for t in (bloco.query("MTEXT") if bloco is not None else []):
+            cotas.append((t.plain_text(), caixa_do_texto(t, larguras)))
+    return ["%r over the dimension text %r" % (a, b) for a, ca in titulos for b, cb in cotas if caixas_se_cruzam(ca, cb)]
+
+
 NA_LINHA = 0.01  # mm: points this near a dimension line lie on it, spans that share less do not meet
 
 
@@ -395,6 +416,31 @@ def circulos_dos_furos(doc):
 def diametros_dos_furos(doc):
     """The diameters the sheet's holes are drawn with, each once, to 0.01 mm, smallest first."""
     return sorted({round(2 * r, 2) for _, r in circulos_dos_furos(doc)})
+
+
+NUMERO = re.compile(r"^\d+(?:\.\d+)?$")
+
+
+def marcas_sem_furo(doc):
+    """The diameter marks (a number written right after its "%%c" sign) that read a diameter no circle of
+    the sheet is drawn with: a shop drills what the mark reads, the punch takes the circle."""
+    entidades = [e for e in doc.modelspace() if e.dxftype() == "MTEXT"]
+    marcas = [float(b.plain_text()) for a, b in zip(entidades, entidades[1:])
+              if a.text == "%%c" and NUMERO.match(b.plain_text().strip())]
+    desenhados = {round(2 * c.dxf.radius, 2) for c in doc.modelspace().query("CIRCLE")}
+    # A hole seen as a dot: two half circles (bulge 1) drawn with a pen as wide as their radius.
+    for p in doc.modelspace().query("LWPOLYLINE"):
+        v = p.get_points("xyb")
+        if len(v) == 2 and p.closed and all(abs(b - 1) < 1e-9 for _, _, b in v):
+            desenhados.add(round(math.dist(v[0][:2], v[1][:2]) + p.dxf.const_width, 2))
+    return sorted({m for m in marcas if not any(abs(m - d) < 0.005 + 1e-9 for d in desenhados)})
+
+
+def tamanhos_das_soldas(doc):
+    """The sizes the weld symbols read (their whole-millimetre texts on DIM-1; "TIP" is the tail's
+    note), smallest first."""
+    return sorted(int(t.plain_text()) for t in doc.modelspace().query("MTEXT")
+                  if t.dxf.layer == "DIM-1" and INTEIRO.match(t.plain_text().strip()))
 
 
 def furos_por_vista(doc, distancia=600.0):
@@ -731,6 +777,22 @@ BEIRA = 0.15          # of the page: the drawing's outermost ink reaches this ne
                       # than the extents allow them)
 
 
+FAIXA_DO_TEXTO_DE_COTA = 1.25  # LibreCAD's dimension texts within this factor of their own height
+
+
+def cotas_fora_de_escala(doc):
+    """LibreCAD draws a dimension from the header's sizes, not from the dimension's own block or its
+    style overrides: its text $DIMTXT x $DIMSCALE high. The heights of the sheet's dimension texts (as
+    their blocks draw them, as ezdxf shows them) that this is not within FAIXA_DO_TEXTO_DE_COTA of (a
+    1:1 sheet with $DIMSCALE 10 prints its texts ten times too large)."""
+    impressa = doc.header.get("$DIMTXT", 2.5) * doc.header.get("$DIMSCALE", 1.0)
+    alturas = set()
+    for cota in doc.modelspace().query("DIMENSION"):
+        bloco = doc.blocks.get(cota.dxf.geometry)
+        alturas |= {round(t.dxf.char_height, 3) for t in (bloco.query("MTEXT") if bloco is not None else [])}
+    return sorted(a for a in alturas if not 1 / FAIXA_DO_TEXTO_DE_COTA <= impressa / a <= FAIXA_DO_TEXTO_DE_COTA)
+
+
 def pagina_do_librecad(dxf, librecad, pasta):
     """A second CAD program prints the sheet: LibreCAD's dxf2pdf takes its page from the drawing's limits,
     so the PDF's page is as large as the limits and the drawing fills it, its ink reaching near every edge
@@ -792,6 +854,8 @@ def confere(dxf, opcoes, atualizar, extras):
         deslocados = textos_sobre_outro_vao(doc, opcoes["larguras"])
         vistas = furos_por_vista(doc)
         diametros = diametros_dos_furos(doc)
+        marcas = marcas_sem_furo(doc)
+        soldas = tamanhos_das_soldas(doc)
         medidas = vaos_de_cota(doc, opcoes["larguras"])
         textos_da_folha = {t.plain_text() if t.dxftype() == "MTEXT" else t.dxf.text
                            for bloco in doc.blocks for t in bloco.query("TEXT MTEXT")}
@@ -804,6 +868,9 @@ def confere(dxf, opcoes, atualizar, extras):
         # its support sections' texts).
         de_trelica = "Banzo Superior" in textos_da_folha
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") and not de_trelica else []
+        titulos = [] if extras.get("ac") or extras.get("terca") else titulos_sobre_cotas(doc, opcoes["larguras"])
+        fora_de_escala = cotas_fora_de_escala(doc)
+        impressa = (doc.header.get("$DIMTXT", 2.5), doc.header.get("$DIMSCALE", 1.0))
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
         # so does a composite-beam elevation of a compressed span: there the texts must add up.
         cadeias = [] if extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac"))
@@ -829,6 +896,11 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: %s" % (nome, falha))
     for par in textos_uns_sobre_outros:
         falhas.append("%s: texts overlap: %s" % (nome, par))
+    if fora_de_escala:
+        falhas.append("%s: LibreCAD prints the dimension texts %s mm high %g mm high ($DIMTXT %g x $DIMSCALE %g)" % (
+            nome, fora_de_escala, impressa[0] * impressa[1], impressa[0], impressa[1]))
+    for falha in titulos:
+        falhas.append("%s: a title over a dimension: %s" % (nome, falha))
     for falha in comprimentos:
         falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
     for falha in furos_fora:
@@ -843,6 +915,12 @@ def confere(dxf, opcoes, atualizar, extras):
             falhas.append("%s: no dimension reads %s over a span of %.2f" % (nome, texto, vao))
     if "furos" in extras and vistas != extras["furos"]:
         falhas.append("%s: holes per view %s, the bolt count gives %s" % (nome, vistas, extras["furos"]))
+    if 0 in soldas:
+        falhas.append("%s: a weld symbol reads 0 (a weld that is not there): %s" % (nome, soldas))
+    if "soldas" in extras and soldas != extras["soldas"]:
+        falhas.append("%s: weld symbols read %s, the verified legs rounded up give %s" % (nome, soldas, extras["soldas"]))
+    if marcas:
+        falhas.append("%s: diameter marks %s read no hole drawn (holes %s)" % (nome, marcas, diametros))
     if "diametros" in extras and diametros != extras["diametros"]:
         falhas.append("%s: holes drawn with diameters %s, the verification's holes are %s" % (
             nome, diametros, extras["diametros"]))
@@ -887,6 +965,8 @@ def corrida(args):
             chave, _, valor = item.partition("=")
             if chave == "furos":
                 extras[chave] = [int(n) for n in valor.split(",")]
+            elif chave == "soldas":
+                extras[chave] = sorted(int(n) for n in valor.split(","))
             elif chave == "diametros":
                 extras[chave] = sorted(float(d) for d in valor.split(","))
             elif chave == "textos":
