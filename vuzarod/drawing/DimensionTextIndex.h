@@ -115,6 +115,8 @@ class vxDimensionTextIndex {
   // The bounds of a text's span: its dimension line from the first end over its length; not finite
   // for a span not finite.
   static vxBounds SpanBounds(const vxDimensionText& text);
+  // The bounds of the points within `reach` of (x, y); not finite for a place not finite.
+  static vxBounds AroundPoint(double x, double y, double reach);
 
   vxBoundsGrid boxes;
   vxBoundsGrid spans;
