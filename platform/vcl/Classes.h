@@ -8,6 +8,7 @@
 // owner belongs to whoever created it.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -136,13 +137,25 @@ class TStrings {
 class TNameIndex {
  public:
   explicit TNameIndex(const TStrings& list);
+  // The index of `list` taken from `other` without reading its names again: for a list whose
+  // lines have the names of the lines `other` was made from (SameNames), as a copy of a list with
+  // other values has.
+  TNameIndex(const TStrings& list, const TNameIndex& other);
   // As list.IndexOfName and list.Values.
   int IndexOfName(std::string_view name) const;
   std::string Values(std::string_view name) const;
+  // Whether the lines of `list` have, line by line, the names of the lines this index was made
+  // from (what comes before each line's first '=', and a line without '=' whole): then this
+  // index finds the first line of each name of `list` too.
+  bool SameNames(const TStrings& list) const;
 
  private:
+  struct Names {
+    std::unordered_map<std::u32string, int> first;
+    std::vector<std::string> lines;  // each line up to its first '=' and with it; a line without '=' whole
+  };
   const TStrings& list_;
-  std::unordered_map<std::u32string, int> first_;
+  std::shared_ptr<const Names> names_;
 };
 
 // The index of a list's names for a reader of many of them on this thread: made at the first
