@@ -403,12 +403,12 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   onLine.x1 = d1.x, onLine.y1 = d1.y, onLine.dx = d.x, onLine.dy = d.y, onLine.length = measured;
   const std::vector<ChainLink> chain =
       text.empty() ? ChainThrough(dimensionTexts, dimensionIndex, onLine) : std::vector<ChainLink>{};
-  const auto chainText = [&](const ChainLink& link) {
-    return text::FormatFloat(ChainText(chain, link, d), "0.");
-  };
   std::string shown = text;
+  double reading = 0.0;
   for (const ChainLink& link : chain) {
-    if (link.index == dimensionTexts.size()) shown = chainText(link);
+    if (link.index != dimensionTexts.size()) continue;
+    reading = ChainText(chain, link, d);
+    shown = text::FormatFloat(reading, "0.");
   }
   Vec anchor;
   double rotation = 0.0;
@@ -438,7 +438,7 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   vxDimensionText placedText;
   placedText.x1 = d1.x, placedText.y1 = d1.y, placedText.dx = d.x, placedText.dy = d.y;
   placedText.length = measured;
-  placedText.shown = shown, placedText.measuredText = text.empty();
+  placedText.shown = shown, placedText.measuredText = text.empty(), placedText.reading = reading;
   placedText.width = DimensionTextWidth(shown, h), placedText.height = h, placedText.gap = k;
   placedText.rotation = rotation;
   placedText.middleX = anchor.x, placedText.middleY = anchor.y;
@@ -540,7 +540,11 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
 
   for (const ChainLink& link : chain) {
     vxDimensionText& t = dimensionTexts[link.index];
-    const std::string now = chainText(link);
+    // A link that reads what it read is not written again (most of a long chain).
+    const double reads = ChainText(chain, link, d);
+    if (reads == t.reading) continue;
+    t.reading = reads;
+    const std::string now = text::FormatFloat(reads, "0.");
     if (now == t.shown) continue;
     t.shown = now;
     t.width = DimensionTextWidth(now, t.height);

@@ -360,10 +360,10 @@ TEST(VclComponent, NameIndexFindsTheFirstLineOfANameAsTheList) {
   }
 }
 
-// A list indexed after another whose lines have the same names (a copy with other values) is
-// answered from its own values; one whose names differ anywhere (a name, its case, a line
-// without '=' in another place, one more line) is indexed anew, so that each finds what its own
-// IndexOfName and Values find.
+// A list indexed after another whose lines begin with the same names (a copy with other values,
+// or with lines added at its end) is answered from its own lines; one whose names differ anywhere
+// (a name, its case, a line without '=' in another place, one line fewer) is indexed anew, so that
+// each finds what its own IndexOfName and Values find.
 TEST(VclComponent, NameIndexOfAListWithTheNamesOfAnotherFindsItsOwnLines) {
   const TStrings first{"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1vao=7000"};
   struct Caso {
@@ -376,7 +376,9 @@ TEST(VclComponent, NameIndexOfAListWithTheNamesOfAnotherFindsItsOwnLines) {
       {"a line without '=' that has one",
        {"0vao=6000", "cfg_desenho=1 / 2", "sem=igual", "0VAO=1", "1vao=7000"}},
       {"a name ending where another line's does not", {"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1va=o"}},
-      {"one line more", {"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1vao=7000", "0tipo=T"}},
+      {"lines added, one of a name there already",
+       {"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1vao=7000", "0tipo=T", "1VAO=2", "sem"}},
+      {"one line fewer", {"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
