@@ -618,14 +618,18 @@ int ImportDXF(vxDraftingTarget& drafting, const std::string& path, bool asBlock,
   }
   // A coordinate beyond the drawing's range is refused before anything is read, and so are blocks
   // whose references nest in a loop, deeper than the drawing draws, or beyond what a paint shows:
-  // one pass over the file reads both.
-  ExpansaoDosBlocos blocos;
-  if (valid) valid = blocos.Ler(content, asBlock, blockName);
+  // one pass over the file reads both, and what it kept is let go before the file is read.
+  std::string recusa;
+  if (valid) {
+    ExpansaoDosBlocos blocos;
+    valid = blocos.Ler(content, asBlock, blockName);
+    if (valid) recusa = blocos.Recusa();
+  }
   if (!valid) {
     ShowDrawingMessage(kCannotOpen, "", vxMessageIcon::Error);
     return 0;
   }
-  if (const std::string recusa = blocos.Recusa(); !recusa.empty()) {
+  if (!recusa.empty()) {
     ShowDrawingMessage(recusa, "", vxMessageIcon::Error);
     return 0;
   }
