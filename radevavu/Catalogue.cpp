@@ -92,6 +92,11 @@ Catalogue::Catalogue(std::vector<const Family*> families, std::span<const Rolled
   }
 }
 
+const Catalogue& CatalogueOfEveryFamily() {
+  static const Catalogue catalogue(ReadFamilyList(nullptr), RolledRows(), RolledTableAvailable());
+  return catalogue;
+}
+
 std::vector<const Family*> Catalogue::listedFamilies() const {
   std::vector<const Family*> result;
   for (const Family* family : families_) {

@@ -63,4 +63,9 @@ class Catalogue {
   bool tableAvailable_;
 };
 
+// Every family's catalogue over the rolled table, made at its first use and kept while the library
+// is loaded: a caller that resolves one designation a drawing (a purlin series) does not list the
+// whole table again each time.
+const Catalogue& CatalogueOfEveryFamily();
+
 }  // namespace pelvarn::radevavu

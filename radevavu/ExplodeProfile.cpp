@@ -57,7 +57,7 @@ extern "C" __attribute__((visibility("default"))) int CvExplodePerfil2(const cha
   using namespace pelvarn::radevavu;
   if (designation == nullptr || record == nullptr) return 0;
   try {
-    const Catalogue catalogue(ReadFamilyList(nullptr), RolledRows(), RolledTableAvailable());
+    const Catalogue& catalogue = CatalogueOfEveryFamily();
     const std::optional<ProfileChoice> choice = catalogue.Resolve(designation);
     if (!choice || choice->family == nullptr) return 0;
     Escreve(record, *choice);

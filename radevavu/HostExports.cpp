@@ -48,7 +48,7 @@ std::vector<const Family*> FamiliesNamed(std::string_view words) {
 
 std::optional<ProfileChoice> Find(const char* designation) {
   if (designation == nullptr) return std::nullopt;
-  const Catalogue catalogue(ReadFamilyList(nullptr), RolledRows(), RolledTableAvailable());
+  const Catalogue& catalogue = CatalogueOfEveryFamily();
   std::optional<ProfileChoice> choice = catalogue.Resolve(designation);
   if (!choice || choice->family == nullptr) return std::nullopt;
   return choice;

@@ -290,16 +290,43 @@ std::string TStrings::Values(std::string_view name) const {
 }
 
 TNameIndex::TNameIndex(const TStrings& list) : list_(list) {
+  auto names = std::make_shared<Names>();
+  names->lines.reserve(static_cast<std::size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) {
     const std::string& line = list[i];
     const std::size_t eq = line.find('=');
-    if (eq != std::string::npos) first_.try_emplace(FoldedText(std::string_view(line).substr(0, eq)), i);
+    names->lines.push_back(eq == std::string::npos ? line : line.substr(0, eq + 1));
+    if (eq != std::string::npos) names->first.try_emplace(FoldedText(std::string_view(line).substr(0, eq)), i);
+  }
+  names_ = std::move(names);
+}
+
+TNameIndex::TNameIndex(const TStrings& list, const TNameIndex& other) : list_(list), names_(other.names_) {
+  for (int i = static_cast<int>(NamedLines()); i < list.Count(); ++i) {
+    const std::string& line = list[i];
+    const std::size_t eq = line.find('=');
+    if (eq != std::string::npos) after_.try_emplace(FoldedText(std::string_view(line).substr(0, eq)), i);
   }
 }
 
+bool TNameIndex::BeginsWithNames(const TStrings& list) const {
+  if (static_cast<std::size_t>(list.Count()) < NamedLines()) return false;
+  for (std::size_t i = 0; i < NamedLines(); ++i) {
+    const std::string& name = names_->lines[i];
+    const std::string& line = list[static_cast<int>(i)];
+    // A name ending in its '=' is the start of the line up to the line's first '='.
+    const bool same = !name.empty() && name.back() == '=' ? line.starts_with(name) : line == name;
+    if (!same) return false;
+  }
+  return true;
+}
+
 int TNameIndex::IndexOfName(std::string_view name) const {
-  const auto found = first_.find(FoldedText(name));
-  return found == first_.end() ? -1 : found->second;
+  const std::u32string folded = FoldedText(name);
+  // A name of the lines read comes first there; one only after them, among the lines after.
+  if (const auto found = names_->first.find(folded); found != names_->first.end()) return found->second;
+  const auto found = after_.find(folded);
+  return found == after_.end() ? -1 : found->second;
 }
 
 std::string TNameIndex::Values(std::string_view name) const {
@@ -319,11 +346,21 @@ const TNameIndex& NameIndexOf(const TStrings& list) {
   for (Entry& e : entries) {
     if (e.list == &list && e.revision == list.Revision()) return *e.index;
   }
+  // A list that begins with the names of one indexed before (a copy of it with other values or
+  // lines added, as an engine's parameter lines made again for each drawing of a series) takes
+  // that index's names, the most lines there are.
+  const TNameIndex* begins = nullptr;
+  for (const Entry& e : entries) {
+    if (e.index == nullptr || (begins != nullptr && e.index->NamedLines() <= begins->NamedLines())) continue;
+    if (e.index->BeginsWithNames(list)) begins = e.index.get();
+  }
+  std::unique_ptr<TNameIndex> index =
+      begins != nullptr ? std::make_unique<TNameIndex>(list, *begins) : std::make_unique<TNameIndex>(list);
   Entry& e = entries[next];
   next = (next + 1) % kLists;
   e.list = &list;
   e.revision = list.Revision();
-  e.index = std::make_unique<TNameIndex>(list);
+  e.index = std::move(index);
   return *e.index;
 }
 

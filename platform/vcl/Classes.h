@@ -8,6 +8,7 @@
 // owner belongs to whoever created it.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -136,13 +137,28 @@ class TStrings {
 class TNameIndex {
  public:
   explicit TNameIndex(const TStrings& list);
+  // The index of `list` taken from `other` without reading its names again but for the lines
+  // after them: for a list that begins with the names of the lines `other` was made from
+  // (BeginsWithNames), as a copy of a list with other values, or with lines added at its end, has.
+  TNameIndex(const TStrings& list, const TNameIndex& other);
   // As list.IndexOfName and list.Values.
   int IndexOfName(std::string_view name) const;
   std::string Values(std::string_view name) const;
+  // How many lines this index was made from with their names read, and whether the first of the
+  // lines of `list` have, line by line, their names (what comes before each line's first '=', and
+  // a line without '=' whole): then this index finds the first line of each of those names in
+  // `list` too.
+  std::size_t NamedLines() const { return names_->lines.size(); }
+  bool BeginsWithNames(const TStrings& list) const;
 
  private:
+  struct Names {
+    std::unordered_map<std::u32string, int> first;
+    std::vector<std::string> lines;  // each line up to its first '=' and with it; a line without '=' whole
+  };
   const TStrings& list_;
-  std::unordered_map<std::u32string, int> first_;
+  std::shared_ptr<const Names> names_;
+  std::unordered_map<std::u32string, int> after_;  // the names first found after those lines
 };
 
 // The index of a list's names for a reader of many of them on this thread: made at the first

@@ -162,25 +162,32 @@ struct ChainLink {
   double from, to;    // along the new dimension's line
 };
 
-std::vector<ChainLink> ChainThrough(const std::vector<vxDimensionText>& drawn, const vxDimensionText& added) {
-  std::vector<ChainLink> onLine;
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    const vxDimensionText& t = drawn[i];
-    if (!t.measuredText) continue;
-    const Vec first{t.x1, t.y1};
-    if (const auto span = SpanAlong(added, first, first + t.length * Vec{t.dx, t.dy})) {
-      onLine.push_back({i, span->first, span->second});
-    }
-  }
+// A span that begins (ends) within kNaLinha of a place on a line, along it and across it, has
+// that end this near the place: only the spans filed round the place are tested.
+constexpr double kAlcanceDaPonta = 2 * kNaLinha;
+
+// The measured spans drawn on the new dimension's line that begin where its chain ends, and end
+// where it begins, are looked for round those places in the grid of the spans, one link at a
+// time; each handed out is tested exactly, as a test of every text drawn would.
+std::vector<ChainLink> ChainThrough(const std::vector<vxDimensionText>& drawn, vxDimensionTextIndex& index,
+                                    const vxDimensionText& added) {
+  const Vec origin{added.x1, added.y1}, d{added.dx, added.dy};
   // The one span that begins (ends) where `at` is, if there is exactly one.
   const auto single = [&](double at, bool beginning) -> std::optional<ChainLink> {
     std::optional<ChainLink> found;
-    for (const ChainLink& link : onLine) {
-      if (std::fabs((beginning ? link.from : link.to) - at) > kNaLinha) continue;
-      if (found) return std::nullopt;
-      found = link;
-    }
-    return found;
+    bool another = false;
+    const Vec place = origin + at * d;
+    index.spans.Any(vxDimensionTextIndex::AroundPoint(place.x, place.y, kAlcanceDaPonta), [&](uint32_t i) {
+      const vxDimensionText& t = drawn[i];
+      if (!t.measuredText) return false;
+      const Vec first{t.x1, t.y1};
+      const auto span = SpanAlong(added, first, first + t.length * Vec{t.dx, t.dy});
+      if (!span || std::fabs((beginning ? span->first : span->second) - at) > kNaLinha) return false;
+      another = found.has_value();
+      found = ChainLink{i, span->first, span->second};
+      return another;
+    });
+    return another ? std::nullopt : found;
   };
   std::vector<ChainLink> chain{{drawn.size(), 0.0, added.length}};
   while (chain.size() <= drawn.size()) {
@@ -394,13 +401,14 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   // it come from the running positions.
   vxDimensionText onLine;
   onLine.x1 = d1.x, onLine.y1 = d1.y, onLine.dx = d.x, onLine.dy = d.y, onLine.length = measured;
-  const std::vector<ChainLink> chain = text.empty() ? ChainThrough(dimensionTexts, onLine) : std::vector<ChainLink>{};
-  const auto chainText = [&](const ChainLink& link) {
-    return text::FormatFloat(ChainText(chain, link, d), "0.");
-  };
+  const std::vector<ChainLink> chain =
+      text.empty() ? ChainThrough(dimensionTexts, dimensionIndex, onLine) : std::vector<ChainLink>{};
   std::string shown = text;
+  double reading = 0.0;
   for (const ChainLink& link : chain) {
-    if (link.index == dimensionTexts.size()) shown = chainText(link);
+    if (link.index != dimensionTexts.size()) continue;
+    reading = ChainText(chain, link, d);
+    shown = text::FormatFloat(reading, "0.");
   }
   Vec anchor;
   double rotation = 0.0;
@@ -430,7 +438,7 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   vxDimensionText placedText;
   placedText.x1 = d1.x, placedText.y1 = d1.y, placedText.dx = d.x, placedText.dy = d.y;
   placedText.length = measured;
-  placedText.shown = shown, placedText.measuredText = text.empty();
+  placedText.shown = shown, placedText.measuredText = text.empty(), placedText.reading = reading;
   placedText.width = DimensionTextWidth(shown, h), placedText.height = h, placedText.gap = k;
   placedText.rotation = rotation;
   placedText.middleX = anchor.x, placedText.middleY = anchor.y;
@@ -532,7 +540,11 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
 
   for (const ChainLink& link : chain) {
     vxDimensionText& t = dimensionTexts[link.index];
-    const std::string now = chainText(link);
+    // A link that reads what it read is not written again (most of a long chain).
+    const double reads = ChainText(chain, link, d);
+    if (reads == t.reading) continue;
+    t.reading = reads;
+    const std::string now = text::FormatFloat(reads, "0.");
     if (now == t.shown) continue;
     t.shown = now;
     t.width = DimensionTextWidth(now, t.height);

@@ -128,28 +128,6 @@ private:
   size_t pos_ = 0;
 };
 
-// Whether every coordinate of the named blocks and the entities lies within the drawing's range
-// (the header may hold the 1e20 that marks empty extents, and is not read).
-bool CoordenadasNoAlcance(std::string_view content) {
-  LineCursor cursor(content);
-  std::string_view codeLine, value;
-  bool lido = false;  // inside BLOCKS or ENTITIES
-  while (cursor.Next(codeLine) && cursor.Next(value)) {
-    const long code = ParseDxfInt(codeLine, -1);
-    if (code == 0) {
-      if (value == "SECTION") {
-        std::string_view nameCode, section;
-        if (cursor.Next(nameCode) && cursor.Next(section)) lido = section == "BLOCKS" || section == "ENTITIES";
-      } else if (value == "ENDSEC") {
-        lido = false;
-      }
-      continue;
-    }
-    if (lido && GrupoDeCoordenada(code) && !(std::fabs(ParseDxfReal(value)) <= kMaiorCoordenada)) return false;
-  }
-  return true;
-}
-
 // What the references of a file's blocks cost once expanded, summed over the block definitions
 // (never by expanding them): every entity of a block counts one primitive and every reference one
 // more than its block. The drawing shows at most CDXFHelper::kMaxDrawCalls of them in a paint and
@@ -158,39 +136,12 @@ bool CoordenadasNoAlcance(std::string_view content) {
 // before many times made 267.8 million draw calls of a 31 KB file).
 class ExpansaoDosBlocos {
 public:
-  // The refusal's message; empty when the file's blocks can be drawn.
-  std::string Recusa(std::string_view content, bool asBlock, const std::string& blockName) {
-    Ler(content, asBlock ? blockName : std::string());
-    for (std::size_t i = 0; i < blocos_.size() && recusa_.empty(); ++i) Visitar(i, 0);
-    return recusa_;
-  }
-
-private:
-  static constexpr long kOrcamento = CDXFHelper::kMaxDrawCalls;
-  static constexpr int kNiveis = CDXFHelper::kMaxBlockDepth;
-  static constexpr const char* kPrefixo = "O arquivo DXF n\xC3\xA3o pode ser importado: ";
-
-  enum class Estado { Novo, NoCaminho, Feito };
-  struct Bloco {
-    std::string nome;
-    long entidades = 0;
-    std::vector<std::string> referencias;
-    Estado estado = Estado::Novo;
-    long custo = 0;  // at most kOrcamento + 1
-    int niveis = 0;  // the block levels it draws, itself included
-    bool entidadesDoArquivo = false;  // the ENTITIES section
-  };
-
-  static long Somar(long a, long b) { return std::min(a + b, kOrcamento + 1); }
-
-  void RecusarNiveis() {
-    recusa_ = std::string(kPrefixo) + "seus blocos aninham-se em mais de " + std::to_string(kNiveis) +
-              " n\xC3\xADveis, mais do que o desenho mostra.";
-  }
-
-  // The block definitions of BLOCKS, and ENTITIES as one more (named as the import block when the
-  // file is read as one, so that an entity inserting it is a loop).
-  void Ler(std::string_view content, const std::string& nomeDasEntidades) {
+  // Reads the block definitions of BLOCKS, and ENTITIES as one more (named as the import block
+  // when the file is read as one, so that an entity inserting it is a loop), in the pass that
+  // checks the coordinates: false when a coordinate of the blocks or the entities lies beyond the
+  // drawing's range (the header may hold the 1e20 that marks empty extents, and is not read).
+  bool Ler(std::string_view content, bool asBlock, const std::string& blockName) {
+    const std::string nomeDasEntidades = asBlock ? blockName : std::string();
     LineCursor cursor(content);
     std::string_view codeLine, value;
     enum class Secao { Outra, Blocos, Entidades } secao = Secao::Outra;
@@ -228,6 +179,9 @@ private:
         }
         continue;
       }
+      if (secao != Secao::Outra && GrupoDeCoordenada(code) && !(std::fabs(ParseDxfReal(value)) <= kMaiorCoordenada)) {
+        return false;
+      }
       if (code != 2 || atual == nullptr) continue;
       if (nomeDoBloco) {
         atual->nome.assign(value);
@@ -240,6 +194,36 @@ private:
     for (std::size_t i = 0; i < blocos_.size(); ++i) {
       if (!blocos_[i].nome.empty()) indice_.emplace(blocos_[i].nome, i);
     }
+    return true;
+  }
+
+  // The refusal's message for the blocks read; empty when they can be drawn.
+  std::string Recusa() {
+    for (std::size_t i = 0; i < blocos_.size() && recusa_.empty(); ++i) Visitar(i, 0);
+    return recusa_;
+  }
+
+private:
+  static constexpr long kOrcamento = CDXFHelper::kMaxDrawCalls;
+  static constexpr int kNiveis = CDXFHelper::kMaxBlockDepth;
+  static constexpr const char* kPrefixo = "O arquivo DXF n\xC3\xA3o pode ser importado: ";
+
+  enum class Estado { Novo, NoCaminho, Feito };
+  struct Bloco {
+    std::string nome;
+    long entidades = 0;
+    std::vector<std::string> referencias;
+    Estado estado = Estado::Novo;
+    long custo = 0;  // at most kOrcamento + 1
+    int niveis = 0;  // the block levels it draws, itself included
+    bool entidadesDoArquivo = false;  // the ENTITIES section
+  };
+
+  static long Somar(long a, long b) { return std::min(a + b, kOrcamento + 1); }
+
+  void RecusarNiveis() {
+    recusa_ = std::string(kPrefixo) + "seus blocos aninham-se em mais de " + std::to_string(kNiveis) +
+              " n\xC3\xADveis, mais do que o desenho mostra.";
   }
 
   // Sums the block's cost and nesting over the blocks it references, each block once; a block met
@@ -632,15 +616,20 @@ int ImportDXF(vxDraftingTarget& drafting, const std::string& path, bool asBlock,
     valid = cursor.Next(first) && cursor.Next(second) && cursor.Next(third) && ParseDxfInt(first, -1) == 0 &&
             ParseDxfInt(third, -1) == 2;
   }
-  // A coordinate beyond the drawing's range is refused before anything is read.
-  if (valid) valid = CoordenadasNoAlcance(content);
+  // A coordinate beyond the drawing's range is refused before anything is read, and so are blocks
+  // whose references nest in a loop, deeper than the drawing draws, or beyond what a paint shows:
+  // one pass over the file reads both, and what it kept is let go before the file is read.
+  std::string recusa;
+  if (valid) {
+    ExpansaoDosBlocos blocos;
+    valid = blocos.Ler(content, asBlock, blockName);
+    if (valid) recusa = blocos.Recusa();
+  }
   if (!valid) {
     ShowDrawingMessage(kCannotOpen, "", vxMessageIcon::Error);
     return 0;
   }
-  // Blocks whose references nest in a loop, deeper than the drawing draws, or beyond what a paint
-  // shows, are refused before anything is read.
-  if (const std::string recusa = ExpansaoDosBlocos().Recusa(content, asBlock, blockName); !recusa.empty()) {
+  if (!recusa.empty()) {
     ShowDrawingMessage(recusa, "", vxMessageIcon::Error);
     return 0;
   }

@@ -123,6 +123,8 @@ vxBounds vxDimensionTextIndex::SpanBounds(const vxDimensionText& t) {
   return Finite(b) && std::isfinite(x2) && std::isfinite(y2) ? b : kNenhures;
 }
 
+vxBounds vxDimensionTextIndex::AroundPoint(double x, double y, double reach) { return Around(x, y, reach); }
+
 void vxDimensionTextIndex::Clear() {
   boxes.Clear();
   spans.Clear();

@@ -45,6 +45,7 @@ struct vxDimensionText {
   // texts join the chain of their line (CvDXFDimensions.cpp).
   std::string shown;
   bool measuredText = false;
+  double reading = 0.0;  // the whole millimetres a measured text shows
   // The objects by their handles (an object a drawing has deleted since is not found): the text,
   // the dimension line (run on under a text beside its span) and the DIMENSION entity.
   uint32_t text = 0, line = 0, entity = 0;
@@ -115,6 +116,8 @@ class vxDimensionTextIndex {
   // The bounds of a text's span: its dimension line from the first end over its length; not finite
   // for a span not finite.
   static vxBounds SpanBounds(const vxDimensionText& text);
+  // The bounds of the points within `reach` of (x, y); not finite for a place not finite.
+  static vxBounds AroundPoint(double x, double y, double reach);
 
   vxBoundsGrid boxes;
   vxBoundsGrid spans;

@@ -135,8 +135,8 @@ void CTercaVuzarod::DesenhaTerca() {
   AdicionaCota(1, L, 0, kComprimentoMedido * 2);
   if (temComprimento) DesenhaCotas(sx, ss);
 
-  Parametros.SetValue(k + "bom_compr0", Inteiro(L));
-  Parametros.SetValue(k + "bom_cod0", nome);
+  DefineParametro(k + "bom_compr0", Inteiro(L));
+  DefineParametro(k + "bom_cod0", nome);
 
   // The section at its own scale, with its dimensions.
   CDPerfil& secao = *PerfilA;
@@ -342,11 +342,11 @@ void CTercaVuzarod::DesenhaMaoFrancesa(const std::string& designacao) {
 
   // The brace's bill of materials: no length, steel or weight; its code from the item's name.
   const std::string n = std::to_string(Indice);
-  for (const char* chave : {"bom_compr0", "bom_mat0", "bom_pesotot0"}) Parametros.SetValue(n + chave, "");
+  for (const char* chave : {"bom_compr0", "bom_mat0", "bom_pesotot0"}) DefineParametro(n + chave, "");
   const std::string nome = Parametro(n + "nome");
   std::string codigo = "    MF";
   if (nome.size() > kInicioDoCodigo) codigo += nome.substr(kInicioDoCodigo, kTamanhoDoCodigo);
-  Parametros.SetValue(n + "bom_cod0", codigo);
+  DefineParametro(n + "bom_cod0", codigo);
 }
 
 }  // namespace pelvarn

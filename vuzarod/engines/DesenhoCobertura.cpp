@@ -75,7 +75,7 @@ GeometriaVista CTercaVuzarod::LeGeometria(const char* chaveLargura, const char* 
 
 std::vector<std::string> CTercaVuzarod::MarcasDasTercas() const {
   std::vector<std::string> marcas;
-  const vcl::TNameIndex valores(Parametros);
+  const vcl::TNameIndex& valores = vcl::NameIndexOf(Parametros);
   const int quantos = InteiroEscrito(valores.Values("cfg_count")).value_or(0);
   for (int k = 0; k < quantos; ++k) {
     const std::string nome = valores.Values(Chave(k, "nome"));

@@ -258,7 +258,13 @@ SerieDeTercas ComArquivo(const std::string& caminho, int numerarBarras) {
 
 vcl::TStrings DesenhoDaSerie::Parametros() const {
   vcl::TStrings linhas = valores ? *valores : vcl::TStrings();
-  if (folha) linhas.SetValue("cfg_desenho", *folha);
+  if (!folha) return linhas;
+  // The sheet number's line is found through the index of the shared values, made once for all
+  // the drawings of the panel (TStrings::SetValue would run through every line for each drawing).
+  constexpr std::string_view kFolha = "cfg_desenho";
+  const int linha = valores ? vcl::NameIndexOf(*valores).IndexOfName(kFolha) : -1;
+  if (linha >= 0 && !folha->empty()) linhas.Put(linha, std::string(kFolha) + "=" + *folha);
+  else linhas.SetValue(kFolha, *folha);
   return linhas;
 }
 

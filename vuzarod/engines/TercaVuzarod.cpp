@@ -40,7 +40,7 @@ bool CTercaVuzarod::LeItemDeConfiguracao(std::string_view tipo, int n, ItemDeCon
 }
 
 std::vector<ItemDeConfiguracao> CTercaVuzarod::ItensDeConfiguracao(std::string_view tipo) const {
-  const vcl::TNameIndex valores(Parametros);
+  const vcl::TNameIndex& valores = vcl::NameIndexOf(Parametros);
   const auto valor = [&](int k, std::string_view nome) { return ValorDoTexto(valores.Values(Chave(k, nome))); };
   std::vector<ItemDeConfiguracao> itens;
   const int quantos = InteiroEscrito(valores.Values("cfg_count")).value_or(0);

@@ -89,6 +89,9 @@ class CVuzarodmento {
   // the lines (made again after they change): a purlin series hands each drawing over a thousand
   // lines.
   std::string Parametro(std::string_view nome) const;
+  // As Parametros.SetValue, the line found through the index of the parameter lines (a series'
+  // engine writes a few lines of its bar into lines of every bar).
+  void DefineParametro(std::string_view nome, std::string_view valor);
   // The value of a parameter as a real: a decimal comma reads as a point; a text that is no number
   // reads its leading number (12mm gives 12); absent, empty or no number at all gives 0.
   double LeValor(std::string_view nome) const;

@@ -360,6 +360,38 @@ TEST(VclComponent, NameIndexFindsTheFirstLineOfANameAsTheList) {
   }
 }
 
+// A list indexed after another whose lines begin with the same names (a copy with other values,
+// or with lines added at its end) is answered from its own lines; one whose names differ anywhere
+// (a name, its case, a line without '=' in another place, one line fewer) is indexed anew, so that
+// each finds what its own IndexOfName and Values find.
+TEST(VclComponent, NameIndexOfAListWithTheNamesOfAnotherFindsItsOwnLines) {
+  const TStrings first{"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1vao=7000"};
+  struct Caso {
+    const char* nome;
+    TStrings list;
+  };
+  const Caso casos[] = {
+      {"the same names, other values", {"0vao=1e308", "cfg_desenho=2 / 2", "sem igual", "0VAO=", "1vao=8000"}},
+      {"a name in another case", {"0VAO=9", "cfg_desenho=2 / 2", "sem igual", "0vao=1", "1vao=7000"}},
+      {"a line without '=' that has one",
+       {"0vao=6000", "cfg_desenho=1 / 2", "sem=igual", "0VAO=1", "1vao=7000"}},
+      {"a name ending where another line's does not", {"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1va=o"}},
+      {"lines added, one of a name there already",
+       {"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1vao=7000", "0tipo=T", "1VAO=2", "sem"}},
+      {"one line fewer", {"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(NameIndexOf(first).Values("0vao"), "6000");
+    const TNameIndex& index = NameIndexOf(c.list);
+    for (const char* name : {"0vao", "0Vao", "cfg_desenho", "sem igual", "sem", "1vao", "1va", "0tipo"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(index.IndexOfName(name), c.list.IndexOfName(name));
+      EXPECT_EQ(index.Values(name), c.list.Values(name));
+    }
+  }
+}
+
 TEST(VclComponent, ColoursReadAndWriteAsTheClassLibrary) {
   EXPECT_EQ(ColorToString(clBlue), "clBlue");
   EXPECT_EQ(ColorToString(clWindowText), "clWindowText");

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "cvdxf_support.h"
@@ -407,6 +409,40 @@ TEST_F(CvDXFDimensions, ChainTextsAreTheDifferencesOfTheRoundedPositions) {
   EXPECT_EQ(drawing.dimensionTexts[0].shown, "19");
   EXPECT_EQ(drawing.dimensionTexts[1].shown, "2x 18.75");
   EXPECT_EQ(drawing.dimensionTexts[2].shown, "38");
+}
+
+// A chain is joined link by link wherever its links lie along the line, however far from the new
+// span: 300 pitches of 37.5 drawn as two halves, the left one left to right and the right one
+// right to left, and the middle pitch last, which joins them. Every text is then the difference of
+// the rounded positions from the left end (37 and 38 in turn), all adding up to the rounded
+// overall 11250. A span a little off the line (0.005, within the 0.01 a point may lie from it)
+// is a link; one 0.02 off, or one whose end is 0.02 from the chain's, is not.
+TEST_F(CvDXFDimensions, AChainIsJoinedWhereverItsLinksLie) {
+  constexpr int kPassos = 300;
+  constexpr double kPasso = 37.5;
+  CCvDXFBase drawing;
+  const auto vao = [&](int i, double y = 0.0) {
+    drawing.AddDimension(50, i * kPasso, y, (i + 1) * kPasso, y, 256, 3, false, "", 1);
+  };
+  const int meio = kPassos / 2;
+  for (int i = 0; i < meio; ++i) vao(i, i == 7 ? 0.005 : 0.0);
+  for (int i = kPassos - 1; i > meio; --i) vao(i);
+  // Not links: beside the chain's ends, one off the line, one not meeting its end.
+  drawing.AddDimension(50, -kPasso, 0.02, 0, 0.02, 256, 3, false, "", 1);
+  drawing.AddDimension(50, kPassos * kPasso + 0.02, 0, (kPassos + 1) * kPasso, 0, 256, 3, false, "", 1);
+  vao(meio);
+  ASSERT_EQ(drawing.dimensionTexts.size(), static_cast<std::size_t>(kPassos) + 2);
+  std::map<double, std::string> lidos;  // by the span's left end
+  for (const vxDimensionText& t : drawing.dimensionTexts) lidos[std::min(t.x1, t.x1 + t.length * t.dx)] = t.shown;
+  long soma = 0;
+  for (int i = 0; i < kPassos; ++i) {
+    const long esperado = std::lround((i + 1) * kPasso) - std::lround(i * kPasso);
+    ASSERT_EQ(lidos[i * kPasso], std::to_string(esperado)) << "pitch " << i;
+    soma += esperado;
+  }
+  EXPECT_EQ(soma, 11250);
+  EXPECT_EQ(lidos[-kPasso], "38") << "off the line: its own rounding";
+  EXPECT_EQ(lidos[kPassos * kPasso + 0.02], "37") << "not meeting the chain's end: its own rounding of 37.48";
 }
 
 // A chain of short spans, as a bolt pitch is dimensioned. Read together, "48" and "24" would be
