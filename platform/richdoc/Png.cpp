@@ -353,11 +353,12 @@ Image ReadWithLibpng(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
-libdeflate_decompressor* ThreadDecompressor() {
-  thread_local const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
-      libdeflate_alloc_decompressor());
-  return decompressor.get();
-}
+// A decompressor for one part, made and freed with it (some ten kilobytes, nothing beside the
+// megabyte of a band). It is no thread-local object: the C library registers the destructor of
+// one at the first use on each thread, and aborts the process when that registration finds no
+// memory; here a shortage is only a null decompressor, a part that is not inflated.
+using Decompressor = std::unique_ptr<libdeflate_decompressor, FreeDecompressor>;
+Decompressor NewDecompressor() { return Decompressor(libdeflate_alloc_decompressor()); }
 
 }  // namespace
 
@@ -442,9 +443,9 @@ struct PngReading::File {
         InflateBand(parts[i]);
       } else {
         std::size_t inflated = 0;
-        libdeflate_decompressor* decompressor = ThreadDecompressor();
+        const Decompressor decompressor = NewDecompressor();
         parts[0].inflated = decompressor != nullptr &&
-                            libdeflate_zlib_decompress(decompressor, idat.data(), idat.size(), image.rgb.data(),
+                            libdeflate_zlib_decompress(decompressor.get(), idat.data(), idat.size(), image.rgb.data(),
                                                        image.rgb.size(), &inflated) == LIBDEFLATE_SUCCESS &&
                             inflated == image.rgb.size();
       }
@@ -463,9 +464,9 @@ struct PngReading::File {
     std::uint8_t* rows = image.rgb.data() + band.firstRow * rowBytes;
     const std::size_t size = (band.endRow - band.firstRow) * rowBytes;
     std::size_t inflated = 0;
-    libdeflate_decompressor* decompressor = ThreadDecompressor();
+    const Decompressor decompressor = NewDecompressor();
     band.inflated = decompressor != nullptr &&
-                    libdeflate_deflate_decompress(decompressor, data.data(), data.size(), rows, size, &inflated) ==
+                    libdeflate_deflate_decompress(decompressor.get(), data.data(), data.size(), rows, size, &inflated) ==
                         LIBDEFLATE_SUCCESS &&
                     inflated == size;
     if (!band.inflated) return;

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -62,6 +63,11 @@ bool Calcular(TfTeste& t) {
     const float infinito = t.Valores().Real(1) / zero;
     t.Relatorio()->AdicionarLinha("Linha depois da falha " + std::to_string(infinito), 0, 0, false);
     return true;
+  }
+  if (t.nome == "sem_memoria") {
+    t.Relatorio()->AdicionarLinha("Linha antes da falta de memória", 0, 0, false);
+    t.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, 31);
+    throw std::bad_alloc();
   }
   if (t.nome == "interrompido") {
     t.Relatorio()->AdicionarLinha("Uma condição não foi aceita", 5, 0, false);
@@ -482,6 +488,20 @@ TEST_F(BatchLote, VerificacaoInterrompidaNaoEscreveSaidas) {
     EXPECT_EQ(e.LinhasErro().back(), "pelvarn-batch: the verification stopped: no output written");
     for (const char* arquivo : {"relatorio.txt", "resumo.txt", "relatorio.rtf"}) EXPECT_EQ(Ler(pasta / arquivo), "antigo");
   }
+}
+
+// A shortage of memory in the calculation is no verdict and no fault of the inputs: exit 3, the
+// shortage named (neither the allocator's name for it nor the message of an invalid combination
+// of values), every output as it was.
+TEST_F(BatchLote, FaltaDeMemoriaTerminaComSeuNomeESemSaidas) {
+  for (const char* arquivo : {"relatorio.txt", "resumo.txt", "relatorio.rtf"}) std::ofstream(pasta / arquivo) << "antigo";
+  const Execucao e = Executar({Fixture("teste_sem_memoria.kxn"), "--report-text", Saida("relatorio.txt"),
+                               "--summary-text", Saida("resumo.txt"), "--rtf", Saida("relatorio.rtf")});
+  EXPECT_EQ(e.codigo, kSaidaErro);
+  EXPECT_EQ(e.saida, "");
+  EXPECT_EQ(e.LinhasErro(),
+            std::vector<std::string>{"pelvarn-batch: memória insuficiente: the run was ended; no output is half written"});
+  for (const char* arquivo : {"relatorio.txt", "resumo.txt", "relatorio.rtf"}) EXPECT_EQ(Ler(pasta / arquivo), "antigo");
 }
 
 // An output that would land on a file of the run is refused before anything is written: the
