@@ -32,6 +32,7 @@
 #include "app/report/Tfrtf.h"
 #include "platform/sys/CalcMath.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TempDir.h"
 #include "platform/vcl/FormResource.h"
 #include "tests/app/framework/TesteFormulario.h"
 #include "tools/pelvarn-batch/Lote.h"
@@ -602,7 +603,10 @@ TEST_F(BatchLote, NadaForaDaPastaPrivadaEAlterado) {
   EXPECT_FALSE(fs::exists(programa / (sys::ProgramName() + ".ini")));
   EXPECT_FALSE(fs::exists(programa / "Config" / "KXN_3.ini"));
   EXPECT_FALSE(fs::exists(pasta / "config"));
-  EXPECT_TRUE(fs::is_empty(pasta / "tmp"));
+  // Nothing of the run's stays in the temporary folder; the process's own private folder (where
+  // a saved state is made before it replaces its file) goes with the process.
+  for (const fs::directory_entry& entrada : fs::directory_iterator(pasta / "tmp"))
+    EXPECT_EQ(entrada.path(), sys::ProcessTempDir());
   // The process is the caller's again.
   EXPECT_EQ(sys::ProgramDir(), programa);
   EXPECT_EQ(vcl::PictureFolder(), programa / "imagens");
