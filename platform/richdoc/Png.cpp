@@ -342,6 +342,14 @@ Image ReadWithLibpng(std::span<const std::uint8_t> bytes) {
   if (!png_image_begin_read_from_memory(&decoded, bytes.data(), bytes.size()))
     throw PictureError(std::string("PNG image is not valid: ") + decoded.message);
   decoded.format = PNG_FORMAT_RGB;
+  // A header may claim up to libpng's own limit, a million pixels a side, whatever data follows,
+  // and PNG_IMAGE_SIZE counts in 32 bits: a picture of 4 GiB or more would get a buffer of what
+  // is left over and be decoded past its end. Nothing larger than the fast reader's bound (counted
+  // in 64 bits) is allocated for or decoded.
+  if (std::uint64_t{decoded.width} * decoded.height * kRgbBytes > kLargestFastPixels) {
+    png_image_free(&decoded);
+    throw PictureError("PNG image is not valid: larger than any picture of a report");
+  }
   Image image{static_cast<int>(decoded.width), static_cast<int>(decoded.height), {}};
   image.rgb.resize(PNG_IMAGE_SIZE(decoded));
   // Transparent pixels are blended over white, the colour of the page.
