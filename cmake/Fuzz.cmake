@@ -8,7 +8,7 @@ add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-re
                     -fno-sanitize=float-divide-by-zero,integer-divide-by-zero -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
 
-foreach(dir platform/text platform/ini platform/sys platform/vcl app/core vuzarod/drawing vuzarod/parts vuzarod/engines
-            vandril tests/fuzz)
+foreach(dir platform/text platform/ini platform/sys platform/vcl platform/richdoc app/core vuzarod/drawing vuzarod/parts
+            vuzarod/engines vandril tests/fuzz)
   add_subdirectory(${dir})
 endforeach()

@@ -15,6 +15,7 @@
 // The inputs, steels and options are written and read only with save_val set, or always in a
 // project file.
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,8 +50,11 @@ constexpr std::string_view kCorNormal = "clWindowText";
 void SubstituirArquivo(const std::filesystem::path& rascunho, const std::filesystem::path& arquivo) {
   std::string bytes;
   {
+    // A scratch file that is gone (removed by a sweep of another process) replaces nothing.
     std::ifstream entrada(rascunho, std::ios::binary);
+    if (!entrada) throw ini::IniFileError(arquivo, std::generic_category().message(ENOENT));
     bytes.assign(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+    if (entrada.bad()) throw ini::IniFileError(arquivo, std::generic_category().message(EIO));
   }
   std::error_code erro;
   std::filesystem::remove(rascunho, erro);
@@ -267,7 +271,7 @@ bool Tfpai::SalvarEstado() {
       f.WriteBatch([&] { GravarEstado(f); });
       comPerda = f.KeysWithLostCharacters();
     } else {
-      const std::filesystem::path rascunho = sys::ScratchFileBeside(arquivo);
+      const std::filesystem::path rascunho = sys::ScratchFileFor(arquivo);
       try {
         ini::TIniFile f(rascunho);
         f.WriteBatch([&] { GravarEstado(f); });

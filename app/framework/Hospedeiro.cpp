@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/core/MemoriaInsuficiente.h"
 #include "app/core/Numeros.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/CargaHost.h"
@@ -277,7 +278,7 @@ void Tfpai::VerificarCombinacoes() {
     try {
       rc = VerificarCombinacao(i);
     } catch (const std::exception& erro) {
-      Mensagem(vcl::TMessageKind::Error, vcl::Application().Title(), erro.what());
+      Mensagem(vcl::TMessageKind::Error, vcl::Application().Title(), TextoDaExcecao(erro));
     }
     if (rc == kVerificacaoFalha || rc == kVerificacaoInterrompida) {
       host.razoesCombinacao[static_cast<std::size_t>(i)] = kSemRazao;

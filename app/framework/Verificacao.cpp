@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ constexpr int kPassoAngulosTestados = 9929;
 constexpr int kPassoValidacao = 9930;
 
 constexpr const char* kPerguntaDetalhamento = "Algumas verificações não passaram!\n\nDeseja prosseguir?";
+
+// The summary's note of report drawings that print from their screen pixels, before their number.
+constexpr const char* kImagensComResolucaoDaTela =
+    "Figuras do relatório impressas com a resolução da tela (a imagem de impressão não pôde ser lida ou "
+    "preparada): ";
 
 // Text styles of the report and summary documents.
 constexpr int kEstiloNormal = 0;
@@ -256,6 +262,7 @@ int Tfpai::Verificar(int modo) {
     AtualizarFormatoNumero();
 
     frtf_->rv->Clear();
+    frtf_->TomarImagensSemImpressao();  // the drawings of an earlier report are not this one's
     frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
     frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
     fres_->rv->Clear();
@@ -273,6 +280,12 @@ int Tfpai::Verificar(int modo) {
       calculou = Calcular();
     }
     RelatarErrosMatematicos();
+    // A drawing whose print form is missing prints blurred: the summary says so (no check
+    // depends on it).
+    if (const int semImpressao = frtf_->TomarImagensSemImpressao(); semImpressao > 0) {
+      fres_->AdicionarLinha("", kEstiloTitulo, kParagrafoNormal);
+      fres_->AdicionarLinha(kImagensComResolucaoDaTela + std::to_string(semImpressao), kEstiloNormal, kParagrafoNormal);
+    }
 
     if (calculou) {
       frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
@@ -323,6 +336,10 @@ int Tfpai::Verificar(int modo) {
     if (zuz_.view_res) r = fres_->ShowModal();
     if (zuz_.view_rel && r == vcl::mrOk) MostrarRelatorio();
     return kVerificacaoConcluida;
+  } catch (const std::bad_alloc&) {
+    // A shortage of memory says nothing of the inputs: the caller names it (and ends what it was
+    // doing), rather than the message of an invalid combination of values.
+    throw;
   } catch (const sys::calc::Fault& falha) {
     FalhaVerificacao(sys::calc::FaultMessage(falha.kind(), tipo, valores_.Inteiro(ValoresEntrada::kCodigoProgresso)));
   } catch (...) {

@@ -299,9 +299,11 @@ std::optional<std::filesystem::path> FiguraUnica(const vcl::TImage& imagem) {
 
 // The print form of a drawing that is one picture file whose print raster covers it exactly, as
 // that raster's PNG file stands: the pixels NoPapel would compose are the raster's own, so the
-// file needs neither decoding nor encoding again. The raster has a scale (Escala: a whole multiple
-// of the bitmap) and the bitmap is the drawing's size. Nothing when the drawing is any other, or
-// the file is not a plain RGB PNG (whose colours a reader might show otherwise than ReadPng).
+// file needs no encoding again. The raster has a scale (Escala: a whole multiple of the bitmap)
+// and the bitmap is the drawing's size. Nothing when the drawing is any other, when the file is not
+// a plain RGB PNG (whose colours a reader might show otherwise than ReadPng), or when its image
+// data does not decode whole: chunks whose checksums hold may still carry a damaged deflate
+// stream, which a word processor shows as no picture at all.
 std::optional<std::vector<std::uint8_t>> PngGuardado(const vcl::TImage& imagem, LeitorDeFiguras& leitor) {
   const std::optional<std::filesystem::path> arquivo = FiguraUnica(imagem);
   if (!arquivo || leitor.Escala(*arquivo) < 2) return std::nullopt;
@@ -311,6 +313,7 @@ std::optional<std::vector<std::uint8_t>> PngGuardado(const vcl::TImage& imagem, 
   const richdoc::Image& bitmap = leitor.Bitmap(*arquivo);
   const std::vector<std::uint8_t>* png = leitor.Png(*arquivo);
   if (bitmap.width != largura || bitmap.height != altura || !richdoc::IsPlainRgbPng(*png)) return std::nullopt;
+  if (leitor.Raster(*arquivo, leitor.Escala(*arquivo)) == nullptr) return std::nullopt;
   return *png;
 }
 
@@ -363,10 +366,11 @@ int EscalaDeImpressao(const vcl::TImage& imagem) {
 PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   LeitorDeFiguras leitor;
   PixelsDoRelatorio pixels;
-  // A composed drawing's print rasters are decoded while its screen form is drawn.
-  if (!FiguraUnica(imagem)) leitor.IniciarRasters(ArquivosDasFiguras(imagem));
+  // The print rasters are decoded while the screen form is drawn.
+  leitor.IniciarRasters(ArquivosDasFiguras(imagem));
   pixels.tela = NaTela(imagem, leitor);
   if (pixels.tela.width <= 0) return pixels;
+  pixels.impressaoEsperada = leitor.Escala(PrimeiraFigura(imagem)) >= 2;
   if (std::optional<std::vector<std::uint8_t>> png = PngGuardado(imagem, leitor)) {
     pixels.pngImpressao = std::move(*png);
   } else {

@@ -28,12 +28,16 @@ int EscalaDeImpressao(const vcl::TImage& imagem);
 // The control's pixels for a report, every picture file read once: on screen (PixelsDaImagem) and
 // for paper at the scale of the first file's print raster (PixelsDeImpressao at
 // EscalaDeImpressao; empty when it has none). A drawing that is one picture file whose print
-// raster covers it exactly, a plain RGB PNG (richdoc::IsPlainRgbPng), has that file's bytes as
-// its print form instead (`pngImpressao`; `impressao` then empty): they are its pixels.
+// raster covers it exactly, a plain RGB PNG (richdoc::IsPlainRgbPng) whose image data decodes
+// whole, has that file's bytes as its print form instead (`pngImpressao`; `impressao` then empty):
+// they are its pixels. A raster that cannot be read (damaged image data, no memory for it) gives
+// neither; `impressaoEsperada` says that the drawing has a print raster, so that a print form
+// missing is a fallback to the screen pixels, not a drawing without one.
 struct PixelsDoRelatorio {
   richdoc::Image tela;
   richdoc::Image impressao;
   std::vector<std::uint8_t> pngImpressao;
+  bool impressaoEsperada = false;
 };
 PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem);
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/report/ImagemControle.h"
 #include "platform/richdoc/RtfWriter.h"
@@ -127,6 +129,7 @@ void Tfrtf::AdicionarFiguraAlinhada(const fs::path& arquivo, int /*alinhamento*/
 struct Tfrtf::UltimaImagem {
   ComposicaoDaImagem composicao;
   std::shared_ptr<const richdoc::Picture> figura;
+  bool impressaoEsperada = false;
 };
 
 void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
@@ -142,9 +145,20 @@ void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
             ? richdoc::Picture::FromImage(std::move(pixels.tela), imagem.Name(), std::move(pixels.impressao))
             : richdoc::Picture::FromImageWithPrintPng(std::move(pixels.tela), imagem.Name(),
                                                       std::move(pixels.pngImpressao));
-    ultimaImagem_ = std::make_shared<UltimaImagem>(UltimaImagem{std::move(composicao), std::move(figura)});
+    ultimaImagem_ =
+        std::make_shared<UltimaImagem>(UltimaImagem{std::move(composicao), std::move(figura), pixels.impressaoEsperada});
   }
-  rv->Document().AddPicture(ultimaImagem_->figura, 0, richdoc::VerticalAlign::Middle);
+  const std::shared_ptr<const richdoc::Picture>& figura = ultimaImagem_->figura;
+  if (ultimaImagem_->impressaoEsperada &&
+      std::find(imagensComImpressao_.begin(), imagensComImpressao_.end(), figura) == imagensComImpressao_.end())
+    imagensComImpressao_.push_back(figura);
+  rv->Document().AddPicture(figura, 0, richdoc::VerticalAlign::Middle);
+}
+
+int Tfrtf::TomarImagensSemImpressao() {
+  const std::vector<std::shared_ptr<const richdoc::Picture>> imagens = std::exchange(imagensComImpressao_, {});
+  return static_cast<int>(std::count_if(imagens.begin(), imagens.end(),
+                                        [](const auto& figura) { return !figura->HasPrintRaster(); }));
 }
 
 void Tfrtf::AdicionarImagemTemp(const fs::path& pasta, const vcl::TImage& imagem) {

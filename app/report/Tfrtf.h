@@ -17,11 +17,14 @@
 
 #include <filesystem>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/report/EscritaDocumento.h"
 #include "platform/qtdoc/RichView.h"
 #include "platform/richdoc/Document.h"
+#include "platform/richdoc/Picture.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -81,6 +84,10 @@ class Tfrtf : public vcl::TForm {
   void AdicionarFiguraAlinhada(const std::filesystem::path& arquivo, int alinhamento);
   // The control's picture and drawing as a picture of its own line; nothing for an empty one.
   void AdicionarImagem(const vcl::TImage& imagem);
+  // How many of the drawings AdicionarImagem added since the last call have a print raster but
+  // print from their screen pixels (the raster could not be read, or its print form could not be
+  // made for want of memory); waits for the print forms still being encoded.
+  int TomarImagensSemImpressao();
   // The control's picture saved as `pasta`/temp.bmp and added with AdicionarFigura.
   void AdicionarImagemTemp(const std::filesystem::path& pasta, const vcl::TImage& imagem);
   // A new current table with the plain look; linhaTabela back to 0; a best width unless 0.
@@ -161,6 +168,8 @@ class Tfrtf : public vcl::TForm {
   // The last picture AdicionarImagem made, and what it was made of.
   struct UltimaImagem;
   std::shared_ptr<UltimaImagem> ultimaImagem_;
+  // The pictures AdicionarImagem made of drawings that have a print raster, each once.
+  std::vector<std::shared_ptr<const richdoc::Picture>> imagensComImpressao_;
 };
 
 // The title texts of Cabecalho that stand for an empty text.

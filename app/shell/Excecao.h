@@ -6,7 +6,8 @@
 
 namespace pelvarn {
 
-// A message box with the exception's message, the application's title and the error icon.
+// A message box with the exception's message (a shortage of memory in the program's words), the
+// application's title and the error icon.
 void MostrarExcecao(const std::exception& erro);
 
 }  // namespace pelvarn

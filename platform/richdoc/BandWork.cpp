@@ -5,7 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <system_error>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -78,8 +78,8 @@ class Threads {
     const unsigned count = std::min(processors - 1, kMostThreads);
     try {
       for (unsigned k = 0; k < count; ++k) threads_.emplace_back([this] { Run(); });
-    } catch (const std::system_error&) {
-      // fewer threads: the callers do more of the work
+    } catch (const std::exception&) {
+      // fewer threads (none could start, or no memory for one): the callers do more of the work
     }
   }
 

@@ -342,6 +342,14 @@ Image ReadWithLibpng(std::span<const std::uint8_t> bytes) {
   if (!png_image_begin_read_from_memory(&decoded, bytes.data(), bytes.size()))
     throw PictureError(std::string("PNG image is not valid: ") + decoded.message);
   decoded.format = PNG_FORMAT_RGB;
+  // A header may claim up to libpng's own limit, a million pixels a side, whatever data follows,
+  // and PNG_IMAGE_SIZE counts in 32 bits: a picture of 4 GiB or more would get a buffer of what
+  // is left over and be decoded past its end. Nothing larger than the fast reader's bound (counted
+  // in 64 bits) is allocated for or decoded.
+  if (std::uint64_t{decoded.width} * decoded.height * kRgbBytes > kLargestFastPixels) {
+    png_image_free(&decoded);
+    throw PictureError("PNG image is not valid: larger than any picture of a report");
+  }
   Image image{static_cast<int>(decoded.width), static_cast<int>(decoded.height), {}};
   image.rgb.resize(PNG_IMAGE_SIZE(decoded));
   // Transparent pixels are blended over white, the colour of the page.
@@ -353,11 +361,12 @@ Image ReadWithLibpng(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
-libdeflate_decompressor* ThreadDecompressor() {
-  thread_local const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
-      libdeflate_alloc_decompressor());
-  return decompressor.get();
-}
+// A decompressor for one part, made and freed with it (some ten kilobytes, nothing beside the
+// megabyte of a band). It is no thread-local object: the C library registers the destructor of
+// one at the first use on each thread, and aborts the process when that registration finds no
+// memory; here a shortage is only a null decompressor, a part that is not inflated.
+using Decompressor = std::unique_ptr<libdeflate_decompressor, FreeDecompressor>;
+Decompressor NewDecompressor() { return Decompressor(libdeflate_alloc_decompressor()); }
 
 }  // namespace
 
@@ -442,9 +451,9 @@ struct PngReading::File {
         InflateBand(parts[i]);
       } else {
         std::size_t inflated = 0;
-        libdeflate_decompressor* decompressor = ThreadDecompressor();
+        const Decompressor decompressor = NewDecompressor();
         parts[0].inflated = decompressor != nullptr &&
-                            libdeflate_zlib_decompress(decompressor, idat.data(), idat.size(), image.rgb.data(),
+                            libdeflate_zlib_decompress(decompressor.get(), idat.data(), idat.size(), image.rgb.data(),
                                                        image.rgb.size(), &inflated) == LIBDEFLATE_SUCCESS &&
                             inflated == image.rgb.size();
       }
@@ -463,9 +472,9 @@ struct PngReading::File {
     std::uint8_t* rows = image.rgb.data() + band.firstRow * rowBytes;
     const std::size_t size = (band.endRow - band.firstRow) * rowBytes;
     std::size_t inflated = 0;
-    libdeflate_decompressor* decompressor = ThreadDecompressor();
+    const Decompressor decompressor = NewDecompressor();
     band.inflated = decompressor != nullptr &&
-                    libdeflate_deflate_decompress(decompressor, data.data(), data.size(), rows, size, &inflated) ==
+                    libdeflate_deflate_decompress(decompressor.get(), data.data(), data.size(), rows, size, &inflated) ==
                         LIBDEFLATE_SUCCESS &&
                     inflated == size;
     if (!band.inflated) return;

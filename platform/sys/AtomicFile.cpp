@@ -1,6 +1,7 @@
 #include "platform/sys/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,14 @@ std::string TemporaryName(const fs::path& target) {
   const auto ticks = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   return "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++) +
          "_" + std::to_string(ticks % 1000000);
+}
+
+// Whether `fd` is the file the folder names `path` (a sweep of another process may have removed
+// the name meanwhile).
+bool IsNamed(int fd, const fs::path& path) {
+  struct stat open {}, named {};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
 }
 
 // The process id of a name TemporaryName made, or nothing: ".<name>.tmp<pid>_<counter>_<ticks>".
@@ -74,18 +83,24 @@ void RemoveAbandonedPartialFilesOnce(const fs::path& folder) {
 }  // namespace
 
 void RemoveAbandonedPartialFiles(const fs::path& folder) {
-  // One pass over the names; only a partial file of a process that is gone is looked at.
-  std::vector<fs::path> stale;
-  const pid_t self = ::getpid();
+  // One pass over the names; then each partial file is abandoned when its lock can be taken. The
+  // process id in its name decides nothing: the writer may run in another PID namespace (a
+  // container) or on another machine sharing the folder, where this process cannot see it, and a
+  // number this process sees may be another process's.
+  std::vector<fs::path> candidates;
   ForEachNameIn(folder, [&](std::string_view name) {
-    const std::optional<pid_t> pid = WriterOf(name);
-    if (!pid || *pid == self || !ProcessIsGone(*pid)) return;
-    fs::path file = folder / name;
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
-    stale.push_back(std::move(file));
+    if (WriterOf(name)) candidates.push_back(folder / name);
   });
-  for (const fs::path& file : stale) ::unlink(file.c_str());
+  for (const fs::path& file : candidates) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    // A file system without locks refuses flock: nothing there is taken for abandoned.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && IsNamed(fd, file))
+      ::unlink(file.c_str());
+    ::close(fd);
+  }
 }
 
 fs::path WriteTarget(const fs::path& path) {
@@ -129,6 +144,11 @@ AtomicFileWriter::AtomicFileWriter(const fs::path& path) : target_(WriteTarget(p
       temporary_.clear();
       return;
     }
+    if (fd_ >= 0 && !HoldWhileWritten()) {
+      // Taken for abandoned by a sweep between its making and its lock: another name.
+      ::close(fd_);
+      fd_ = -1;
+    }
   }
   if (exists) (void)::fchmod(fd_, existing.st_mode & 07777);
 }
@@ -137,11 +157,31 @@ AtomicFileWriter::~AtomicFileWriter() {
   if (!committed_) Abandon();
 }
 
+bool AtomicFileWriter::HoldWhileWritten() {
+  // The lock goes with a second descriptor of the same open file: the first is closed before the
+  // rename (its close reports a delayed write error), the lock stays until the rename is done.
+  lock_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (lock_ >= 0 && ::flock(lock_, LOCK_EX) != 0) {
+    // No locks on this file system: no sweep can take the file for abandoned either.
+    ::close(lock_);
+    lock_ = -1;
+  }
+  if (IsNamed(fd_, temporary_)) return true;
+  LetGoOfLock();
+  return false;
+}
+
+void AtomicFileWriter::LetGoOfLock() {
+  if (lock_ >= 0) ::close(lock_);
+  lock_ = -1;
+}
+
 void AtomicFileWriter::Abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
+  LetGoOfLock();
 }
 
 bool AtomicFileWriter::Write(std::string_view bytes) {
@@ -176,6 +216,7 @@ bool AtomicFileWriter::Commit() {
     Abandon();
     return false;
   }
+  LetGoOfLock();
   if (replaced >= 0) LetGoOfReplacedFile(replaced);
   temporary_.clear();
   committed_ = true;
@@ -201,9 +242,10 @@ void AtomicFileWriter::LetGoOfReplacedFile(int fd) {
 
 std::string AtomicFileWriter::ErrorText() const { return std::generic_category().message(error_); }
 
-fs::path ScratchFileBeside(const fs::path& path) {
+fs::path ScratchFileFor(const fs::path& path) {
   const fs::path target = WriteTarget(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  fs::path folder = ProcessTempDir();
+  if (folder.empty()) folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::error_code ec;
   fs::path candidate;
   do {

@@ -11,8 +11,11 @@
 // special file's business; a half-written FIFO cannot be taken back), never renamed over; a folder
 // is refused (EISDIR).
 //
-// A process killed while it wrote leaves its hidden temporary file (".<name>.tmp<pid>_..."). The
-// first writer of a process in a folder removes such files of this user whose process is gone.
+// A process killed while it wrote leaves its hidden temporary file (".<name>.tmp<pid>_..."). A
+// writer holds an exclusive flock on its temporary file from its making until it is renamed or
+// removed; the first writer of a process in a folder removes such files of this user whose lock
+// nobody holds, whoever made them (a writer in another PID namespace or on another machine sharing
+// the folder holds its lock as well as one of this process).
 
 #include <filesystem>
 #include <string>
@@ -46,20 +49,25 @@ class AtomicFileWriter {
 
  private:
   void Abandon();
+  bool HoldWhileWritten();
+  void LetGoOfLock();
   int HoldReplacedFile() const;
   static void LetGoOfReplacedFile(int fd);
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   int fd_ = -1;
+  int lock_ = -1;  // the temporary file's flock, held until its rename or removal
   int error_ = 0;
   bool committed_ = false;
   bool inPlace_ = false;  // a special file written through its own name, no temporary file
 };
 
-// A name for a scratch file in the folder of `path` (of the file a link there names) that no file
-// has now: hidden, unique within the process. Nothing is created.
-std::filesystem::path ScratchFileBeside(const std::filesystem::path& path);
+// A name for a scratch file that stands for `path` while it is made, that no file has now: in the
+// process's private temporary folder (ProcessTempDir), which no other process sweeps; without one,
+// hidden in the folder of `path` (of the file a link there names), where the first writer of
+// another process removes it (nobody holds it). Unique within the process. Nothing is created.
+std::filesystem::path ScratchFileFor(const std::filesystem::path& path);
 
 // The whole content in one call: true when the target now holds exactly `bytes`.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, int* error = nullptr);
@@ -70,7 +78,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // `path` is then untouched.
 bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& path, int* error = nullptr);
 
-// Removes, in `folder`, the hidden temporary files of the writers above whose process is gone
+// Removes, in `folder`, the hidden temporary files of the writers above whose lock nobody holds
 // (regular files of this user only). The writers call it once per folder and process.
 void RemoveAbandonedPartialFiles(const std::filesystem::path& folder);
 

@@ -512,10 +512,15 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   if (destroying_) return;
-  // Every owned component hears of the removal of one of its owner's components.
-  std::vector<TComponent*> owned = components_;
-  for (TComponent* c : owned)
+  // Every owned component hears of the removal of one of its owner's components, the last first,
+  // as the class library's loop over the indexes: one that goes meanwhile is not asked. No copy of
+  // the list: a component's destructor calls this, and a destructor must not need memory (under a
+  // shortage, while an exception unwinds, it would end the process).
+  for (std::size_t i = components_.size(); i-- > 0;) {
+    if (i >= components_.size()) continue;
+    TComponent* c = components_[i];
     if (c != component) c->Notification(component, operation);
+  }
 }
 
 void TComponent::Loaded() {}

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <exception>
+#include <memory>
+#include <new>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -61,6 +62,15 @@ constexpr std::string_view kCalculoInterrompido = "Verificação foi finalizada,
 
 void Erro(std::ostream& erros, const std::string& texto) {
   erros << "pelvarn-batch: " << texto << '\n';
+  erros.flush();
+}
+
+// The shortage of memory that ended the run, on the error stream without asking for memory: what
+// a run had taken is given back as the exception leaves it, but a shortage may last.
+constexpr const char* kSemMemoria = "memória insuficiente";
+
+void ErroSemMemoria(std::ostream& erros, const char* oQue) {
+  erros << "pelvarn-batch: " << kSemMemoria << ": " << oQue << '\n';
   erros.flush();
 }
 
@@ -377,6 +387,8 @@ class Detalhamento {
       motor->Vuzarodr();
       escrito_ = motor->Salvo;
       omissoes_ = motor->Desenho->omissionNotes;
+    } catch (const std::bad_alloc&) {
+      throw;  // ends the run: ExecutarLote names it
     } catch (const std::exception& erro) {
       falha_ = erro.what();
     }
@@ -421,14 +433,24 @@ Veredicto Verificar(Tfpai& formulario, int modo) {
 }
 
 // Writes what was asked; false after reporting the first output that could not be written.
-// Each output is made whole first and then replaces its file in one step.
+// Each output is made whole in memory first and then replaces its file in one step: a shortage of
+// memory while one is made leaves its file, and those after it, as they were.
 bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, std::ostream& erros) {
+  const auto semMemoria = [&erros](const std::string& caminho) {
+    erros << "pelvarn-batch: " << caminho << ": ";
+    ErroSemMemoria(erros, "not written (it and the outputs after it are as they were)");
+  };
   if (opcoes.rtf) {
     // The report window's rule of never replacing a file (it takes the next free numbered name)
     // is the window's: the report goes straight into a temporary file beside the file asked for,
     // which then replaces it.
-    if (int falha = 0; !formulario.Relatorio()->GravarRelatorio(*opcoes.rtf, &falha)) {
-      Erro(erros, *opcoes.rtf + ": the report could not be saved: " + NaoGravado(falha));
+    try {
+      if (int falha = 0; !formulario.Relatorio()->GravarRelatorio(*opcoes.rtf, &falha)) {
+        Erro(erros, *opcoes.rtf + ": the report could not be saved: " + NaoGravado(falha));
+        return false;
+      }
+    } catch (const std::bad_alloc&) {
+      semMemoria(*opcoes.rtf);
       return false;
     }
   }
@@ -436,8 +458,13 @@ bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, std::ostream& e
       {&opcoes.textoRelatorio, formulario.Relatorio()->rv}, {&opcoes.textoResumo, formulario.Resumo()->rv}};
   for (const auto& [caminho, documento] : textos) {
     if (!*caminho) continue;
-    if (const auto problema = EscreverArquivo(**caminho, richdoc::DumpText(documento->Document()))) {
-      Erro(erros, **caminho + ": " + *problema);
+    try {
+      if (const auto problema = EscreverArquivo(**caminho, richdoc::DumpText(documento->Document()))) {
+        Erro(erros, **caminho + ": " + *problema);
+        return false;
+      }
+    } catch (const std::bad_alloc&) {
+      semMemoria(**caminho);
       return false;
     }
   }
@@ -504,6 +531,8 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
   FormularioLigacao formulario;
   try {
     formulario = (*fabrica)(&dono);
+  } catch (const std::bad_alloc&) {
+    throw;  // ExecutarLote names it
   } catch (const std::exception& erro) {
     MostrarExcecao(erro);
     Erro(erros, opcoes.projeto + ": the form of connection type " + std::to_string(tipo) + " could not be built");
@@ -523,6 +552,8 @@ int Executar(const OpcoesLote& opcoes, const RegistroFormularios& registro, cons
     ObservadorStatus status(*formulario, servicos);
     try {
       veredicto = Verificar(*formulario, opcoes.dxf ? kModoVisualizar : kModoVerificar);
+    } catch (const std::bad_alloc&) {
+      throw;  // no verdict and no outputs: ExecutarLote names it
     } catch (const std::exception& erro) {
       // What the application's exception box would have shown; the verification is over.
       MostrarExcecao(erro);
@@ -614,6 +645,9 @@ int ExecutarTercas(const OpcoesLote& opcoes, const RecursosPrograma& recursos, s
       }
       ++escritos;
     }
+  } catch (const std::bad_alloc&) {
+    ErroSemMemoria(erros, "the drawing was not made; the files of an earlier run are as they were");
+    return kSaidaErro;
   } catch (const std::exception& erro) {
     Erro(erros, *opcoes.terca + ": the drawing failed: " + erro.what());
     return kSaidaErro;
@@ -668,6 +702,9 @@ int ExecutarVigaMista(const OpcoesLote& opcoes, const RecursosPrograma& recursos
   motor.Nome = provisorio.string();
   try {
     motor.Vuzarodr();
+  } catch (const std::bad_alloc&) {
+    ErroSemMemoria(erros, "the drawing was not made; the file of an earlier run is as it was");
+    return kSaidaErro;
   } catch (const std::exception& falha) {
     Erro(erros, *opcoes.ac + ": the drawing failed: " + falha.what());
     return kSaidaErro;
@@ -792,9 +829,16 @@ int ExecutarLote(std::span<const std::string> argumentos, const RegistroFormular
     saida.flush();
     return kSaidaAprovada;
   }
-  if (opcoes->terca) return ExecutarTercas(*opcoes, recursos, saida, erros);
-  if (opcoes->ac) return ExecutarVigaMista(*opcoes, recursos, saida, erros);
-  return Executar(*opcoes, registro, recursos, saida, erros);
+  // A shortage of memory anywhere in a run ends it with the tool's errors: every output is made
+  // whole before it replaces its file, so each file is the new one or the old one.
+  try {
+    if (opcoes->terca) return ExecutarTercas(*opcoes, recursos, saida, erros);
+    if (opcoes->ac) return ExecutarVigaMista(*opcoes, recursos, saida, erros);
+    return Executar(*opcoes, registro, recursos, saida, erros);
+  } catch (const std::bad_alloc&) {
+    ErroSemMemoria(erros, "the run was ended; no output is half written");
+    return kSaidaErro;
+  }
 }
 
 }  // namespace pelvarn::lote

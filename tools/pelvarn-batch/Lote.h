@@ -55,7 +55,10 @@
 //                                        calculation ended early)
 //   (nothing)                            usage or file error (missing project,    exit 3
 //                                        not a KXN file, a type without form,
-//                                        an output that cannot be written)
+//                                        an output that cannot be written), or
+//                                        a shortage of memory ("pelvarn-batch:
+//                                        memória insuficiente: ..."); each
+//                                        output is then the new file or the old
 
 #include <filesystem>
 #include <optional>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/MemoriaInsuficiente.h"
 #include "app/shell/RegistroFormularios.h"
 #include "connections/Registro.h"
 #include "platform/sys/Paths.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   try {
     RegistrarLigacoes(registro);
   } catch (const std::exception& erro) {
-    std::cerr << "pelvarn-batch: " << erro.what() << '\n';
+    std::cerr << "pelvarn-batch: " << TextoDaExcecao(erro) << '\n';
     return lote::kSaidaErro;
   }
   return lote::ExecutarLote(argumentos, registro, lote::RecursosDaPasta(sys::ProgramDir()), std::cout, std::cerr);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -345,6 +346,19 @@ TEST_F(FrameworkVerificacao, OutraFalhaTemAMensagemGeral) {
             std::vector<std::string>{"Devido a uma conbinação inválida de valores ocorreu um erro fatal durante a "
                                      "verificação.\nPor favor reveja os valores inseridos antes de voltar a verificar "
                                      "a ligação.\n\nCódigo do erro 3-7"});
+}
+
+// A shortage of memory inside Calcular says nothing of the inputs: the driver shows no message of
+// its own (none blaming the values) and lets it go to its caller, which names it.
+TEST_F(FrameworkVerificacao, FaltaDeMemoriaNaoCulpaOsValores) {
+  auto f = FormularioPronto();
+  f->calcular = [](TfTeste& t) -> bool {
+    t.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, 7);
+    throw std::bad_alloc();
+  };
+  EXPECT_THROW(f->Verificar(0), std::bad_alloc);
+  EXPECT_TRUE(servicos.LogTexts().empty());
+  EXPECT_TRUE(servicos.ModalRuns().empty());
 }
 
 // A math error inside a check: the warning once, 1.0 in place of the result, the run goes on; the

@@ -476,6 +476,52 @@ TEST_F(ReportTfrtf, ADrawingThatIsOneStoredRasterPrintsItsFileAsItStands) {
   }
 }
 
+// A stored raster whose chunks are whole (every CRC holds) but whose image data is damaged decodes
+// to nothing: the drawing prints from its screen pixels rather than carry into the report a PNG no
+// reader shows, and the report counts it among the drawings without their print form, once.
+TEST_F(ReportTfrtf, ARasterWhoseImageDataIsDamagedIsNotCopiedAndIsCounted) {
+  constexpr int kEscala = 4;
+  EscreverBaseELinha(kEscala);
+  EscreverBmpDeTeste(Saida() / "danificada.bmp", 50, 40);
+  {
+    std::string png = Ler(Saida() / kPastaImpressao / "base.png");
+    const std::size_t tipo = png.find("IDAT");
+    ASSERT_NE(tipo, std::string::npos);
+    const std::size_t dados = tipo + 4;
+    const std::uint32_t tamanho = (std::uint32_t{static_cast<unsigned char>(png[tipo - 4])} << 24) |
+                                  (std::uint32_t{static_cast<unsigned char>(png[tipo - 3])} << 16) |
+                                  (std::uint32_t{static_cast<unsigned char>(png[tipo - 2])} << 8) |
+                                  std::uint32_t{static_cast<unsigned char>(png[tipo - 1])};
+    png[dados + tamanho / 2] = static_cast<char>(png[dados + tamanho / 2] ^ 0x5A);
+    const std::uint32_t crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(png.data() + tipo), static_cast<uInt>(tamanho + 4)));
+    for (int k = 0; k < 4; ++k) png[dados + tamanho + k] = static_cast<char>((crc >> (8 * (3 - k))) & 0xFF);
+    ASSERT_TRUE(richdoc::IsPlainRgbPng(std::vector<std::uint8_t>(png.begin(), png.end())));
+    std::ofstream(Saida() / kPastaImpressao / "danificada.png", std::ios::binary) << png;
+  }
+  struct Caso {
+    const char* arquivo;
+    bool legivel;
+  };
+  for (const Caso caso : {Caso{"base.bmp", true}, Caso{"danificada.bmp", false}}) {
+    SCOPED_TRACE(caso.arquivo);
+    vcl::TImage imagem(nullptr);
+    imagem.SetName("esboco");
+    imagem.SetBounds(0, 0, 50, 40);
+    imagem.Picture().LoadFromFile(Saida() / caso.arquivo);
+    const PixelsDoRelatorio pixels = PixelsParaRelatorio(imagem);
+    EXPECT_TRUE(pixels.impressaoEsperada);
+    EXPECT_EQ(pixels.pngImpressao.empty(), !caso.legivel);
+    EXPECT_EQ(pixels.impressao.width, 0);
+    frtf->AdicionarImagem(imagem);
+    frtf->AdicionarImagem(imagem);  // the same drawing twice is one picture
+    const auto& figura = std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks().back()).items[0]);
+    EXPECT_EQ(figura.picture->HasPrintRaster(), caso.legivel);
+    EXPECT_EQ(frtf->TomarImagensSemImpressao(), caso.legivel ? 0 : 1);
+    EXPECT_EQ(frtf->TomarImagensSemImpressao(), 0);
+  }
+}
+
 TEST_F(ReportTfrtf, SalvarRelatorioTakesTheFirstFreeNameAndNeverDeletesAFile) {
   frtf->AdicionarLinha("Relatório de teste", 0, 0, false);
   const fs::path pedido = Saida() / "a.txt";

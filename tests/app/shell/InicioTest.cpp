@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,6 +132,7 @@ TEST_F(ShellInicio, ExcecaoQueEscapaEMostradaEOProgramaTerminaComZero) {
   const Caso casos[] = {
       {"the class library's exception", [] { throw vcl::EInvalidOperation("Operação inválida"); }, "Operação inválida"},
       {"any other exception", [] { throw std::runtime_error("falha inesperada"); }, "falha inesperada"},
+      {"a shortage of memory, in the program's words", [] { throw std::bad_alloc(); }, "Memória insuficiente."},
   };
   for (const Caso& caso : casos) {
     servicos.ClearLog();

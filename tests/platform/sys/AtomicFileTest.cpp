@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -197,33 +199,81 @@ TEST_F(AtomicFileTest, CopyReplacesTheTargetOnlyWithTheWholeFile) {
 }
 
 // A writer killed midway leaves its hidden temporary file; the next writer of another process in
-// that folder removes it, and only it: the files of a live writer (this process, the test's
-// parent) and every file of another naming stay.
-TEST_F(AtomicFileTest, PartialFilesOfAWriterThatIsGoneAreRemovedByTheNextWriter) {
+// that folder removes it, and only it: a partial file whose lock somebody holds (a writer still at
+// work, whatever its process id says) and every file of another naming stay. A file nobody holds
+// goes even when a live process has the number in its name (another PID namespace's writer, or
+// the number given again).
+TEST_F(AtomicFileTest, PartialFilesThatNobodyHoldsAreRemovedByTheNextWriter) {
   const pid_t filho = ::fork();
   ASSERT_GE(filho, 0);
   if (filho == 0) ::_exit(0);
   ASSERT_EQ(::waitpid(filho, nullptr, 0), filho);
   const std::string morto = std::to_string(filho);
   const std::string vivo = std::to_string(::getppid());
+  const std::string emCurso = ".projeto.kxn.tmp" + morto + "_3_12345";  // held below, as its writer holds it
   const std::vector<std::string> ficam = {
-      ".projeto.kxn.tmp" + vivo + "_0_12345",  // a writer that still runs
-      ".projeto.kxn.tmp" + morto + "_0",        // not the writers' naming
-      "projeto.kxn.tmp" + morto + "_0_1",       // not hidden
+      emCurso,
+      ".projeto.kxn.tmp" + morto + "_0",  // not the writers' naming
+      "projeto.kxn.tmp" + morto + "_0_1",  // not hidden
       ".notas.txt",
   };
-  const std::vector<std::string> saem = {".projeto.kxn.tmp" + morto + "_0_12345", ".desenho.dxf.tmp" + morto + "_7_1"};
+  const std::vector<std::string> saem = {".projeto.kxn.tmp" + morto + "_0_12345", ".desenho.dxf.tmp" + morto + "_7_1",
+                                         ".projeto.kxn.tmp" + vivo + "_0_12345"};
   for (const std::vector<std::string>* nomes : {&ficam, &saem})
     for (const std::string& nome : *nomes) Put(folder_ / nome, std::string(1000, 'x'));
+  const int escritor = ::open((folder_ / emCurso).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(escritor, 0);
+  ASSERT_EQ(::flock(escritor, LOCK_EX), 0);
   // A folder of the writers' naming is no partial file.
   fs::create_directories(folder_ / (".pasta.tmp" + morto + "_0_1"));
 
-  ASSERT_TRUE(WriteFileAtomically(folder_ / "projeto.kxn", "novo"));
+  // The sweep is another process's (a lock of this process's own would be another open file and
+  // keep its file as well).
+  const pid_t outro = ::fork();
+  ASSERT_GE(outro, 0);
+  if (outro == 0) ::_exit(WriteFileAtomically(folder_ / "projeto.kxn", "novo") ? 0 : 1);
+  int estado = 0;
+  ASSERT_EQ(::waitpid(outro, &estado, 0), outro);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  ::close(escritor);
   std::vector<std::string> esperado = ficam;
   esperado.push_back(".pasta.tmp" + morto + "_0_1");
   esperado.push_back("projeto.kxn");
   std::sort(esperado.begin(), esperado.end());
   EXPECT_EQ(Entries(), esperado);
+}
+
+// Two writers in PID namespaces of their own (two containers) save into one folder: the second
+// one's first write sweeps the folder while the first one's file is half written, and the first
+// one's process id means nothing in the second one's namespace. Nothing is lost: both files are
+// whole, and no partial file stays.
+TEST_F(AtomicFileTest, WritersInTwoPidNamespacesLoseNothing) {
+  if (std::system("unshare -pf --mount-proc true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no PID namespace can be made here (unshare -pf needs root or user namespaces)";
+  const fs::path pronto = folder_ / "pronto", siga = folder_ / "siga";
+  // In each namespace a shell is process 1; the first writer is 2, the second 3 (after a 2 that
+  // is gone), so the first one's number names no process the second can see.
+  const std::string primeiro = "unshare -pf --mount-proc sh -c '\"$0\" hold \"$1\" \"$2\" \"$3\"; exit $?' " +
+                               std::string(ATOMICFILE_TEST_CHILD) + " " + (folder_ / "a.kxn").string() + " " +
+                               pronto.string() + " " + siga.string();
+  const std::string segundo = "unshare -pf --mount-proc sh -c ': & wait; \"$0\" save \"$1\"; exit $?' " +
+                              std::string(ATOMICFILE_TEST_CHILD) + " " + (folder_ / "b.kxn").string();
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    ::execl("/bin/sh", "sh", "-c", primeiro.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  for (int tick = 0; tick < 6000 && !fs::exists(pronto); ++tick) ::usleep(10000);
+  ASSERT_TRUE(fs::exists(pronto)) << "the first writer did not start";
+  EXPECT_EQ(std::system(segundo.c_str()), 0);
+  Put(siga, "");
+  int estado = 0;
+  ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the first writer ended with " << estado;
+  EXPECT_EQ(Read(folder_ / "a.kxn"), "[IDENT]\r\nZuzNumber=3\r\n[KXN3]\r\nEdit1=50\r\n");
+  EXPECT_EQ(Read(folder_ / "b.kxn"), "salvo");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.kxn", "b.kxn", "pronto", "siga"}));
 }
 
 }  // namespace

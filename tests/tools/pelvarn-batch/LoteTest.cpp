@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -31,6 +32,7 @@
 #include "app/report/Tfrtf.h"
 #include "platform/sys/CalcMath.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TempDir.h"
 #include "platform/vcl/FormResource.h"
 #include "tests/app/framework/TesteFormulario.h"
 #include "tools/pelvarn-batch/Lote.h"
@@ -62,6 +64,11 @@ bool Calcular(TfTeste& t) {
     const float infinito = t.Valores().Real(1) / zero;
     t.Relatorio()->AdicionarLinha("Linha depois da falha " + std::to_string(infinito), 0, 0, false);
     return true;
+  }
+  if (t.nome == "sem_memoria") {
+    t.Relatorio()->AdicionarLinha("Linha antes da falta de memória", 0, 0, false);
+    t.Valores().DefinirInteiro(ValoresEntrada::kCodigoProgresso, 31);
+    throw std::bad_alloc();
   }
   if (t.nome == "interrompido") {
     t.Relatorio()->AdicionarLinha("Uma condição não foi aceita", 5, 0, false);
@@ -484,6 +491,20 @@ TEST_F(BatchLote, VerificacaoInterrompidaNaoEscreveSaidas) {
   }
 }
 
+// A shortage of memory in the calculation is no verdict and no fault of the inputs: exit 3, the
+// shortage named (neither the allocator's name for it nor the message of an invalid combination
+// of values), every output as it was.
+TEST_F(BatchLote, FaltaDeMemoriaTerminaComSeuNomeESemSaidas) {
+  for (const char* arquivo : {"relatorio.txt", "resumo.txt", "relatorio.rtf"}) std::ofstream(pasta / arquivo) << "antigo";
+  const Execucao e = Executar({Fixture("teste_sem_memoria.kxn"), "--report-text", Saida("relatorio.txt"),
+                               "--summary-text", Saida("resumo.txt"), "--rtf", Saida("relatorio.rtf")});
+  EXPECT_EQ(e.codigo, kSaidaErro);
+  EXPECT_EQ(e.saida, "");
+  EXPECT_EQ(e.LinhasErro(),
+            std::vector<std::string>{"pelvarn-batch: memória insuficiente: the run was ended; no output is half written"});
+  for (const char* arquivo : {"relatorio.txt", "resumo.txt", "relatorio.rtf"}) EXPECT_EQ(Ler(pasta / arquivo), "antigo");
+}
+
 // An output that would land on a file of the run is refused before anything is written: the
 // project, the settings file (by name, through a link or a hard link) and another output of the
 // same run (by name, or by a path that resolves to it before it exists). Every file keeps its
@@ -582,7 +603,10 @@ TEST_F(BatchLote, NadaForaDaPastaPrivadaEAlterado) {
   EXPECT_FALSE(fs::exists(programa / (sys::ProgramName() + ".ini")));
   EXPECT_FALSE(fs::exists(programa / "Config" / "KXN_3.ini"));
   EXPECT_FALSE(fs::exists(pasta / "config"));
-  EXPECT_TRUE(fs::is_empty(pasta / "tmp"));
+  // Nothing of the run's stays in the temporary folder; the process's own private folder (where
+  // a saved state is made before it replaces its file) goes with the process.
+  for (const fs::directory_entry& entrada : fs::directory_iterator(pasta / "tmp"))
+    EXPECT_EQ(entrada.path(), sys::ProcessTempDir());
   // The process is the caller's again.
   EXPECT_EQ(sys::ProgramDir(), programa);
   EXPECT_EQ(vcl::PictureFolder(), programa / "imagens");
