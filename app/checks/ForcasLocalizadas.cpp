@@ -291,11 +291,14 @@ void EscreverColuna(Escrita& w, const VerificacaoColuna& c) {
   }
 
   if (c.escoamento) {
-    w.Abrir("Escoamento local da alma da coluna (5.7.3)");
+    constexpr std::string_view kTituloEscoamento = "Escoamento local da alma da coluna (5.7.3)";
+    w.Abrir(kTituloEscoamento);
     LinhaK(w, c.k);
     LinhaLn(w, c.ln);
     Resistencia(w, c.escoamento->extremidade ? "fl573e.bmp" : "fl573.bmp", c.escoamento->FRd);
     if (c.almaTracionada) Forca(w, *c.almaTracionada, "Força de tração na mesa da coluna.", kFim, kEnrijecida);
+    // Each flange force ends in its own summary entry: the compressed flange under a heading of its own.
+    if (c.almaTracionada && c.almaComprimida) w.Abrir(kTituloEscoamento);
     if (c.almaComprimida) Forca(w, *c.almaComprimida, "Força de compressão na mesa da coluna.", kFim, kEnrijecida);
   }
 
