@@ -29,6 +29,8 @@ namespace {
 // A ratio of this size or less is no ratio yet.
 constexpr float kMenorRazaoMostrada = 1e-10f;
 constexpr const char* kFormatoRazao = "0.0##";
+constexpr const char* kSemRazaoNaBarra = "?";
+constexpr const char* kFalhaNaBarra = "falhou";
 
 // The steel rows of a form's grid, made after its load.
 using ListaElementos = void (*)(Tfpai&);
@@ -81,8 +83,10 @@ void Vincular(const vcl::TForm& formulario, T*& campo, std::string_view nome) {
 
 bool TipoServido(std::int32_t tipo) { return Servido(tipo) != nullptr; }
 
-std::string TextoIndice(int k, float razao, int n) {
-  const std::string r = razao > kMenorRazaoMostrada ? text::FormatFloat(razao, kFormatoRazao) : "?";
+std::string TextoIndice(int k, float razao, bool falhou, int n) {
+  const std::string r = razao > kMenorRazaoMostrada ? text::FormatFloat(razao, kFormatoRazao)
+                        : falhou                    ? kFalhaNaBarra
+                                                    : kSemRazaoNaBarra;
   return "Ligação " + std::to_string(k) + "[" + r + "] de " + std::to_string(n);
 }
 
@@ -119,6 +123,7 @@ EST_ligacao* TFGerente::Ligacao(int i) const {
 
 void TFGerente::Iniciar(CvLista* ligacoes) {
   ligacoes_ = ligacoes;
+  falhou_.assign(static_cast<std::size_t>(QuantidadeLigacoes()), false);
   MostrarLigacao(0);
   for (int i = 0; i < QuantidadeLigacoes(); ++i)
     if (EST_ligacao* ligacao = Ligacao(i)) ligacao->sdrd = kSemRazao;
@@ -152,7 +157,10 @@ int TFGerente::AbrirFormulario() {
   formAtual_ = (*fabrica)(this);
   formAtual_->AnexarRegistroHost(ligacao);
   // A verification in the form shows its new governing ratio in the bar.
-  formAtual_->Host()->aoVerificar = [this] { AtualizarIndice(); };
+  formAtual_->Host()->aoVerificar = [this, ligacao = indice_] {
+    falhou_.at(static_cast<std::size_t>(ligacao)) = VerificacaoFalhou(*formAtual_->Host());
+    AtualizarIndice();
+  };
   formAtual_->CarregarDoRegistro();
   servido->listaElementos(*formAtual_);
   Embutir(*formAtual_);
@@ -183,7 +191,9 @@ void TFGerente::FecharFormulario() {
 void TFGerente::AtualizarIndice() {
   if (formAtual_ == nullptr) return;
   const EST_ligacao* ligacao = Ligacao(indice_);
-  lbl_zuzIndex->SetCaption(TextoIndice(indice_ + 1, ligacao != nullptr ? ligacao->sdrd : kSemRazao, QuantidadeLigacoes()));
+  const bool falhou = indice_ >= 0 && static_cast<std::size_t>(indice_) < falhou_.size() && falhou_[indice_];
+  lbl_zuzIndex->SetCaption(
+      TextoIndice(indice_ + 1, ligacao != nullptr ? ligacao->sdrd : kSemRazao, falhou, QuantidadeLigacoes()));
   SetCaption(formAtual_->Caption());
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/shell/RegistroFormularios.h"
 #include "host3d/CV_Pelvarn3D.h"
@@ -31,8 +32,9 @@ inline constexpr const char* kMensagemNaoImplementada = "A ligação desejada n�
 bool TipoServido(std::int32_t tipo);
 
 // The text of the bar for record k (from 1) of n with its governing ratio r: "Ligação k[r] de n",
-// r formatted "0.0##", or "[?]" for a ratio of 1e-10 or less.
-std::string TextoIndice(int k, float razao, int n);
+// r formatted "0.0##"; for a ratio of 1e-10 or less "[falhou]" when the record's last
+// verification failed, "[?]" when it has none.
+std::string TextoIndice(int k, float razao, bool falhou, int n);
 
 class TFGerente : public vcl::TForm {
  public:
@@ -80,6 +82,8 @@ class TFGerente : public vcl::TForm {
   void Embutir(Tfpai& formulario);
 
   CvLista* ligacoes_ = nullptr;
+  // Per record: its last verification in this manager failed (the record itself keeps no ratio).
+  std::vector<bool> falhou_;
   int indice_ = -1;
   FormularioLigacao formAtual_;
 };

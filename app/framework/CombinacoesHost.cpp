@@ -1,5 +1,9 @@
 #include "app/framework/CombinacoesHost.h"
 
+#include <algorithm>
+
+#include "platform/vcl/Classes.h"
+
 namespace pelvarn {
 
 namespace {
@@ -47,6 +51,13 @@ const ForcasLigacao* ForcasDaLigacao(int tipoLigacao) {
   for (const ForcasLigacao& forcas : kForcas)
     if (forcas.tipoLigacao == tipoLigacao) return &forcas;
   return nullptr;
+}
+
+bool EntradaDeForca(int tipoLigacao, std::string_view nome) {
+  const ForcasLigacao* forcas = ForcasDaLigacao(tipoLigacao);
+  if (forcas == nullptr || nome.empty()) return false;
+  return std::ranges::any_of(forcas->forcas,
+                             [nome](const ForcaCombinacao& forca) { return vcl::SameText(forca.entrada, nome); });
 }
 
 }  // namespace pelvarn

@@ -27,6 +27,10 @@ struct ForcasLigacao {
 // The forces of a connection type; null for a type without them.
 const ForcasLigacao* ForcasDaLigacao(int tipoLigacao);
 
+// The input of that name (without regard to case) is one a run fills with a force of the type's
+// combinations: what is typed there is never verified.
+bool EntradaDeForca(int tipoLigacao, std::string_view nome);
+
 // The axial force of a column base (its sign decides compression or tension).
 inline constexpr std::string_view kNormalBase = "NSd1";
 

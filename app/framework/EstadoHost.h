@@ -62,6 +62,10 @@ struct EstadoHost {
   CAccessDeniedAcos acosBloqueados;
 };
 
+// The last verification over the combinations had a run that failed (a failure mark, a fault, or
+// a condition the calculation did not accept): the record then keeps no ratio (kSemRazao).
+bool VerificacaoFalhou(const EstadoHost& host);
+
 // The record's combination i; null outside the list.
 ::EST_combinacao* Combinacao(const CvLista* combinacoes, int i);
 

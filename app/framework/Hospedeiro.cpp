@@ -91,6 +91,11 @@ int CombinacaoQueGoverna(const std::vector<double>& razoes) {
 
 }  // namespace
 
+bool VerificacaoFalhou(const EstadoHost& host) {
+  return std::ranges::any_of(host.razoesCombinacao,
+                             [](double razao) { return static_cast<float>(razao) == kSemRazao; });
+}
+
 ::EST_combinacao* Combinacao(const CvLista* combinacoes, int i) {
   if (combinacoes == nullptr || i < 0 || i >= combinacoes->quantidade) return nullptr;
   return static_cast<::EST_combinacao*>(combinacoes->itens[i]);
@@ -109,6 +114,9 @@ constexpr BotaoCombinacoes kBotoesCombinacoes[] = {{10, "Button3"}};
 constexpr std::string_view kBotaoCombinacoesPadrao = "Button1";
 constexpr std::string_view kLegendaCombinacoes = "Combinações";
 constexpr std::string_view kBarraDeFerramentas = "pai_ferramentas";
+
+constexpr std::string_view kAvisoForcaDasCombinacoes =
+    "Esforço das combinações de carregamento do modelo (botão Combinações): altere-o no modelo.";
 
 }  // namespace
 
@@ -130,6 +138,9 @@ void Tfpai::AnexarRegistroHost(::EST_ligacao* registro) {
   host_->edicoesBloqueadas.SetType(tipo);
   host_->acosBloqueados.SetType(tipo);
   CriarBotaoCombinacoes(tipo);
+  // The status line of a force input says where the combinations' forces are edited.
+  for (vcl::TControl* entrada : entradas_)
+    if (EntradaDeForca(tipo, entrada->Name())) entrada->SetHint(std::string(kAvisoForcaDasCombinacoes));
 }
 
 void Tfpai::CriarBotaoCombinacoes(int tipo) {
@@ -146,7 +157,9 @@ void Tfpai::CriarBotaoCombinacoes(int tipo) {
 }
 
 bool Tfpai::EntradaBloqueada(std::string_view nome) const {
-  return host_ != nullptr && host_->edicoesBloqueadas.IsDenied(nome);
+  if (host_ == nullptr) return false;
+  return host_->edicoesBloqueadas.IsDenied(nome) ||
+         EntradaDeForca(valores_.Inteiro(ValoresEntrada::kTipoLigacao), nome);
 }
 
 void Tfpai::CarregarDoRegistro() {
@@ -157,6 +170,12 @@ void Tfpai::CarregarDoRegistro() {
     throw;
   }
   RestaurarEventos();
+  // What is typed over a force would never be verified: every run writes its combination's
+  // forces into these inputs, which therefore only show them.
+  const int tipo = valores_.Inteiro(ValoresEntrada::kTipoLigacao);
+  for (vcl::TControl* entrada : entradas_)
+    if (auto* edit = dynamic_cast<vcl::TCustomEdit*>(entrada); edit != nullptr && EntradaDeForca(tipo, edit->Name()))
+      edit->SetReadOnly(true);
 }
 
 void Tfpai::CarregarDoHost() {

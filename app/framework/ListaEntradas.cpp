@@ -87,7 +87,12 @@ void LerEdits(const std::vector<vcl::TControl*>& lista, ValoresEntrada& valores)
   }
 }
 
-bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntrada& aoRecusar) {
+bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntrada& aoRecusar,
+                  const MostrarMensagemEntrada& mostrar) {
+  const auto mostrarMensagem = [&mostrar](const std::string& mensagem) {
+    if (mostrar) mostrar(mensagem);
+    else vcl::ShowMessage(mensagem);
+  };
   if (lista.empty()) return false;
   for (vcl::TControl* controle : lista) {
     if (!controle->Visible()) continue;
@@ -97,7 +102,7 @@ bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntra
     try {
       valor = StrParaReal(controle->Text());
     } catch (const text::ConvertError&) {
-      vcl::ShowMessage(MensagemNaoNumero(*controle));
+      mostrarMensagem(MensagemNaoNumero(*controle));
       if (PodeEditar(*controle)) Focar(controle);
       return false;
     }
@@ -106,7 +111,7 @@ bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntra
     if (!regra.empty()) {
       // The focus marks the input; one the user cannot type into is named in a message.
       if (!PodeEditar(*controle)) {
-        vcl::ShowMessage(MensagemEntradaBloqueada(*controle));
+        mostrarMensagem(MensagemEntradaBloqueada(*controle));
       } else {
         Focar(controle);
         if (aoRecusar) aoRecusar(*controle, regra);

@@ -53,9 +53,12 @@ bool PodeEditar(const vcl::TControl& controle);
 // number ("45-50"), enabled or not, is named in a message (MensagemNaoNumero) and, when the user
 // can type into it, gets the focus. An empty list gives false. `aoRecusar`, when given, is told
 // which input that the user can type into stopped the test and which rule it broke
-// (RegraQuebrada).
+// (RegraQuebrada). `mostrar`, when given, shows those messages instead of the message box (the
+// host library's forms, whose messages a run over every record switches off).
 using AoRecusarEntrada = std::function<void(vcl::TControl& entrada, const std::string& regra)>;
-bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntrada& aoRecusar = {});
+using MostrarMensagemEntrada = std::function<void(const std::string& mensagem)>;
+bool ValidarEdits(const std::vector<vcl::TControl*>& lista, const AoRecusarEntrada& aoRecusar = {},
+                  const MostrarMensagemEntrada& mostrar = {});
 
 
 // "\"45-50\" não é um número válido para \"<label>\"." (RotuloDaEntrada names the input).

@@ -160,7 +160,8 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   void CriarBotaoCombinacoes(int tipoLigacao);
   EstadoHost* Host() const { return host_.get(); }
   // CarregarDoHost with the change handlers given back on every path, also when the load stops
-  // on a force that is no number (the error then goes on to the caller).
+  // on a force that is no number (the error then goes on to the caller); the inputs the
+  // combinations' forces fill are read-only afterwards.
   void CarregarDoRegistro();
   // The value of the name in the record's state list, or in the force list of combination
   // `indice`; empty when absent or when the index is outside the list.

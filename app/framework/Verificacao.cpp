@@ -2,6 +2,8 @@
 // use to talk to the user: the out-of-range confirmation, the blinking warning in the status
 // line, the math-error hook, and the enabling of single inputs.
 
+#include <algorithm>
+#include <iterator>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -14,6 +16,7 @@
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
+#include "app/framework/CombinacoesHost.h"
 #include "app/framework/Tfpai.h"
 #include "app/framework/EstadoHost.h"
 #include "app/framework/Vuzarodmento.h"
@@ -182,7 +185,16 @@ bool Tfpai::EntradasProntas() {
   const auto avisar = [this](vcl::TControl& entrada, const std::string& regra) {
     MostrarAviso(AvisoEntradaInvalida(entrada, regra), &entrada);
   };
-  return ValidarEdits(entradas_, avisar);
+  if (host_ == nullptr) return ValidarEdits(entradas_, avisar);
+  // On a host record the forces are not the user's: each run writes its combination's into their
+  // inputs, which are read-only.
+  std::vector<vcl::TControl*> digitadas;
+  const int tipo = valores_.Inteiro(ValoresEntrada::kTipoLigacao);
+  std::ranges::copy_if(entradas_, std::back_inserter(digitadas),
+                       [tipo](const vcl::TControl* entrada) { return !EntradaDeForca(tipo, entrada->Name()); });
+  return ValidarEdits(digitadas, avisar, [this](const std::string& mensagem) {
+    Mensagem(vcl::TMessageKind::Plain, vcl::Application().Title(), mensagem);
+  });
 }
 
 void Tfpai::bit_verificarClick(vcl::TObject* /*Sender*/) {

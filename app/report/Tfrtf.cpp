@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -25,6 +26,7 @@ namespace {
 constexpr int kLarguraCaixa = 600;        // best width of boxed lines and of the header table
 constexpr int kLarguraRotuloCaixa = 140;  // best width of the boxed line's cell and header labels
 constexpr int kNumerosAlternativos = 100;
+constexpr std::string_view kImpressaoSemProjeto = "Pelvarn";  // the print job of a report without a project
 
 // Creates the file only when no file (nor link) of that name exists, so that an existing report
 // is never replaced. 0 when created, else the errno of the failure.
@@ -398,11 +400,16 @@ int Tfrtf::PaginarParaImpressao() {
   return paginas;
 }
 
+std::string Tfrtf::NomeDaImpressao() const {
+  const std::filesystem::path proposto(sd->FileName());
+  return proposto.filename().empty() ? std::string(kImpressaoSemProjeto) : proposto.filename().string();
+}
+
 void Tfrtf::bit_imprimirClick(vcl::TObject* /*Sender*/) {
   if (PaginarParaImpressao() == 0) {
     vcl::ShowMessage("Não há dados para imprimir!");
   } else {
-    rvp->Print("Pelvarn", 1, false);
+    rvp->Print(NomeDaImpressao(), 1, false);
   }
 }
 

@@ -113,6 +113,10 @@ class Tfrtf : public vcl::TForm {
   // name exists, under the first of <name>1.rtf .. <name>100.rtf that does not; an existing file
   // is never replaced. False when no name is free (with a message) or the file cannot be written.
   bool SalvarRelatorio(const std::string& arquivo);
+  // The print job's name: the report file's that the save dialog proposes (the project's name),
+  // which the print dialog proposes for a PDF file with ".pdf" for its extension; the program's
+  // name without a project.
+  std::string NomeDaImpressao() const;
   // Writes the report as RTF into `arquivo` itself (no other name is taken), replacing it in one
   // step as richdoc::SaveRtf does; false, with errno in *falha, when it cannot be written
   // whole: the file is then as it was.

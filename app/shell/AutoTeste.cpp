@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -580,6 +581,8 @@ void AutoTeste::ImprimirDesenho(QWidget& janela) {
       for (int i = 0; i < impressoras->count(); ++i) oferecidas += impressoras->itemText(i).toStdString() + '\n';
       EscreverArquivo(modo_.pastaDesenho + "/impressoras.txt", oferecidas);
       impressoras->setCurrentIndex(impressoras->count() - 1);
+      // The file the dialog proposes for the PDF, before the test's own goes in.
+      EscreverArquivo(modo_.pastaDesenho + "/impressao-proposta.txt", QFileInfo(nome->text()).fileName().toStdString() + '\n');
       nome->setText(arquivo);
       Passo("print dialog accepted");
       QMetaObject::invokeMethod(alvo.data(), "accept");

@@ -101,8 +101,8 @@ void Tflig5vv::AposEditAlterado(int n) {
 }
 
 void Tflig5vv::LiberarEntradas() {
-  // Every input enabled in both builds.
-  HabilitarEntradas(*this);
+  // Every input enabled; in the host library the forces the combinations give stay read-only.
+  LiberarEntradasDaConstrucao(*this);
   cbx_soldadaClick(nullptr);
   AtualizarOpcoes(0);
 }

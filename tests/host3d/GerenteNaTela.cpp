@@ -40,6 +40,23 @@ fs::path PastaPropria(const fs::path& pasta) {
   return bin / "host3d";
 }
 
+// bin/host3d of a program folder of its own in `pasta` under Xvfb, driven on the screen by the
+// script's text, over the records file: the records written back go to pasta/gravado.ini, the
+// standard output to pasta/saida.txt, the messages to pasta/erros.txt. The exit code.
+int RodarGerenteNaTela(const fs::path& pasta, const fs::path& registros, const std::string& roteiro) {
+  fs::create_directories(pasta / "config");
+  std::ofstream(pasta / "roteiro.txt") << roteiro;
+  const fs::path host = PastaPropria(pasta);
+  std::vector<std::string> ambiente = XvfbEnvironmentDoHospedeiro(pasta / "config");
+  ambiente.push_back("PELVARN_HOST_SCRIPT=" + (pasta / "roteiro.txt").string());
+  ambiente.push_back("PELVARN_SELF_TEST_GRAB=");
+  return RunProgram(kXvfbRun,
+                    UnderXvfb("/bin/sh", {"-c", "exec \"$0\" \"$1\" --out \"$2\" 2>\"$3\"", host.string(),
+                                          registros.string(), (pasta / "gravado.ini").string(),
+                                          (pasta / "erros.txt").string()}),
+                    ambiente, std::chrono::seconds(240), pasta / "saida.txt");
+}
+
 TEST(Host3dGerenteNaTela, CadaFormularioServidoAbertoNoGerente) {
   if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
   for (int tipo : {2, 3, 6, 7, 10, 11, 13, 21, 22, 23, 41, 50, 51}) {
@@ -118,20 +135,10 @@ TEST(Host3dGerenteNaTela, NavegaEntreTresRegistrosEditandoCadaUm) {
   for (int k = 1; k >= 0; --k)
     acoes += "click bit_voltar; grab " + (imagens / ("volta-" + std::to_string(k) + ".png")).string() + "; click verifica; ";
   acoes += "click BitBtn1; grab " + (imagens / "ver-todos.png").string() + "; click verifica; click BitBtn2";
-  const fs::path roteiro = pasta / "roteiro.txt";
-  std::ofstream(roteiro) << "TFGerente: " << acoes << "\n";
-
-  const fs::path host = PastaPropria(pasta);
-  std::vector<std::string> ambiente = XvfbEnvironmentDoHospedeiro(pasta / "config");
-  ambiente.push_back("PELVARN_HOST_SCRIPT=" + roteiro.string());
-  ambiente.push_back("PELVARN_SELF_TEST_GRAB=");
+  const int codigo = RodarGerenteNaTela(pasta, registros, "TFGerente: " + acoes + "\n");
   const fs::path gravado = pasta / "gravado.ini";
   const fs::path saida = pasta / "saida.txt";
   const fs::path erros = pasta / "erros.txt";
-  const int codigo = RunProgram(kXvfbRun,
-                                UnderXvfb("/bin/sh", {"-c", "exec \"$0\" \"$1\" --out \"$2\" 2>\"$3\"", host.string(),
-                                                      registros.string(), gravado.string(), erros.string()}),
-                                ambiente, std::chrono::seconds(240), saida);
   ASSERT_EQ(codigo, 0) << LerArquivo(erros);
   EXPECT_EQ(LerArquivo(saida), "result 7\n");
   EXPECT_EQ(LerArquivo(erros).find("pelvarn-host-unexpected"), std::string::npos) << LerArquivo(erros);
@@ -160,7 +167,8 @@ std::string RazaoNaBarra(float razao) {
 // answered by a click on its button, and the later runs keep that answer; the manager's "Ver.
 // todos" asks nothing. However it is verified, the bar shows the governing ratio and the record is
 // written with it, the largest of its combinations' ratios, each combination with its own; a run
-// refused after its inputs were stored leaves the record and its combinations without a ratio.
+// refused after its inputs were stored leaves the record and its combinations without a ratio, and
+// so does a failing one, whose bar says it failed.
 TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
   if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
   struct Caso {
@@ -169,16 +177,23 @@ TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
     const char* acoes;
     int perguntas;         // question boxes shown
     bool comRazao;         // the last run verified the record's inputs
+    bool reprovado;        // the last verification failed
   };
   const Caso casos[] = {
-      {"verificar-sim", "yes", "click verifica", 1, true},
-      {"verificar-nao", "no", "click verifica", 1, true},
-      {"ver-todos", "", "click BitBtn1", 0, true},
-      {"verificar-e-ver-todos", "yes", "click verifica; click BitBtn1", 1, true},
-      {"ver-todos-e-verificar", "no", "click BitBtn1; click verifica", 1, true},
+      {"verificar-sim", "yes", "click verifica", 1, true, false},
+      {"verificar-nao", "no", "click verifica", 1, true, false},
+      {"ver-todos", "", "click BitBtn1", 0, true, false},
+      {"verificar-e-ver-todos", "yes", "click verifica; click BitBtn1", 1, true, false},
+      {"ver-todos-e-verificar", "no", "click BitBtn1; click verifica", 1, true, false},
       // The bolt diameter emptied after a passing run: the next "Verificar" stores the inputs in
       // the record and refuses to run, and the record keeps no ratio of the inputs it had before.
-      {"aprovado-e-recusado", "yes", "click verifica; text Edit36 ; click verifica", 1, false},
+      {"aprovado-e-recusado", "yes", "click verifica; text Edit36 ; click verifica", 1, false, false},
+      // An 8 mm end plate fails (thinner than the column flange: no question): the record keeps no
+      // ratio, and the bar says the verification failed, however it was run; a passing run after it
+      // shows its ratio again.
+      {"reprovado", "", "text Edit18 8; click verifica", 0, false, true},
+      {"reprovado-ver-todos", "", "text Edit18 8; click BitBtn1", 0, false, true},
+      {"reprovado-e-aprovado", "yes", "text Edit18 8; click verifica; text Edit18 25; click verifica", 1, true, false},
   };
   const std::string pergunta = "pelvarn-host-message A espessura da chapa de topo é maior que a espessura da mesa";
   for (const Caso& caso : casos) {
@@ -187,24 +202,12 @@ TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
     fs::remove_all(pasta);
     fs::create_directories(pasta / "config");
     const fs::path barra = pasta / "barra.txt";
-    const fs::path roteiro = pasta / "roteiro.txt";
-    {
-      std::ofstream saida(roteiro);
-      if (caso.perguntas > 0) saida << "answer " << caso.resposta << "\n";
-      saida << "TFGerente: " << caso.acoes << "; texts " << barra.string() << "; grab " << (pasta / "gerente.png").string()
-            << "; click BitBtn2\n";
-    }
-    const fs::path host = PastaPropria(pasta);
-    std::vector<std::string> ambiente = XvfbEnvironmentDoHospedeiro(pasta / "config");
-    ambiente.push_back("PELVARN_HOST_SCRIPT=" + roteiro.string());
-    ambiente.push_back("PELVARN_SELF_TEST_GRAB=");
+    std::string roteiro = caso.perguntas > 0 ? std::string("answer ") + caso.resposta + "\n" : std::string();
+    roteiro += std::string("TFGerente: ") + caso.acoes + "; texts " + barra.string() + "; grab " +
+               (pasta / "gerente.png").string() + "; click BitBtn2\n";
+    const int codigo = RodarGerenteNaTela(pasta, kRegistros / "7-contra-chapas.ini", roteiro);
     const fs::path gravado = pasta / "gravado.ini";
     const fs::path erros = pasta / "erros.txt";
-    const int codigo = RunProgram(
-        kXvfbRun,
-        UnderXvfb("/bin/sh", {"-c", "exec \"$0\" \"$1\" --out \"$2\" 2>\"$3\"", host.string(),
-                              (kRegistros / "7-contra-chapas.ini").string(), gravado.string(), erros.string()}),
-        ambiente, std::chrono::seconds(240), pasta / "saida.txt");
     ASSERT_EQ(codigo, 0) << LerArquivo(erros);
     const std::string mensagens = LerArquivo(erros);
     EXPECT_EQ(mensagens.find("pelvarn-host-unexpected"), std::string::npos) << mensagens;
@@ -215,10 +218,11 @@ TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
     const std::string escrito = LerArquivo(gravado);
     EXPECT_EQ(ValorDoRegistro(escrito, 0, "", "verificada"), "1") << escrito;
     if (!caso.comRazao) {
-      EXPECT_EQ(ValorDoRegistro(escrito, 0, "valores", "Edit36"), "") << escrito;
+      if (!caso.reprovado) EXPECT_EQ(ValorDoRegistro(escrito, 0, "valores", "Edit36"), "") << escrito;
       for (const char* secao : {"", "combinacao.0", "combinacao.1"})
         EXPECT_EQ(ValorDoRegistro(escrito, 0, secao, "sdrd"), "-1") << secao << "\n" << escrito;
-      EXPECT_NE(LerArquivo(barra).find("Ligação 1[?] de 1\n"), std::string::npos) << LerArquivo(barra);
+      const std::string esperada = caso.reprovado ? "Ligação 1[falhou] de 1\n" : "Ligação 1[?] de 1\n";
+      EXPECT_NE(LerArquivo(barra).find(esperada), std::string::npos) << LerArquivo(barra);
       continue;
     }
     const float razao = std::stof(ValorDoRegistro(escrito, 0, "", "sdrd"));
@@ -230,6 +234,56 @@ TEST(Host3dGerenteNaTela, RazaoDoRegistroAprovadoComAPerguntaDasContraChapas) {
     EXPECT_EQ(razao, primeira) << escrito;
     EXPECT_NE(LerArquivo(barra).find("Ligação 1[" + RazaoNaBarra(razao) + "] de 1\n"), std::string::npos)
         << LerArquivo(barra);
+  }
+}
+
+// Every run writes its combination's forces over the form's force inputs, so in a host record's
+// form they only show them: on the screen, for each served type, typing into each force input
+// cannot be done, and the record comes back without the typed value.
+TEST(Host3dGerenteNaTela, ForcasDasCombinacoesSomenteLeitura) {
+  if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
+  struct Caso {
+    int tipo;
+    std::vector<std::string> forcas;
+  };
+  const Caso casos[] = {
+      {2, {"Edit7", "Edit23", "Edit8", "Edit21", "Edit12", "Edit24", "Edit11", "Edit25", "Edit26", "Edit27"}},
+      {3, {"Edit7", "Edit8"}},
+      {6, {"Edit7", "Edit8", "Edit19"}},
+      {7, {"Edit7", "Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16"}},
+      {10, {"Edit7", "Edit8"}},
+      {11, {"Edit7", "Edit43", "Edit42", "Edit41", "Edit40"}},
+      {13, {"Edit50", "Edit51", "Edit52", "Edit7", "Edit8", "Edit9"}},
+      {21, {"Edit7", "Edit8"}},
+      {22, {"Edit7", "Edit8", "Edit10"}},
+      {23, {"Edit7", "Edit8", "Edit20"}},
+      {41, {"Edit7", "Edit29", "Edit37", "Edit9", "Edit38"}},
+      {50, {"Edit7", "Edit8"}},
+      {51, {"Edit7", "Edit8"}},
+  };
+  const std::string digitado = "98765";
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "host3d-gerente-forcas" / std::to_string(caso.tipo);
+    fs::remove_all(pasta);
+    fs::create_directories(pasta / "config");
+    std::string acoes;
+    for (const std::string& forca : caso.forcas) acoes += "text " + forca + " " + digitado + "; ";
+    acoes += "grab " + (pasta / "gerente.png").string() + "; click BitBtn2";
+    const int codigo = RodarGerenteNaTela(pasta, kRegistros / (std::to_string(caso.tipo) + ".ini"),
+                                          "TFGerente: " + acoes + "\n");
+    const fs::path gravado = pasta / "gravado.ini";
+    const fs::path erros = pasta / "erros.txt";
+    ASSERT_EQ(codigo, 0) << LerArquivo(erros);
+    const std::string mensagens = LerArquivo(erros);
+    const std::string escrito = LerArquivo(gravado);
+    for (const std::string& forca : caso.forcas) {
+      // A force input of a member the node lacks is not on the screen at all.
+      const bool recusada = mensagens.find("cannot type into " + forca + "\n") != std::string::npos ||
+                            mensagens.find("cannot reach " + forca + "\n") != std::string::npos;
+      EXPECT_TRUE(recusada) << forca << "\n" << mensagens;
+      EXPECT_NE(ValorDoRegistro(escrito, 0, "valores", forca), digitado) << forca;
+    }
   }
 }
 

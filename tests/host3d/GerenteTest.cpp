@@ -13,6 +13,7 @@
 #include "host3d/Biblioteca.h"
 #include "host3d/F_gerente.h"
 #include "platform/sys/Library.h"
+#include "platform/vcl/StdCtrls.h"
 #include "tests/app/framework/RegistroHostTeste.h"
 #include "tests/host3d/AmbienteHost.h"
 
@@ -25,15 +26,18 @@ TEST(Host3dGerenteIndice, TextoDaBarra) {
   struct Caso {
     int k;
     float razao;
+    bool falhou;
     int n;
     const char* texto;
   };
   const Caso casos[] = {
-      {1, 0.87416f, 1, "Ligação 1[0.874] de 1"}, {1, 1.5f, 1, "Ligação 1[1.5] de 1"},
-      {2, 0.874f, 5, "Ligação 2[0.874] de 5"},   {1, 1e-11f, 1, "Ligação 1[?] de 1"},
-      {1, 0.0f, 1, "Ligação 1[?] de 1"},         {1, -1.0f, 1, "Ligação 1[?] de 1"},
+      {1, 0.87416f, false, 1, "Ligação 1[0.874] de 1"}, {1, 1.5f, false, 1, "Ligação 1[1.5] de 1"},
+      {2, 0.874f, false, 5, "Ligação 2[0.874] de 5"},   {1, 1e-11f, false, 1, "Ligação 1[?] de 1"},
+      {1, 0.0f, false, 1, "Ligação 1[?] de 1"},         {1, -1.0f, false, 1, "Ligação 1[?] de 1"},
+      // A failed verification leaves the record without a ratio: the bar says it failed.
+      {3, -1.0f, true, 4, "Ligação 3[falhou] de 4"},
   };
-  for (const Caso& caso : casos) EXPECT_EQ(TextoIndice(caso.k, caso.razao, caso.n), caso.texto);
+  for (const Caso& caso : casos) EXPECT_EQ(TextoIndice(caso.k, caso.razao, caso.falhou, caso.n), caso.texto);
 }
 
 using Host3dGerenteBase = AmbienteHost;
@@ -56,6 +60,14 @@ TEST_F(Host3dGerente, IniciarAbreOPrimeiroEApagaAsRazoes) {
     EXPECT_EQ(gerente.lbl_zuzIndex->Caption(), "Ligação 1[?] de 2");
     EXPECT_EQ(TipoLigacaoAtual, 50);
     EXPECT_TRUE(LigacaoNova);
+    // The combinations' forces only show in the form: read-only, and the status line of each
+    // says where they are edited.
+    for (const char* forca : {"Edit7", "Edit8"}) {
+      const auto* entrada = gerente.FormAtual()->Find<vcl::TEdit>(forca);
+      ASSERT_NE(entrada, nullptr) << forca;
+      EXPECT_TRUE(entrada->ReadOnly()) << forca;
+      EXPECT_NE(entrada->Hint().find("altere-o no modelo"), std::string::npos) << forca;
+    }
 
     gerente.bit_voltarClick(nullptr);
     EXPECT_EQ(gerente.IndiceAtual(), 0) << "the first record stays";

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/NumberText.h"
+#include "platform/vcl/Classes.h"
 #include "platform/vcl/StdCtrls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/LeitorDoFormulario.h"
@@ -26,6 +28,16 @@ constexpr int kCentro = 5;
 constexpr const char* kHachura = "ANSI31";
 constexpr double kAlturaDaPeca = 37.5;  // the CHAPA "B" / "C" titles
 constexpr double kFolgaDoTituloDaPeca = 10.0;  // mm between a title and the dimensions below it
+
+// What the form's bolt label shows until an anchor bolt is chosen in the bolt table: a prompt, no
+// description of the anchor bolt.
+constexpr std::string_view kSemChumbadorEscolhido = "Selecionar parafuso";
+
+// The anchor bolt's description as the bolt label of the form names it; empty while none was
+// chosen.
+std::string DescricaoDoChumbador(const std::string& rotulo) {
+  return vcl::SameText(rotulo, kSemChumbadorEscolhido) ? std::string() : rotulo;
+}
 
 // The anchor-bolt detail, per bolt diameter db: the concrete line and its hatching either side
 // of the bar, the nuts and washer above the plate.
@@ -91,7 +103,7 @@ void CZuzVuzarodmento::PreenchePilarDaBase(std::string_view rotulo, double d, do
 void CZuzVuzarodmento::PreencheChumbadorDaBase(int celulaDaAncoragemNbr, int celulaDoDiametro) {
   constexpr int kCelulaDaAncoragemAisc = 63;
   CDChumbador& chumbador = *Chumbador;
-  chumbador.Descricao = CortaTexto(Rotulo("Label36"), kCampoDaChapa);
+  chumbador.Descricao = CortaTexto(DescricaoDoChumbador(Rotulo("Label36")), kCampoDaChapa);
   const bool nbr = Edicao2008 || BotaoMarcado("RadioButton1");
   chumbador.Ancoragem = Valor(nbr ? celulaDaAncoragemNbr : kCelulaDaAncoragemAisc);
   chumbador.Diametro = Valor(celulaDoDiametro);

@@ -720,8 +720,11 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     const int atual = modelo_.DesenhoAtual;
     const int total = static_cast<int>(modelo_.Desenhos.size());
     if (atual < 0 || total == 0) return;
-    // The name before the dialog: the dialog names a PDF file after it.
-    impressora_.setDocName(QApplication::applicationName() + " - Vuzarodmento");
+    // The name before the dialog: the dialog names a PDF file after it (".pdf" for its
+    // extension): the drawing's file, named after the project, that the save dialog proposes.
+    const std::filesystem::path proposto(modelo_.ArquivoProposto);
+    impressora_.setDocName(proposto.filename().empty() ? QApplication::applicationName() + " - Vuzarodmento"
+                                                       : QString::fromStdString(proposto.filename().string()));
     QPrintDialog dialogo(&impressora_, this);
     // The system's printers and a PDF file (the dialog's own options), and the drawings to print.
     dialogo.setOption(QAbstractPrintDialog::PrintToFile);

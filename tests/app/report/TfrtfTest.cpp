@@ -716,6 +716,13 @@ TEST_F(ReportTfrtf, PrintingAnEmptyReportSaysSoAndAFullOnePrintsOnce) {
   EXPECT_EQ(impresso.leftMarginPx, 20);
   EXPECT_EQ(impresso.rightMarginPx, 20);
   EXPECT_EQ(frtf->rv->RightMargin(), 1000 - 20 - 630);
+
+  // With a project the print job bears the report file's name that the save dialog proposes (the
+  // print dialog proposes it for a PDF file, ".pdf" for its extension).
+  frtf->sd->SetFileName("/obras/Galpão P1.v2.rtf");
+  frtf->bit_imprimirClick(frtf->SpeedButton2);
+  ASSERT_EQ(impressora->Printed().size(), 2u);
+  EXPECT_EQ(impressora->Printed()[1].title, "Galpão P1.v2.rtf");
 }
 
 // The preview shows the pages that print: its engine lays the report out between the margins

@@ -510,16 +510,16 @@ TEST_F(WebCleatCantoneirasForm, HolesThatTakeTheWholeAngleAskToReviewTheHoles) {
 
 // ----- The host library
 
-// Both double-cleat forms in either build: the beam-to-column release keeps the force the host
-// supplies read-only, the beam-to-beam one enables every input; the profile refresh is the
-// forms' AtualizarOpcoes.
+// Both double-cleat forms in either build: in the host library the release of either keeps the
+// force the combinations supply read-only, in the program it enables every input; the profile
+// refresh is the forms' AtualizarOpcoes.
 TEST_F(WebCleatCantoneirasForm, LiberacaoEAtualizacaoDeCadaConstrucao) {
   struct Caso {
     bool vigaViga;
     bool host;
     bool forcaSomenteLeitura;  // Edit7 read-only after the release
   };
-  const Caso casos[] = {{false, false, false}, {false, true, true}, {true, false, false}, {true, true, false}};
+  const Caso casos[] = {{false, false, false}, {false, true, true}, {true, false, false}, {true, true, true}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.vigaViga ? "Tflig5vv" : "Tflig5") + (caso.host ? ", host library" : ", program"));
     std::unique_ptr<TfligCantoneiras> f;

@@ -81,6 +81,27 @@ class BaseDePilarTest : public teste::EnsaioDeLigacao, protected teste::Formular
   }
 };
 
+// The anchor bolt's detail is subtitled with the anchor bolt chosen in the bolt table; while none
+// was chosen the form's label shows the table's prompt, which is no description and is not drawn.
+TEST_F(BaseDePilarTest, AnchorSubtitleIsTheChosenAnchorBoltNeverThePrompt) {
+  struct Caso {
+    const char* rotulo;
+    const char* descricao;
+  };
+  const Caso casos[] = {{"ASTM A36", "ASTM A36"}, {"Selecionar parafuso", ""}, {"SELECIONAR PARAFUSO", ""}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.rotulo);
+    Form().Find<vcl::TLabel>("Label36")->SetCaption(caso.rotulo);
+    auto m = Motor(false);
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    EXPECT_EQ(m->Chumbador->Descricao, caso.descricao);
+    EXPECT_EQ(teste::TemTexto(*m, "ASTM A36"), std::string(caso.descricao) == "ASTM A36");
+    EXPECT_FALSE(teste::TemTexto(*m, "Selecionar parafuso"));
+    EXPECT_FALSE(teste::TemTexto(*m, "SELECIONAR PARAFUSO"));
+  }
+}
+
 TEST_F(BaseDePilarTest, PinnedBaseSheetHasNoWeldsNoStiffenersAndTheAnchorTitle) {
   auto m = Motor(false);
   m->Vuzarodr();
