@@ -86,19 +86,15 @@ float Raiz2() { return calc::sqrt(2.0f); }
 // ----- The split of the member force: each row of the table is a formula per fillet.
 enum class Expr {
   Zero,
-  FRd3,
   MeioN,              // 0.5·N
   AbsMeioN,           // |0.5·N|
   AbsMeioNSobreXg,    // |0.5·N / xg|
   N,
-  AbsNMenosFRd3,      // |N − FRd3|
-  AbsNMenosFRd3F2,    // |N − FRd3 − F2|
-  AbsNMenosFRd3MenosF2,  // |N| − FRd3 − F2
-  MeioAbsNMenosFRd3,  // 0.5·(|N| − FRd3)
   F2,
   MinFRd3AbsN,        // min(FRd3, |N|): fillet 3 takes up to its resistance, never more than the force
   RestoAbsN,          // max(0, |N| − F3 − F2): what fillets 3 and 2 leave of the force
   RestoAbsNF3,        // max(0, |N| − F3): what fillet 3 leaves of the force
+  MeioRestoAbsNF3,    // 0.5·max(0, |N| − F3): half of it, for each of two fillets
 };
 
 // One row: the formulas of F3, F2 and F1 by rule A, B, C (computed in that order: F1 may read F2).
@@ -107,13 +103,13 @@ struct LinhaDivisao {
   std::array<Expr, 3> F3, F2, F1;  // [A, B, C]
 };
 
-// The quotients by xg of rule A in the rows 1010, 0110, 1011 and 0111 divided a force by a length
-// and gave fillets 1 (or 2) and 3 less than N between them; these rows take |N − FRd3| as rules B
-// and C do. With two fillets and no fillet 4 (1010, 0110) the pair shares |N| whatever its sign:
-// fillet 3 takes up to FRd3 and never more than the force, the other fillet the rest, never below
-// zero (|N − FRd3| grew as a member below FRd3 was unloaded). The rows 1110 and 1111 keep their split, which adds up to N. A box member (rule B) with
-// three fillets shares |N| among them whatever its sign: fillet 3 takes up to FRd3, fillet 2 its
-// share, fillet 1 the rest, which is never below zero.
+// Wherever fillet 3 is used the fillets share |N| whatever its sign: fillet 3 takes up to FRd3 and
+// never more than the force, the others their share of it, and what remains is never below zero.
+// The remainder |N − FRd3| (or |N − FRd3 − F2|) grew as a member below FRd3 was unloaded and gave a
+// compressed member |N| + FRd3; the signed |N| − FRd3 − F2 went negative and came back as its
+// magnitude. Rule A's quotients by xg in the rows 1010, 0110, 1011 and 0111 divided a force by a
+// length and gave fillets 1 (or 2) and 3 less than N between them: these rows share |N| by every
+// rule. Rule A keeps its share |0.5·N/xg| of fillet 2 in the rows 1110 and 1111.
 constexpr LinhaDivisao kDivisao[] = {
     {1100, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::MeioN, Expr::MeioN, Expr::MeioN},
      {Expr::F2, Expr::F2, Expr::F2}},
@@ -123,35 +119,32 @@ constexpr LinhaDivisao kDivisao[] = {
     {110, {Expr::MinFRd3AbsN, Expr::MinFRd3AbsN, Expr::MinFRd3AbsN},
      {Expr::RestoAbsNF3, Expr::RestoAbsNF3, Expr::RestoAbsNF3}, {Expr::Zero, Expr::Zero, Expr::Zero}},
     {101, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::N, Expr::N, Expr::N}, {Expr::Zero, Expr::Zero, Expr::Zero}},
-    {11, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::Zero, Expr::Zero, Expr::Zero}},
-    {1110, {Expr::FRd3, Expr::MinFRd3AbsN, Expr::FRd3}, {Expr::AbsMeioNSobreXg, Expr::AbsMeioNSobreXg, Expr::AbsMeioN},
-     {Expr::AbsNMenosFRd3F2, Expr::RestoAbsN, Expr::AbsNMenosFRd3F2}},
+    {11, {Expr::MinFRd3AbsN, Expr::MinFRd3AbsN, Expr::MinFRd3AbsN}, {Expr::Zero, Expr::Zero, Expr::Zero},
+     {Expr::Zero, Expr::Zero, Expr::Zero}},
+    {1110, {Expr::MinFRd3AbsN, Expr::MinFRd3AbsN, Expr::MinFRd3AbsN},
+     {Expr::AbsMeioNSobreXg, Expr::AbsMeioNSobreXg, Expr::AbsMeioN}, {Expr::RestoAbsN, Expr::RestoAbsN, Expr::RestoAbsN}},
     {1101, {Expr::Zero, Expr::Zero, Expr::Zero}, {Expr::AbsMeioN, Expr::AbsMeioN, Expr::AbsMeioN},
      {Expr::F2, Expr::F2, Expr::F2}},
-    {1011, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::Zero, Expr::Zero, Expr::Zero},
-     {Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3}},
-    {111, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3, Expr::AbsNMenosFRd3},
-     {Expr::Zero, Expr::Zero, Expr::Zero}},
-    {1111, {Expr::FRd3, Expr::FRd3, Expr::FRd3}, {Expr::AbsMeioNSobreXg, Expr::MeioAbsNMenosFRd3, Expr::MeioAbsNMenosFRd3},
-     {Expr::AbsNMenosFRd3MenosF2, Expr::F2, Expr::F2}},
+    {1011, {Expr::MinFRd3AbsN, Expr::MinFRd3AbsN, Expr::MinFRd3AbsN}, {Expr::Zero, Expr::Zero, Expr::Zero},
+     {Expr::RestoAbsNF3, Expr::RestoAbsNF3, Expr::RestoAbsNF3}},
+    {111, {Expr::MinFRd3AbsN, Expr::MinFRd3AbsN, Expr::MinFRd3AbsN},
+     {Expr::RestoAbsNF3, Expr::RestoAbsNF3, Expr::RestoAbsNF3}, {Expr::Zero, Expr::Zero, Expr::Zero}},
+    {1111, {Expr::MinFRd3AbsN, Expr::MinFRd3AbsN, Expr::MinFRd3AbsN},
+     {Expr::AbsMeioNSobreXg, Expr::MeioRestoAbsNF3, Expr::MeioRestoAbsNF3}, {Expr::RestoAbsN, Expr::F2, Expr::F2}},
 };
 
 float Avaliar(Expr x, float N, float xg, float FRd3, float F3, float F2) {
   switch (x) {
     case Expr::Zero: return 0.0f;
-    case Expr::FRd3: return FRd3;
     case Expr::MeioN: return 0.5f * N;
     case Expr::AbsMeioN: return std::fabs(0.5f * N);
     case Expr::AbsMeioNSobreXg: return std::fabs(0.5f * N / xg);
     case Expr::N: return N;
-    case Expr::AbsNMenosFRd3: return std::fabs(N - FRd3);
-    case Expr::AbsNMenosFRd3F2: return std::fabs(N - FRd3 - F2);
-    case Expr::AbsNMenosFRd3MenosF2: return std::fabs(N) - FRd3 - F2;
-    case Expr::MeioAbsNMenosFRd3: return 0.5f * (std::fabs(N) - FRd3);
     case Expr::F2: return F2;
     case Expr::MinFRd3AbsN: return std::min(FRd3, std::fabs(N));
     case Expr::RestoAbsN: return std::max(0.0f, std::fabs(N) - F3 - F2);
     case Expr::RestoAbsNF3: return std::max(0.0f, std::fabs(N) - F3);
+    case Expr::MeioRestoAbsNF3: return 0.5f * std::max(0.0f, std::fabs(N) - F3);
   }
   return 0.0f;
 }
@@ -335,10 +328,7 @@ bool DividirEsforco(const DadosCaso& caso, int combinacao, float N, float xg, fl
     const int r = IndiceRegra(caso.regra);
     e.F3 = Avaliar(linha.F3[r], N, xg, FRd3, e.F3, e.F2);
     e.F2 = Avaliar(linha.F2[r], N, xg, FRd3, e.F3, e.F2);
-    Expr f1 = linha.F1[r];
-    // Rule A's last row keeps the sign inside the magnitude in the hot-rolled case.
-    if (combinacao == 1111 && caso.caso == Caso::C14_15_20) f1 = Expr::AbsNMenosFRd3F2;
-    e.F1 = Avaliar(f1, N, xg, FRd3, e.F3, e.F2);
+    e.F1 = Avaliar(linha.F1[r], N, xg, FRd3, e.F3, e.F2);
     return true;
   }
   return false;
@@ -364,7 +354,8 @@ Filete4 VerificarFilete4(const Membro& m, int k, const Excessos& x, float F3, fl
   Filete4 f;
   f.semFiletes12 = !m.filete[0] && !m.filete[1];
   Marcar(marcar, Etapa::Forca4);
-  f.F4 = f.semFiletes12 ? std::fabs(m.N - F3) : std::fabs(x.E1 - x.E2);
+  // Without fillets 1 and 2 fillet 4 takes what fillet 3 leaves of |N|, never below zero.
+  f.F4 = f.semFiletes12 ? std::max(0.0f, std::fabs(m.N) - F3) : std::fabs(x.E1 - x.E2);
   Marcar(marcar, Etapa::Comprimento4);
   f.Lw4 = static_cast<float>(k) * m.L[3];
   Marcar(marcar, Etapa::Area4);

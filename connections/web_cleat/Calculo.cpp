@@ -77,22 +77,19 @@ float CalculoTflig3::ForcaAtritoAlma() {
   return Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd;
 }
 
-float CalculoTflig3::EspacamentoFuros() const {
-  // With two lines the holes stand g apart across the lines as well as s along them.
-  if (!o_.duasLinhas) return d_.s;
-  return d_.g < d_.s ? d_.g : d_.s;
+contato::Contato CalculoTflig3::ContatoParcela(contato::Parcela parcela, float lf, float t, float fu) {
+  const auto& f = Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala);
+  const float F = parcela == contato::Parcela::Vertical ? f.Fv : f.Fh;
+  return contato::VerificarComponente(parcela, F, f.Fd, lf, d_.db, t, fu);
 }
 
-contato::Contato CalculoTflig3::ContatoAlma(float lf) {
-  // The bolts bear on the beam web: its thickness and the beam's steel.
-  const float Fd = Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd;
-  return contato::Verificar(Fd, lf, d_.db, d_.viga.tw, d_.acoViga.fu);
-}
-
-contato::Contato CalculoTflig3::ContatoTala(float lf) {
-  // The same bolts bear on the cleat: its thickness and steel.
-  const float Fd = Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd;
-  return contato::Verificar(Fd, lf, d_.db, d_.tt, d_.acoTala.fu);
+contato::Contato CalculoTflig3::ContatoFuros(float t, float fu) {
+  const float dh = parafusos::dh(d_.db);
+  contato::Contato vertical = ContatoParcela(contato::Parcela::Vertical, nbr8800::lfEntreFuros(d_.s, dh), t, fu);
+  if (!o_.duasLinhas) return vertical;
+  const contato::Contato emLinha =
+      ContatoParcela(contato::Parcela::Horizontal, nbr8800::lfEntreFuros(d_.g, dh), t, fu);
+  return contato::Governante(vertical, emLinha);
 }
 
 Resultado CalculoTflig3::Calcular(Etapa etapa, const Estagios& estagios) {
@@ -174,20 +171,26 @@ Resultado CalculoTflig3::Calcular(Etapa etapa, const Estagios& estagios) {
                                            kPlanoUnico);
     case Etapa::AtritoCaracteristicaAlma:
       return atrito::VerificarForcaCaracteristica(ForcaAtritoAlma(), d_.db, d_.fub, kPlanoUnico);
+    // The bolts bear on the beam web (its thickness and the beam's steel) and on the cleat (its
+    // thickness and steel). Each share of the bolt's resultant tears out towards what lies in its
+    // own direction; the resultant bears on the hole's wall.
     case Etapa::ContatoFurosAlma:
-      return ContatoAlma(nbr8800::lfEntreFuros(EspacamentoFuros(), dh));
+      return ContatoFuros(d_.viga.tw, d_.acoViga.fu);
     case Etapa::ContatoBordaVerticalAlma:
       // A beam on a beam is coped at the top: the cut is the web's edge above the bolts.
-      return ContatoAlma(nbr8800::lfBorda(BordaVerticalAlma(o_.vigaViga, d_.L1, d_.rv, d_.e2), dh));
+      return ContatoParcela(contato::Parcela::Vertical,
+                            nbr8800::lfBorda(BordaVerticalAlma(o_.vigaViga, d_.L1, d_.rv, d_.e2), dh), d_.viga.tw,
+                            d_.acoViga.fu);
     case Etapa::ContatoBordaHorizontalAlma:
       // The bolt line nearest the beam end stands Lt − e1 − g from the support, the end e from it.
-      return ContatoAlma(nbr8800::lfBorda(d_.Lt - d_.e1 - d_.g - d_.e, dh));
+      return ContatoParcela(contato::Parcela::Horizontal, nbr8800::lfBorda(d_.Lt - d_.e1 - d_.g - d_.e, dh),
+                            d_.viga.tw, d_.acoViga.fu);
     case Etapa::ContatoFurosTala:
-      return ContatoTala(nbr8800::lfEntreFuros(EspacamentoFuros(), dh));
+      return ContatoFuros(d_.tt, d_.acoTala.fu);
     case Etapa::ContatoBordaVerticalTala:
-      return ContatoTala(nbr8800::lfBorda(d_.e2, dh));
+      return ContatoParcela(contato::Parcela::Vertical, nbr8800::lfBorda(d_.e2, dh), d_.tt, d_.acoTala.fu);
     case Etapa::ContatoBordaHorizontalTala:
-      return ContatoTala(nbr8800::lfBorda(d_.e1, dh));
+      return ContatoParcela(contato::Parcela::Horizontal, nbr8800::lfBorda(d_.e1, dh), d_.tt, d_.acoTala.fu);
     case Etapa::EsforcosPlaca:
       return secao::EsforcosTala(d_.Vsd, d_.Nsd, d_.Lt, d_.e1, d_.g, o_.NaMesaDoPilar());
     case Etapa::PropriedadesPlaca:
@@ -397,6 +400,7 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
       const auto& f = Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma);
       float lf = nbr8800::lfEntreFuros(d_.s, dh);
       float F = f.Vb;
+      contato::Parcela parcela = contato::Parcela::Vertical;
       if (etapa == Etapa::ContatoBordaVerticalAlma) {
         // The beam on a beam is coped at the top: the cut is the web's edge above the bolts.
         lf = nbr8800::lfBorda(BordaVerticalAlma(!VigaPilar(), d_.L1, RecorteAlma(), d_.e2), dh);
@@ -405,8 +409,9 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
         // The holes stand m − e1 from the support, the beam end e from it.
         lf = nbr8800::lfBorda(d_.m - d_.e1 - d_.e, dh);
         F = f.Fh;
+        parcela = contato::Parcela::Horizontal;
       }
-      return contato::VerificarComponente(F, f.Fdc, lf, d_.db, d_.viga.tw, d_.acoViga.fu);
+      return contato::VerificarComponente(parcela, F, f.Fdc, lf, d_.db, d_.viga.tw, d_.acoViga.fu);
     }
     case Etapa::BlocoAlmaViga: {
       if (VigaPilar()) EtapaAlheia(etapa);

@@ -88,10 +88,12 @@ class CalculoTflig3 final : public Calculo {
 
  private:
   Resultado Calcular(Etapa etapa, const Estagios& estagios) override;
-  contato::Contato ContatoAlma(float lf);
-  contato::Contato ContatoTala(float lf);
-  // The nearest centre distance between two holes: s, or the smaller of s and g with two lines.
-  float EspacamentoFuros() const;
+  // The tear-out of a part of thickness t and steel fu under one share of the bolt's force, set
+  // against the clear distance lf in that share's direction.
+  contato::Contato ContatoParcela(contato::Parcela parcela, float lf, float t, float fu);
+  // Between the holes: the vertical share towards the next hole of its line, s apart, and with two
+  // lines the in-line share towards the hole of the other line, g apart; the governing of the two.
+  contato::Contato ContatoFuros(float t, float fu);
   // The design shear of the slip checks: the force on the most loaded bolt, with the eccentric
   // moment, that its shear check takes.
   float ForcaAtritoAlma();

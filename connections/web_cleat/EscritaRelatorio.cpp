@@ -42,8 +42,6 @@ struct PadraoContato {
   std::string_view distancia;
   std::string_view textoDistancia;
   Desfecho desfecho;
-  // The force line of a share of the bolt's resultant, in place of the bolt's force line.
-  std::string_view linhaComponente = {};
 };
 
 constexpr std::string_view kRecuo = "      ";  // the indent of the value lines
@@ -133,24 +131,19 @@ constexpr PadraoContato kContatoApoio[] = {
     {true, "fig42_zuz5a.bmp", kBordaParteLigada,
      {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes}},
 };
-constexpr std::string_view kComponenteVertical = "Fdc,v = ";
-constexpr std::string_view kComponenteHorizontal = "Fdc,h = ";
 constexpr PadraoContato kContatoAlmaCantoneiras[] = {
     {true, "fig37_zuz5a.bmp", kFurosAdjacentes,
-     {"fig39_zuz5a.bmp", "fig40_zuz5a.bmp", "fig41_zuz5a.bmp", kEscolherParafusos, Ordem::MarcaAntes, true},
-     kComponenteVertical},
+     {"fig39_zuz5a.bmp", "fig40_zuz5a.bmp", "fig41_zuz5a.bmp", kEscolherParafusos, Ordem::MarcaAntes, true}},
     {true, "fig42_zuz5a.bmp", kBordaParteLigada,
-     {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes, true},
-     kComponenteVertical},
+     {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes, true}},
     {true, "fig73c_zuz5a.bmp", kBordaParteLigada,
-     {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes, true},
-     kComponenteHorizontal},
+     {"fig44_zuz5a.bmp", "fig45_zuz5a.bmp", "fig46_zuz5a.bmp", kEscolherParafusos, Ordem::ConselhoAntes, true}},
 };
 // The vertical edge of a coped beam web (beam on a beam): the cut, or e2 where that is shorter.
 constexpr std::string_view kDistanciaRecorteTala = "fig38c_zuz3.bmp";
 constexpr std::string_view kDistanciaRecorteCantoneiras = "fig42c_zuz5a.bmp";
-// The single cleat with two bolt lines: the nearer of the two spacings.
-constexpr std::string_view kDistanciaFurosDuasLinhas = "fig33c_zuz3.bmp";
+// The single cleat with two bolt lines: the in-line share towards the hole of the other line.
+constexpr std::string_view kDistanciaFurosEntreLinhas = "fig33g_zuz3.bmp";
 // The single cleat itself writes its checks as those on the beam web, towards its own edge
 // across the line; the leg on the beam web and the support under the angles.
 constexpr std::string_view kDistanciaBordaTala = "fig43b_zuz3.bmp";
@@ -373,9 +366,10 @@ class Escrita {
   void Padrao(const web_cleat::Tensao& t, const PadraoTensao& p) { Padrao(t, p, p.texto); }
 
   void Contato(const contato::Contato& c, const PadraoContato& p, bool tala, std::string_view distancia = {}) {
-    if (!p.linhaComponente.empty()) {
-      e_.Linha(Texto(kRecuo) + Texto(p.linhaComponente) + e_.Forca(c.F) +
-               "    Parcela da força no parafuso na direção de lf");
+    if (c.parcela != contato::Parcela::Resultante) {
+      const std::string rotulo = std::string(tala ? "Fd" : "Fdc") +
+                                 (c.parcela == contato::Parcela::Vertical ? ",v = " : ",h = ");
+      e_.Linha(Texto(kRecuo) + rotulo + e_.Forca(c.F) + "    Parcela da força no parafuso na direção de lf");
     } else if (p.linhaForca) {
       e_.Linha(tala ? "      Fd = " + e_.Forca(c.F) + "    Força de cisalhamento máximo."
                     : "      Fdc = " + e_.Forca(c.F) + "    Força de cisalhamento máximo");
@@ -619,12 +613,14 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
     case Etapa::ContatoBordaHorizontalAlma: {
       const int linha = etapa == Etapa::ContatoFurosAlma ? 0 : etapa == Etapa::ContatoBordaVerticalAlma ? 1 : 2;
       std::string_view distancia;
-      if (etapa == Etapa::ContatoFurosAlma && tala && o_.duasLinhas) distancia = kDistanciaFurosDuasLinhas;
+      const auto& c = std::get<contato::Contato>(resultado);
+      if (etapa == Etapa::ContatoFurosAlma && tala && c.parcela == contato::Parcela::Horizontal) {
+        distancia = kDistanciaFurosEntreLinhas;
+      }
       if (etapa == Etapa::ContatoBordaVerticalAlma && o_.vigaViga) {
         distancia = tala ? kDistanciaRecorteTala : kDistanciaRecorteCantoneiras;
       }
-      e.Contato(std::get<contato::Contato>(resultado), tala ? kContatoTala[linha] : kContatoAlmaCantoneiras[linha],
-                tala, distancia);
+      e.Contato(c, tala ? kContatoTala[linha] : kContatoAlmaCantoneiras[linha], tala, distancia);
       return;
     }
     case Etapa::ContatoFurosApoio:
@@ -637,9 +633,12 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
     case Etapa::ContatoBordaHorizontalTala: {
       const int linha = etapa == Etapa::ContatoFurosTala ? 0 : etapa == Etapa::ContatoBordaVerticalTala ? 1 : 2;
       std::string_view distancia;
-      if (etapa == Etapa::ContatoFurosTala && o_.duasLinhas) distancia = kDistanciaFurosDuasLinhas;
+      const auto& c = std::get<contato::Contato>(resultado);
+      if (etapa == Etapa::ContatoFurosTala && c.parcela == contato::Parcela::Horizontal) {
+        distancia = kDistanciaFurosEntreLinhas;
+      }
       if (etapa == Etapa::ContatoBordaHorizontalTala) distancia = kDistanciaBordaTala;
-      e.Contato(std::get<contato::Contato>(resultado), kContatoTala[linha], true, distancia);
+      e.Contato(c, kContatoTala[linha], true, distancia);
       return;
     }
     case Etapa::ContatoBordaHorizontalCantoneira:

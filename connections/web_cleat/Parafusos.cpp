@@ -55,11 +55,9 @@ float J(float n, float S1, bool duasLinhas, float g) {
   return 2.0f * n * (g / 2.0f) * (g / 2.0f) + 2.0f * S1;
 }
 
-float Fd(float Nb, float Vb, float M, float x, float y, float J) {
-  const float horizontal = Nb + M * y / J;
-  const float vertical = Vb + M * x / J;
-  return calc::sqrt(horizontal * horizontal + vertical * vertical);
-}
+float FdHorizontal(float Nb, float M, float y, float J) { return std::fabs(Nb + M * y / J); }
+
+float FdVertical(float Vb, float M, float x, float J) { return std::fabs(Vb + M * x / J); }
 
 ForcaTala ForcaNaTala(const EntradaTala& t) {
   ForcaTala f;
@@ -73,7 +71,9 @@ ForcaTala ForcaNaTala(const EntradaTala& t) {
   f.y = t.ht / 2.0f - t.e2;
   f.x = t.duasLinhas ? t.g / 2.0f : 0.0f;
   f.J = J(t.n, S1(t.n, t.s), t.duasLinhas, t.g);
-  f.Fd = Fd(f.Nb, f.Vb, f.M, f.x, f.y, f.J);
+  f.Fh = FdHorizontal(f.Nb, f.M, f.y, f.J);
+  f.Fv = FdVertical(f.Vb, f.M, f.x, f.J);
+  f.Fd = calc::sqrt(f.Fh * f.Fh + f.Fv * f.Fv);
   return f;
 }
 

@@ -26,8 +26,10 @@ float S1(float n, float s);
 float e(float Lt, float e1, float g, bool naMesaDoPilar);
 // Polar moment of the group: S1 with one line; 2·n·(g/2)² + 2·S1 with two lines.
 float J(float n, float S1, bool duasLinhas, float g);
-// Fd = √((Nb + M·y/J)² + (Vb + M·x/J)²).
-float Fd(float Nb, float Vb, float M, float x, float y, float J);
+// The shares of the outermost bolt's force: in line with the beam |Nb + M·y/J|, vertical
+// |Vb + M·x/J|; their resultant is Fd = √((Nb + M·y/J)² + (Vb + M·x/J)²).
+float FdHorizontal(float Nb, float M, float y, float J);
+float FdVertical(float Vb, float M, float x, float J);
 
 struct ForcaTala {
   float nl = 0;          // bolt lines
@@ -36,7 +38,9 @@ struct ForcaTala {
   float dh = 0, Ab = 0;
   float y = 0, x = 0;    // levers of the outermost bolt
   float J = 0;
-  float Fd = 0;          // printed on the line "Fd = "
+  float Fh = 0;          // the in-line (horizontal) share |Nb + M·y/J|
+  float Fv = 0;          // the vertical share |Vb + M·x/J|
+  float Fd = 0;          // the resultant √(Fh² + Fv²), printed on the line "Fd = "
 };
 
 struct EntradaTala {

@@ -14,8 +14,9 @@ Contato Verificar(float F, float lf, float db, float t, float fu) {
   return c;
 }
 
-Contato VerificarComponente(float F, float Fres, float lf, float db, float t, float fu) {
+Contato VerificarComponente(Parcela parcela, float F, float Fres, float lf, float db, float t, float fu) {
   Contato c;
+  c.parcela = parcela;
   c.F = F;
   c.lf = lf;
   // NBR 8800:2008, 6.3.3.3: the tear-out 1.5·lf·t·fu/γa2 of the share along lf; the bearing
@@ -26,6 +27,20 @@ Contato VerificarComponente(float F, float Fres, float lf, float db, float t, fl
   c.FcRd = p.rasgamento <= esmagamento ? p.rasgamento : esmagamento;
   c.veredito = CompararFuracao(F, c.FcRd);
   return c;
+}
+
+namespace {
+// Two usages this close are the same one: the shares against equal clear distances, both held by
+// the resultant's bearing, differ only by rounding, and the first check stands.
+constexpr float kEmpateRelativo = 1e-5f;
+}  // namespace
+
+const Contato& Governante(const Contato& a, const Contato& b) {
+  if (a.veredito.passa != b.veredito.passa) return a.veredito.passa ? b : a;
+  // A failed check without a ratio (no resistance) governs any other failure.
+  if (!a.veredito.razao) return a;
+  if (!b.veredito.razao) return b;
+  return *b.veredito.razao > *a.veredito.razao * (1.0f + kEmpateRelativo) ? b : a;
 }
 
 }  // namespace pelvarn::web_cleat::contato

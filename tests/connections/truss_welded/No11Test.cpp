@@ -191,9 +191,10 @@ TEST(No11Resistencias, PernaDosFiletesDoMembro) {
 }
 
 // The split of N = 10000 kgf with FRd3 = 4000 kgf and xg = 2 cm over the eleven combinations and the
-// three rules, then the hand-over with F4 = 500 kgf where fillet 4 is used. Rows 1010, 0110, 1011
-// and 0111 take |N − FRd3| in rule A as in rules B and C (the quotient by xg divided a force by a
-// length). Rule A's 1111 row keeps the sign inside the magnitude only in the hot-rolled case.
+// three rules, then the hand-over with F4 = 500 kgf where fillet 4 is used (or the row's own F4).
+// Rows 1010, 0110, 1011 and 0111 share |N| by every rule (rule A's quotient by xg divided a force
+// by a length). Wherever fillet 3 is used it takes min(FRd3, |N|), the other fillets their share
+// and what remains, never below zero, the same for either sign.
 TEST(No11Divisao, TabelaDasCombinacoes) {
   struct Linha {
     int combinacao;
@@ -201,6 +202,7 @@ TEST(No11Divisao, TabelaDasCombinacoes) {
     float N;
     float F3, F2, F1;        // the split
     float F1final, F2final;  // after the hand-over
+    float F4 = 500;          // where fillet 4 is used
   };
   const Linha linhas[] = {
       // the eleven combinations (fillets 1 2 3 4 as digits: 110 is 0110) by rule A (case 0), B (case 1)
@@ -222,14 +224,28 @@ TEST(No11Divisao, TabelaDasCombinacoes) {
       {111, 1, 10000, 4000, 6000, 0, 0, 5500}, {111, 2, 10000, 4000, 6000, 0, 0, 5500},
       {1111, 0, 10000, 4000, 2500, 3500, 3000, 2000}, {1111, 1, 10000, 4000, 3000, 3000, 2500, 2500},
       {1111, 2, 10000, 4000, 3000, 3000, 2500, 2500},
-      // compressed members, the hot-rolled last row, |N| below FRd3
+      // compressed members, the hot-rolled last row: the same split as a tensioned member (the
+      // hot-rolled row took |N − FRd3 − F2| = 16500 on fillet 1 at N = −10000)
       {1100, 2, -10000, 0, -5000, -5000, 5000, 5000},
       {1101, 1, -10000, 0, 5000, 5000, 4500, 4500},
       {1111, 0, -10000, 4000, 2500, 3500, 3000, 2000},
-      {1111, 14, -10000, 4000, 2500, 16500, 16000, 2000},
-      {1111, 1, 2000, 4000, -1000, -1000, 1500, 1500},
-      // A box member's three fillets (1110, rule B) share |N| whatever its sign: fillet 3 up to
-      // FRd3 = 4000 and never more than |N|, fillet 2 its |0.5·N/xg|, fillet 1 the rest, never below 0.
+      {1111, 14, -10000, 4000, 2500, 3500, 3000, 2000},
+      {1111, 14, 10000, 4000, 2500, 3500, 3000, 2000},
+      // 1111 below FRd3 + F2 (rule A) or FRd3 (rules B, C): nothing left for fillets 1 and 2, where
+      // rule A's |N| − FRd3 − F2 = −1750 at N = 3000 and rules B and C's 0.5·(|N| − FRd3) = −1000 at
+      // N = 2000 came back as magnitudes; F4 = |E1 − E2| = 0 there.
+      {1111, 0, 3000, 3000, 750, 0, 0, 750, 0}, {1111, 14, -3000, 3000, 750, 0, 0, 750, 0},
+      {1111, 1, 2000, 2000, 0, 0, 0, 0, 0},     {1111, 2, -2000, 2000, 0, 0, 0, 0, 0},
+      {1111, 1, 6000, 4000, 1000, 1000, 1000, 1000, 0},
+      // 1011 and 0111 with fillet 4: |N − FRd3| gave 1000 at N = 3000 and 14000 at N = −10000
+      {1011, 0, 3000, 3000, 0, 0, 0, 0, 0},      {1011, 1, -10000, 4000, 0, 6000, 5500, 0},
+      {111, 2, 3000, 3000, 0, 0, 0, 0, 0},       {111, 0, -10000, 4000, 6000, 0, 0, 5500},
+      // fillets 3 and 4: fillet 3 up to |N|
+      {11, 1, 3000, 3000, 0, 0, 0, 0, 0},
+      // A box member's three fillets (1110) share |N| whatever its sign, by every rule: fillet 3 up
+      // to FRd3 = 4000 and never more than |N|, fillet 2 its share, fillet 1 the rest, never below 0.
+      {1110, 0, -10000, 4000, 2500, 3500, 3500, 2500}, {1110, 2, 3000, 3000, 1500, 0, 0, 1500},
+      {1110, 2, -10000, 4000, 5000, 1000, 1000, 5000},
       {1110, 1, -10000, 4000, 2500, 3500, 3500, 2500},
       {1110, 1, 6000, 4000, 1500, 500, 500, 1500},
       {1110, 1, 5000, 4000, 1250, 0, 0, 1250},   // below FRd3 + F2: nothing left for fillet 1
@@ -247,7 +263,7 @@ TEST(No11Divisao, TabelaDasCombinacoes) {
     EXPECT_FLOAT_EQ(e.F3, l.F3);
     EXPECT_FLOAT_EQ(e.F2, l.F2);
     EXPECT_FLOAT_EQ(e.F1, l.F1);
-    const float F4 = l.combinacao % 10 == 1 ? 500.0f : 0.0f;
+    const float F4 = l.combinacao % 10 == 1 ? l.F4 : 0.0f;
     Transferir(l.combinacao, F4, e);
     EXPECT_FLOAT_EQ(e.F1, l.F1final);
     EXPECT_FLOAT_EQ(e.F2, l.F2final);
@@ -280,11 +296,16 @@ TEST(No11Filete4, ForcaTensoesEVeredito) {
   EXPECT_FALSE(f.passa);
   EXPECT_TRUE(VerificarFilete4(m, 2, x, 0.0f, f.sr4).passa);  // equality passes
 
-  // Fillets 3 and 4 only: F4 = |N − F3|.
+  // Fillets 3 and 4 only: F4 = max(0, |N| − F3), what fillet 3 leaves of |N| whatever its sign
+  // (|N − F3| gave a compressed member 14000).
   m.filete = {false, false, true, true};
-  f = VerificarFilete4(m, 2, Excessos{}, 4000.0f, 1000.0f);
-  EXPECT_TRUE(f.semFiletes12);
-  EXPECT_FLOAT_EQ(f.F4, 6000.0f);
+  for (const float N : {10000.0f, -10000.0f}) {
+    m.N = N;
+    f = VerificarFilete4(m, 2, Excessos{}, 4000.0f, 1000.0f);
+    EXPECT_TRUE(f.semFiletes12);
+    EXPECT_FLOAT_EQ(f.F4, 6000.0f) << N;
+  }
+  m.N = 10000.0f;
 
   // The montante (π/2 in single precision): a small force has no horizontal stress at all.
   m.theta = 1.5707964f;

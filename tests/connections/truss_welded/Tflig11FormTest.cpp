@@ -358,6 +358,7 @@ TEST_F(Tflig11Form, LinhasDeRazaoDaBibliotecaHost) {
     const char* perfis;          // of every member; empty: the project's channels (case 0)
     std::string_view de, ate;    // the part of the report looked at (empty: all of it)
     std::vector<std::string> presentes, ausentes;
+    bool razaoDoHospedeiro;  // a nonzero governing ratio reaches the host
   };
   const Caso casos[] = {
       {Construcao::Programa, "", {}, {}, {"fig25_KXN1A.bmp", "fig14_KXN1A.bmp]    OK!", "fig18_KXN1A.bmp]    OK!"},
@@ -367,12 +368,14 @@ TEST_F(Tflig11Form, LinhasDeRazaoDaBibliotecaHost) {
       {Construcao::BibliotecaHost, "", {}, {},
        {"fig11_f1.bmp] = 0.375 < 1.0    OK!", "fig11_f2.bmp] = 0.375 < 1.0    OK!",
         "fig11_f1.bmp] = 0 < 1.0    OK!", "fig11_f4.bmp] = 0 < 1.0    OK!"},
-       {"fig25_KXN1A", "fig24_KXN1A", "fig14_KXN1A.bmp]    OK!", "fig18_KXN1A.bmp]    OK!"}},
+       {"fig25_KXN1A", "fig24_KXN1A", "fig14_KXN1A.bmp]    OK!", "fig18_KXN1A.bmp]    OK!"}, true},
       {Construcao::Programa, "[] 100 x 50 x 3", kInicialFilete1, kInicialFilete2, {"fig14_KXN1A.bmp", "fig15_KXN1A.bmp"},
-       {"fig11_f1"}},
+       {"fig11_f1"}, false},
       {Construcao::BibliotecaHost, "[] 100 x 50 x 3", kInicialFilete1, kInicialFilete2,
-       // F1 / FRd1 = −4.091 / 50 kN, the split's signed force.
-       {"fig15_KXN1A.bmp]= 0 kN", "fig11_f1.bmp] = -0.082 < 1.0    OK!"}, {"fig14_KXN1A"}},
+       // F1 / FRd1 = 0 / 50 kN: fillet 3 takes the whole of the montante's |N| below FRd3, nothing
+       // is left for fillets 1 and 2 (the signed 0.5·(|N| − FRd3) gave −4.091 kN), so no nonzero
+       // ratio reaches the host.
+       {"fig15_KXN1A.bmp]= 0 kN", "fig11_f1.bmp] = 0 < 1.0    OK!"}, {"fig14_KXN1A", "fig11_f1.bmp] = -"}, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.construcao == Construcao::Programa ? "program " : "host library ") + c.perfis);
@@ -390,7 +393,7 @@ TEST_F(Tflig11Form, LinhasDeRazaoDaBibliotecaHost) {
     }
     for (const std::string& texto : c.presentes) EXPECT_NE(relatorio.find(texto), std::string::npos) << texto;
     for (const std::string& texto : c.ausentes) EXPECT_EQ(relatorio.find(texto), std::string::npos) << texto;
-    EXPECT_EQ(f->MaiorRazao() != 0.0f, c.construcao == Construcao::BibliotecaHost);
+    EXPECT_EQ(f->MaiorRazao() != 0.0f, c.razaoDoHospedeiro);
   }
 }
 

@@ -76,10 +76,11 @@ TEST(WebCleatCalculoTflig3, HeightOfACopedBeamTakesTheSmallerDepth) {
 TEST(WebCleatCalculoTflig3, BearingOnTheBeamWebTakesTheWebThickness) {
   DadosTflig3 d = TalaW310();
   CalculoTflig3 base(d, Parafusada());
-  const auto& furos = base.Obter<contato::Contato>(Etapa::ContatoFurosAlma);
-  EXPECT_EQ(furos.FcRd, nbr8800::FcRd(3.85f, 2.0f, 0.584f, 4500.0f).FcRd);
-  EXPECT_EQ(base.Obter<contato::Contato>(Etapa::ContatoFurosTala).FcRd,
-            nbr8800::FcRd(3.85f, 2.0f, 0.8f, 4000.0f).FcRd);
+  // Towards the top edge, lf = e2 − dh/2 = 1.925, the tear-out governs on either part.
+  const auto& furos = base.Obter<contato::Contato>(Etapa::ContatoBordaVerticalAlma);
+  EXPECT_EQ(furos.FcRd, nbr8800::FcRd(1.925f, 2.0f, 0.584f, 4500.0f).FcRd);
+  EXPECT_EQ(base.Obter<contato::Contato>(Etapa::ContatoBordaVerticalTala).FcRd,
+            nbr8800::FcRd(1.925f, 2.0f, 0.8f, 4000.0f).FcRd);
   // The cleat's edges: e2 − dh/2 down, e1 − dh/2 towards its free edge, 3 − 1.075 = 1.925.
   EXPECT_FLOAT_EQ(base.Obter<contato::Contato>(Etapa::ContatoBordaVerticalTala).lf, 1.925f);
   EXPECT_FLOAT_EQ(base.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalTala).lf, 1.925f);
@@ -89,29 +90,67 @@ TEST(WebCleatCalculoTflig3, BearingOnTheBeamWebTakesTheWebThickness) {
 
   d.tt = 1.6f;  // a thicker cleat changes nothing on the web
   CalculoTflig3 chapaGrossa(d, Parafusada());
-  EXPECT_EQ(chapaGrossa.Obter<contato::Contato>(Etapa::ContatoFurosAlma).FcRd, furos.FcRd);
+  EXPECT_EQ(chapaGrossa.Obter<contato::Contato>(Etapa::ContatoBordaVerticalAlma).FcRd, furos.FcRd);
 
   d = TalaW310();
   d.viga.tw = 0.864f;
   CalculoTflig3 almaGrossa(d, Parafusada());
-  EXPECT_GT(almaGrossa.Obter<contato::Contato>(Etapa::ContatoFurosAlma).FcRd, furos.FcRd);
+  EXPECT_GT(almaGrossa.Obter<contato::Contato>(Etapa::ContatoBordaVerticalAlma).FcRd, furos.FcRd);
 }
 
-// A cleat thinner and softer than the web: the former check took the web only and passed the
-// vertical edge at Fd/FcRd = 4611.5/(1.5·1.925·0.584·4500/1.35 = 5621.0) = 0.820. NBR 8800:2008,
-// 6.3.3.3 checks every connected part: the 5 mm cleat of A36, 1.5·1.925·0.5·4000/1.35 = 4277.8,
-// ratio 1.078, fails.
+// NBR 8800:2008, 6.3.3.3 measures lf in the direction of the force. The cleat of the hand case
+// at Vsd = 130 kN (Nsd 45 kN): Vb = 3250, M = 13000·5.5 = 71500, the outer bolt's in-line share
+// Fh = 1125 + 71500·9/180 = 4700 and vertical share Fv = 3250, resultant Fd = 5714.2. The whole
+// resultant against the web's top edge (lf 1.925, 5621.0) refused it at 1.017; each share against
+// the edge in its own direction passes every edge, the resultant bearing on the hole (web 11680,
+// cleat 14222.2, in each share's part F/Fd) where that is less than the tear-out.
+TEST(WebCleatCalculoTflig3, EachShareTearsOutTowardsItsOwnEdge) {
+  DadosTflig3 d = TalaW310();
+  d.Vsd = 13000.0f;
+  CalculoTflig3 c(d, Parafusada());
+  const auto& f = c.Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala);
+  ExpectQuatroDigitos(f.Fh, 4700, "Fh");
+  ExpectQuatroDigitos(f.Fv, 3250, "Fv");
+  ExpectQuatroDigitos(f.Fd, 5714, "Fd");
+  const struct {
+    Etapa etapa;
+    contato::Parcela parcela;
+    double FcRd, razao;
+  } casos[] = {
+      // between the holes: the tear-out 11242 above the bearing's part 11680·3250/5714.2 = 6643.1
+      {Etapa::ContatoFurosAlma, contato::Parcela::Vertical, 6643, 0.4892},
+      {Etapa::ContatoBordaVerticalAlma, contato::Parcela::Vertical, 5621, 0.5782},   // was 1.017
+      {Etapa::ContatoBordaHorizontalAlma, contato::Parcela::Horizontal, 8541, 0.5503},  // was 0.6690
+      {Etapa::ContatoBordaVerticalTala, contato::Parcela::Vertical, 6844, 0.4748},   // was 0.8349
+      {Etapa::ContatoBordaHorizontalTala, contato::Parcela::Horizontal, 6844, 0.6867},  // was 0.8349
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(static_cast<int>(caso.etapa));
+    const auto& contato = c.Obter<contato::Contato>(caso.etapa);
+    EXPECT_EQ(contato.parcela, caso.parcela);
+    EXPECT_TRUE(contato.veredito.passa);
+    ExpectQuatroDigitos(contato.FcRd, caso.FcRd, "FcRd");
+    ExpectQuatroDigitos(*contato.veredito.razao, caso.razao, "ratio");
+  }
+  EXPECT_FALSE(Comparar(f.Fd, c.Obter<contato::Contato>(Etapa::ContatoBordaVerticalAlma).FcRd).passa);
+}
+
+// A cleat thinner and softer than the web (NBR 8800:2008, 6.3.3.3: every connected part with its
+// own t and fu). Towards the edges in line with the beam the bolt's in-line share Fh = 3875 tears
+// out the 4 mm cleat of A36, 1.5·1.925·0.4·4000/1.35 = 3422.2 (its part of the resultant's bearing,
+// 3.0·2·0.4·4000/1.35·3875/4611.47 = 5975.4, is more): ratio 1.132, fails; the web towards the
+// beam end, 1.5·2.925·0.584·4500/1.35 = 8541.0, passes at 0.4537.
 TEST(WebCleatCalculoTflig3, AThinCleatFailsWhereTheWebPasses) {
   DadosTflig3 d = TalaW310();
-  d.tt = 0.5f;
+  d.tt = 0.4f;
   CalculoTflig3 c(d, Parafusada());
-  const auto& alma = c.Obter<contato::Contato>(Etapa::ContatoBordaVerticalAlma);
-  const auto& tala = c.Obter<contato::Contato>(Etapa::ContatoBordaVerticalTala);
+  const auto& alma = c.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalAlma);
+  const auto& tala = c.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalTala);
   EXPECT_TRUE(alma.veredito.passa);
-  ExpectQuatroDigitos(*alma.veredito.razao, 0.8204, "alma");
+  ExpectQuatroDigitos(*alma.veredito.razao, 0.4537, "alma");
   EXPECT_FALSE(tala.veredito.passa);
-  ExpectQuatroDigitos(tala.FcRd, 4278, "FcRd tala");
-  ExpectQuatroDigitos(*tala.veredito.razao, 1.078, "tala");
+  ExpectQuatroDigitos(tala.FcRd, 3422, "FcRd tala");
+  ExpectQuatroDigitos(*tala.veredito.razao, 1.132, "tala");
 }
 
 TEST(WebCleatCalculoTflig3, TwoLinesKeepTheEdgeAndTheForcePerBoltOfOneLine) {
@@ -140,12 +179,25 @@ TEST(WebCleatCalculoTflig3, TwoLinesKeepTheEdgeAndTheForcePerBoltOfOneLine) {
   // The web's block with two lines: one and a half holes in tension, Cts = 0.5.
   EXPECT_EQ(c1.Obter<rasgamento::BlocoAlma>(Etapa::BlocoAlmaViga).Cts, 1.0f);
   EXPECT_EQ(c2.Obter<rasgamento::BlocoAlma>(Etapa::BlocoAlmaViga).Cts, 0.5f);
-  // Lines nearer than the pitch: the holes across the lines are the consecutive ones,
-  // lf = g − dh = 5 − 2.15 on the web and on the cleat.
+  // Between the holes each share meets the hole in its own direction: the vertical one the next
+  // hole of its line, lf = s − dh = 3.85, the in-line one the hole of the other line, g − dh.
+  // With g = 5 (e = 14.5 − 3 − 2.5 = 9, M = 90000, J = 2·4·2.5² + 2·180 = 410) the outer bolt
+  // carries Fh = 562.5 + 90000·9/410 = 2538.11 and Fv = 1250 + 90000·2.5/410 = 1798.78, Fd = 3110.9.
+  // On the web the in-line share governs: 1.5·2.85·0.584·4500/1.35 = 8322.0 below its part of the
+  // bearing, 11680·2538.11/3110.9 = 9529.4, ratio 0.3050; the vertical share stands at
+  // 1798.78/(11680·1798.78/3110.9) = 0.2663. One line has no hole across: the vertical share only.
   d.g = 5.0f;
   CalculoTflig3 c3(d, duas);
-  EXPECT_FLOAT_EQ(c3.Obter<contato::Contato>(Etapa::ContatoFurosAlma).lf, 2.85f);
-  EXPECT_FLOAT_EQ(c3.Obter<contato::Contato>(Etapa::ContatoFurosTala).lf, 2.85f);
+  for (const Etapa furos : {Etapa::ContatoFurosAlma, Etapa::ContatoFurosTala}) {
+    const auto& c = c3.Obter<contato::Contato>(furos);
+    EXPECT_EQ(c.parcela, contato::Parcela::Horizontal);
+    EXPECT_FLOAT_EQ(c.lf, 2.85f);
+  }
+  const auto& furosAlma = c3.Obter<contato::Contato>(Etapa::ContatoFurosAlma);
+  ExpectQuatroDigitos(furosAlma.F, 2538, "Fh");
+  ExpectQuatroDigitos(furosAlma.FcRd, 8322, "FcRd");
+  ExpectQuatroDigitos(*furosAlma.veredito.razao, 0.3050, "ratio");
+  EXPECT_EQ(c1.Obter<contato::Contato>(Etapa::ContatoFurosAlma).parcela, contato::Parcela::Vertical);
   EXPECT_FLOAT_EQ(c1.Obter<contato::Contato>(Etapa::ContatoFurosAlma).lf, 3.85f);
   // The sections are the same; the moment shrinks on the column flange.
   EXPECT_EQ(c1.Obter<secao::Propriedades>(Etapa::PropriedadesPlaca).Wn,

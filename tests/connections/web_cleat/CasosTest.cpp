@@ -78,15 +78,21 @@ void ConferirRazoes(const teste::Execucao& execucao, const std::map<Etapa, doubl
 //   1.13·μ·Tb without γe passed at 0.5177)
 //   Fv = 1170 (fub > 4150);  Rkv = 1·3.14159·1170 = 3675.66;  Vk = 4611.47/1.4 = 3293.91;
 //   ratio 0.8961
-// Bearing on the beam web (tw 0.584, fu 4500), dh = 2.15, 3.0·2·0.584·4500/1.35 = 11680:
-//   consecutive holes: lf = 6 − 2.15 = 3.85;  1.5·3.85·0.584·4500/1.35 = 11242;  ratio 0.4102
+// Bearing on the beam web (tw 0.584, fu 4500), dh = 2.15, NBR 8800:2008, 6.3.3.3: each share of
+//   the bolt's resultant 4611.47 tears out towards what lies in its own direction, the vertical
+//   2500 towards the next hole and the top edge, the in-line 3875 towards the beam end; the
+//   resultant bears on the hole, 3.0·2·0.584·4500/1.35 = 11680, each share its part:
+//   consecutive holes: lf = 6 − 2.15 = 3.85;  1.5·3.85·0.584·4500/1.35 = 11242 above
+//   11680·2500/4611.47 = 6332.0;  ratio 0.3948 (the resultant against the tear-out 0.4102)
 //   vertical edge: the cut L1 − rv = 3 is no nearer than e2 = 3: lf = 3 − 1.075 = 1.925;
-//   FcRd = 5621.0;  ratio 0.8204
+//   FcRd = 5621.0;  ratio 2500/5621.0 = 0.4448 (the resultant 0.8204)
 //   horizontal edge, towards the beam end: lf = 8.5 − 3 − 1.5 − 1.075 = 2.925;  FcRd = 8541.0;
-//   ratio 0.5399
+//   ratio 3875/8541.0 = 0.4537 (the resultant 0.5399)
 // Bearing on the cleat (tt 0.8, fu 4000), 3.0·2·0.8·4000/1.35 = 14222:
-//   consecutive holes: 1.5·3.85·0.8·4000/1.35 = 13689;  ratio 0.3369
-//   vertical edge e2 and horizontal edge e1: lf = 1.925;  FcRd = 6844.4;  ratio 0.6738
+//   consecutive holes: 1.5·3.85·0.8·4000/1.35 = 13689 above 14222·2500/4611.47 = 7710.1;
+//   ratio 0.3242 (the resultant 0.3369)
+//   vertical edge e2 and horizontal edge e1: lf = 1.925;  FcRd = 6844.4;  ratios 2500/6844.4 =
+//   0.3653 and 3875/6844.4 = 0.5662 (the resultant 0.6738)
 // Cleat sections (t 0.8, h 24, n 4, Vt = 10000, Mt = 10000·5.5 = 55000), holes of
 //   2.0 + 0.35 = 2.35 in the net section: Ag = 19.2;  Wg = 76.8;  An = (24 − 4·2.35)·0.8 = 11.68;
 //   Σy² = 180;  In = 921.6 − 4·0.8·2.35³/12 − 0.8·2.35·180 = 579.739;  Wn = 48.3116
@@ -139,12 +145,12 @@ TEST(WebCleatCasos, SingleCleatBoltedOnABeamByHand) {
                      {Etapa::CisalhamentoAlma, 0.6005},
                      {Etapa::AtritoCalculoAlma, 1.045},
                      {Etapa::AtritoCaracteristicaAlma, 0.8961},
-                     {Etapa::ContatoFurosAlma, 0.4102},
-                     {Etapa::ContatoBordaVerticalAlma, 0.8204},
-                     {Etapa::ContatoBordaHorizontalAlma, 0.5399},
-                     {Etapa::ContatoFurosTala, 0.3369},
-                     {Etapa::ContatoBordaVerticalTala, 0.6738},
-                     {Etapa::ContatoBordaHorizontalTala, 0.6738},
+                     {Etapa::ContatoFurosAlma, 0.3948},
+                     {Etapa::ContatoBordaVerticalAlma, 0.4448},
+                     {Etapa::ContatoBordaHorizontalAlma, 0.4537},
+                     {Etapa::ContatoFurosTala, 0.3242},
+                     {Etapa::ContatoBordaVerticalTala, 0.3653},
+                     {Etapa::ContatoBordaHorizontalTala, 0.5662},
                      {Etapa::SecaoBrutaCortante, 0.3819},
                      {Etapa::SecaoBrutaMomento, 0.4182},
                      {Etapa::SecaoLiquidaCortante, 0.4816},
