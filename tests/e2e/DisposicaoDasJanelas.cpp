@@ -8,6 +8,9 @@
 //   - every caption fits its control (font metrics): labels, buttons, check and radio buttons,
 //     group-box titles, tool buttons, every cell of a grid, and every column of a grid without a
 //     horizontal scroll bar; every picture fits its frame (unless stretched to it);
+//   - nothing a control shows stands across the border of a sibling frame that encloses a group
+//     (a bevel box or frame, a group box): a caption and its input stand inside their group or
+//     outside it, whole;
 //   - every control lies inside its parent (a control wholly outside is parked there by the
 //     program, which neither shows nor reads it);
 // on every page of a page control.
@@ -240,6 +243,24 @@ std::string Texto(const QRect& r) {
 
 std::string Nome(const vcl::TControl& c) { return c.Name().empty() ? c.ClassName() : c.Name(); }
 
+// A frame that encloses a group of inputs: a bevel drawn as a box or a frame, a group box (a
+// bevel drawn as one line only separates, and a shape is a drawing).
+bool CercaUmGrupo(const vcl::TControl& moldura) {
+  if (const auto* bevel = dynamic_cast<const vcl::TBevel*>(&moldura))
+    return bevel->Shape() == vcl::TBevelShape::bsBox || bevel->Shape() == vcl::TBevelShape::bsFrame;
+  return dynamic_cast<const vcl::TGroupBox*>(&moldura) != nullptr || dynamic_cast<const vcl::TRadioGroup*>(&moldura) != nullptr;
+}
+
+// Where what a control shows stands partly inside a sibling frame and partly outside it (a caption
+// across a group's border, read as belonging to both groups or to neither); empty when it stands
+// wholly inside or wholly outside.
+std::string CruzaABorda(const QWidget& moldura, const QWidget& w) {
+  const QRect quadro = moldura.geometry();
+  for (const QRect& parte : Ocupado(w))
+    if (parte.intersects(quadro) && !quadro.contains(parte)) return Texto(parte);
+  return {};
+}
+
 void VerificarFilhos(const qtview::FormView& vista, const vcl::TWinControl& pai, std::vector<std::string>& falhas) {
   std::vector<Visto> vistos;
   for (int i = 0; i < pai.ControlCount(); ++i) {
@@ -264,6 +285,14 @@ void VerificarFilhos(const qtview::FormView& vista, const vcl::TWinControl& pai,
   for (std::size_t i = 0; i < vistos.size(); ++i)
     for (std::size_t j = i + 1; j < vistos.size(); ++j) {
       const Papel a = PapelDe(*vistos[i].controle), b = PapelDe(*vistos[j].controle);
+      if ((a == Papel::Moldura) != (b == Papel::Moldura) && a != Papel::Figura && b != Papel::Figura) {
+        const Visto& moldura = a == Papel::Moldura ? vistos[i] : vistos[j];
+        const Visto& outro = a == Papel::Moldura ? vistos[j] : vistos[i];
+        if (const std::string cruza = CruzaABorda(*moldura.widget, *outro.widget);
+            CercaUmGrupo(*moldura.controle) && !cruza.empty())
+          falhas.push_back(Nome(*outro.controle) + " stands across the border of " + Nome(*moldura.controle) + " at " +
+                           cruza);
+      }
       if (a == Papel::Moldura || b == Papel::Moldura || (a == Papel::Figura && b == Papel::Figura)) continue;
       if (FundoDe(vistos[i], vistos[j]) || FundoDe(vistos[j], vistos[i])) continue;
       for (const QRect& a1 : Ocupado(*vistos[i].widget))
