@@ -43,6 +43,11 @@ bool PointInRectangle(double x, double y, double xmin, double ymin, double xmax,
 // gets no crossing from the two edges that meet there.
 bool PointInPolygon(double x, double y, const vxPoint2* points, int count);
 
+// The width a number takes on the sheet (a dimension's text, a hole's diameter): every character as
+// wide as a digit of the stroke font, so that the layout does not depend on which fonts the program
+// has loaded.
+double DimensionTextWidth(const std::string& shown, double height);
+
 // Whether text `t` at `box` keeps at least half its gap clear of the boxes of the texts drawn but
 // the one numbered `self` and, set beside its span over [from, to] along its dimension line (from
 // the line's first end), stands over no span of theirs. Through `index` (filed with `drawn`) only

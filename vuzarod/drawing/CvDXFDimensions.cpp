@@ -76,13 +76,6 @@ constexpr int kHorizontal = 3;
 constexpr double kLimiteLeituraInicio = 1.7707963267948965;  // pi/2 + 0.2
 constexpr double kLimiteLeituraFim = 4.69238898038469;      // 3 pi/2 - 0.02
 
-// The width a dimension text takes on the sheet: every character as wide as a digit of the stroke
-// font (dimension texts are numbers), so that the layout does not depend on which fonts the
-// program has loaded.
-double DimensionTextWidth(const std::string& shown, double height) {
-  return static_cast<double>(text::Utf8Length(shown)) * kAvancoDoAlgarismo * height;
-}
-
 // Where a dimension text stands relative to its span: over it, or outside beside its first or its
 // second extension line; lifted by whole steps away from the dimension line.
 enum class TextSide { Between = 0, BeforeFirst = -1, AfterSecond = 1 };
@@ -259,6 +252,10 @@ vxBounds StripBounds(const vxDimensionText& t, double from, double to) {
 }
 
 }  // namespace
+
+double DimensionTextWidth(const std::string& shown, double height) {
+  return static_cast<double>(text::Utf8Length(shown)) * kAvancoDoAlgarismo * height;
+}
 
 bool DimensionTextClear(const std::vector<vxDimensionText>& drawn, vxDimensionTextIndex* index, std::size_t self,
                         const vxDimensionText& t, const vxTextBox& box, bool beside, double from, double to) {

@@ -54,6 +54,7 @@ const LeaderPlacement* PlacementOf(int attachment) {
 constexpr double kMeiaDiagonal = 32.6753;
 constexpr double kSinalDx = 40.1015;
 constexpr double kSinalDy = 19.2171;
+constexpr double kAlturaDoDiametro = 20.0;  // the value's height, where it fits between the side corners
 
 // Weld symbol, other modes: reference line and tail.
 constexpr double kReferencia = 100.0;
@@ -146,8 +147,13 @@ void CCvDXFBase::AddDiameterMark(double x, double y, double diameter, bool signL
   else
     AddMText(x + kSinalDx, y + kSinalDy, "%%c", 25.4, 4, 9, 0.0, "STANDARD");
   // The diameter as it is drawn, to the hundredth: a 14.5 mm hole reads 14.5, a 20.55 mm hole
-  // (a 19.05 mm bolt's) 20.55.
-  AddMText(x, y, text::FormatFloat(diameter, "0.##"), 20.0, 256, 5, 0.0, "STANDARD");
+  // (a 19.05 mm bolt's) 20.55. The value stands within the rhombus's side corners, where a leader
+  // or a note's line meets the mark: a value wider than the diagonal at its height (measured as a
+  // dimension's number) is set smaller, so that no line runs into its digits.
+  const std::string value = text::FormatFloat(diameter, "0.##");
+  const double width = DimensionTextWidth(value, kAlturaDoDiametro);
+  const double height = width > 2 * kMeiaDiagonal ? kAlturaDoDiametro * 2 * kMeiaDiagonal / width : kAlturaDoDiametro;
+  AddMText(x, y, value, height, 256, 5, 0.0, "STANDARD");
 }
 
 void CCvDXFBase::AddWeldSymbol(double x, double y, bool leftward, int type, double size, double factor) {

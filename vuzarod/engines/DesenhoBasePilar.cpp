@@ -61,6 +61,9 @@ constexpr double kCotaDaLargura = 25.0;
 constexpr double kNotaDoConcretoFrente = 160.0, kNotaDoConcretoLado = 190.0, kSubidaDaNota = 150.0;
 constexpr double kConcretoEsquerdaFrente = 180.0, kConcretoDireitaFrente = 150.0, kConcretoLado = 200.0;
 constexpr double kHachuraDoLado = 20.0;
+constexpr double kAlemDaNota = 20.0;  // the concrete line runs on this far past the note's arrow
+constexpr double kTopoDaNotaDaChamada = 12.5 + 25.0;  // a callout's note (bottom left) rises this far above its elbow
+constexpr double kFundoDoTitulo = 63.0501;  // a member title's last line (its steel) ends this far below its line
 constexpr double kQuintoDaAresta = 0.2;     // the stiffener weld's arrow along the edge
 constexpr double kSoldaDaAlma = 0.2;        // the web weld's arrow, x w from the axis
 
@@ -236,13 +239,22 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, double W1,
     d.SetLayer("0");
     d.AddLine(-H / 2, -tp / 2, -(H / 2 + grout), yg, kCiano, "BYLAYER");
     d.AddLine(H / 2, -tp / 2, H / 2 + grout, yg, kCiano, "BYLAYER");
-    f.Chamada({-(H / 2 + kNotaDoConcretoFrente), yg}, {-(H / 2 + kNotaDoConcretoFrente), yg + kSubidaDaNota},
-              "TOPO DO \\PCONCRETO", kAcimaAEsquerda);
-    f.Linha({-(H / 2 + kConcretoEsquerdaFrente), yg}, {H / 2 + kConcretoDireitaFrente, yg});
+    // The note's leader stands one dimension spacing beyond the plate edge's dimension line, clear of
+    // the texts of the grout and plate-thickness dimensions (lifted off their short spans), and the
+    // concrete line runs on past it.
+    const double xNota = -(H / 2 + std::max(kNotaDoConcretoFrente, E + CC));
+    f.Chamada({xNota, yg}, {xNota, yg + kSubidaDaNota}, "TOPO DO \\PCONCRETO", kAcimaAEsquerda);
+    f.Linha({std::min(-(H / 2 + kConcretoEsquerdaFrente), xNota - kAlemDaNota), yg}, {H / 2 + kConcretoDireitaFrente, yg});
     if (w) {
       f.Cota(kCotaDaLargura, {-*w / 2, kCotaDoPilar * C}, {*w / 2, kCotaDoPilar * C}, kHorizontal);
-      const Ponto r{*w / 2 + kLinhaDoRotulo, kRotuloDoPilar * C};
-      f.Chamada({*w / 2, kRotuloDoPilar * C}, r, "");
+      // The column's title stands clear above the stiffener's callout "CH-B", which rises to its right.
+      double yRotulo = kRotuloDoPilar * C;
+      if (enrijecedorB != nullptr) {
+        const double topoDaNota = MeioDaAresta(*enrijecedorB, 0.5).y + CC + kTopoDaNotaDaChamada;
+        yRotulo = std::max(yRotulo, topoDaNota + kFolgaDoTituloDaPeca + kFundoDoTitulo);
+      }
+      const Ponto r{*w / 2 + kLinhaDoRotulo, yRotulo};
+      f.Chamada({*w / 2, yRotulo}, r, "");
       f.Titulo(r, "PILAR", pilar.Designacao, pilar.Aco);
       d.SetLayer("0");
       cotasDaPlaca(0.0, -H / 2, *w);

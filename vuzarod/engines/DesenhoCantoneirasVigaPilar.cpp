@@ -153,7 +153,8 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaPilar() {
   RecortaRetangulo(m1, Desenho->LastObject(), -10000, -10000, X + xb, 10000);
   Desenho->SetLayer("PERFIL");
   f.Linha(o + Ponto{xb, Delta - U}, o + Ponto{xb, Delta + U});
-  if (std::fabs(alfa - std::numbers::pi / 2) > kToleranciaDoAngulo) {
+  const bool vigaInclinada = std::fabs(alfa - std::numbers::pi / 2) > kToleranciaDoAngulo;
+  if (vigaInclinada) {
     const Ponto r = o + Ponto{xb - e, Delta - U + e * ca / sa};
     Desenho->AddAngularDimension(cE, r.x, r.y, r.x, r.y - U, r.x + B * sa, r.y - B * ca, kCiano);
   }
@@ -195,7 +196,14 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaPilar() {
       f.Solda(o + Ponto{dp / 2 + b, yT - Lc / 2}, o + Ponto{dp / 2 + b + cE, yT - Lc / 2 - cC}, false,
               kFileteDosDoisLados, w);
   }
-  if (!alma) f.Chamada(o + Ponto{(dp + b) / 2, yT - Lc}, o + Ponto{(dp + b) / 2 + cE, -(dv / 2 + cE)}, "PEÇA-A");
+  if (!alma && vigaInclinada) {
+    // Below the angle the callout would cross the beam's angle and its text: it points from the
+    // angle's outer face up into the beam's web instead (the weld's leader runs down from there).
+    const Ponto face = o + Ponto{xf + b, yT - Lc / 2};
+    f.Chamada(face, face + Ponto{cE, cC / 2}, "PEÇA-A");
+  } else if (!alma) {
+    f.Chamada(o + Ponto{(dp + b) / 2, yT - Lc}, o + Ponto{(dp + b) / 2 + cE, -(dv / 2 + cE)}, "PEÇA-A");
+  }
 
   // Plan at (X, -3A).
   const Ponto p{X, -Yp};
@@ -214,13 +222,18 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaPilar() {
     f.Cota(alma ? cE + cC : cE, p + Ponto{-wc / 2, -hc / 2}, p + Ponto{-wc / 2, hc / 2}, kVertical);
     f.Cota(cE, p + Ponto{wc / 2, -hc / 2}, p + Ponto{-wc / 2, -hc / 2}, kHorizontal);
   }
+  // On a column web the rows are dimensioned twice, from the column's flange faces (the outer chain)
+  // and about the beam's web (the inner one): the inner chain runs on to the flange faces as well, so
+  // that both are read from the same face and the span between the rows reads one number in both.
   Desenho->SetLayer("EIXO");
   f.Linha(p + Ponto{u1, g}, p + Ponto{u2, g});
+  if (alma) f.Cota(cE, p + Ponto{u2, hc / 2}, p + Ponto{u2, g}, kVertical);
   f.Cota(cE, p + Ponto{u2, g}, p + Ponto{u2, 0}, kVertical);
   if (alma) f.Cota(cE, p + Ponto{u1, g}, p + Ponto{-wc / 2, hc / 2}, kVertical);
   Desenho->SetLayer("EIXO");
   f.Linha(p + Ponto{u1, -g}, p + Ponto{u2, -g});
   f.Cota(cE, p + Ponto{u2, 0}, p + Ponto{u2, -g}, kVertical);
+  if (alma) f.Cota(cE, p + Ponto{u2, -g}, p + Ponto{u2, -hc / 2}, kVertical);
   if (alma) {
     f.Cota(cE, p + Ponto{-wc / 2, -hc / 2}, p + Ponto{u1, -g}, kVertical);
     f.Cota(cE + u1 + wc / 2, p + Ponto{u1, -g}, p + Ponto{u1, g}, kVertical);

@@ -97,7 +97,9 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaViga() {
   f.Linha({bfv, yl}, {bfv, -da / 2 - cE});
   f.Linha({bfv, -da / 2 - cE}, {bfv + kLinhaDoTitulo, -da / 2 - cE});
   f.Titulo({bfv + kAfastamentoDoTitulo, -da / 2 - cE}, "VIGA DE APOIADA", viga.Designacao, viga.Aco);
-  f.Chamada({-u, yT - Lc / 2}, {-(u + cC / 2), yT - Lc / 2 - cC}, "PEÇA-A", kInferiorDireito);
+  // The loose angle's callout runs from the left angle's foot to below the supporting beam: beside the
+  // angle its note would stand over the supporting beam's depth dimension.
+  f.Chamada({-u, yT - Lc}, {-(u + cC), -da / 2 - cE}, "PEÇA-A", kInferiorDireito);
 
   // The loose angle.
   DesenhaPeca(DetalheDePeca::CantoneiraDeAlma(X, -Y, Lc, &cantoneira, e1, e2, s, phi, n, parafusada, parafuso, db));

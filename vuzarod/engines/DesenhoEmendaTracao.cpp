@@ -27,7 +27,6 @@ constexpr double kVistasPorLado = 4.0;   // view spacing, times the larger plate
 constexpr double kPecaPorLado = 1.5;     // member piece length, times the larger plate side
 constexpr double kChamadaDaPeca = 0.8;   // the member's title along the piece, per piece length
 const double kRaiz2 = std::sqrt(2.0);
-constexpr const char* kBrancos11 = "           ";  // under the member's title left of the plates
 
 
 // One call of the plate's hole adders: F one hole, X mirrored in x, Y mirrored in y, XY both.
@@ -307,9 +306,11 @@ void CZuzVuzarodmento::DesenhaVistasFemt(double dx, double dy, double P, double 
     if (Desenho->GetExtents(marca, Desenho->LastObject(), w, h, "PERFIL")) {
       f.Cota(E, o + Ponto{t, h / 2}, o + Ponto{t, -h / 2}, kVertical);
       f.Cota(E, o + Ponto{t, Ly / 2}, o + Ponto{t, h / 2}, kVertical);
+      // The member's title reads towards the splice, as in the second view: set leftwards, a short
+      // piece's title would run over the end view's dimensions.
       const Ponto rotulo = o + Ponto{-kChamadaDaPeca * P, h / 2};
-      f.Chamada(rotulo, rotulo + Ponto{0, E}, kBrancos11, kInferiorDireito);
-      f.Titulo(rotulo + Ponto{-C, E}, "", perfil.Designacao, perfil.Aco, false);
+      f.Chamada(rotulo, rotulo + Ponto{0, E}, kBrancos10);
+      f.Titulo(rotulo + Ponto{C, E}, "", perfil.Designacao, perfil.Aco, true);
     }
     chapa.Desenha(static_cast<float>(o.x + t / 2), static_cast<float>(o.y), 1, 1, 0.0, 1.0);
     chapa.Desenha(static_cast<float>(o.x - t / 2), static_cast<float>(o.y), 1, 1, 0.0, 1.0);

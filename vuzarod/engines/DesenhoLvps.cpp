@@ -214,8 +214,10 @@ void CZuzVuzarodmento::DesenhaLvps() {
     }
     f.Cota(kCotaDoPerfil, B + Girado(d2 / 2, -U / 2, -alfa2), B + Girado(-d2 / 2, -U / 2, -alfa2), kAlinhada);
     const Ponto titulo = B + Girado(-d2 / 2, -0.8 * U, -alfa2);
-    f.Chamada(titulo, titulo + Ponto{0, E}, kBrancos9, kInferiorDireito);
-    f.Titulo(titulo + Ponto{-2.5 * E, E}, "VIGA APOIADA 2", viga2.Designacao, viga2.Aco);
+    // The title reads from its leader towards the column, as the first beam's does: set to the left
+    // of the leader, its steel line (longer than the title) would run across the leader's rise.
+    f.Chamada(titulo, titulo + Ponto{0, E}, kBrancos9);
+    f.Titulo(titulo + Ponto{C, E}, "VIGA APOIADA 2", viga2.Designacao, viga2.Aco);
     const Ponto rotulo = B + Girado(d2 / 2, -0.4 * U, -alfa2);
     f.Chamada(rotulo, rotulo + Ponto{0, -E}, "VIGA 2", kInferiorDireito);
   }

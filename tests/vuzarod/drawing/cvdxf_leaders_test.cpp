@@ -206,6 +206,30 @@ TEST_F(CvDXFLeaders, DiameterMarkReadsTheDrawnDiameter) {
   }
 }
 
+// The value stands between the rhombus's side corners (65.3506 apart), where a leader or a note's
+// line meets the mark, measured as a dimension's number (every character a digit's advance, 20/21 of
+// the height): "22" (38.1 wide at 20) keeps its height of 20, "21.5" (76.2) and "20.55" (95.2) are
+// set as high as fits, so that no line runs into their digits.
+TEST_F(CvDXFLeaders, DiameterValueStaysBetweenTheRhombusCorners) {
+  constexpr double kDiagonal = 2 * 32.6753, kAvanco = 20.0 / 21.0;
+  const std::pair<double, bool> casos[] = {
+      {22, true}, {18, true}, {21.5, false}, {static_cast<double>(19.05f) + 1.5, false}, {17.375, false}};
+  for (const auto& [diametro, cabe] : casos) {
+    SCOPED_TRACE(diametro);
+    CCvDXFBase drawing;
+    drawing.AddDiameterMark(0, 0, diametro, true);
+    const auto* valor = static_cast<const vxDbMText*>(drawing.LastObject());
+    const double largura = static_cast<double>(valor->contents.size()) * kAvanco * valor->height;
+    if (cabe) {
+      EXPECT_DOUBLE_EQ(valor->height, 20.0);
+      EXPECT_LE(largura, kDiagonal);
+    } else {
+      EXPECT_LT(valor->height, 20.0);
+      EXPECT_NEAR(largura, kDiagonal, 1e-4);
+    }
+  }
+}
+
 TEST_F(CvDXFLeaders, DiameterMark) {
   struct Caso {
     bool signLeft;
@@ -241,7 +265,8 @@ TEST_F(CvDXFLeaders, DiameterMark) {
     const auto* value = static_cast<const vxDbMText*>(drawing.model->At(first + 2));
     EXPECT_EQ(value->contents, "19.6");  // tenths shown: a drill is not rounded to the next millimetre
     ExpectPoint(value->insertionPoint.x, value->insertionPoint.y, 100, 200);
-    EXPECT_DOUBLE_EQ(value->height, 20);
+    // Four digits' advances (20/21 of the height each) between the side corners: 65.3506 / (4 x 20/21).
+    EXPECT_NEAR(value->height, 2 * 32.6753 / (4 * 20.0 / 21.0), 1e-6);
     EXPECT_EQ(value->colour, 256);
     EXPECT_EQ(value->attachmentPoint, 5);
     EXPECT_EQ(drawing.currentLayer, "0");

@@ -27,7 +27,11 @@ its span stands over another span of its dimension line, ezdxf's audit makes no 
 layer an entity names is in the LAYER table, and every chain of dimensions closes (its running sum within
 half a millimetre of the positions it reads, its texts adding up to its overall), every diameter mark (the
 number after a "%%c" sign) reads the diameter of a circle drawn on the sheet, and no title of a connection
-sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. Given --librecad, every
+sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. On a connection sheet no
+text overlaps another (every text of the model space, TEXT and MTEXT, those of its leaders, titles and
+weld symbols, and the dimensions' texts, boxes measured with the stroke font) and no leader's line runs
+through a text other than its own note; and a span that two parallel chains of one view both measure
+(nodes at the same two places) reads one number in both. Given --librecad, every
 sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
 fills it; whether or not LibreCAD is there, the header's $DIMTXT x $DIMSCALE, from which LibreCAD draws every
 dimension's text, is the height of the sheet's dimension texts within a quarter. An optional
@@ -221,6 +225,75 @@ def textos_sobrepostos(doc, larguras):
     return pares_sobrepostos(caixas, "%r")
 
 
+def caixa_de_text(texto, larguras):
+    """The corners of a one-line TEXT's box by its alignment (left, centre, right; baseline, bottom,
+    middle, top), measured with the stroke font's advance widths and its width factor, turned with it;
+    shrunk by FOLGA_DO_TEXTO."""
+    altura = texto.dxf.height
+    largura = sum(larguras.get(b, 0.0) for b in texto.dxf.text.encode("cp1252", "replace")) * altura * \
+        texto.dxf.get("width", 1.0)
+    horizontal, vertical = texto.dxf.get("halign", 0), texto.dxf.get("valign", 0)
+    alinhado = horizontal != 0 or vertical != 0
+    x0, y0 = tuple(texto.dxf.align_point if alinhado and texto.dxf.hasattr("align_point") else texto.dxf.insert)[:2]
+    a0 = -largura * {0: 0.0, 1: 0.5, 2: 1.0, 4: 0.5}.get(horizontal, 0.0)
+    b0 = -altura * {0: 0.0, 1: 0.0, 2: 0.5, 3: 1.0}.get(vertical, 0.0)
+    f = FOLGA_DO_TEXTO
+    r = math.radians(texto.dxf.get("rotation", 0.0))
+    u, v = (math.cos(r), math.sin(r)), (-math.sin(r), math.cos(r))
+    return [(x0 + a * u[0] + b * v[0], y0 + a * u[1] + b * v[1])
+            for a, b in ((a0 + f, b0 + f), (a0 + largura - f, b0 + f), (a0 + largura - f, b0 + altura - f),
+                         (a0 + f, b0 + altura - f))]
+
+
+def segmento_cruza_caixa(p, q, caixa):
+    """Whether the segment p-q meets a turned rectangle (four corners in order): no axis of the box's
+    sides nor the segment's normal parts them."""
+    eixos = [(caixa[1][0] - caixa[0][0], caixa[1][1] - caixa[0][1]), (caixa[2][0] - caixa[1][0], caixa[2][1] - caixa[1][1]),
+             (q[1] - p[1], p[0] - q[0])]
+    for eixo in eixos:
+        if eixo == (0.0, 0.0):
+            continue
+        pc = [c[0] * eixo[0] + c[1] * eixo[1] for c in caixa]
+        ps = [c[0] * eixo[0] + c[1] * eixo[1] for c in (p, q)]
+        if max(pc) <= min(ps) or max(ps) <= min(pc):
+            return False
+    return True
+
+
+def textos_sobrepostos_na_folha_de_ligacao(doc, larguras):
+    """What a shop misreads on a connection sheet: two texts whose boxes overlap (every text of the model
+    space, MTEXT and TEXT, those of its leaders, titles and weld symbols, and the dimensions' texts), and
+    a leader's line that runs through a text other than its own note."""
+    caixas, linhas_de_chamada = [], []
+    msp = doc.modelspace()
+
+    def guarda(t, dono=None):
+        if t.dxftype() == "MTEXT" and t.plain_text().strip():
+            caixas.append((t.plain_text(), caixa_de_mtext(t, larguras), dono))
+        elif t.dxftype() == "TEXT" and t.dxf.text.strip():
+            caixas.append((t.dxf.text, caixa_de_text(t, larguras), dono))
+    for t in msp.query("MTEXT TEXT"):
+        guarda(t)
+    for i, insercao in enumerate(msp.query("INSERT")):
+        chamada = insercao.dxf.name.upper().startswith("LEADER")
+        for e in insercao.virtual_entities():
+            guarda(e, i if chamada else None)
+            if chamada and e.dxftype() == "LWPOLYLINE":
+                pontos = [tuple(v[:2]) for v in e.get_points("xy")]
+                linhas_de_chamada += [(a, b, i) for a, b in zip(pontos, pontos[1:]) if a != b]
+    for cota in msp.query("DIMENSION"):
+        bloco = doc.blocks.get(cota.dxf.geometry)
+        for t in (bloco.query("MTEXT") if bloco is not None else []):
+            if t.plain_text().strip():
+                caixas.append((t.plain_text(), caixa_do_texto(t, larguras), None))
+    achados = pares_sobrepostos([(t, c) for t, c, _ in caixas], "%r")
+    for a, b, dono in linhas_de_chamada:
+        for t, c, de_quem in caixas:
+            if de_quem != dono and segmento_cruza_caixa(a, b, c):
+                achados.append("a leader from (%.1f, %.1f) to (%.1f, %.1f) through %r" % (a[0], a[1], b[0], b[1], t))
+    return achados
+
+
 CAMADAS_DE_TITULO = ("REGUA100", "REGUA120")  # the titles of the sheet and of its loose pieces
 
 
@@ -299,6 +372,36 @@ INTEIRO = re.compile(r"^\d+$")
 DERIVA = 0.5 + 1e-6  # mm: the most a position read off a chain may stray from where it is drawn
 
 
+def mesma_linha_de_cota(c, o):
+    """Two spans of vaos_de_cota on one dimension line."""
+    return abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9 and abs(o["linha"] - c["linha"]) < NA_LINHA
+
+
+def vao_vizinho(vaos, c, depois):
+    """The one span of `vaos` on c's line that begins where c ends (`depois`) or ends where c begins; None
+    when there is none or more than one."""
+    achados_ = [o for o in vaos if o is not c and mesma_linha_de_cota(c, o) and
+                abs((o["vao"][0] if depois else o["vao"][1]) - (c["vao"][1] if depois else c["vao"][0])) < NA_LINHA]
+    return achados_[0] if len(achados_) == 1 else None
+
+
+def cadeias_de_cotas(vaos):
+    """The chains of `vaos` (a lone dimension is a chain of one): on one line, spans each beginning where
+    the one before it ends, from the first (that no one span ends at) on."""
+    cadeias = []
+    for c in vaos:
+        if vao_vizinho(vaos, c, False) is not None:
+            continue  # not the first of its chain
+        cadeia = [c]
+        while len(cadeia) <= len(vaos):
+            seguinte = vao_vizinho(vaos, cadeia[-1], True)
+            if seguinte is None:
+                break
+            cadeia.append(seguinte)
+        cadeias.append(cadeia)
+    return cadeias
+
+
 def cadeias_que_nao_fecham(doc, larguras, deriva=True):
     """The chains of dimensions that a shop would drill wrongly by: on one dimension line, spans in whole
     millimetres each beginning where the one before it ends. The running sum of the texts must stay within
@@ -306,24 +409,14 @@ def cadeias_que_nao_fecham(doc, larguras, deriva=True):
     texts are drawn to scale), and the texts must add up to an overall dimension over the chain's ends on
     a parallel line."""
     vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
-    mesma_linha = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9 and abs(o["linha"] - c["linha"]) < NA_LINHA
+    mesma_linha = mesma_linha_de_cota
     paralela = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
     achados = []
-    def unico(c, depois):
-        achados_ = [o for o in vaos if o is not c and mesma_linha(c, o) and
-                    abs((o["vao"][0] if depois else o["vao"][1]) - (c["vao"][1] if depois else c["vao"][0])) < NA_LINHA]
-        return achados_[0] if len(achados_) == 1 else None
-    for c in vaos:
-        if unico(c, False) is not None:
-            continue  # not the first of its chain
-        cadeia = [c]
-        while len(cadeia) <= len(vaos):
-            seguinte = unico(cadeia[-1], True)
-            if seguinte is None:
-                break
-            cadeia.append(seguinte)
+    unico = lambda c, depois: vao_vizinho(vaos, c, depois)
+    for cadeia in cadeias_de_cotas(vaos):
         if len(cadeia) < 2:
             continue
+        c = cadeia[0]
         inicio, fim = cadeia[0]["vao"][0], cadeia[-1]["vao"][1]
         textos = [int(o["texto"]) for o in cadeia]
         soma = 0
@@ -341,6 +434,39 @@ def cadeias_que_nao_fecham(doc, larguras, deriva=True):
                     int(o["texto"]) != sum(textos):
                 achados.append("chain %s adds up to %d under the overall %s" % (" ".join(map(str, textos)), sum(textos), o["texto"]))
     return achados
+
+
+UMA_VISTA = 600.0  # mm: parallel dimension lines this near each other, over spans that meet, measure one view
+
+
+def vaos_lidos_de_dois_modos(doc, larguras):
+    """The spans of a connection sheet that two measures of one view read as two numbers. A measure is a
+    chain of dimensions (a lone dimension is a chain of one); the span between two of its nodes reads the
+    sum of its texts between them. Two parallel measures within UMA_VISTA of each other that both have
+    nodes at the same two places (along their lines, to NA_LINHA) measure the same span of the part: a
+    shop that reads "105" in one chain and "53 + 53" in the other does not know where to drill."""
+    vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
+    medidas = []
+    for cadeia in cadeias_de_cotas(vaos):
+        nos, lidos = [cadeia[0]["vao"][0]], [0]
+        for o in cadeia:
+            nos.append(o["vao"][1])
+            lidos.append(lidos[-1] + int(o["texto"]))
+        medidas.append((cadeia[0], nos, lidos))
+    achados = set()
+    for i, (c, nos, lidos) in enumerate(medidas):
+        for o, nos_o, lidos_o in medidas[i + 1:]:
+            paralela = abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
+            if not paralela or mesma_linha_de_cota(c, o) or abs(o["linha"] - c["linha"]) > UMA_VISTA:
+                continue
+            comuns = [(a, b) for a in range(len(nos)) for b in range(len(nos_o)) if abs(nos[a] - nos_o[b]) < NA_LINHA]
+            for k, (a1, b1) in enumerate(comuns):
+                for a2, b2 in comuns[k + 1:]:
+                    um, outro = abs(lidos[a2] - lidos[a1]), abs(lidos_o[b2] - lidos_o[b1])
+                    if um != outro:
+                        achados.add("the span %.2f to %.2f reads %d on the line at %.1f and %d on the line at %.1f" % (
+                            min(nos[a1], nos[a2]), max(nos[a1], nos[a2]), um, c["linha"], outro, o["linha"]))
+    return sorted(achados)
 
 
 ROTULO_DA_PONTA = re.compile(r"^\(- (\d+(?:\.\d+)?)\)$")
@@ -868,7 +994,11 @@ def confere(dxf, opcoes, atualizar, extras):
         # its support sections' texts).
         de_trelica = "Banzo Superior" in textos_da_folha
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") and not de_trelica else []
-        titulos = [] if extras.get("ac") or extras.get("terca") else titulos_sobre_cotas(doc, opcoes["larguras"])
+        ligacao = not extras.get("ac") and not extras.get("terca")
+        titulos = titulos_sobre_cotas(doc, opcoes["larguras"]) if ligacao else []
+        # The connection sheets: no text over another, each span one number in every chain of its view.
+        textos_da_ligacao = textos_sobrepostos_na_folha_de_ligacao(doc, opcoes["larguras"]) if ligacao else []
+        dois_numeros = vaos_lidos_de_dois_modos(doc, opcoes["larguras"]) if ligacao else []
         fora_de_escala = cotas_fora_de_escala(doc)
         impressa = (doc.header.get("$DIMTXT", 2.5), doc.header.get("$DIMSCALE", 1.0))
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
@@ -899,6 +1029,10 @@ def confere(dxf, opcoes, atualizar, extras):
     if fora_de_escala:
         falhas.append("%s: LibreCAD prints the dimension texts %s mm high %g mm high ($DIMTXT %g x $DIMSCALE %g)" % (
             nome, fora_de_escala, impressa[0] * impressa[1], impressa[0], impressa[1]))
+    for falha in textos_da_ligacao:
+        falhas.append("%s: texts overlap on the connection sheet: %s" % (nome, falha))
+    for falha in dois_numeros:
+        falhas.append("%s: one span, two numbers: %s" % (nome, falha))
     for falha in titulos:
         falhas.append("%s: a title over a dimension: %s" % (nome, falha))
     for falha in comprimentos:
