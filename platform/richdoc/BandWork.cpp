@@ -111,7 +111,7 @@ class Threads {
 BandWork::BandWork(std::size_t count, std::function<void(std::size_t)> task) : batch_(std::make_shared<Batch>()) {
   batch_->task = std::move(task);
   batch_->count = count;
-  if (count > 1) Threads::Instance().Add(batch_);
+  if (count > 0) Threads::Instance().Add(batch_);
 }
 
 BandWork::~BandWork() { Wait(); }
