@@ -4,7 +4,6 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPrintPreviewWidget>
-#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTimer>
@@ -88,10 +87,7 @@ PreviewWidget::PreviewWidget(TRVPrintPreview& control, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(preview_);
   connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { Paint(printer); });
-  for (QGraphicsView* view : preview_->findChildren<QGraphicsView*>()) {
-    view->viewport()->installEventFilter(this);
-    pages_ = view;
-  }
+  for (QGraphicsView* view : preview_->findChildren<QGraphicsView*>()) view->viewport()->installEventFilter(this);
   poll_->setInterval(kDecodedPollMs);
   connect(poll_, &QTimer::timeout, this, [this] { TakeDecoded(); });
   Refresh();
@@ -129,6 +125,7 @@ void PreviewWidget::ReadPictures(const TPrintJob& job, double zoom) {
   readRevision_ = revision;
   readZoom_ = zoom;
   if (!job.document) return;
+  readPictures_ = PicturesInOrder(*job.document);
   reading_ = std::make_unique<PrintRasterReading>(*job.document, zoom);
   poll_->start();
 }
@@ -138,6 +135,7 @@ void PreviewWidget::StopReading() {
   reading_.reset();
   printShown_.clear();
   screenShown_.clear();
+  readPictures_.clear();
   readDocument_ = nullptr;
 }
 
@@ -166,14 +164,9 @@ void PreviewWidget::TakeDecoded() {
     screenShown_.erase(picture);
     printShown_[picture] = std::move(image);
   }
-  // The pages painted again keep the place the person scrolled to.
-  const int x = pages_ ? pages_->horizontalScrollBar()->value() : 0;
-  const int y = pages_ ? pages_->verticalScrollBar()->value() : 0;
+  // The pages painted again, where the person scrolled to (the page the control names is not
+  // applied again).
   preview_->updatePreview();
-  if (pages_) {
-    pages_->horizontalScrollBar()->setValue(x);
-    pages_->verticalScrollBar()->setValue(y);
-  }
 }
 
 void PreviewWidget::Refresh() {
@@ -186,20 +179,29 @@ void PreviewWidget::PaintSoon() {
   paintPending_ = true;
   QTimer::singleShot(0, this, [this] {
     paintPending_ = false;
+    ApplyZoom();
     preview_->updatePreview();
-    RefreshPosition();
+    ApplyPage();
   });
 }
 
 void PreviewWidget::RefreshPosition() {
-  if (!control_) return;
+  // The pictures are made for the zoom (PaintPages): the pages are painted again.
+  if (ApplyZoom()) PaintSoon();
+  ApplyPage();
+}
+
+bool PreviewWidget::ApplyZoom() {
+  if (!control_) return false;
   const double factor = control_->ZoomPercent() / 100.0;
-  if (preview_->zoomMode() != QPrintPreviewWidget::CustomZoom || std::abs(preview_->zoomFactor() - factor) > 1e-6) {
-    preview_->setZoomFactor(factor);
-    // The pictures are made for the zoom (PaintPages): the pages are painted again.
-    PaintSoon();
-  }
-  if (control_->PageNo() > 0 && preview_->currentPage() != control_->PageNo()) {
+  if (preview_->zoomMode() == QPrintPreviewWidget::CustomZoom && std::abs(preview_->zoomFactor() - factor) <= 1e-6)
+    return false;
+  preview_->setZoomFactor(factor);
+  return true;
+}
+
+void PreviewWidget::ApplyPage() {
+  if (control_ && control_->PageNo() > 0 && preview_->currentPage() != control_->PageNo()) {
     preview_->setCurrentPage(control_->PageNo());
   }
 }

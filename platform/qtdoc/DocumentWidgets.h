@@ -20,10 +20,10 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/qtdoc/RichView.h"
 
-class QGraphicsView;
 class QPrintPreviewWidget;
 class QTextDocument;
 class QTimer;
@@ -78,7 +78,11 @@ class PreviewWidget : public QWidget {
 
  private:
   void Paint(QPrinter* printer);
+  // The pages painted once the events under way are handled, at the control's zoom and page.
   void PaintSoon();
+  // The view's zoom made the control's; true when it changed.
+  bool ApplyZoom();
+  void ApplyPage();
   void SwitchZoom();
   // The pictures of the job at the zoom: kept while the document and the zoom stay, else read anew.
   void ReadPictures(const TPrintJob& job, double zoom);
@@ -91,7 +95,6 @@ class PreviewWidget : public QWidget {
   TRVPrintPreview* control_;
   QPrinter printer_;
   QPrintPreviewWidget* preview_;
-  QGraphicsView* pages_ = nullptr;
   QTimer* poll_;
   bool wholePage_ = false;
   int zoomBeforeWholePage_ = 100;
@@ -100,6 +103,9 @@ class PreviewWidget : public QWidget {
   const richdoc::Document* readDocument_ = nullptr;
   unsigned readRevision_ = 0;
   double readZoom_ = 0;
+  // The pictures of the document read, kept while their images are: no other picture takes the
+  // place of one in memory, and its images with it.
+  std::vector<std::shared_ptr<const richdoc::Picture>> readPictures_;
   std::map<const richdoc::Picture*, QImage> printShown_;   // print rasters at the zoom
   std::map<const richdoc::Picture*, QImage> screenShown_;  // screen rasters at the zoom, until then
   std::unique_ptr<PrintRasterReading> reading_;           // null when every raster is shown

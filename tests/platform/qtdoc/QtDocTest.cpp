@@ -7,9 +7,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -21,13 +23,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "platform/qtdoc/DocumentLayout.h"
 #include "platform/qtdoc/DocumentWidgets.h"
 #include "platform/qtdoc/PrintRasters.h"
 #include "platform/qtdoc/QtDocumentPrinter.h"
 #include "platform/qtdoc/RichView.h"
+#include "platform/richdoc/BandWork.h"
 #include "platform/richdoc/Styles.h"
 #include "platform/vcl/Forms.h"
 
@@ -510,15 +515,17 @@ richdoc::Image White(int width, int height) {
 
 // Pictures of `width` x `height` screen pixels whose print rasters are stored drawings at 4 times
 // that, as the program's pictures are.
+// Four patterns, in turn.
 std::vector<std::shared_ptr<const richdoc::Picture>> StoredDrawings(int count, int width, int height) {
-  constexpr int kPrintScale = 4;
+  constexpr int kPrintScale = 4, kPatterns = 4;
+  std::vector<std::vector<std::uint8_t>> pngs;
+  for (int i = 0; i < std::min(count, kPatterns); ++i)
+    pngs.push_back(richdoc::EncodePng(PrintPattern(width * kPrintScale, height * kPrintScale, i),
+                                      richdoc::PngContent::StoredDrawing));
   std::vector<std::shared_ptr<const richdoc::Picture>> pictures;
-  for (int i = 0; i < count; ++i) {
-    std::vector<std::uint8_t> png = richdoc::EncodePng(PrintPattern(width * kPrintScale, height * kPrintScale, i),
-                                                       richdoc::PngContent::StoredDrawing);
+  for (int i = 0; i < count; ++i)
     pictures.push_back(richdoc::Picture::FromImageWithPrintPng(White(width, height), "desenho" + std::to_string(i),
-                                                               std::move(png)));
-  }
+                                                               pngs[static_cast<std::size_t>(i % kPatterns)]));
   return pictures;
 }
 
@@ -563,6 +570,25 @@ TEST(PaperImages, ArePrintRastersElseLosslessPixels) {
   for (const Case& c : cases) EXPECT_EQ(together.at(c.picture.get()), PaperImage(*c.picture)) << c.name;
 }
 
+// The shared picture threads kept busy until Release: work handed to them meanwhile waits, so that
+// a test sees the pages of a preview whose print rasters are not decoded yet.
+class BusyPictureThreads {
+ public:
+  BusyPictureThreads() : work_(kAtMostThreads, [this](std::size_t) { released_.wait(); }) {}
+  ~BusyPictureThreads() { Release(); }
+  void Release() {
+    if (!releasedOnce_) release_.set_value();
+    releasedOnce_ = true;
+  }
+
+ private:
+  static constexpr std::size_t kAtMostThreads = 8;
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+  bool releasedOnce_ = false;
+  richdoc::BandWork work_;  // last: ends first, once released
+};
+
 // A preview of pictures on a page, as the report window shows it.
 struct PreviewOfPictures {
   explicit PreviewOfPictures(const std::vector<std::shared_ptr<const richdoc::Picture>>& pictures,
@@ -602,17 +628,17 @@ TEST_F(QtdocLayout, PreviewShowsScreenRastersFirstThenThePrintRasters) {
   PreviewOfPictures fixture(pictures, styles_);
   ASSERT_EQ(fixture.engine->PagesCount(), 1);
   const QSize size(900, 1300);
+  BusyPictureThreads busy;
   PreviewWidget widget(*fixture.preview);
   widget.resize(size);
   widget.show();
-  widget.Refresh();
-  widget.RefreshPosition();
-  widget.Preview()->updatePreview();  // the first pages, as the events after the click paint them
-  ASSERT_TRUE(widget.PrintRastersPending()) << "the first page waited for the print rasters";
+  QApplication::processEvents();
+  ASSERT_TRUE(widget.PrintRastersPending());
   const QImage first = widget.Preview()->grab().toImage();
   EXPECT_EQ(PatternPixels(first), 0) << "the first page shows print rasters not decoded yet";
-  EXPECT_GT(DarkPixels(first), 100) << "the first page shows no text";
+  EXPECT_GT(DarkPixels(first), 100) << "the first page waited for the print rasters";
 
+  busy.Release();
   ASSERT_TRUE(WaitForPrintRasters(widget));
   const QImage decoded = widget.Preview()->grab().toImage();
   decoded.save(QString::fromStdString((folder_ / "decodificado.png").string()));
@@ -643,6 +669,29 @@ TEST_F(QtdocLayout, PreviewShowsScreenRastersFirstThenThePrintRasters) {
   EXPECT_EQ(differing, 0) << "pixels of the preview's pages that differ from the print rasters decoded by Qt";
 }
 
+// Pages painted again as their print rasters arrive stay where the person scrolled to.
+TEST_F(QtdocLayout, PreviewKeepsThePlaceScrolledToWhileThePrintRastersArrive) {
+  const auto pictures = StoredDrawings(30, 200, 100);
+  PreviewOfPictures fixture(pictures, styles_);
+  ASSERT_GT(fixture.engine->PagesCount(), 2);
+  BusyPictureThreads busy;
+  PreviewWidget widget(*fixture.preview);
+  widget.resize(700, 500);
+  widget.show();
+  QApplication::processEvents();  // the first pages, from the screen rasters
+  ASSERT_TRUE(widget.PrintRastersPending());
+  QGraphicsView* view = widget.Preview()->findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const int place = bar->maximum() / 2;
+  bar->setValue(place);
+  busy.Release();
+  ASSERT_TRUE(WaitForPrintRasters(widget));
+  EXPECT_EQ(bar->value(), place);
+  EXPECT_GT(PatternPixels(widget.Preview()->grab().toImage()), 1000) << "the print rasters are not where it stands";
+}
+
 // The preview closed, its document emptied or its form gone while the shared threads decode its
 // print rasters: nothing they still write belongs to what went, and the threads go on with the next
 // work (under the sanitizers this is where a freed picture or reading would show).
@@ -652,14 +701,18 @@ TEST_F(QtdocLayout, ClosingThePreviewWhileItDecodesIsClean) {
   const struct {
     const char* name;
     Before before;
+    bool threadsBusy;  // no raster begun when it closes
   } cases[] = {
-      {"closed at once", Before::Nothing},
-      {"its document emptied first", Before::DocumentCleared},
-      {"its zoom changed first", Before::ZoomChanged},
-      {"its form gone first", Before::FormGone},
+      {"closed at once", Before::Nothing, false},
+      {"closed before a raster was begun", Before::Nothing, true},
+      {"its document emptied first", Before::DocumentCleared, false},
+      {"its zoom changed first", Before::ZoomChanged, false},
+      {"its form gone first", Before::FormGone, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    std::optional<BusyPictureThreads> busy;
+    if (c.threadsBusy) busy.emplace();
     auto fixture = std::make_unique<PreviewOfPictures>(pictures, styles_);
     auto widget = std::make_unique<PreviewWidget>(*fixture->preview);
     widget->resize(900, 1300);
@@ -685,6 +738,7 @@ TEST_F(QtdocLayout, ClosingThePreviewWhileItDecodesIsClean) {
     }
     widget.reset();
     fixture.reset();
+    busy.reset();
     // The shared threads still take work: a document of the same pictures decodes whole.
     richdoc::Document document;
     for (const auto& picture : pictures) {
