@@ -38,7 +38,9 @@ QImage PaperImage(const richdoc::Picture& picture);
 QImage ScreenImage(const richdoc::Picture& picture);
 
 // The image scaled smoothly to the pixels the picture takes at `zoom` device pixels per 96-dpi pixel;
-// the image itself for a zoom of 0 or a null image.
+// the image itself for a zoom of 0 or a null image. A print preview replays its pages scaling
+// pictures without smoothing, which loses the thin strokes of a formula ("=" reads as "-"): its
+// pictures come to it at the size they take on the screen.
 QImage ScaledToZoom(const QImage& image, const richdoc::Picture& picture, double zoom);
 
 // The paper images of a document's pictures decoded on the shared picture threads, each scaled to
