@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
@@ -398,6 +400,50 @@ void AutoTeste::ResumoMostrado(qtview::FormView& vista) {
   });
 }
 
+namespace {
+
+// The time from the click on the report window's "Visualizar" to the first paint of the preview's
+// pages, and to the first paint once every print raster is on them, each written to standard
+// output as "pelvarn-self-test-time <what> <milliseconds>" when that paint has reached the window.
+class TempoDoPreview : public QObject {
+ public:
+  TempoDoPreview(qtdoc::PreviewWidget& preview, QElapsedTimer desdeOClique)
+      : QObject(&preview), preview_(&preview), desdeOClique_(desdeOClique) {
+    for (QGraphicsView* paginas : preview.Preview()->findChildren<QGraphicsView*>())
+      paginas->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::Paint || preview_ == nullptr) return QObject::eventFilter(objeto, evento);
+    if (!primeiraPagina_) {
+      primeiraPagina_ = true;
+      Escrever("preview-first-page");
+    }
+    if (!rastersDeImpressao_ && !preview_->PrintRastersPending()) {
+      rastersDeImpressao_ = true;
+      Escrever("preview-print-rasters");
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  // Once the paint under way is done.
+  void Escrever(const char* oQue) {
+    QTimer::singleShot(0, this, [this, oQue] {
+      std::printf("pelvarn-self-test-time %s %.1f\n", oQue, static_cast<double>(desdeOClique_.nsecsElapsed()) / 1e6);
+      std::fflush(stdout);
+    });
+  }
+
+  QPointer<qtdoc::PreviewWidget> preview_;
+  QElapsedTimer desdeOClique_;
+  bool primeiraPagina_ = false;
+  bool rastersDeImpressao_ = false;
+};
+
+}  // namespace
+
 void AutoTeste::RelatorioMostrado(qtview::FormView& vista) {
   QPointer<qtview::FormView> alvo(&vista);
   QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo] {
@@ -411,9 +457,22 @@ void AutoTeste::RelatorioMostrado(qtview::FormView& vista) {
       alvo->Form()->Close();
       return;
     }
+    QElapsedTimer desdeOClique;
+    desdeOClique.start();
     Clicar(*preview);
+    if (auto* pagina = PrimeiroVisivel<qtdoc::PreviewWidget>(*alvo)) new TempoDoPreview(*pagina, desdeOClique);
     QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo] {
-      if (alvo && alvo->Form()) PreviewMostrado(*alvo);
+      if (!alvo || !alvo->Form()) return;
+      // The preview is written once every picture shows its print raster.
+      Esperar(
+          "the print rasters of the preview",
+          [alvo]() -> QWidget* {
+            auto* pagina = alvo ? PrimeiroVisivel<qtdoc::PreviewWidget>(*alvo) : nullptr;
+            return pagina == nullptr || !pagina->PrintRastersPending() ? alvo.data() : nullptr;
+          },
+          [this, alvo](QWidget&) {
+            if (alvo && alvo->Form()) PreviewMostrado(*alvo);
+          });
     });
   });
 }

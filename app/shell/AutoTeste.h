@@ -27,7 +27,11 @@
 //       preview.png                 the picture of the print preview
 //       preview.txt                 the preview's page label ("Página 1 de N")
 //       relatorio.pdf               the printed report
-//     Each step done is written to standard output as "pelvarn-self-test-step <step>".
+//     Each step done is written to standard output as "pelvarn-self-test-step <step>". The preview
+//     is written once every picture on its pages shows its print raster; the times from the click
+//     on "Visualizar" to the first paint of its pages and to the first paint with every print
+//     raster go to standard output as "pelvarn-self-test-time preview-first-page <ms>" and
+//     "pelvarn-self-test-time preview-print-rasters <ms>".
 //   PELVARN_SELF_TEST_DRAW=<folder>: as --self-test-exit, and in the connection form of the
 //     project "Visualizar" is clicked; the question whether to go on when checks did not pass is
 //     answered Yes. Once the drawing window has made its drawing and hidden its wait panel, the

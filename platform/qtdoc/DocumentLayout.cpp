@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include "platform/qtdoc/PrintRasters.h"
 
 namespace pelvarn::qtdoc {
 
@@ -144,19 +147,8 @@ class Builder {
   }
 
   QImage ImageOf(const richdoc::Picture& picture) const {
-    const auto decode = [](const std::vector<std::uint8_t>& bytes, const char* format) {
-      return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
-    };
-    QImage image;
-    if (options_.forPaper && picture.HasPrintRaster()) image = decode(picture.PrintPng(), "PNG");
-    else if (options_.forPaper && !picture.Png().empty()) image = decode(picture.Png(), "PNG");
-    else return decode(picture.Jpeg(), "JPEG");
-    if (options_.previewZoom > 0 && !image.isNull()) {
-      const QSize naTela(std::max(1, static_cast<int>(std::lround(picture.width * options_.previewZoom))),
-                         std::max(1, static_cast<int>(std::lround(picture.height * options_.previewZoom))));
-      image = image.scaled(naTela, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return image;
+    if (options_.pictureImage) return options_.pictureImage(picture);
+    return QImage::fromData(picture.Jpeg().data(), static_cast<int>(picture.Jpeg().size()), "JPEG");
   }
 
   void WriteItems(QTextCursor& cursor, const Paragraph& paragraph) {
@@ -166,10 +158,12 @@ class Builder {
       } else {
         const PictureItem& picture = std::get<PictureItem>(item);
         if (!picture.picture || picture.picture->IsEmpty()) continue;
-        const QImage image = ImageOf(*picture.picture);
-        if (image.isNull()) continue;
         const QString name = QStringLiteral("richdoc-picture-%1").arg(++pictures_);
-        doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        if (!options_.withoutPixels) {
+          const QImage image = ImageOf(*picture.picture);
+          if (image.isNull()) continue;
+          doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        }
         QTextImageFormat format;
         format.setName(name);
         format.setWidth(picture.picture->width);
@@ -385,15 +379,15 @@ PageGeometry PageOf(const TPrintJob& job) {
   return page;
 }
 
-std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job, double previewZoom) {
+std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job, const PictureImages& images) {
   static const richdoc::Document kEmpty;
   static const richdoc::StyleSheet kPlain;
   const PageGeometry page = PageOf(job);
   LayoutOptions options;
   options.textWidth = page.text.width();
   options.pageHeight = page.text.height();
-  options.forPaper = true;
-  options.previewZoom = previewZoom;
+  options.pictureImage = images;
+  options.withoutPixels = !images;
   options.leftMargin = std::max(job.leftMarginPx, 0);
   options.rightMargin = std::max(job.rightMarginPx, 0);
   return BuildTextDocument(job.document ? *job.document : kEmpty, job.styles ? *job.styles : kPlain, options);
@@ -404,9 +398,20 @@ int CountPages(const TPrintJob& job) {
   return PaginatedDocument(job)->pageCount();
 }
 
-bool PaintPages(const TPrintJob& job, QPrinter& printer, double previewZoom) {
+bool PaintPages(const TPrintJob& job, QPrinter& printer, const PictureImages& images) {
   if (!job.document || job.document->IsEmpty()) return false;
-  const std::unique_ptr<QTextDocument> text = PaginatedDocument(job, previewZoom);
+  PictureImages drawn = images;
+  std::map<const richdoc::Picture*, QImage> paper;
+  if (!drawn) {
+    // Paper never shows screen pixels in place of a print raster: every one decoded before the
+    // pages are laid out.
+    paper = DecodePaperImages(*job.document);
+    drawn = [&paper](const richdoc::Picture& picture) {
+      const auto found = paper.find(&picture);
+      return found != paper.end() ? found->second : PaperImage(picture);
+    };
+  }
+  const std::unique_ptr<QTextDocument> text = PaginatedDocument(job, drawn);
   const PageGeometry page = PageOf(job);
   QPainter painter;
   if (!painter.begin(&printer)) return false;

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QSizeF>
 
+#include <functional>
 #include <memory>
 
 #include "platform/qtdoc/DocumentPrinting.h"
@@ -43,14 +44,12 @@ struct LayoutOptions {
   int rightMargin = 0;
   // Page height for pagination (pixels); 0: one endless page.
   double pageHeight = 0;
-  // Pages for paper (print and preview): pictures are drawn from their print-resolution raster,
-  // or their pixels without loss, at their screen size. Otherwise from their screen data.
-  bool forPaper = false;
-  // Pages for a print preview that shows a 96-dpi pixel of the page as this many device pixels
-  // (its zoom, 1 = 100 %, times its screen's scaling); 0 for paper. The preview replays its pages
-  // scaling pictures without smoothing, which loses the thin strokes of a formula ("=" reads as
-  // "-"): its pictures are scaled smoothly here to the pixels they take on screen.
-  double previewZoom = 0;
+  // Where the pictures' pixels come from: their screen data when this is empty, else this
+  // function's image of each (paper: PaperImage; a preview: the images at its zoom). A picture
+  // whose image is null is left out.
+  std::function<QImage(const richdoc::Picture&)> pictureImage;
+  // Pictures take their places without pixels (pages counted, nothing painted).
+  bool withoutPixels = false;
 };
 
 // The document as a QTextDocument (owned by the caller).
@@ -66,17 +65,22 @@ struct PageGeometry {
 };
 PageGeometry PageOf(const TPrintJob& job);
 
-// The job's document laid out on its pages (the QTextDocument is paginated, for paper).
-std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job, double previewZoom = 0);
+// The image a page draws for a picture (LayoutOptions::pictureImage).
+using PictureImages = std::function<QImage(const richdoc::Picture&)>;
 
-// Pages of a job; 0 for an empty document.
+// The job's document laid out on its pages (the QTextDocument is paginated, for paper), its
+// pictures drawn from `images`; without them, placed without pixels.
+std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job, const PictureImages& images = {});
+
+// Pages of a job; 0 for an empty document. No picture is decoded: each takes its place by its size.
 int CountPages(const TPrintJob& job);
 
 // Paints every page of the job on the printer (or a preview of one), one sheet per page, with a
 // new page between sheets. The printer's page must be the whole sheet (full-page mode). False
 // when the printer could not be painted on.
-// `previewZoom` is the zoom of the preview the printer paints for (LayoutOptions::previewZoom).
-bool PaintPages(const TPrintJob& job, QPrinter& printer, double previewZoom = 0);
+// The pictures are drawn from `images` (a preview's, at its zoom); without them, from their paper
+// images, every print raster decoded first.
+bool PaintPages(const TPrintJob& job, QPrinter& printer, const PictureImages& images = {});
 
 // Writes the job as a PDF file through QPrinter; false when the file could not be written.
 bool PrintToPdf(const TPrintJob& job, const QString& fileName, const QString& title);

@@ -6,6 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -13,6 +14,7 @@
 #include <cmath>
 
 #include "platform/qtdoc/DocumentLayout.h"
+#include "platform/qtdoc/PrintRasters.h"
 
 namespace pelvarn::qtdoc {
 
@@ -68,8 +70,16 @@ void RichViewWidget::Refresh() {
 // ---------------------------------------------------------------------------------------------
 // PreviewWidget
 
+namespace {
+
+// How often the preview looks for print rasters decoded since (milliseconds): a few looks while
+// a report's rasters are decoded, each page painted again only when some arrived.
+constexpr int kDecodedPollMs = 40;
+
+}  // namespace
+
 PreviewWidget::PreviewWidget(TRVPrintPreview& control, QWidget* parent)
-    : QWidget(parent), control_(&control), printer_(QPrinter::HighResolution) {
+    : QWidget(parent), control_(&control), printer_(QPrinter::HighResolution), poll_(new QTimer(this)) {
   printer_.setPageSize(QPageSize(QPageSize::A4));
   printer_.setFullPage(true);
   preview_ = new QPrintPreviewWidget(&printer_, this);
@@ -78,34 +88,120 @@ PreviewWidget::PreviewWidget(TRVPrintPreview& control, QWidget* parent)
   layout->addWidget(preview_);
   connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { Paint(printer); });
   for (QGraphicsView* view : preview_->findChildren<QGraphicsView*>()) view->viewport()->installEventFilter(this);
+  poll_->setInterval(kDecodedPollMs);
+  connect(poll_, &QTimer::timeout, this, [this] { TakeDecoded(); });
   Refresh();
 }
 
+// The reading ends with the widget: the pictures not begun are let go, those being decoded finish
+// on their threads into the reading's own storage before it goes.
 PreviewWidget::~PreviewWidget() = default;
 
+void PreviewWidget::Forget() {
+  control_ = nullptr;
+  StopReading();
+}
+
 void PreviewWidget::Paint(QPrinter* printer) {
-  if (!control_ || !control_->RVPrint()) return;
+  if (!control_ || !control_->RVPrint()) {
+    StopReading();
+    return;
+  }
   // The preview shows a 96-dpi pixel of the page as zoom x (its screen's dots per inch / 96)
   // device pixels: the pictures are made for those pixels, whatever the screen's scaling.
   const double screen = preview_->logicalDpiY() / kScreenDpi * preview_->devicePixelRatioF();
-  PaintPages(control_->RVPrint()->Job(), *printer, control_->ZoomPercent() / 100.0 * screen);
+  const TPrintJob job = control_->RVPrint()->Job();
+  ReadPictures(job, control_->ZoomPercent() / 100.0 * screen);
+  PaintPages(job, *printer, [this](const richdoc::Picture& picture) { return ImageShown(picture); });
+}
+
+void PreviewWidget::ReadPictures(const TPrintJob& job, double zoom) {
+  const TRichView* source = control_->RVPrint()->Source();
+  const unsigned revision = source ? source->Revision() : 0;
+  if (readDocument_ != nullptr && job.document == readDocument_ && revision == readRevision_ && zoom == readZoom_)
+    return;
+  StopReading();
+  readDocument_ = job.document;
+  readRevision_ = revision;
+  readZoom_ = zoom;
+  if (!job.document) return;
+  readPictures_ = PicturesInOrder(*job.document);
+  reading_ = std::make_unique<PrintRasterReading>(*job.document, zoom);
+  poll_->start();
+}
+
+void PreviewWidget::StopReading() {
+  poll_->stop();
+  reading_.reset();
+  printShown_.clear();
+  screenShown_.clear();
+  readPictures_.clear();
+  readDocument_ = nullptr;
+}
+
+QImage PreviewWidget::ImageShown(const richdoc::Picture& picture) {
+  if (const auto print = printShown_.find(&picture); print != printShown_.end()) return print->second;
+  auto screen = screenShown_.find(&picture);
+  if (screen == screenShown_.end())
+    screen = screenShown_.emplace(&picture, ScaledToZoom(ScreenImage(picture), picture, readZoom_)).first;
+  return screen->second;
+}
+
+void PreviewWidget::TakeDecoded() {
+  if (!reading_) {
+    poll_->stop();
+    return;
+  }
+  const bool done = reading_->Done();
+  std::map<const richdoc::Picture*, QImage> decoded = reading_->TakeDecoded();
+  if (done) {
+    poll_->stop();
+    reading_.reset();
+  }
+  if (decoded.empty()) return;
+  for (auto& [picture, image] : decoded) {
+    if (image.isNull()) continue;  // none of its data can be read: its screen raster stays
+    screenShown_.erase(picture);
+    printShown_[picture] = std::move(image);
+  }
+  // The pages painted again, where the person scrolled to (the page the control names is not
+  // applied again).
+  preview_->updatePreview();
 }
 
 void PreviewWidget::Refresh() {
   wholePage_ = false;
-  preview_->updatePreview();
-  RefreshPosition();
+  PaintSoon();
+}
+
+void PreviewWidget::PaintSoon() {
+  if (paintPending_) return;
+  paintPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    paintPending_ = false;
+    ApplyZoom();
+    preview_->updatePreview();
+    ApplyPage();
+  });
 }
 
 void PreviewWidget::RefreshPosition() {
-  if (!control_) return;
+  // The pictures are made for the zoom (PaintPages): the pages are painted again.
+  if (ApplyZoom()) PaintSoon();
+  ApplyPage();
+}
+
+bool PreviewWidget::ApplyZoom() {
+  if (!control_) return false;
   const double factor = control_->ZoomPercent() / 100.0;
-  if (preview_->zoomMode() != QPrintPreviewWidget::CustomZoom || std::abs(preview_->zoomFactor() - factor) > 1e-6) {
-    preview_->setZoomFactor(factor);
-    // The pictures are made for the zoom (PaintPages): the pages are painted again.
-    preview_->updatePreview();
-  }
-  if (control_->PageNo() > 0 && preview_->currentPage() != control_->PageNo()) {
+  if (preview_->zoomMode() == QPrintPreviewWidget::CustomZoom && std::abs(preview_->zoomFactor() - factor) <= 1e-6)
+    return false;
+  preview_->setZoomFactor(factor);
+  return true;
+}
+
+void PreviewWidget::ApplyPage() {
+  if (control_ && control_->PageNo() > 0 && preview_->currentPage() != control_->PageNo()) {
     preview_->setCurrentPage(control_->PageNo());
   }
 }

@@ -45,8 +45,9 @@ struct BandWork::Batch {
 
 namespace {
 
-// The shared threads: one fewer than the processors (the waiting caller is one more), at most
-// kMostThreads, started at the first work and joined when the program ends.
+// The shared threads: one fewer than the processors (the waiting caller is one more), at least one
+// (work handed aside goes on while its caller does not wait) and at most kMostThreads, started at
+// the first work and joined when the program ends.
 class Threads {
  public:
   static Threads& Instance() {
@@ -75,7 +76,7 @@ class Threads {
  private:
   Threads() {
     const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned count = std::min(processors - 1, kMostThreads);
+    const unsigned count = std::min(std::max(processors - 1, 1u), kMostThreads);
     try {
       for (unsigned k = 0; k < count; ++k) threads_.emplace_back([this] { Run(); });
     } catch (const std::exception&) {
@@ -111,7 +112,7 @@ class Threads {
 BandWork::BandWork(std::size_t count, std::function<void(std::size_t)> task) : batch_(std::make_shared<Batch>()) {
   batch_->task = std::move(task);
   batch_->count = count;
-  if (count > 1) Threads::Instance().Add(batch_);
+  if (count > 0) Threads::Instance().Add(batch_);
 }
 
 BandWork::~BandWork() { Wait(); }

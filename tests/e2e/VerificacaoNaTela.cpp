@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -901,6 +902,17 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
   const std::string passos = RodaNaTela(e, "VERIFY");
   EsperarPassos(passos,
                 {"form written", "click Verificar", "summary written", "report written", "preview written", "printed"});
+  // The preview's times from the click, for the benchmark's record (a shared machine's figure, not
+  // a limit): its first page, and its pages once every print raster is on them.
+  for (const char* tempo : {"preview-first-page", "preview-print-rasters"}) {
+    std::smatch m;
+    if (std::regex_search(passos, m, std::regex(std::string("pelvarn-self-test-time ") + tempo + " ([0-9.]+)\n"))) {
+      std::printf("%s %s ms\n", tempo, m[1].str().c_str());
+      ::testing::Test::RecordProperty(tempo, m[1].str());
+    } else {
+      ADD_FAILURE() << "no time of " << tempo << ": the preview's pages were not painted";
+    }
+  }
 
   // The pictures beside the inputs and the connection's sketch came out on the form; among them
   // those a form shows beside its inputs in place of a caption.

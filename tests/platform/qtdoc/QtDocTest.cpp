@@ -6,24 +6,33 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QThread>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "platform/qtdoc/DocumentLayout.h"
 #include "platform/qtdoc/DocumentWidgets.h"
+#include "platform/qtdoc/PrintRasters.h"
 #include "platform/qtdoc/QtDocumentPrinter.h"
 #include "platform/qtdoc/RichView.h"
+#include "platform/richdoc/BandWork.h"
 #include "platform/richdoc/Styles.h"
 #include "platform/vcl/Forms.h"
 
@@ -142,6 +151,21 @@ bool Installed(const std::string& program) {
   return ok;
 }
 
+// Events handled until the preview shows every print raster, at most a few seconds; false when it
+// still shows a screen raster then.
+bool WaitForPrintRasters(PreviewWidget& widget) {
+  constexpr int kMostWaitMs = 20000;
+  QElapsedTimer waited;
+  waited.start();
+  QApplication::processEvents();  // the pages painted, their reading begun
+  while (widget.PrintRastersPending() && waited.elapsed() < kMostWaitMs) {
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(2);
+  }
+  QApplication::processEvents();
+  return !widget.PrintRastersPending();
+}
+
 class QtdocLayout : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -173,7 +197,7 @@ class QtdocLayout : public ::testing::Test {
     widget.Refresh();
     preview->SetZoomPercent(zoomPercent);
     widget.RefreshPosition();
-    QApplication::processEvents();
+    EXPECT_TRUE(WaitForPrintRasters(widget));
     const QImage grab = widget.grab().toImage();
     grab.save(QString::fromStdString((folder_ / file).string()));
     return grab;
@@ -467,6 +491,261 @@ TEST_F(QtdocLayout, PreviewShowsAFormulaAsItsPrintRasterScaledSmoothly) {
     const double aspera = diferenca(grab, tintaDoGrab, raster.scaled(naTela, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     EXPECT_LT(suave, 4.0) << "the formula is not its raster scaled smoothly";
     EXPECT_LT(suave * 2, aspera) << "smooth " << suave << ", unsmoothed " << aspera;
+  }
+}
+
+
+// A picture whose screen raster is white and whose print raster, `scale` times larger, is a pattern
+// of colours that differs with `seed`: where a page shows which of the two is plain.
+richdoc::Image PrintPattern(int width, int height, int seed) {
+  richdoc::Image image{width, height, richdoc::PixelBytes(static_cast<std::size_t>(width) * height * 3)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      auto pixel = image.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 3;
+      pixel[0] = static_cast<std::uint8_t>((x * 7 + seed * 40) % 256);
+      pixel[1] = static_cast<std::uint8_t>(y % 8 < 2 ? 30 : 220);
+      pixel[2] = static_cast<std::uint8_t>(255 - (x + y + seed) % 64);
+    }
+  return image;
+}
+
+richdoc::Image White(int width, int height) {
+  return {width, height, richdoc::PixelBytes(static_cast<std::size_t>(width) * height * 3, 255)};
+}
+
+// Pictures of `width` x `height` screen pixels whose print rasters are stored drawings at 4 times
+// that, as the program's pictures are.
+// Four patterns, in turn.
+std::vector<std::shared_ptr<const richdoc::Picture>> StoredDrawings(int count, int width, int height) {
+  constexpr int kPrintScale = 4, kPatterns = 4;
+  std::vector<std::vector<std::uint8_t>> pngs;
+  for (int i = 0; i < std::min(count, kPatterns); ++i)
+    pngs.push_back(richdoc::EncodePng(PrintPattern(width * kPrintScale, height * kPrintScale, i),
+                                      richdoc::PngContent::StoredDrawing));
+  std::vector<std::shared_ptr<const richdoc::Picture>> pictures;
+  for (int i = 0; i < count; ++i)
+    pictures.push_back(richdoc::Picture::FromImageWithPrintPng(White(width, height), "desenho" + std::to_string(i),
+                                                               pngs[static_cast<std::size_t>(i % kPatterns)]));
+  return pictures;
+}
+
+QImage QtDecoded(const std::vector<std::uint8_t>& png) {
+  return QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Paper shows a picture's print raster, else its pixels without loss; a raster that cannot be read
+// is as none. The program's reader gives the pixels Qt's own PNG reader gives.
+TEST(PaperImages, ArePrintRastersElseLosslessPixels) {
+  const richdoc::Image screen = PrintPattern(40, 20, 7);
+  const richdoc::Image print = PrintPattern(160, 80, 3);
+  std::vector<std::uint8_t> broken = richdoc::EncodePng(print, richdoc::PngContent::StoredDrawing);
+  std::fill(broken.begin() + static_cast<std::ptrdiff_t>(broken.size() / 2),
+            broken.begin() + static_cast<std::ptrdiff_t>(broken.size() / 2 + 64), std::uint8_t{0x5a});
+  struct Case {
+    const char* name;
+    std::shared_ptr<const richdoc::Picture> picture;
+    bool fromPrintRaster;
+  };
+  const std::vector<Case> cases = {
+      {"a stored drawing (bands)", richdoc::Picture::FromImageWithPrintPng(screen, "banded",
+                                                                           richdoc::EncodePng(print, richdoc::PngContent::StoredDrawing)),
+       true},
+      {"a drawing composed in memory", richdoc::Picture::FromImage(screen, "composed", &print), true},
+      {"a picture without print raster", richdoc::Picture::FromImage(screen, "screen only"), false},
+      {"a print raster that cannot be read", richdoc::Picture::FromImageWithPrintPng(screen, "broken", broken), false},
+  };
+  richdoc::Document document;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage expected = QtDecoded(c.fromPrintRaster ? c.picture->PrintPng() : c.picture->Png());
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(expected.size(), c.fromPrintRaster ? QSize(160, 80) : QSize(40, 20));
+    EXPECT_EQ(PaperImage(*c.picture), expected);
+    document.AddParagraph("", 0, 0);
+    document.AddPicture(c.picture, 0, richdoc::VerticalAlign::Middle);
+  }
+  // The printer's decoding of them all together gives the same.
+  const std::map<const richdoc::Picture*, QImage> together = DecodePaperImages(document);
+  ASSERT_EQ(together.size(), cases.size());
+  for (const Case& c : cases) EXPECT_EQ(together.at(c.picture.get()), PaperImage(*c.picture)) << c.name;
+}
+
+// The shared picture threads kept busy until Release: work handed to them meanwhile waits, so that
+// a test sees the pages of a preview whose print rasters are not decoded yet.
+class BusyPictureThreads {
+ public:
+  BusyPictureThreads() : work_(kAtMostThreads, [this](std::size_t) { released_.wait(); }) {}
+  ~BusyPictureThreads() { Release(); }
+  void Release() {
+    if (!releasedOnce_) release_.set_value();
+    releasedOnce_ = true;
+  }
+
+ private:
+  static constexpr std::size_t kAtMostThreads = 8;
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+  bool releasedOnce_ = false;
+  richdoc::BandWork work_;  // last: ends first, once released
+};
+
+// A preview of pictures on a page, as the report window shows it.
+struct PreviewOfPictures {
+  explicit PreviewOfPictures(const std::vector<std::shared_ptr<const richdoc::Picture>>& pictures,
+                             const richdoc::StyleSheet& styles) {
+    style->SetStyles(styles);
+    view->SetStyle(style);
+    for (const auto& picture : pictures) {
+      view->Document().AddParagraph("Figura", 0, 0);
+      view->Document().AddPicture(picture, 0, richdoc::VerticalAlign::Middle);
+    }
+    engine->AssignSource(view);
+    engine->FormatPages();
+    preview->SetRVPrint(engine);
+  }
+  QtDocumentPrinter printer;
+  vcl::TForm form{nullptr};
+  TRVStyle* style = new TRVStyle(&form);
+  TRichView* view = new TRichView(&form);
+  TRVPrint* engine = new TRVPrint(&form);
+  TRVPrintPreview* preview = new TRVPrintPreview(&form);
+};
+
+int PatternPixels(const QImage& grab) {
+  int count = 0;
+  for (int y = 0; y < grab.height(); ++y)
+    for (int x = 0; x < grab.width(); ++x) {
+      if (grab.pixelColor(x, y).hsvSaturation() > 60) ++count;  // the page and its text are grey
+    }
+  return count;
+}
+
+// The preview's pages come at once with the screen rasters; once the print rasters are decoded,
+// the pages are those of a preview that decodes every print raster with Qt's PNG reader and scales
+// it smoothly, pixel for pixel.
+TEST_F(QtdocLayout, PreviewShowsScreenRastersFirstThenThePrintRasters) {
+  const auto pictures = StoredDrawings(6, 120, 40);
+  PreviewOfPictures fixture(pictures, styles_);
+  ASSERT_EQ(fixture.engine->PagesCount(), 1);
+  const QSize size(900, 1300);
+  BusyPictureThreads busy;
+  PreviewWidget widget(*fixture.preview);
+  widget.resize(size);
+  widget.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(widget.PrintRastersPending());
+  const QImage first = widget.Preview()->grab().toImage();
+  EXPECT_EQ(PatternPixels(first), 0) << "the first page shows print rasters not decoded yet";
+  EXPECT_GT(DarkPixels(first), 100) << "the first page waited for the print rasters";
+
+  busy.Release();
+  ASSERT_TRUE(WaitForPrintRasters(widget));
+  const QImage decoded = widget.Preview()->grab().toImage();
+  decoded.save(QString::fromStdString((folder_ / "decodificado.png").string()));
+  EXPECT_GT(PatternPixels(decoded), 1000) << "the print rasters are not on the page";
+
+  QPrinter paper(QPrinter::HighResolution);
+  paper.setPageSize(QPageSize(QPageSize::A4));
+  paper.setFullPage(true);
+  QPrintPreviewWidget reference(&paper);
+  reference.resize(size);
+  reference.show();
+  const double zoom = reference.logicalDpiY() / kScreenDpi * reference.devicePixelRatioF();
+  QObject::connect(&reference, &QPrintPreviewWidget::paintRequested, [&](QPrinter* printer) {
+    PaintPages(fixture.engine->Job(), *printer, [zoom](const richdoc::Picture& picture) {
+      const QSize onScreen(std::lround(picture.width * zoom), std::lround(picture.height * zoom));
+      return QtDecoded(picture.PrintPng()).scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+  });
+  reference.setZoomFactor(1.0);
+  reference.updatePreview();
+  QApplication::processEvents();
+  const QImage expected = reference.grab().toImage();
+  expected.save(QString::fromStdString((folder_ / "esperado.png").string()));
+  ASSERT_EQ(decoded.size(), expected.size());
+  int differing = 0;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x) differing += decoded.pixel(x, y) != expected.pixel(x, y);
+  EXPECT_EQ(differing, 0) << "pixels of the preview's pages that differ from the print rasters decoded by Qt";
+}
+
+// Pages painted again as their print rasters arrive stay where the person scrolled to.
+TEST_F(QtdocLayout, PreviewKeepsThePlaceScrolledToWhileThePrintRastersArrive) {
+  const auto pictures = StoredDrawings(30, 200, 100);
+  PreviewOfPictures fixture(pictures, styles_);
+  ASSERT_GT(fixture.engine->PagesCount(), 2);
+  BusyPictureThreads busy;
+  PreviewWidget widget(*fixture.preview);
+  widget.resize(700, 500);
+  widget.show();
+  QApplication::processEvents();  // the first pages, from the screen rasters
+  ASSERT_TRUE(widget.PrintRastersPending());
+  QGraphicsView* view = widget.Preview()->findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const int place = bar->maximum() / 2;
+  bar->setValue(place);
+  busy.Release();
+  ASSERT_TRUE(WaitForPrintRasters(widget));
+  EXPECT_EQ(bar->value(), place);
+  EXPECT_GT(PatternPixels(widget.Preview()->grab().toImage()), 1000) << "the print rasters are not where it stands";
+}
+
+// The preview closed, its document emptied or its form gone while the shared threads decode its
+// print rasters: nothing they still write belongs to what went, and the threads go on with the next
+// work (under the sanitizers this is where a freed picture or reading would show).
+TEST_F(QtdocLayout, ClosingThePreviewWhileItDecodesIsClean) {
+  const auto pictures = StoredDrawings(12, 300, 300);
+  enum class Before { Nothing, DocumentCleared, ZoomChanged, FormGone };
+  const struct {
+    const char* name;
+    Before before;
+    bool threadsBusy;  // no raster begun when it closes
+  } cases[] = {
+      {"closed at once", Before::Nothing, false},
+      {"closed before a raster was begun", Before::Nothing, true},
+      {"its document emptied first", Before::DocumentCleared, false},
+      {"its zoom changed first", Before::ZoomChanged, false},
+      {"its form gone first", Before::FormGone, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<BusyPictureThreads> busy;
+    if (c.threadsBusy) busy.emplace();
+    auto fixture = std::make_unique<PreviewOfPictures>(pictures, styles_);
+    auto widget = std::make_unique<PreviewWidget>(*fixture->preview);
+    widget->resize(900, 1300);
+    widget->show();
+    widget->Refresh();
+    widget->Preview()->updatePreview();
+    ASSERT_TRUE(widget->PrintRastersPending());
+    switch (c.before) {
+      case Before::Nothing: break;
+      case Before::DocumentCleared: fixture->view->Document().Clear(); break;
+      case Before::ZoomChanged:
+        fixture->preview->SetZoomPercent(150);
+        widget->RefreshPosition();
+        widget->Preview()->updatePreview();
+        EXPECT_TRUE(widget->PrintRastersPending());
+        break;
+      case Before::FormGone:
+        widget->Forget();
+        fixture.reset();
+        EXPECT_FALSE(widget->PrintRastersPending());
+        QApplication::processEvents();
+        break;
+    }
+    widget.reset();
+    fixture.reset();
+    busy.reset();
+    // The shared threads still take work: a document of the same pictures decodes whole.
+    richdoc::Document document;
+    for (const auto& picture : pictures) {
+      document.AddParagraph("", 0, 0);
+      document.AddPicture(picture, 0, richdoc::VerticalAlign::Middle);
+    }
+    EXPECT_EQ(DecodePaperImages(document).size(), pictures.size());
   }
 }
 
