@@ -264,11 +264,15 @@ AreaDoDesenho CVuzarodmento::DesenhaMoldura(double larguraPx, double alturaPx, d
   constexpr int kCorMoldura = 135;
   dxf.AddLayer("MOLDURA", kCorMoldura, "Continuous");
   dxf.SetLayer("MOLDURA");
-  // The drawing frame (on wide pages a border 5 mm outside it too) and nothing above it: a
-  // rectangle on the page's edge with a line down to the drawing frame printed as a second, empty
-  // frame over the drawing's.
-  if (W > kLarguraGrande) dxf.AddRectangle(d - 5, d - 5, W - (d - 5), H - 20, kCorMoldura);
-  dxf.AddRectangle(d, d, W - d, H - 25, kCorMoldura);
+  // The drawing frame at the same margin from the four edges of the page (on wide pages a border
+  // 5 mm outside it too), so that the printed frame stands centred on the sheet; nothing on the
+  // page's edge (a rectangle there prints as a second, empty frame over the drawing's).
+  constexpr double kBordaExterna = 5;  // mm outside the frame on wide pages
+  if (W > kLarguraGrande) {
+    const double e = d - kBordaExterna;
+    dxf.AddRectangle(e, e, W - e, H - e, kCorMoldura);
+  }
+  dxf.AddRectangle(d, d, W - d, H - d, kCorMoldura);
   DesenhaFolha(W - d - 133, d, kFolhaSelo);
   Salva();
   return {30, 50, W - 30, H - 30};

@@ -163,15 +163,16 @@ TEST_F(EngineTest, BillOfMaterialsRowsAndHeight) {
 }
 
 // The print frame is the drawing frame inside the margin (7 mm, 10 mm on pages 720 mm wide or
-// more, which have a border 5 mm outside it too) with the title block in it, and nothing on the
-// page's edge or in the 20 mm above: no second, empty frame over the drawing's.
+// more, which have a border 5 mm outside it too) with the title block in it, the same margin on
+// the four sides (a frame centred on the page), and nothing on the page's edge: no second, empty
+// frame over the drawing's.
 TEST_F(EngineTest, PrintFrameMarginsByPageWidth) {
   struct Caso {
     double larguraMm;
     int retangulos;
     double margemExterna;  // the outermost rectangle's distance from the page's edge
   };
-  constexpr double kAlturaMm = 210, kFaixaSuperior = 20;
+  constexpr double kAlturaMm = 210;
   for (const Caso c : {Caso{297, 1, 7}, Caso{800, 2, 5}}) {
     CVuzarodmento e;
     e.Nome = (teste::PastaDosDesenhos() / "moldura.dxf").string();
@@ -185,8 +186,7 @@ TEST_F(EngineTest, PrintFrameMarginsByPageWidth) {
     EXPECT_NEAR(modelo.extentsMinimum.x, c.margemExterna, 1e-6) << c.larguraMm;
     EXPECT_NEAR(modelo.extentsMinimum.y, c.margemExterna, 1e-6) << c.larguraMm;
     EXPECT_NEAR(modelo.extentsMaximum.x, c.larguraMm - c.margemExterna, 1e-6) << c.larguraMm;
-    EXPECT_NEAR(modelo.extentsMaximum.y, kAlturaMm - kFaixaSuperior - (c.retangulos == 1 ? 5 : 0), 1e-6)
-        << c.larguraMm;
+    EXPECT_NEAR(modelo.extentsMaximum.y, kAlturaMm - c.margemExterna, 1e-6) << c.larguraMm;
     EXPECT_NEAR(a.x2, c.larguraMm - 30, 1e-9);
     EXPECT_NEAR(a.y2, 180, 1e-9);
   }
