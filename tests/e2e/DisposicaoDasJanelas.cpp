@@ -11,6 +11,7 @@
 //   - nothing a control shows stands across the border of a sibling frame that encloses a group
 //     (a bevel box or frame, a group box): a caption and its input stand inside their group or
 //     outside it, whole;
+//   - no one-line bevel (a separating line) runs through what a control shows;
 //   - every control lies inside its parent (a control wholly outside is parked there by the
 //     program, which neither shows nor reads it);
 // on every page of a page control.
@@ -43,6 +44,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -251,6 +253,29 @@ bool CercaUmGrupo(const vcl::TControl& moldura) {
   return dynamic_cast<const vcl::TGroupBox*>(&moldura) != nullptr || dynamic_cast<const vcl::TRadioGroup*>(&moldura) != nullptr;
 }
 
+// The line a one-line bevel draws (two pixels along the edge its shape names), in its parent's
+// coordinates; none for a box, a frame or a spacer.
+std::optional<QRect> LinhaDoBevel(const vcl::TControl& c, const QWidget& w) {
+  const auto* bevel = dynamic_cast<const vcl::TBevel*>(&c);
+  if (bevel == nullptr) return std::nullopt;
+  const QRect r = w.geometry();
+  switch (bevel->Shape()) {
+    case vcl::TBevelShape::bsTopLine: return QRect(r.left(), r.top(), r.width(), 2);
+    case vcl::TBevelShape::bsBottomLine: return QRect(r.left(), r.bottom() - 1, r.width(), 2);
+    case vcl::TBevelShape::bsLeftLine: return QRect(r.left(), r.top(), 2, r.height());
+    case vcl::TBevelShape::bsRightLine: return QRect(r.right() - 1, r.top(), 2, r.height());
+    default: return std::nullopt;
+  }
+}
+
+// Where a one-line bevel runs through what a control shows (a caption or an input struck through);
+// empty where it runs clear.
+std::string AtravessadoPelaLinha(const QRect& linha, const QWidget& w) {
+  for (const QRect& parte : Ocupado(w))
+    if (parte.intersects(linha)) return Texto(parte);
+  return {};
+}
+
 // Where what a control shows stands partly inside a sibling frame and partly outside it (a caption
 // across a group's border, read as belonging to both groups or to neither); empty when it stands
 // wholly inside or wholly outside.
@@ -292,6 +317,10 @@ void VerificarFilhos(const qtview::FormView& vista, const vcl::TWinControl& pai,
             CercaUmGrupo(*moldura.controle) && !cruza.empty())
           falhas.push_back(Nome(*outro.controle) + " stands across the border of " + Nome(*moldura.controle) + " at " +
                            cruza);
+        if (const auto linha = LinhaDoBevel(*moldura.controle, *moldura.widget))
+          if (const std::string atravessado = AtravessadoPelaLinha(*linha, *outro.widget); !atravessado.empty())
+            falhas.push_back("the line of " + Nome(*moldura.controle) + " runs through " + Nome(*outro.controle) +
+                             " at " + atravessado);
       }
       if (a == Papel::Moldura || b == Papel::Moldura || (a == Papel::Figura && b == Papel::Figura)) continue;
       if (FundoDe(vistos[i], vistos[j]) || FundoDe(vistos[j], vistos[i])) continue;

@@ -37,6 +37,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -242,6 +243,19 @@ int LinhasAtravessadas(const QImage& folha) {
     anterior = atravessa;
   }
   return linhas;
+}
+
+// The ink's distance from each edge of a printed page (left, right, bottom, top), in millimetres
+// at the picture's resolution; empty when the page is blank.
+std::optional<std::array<double, 4>> MargensDaTinta(const QImage& folha, double pontosPorPolegada) {
+  constexpr int kPapel = 250;  // lighter than this is paper
+  int x0 = folha.width(), x1 = -1, y0 = folha.height(), y1 = -1;
+  for (int y = 0; y < folha.height(); ++y)
+    for (int x = 0; x < folha.width(); ++x)
+      if (qGray(folha.pixel(x, y)) < kPapel) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  if (x1 < 0) return std::nullopt;
+  const double mm = 25.4 / pontosPorPolegada;
+  return std::array<double, 4>{x0 * mm, (folha.width() - 1 - x1) * mm, (folha.height() - 1 - y1) * mm, y0 * mm};
 }
 
 // A test folder of its own with a program folder and a copy of the project.
@@ -496,6 +510,17 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   EXPECT_GT(PixelsEscuros(folha, folha.rect()), kPixelsDeDesenho) << "the printed page has no drawing";
   // One frame on the page: the drawing frame's top and bottom edges are the only lines across it.
   EXPECT_EQ(LinhasAtravessadas(folha), 2) << "the printed page has another frame than the drawing's";
+  // The frame stands centred on the sheet: as far from the left edge as from the right, from the
+  // bottom as from the top (the printer's margins and the frame's own, within half a millimetre).
+  constexpr double kPontosDaMedida = 100, kTolerancia = 0.5;
+  const fs::path medida = e.tela / "desenho-medido";
+  Executar("pdftoppm -r " + std::to_string(static_cast<int>(kPontosDaMedida)) + " -gray -singlefile '" +
+           impresso.string() + "' '" + medida.string() + "'");
+  const auto margens = MargensDaTinta(QImage(QString::fromStdString(medida.string() + ".pgm")), kPontosDaMedida);
+  ASSERT_TRUE(margens.has_value()) << "the printed page is blank";
+  const auto [esquerda, direita, base, topo] = *margens;
+  EXPECT_NEAR(esquerda, direita, kTolerancia) << "the printed frame is off-centre across the sheet";
+  EXPECT_NEAR(base, topo, kTolerancia) << "the printed frame is off-centre up the sheet";
 
   // "Salvar Arquivo DXF..." of the window writes the same drawing where the save dialog says. The
   // dialog proposes the drawing named after the project, in the project's folder.

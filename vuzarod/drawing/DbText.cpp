@@ -60,7 +60,16 @@ vxDbText::vxDbText() { selectable = true; }
 
 bool vxDbText::IsKindOf(std::string_view className) const { return className == "vxDbText"; }
 
-int vxDbText::FontIndex() const { return styleName != "STANDARD" ? 1 : 0; }
+int vxDbText::FontOfStyle(const std::string& styleName) { return styleName != "STANDARD" ? 1 : 0; }
+
+double vxDbText::DrawnWidth() const { return TextDrawnWidth(contents, styleName, height, widthFactor); }
+
+double TextDrawnWidth(const std::string& contents, const std::string& styleName, double height, double widthFactor) {
+  const int font = vxDbText::FontOfStyle(styleName);
+  double advances = 0.0;
+  for (char c : TextoCp1252(vxDbObject::ConvertText(contents))) advances += TextAdvance(static_cast<unsigned char>(c), font);
+  return advances * height * widthFactor;
+}
 
 void vxDbText::WriteDXF(CvxDXFExport* model) {
   WriteEntityHead(model, "TEXT", true, true);

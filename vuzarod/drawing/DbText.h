@@ -24,7 +24,10 @@ public:
   const char* ClassName() const override { return "vxDbText"; }
 
   // Font 1 (romans) when the style name differs from "STANDARD", else font 0.
-  int FontIndex() const;
+  int FontIndex() const { return FontOfStyle(styleName); }
+  static int FontOfStyle(const std::string& styleName);
+  // The width of the text as the stroke font draws it, in drawing units.
+  double DrawnWidth() const;
 
   vxPoint3 insertionPoint;
   vxPoint3 secondAlignmentPoint;
@@ -36,6 +39,10 @@ public:
   int32_t horizontalJustification = 0;
   int32_t verticalJustification = 0;
 };
+
+// The width of a one-line TEXT of that style, height and width factor as the stroke font draws
+// it: the advances of its characters times the height times the width factor.
+double TextDrawnWidth(const std::string& contents, const std::string& styleName, double height, double widthFactor);
 
 // ATTDEF; the contents hold the default value.
 class vxDbAttributeDefinition : public vxDbText {

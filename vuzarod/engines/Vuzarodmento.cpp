@@ -11,6 +11,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/vcl/Grids.h"
 #include "vuzarod/drawing/DbTables.h"
+#include "vuzarod/drawing/DbText.h"
 
 namespace pelvarn {
 
@@ -56,19 +57,50 @@ struct Rotulo {
 };
 
 // The title block (bit 2), relative to the sheet origin.
+constexpr double kLinhaDoLogo = 236;       // x of the line between the cells of texts and the logo's cell
+constexpr double kLinhaDaRevisao = 202;    // x of the line between "DES. N.°" and "REV."
 constexpr Traco kTracosDoSelo[] = {
-    {236, 35, 292, 35, 4},        {159, 35, 236, 35, 4},       {159, 30, 236, 30, 1},
-    {159, 25, 236, 25, 1},        {159, 16.88, 236, 16.88, 1}, {159, 10.94, 236, 10.94, 1},
-    {236, 35, 236, 5, 3},         {159, 35, 159, 5, 4},        {210.6, 25, 210.6, 11, 1},
-    {202, 16.88, 202, 10.94, 1},
+    {kLinhaDoLogo, 35, 292, 35, 4}, {159, 35, kLinhaDoLogo, 35, 4},  {159, 30, kLinhaDoLogo, 30, 1},
+    {159, 25, kLinhaDoLogo, 25, 1}, {159, 16.88, kLinhaDoLogo, 16.88, 1}, {159, 10.94, kLinhaDoLogo, 10.94, 1},
+    {kLinhaDoLogo, 35, kLinhaDoLogo, 5, 3}, {159, 35, 159, 5, 4},     {210.6, 25, 210.6, 11, 1},
+    {kLinhaDaRevisao, 16.88, kLinhaDaRevisao, 10.94, 1},
 };
 constexpr Rotulo kRotulosDoSelo[] = {
     {"CONTRATANTE:", 160, 32.3488},      {"CLIENTE/OBRA:", 160, 27.3488}, {"Nº PEDIDO/PROPOSTA", 160, 22.425},
     {"DES. N.°", 160, 14.6257},          {"R.T.:", 160, 8.5},             {"PRODUTO:", 211.46, 22.425},
-    {"REV.", 202.2, 14.6257},            {"DATA:", 211.46, 14.6257},
+    {"REV.", kLinhaDaRevisao + 0.2, 14.6257}, {"DATA:", 211.46, 14.6257},
 };
 constexpr double kRotuloAltura = 1.5, kRotuloLargura = 0.9;
 constexpr int kCorRotulo = 2, kCorValor = 3;
+
+// A value written into a cell of the title block: where it starts, its height and width factor
+// as laid out, and the x of the line that ends its cell on the right.
+struct ValorDoSelo {
+  double x, y, altura, largura, fimDaCelula;
+};
+constexpr ValorDoSelo kContratante{175, 31.2, 3.0, 0.85, kLinhaDoLogo};
+constexpr ValorDoSelo kClienteEObra{176, 26.2, 3.0, 0.85, kLinhaDoLogo};
+constexpr ValorDoSelo kNumeroDoDesenho{175, 12.8, 3.0, 0.85, kLinhaDaRevisao};
+constexpr ValorDoSelo kResponsavel{160, 5.98, 2.0, 0.85, kLinhaDoLogo};
+constexpr ValorDoSelo kDataDaFolha{217.46, 12.8, 3.0, 0.6, kLinhaDoLogo};
+constexpr double kFolgaNaCelula = 1.0;        // mm between a value's end and its cell's line
+constexpr double kMenorLarguraDoValor = 0.5;  // the narrowest width factor a long value is condensed to
+constexpr const char* kEstiloDoSelo = "ROMANS";
+
+// The height and width factor that keep a value whole inside its cell: as laid out where it fits;
+// a longer one condensed (a smaller width factor) and, past the narrowest width factor, lower too.
+struct TamanhoDoTexto {
+  double altura, largura;
+};
+TamanhoDoTexto TamanhoNaCelula(const std::string& texto, const ValorDoSelo& v) {
+  const double espaco = v.fimDaCelula - kFolgaNaCelula - v.x;  // mm
+  const double comprimento = TextDrawnWidth(texto, kEstiloDoSelo, v.altura, v.largura);
+  if (comprimento <= espaco) return {v.altura, v.largura};
+  const double condensada = v.largura * espaco / comprimento;
+  if (condensada >= kMenorLarguraDoValor) return {v.altura, condensada};
+  const double naMenorLargura = TextDrawnWidth(texto, kEstiloDoSelo, v.altura, kMenorLarguraDoValor);
+  return {v.altura * espaco / naMenorLargura, kMenorLarguraDoValor};
+}
 
 // The hole legend (bit 8).
 constexpr Traco kTracosDaLegenda[] = {
@@ -156,12 +188,16 @@ void CVuzarodmento::DesenhaFolha(double x, double y, int bits) {
   if (bits & kFolhaSelo) {
     for (const Traco& t : kTracosDoSelo) linha(t);
     for (const Rotulo& r : kRotulosDoSelo) texto(r.texto, r.x, r.y, kRotuloAltura, kRotuloLargura, kCorRotulo);
-    texto(Parametro("cfg_contratante"), 175, 31.2, 3.0, 0.85, kCorValor);
+    auto valor = [&](const std::string& s, const ValorDoSelo& v) {
+      const TamanhoDoTexto t = TamanhoNaCelula(s, v);
+      texto(s, v.x, v.y, t.altura, t.largura, kCorValor, kEstiloDoSelo);
+    };
+    valor(Parametro("cfg_contratante"), kContratante);
     const std::string obra = Parametro(kParametroCliente) + " / " + Parametro(kParametroObra);
-    if (obra.size() > 3) texto(obra, 176, 26.2, 3.0, 0.85, kCorValor);
-    texto(Parametro("cfg_desenho"), 175, 12.8, 3.0, 0.85, kCorValor);
-    texto(Parametro("cfg_responsavel"), 160, 5.98, 2.0, 0.85, kCorValor);
-    texto(DataDeHoje(), 217.46, 12.8, 3.0, 0.6, kCorValor);
+    if (obra.size() > 3) valor(obra, kClienteEObra);
+    valor(Parametro("cfg_desenho"), kNumeroDoDesenho);
+    valor(Parametro("cfg_responsavel"), kResponsavel);
+    valor(DataDeHoje(), kDataDaFolha);
     auto* logo = dynamic_cast<vxDbBlockTableRecord*>(
         dxf.Model()->FindObject("vxDbBlockTableRecord", "LOGO_EMPRESA", false));
     if (logo != nullptr) {
@@ -228,11 +264,15 @@ AreaDoDesenho CVuzarodmento::DesenhaMoldura(double larguraPx, double alturaPx, d
   constexpr int kCorMoldura = 135;
   dxf.AddLayer("MOLDURA", kCorMoldura, "Continuous");
   dxf.SetLayer("MOLDURA");
-  // The drawing frame (on wide pages a border 5 mm outside it too) and nothing above it: a
-  // rectangle on the page's edge with a line down to the drawing frame printed as a second, empty
-  // frame over the drawing's.
-  if (W > kLarguraGrande) dxf.AddRectangle(d - 5, d - 5, W - (d - 5), H - 20, kCorMoldura);
-  dxf.AddRectangle(d, d, W - d, H - 25, kCorMoldura);
+  // The drawing frame at the same margin from the four edges of the page (on wide pages a border
+  // 5 mm outside it too), so that the printed frame stands centred on the sheet; nothing on the
+  // page's edge (a rectangle there prints as a second, empty frame over the drawing's).
+  constexpr double kBordaExterna = 5;  // mm outside the frame on wide pages
+  if (W > kLarguraGrande) {
+    const double e = d - kBordaExterna;
+    dxf.AddRectangle(e, e, W - e, H - e, kCorMoldura);
+  }
+  dxf.AddRectangle(d, d, W - d, H - d, kCorMoldura);
   DesenhaFolha(W - d - 133, d, kFolhaSelo);
   Salva();
   return {30, 50, W - 30, H - 30};

@@ -399,7 +399,8 @@ void TfrmVuzarod::ImprimeMoldura(IImpressora& imp, double& esquerda, double& top
 }
 
 // One drawing on the page, the model locked while it is read: in the sheet frame and title block
-// when the drawing is not an A4 sheet of its own, fitted to what the page leaves.
+// when the drawing is not an A4 sheet of its own, fitted to what the page leaves and centred in
+// it, the spare width or height shared equally on both sides.
 void TfrmVuzarod::ImprimePagina(IImpressora& imp, CvxDXFExport& modelo) {
   std::lock_guard trava(mutexDoModelo_);
   modelo.UpdateExtents();
@@ -414,11 +415,12 @@ void TfrmVuzarod::ImprimePagina(IImpressora& imp, CvxDXFExport& modelo) {
   const double largura = direita - esquerda, altura = base - topo;
   if (w > 0 && h > 0 && largura > 0 && altura > 0) {
     const double s = largura / altura >= w / h ? altura / h : largura / w;
+    const double sobraX = largura - w * s, sobraY = altura - h * s;  // pixels
     CMath m(4, 4);
     m.SetIdentity();
     m.PreTranslate(static_cast<float>(-x0), static_cast<float>(-y0), 0.0f);
     m.PreScale(static_cast<float>(s), static_cast<float>(-s), 1.0f);
-    m.PreTranslate(static_cast<float>(esquerda), static_cast<float>(base), 0.0f);
+    m.PreTranslate(static_cast<float>(esquerda + sobraX / 2), static_cast<float>(base - sobraY / 2), 0.0f);
     DesenhaEntidades(modelo, imp.Canvas(), m);
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbText.h"
+#include "vuzarod/drawing/StrokeFont.h"
 #include "vuzarod/engines/LeitorDoFormulario.h"
 #include "vuzarod/engines/Vuzarodmento.h"
 
@@ -69,6 +70,78 @@ TEST_F(EngineTest, SheetTitleBlockDateAndEmptyClient) {
   teste::SalvaEVerifica(e, "folha.dxf");
 }
 
+// A typed value of the title block ends inside its cell, whole, whatever its length: as laid out
+// where it fits, narrower (and, past that, lower) where not. Measured with the program's stroke
+// font, as the sheet prints it.
+TEST_F(EngineTest, TitleBlockValuesStayInsideTheirCells) {
+  CCvCadFont romans;
+  ASSERT_TRUE(romans.Carrega((fs::path(PELVARN_PROGRAM_DIR) / "Fonts" / "romans.cv_fonte").string()));
+  float larguras[256];
+  romans.Larguras(larguras);
+  DefineLargurasDaFonte(kFonteRomans, larguras);
+  struct Restaura {
+    ~Restaura() {
+      const float zeros[256] = {};
+      DefineLargurasDaFonte(kFonteRomans, zeros);
+    }
+  } restaura;
+  auto comprimento = [&](const vxDbText& t) {
+    double avancos = 0;
+    for (char c : TextoCp1252(t.contents)) avancos += larguras[static_cast<unsigned char>(c)];
+    return avancos * t.height * t.widthFactor;
+  };
+  constexpr double kLinhaDoLogo = 236, kLinhaDaRevisao = 202;  // the lines that end the cells on the right
+  enum class Forma { ComoDesenhado, Condensado, Rebaixado };
+  struct Caso {
+    std::string parametro;
+    std::string texto;  // what the cell shows
+    double fimDaCelula, altura, largura;  // as laid out
+    Forma forma;
+  };
+  const std::string empresa = "COMPANHIA DE ARMAZENS GERAIS DO PLANALTO CENTRAL";
+  const Caso casos[] = {
+      {"cfg_cliente=ACME", "ACME / GALPAO 2", kLinhaDoLogo, 3.0, 0.85, Forma::ComoDesenhado},
+      {"cfg_cliente=CONSTRUTORA PLANALTO", "CONSTRUTORA PLANALTO / GALPAO 2", kLinhaDoLogo, 3.0, 0.85,
+       Forma::Condensado},
+      {"cfg_cliente=" + empresa, empresa + " / GALPAO 2", kLinhaDoLogo, 3.0, 0.85, Forma::Rebaixado},
+      {"cfg_contratante=ACME", "ACME", kLinhaDoLogo, 3.0, 0.85, Forma::ComoDesenhado},
+      {"cfg_contratante=" + empresa, empresa, kLinhaDoLogo, 3.0, 0.85, Forma::Rebaixado},
+      {"cfg_desenho=FOLHA 12 / 140", "FOLHA 12 / 140", kLinhaDaRevisao, 3.0, 0.85, Forma::Condensado},
+      {"cfg_responsavel=ENG. JOAO DA SILVA PEREIRA CREA 123456 - SP", "ENG. JOAO DA SILVA PEREIRA CREA 123456 - SP",
+       kLinhaDoLogo, 2.0, 0.85, Forma::ComoDesenhado},
+      {"cfg_responsavel=ENG. RESPONSAVEL JOAO DA SILVA PEREIRA CREA 123456 - SP",
+       "ENG. RESPONSAVEL JOAO DA SILVA PEREIRA CREA 123456 - SP", kLinhaDoLogo, 2.0, 0.85, Forma::Condensado},
+  };
+  for (const Caso& c : casos) {
+    CVuzarodmento e;
+    e.Parametros.Add(c.parametro);
+    e.Parametros.Add("cfg_obra=GALPAO 2");
+    e.DesenhaFolha(0, 0, kFolhaMoldura | kFolhaSelo);
+    const vxDbText* valor = nullptr;
+    for (vxDbText* t : teste::ObjetosDoModelo<vxDbText>(e, "vxDbText"))
+      if (t->contents == c.texto) valor = t;
+    ASSERT_NE(valor, nullptr) << c.texto << ": not written whole";
+    const double fim = valor->insertionPoint.x + comprimento(*valor);
+    EXPECT_LT(fim, c.fimDaCelula) << c.texto << ": ends at " << fim;
+    switch (c.forma) {
+      case Forma::ComoDesenhado:
+        EXPECT_EQ(valor->height, c.altura) << c.texto;
+        EXPECT_EQ(valor->widthFactor, c.largura) << c.texto;
+        break;
+      case Forma::Condensado:  // narrower, as high, and no narrower than the cell asks
+        EXPECT_EQ(valor->height, c.altura) << c.texto;
+        EXPECT_LT(valor->widthFactor, c.largura) << c.texto;
+        EXPECT_GT(fim, c.fimDaCelula - 1.5) << c.texto << ": condensed more than its cell asks";
+        break;
+      case Forma::Rebaixado:  // condensed as far as it reads, then lower, its baseline kept
+        EXPECT_EQ(valor->widthFactor, 0.5) << c.texto;
+        EXPECT_LT(valor->height, c.altura) << c.texto;
+        EXPECT_GT(fim, c.fimDaCelula - 1.5) << c.texto << ": lowered more than its cell asks";
+        break;
+    }
+  }
+}
+
 TEST_F(EngineTest, BillOfMaterialsRowsAndHeight) {
   CVuzarodmento e;
   e.Indice = 3;
@@ -90,15 +163,16 @@ TEST_F(EngineTest, BillOfMaterialsRowsAndHeight) {
 }
 
 // The print frame is the drawing frame inside the margin (7 mm, 10 mm on pages 720 mm wide or
-// more, which have a border 5 mm outside it too) with the title block in it, and nothing on the
-// page's edge or in the 20 mm above: no second, empty frame over the drawing's.
+// more, which have a border 5 mm outside it too) with the title block in it, the same margin on
+// the four sides (a frame centred on the page), and nothing on the page's edge: no second, empty
+// frame over the drawing's.
 TEST_F(EngineTest, PrintFrameMarginsByPageWidth) {
   struct Caso {
     double larguraMm;
     int retangulos;
     double margemExterna;  // the outermost rectangle's distance from the page's edge
   };
-  constexpr double kAlturaMm = 210, kFaixaSuperior = 20;
+  constexpr double kAlturaMm = 210;
   for (const Caso c : {Caso{297, 1, 7}, Caso{800, 2, 5}}) {
     CVuzarodmento e;
     e.Nome = (teste::PastaDosDesenhos() / "moldura.dxf").string();
@@ -112,8 +186,7 @@ TEST_F(EngineTest, PrintFrameMarginsByPageWidth) {
     EXPECT_NEAR(modelo.extentsMinimum.x, c.margemExterna, 1e-6) << c.larguraMm;
     EXPECT_NEAR(modelo.extentsMinimum.y, c.margemExterna, 1e-6) << c.larguraMm;
     EXPECT_NEAR(modelo.extentsMaximum.x, c.larguraMm - c.margemExterna, 1e-6) << c.larguraMm;
-    EXPECT_NEAR(modelo.extentsMaximum.y, kAlturaMm - kFaixaSuperior - (c.retangulos == 1 ? 5 : 0), 1e-6)
-        << c.larguraMm;
+    EXPECT_NEAR(modelo.extentsMaximum.y, kAlturaMm - c.margemExterna, 1e-6) << c.larguraMm;
     EXPECT_NEAR(a.x2, c.larguraMm - 30, 1e-9);
     EXPECT_NEAR(a.y2, 180, 1e-9);
   }

@@ -2,7 +2,7 @@
 
 usage: resumo_dxf.py FILE.dxf                     prints the summary of one file
        resumo_dxf.py --batch EXE --checker EXE --cases CASES --tests DIR --golden DIR --out DIR
-                     --fonte FONT.cv_fonte
+                     --fonte FONT.cv_fonte --romans ROMANS.cv_fonte
                      [--librecad EXE] [--shard K/N] [--update]
 
 --shard K/N runs the cases whose position in CASES (from 0) is K modulo N, so that the run can be
@@ -31,7 +31,9 @@ sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. On 
 text overlaps another (every text of the model space, TEXT and MTEXT, those of its leaders, titles and
 weld symbols, and the dimensions' texts, boxes measured with the stroke font) and no leader's line runs
 through a text other than its own note; and a span that two parallel chains of one view both measure
-(nodes at the same two places) reads one number in both. Given --librecad, every
+(nodes at the same two places) reads one number in both. Every text of a title block (its labels and
+the values typed into it, --romans ROMANS.cv_fonte measuring its romans texts) stands inside the cell
+the sheet's lines close around it and over no other. Given --librecad, every
 sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
 fills it; whether or not LibreCAD is there, the header's $DIMTXT x $DIMSCALE, from which LibreCAD draws every
 dimension's text, is the height of the sheet's dimension texts within a quarter. An optional
@@ -472,6 +474,73 @@ def vaos_lidos_de_dois_modos(doc, larguras):
 ROTULO_DA_PONTA = re.compile(r"^\(- (\d+(?:\.\d+)?)\)$")
 VAO_DO_TITULO = re.compile(r"/ L = (\d+(?:\.\d+)?)$")
 ARREDONDAMENTO = 0.5 + 0.01  # mm: an overall and a bill length are written to the millimetre, labels to 0.01
+
+
+ROTULO_DO_SELO = "CONTRATANTE:"  # the title block's first label: its cell's left and top lines bound the block
+
+
+def segmentos(doc):
+    """The sheet's straight lines as segments: its LINEs and the sides of its LWPOLYLINEs (the frames)."""
+    msp = doc.modelspace()
+    segs = [((e.dxf.start[0], e.dxf.start[1]), (e.dxf.end[0], e.dxf.end[1])) for e in msp.query("LINE")]
+    for p in msp.query("LWPOLYLINE"):
+        pontos = [(x, y) for x, y in p.get_points("xy")]
+        segs += list(zip(pontos, pontos[1:] + (pontos[:1] if p.closed else [])))
+    return segs
+
+
+def celula(segs, x, y):
+    """The cell of the sheet's lines around the point: the nearest vertical line on each side that
+    passes its height and the nearest horizontal line above and below that passes its x (None where
+    no line closes it)."""
+    verticais = [a[0] for a, b in segs if abs(a[0] - b[0]) < NA_LINHA and min(a[1], b[1]) - NA_LINHA <= y <= max(a[1], b[1]) + NA_LINHA]
+    horizontais = [a[1] for a, b in segs if abs(a[1] - b[1]) < NA_LINHA and min(a[0], b[0]) - NA_LINHA <= x <= max(a[0], b[0]) + NA_LINHA]
+    esquerda = max((v for v in verticais if v < x + NA_LINHA), default=None)
+    direita = min((v for v in verticais if v > x + NA_LINHA), default=None)
+    base = max((h for h in horizontais if h < y + NA_LINHA), default=None)
+    topo = min((h for h in horizontais if h > y + NA_LINHA), default=None)
+    return esquerda, base, direita, topo
+
+
+def caixa_de_text(t, larguras, larguras_romans):
+    """The box of a one-line left-aligned TEXT, its characters measured with the stroke font its style
+    draws it with ("STANDARD" the txt font, any other romans), times its height and width factor."""
+    fonte = larguras if t.dxf.get("style", "STANDARD") == "STANDARD" else larguras_romans
+    altura, fator = t.dxf.height, t.dxf.get("width", 1.0)
+    largura = sum(fonte.get(b, 0.0) for b in t.plain_text().encode("cp1252", "replace")) * altura * fator
+    x, y = t.dxf.insert[0], t.dxf.insert[1]
+    return x, y, x + largura, y + altura
+
+
+def textos_fora_das_celulas(doc, larguras, larguras_romans):
+    """The title block's texts (labels and typed values) that run out of the cell their insertion point
+    stands in, or over one another: a value run into the logo's cell, or across a line, reads as
+    another cell's."""
+    msp = doc.modelspace()
+    textos = [t for t in msp.query("TEXT") if t.dxf.text.strip()]
+    rotulo = next((t for t in textos if t.dxf.text == ROTULO_DO_SELO), None)
+    if rotulo is None:
+        return []
+    segs = segmentos(doc)
+    esquerda, _, _, topo = celula(segs, rotulo.dxf.insert[0], rotulo.dxf.insert[1])
+    if esquerda is None or topo is None:
+        return ["the label %r stands in no cell" % ROTULO_DO_SELO]
+    achados, caixas = [], []
+    for t in textos:
+        x, y = t.dxf.insert[0], t.dxf.insert[1]
+        if x < esquerda or y > topo:
+            continue
+        caixa = caixa_de_text(t, larguras, larguras_romans)
+        caixas.append((t.dxf.text, [(caixa[0], caixa[1]), (caixa[2], caixa[1]), (caixa[2], caixa[3]), (caixa[0], caixa[3])]))
+        limites = celula(segs, x, y)
+        if None in limites:
+            achados.append("%r at (%.1f, %.1f) stands in no closed cell" % (t.dxf.text, x, y))
+            continue
+        c0, c1, c2, c3 = limites
+        if caixa[0] < c0 - NA_LINHA or caixa[1] < c1 - NA_LINHA or caixa[2] > c2 + NA_LINHA or caixa[3] > c3 + NA_LINHA:
+            achados.append("%r from (%.1f, %.1f) to (%.1f, %.1f) runs out of its cell (%.1f, %.1f) to (%.1f, %.1f)" % (
+                (t.dxf.text,) + caixa + limites))
+    return achados + pares_sobrepostos(caixas, "%r")
 
 
 def comprimentos_que_nao_conferem(doc):
@@ -999,6 +1068,7 @@ def confere(dxf, opcoes, atualizar, extras):
         # The connection sheets: no text over another, each span one number in every chain of its view.
         textos_da_ligacao = textos_sobrepostos_na_folha_de_ligacao(doc, opcoes["larguras"]) if ligacao else []
         dois_numeros = vaos_lidos_de_dois_modos(doc, opcoes["larguras"]) if ligacao else []
+        selo = textos_fora_das_celulas(doc, opcoes["larguras"], opcoes["larguras_romans"])
         fora_de_escala = cotas_fora_de_escala(doc)
         impressa = (doc.header.get("$DIMTXT", 2.5), doc.header.get("$DIMSCALE", 1.0))
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
@@ -1035,6 +1105,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: one span, two numbers: %s" % (nome, falha))
     for falha in titulos:
         falhas.append("%s: a title over a dimension: %s" % (nome, falha))
+    for falha in selo:
+        falhas.append("%s: a title-block text out of its cell: %s" % (nome, falha))
     for falha in comprimentos:
         falhas.append("%s: the beam's lengths disagree: %s" % (nome, falha))
     for falha in furos_fora:
@@ -1092,6 +1164,7 @@ def corrida(args):
             casos.append([c.strip() for c in bruto.split("|")])
     casos = casos[parte::partes]
     opcoes["larguras"] = larguras_da_fonte(opcoes["--fonte"])
+    opcoes["larguras_romans"] = larguras_da_fonte(opcoes["--romans"])
     for caso in casos:
         nome, projeto, respostas, codigo = caso[:4]
         extras = {}

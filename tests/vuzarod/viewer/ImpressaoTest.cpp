@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -28,10 +30,13 @@ namespace fs = std::filesystem;
 constexpr double kPpp = 100.0;                     // pixels per inch of the test pages
 constexpr double kPxPorMm = kPpp / 25.4;
 
-// Landscape A4 pages as images, white, one after the other.
+// Landscape A4 pages as images (or pages of another printable size, in millimetres), white, one
+// after the other.
 class PaginasDeTeste : public IImpressora {
  public:
-  PaginasDeTeste() { Nova(); }
+  explicit PaginasDeTeste(double larguraMm = 297, double alturaMm = 210) : larguraMm_(larguraMm), alturaMm_(alturaMm) {
+    Nova();
+  }
   int LarguraPx() const override { return pagina_.width(); }
   int AlturaPx() const override { return pagina_.height(); }
   double PixelsPorPolegada() const override { return kPpp; }
@@ -47,7 +52,8 @@ class PaginasDeTeste : public IImpressora {
 
  private:
   void Nova() {
-    pagina_ = QImage(static_cast<int>(297 * kPxPorMm), static_cast<int>(210 * kPxPorMm), QImage::Format_RGB32);
+    pagina_ = QImage(static_cast<int>(larguraMm_ * kPxPorMm), static_cast<int>(alturaMm_ * kPxPorMm),
+                     QImage::Format_RGB32);
     pagina_.fill(Qt::white);
     pintor_ = std::make_unique<QPainter>(&pagina_);
     renderizador_ = std::make_unique<RenderizadorQPainter>(*pintor_, fontes_);
@@ -60,6 +66,7 @@ class PaginasDeTeste : public IImpressora {
     paginas_.push_back(pagina_);
     aberta_ = false;
   }
+  double larguraMm_, alturaMm_;
   CCvCadFont fontes_[2];
   QImage pagina_;
   std::unique_ptr<QPainter> pintor_;
@@ -77,6 +84,24 @@ int Tinta(const QImage& p, double x1mm, double y1mm, double x2mm, double y2mm) {
     }
   }
   return n;
+}
+
+// How far the ink inside the box (millimetres from the page's lower left corner; the whole page
+// when none) stands from each edge of the page, in millimetres; -1 where there is none.
+struct Margens {
+  double esquerda = -1, direita = -1, base = -1, topo = -1;
+};
+Margens MargensDaTinta(const QImage& p, double x1mm = 0, double y1mm = 0, double x2mm = 1e9, double y2mm = 1e9) {
+  int x0 = p.width(), x1 = -1, y0 = p.height(), y1 = -1;
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      const double xmm = x / kPxPorMm, ymm = (p.height() - 1 - y) / kPxPorMm;
+      if (xmm < x1mm || xmm > x2mm || ymm < y1mm || ymm > y2mm || p.pixel(x, y) == qRgb(255, 255, 255)) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return {};
+  return {x0 / kPxPorMm, (p.width() - 1 - x1) / kPxPorMm, (p.height() - 1 - y1) / kPxPorMm, y0 / kPxPorMm};
 }
 
 class ImpressaoTest : public ::testing::Test {
@@ -112,7 +137,49 @@ TEST_F(ImpressaoTest, AWideDrawingGetsTheFrameAndTheTitleBlock) {
   p.save((fs::path(PELVARN_TEST_OUTPUT_DIR) / "screens" / "vuzarod-impresso-largo.png").c_str());
   EXPECT_GT(Tinta(p, 6.5, 90, 7.5, 110), 0) << "the frame's left line at the 7 mm margin";
   EXPECT_GT(Tinta(p, 297 - 7 - 133, 7, 297 - 7, 37), 200) << "the title block in the lower right corner";
+  // 1200 x 600 in the area 237 x 130 mm the frame leaves (x from 30, y from 50): as wide as the
+  // area, 118.5 mm high and centred in its height, from y = 55.75 mm.
   EXPECT_GT(Tinta(p, 29, 60, 31.5, 110), 0) << "the drawing starts at the left of its area";
+  EXPECT_GT(Tinta(p, 80, 55, 120, 56.5), 0) << "the drawing's bottom line, centred in the area's height";
+  EXPECT_EQ(Tinta(p, 80, 49, 120, 51), 0) << "nothing at the foot of the area";
+}
+
+// The printed page stands centred: the page's ink (the frame) as far from the left edge as from
+// the right and from the bottom as from the top, and the drawing centred in what the frame
+// leaves it; an A4 sheet of its own on a printable area of another shape is centred on it.
+TEST_F(ImpressaoTest, ThePrintedPageIsCentred) {
+  struct Caso {
+    const char* nome;
+    double larguraDoDesenho, alturaDoDesenho;
+    double larguraDaPagina, alturaDaPagina;  // mm, the printable area
+    bool comMoldura;
+  };
+  constexpr double kTolerancia = 0.5;  // mm
+  const Caso casos[] = {
+      {"a wide drawing", 1200, 600, 297, 210, true},
+      {"a tall drawing", 400, 1200, 297, 210, true},
+      {"an A4 sheet on a lower printable area", 297, 210, 285, 205, false},
+      {"an A4 sheet on a wider printable area", 297, 210, 290, 200, false},
+  };
+  for (const Caso& c : casos) {
+    Desenho([&](CCvDXFEditor& d) { d.AddRectangle(0, 0, c.larguraDoDesenho, c.alturaDoDesenho, 1); });
+    PaginasDeTeste paginas(c.larguraDaPagina, c.alturaDaPagina);
+    ASSERT_TRUE(janela.Imprime(paginas, janela.DesenhoAtual + 1, janela.DesenhoAtual + 1)) << c.nome;
+    const QImage& p = paginas.Paginas().back();
+    const Margens pagina = MargensDaTinta(p);
+    ASSERT_GE(pagina.esquerda, 0) << c.nome << ": nothing printed";
+    EXPECT_NEAR(pagina.esquerda, pagina.direita, kTolerancia) << c.nome << ": the page's left and right margins";
+    EXPECT_NEAR(pagina.base, pagina.topo, kTolerancia) << c.nome << ": the page's bottom and top margins";
+    if (c.comMoldura) {
+      EXPECT_NEAR(pagina.esquerda, 7, kTolerancia) << c.nome << ": the frame at the margin";
+      EXPECT_NEAR(pagina.topo, 7, kTolerancia) << c.nome << ": the frame at the margin";
+      // The area the frame leaves: x from 30 to W - 30, y from 50 to H - 30 mm; the drawing's ink
+      // is what stands in it (read 1 mm beyond it, where neither the frame nor the title block is).
+      const Margens desenho = MargensDaTinta(p, 29, 49, c.larguraDaPagina - 29, c.alturaDaPagina - 29);
+      EXPECT_NEAR(desenho.esquerda - 30, desenho.direita - 30, kTolerancia) << c.nome << ": across its area";
+      EXPECT_NEAR(desenho.base - 50, desenho.topo - 30, kTolerancia) << c.nome << ": up its area";
+    }
+  }
 }
 
 TEST_F(ImpressaoTest, AnA4SheetFillsThePageWithoutTheFrame) {
