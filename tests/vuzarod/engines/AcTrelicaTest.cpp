@@ -203,6 +203,25 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
   EXPECT_DOUBLE_EQ(Linha(e, "Banzo Inferior")->peso, 10.24 * 4);
 }
 
+TEST(AcBanzoInferior, CutToTheWholeMillimetreCentredOnItsNodes) {
+  // The bottom chord runs m past its end nodes, half a panel inside the truss's ends: (q - 1) Lt/q + 2 m,
+  // cut to the millimetre the bill lists and every chain over it reads, its middle the truss's middle.
+  struct Caso {
+    double Lt, q, m;
+    double comprimento, inicio;
+  };
+  const Caso casos[] = {
+      {12000, 6, 120, 10240, 880},           // whole already: 1000 - 120
+      {11977.6, 6, 76.2, 10134, 921.8},      // 10133.73 up: 998.13 - 76.2 - 0.27 / 2
+      {11976.8, 6, 76.2, 10133, 921.9},      // 10133.07 down: 998.07 - 76.2 + 0.07 / 2
+  };
+  for (const Caso& c : casos) {
+    const ac::BanzoInferiorDaTrelica b = ac::BanzoInferior(c.Lt, c.q, c.m);
+    EXPECT_DOUBLE_EQ(b.comprimento, c.comprimento) << c.Lt;
+    EXPECT_NEAR(b.inicio, c.inicio, 1e-9) << c.Lt;
+    EXPECT_NEAR(b.inicio + b.comprimento / 2, c.Lt / 2, 1e-9) << c.Lt;
+  }
+}
 
 // ---- small drawings shared by the truss views ----
 
@@ -583,10 +602,12 @@ TEST_F(AcTrelica, BottomChordAndItsChainsOfTheWorkedTruss) {
   e.DesenhaBanzos(0, 1500);
   const auto cotas = CotasHorizontais(e, antes);
   ASSERT_EQ(cotas.size(), 10U);  // three of offset 300, the chord's start, five panels, its end
+  // The chord 5 panels + 2 x 90 = 10161.08 between its ends, cut to 10161 about the same middle: from
+  // 908.1083 + 0.0417 to 11069.1917 - 0.0417.
   const std::pair<double, double> esperadas[] = {
-      {11.35, 908.1083},     {908.1083, 11069.1917}, {11069.1917, 11965.95}, {908.1083, 998.1083},
+      {11.35, 908.15},       {908.15, 11069.15},     {11069.15, 11965.95},   {908.15, 998.1083},
       {998.1083, 2994.325},  {2994.325, 4990.5417},  {4990.5417, 6986.7583}, {6986.7583, 8982.975},
-      {8982.975, 10979.1917}, {10979.1917, 11069.1917}};
+      {8982.975, 10979.1917}, {10979.1917, 11069.15}};
   for (std::size_t i = 0; i < cotas.size(); ++i) {
     EXPECT_NEAR(cotas[i].first, esperadas[i].first, 1e-4) << i;
     EXPECT_NEAR(cotas[i].second, esperadas[i].second, 1e-4) << i;
@@ -652,9 +673,10 @@ TEST_F(AcTrelica, WebNodesOnTheChordsOfTheDrawnTruss) {
     e.DesenhaBanzos(0, 1500);
     const auto cotas = CotasHorizontais(e, antes);
     ASSERT_GE(cotas.size(), 3U);
-    const double a = 1.5 * 60, h = c.comprimento / 12;
-    EXPECT_NEAR(cotas[1].first, h - a, 1e-4);  // the bottom chord around its end nodes
-    EXPECT_NEAR(cotas[1].second, c.comprimento - h + a, 1e-4);
+    // The bottom chord around its end nodes, a past each, cut to the millimetre about the middle.
+    const double a = 1.5 * 60, h = c.comprimento / 12, corte = std::round(c.comprimento - 2 * h + 2 * a);
+    EXPECT_NEAR(cotas[1].first, c.comprimento / 2 - corte / 2, 1e-4);
+    EXPECT_NEAR(cotas[1].second, c.comprimento / 2 + corte / 2, 1e-4);
     EXPECT_NEAR(cotas[2].second, c.comprimento - c.eD, 1e-4);
   }
 }
