@@ -871,10 +871,12 @@ TEST_F(AcTrelica, BoltCalloutsOfTheSupports) {
        {{"3 paraf. ", false, -220, 1500 + 105 - 35, 9}}},
       {"one description, angles hung from the top", {}, {"Afst_tipo=1", "Afst_sup=60"},
        {{"6 paraf. ", true, 7.35 + 150, 1490, 7}}},
+      // Ends described apart have their support sections beside them: the leader rises from the top hole
+      // to 250 over the chord's top, 1800, clear of the sections' dimensions.
       {"apart, angles and a plate hung from the top", aParte("1"), {"Afst_tipo=1", "Afst_sup=60"},
-       {{"6 paraf. ", false, -7.35 - 170, 1490, 9}, {"3 paraf. ", true, 150, 1490, 7}}},
+       {{"6 paraf. ", false, -7.35 - 170, 1800, 9}, {"3 paraf. ", true, 150, 1800, 7}}},
       {"apart, angles at both ends", aParte("0"), {"Afst_tipo=1", "Afst_sup=60"},
-       {{"6 paraf. ", false, -7.35 - 170, 1490, 9}, {"6 paraf. ", true, 7.35 + 200, 1490, 7}}},
+       {{"6 paraf. ", false, -7.35 - 170, 1800, 9}, {"6 paraf. ", true, 7.35 + 200, 1800, 7}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -1002,18 +1004,17 @@ TEST_F(AcTrelica, NotesWeldMarksAndCopeDimensionsOfTheEnds) {
     int cotasDoRecorteEsquerdo, cotasDoRecorteDireito;  // dimensions over the top cope's corner
   };
   const Caso casos[] = {
-      // The notes stand 80 under each end's last hole, below its chain and its bolt callout (whose last
-      // text stands 90 under the top hole): the row of 3 centred on the connection's height 1418 has
-      // its top hole at 1418 + 70 = 1488 and its last at 1348 (lower than 1488 - 90), so 1348 - 80 =
-      // 1268, under the 1350 the notes take Ht under the chord's lower face. The top cope's corner is
-      // dimensioned once per end.
-      {"bolted angles at beam webs", {}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
-      // Supported beams lower the notes by the chord's width (1270), still above the rows' 1268.
-      {"with supported beams", {"Vg_Quantidade=1"}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
+      // The notes stand 80 under the truss, its depth 600 under the chord's top 1550: 870, below the
+      // depth dimension at its end and below each end's rows (the row of 3 centred on the connection's
+      // height 1418 has its last hole at 1348), chain and bolt callout (its last text 90 under the top
+      // hole 1488). The top cope's corner is dimensioned once per end.
+      {"bolted angles at beam webs", {}, {}, {{0, 870}, {xR, 870}}, 1, 1},
+      // Supported beams would lower the notes by the chord's width (1270), still above the truss's 870.
+      {"with supported beams", {"Vg_Quantidade=1"}, {}, {{0, 870}, {xR, 870}}, 1, 1},
       // Welded at a column web, centred: the weld marks start at the angles' middle, the connection's
       // height 1418 where the rows are drawn, 75 - 7.35 inside.
       {"welded angles at column webs", {"Ap_imagem1=1"}, {"parafusada=0"},
-       {{67.65, 1418}, {xR - 67.65, 1418}, {0, 1268}, {xR, 1268}}, 0, 0},
+       {{67.65, 1418}, {xR - 67.65, 1418}, {0, 870}, {xR, 870}}, 0, 0},
       // A plain plate at beam webs described once: the corner's vertical dimension at the right
       // end only.
       {"plain plates at beam webs", {"Ap_cantoneira_imagem=1"}, {"single_plate=0"}, {}, 1, 2},

@@ -45,13 +45,16 @@ A composite-beam sheet ("ac:") with a truss elevation is also read for its web: 
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
 than its texts). A composite beam's lengths agree: the title's span less both end labels is the overall
-length dimensioned between them and the bill's cut length of the beam; on a solid-web composite beam's
+length dimensioned between them and the bill's cut length of the beam; on a composite beam's
 sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). A composite
 beam's holes are drilled where its chains put them: every hole circle stands on a node of the vertical
 chain nearest to it, and an end view beside an elevation draws a support's holes at the elevation's
 heights (to half a millimetre). Its bill weighs every piece it can be weighed by from its own lines
 (plates and angles by their sizes, beams and rolled channels by the mass their designation names), and no
-piece weighs 0 kg; a truss's verticals are drawn as long as the bill cuts them. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+piece weighs 0 kg; a truss's verticals are drawn as long as the bill cuts them. Each elevation's stud row
+holds the bill's studs of one beam (less those abreast in the cross-section) at the spacing its label reads,
+every chain adds up to any dimension over its two ends (an overall or another chain's link) and a vertical
+chain to its height; no two texts' boxes overlap on any composite beam's sheet, truss or solid web. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -980,10 +983,8 @@ def confere(dxf, opcoes, atualizar, extras):
         pesos = pesos_que_nao_conferem(doc) + montantes_que_nao_conferem(doc) if extras.get("ac") else []
         studs = studs_que_nao_conferem(doc) if extras.get("ac") else []
         somas = cadeias_ac_que_nao_somam(doc, opcoes["larguras"]) if extras.get("ac") else []
-        # The solid-web composite beams' sheets: no text over another (a truss's end callouts still meet
-        # its support sections' texts).
-        de_trelica = "Banzo Superior" in textos_da_folha
-        textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") and not de_trelica else []
+        # The composite beams' sheets, solid web and truss: no text over another.
+        textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") else []
         titulos = [] if extras.get("ac") or extras.get("terca") else titulos_sobre_cotas(doc, opcoes["larguras"])
         fora_de_escala = cotas_fora_de_escala(doc)
         impressa = (doc.header.get("$DIMTXT", 2.5), doc.header.get("$DIMSCALE", 1.0))
