@@ -406,6 +406,8 @@ void CAcVuzarodmento::LeParametros() {
   const int nervurasPerpendiculares = comForma == 1 ? ac::InteiroOuPadrao(P, "rb_pe", 0) : 0;
   r.forma_perpendicular = comForma == 1 && nervurasPerpendiculares == 1 ? 1 : 0;
   for (const CampoReal& c : kDimensoesDoConector) r.*c.campo = ac::Real(P, c.chave);
+  // Kept with the record; the connector row counts the beam's connectors ("nconectores") instead, so
+  // that the row drawn, its label and the bill agree (ConectoresAoLongoDaViga).
   r.c_linha = ac::InteiroOuPadrao(P, "c_linha", 0);
   ExigeValorConhecido(r.c_linha <= kMaisConectoresNaLinha, "c_linha", vcl::NameIndexOf(P).Values("c_linha"));
   r.nconec_linha = ac::InteiroOuPadrao(P, "nconec_linha", 0);
