@@ -67,6 +67,13 @@ ErroDeConversao ErroDeConversao::FuroJuntoAoRecorte(std::string_view chaves, dou
                          " mm of NBR 8800:2008, Tabela 14");
 }
 
+ErroDeConversao ErroDeConversao::ConectoresForaDaZona(int n, double espacamentoMm, double fileiraMm,
+                                                      double zonaMm) {
+  return ErroDeConversao("the " + std::to_string(n) + " connectors at " + text::FormatFloat(espacamentoMm, "0.##") +
+                         " mm (nconectores, dis_conectores) run " + text::FormatFloat(fileiraMm, "0.##") +
+                         " mm, beyond the connector zone of " + text::FormatFloat(zonaMm, "0.##") + " mm");
+}
+
 namespace {
 
 // What a value of the parameter lines must be.
@@ -399,10 +406,13 @@ void CAcVuzarodmento::LeParametros() {
   const int nervurasPerpendiculares = comForma == 1 ? ac::InteiroOuPadrao(P, "rb_pe", 0) : 0;
   r.forma_perpendicular = comForma == 1 && nervurasPerpendiculares == 1 ? 1 : 0;
   for (const CampoReal& c : kDimensoesDoConector) r.*c.campo = ac::Real(P, c.chave);
+  // Kept with the record; the connector row counts the beam's connectors ("nconectores") instead, so
+  // that the row drawn, its label and the bill agree (ConectoresAoLongoDaViga).
   r.c_linha = ac::InteiroOuPadrao(P, "c_linha", 0);
   ExigeValorConhecido(r.c_linha <= kMaisConectoresNaLinha, "c_linha", vcl::NameIndexOf(P).Values("c_linha"));
   r.nconec_linha = ac::InteiroOuPadrao(P, "nconec_linha", 0);
   r.nconectores = ac::InteiroOuPadrao(P, "nconectores", 0);
+  ExigeValorConhecido(r.nconectores <= kMaisConectoresNaLinha, "nconectores", vcl::NameIndexOf(P).Values("nconectores"));
   r.single_plate = ac::RealTruncado(Configuracao, "single_plate");
   r.tipo_perfil = TipoDoPerfil(vcl::NameIndexOf(P).Values("perfil"));
   for (const CampoReal& c : kDimensoesDaViga) r.*c.campo = ac::Real(P, c.chave);

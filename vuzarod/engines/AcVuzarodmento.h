@@ -42,6 +42,9 @@ class ErroDeConversao : public std::runtime_error {
   // "the bolt row <keys> puts a hole <e> mm from the cope's cut edge, less than the <min> mm of
   // NBR 8800:2008, Tabela 14": a hole the shop would drill through or beside the cut
   static ErroDeConversao FuroJuntoAoRecorte(std::string_view chaves, double e, double minimo);
+  // "the <n> connectors at <s> mm (nconectores, dis_conectores) run <run> mm, beyond the connector zone
+  // of <zone> mm": a beam's count and spacing that its top flange cannot hold
+  static ErroDeConversao ConectoresForaDaZona(int n, double espacamentoMm, double fileiraMm, double zonaMm);
 
  private:
   explicit ErroDeConversao(const std::string& mensagem) : std::runtime_error(mensagem) {}
@@ -132,7 +135,7 @@ int32_t ParafusosDaLigacao(bool cantoneiras, bool abasNaAlmaParafusadas, int32_t
 
 // The bottom chord of a truss Lt long in q panels (mm): it runs m past its first and last bottom
 // nodes, which stand half a panel inside the truss's ends. Its start from the truss's left end and
-// its length L (q - 1)/q + 2 m.
+// its length L (q - 1)/q + 2 m, cut to the whole millimetre and centred on the same nodes.
 struct BanzoInferiorDaTrelica {
   double inicio = 0.0, comprimento = 0.0;
 };
@@ -295,6 +298,12 @@ struct PosicaoDeConector {
   double W = 0.0;  // x at which it is drawn
 };
 std::vector<PosicaoDeConector> PosicoesDosConectores(const LinhaDeConectores& linha);
+// The connectors of one beam's row along its span: the verification's count for the beam
+// ("nconectores"), studs standing as many abreast as the beam's cross-section draws them (one to three;
+// one when it draws none), a channel alone in its line. The row, its label and the bill's line then
+// count the same pieces.
+inline constexpr int32_t kMaisStudsLadoALado = 3;  // a cross-section draws one to three abreast
+int ConectoresAoLongoDaViga(int32_t nconectores, int32_t studsLadoALado, bool stud);
 
 // Length of a row of n holes, edge to edge: 2 ab + (n - 1) af, single precision.
 float ComprimentoFuracao(float ab, float af, int n);
@@ -833,6 +842,10 @@ class CAcVuzarodmento : public CVuzarodmento {
   void CotasDosRecortes(const ElevacaoDaTrelica& g, const DadosApoio& a, bool direita);
   void DesenhaLinhaDeConectores(TipoDeConector tipo, double x, double y, double L, int rotulo, int lista);
   void AdicionaLinhaDosConectores(const DadosDoConector& c, const std::string& perfil);
+  // The studs the beam's cross-section draws abreast: "nconec_linha" under a solid web, the truss's
+  // "Conec->c_nervura".
+  int32_t StudsLadoALado() const;
+  void ExigeFileiraNaZona(const LinhaDeConectores& linha, const std::vector<PosicaoDeConector>& posicoes, double L);
   void LeApoio(std::string_view prefixo, double& bw, double& bfc, double& tw, int32_t& imagem1);
   double EspessuraDaCantoneira(std::string_view prefixo) const;
   bool Solida() const;  // "Modelo" exactly "0"

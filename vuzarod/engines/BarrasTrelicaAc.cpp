@@ -40,9 +40,12 @@ namespace ac {
 
 BanzoInferiorDaTrelica BanzoInferior(double Lt, double q, double m) {
   const double p = Lt / q;
+  const double entreAsPontas = (q - 1.0) * p + 2.0 * m;
+  // Cut to the whole millimetre the bill lists, centred on its nodes: every chain over the chord then
+  // reads the bill's length, whatever fraction its ends stand at.
   BanzoInferiorDaTrelica b;
-  b.inicio = p / 2.0 - m;
-  b.comprimento = (q - 1.0) * p + 2.0 * m;
+  b.comprimento = std::round(entreAsPontas);
+  b.inicio = p / 2.0 - m - (b.comprimento - entreAsPontas) / 2.0;
   return b;
 }
 

@@ -55,9 +55,15 @@ void CAcVuzarodmento::DesenhaChamadasEPlantaTrelica(double x0, double y0) {
   const auto alturaDaChamada = [&](const DadosApoio& a) { return FuroSuperiorDaPonta(a, y0); };
   const DadosApoio& E = A.apoio_e;
   const DadosApoio& D = A.apoio_d;
+  // Ends described apart have each its support section beside it, at the callout's height: there the
+  // leader rises from the top hole to stand its three lines above the section's top dimensions (their
+  // texts reach 137.5 over the chord's top, the callout's last line 90 under the leader's end).
+  constexpr double kChamadaAcimaDasSecoes = 250.0;
+  const double yAcimaDasSecoes = y0 + A.banzo.altura / 2 + kChamadaAcimaDasSecoes;
   const auto chamada = [&](const DadosApoio& a, double x1, double x2, double y, int lado) {
+    const double y2 = A.apoios_distintos ? std::max(y, yAcimaDasSecoes) : y;
     // The bolts, their grade, and the holes they take.
-    EscreveRotuloDuplo(x1, y, x2, y,
+    EscreveRotuloDuplo(x1, y, x2, y2,
                        ac::ChamadaDosParafusos(ParafusosDaPonta(a), a.cantoneira_imagem == kCantoneiras,
                                                2.0 * a.raio_parafuso),
                        a.nome_parafuso, ac::ChamadaDosFuros(a.DiametroFuro(A.folga_p)), kAlturaDoRotulo, lado,

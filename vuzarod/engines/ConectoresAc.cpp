@@ -1,6 +1,7 @@
 // The shear connectors of the composite beam: the row along the top flange (rolled channel, stud
 // bolt or cold-formed channel), its label and its bill line, and the stud bolt seen from the side.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -41,6 +42,11 @@ double PosicaoCentrada(const LinhaDeConectores& l, int i) {
 }
 
 }  // namespace
+
+int ConectoresAoLongoDaViga(int32_t nconectores, int32_t studsLadoALado, bool stud) {
+  const int32_t ladoALado = stud && studsLadoALado >= 1 && studsLadoALado <= kMaisStudsLadoALado ? studsLadoALado : 1;
+  return nconectores <= 0 ? 0 : (nconectores + ladoALado - 1) / ladoALado;
+}
 
 std::vector<PosicaoDeConector> PosicoesDosConectores(const LinhaDeConectores& l) {
   std::vector<PosicaoDeConector> posicoes;
@@ -134,7 +140,7 @@ void CAcVuzarodmento::DesenhaLinhaDeConectores(TipoDeConector tipo, double x, do
   const CV_AC_det& r = Dados;
   LinhaDeConectores linha;
   linha.x = x;
-  linha.n = r.c_linha;
+  linha.n = ConectoresAoLongoDaViga(r.nconectores, StudsLadoALado(), tipo == kConectorStudBolt);
   linha.s = r.dis_conectores * kCmParaMm * Escala;
   linha.e = c.e;
   linha.folgaEsquerda = FolgaDaExtremidade({r.ap_e_cantoneira_imagem, r.single_plate, r.ap_e_imagem1,
@@ -146,6 +152,7 @@ void CAcVuzarodmento::DesenhaLinhaDeConectores(TipoDeConector tipo, double x, do
   linha.vaoDesenhado = r.vao * Escala;
   linha.centrada = r.forma_perpendicular == 1;
   const std::vector<PosicaoDeConector> posicoes = PosicoesDosConectores(linha);
+  ExigeFileiraNaZona(linha, posicoes, L);
   const int meio = linha.n / 2;
   const std::string espacamento = " A C/" + F(r.dis_conectores * kCmParaMm) + " mm";
   for (int i = 0; i < linha.n; ++i) {
@@ -176,6 +183,24 @@ void CAcVuzarodmento::DesenhaLinhaDeConectores(TipoDeConector tipo, double x, do
     }
   }
   if (lista == 1) AdicionaLinhaDosConectores(c, perfil);
+}
+
+int32_t CAcVuzarodmento::StudsLadoALado() const {
+  return Solida() ? Dados.nconec_linha : static_cast<int32_t>(ac::RealTruncado(Parametros, "Conec->c_nervura"));
+}
+
+// The row stands on the flange over its zone, from x to x + L: a connector past its end would be welded
+// beyond the beam's end (or the support's), and the sheet would count pieces the beam cannot hold. The
+// run is read from the zone's start to the far side of the connector furthest along it.
+void CAcVuzarodmento::ExigeFileiraNaZona(const LinhaDeConectores& linha, const std::vector<PosicaoDeConector>& posicoes,
+                                         double L) {
+  constexpr double kTolerancia = 0.5;  // mm, the drawing's rounding
+  double fim = linha.x;
+  for (const PosicaoDeConector& p : posicoes) fim = std::max(fim, p.W + linha.e / 2.0);
+  if (fim <= linha.x + L + kTolerancia) return;
+  const double fator = Escala != 0.0 ? Escala : 1.0;
+  throw ac::ErroDeConversao::ConectoresForaDaZona(linha.n, Dados.dis_conectores * kCmParaMm, (fim - linha.x) / fator,
+                                                  L / fator);
 }
 
 void CAcVuzarodmento::AdicionaLinhaDosConectores(const DadosDoConector& c, const std::string& perfil) {

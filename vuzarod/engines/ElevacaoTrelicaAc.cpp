@@ -344,9 +344,14 @@ void CAcVuzarodmento::NotasEComprimentoDaTrelica(const ElevacaoDaTrelica& g) {
   const int vigasApoiadas = ac::InteiroEstrito(Parametros, "Vg_Quantidade");
   double yN = g.ybot + RecorteInferior - g.Ht;
   if (vigasApoiadas > 0) yN -= Arranjo.banzo.largura;
-  // The notes stand below each end's bolt row, its chain and its bolt callout (whose last text stands
-  // kUltimaLinhaDaChamada below the top hole), their text clear of them.
+  // The notes stand below the truss (whose depth is dimensioned at its end), below each supporting
+  // beam's section and its chain beside the end, below each end's bolt row, its chain and its bolt
+  // callout (whose last text stands kUltimaLinhaDaChamada below the top hole), their text clear of them.
   constexpr double kUltimaLinhaDaChamada = 90.0, kAbaixoDaPonta = 80.0;
+  yN = std::min(yN, g.ytop - altura_trelica - kAbaixoDaPonta);
+  for (const DadosApoio* a : {&e, &d}) {
+    if (a->imagem1 == kApoioAlmaDeViga) yN = std::min(yN, g.ytop - a->bw - kAbaixoDaPonta);
+  }
   for (const DadosApoio* a : {&e, &d}) {
     const double topo = FuroSuperiorDaPonta(*a, g.y0);
     const double ultimoFuro = topo - (ParafusosDaPonta(*a) - 1) * a->af_parafuso;

@@ -20,7 +20,7 @@ constexpr int kFamiliaSoldadaComMarca = 28;  // welded section drawn with its we
 constexpr double kAlcanceDaSolda = 80.0;
 
 // Stud positions across the top flange as fractions of its width, by the number in a row.
-const std::array<std::vector<double>, 4> kStudsNaLinha = {{
+const std::array<std::vector<double>, kMaisStudsLadoALado + 1> kStudsNaLinha = {{
     {},
     {0.0},
     {-1.0 / 4, 1.0 / 4},

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "platform/text/NumberText.h"
+#include <algorithm>
+
 #include "vuzarod/engines/AcVuzarodmento.h"
 #include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/parts/DetBase.h"
@@ -179,14 +181,19 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
       DesenhaLigacaoExtremidade(xd, yDetalhe, sp, a.bfc, a.ab_parafuso, a.af_parafuso, l, a.raio_parafuso, n, lado,
                                 a.bw, a.tfc, 1, kVistaDeDetalhe, 0, 0, 0, 0, 0, a.sp_esp,
                                 a.parafuso_a325 ? 1 : 0);
-      const double xt = (esquerdo ? x0 : XE) - (larga ? a.bfc : a.bfc / 2);
-      const double acima = sp == 0 ? Ht / 2 : Ht;
-      desenho.AddMText(xt, yDetalhe + acima + 270, "Chapa de Apoio ", 50, kCorAmarela, kTextoAbaixoEsquerda, 0,
-                       "STANDARD");
+      const double xCotas = xd + s * ((larga ? a.bfc : a.bfc / 2) + 0.1 * A.folgaf1);
+      // The title and the size over the chord's depth, and never under the plate's own top dimensions
+      // (offset up to 150, their texts to 187.5 over the plate's top). The left plate's bolt callout
+      // stands to its right: there the two texts end at the plate's outer edge.
+      constexpr double kTamanhoAcima = 200.0, kTituloAcima = 270.0, kCotasDoTopo = 200.0;
+      constexpr int kTextoAbaixoDireita = 9;
+      const double acima = std::max((sp == 0 ? Ht / 2 : Ht) + kTamanhoAcima, l / 2 + kCotasDoTopo) - kTamanhoAcima;
+      const double xt = esquerdo ? xCotas : XE - (larga ? a.bfc : a.bfc / 2);
+      const int anexo = esquerdo ? kTextoAbaixoDireita : kTextoAbaixoEsquerda;
+      desenho.AddMText(xt, yDetalhe + acima + kTituloAcima, "Chapa de Apoio ", 50, kCorAmarela, anexo, 0, "STANDARD");
       const std::string tamanho = "(" + std::to_string(A.quantidade) + "x)  " +
                                   text::FormatFloat(l, sp == 0 ? "0.##" : "0.") + " x " + text::FormatFloat(w, "0.##");
-      desenho.AddMText(xt, yDetalhe + acima + 200, tamanho, 38, kCorCiano, kTextoAbaixoEsquerda, 0, "STANDARD");
-      const double xCotas = xd + s * ((larga ? a.bfc : a.bfc / 2) + 0.1 * A.folgaf1);
+      desenho.AddMText(xt, yDetalhe + acima + kTamanhoAcima, tamanho, 38, kCorCiano, anexo, 0, "STANDARD");
       // The detail's holes stand on its plate as they stand on the plate of the elevation.
       const double yChapa = CentroDaChapaDaPonta(ElevacaoEm(x0, y0), a);
       const double furoNoDetalhe = yDetalhe + (y_furo - yChapa);

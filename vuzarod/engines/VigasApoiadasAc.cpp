@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kDescidaDaElevacao = 3500.0;  // the elevation's mid-height line below the general view's
 constexpr double kEixoDaElevacao = 1500.0;     // the elevation's axis, for the dimensions placed on it
-constexpr double kRotuloAcimaDoConector = 80.0, kTituloAcimaDoConector = 180.0;
+constexpr double kRotuloAcimaDoConector = 80.0, kTituloAcimaDoConector = 180.0, kTituloAbaixoDaSecao = 100.0;
 constexpr double kAfastamentoDaCadeia = 200.0;  // the plan's chain below the flange edge
 constexpr double kFolgaDaCotaDeGabarito = 50.0;
 constexpr int kPorCamada = 256, kCotaVertical = 2, kCotaHorizontal = 3;
@@ -95,8 +95,11 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
     const double yAcima = Y0 + d / 2.0 + hcon;
     EscreveRotulo(xv, rente ? Y0 + d / 2.0 : Y0 + bw / 2.0, xv, yAcima + kRotuloAcimaDoConector,
                   vcl::NameIndexOf(P).Values(v + "NDPerfil"), vcl::NameIndexOf(P).Values("aco"), kAlturaDoRotulo, 0, kCorDoRotulo);
-    Desenho->AddMText(xv, yAcima + kTituloAcimaDoConector, "VIGA QUE SE APOIA    ", kAlturaDoTitulo, kCorDoTitulo,
-                      kAnexoInferiorDireito, 0.0, "STANDARD");
+    // Over a solid web the title stands above the connectors; over a truss the sections stand just under
+    // the upper elevation's chains, and the title goes under its section.
+    const double yTitulo = Solida() ? yAcima + kTituloAcimaDoConector : yc - bw / 2.0 - kTituloAbaixoDaSecao - kAlturaDoTitulo;
+    Desenho->AddMText(xv, yTitulo, "VIGA QUE SE APOIA    ", kAlturaDoTitulo, kCorDoTitulo, kAnexoInferiorDireito, 0.0,
+                      "STANDARD");
 
     // ---- the connection ----
     const auto cota = [&](double afastamento, double x1, double y1, double x2, double y2, int tipo, bool troca) {

@@ -242,7 +242,8 @@ std::vector<DesenhoAc> SementesAc(const std::vector<std::string>& nomes, bool ac
 std::string FalhaDoDesenhoAc(int codigo, const std::string& erros, const fs::path& desenho) {
   static const char* const kMensagensDeConversao[] = {"is not a value the drawing knows (", "is not a valid ",
                                                       "is not above zero (", "is beyond the longest span of ",
-                                                      " mm from the cope's cut edge, less than the "};
+                                                      " mm from the cope's cut edge, less than the ",
+                                                      " beyond the connector zone of "};
   if (codigo == pelvarn::lote::kSaidaAprovada) {
     if (!fs::is_regular_file(desenho)) return "the drawing passed but wrote no DXF file";
     if (TemNaoFinito(LerArquivo(desenho))) return "an infinite or undefined number in the DXF file";

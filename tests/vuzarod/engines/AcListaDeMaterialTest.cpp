@@ -396,11 +396,12 @@ TEST_F(AcListaDeMaterial, TrussBillReadsTheSheetsGeometry) {
     EXPECT_EQ(sup->peso, text::FormatFloat(c.pesoSuperior, "0.#"));
     EXPECT_NEAR(Numero(sup->peso), Q * Lt / 1000 * 14.6, 0.05);
 
-    // The bottom chord: the longest line drawn below the top chord, L (q - 1)/q + 2 x 76.2 long.
+    // The bottom chord: the longest line drawn below the top chord, L (q - 1)/q + 2 x 76.2 long, cut to
+    // the millimetre (10133.73 and 10010.73 to 10134 and 10011).
     const LinhaDaLista* inf = lista.Linha("Banzo Inferior");
     ASSERT_TRUE(inf);
     const double Lb = MaisLongaHorizontal(e, kEixoDaElevacao - 700, kEixoDaElevacao - Ht / 2 - 10);
-    EXPECT_NEAR(Lb, Lt * 5 / 6 + 2 * 76.2, 1e-3);
+    EXPECT_NEAR(Lb, std::round(Lt * 5 / 6 + 2 * 76.2), 1e-3);
     EXPECT_EQ(inf->compr, text::FormatFloat(Lb, "#."));
     EXPECT_NEAR(Numero(inf->peso), Q * Lb / 1000 * 11.9, 0.05);
 

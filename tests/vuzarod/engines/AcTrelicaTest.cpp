@@ -203,6 +203,25 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
   EXPECT_DOUBLE_EQ(Linha(e, "Banzo Inferior")->peso, 10.24 * 4);
 }
 
+TEST(AcBanzoInferior, CutToTheWholeMillimetreCentredOnItsNodes) {
+  // The bottom chord runs m past its end nodes, half a panel inside the truss's ends: (q - 1) Lt/q + 2 m,
+  // cut to the millimetre the bill lists and every chain over it reads, its middle the truss's middle.
+  struct Caso {
+    double Lt, q, m;
+    double comprimento, inicio;
+  };
+  const Caso casos[] = {
+      {12000, 6, 120, 10240, 880},           // whole already: 1000 - 120
+      {11977.6, 6, 76.2, 10134, 921.8},      // 10133.73 up: 998.13 - 76.2 - 0.27 / 2
+      {11976.8, 6, 76.2, 10133, 921.9},      // 10133.07 down: 998.07 - 76.2 + 0.07 / 2
+  };
+  for (const Caso& c : casos) {
+    const ac::BanzoInferiorDaTrelica b = ac::BanzoInferior(c.Lt, c.q, c.m);
+    EXPECT_DOUBLE_EQ(b.comprimento, c.comprimento) << c.Lt;
+    EXPECT_NEAR(b.inicio, c.inicio, 1e-9) << c.Lt;
+    EXPECT_NEAR(b.inicio + b.comprimento / 2, c.Lt / 2, 1e-9) << c.Lt;
+  }
+}
 
 // ---- small drawings shared by the truss views ----
 
@@ -583,10 +602,12 @@ TEST_F(AcTrelica, BottomChordAndItsChainsOfTheWorkedTruss) {
   e.DesenhaBanzos(0, 1500);
   const auto cotas = CotasHorizontais(e, antes);
   ASSERT_EQ(cotas.size(), 10U);  // three of offset 300, the chord's start, five panels, its end
+  // The chord 5 panels + 2 x 90 = 10161.08 between its ends, cut to 10161 about the same middle: from
+  // 908.1083 + 0.0417 to 11069.1917 - 0.0417.
   const std::pair<double, double> esperadas[] = {
-      {11.35, 908.1083},     {908.1083, 11069.1917}, {11069.1917, 11965.95}, {908.1083, 998.1083},
+      {11.35, 908.15},       {908.15, 11069.15},     {11069.15, 11965.95},   {908.15, 998.1083},
       {998.1083, 2994.325},  {2994.325, 4990.5417},  {4990.5417, 6986.7583}, {6986.7583, 8982.975},
-      {8982.975, 10979.1917}, {10979.1917, 11069.1917}};
+      {8982.975, 10979.1917}, {10979.1917, 11069.15}};
   for (std::size_t i = 0; i < cotas.size(); ++i) {
     EXPECT_NEAR(cotas[i].first, esperadas[i].first, 1e-4) << i;
     EXPECT_NEAR(cotas[i].second, esperadas[i].second, 1e-4) << i;
@@ -652,9 +673,10 @@ TEST_F(AcTrelica, WebNodesOnTheChordsOfTheDrawnTruss) {
     e.DesenhaBanzos(0, 1500);
     const auto cotas = CotasHorizontais(e, antes);
     ASSERT_GE(cotas.size(), 3U);
-    const double a = 1.5 * 60, h = c.comprimento / 12;
-    EXPECT_NEAR(cotas[1].first, h - a, 1e-4);  // the bottom chord around its end nodes
-    EXPECT_NEAR(cotas[1].second, c.comprimento - h + a, 1e-4);
+    // The bottom chord around its end nodes, a past each, cut to the millimetre about the middle.
+    const double a = 1.5 * 60, h = c.comprimento / 12, corte = std::round(c.comprimento - 2 * h + 2 * a);
+    EXPECT_NEAR(cotas[1].first, c.comprimento / 2 - corte / 2, 1e-4);
+    EXPECT_NEAR(cotas[1].second, c.comprimento / 2 + corte / 2, 1e-4);
     EXPECT_NEAR(cotas[2].second, c.comprimento - c.eD, 1e-4);
   }
 }
@@ -849,10 +871,12 @@ TEST_F(AcTrelica, BoltCalloutsOfTheSupports) {
        {{"3 paraf. ", false, -220, 1500 + 105 - 35, 9}}},
       {"one description, angles hung from the top", {}, {"Afst_tipo=1", "Afst_sup=60"},
        {{"6 paraf. ", true, 7.35 + 150, 1490, 7}}},
+      // Ends described apart have their support sections beside them: the leader rises from the top hole
+      // to 250 over the chord's top, 1800, clear of the sections' dimensions.
       {"apart, angles and a plate hung from the top", aParte("1"), {"Afst_tipo=1", "Afst_sup=60"},
-       {{"6 paraf. ", false, -7.35 - 170, 1490, 9}, {"3 paraf. ", true, 150, 1490, 7}}},
+       {{"6 paraf. ", false, -7.35 - 170, 1800, 9}, {"3 paraf. ", true, 150, 1800, 7}}},
       {"apart, angles at both ends", aParte("0"), {"Afst_tipo=1", "Afst_sup=60"},
-       {{"6 paraf. ", false, -7.35 - 170, 1490, 9}, {"6 paraf. ", true, 7.35 + 200, 1490, 7}}},
+       {{"6 paraf. ", false, -7.35 - 170, 1800, 9}, {"6 paraf. ", true, 7.35 + 200, 1800, 7}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -980,18 +1004,17 @@ TEST_F(AcTrelica, NotesWeldMarksAndCopeDimensionsOfTheEnds) {
     int cotasDoRecorteEsquerdo, cotasDoRecorteDireito;  // dimensions over the top cope's corner
   };
   const Caso casos[] = {
-      // The notes stand 80 under each end's last hole, below its chain and its bolt callout (whose last
-      // text stands 90 under the top hole): the row of 3 centred on the connection's height 1418 has
-      // its top hole at 1418 + 70 = 1488 and its last at 1348 (lower than 1488 - 90), so 1348 - 80 =
-      // 1268, under the 1350 the notes take Ht under the chord's lower face. The top cope's corner is
-      // dimensioned once per end.
-      {"bolted angles at beam webs", {}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
-      // Supported beams lower the notes by the chord's width (1270), still above the rows' 1268.
-      {"with supported beams", {"Vg_Quantidade=1"}, {}, {{0, 1268}, {xR, 1268}}, 1, 1},
+      // The notes stand 80 under the truss, its depth 600 under the chord's top 1550: 870, below the
+      // depth dimension at its end and below each end's rows (the row of 3 centred on the connection's
+      // height 1418 has its last hole at 1348), chain and bolt callout (its last text 90 under the top
+      // hole 1488). The top cope's corner is dimensioned once per end.
+      {"bolted angles at beam webs", {}, {}, {{0, 870}, {xR, 870}}, 1, 1},
+      // Supported beams would lower the notes by the chord's width (1270), still above the truss's 870.
+      {"with supported beams", {"Vg_Quantidade=1"}, {}, {{0, 870}, {xR, 870}}, 1, 1},
       // Welded at a column web, centred: the weld marks start at the angles' middle, the connection's
       // height 1418 where the rows are drawn, 75 - 7.35 inside.
       {"welded angles at column webs", {"Ap_imagem1=1"}, {"parafusada=0"},
-       {{67.65, 1418}, {xR - 67.65, 1418}, {0, 1268}, {xR, 1268}}, 0, 0},
+       {{67.65, 1418}, {xR - 67.65, 1418}, {0, 870}, {xR, 870}}, 0, 0},
       // A plain plate at beam webs described once: the corner's vertical dimension at the right
       // end only.
       {"plain plates at beam webs", {"Ap_cantoneira_imagem=1"}, {"single_plate=0"}, {}, 1, 2},

@@ -206,6 +206,7 @@ TEST_F(AcTest, ValuesOutsideTheirListsEndTheDrawing) {
       {"Edit1->Vao", "3.4e38"},  // finite, but twice it is not
       {"Edit9->largura_mesa", "-1e19"},
       {"c_linha", "2147483647"},  // a row no memory holds
+      {"nconectores", "2147483647"},
   };
   for (const auto& [chave, valor] : casos) {
     CAcVuzarodmento e;
@@ -374,9 +375,60 @@ TEST(AcConectores, PositionsOfBothLayouts) {
   }
 }
 
+TEST(AcConectores, RowCountsTheBeamsConnectors) {
+  struct Caso {
+    int32_t nconectores, ladoALado;
+    bool stud;
+    int aoLongo;
+  };
+  const Caso casos[] = {
+      {24, 0, true, 24},    // a section that draws no stud: one a line
+      {24, 1, true, 24},    {24, 2, true, 12}, {24, 3, true, 8},
+      {25, 2, true, 13},    // the last line one short: the row still stands a line for it
+      {24, 4, true, 24},    // four abreast is no section's: one a line
+      {24, 2, false, 24},   // a channel stands alone across the flange
+      {0, 2, true, 0},      {-3, 1, true, 0},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(ConectoresAoLongoDaViga(c.nconectores, c.ladoALado, c.stud), c.aoLongo)
+        << c.nconectores << " " << c.ladoALado << " " << c.stud;
+  }
+}
+
+TEST_F(AcTest, RowBeyondItsZoneEndsTheDrawing) {
+  // Eleven studs at 100 from x = 0 on a span of 1000 (no supports' allowance): the last stands at
+  // 1000, its shank to 1000 - 19/2 (the last moves in by half its width), inside; a twelfth runs the row
+  // to 1100.
+  for (const auto& [n, cabe] : {std::pair<const char*, bool>{"11", true}, {"12", false}}) {
+    CAcVuzarodmento e;
+    e.Parametros = ApoiosIguais();
+    for (const char* l : {"Conec->tipo=2", "Conec->Diam=19", "Conec->H=100", "dis_conectores=10",
+                          "conector=STB 100 x 19", "pesoconec=1", "mod_conectores=0"}) {
+      e.Parametros.Add(l);
+    }
+    e.Parametros.SetValue("nconectores", n);
+    e.LeParametros();
+    e.Dados.ap_e_imagem1 = e.Dados.ap_d_imagem1 = 7;  // no allowance at either end
+    e.ZonaConectores = 1000;
+    if (cabe) {
+      EXPECT_NO_THROW(e.DesenhaConector(0, 0, 1000, 0, 0, 0)) << n;
+      continue;
+    }
+    try {
+      e.DesenhaConector(0, 0, 1000, 0, 0, 0);
+      ADD_FAILURE() << n;
+    } catch (const ac::ErroDeConversao& erro) {
+      EXPECT_EQ(std::string(erro.what()),
+                "the 12 connectors at 100 mm (nconectores, dis_conectores) run 1100 mm, beyond the connector zone "
+                "of 1000 mm");
+    }
+  }
+}
+
 TEST_F(AcTest, StudRowDrawsItsStudsLabelAndBillLine) {
   CAcVuzarodmento e;
   e.Parametros = ApoiosIguais();
+  // The row draws the beam's ten studs of the bill, whatever "c_linha" says.
   for (const char* l : {"Conec->tipo=2", "Conec->Diam=19", "Conec->H=100", "c_linha=5", "nconectores=10",
                         "dis_conectores=15", "conector=STB 100 x 19", "pesoconec=3.7", "mod_conectores=0"}) {
     e.Parametros.Add(l);
@@ -384,7 +436,7 @@ TEST_F(AcTest, StudRowDrawsItsStudsLabelAndBillLine) {
   e.LeParametros();
   e.ZonaConectores = e.Dados.vao;
   e.DesenhaConector(0, 0, e.Dados.vao, 0, 5, 1);
-  EXPECT_EQ(teste::ObjetosDoModelo(e, "vxDbPolyline", "STUD-BOLT").size(), 10u);  // shank and head of each
+  EXPECT_EQ(teste::ObjetosDoModelo(e, "vxDbPolyline", "STUD-BOLT").size(), 20u);  // shank and head of each
   EXPECT_TRUE(teste::TemTexto(e, "STB 100 x 19"));
   EXPECT_TRUE(teste::TemTexto(e, "  A C/150 mm"));
   EXPECT_EQ(e.Desenho->CurrentLayer(), "EIXO");

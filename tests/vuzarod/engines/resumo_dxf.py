@@ -51,13 +51,16 @@ A composite-beam sheet ("ac:") with a truss elevation is also read for its web: 
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
 than its texts). A composite beam's lengths agree: the title's span less both end labels is the overall
-length dimensioned between them and the bill's cut length of the beam; on a solid-web composite beam's
+length dimensioned between them and the bill's cut length of the beam; on a composite beam's
 sheet no two texts' boxes overlap (every text of the sheet, its leaders' and its dimensions'). A composite
 beam's holes are drilled where its chains put them: every hole circle stands on a node of the vertical
 chain nearest to it, and an end view beside an elevation draws a support's holes at the elevation's
 heights (to half a millimetre). Its bill weighs every piece it can be weighed by from its own lines
 (plates and angles by their sizes, beams and rolled channels by the mass their designation names), and no
-piece weighs 0 kg; a truss's verticals are drawn as long as the bill cuts them. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+piece weighs 0 kg; a truss's verticals are drawn as long as the bill cuts them. Each elevation's stud row
+holds the bill's studs of one beam (less those abreast in the cross-section) at the spacing its label reads,
+every chain adds up to any dimension over its two ends (an overall or another chain's link) and a vertical
+chain to its height; no two texts' boxes overlap on any composite beam's sheet, truss or solid web. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -471,6 +474,34 @@ def vaos_lidos_de_dois_modos(doc, larguras):
     return sorted(achados)
 
 
+def cadeias_ac_que_nao_somam(doc, larguras):
+    """A composite beam's chains add up to every dimension over their two ends: each chain (two links or
+    more end to end on one line) and a dimension of a parallel line from its first end to its last, be
+    that an overall of its own or a link of another chain (the bottom chord between its end gaps over its
+    panels), read the same whole millimetres: one length, one number. A vertical chain (an end view's
+    holes down a beam's depth, never compressed) adds up to its height, to the half millimetre its
+    texts are rounded to."""
+    vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
+    mesma_linha = mesma_linha_de_cota
+    paralela = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
+    achados = []
+    for cadeia in cadeias_de_cotas(vaos):
+        if len(cadeia) < 2:
+            continue
+        c = cadeia[0]
+        inicio, fim = cadeia[0]["vao"][0], cadeia[-1]["vao"][1]
+        soma = sum(int(o["texto"]) for o in cadeia)
+        if abs(c["u"][0]) < 1e-9 and abs(soma - (fim - inicio)) > DERIVA:
+            achados.append("the vertical chain %s adds up to %d over a height of %.2f" % (
+                " ".join(o_["texto"] for o_ in cadeia), soma, fim - inicio))
+        for o in vaos:
+            if paralela(c, o) and not mesma_linha(c, o) and abs(o["vao"][0] - inicio) < NA_LINHA and \
+                    abs(o["vao"][1] - fim) < NA_LINHA and int(o["texto"]) != soma:
+                achados.append("chain %s adds up to %d under the dimension %s over the same ends" % (
+                    " ".join(o_["texto"] for o_ in cadeia), soma, o["texto"]))
+    return sorted(set(achados))
+
+
 ROTULO_DA_PONTA = re.compile(r"^\(- (\d+(?:\.\d+)?)\)$")
 VAO_DO_TITULO = re.compile(r"/ L = (\d+(?:\.\d+)?)$")
 ARREDONDAMENTO = 0.5 + 0.01  # mm: an overall and a bill length are written to the millimetre, labels to 0.01
@@ -550,13 +581,7 @@ def comprimentos_que_nao_conferem(doc):
     bill (the mark of "LISTA DE MATERIAL - mark"; a truss's top chord) lists that length. A sheet without two end labels or
     without a title's span has no such beam."""
     msp = doc.modelspace()
-    rotulos = []
-    for insercao in msp.query("INSERT"):
-        bloco = doc.blocks.get(insercao.dxf.name)
-        for t in (bloco.query("MTEXT") if bloco is not None else []):
-            m = ROTULO_DA_PONTA.match(t.plain_text().strip())
-            if m:
-                rotulos.append((insercao.dxf.insert[0], insercao.dxf.insert[1], float(m.group(1))))
+    rotulos = rotulos_das_pontas(doc)
     vaos = [float(m.group(1)) for t in msp.query("MTEXT") for m in [VAO_DO_TITULO.search(t.plain_text().strip())] if m]
     if not vaos or len(rotulos) < 2:
         return []
@@ -589,6 +614,92 @@ def comprimentos_que_nao_conferem(doc):
         return falhas + ["the bill has no one line of the beam %s: %s" % (marca, cortes)]
     if abs(float(cortes[0]) - total) > ARREDONDAMENTO:
         falhas.append("the bill cuts the beam %s %s long, the overall reads %d" % (marca, cortes[0], total))
+    return falhas
+
+
+def rotulos_das_pontas(doc):
+    """The end labels "(- a)" of a composite beam's elevation: (x, y of the leader's start, a)."""
+    rotulos = []
+    for insercao in doc.modelspace().query("INSERT"):
+        bloco = doc.blocks.get(insercao.dxf.name)
+        for t in (bloco.query("MTEXT") if bloco is not None else []):
+            m = ROTULO_DA_PONTA.match(t.plain_text().strip())
+            if m:
+                rotulos.append((insercao.dxf.insert[0], insercao.dxf.insert[1], float(m.group(1))))
+    return rotulos
+
+
+def fator_de_comprimento(doc):
+    """How a composite beam's span is drawn: the dimension that reads the title's span ("/ L = S")
+    drawn over S (1 with no such dimension, as on a truss's sheet, never compressed)."""
+    msp = doc.modelspace()
+    vaos = [float(m.group(1)) for t in msp.query("MTEXT") for m in [VAO_DO_TITULO.search(t.plain_text().strip())] if m]
+    for c in msp.query("DIMENSION") if vaos else []:
+        if INTEIRO.match(c.dxf.text.strip()) and abs(int(c.dxf.text) - vaos[0]) < ARREDONDAMENTO:
+            return abs(c.dxf.defpoint3[0] - c.dxf.defpoint2[0]) / vaos[0]
+    return 1.0
+
+
+ESPACAMENTO_DO_ROTULO = re.compile(r"A C/(\d+(?:\.\d+)?) mm$")
+QUANTIDADE_DA_LISTA = re.compile(r"^LISTA DE MATERIAL - .*\((\d+)x\)$")
+PONTAS_AJUSTADAS = 4  # the first and the last four connectors of a row move toward their supports
+
+
+def studs_desenhados(doc):
+    """The studs of a sheet, by their shanks (the STUD-BOLT outline that no other stands under): (x of the
+    axis, y of the foot, drawn with its axis line: a stud of an elevation's row; the cross-section's
+    studs have none)."""
+    msp = doc.modelspace()
+    caixas = []
+    for p in msp.query("LWPOLYLINE"):
+        if p.dxf.layer == "STUD-BOLT":
+            xs, ys = zip(*p.get_points("xy"))
+            caixas.append(((min(xs) + max(xs)) / 2, min(ys), max(ys)))
+    eixos = {(round(a.x, 2), round(a.y, 2)) for a, b in
+             ((e.dxf.start, e.dxf.end) for e in msp.query("LINE") if e.dxf.layer == "EIXO") if abs(a.x - b.x) < NA_LINHA}
+    fustes = [(x, y0) for x, y0, _ in caixas
+              if not any(abs(x - x2) < NA_LINHA and abs(y0 - y2) < NA_LINHA for x2, _, y2 in caixas)]
+    return [(x, y0, (round(x, 2), round(y0, 2)) in eixos) for x, y0 in fustes]
+
+
+def studs_que_nao_conferem(doc):
+    """A composite beam's studs are welded as drawn, and bought as billed: each elevation's row (its studs
+    drawn with their axis lines, one foot level) holds the bill's connectors of one beam (the "Conectores"
+    line over the quantity of "LISTA DE MATERIAL - mark (Qx)"), less those that stand abreast in the
+    cross-section, and lies at the spacing its label reads ("A C/s mm", times the sheet's length factor):
+    the middle spacings are it, and none is longer (the first and the last four studs move toward the
+    supports)."""
+    studs = studs_desenhados(doc)
+    textos = [t.plain_text().strip() for t in doc.modelspace().query("MTEXT")]
+    espacamentos = {float(m.group(1)) for t in textos for m in [ESPACAMENTO_DO_ROTULO.search(t)] if m}
+    conectores = [l for l in linhas_da_lista(doc) if l.get("DESCRICAO") == "Conectores"]
+    quantidade = [int(m.group(1)) for t in textos for m in [QUANTIDADE_DA_LISTA.match(t)] if m]
+    fileiras = {}
+    for x, y, no_eixo in studs:
+        if no_eixo:
+            fileiras.setdefault(round(y, 2), []).append(x)
+    if not fileiras:
+        rotulos_de_stud = [t for t in textos if t.startswith("STB ")]
+        return ["the label %r stands over no stud drawn" % rotulos_de_stud[0]] if rotulos_de_stud and espacamentos else []
+    if len(espacamentos) != 1 or len(conectores) != 1 or len(quantidade) != 1:
+        return ["studs drawn, with spacing labels %s and %d bill lines of connectors" % (sorted(espacamentos), len(conectores))]
+    lado_a_lado = {}
+    for x, y, no_eixo in studs:
+        if not no_eixo:
+            lado_a_lado[round(y, 2)] = lado_a_lado.get(round(y, 2), 0) + 1
+    abreast = max(lado_a_lado.values(), default=1)
+    por_viga = float(conectores[0].get("QUANT.", "0")) / quantidade[0]
+    s = espacamentos.pop() * fator_de_comprimento(doc)
+    falhas = []
+    for y, xs in sorted(fileiras.items()):
+        xs = sorted(xs)
+        if len(xs) * abreast != por_viga:
+            falhas.append("the row at y = %.1f draws %d studs (%d abreast), the bill %g a beam" % (y, len(xs), abreast, por_viga))
+        vaos = [b - a for a, b in zip(xs, xs[1:])]
+        meio = vaos[PONTAS_AJUSTADAS:len(vaos) - PONTAS_AJUSTADAS]
+        if any(abs(v - s) > DERIVA for v in meio) or any(v > s + DERIVA for v in vaos):
+            falhas.append("the row at y = %.1f lies at %s, its label reads %g" % (
+                y, " ".join("%.1f" % v for v in vaos), s))
     return falhas
 
 
@@ -1059,10 +1170,10 @@ def confere(dxf, opcoes, atualizar, extras):
         furos_fora = furos_fora_das_cadeias(doc, opcoes["larguras"]) + vistas_de_ponta_fora_da_elevacao(doc) \
             if extras.get("ac") else []
         pesos = pesos_que_nao_conferem(doc) + montantes_que_nao_conferem(doc) if extras.get("ac") else []
-        # The solid-web composite beams' sheets: no text over another (a truss's end callouts still meet
-        # its support sections' texts).
-        de_trelica = "Banzo Superior" in textos_da_folha
-        textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") and not de_trelica else []
+        studs = studs_que_nao_conferem(doc) if extras.get("ac") else []
+        somas = cadeias_ac_que_nao_somam(doc, opcoes["larguras"]) if extras.get("ac") else []
+        # The composite beams' sheets, solid web and truss: no text over another.
+        textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") else []
         ligacao = not extras.get("ac") and not extras.get("terca")
         titulos = titulos_sobre_cotas(doc, opcoes["larguras"]) if ligacao else []
         # The connection sheets: no text over another, each span one number in every chain of its view.
@@ -1094,6 +1205,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: a dimension chain does not close: %s" % (nome, falha))
     for falha in trelica:
         falhas.append("%s: %s" % (nome, falha))
+    for falha in somas:
+        falhas.append("%s: one length, two numbers: %s" % (nome, falha))
     for par in textos_uns_sobre_outros:
         falhas.append("%s: texts overlap: %s" % (nome, par))
     if fora_de_escala:
@@ -1113,6 +1226,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: a hole drawn off its placement: %s" % (nome, falha))
     for falha in pesos:
         falhas.append("%s: a bill line's weight: %s" % (nome, falha))
+    for falha in studs:
+        falhas.append("%s: the studs drawn, their label and the bill disagree: %s" % (nome, falha))
     for texto in extras.get("textos", []):
         if texto not in textos_da_folha:
             falhas.append("%s: the sheet holds no text %r" % (nome, texto))
