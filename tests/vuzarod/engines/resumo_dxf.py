@@ -533,7 +533,7 @@ def celula(segs, x, y):
     return esquerda, base, direita, topo
 
 
-def caixa_de_text(t, larguras, larguras_romans):
+def caixa_do_texto_do_selo(t, larguras, larguras_romans):
     """The box of a one-line left-aligned TEXT, its characters measured with the stroke font its style
     draws it with ("STANDARD" the txt font, any other romans), times its height and width factor."""
     fonte = larguras if t.dxf.get("style", "STANDARD") == "STANDARD" else larguras_romans
@@ -561,7 +561,7 @@ def textos_fora_das_celulas(doc, larguras, larguras_romans):
         x, y = t.dxf.insert[0], t.dxf.insert[1]
         if x < esquerda or y > topo:
             continue
-        caixa = caixa_de_text(t, larguras, larguras_romans)
+        caixa = caixa_do_texto_do_selo(t, larguras, larguras_romans)
         caixas.append((t.dxf.text, [(caixa[0], caixa[1]), (caixa[2], caixa[1]), (caixa[2], caixa[3]), (caixa[0], caixa[3])]))
         limites = celula(segs, x, y)
         if None in limites:
