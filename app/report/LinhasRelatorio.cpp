@@ -139,7 +139,7 @@ std::string TituloSolicitacoes(const ContextoRelatorio& ctx, std::string_view ti
 namespace {
 
 // FormatarValor of a value held in double precision.
-std::string FormatarNumero(const ContextoRelatorio& ctx, double x) {
+std::string FormatarEmPrecisaoDupla(const ContextoRelatorio& ctx, double x) {
   try {
     if (Igual(static_cast<float>(x), 0.0f, 0.001f)) return "0";
   } catch (...) {
@@ -181,10 +181,10 @@ std::string ComUnidade(const std::string& n, std::string_view paraForca, std::st
 
 }  // namespace
 
-std::string FormatarValor(const ContextoRelatorio& ctx, float x) { return FormatarNumero(ctx, x); }
+std::string FormatarValor(const ContextoRelatorio& ctx, float x) { return FormatarEmPrecisaoDupla(ctx, x); }
 
 std::string FormatarDigitado(const ContextoRelatorio& ctx, float x) {
-  return FormatarNumero(ctx, DecimalMaisCurto(x, x, [](double d) { return static_cast<float>(d); }));
+  return FormatarEmPrecisaoDupla(ctx, DecimalMaisCurto(x, x, [](double d) { return static_cast<float>(d); }));
 }
 
 std::string TextoValorUnidade(const ContextoRelatorio& ctx, std::string_view deForca, std::string_view deComprimento,
@@ -203,7 +203,7 @@ std::string TextoValorDigitado(const ContextoRelatorio& ctx, std::string_view de
         ConverterUnidade(paraForca, paraComprimento, deForca, deComprimento, static_cast<float>(digitado)));
   };
   const double exibido = ConverterUnidade(deForca, deComprimento, paraForca, paraComprimento, x);
-  return ComUnidade(FormatarNumero(ctx, DecimalMaisCurto(exibido, x, convertido)), paraForca, paraComprimento);
+  return ComUnidade(FormatarEmPrecisaoDupla(ctx, DecimalMaisCurto(exibido, x, convertido)), paraForca, paraComprimento);
 }
 
 std::string NumeroItem2(const ContextoRelatorio& ctx, bool novoNivel1, bool novoNivel2) {
