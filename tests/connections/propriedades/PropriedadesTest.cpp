@@ -258,8 +258,9 @@ TEST_P(Propriedades, CargaMaiorEUnidadesDeForca) {
 // A force or moment typed in the settings' units, as the engineer types it, and the number of
 // report decimals ("casas"). Each case has a value that single precision does not take there and
 // back through the internal kgf and kgf.cm (15000 kN.m came back as 14999.999, 250 kN.m at five
-// decimals as 249.99998, the float of 123.456 shows 123.45601 at five), and values with decimals
-// of their own (1234.567, 12.345, 2500.125), which the echo keeps.
+// decimals as 249.99998, the float of 123.456 shows 123.45601 at five, and the float of 1234.567
+// itself 1234.56702), and values with decimals of their own (1234.567, 12.345, 2500.125), which
+// the echo keeps.
 struct Digitacao {
   int forca;        // the settings' codes: 0 kgf, 1 kN, 2 tf
   int comprimento;  // 0 mm, 1 cm, 2 m
@@ -270,7 +271,7 @@ struct Digitacao {
 constexpr Digitacao kDigitacoes[] = {
     {1, 2, 3, "15000", "15000"},    {1, 1, 3, "250", "15000"},       {2, 1, 3, "150", "15000"},
     {2, 2, 3, "25", "21500"},       {0, 2, 3, "1500", "1234.567"},   {1, 2, 5, "123.456", "250"},
-    {2, 0, 5, "2500.125", "800"},   {1, 2, 3, "12.345", "1234.567"},
+    {2, 0, 5, "2500.125", "800"},   {1, 2, 3, "12.345", "1234.567"}, {1, 1, 5, "1234.567", "1234.567"},
 };
 constexpr const char* kComprimentos[] = {"mm", "cm", "m"};
 
