@@ -397,10 +397,10 @@ class LeituraNo {
     }
     return linhas;
   }
-  // The enabled design forces, as force texts in the display unit.
-  LinhasTabela LinhasSolicitacoes(const EscritaCalculo& w, const EntradasForcas& e) const {
+  // The enabled design forces, as force texts in the display unit, as they were typed.
+  LinhasTabela LinhasSolicitacoes(const EntradasForcas& e) const {
     const RotuloEntrada forcas[] = {{"Noa", e.noa}, {"Nob", e.nob}, {"N1", e.n1}, {"Nm", e.nm}, {"N2", e.n2}};
-    return LinhasHabilitadas(forcas, [&](int n) { return w.Forca(Forca(n)); });
+    return LinhasHabilitadas(forcas, [&](int n) { return f_.ForcaDigitada(Forca(n)); });
   }
 
  private:
@@ -431,7 +431,7 @@ void ResumoEntradaDoNo(const Formulario& f, EscritaCalculo& w, const LeituraNo& 
     const auto [Hg, Lg, tg] = *gousset;
     linhas.emplace_back("Gousset", leitura.Texto(Hg) + "x" + leitura.Texto(Lg) + "x" + leitura.Texto(tg));
   }
-  for (auto& linha : leitura.LinhasSolicitacoes(w, forcas)) linhas.push_back(std::move(linha));
+  for (auto& linha : leitura.LinhasSolicitacoes(forcas)) linhas.push_back(std::move(linha));
   w.TabelaResumo("DADOS ENTRADA", linhas, kLarguraValorResumo);
 }
 

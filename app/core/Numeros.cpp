@@ -166,6 +166,15 @@ double ConverterUnidade(std::string_view deForca, std::string_view deComprimento
   return valor * (fatorParaComprimento / fatorDeComprimento);
 }
 
+double ArredondarAlgarismos(double valor, int algarismos) {
+  if (!std::isfinite(valor)) return valor;
+  char texto[32];
+  const auto escrito = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::general, algarismos);
+  double arredondado = valor;
+  std::from_chars(texto, escrito.ptr, arredondado);
+  return arredondado;
+}
+
 char32_t FiltrarTecla(char32_t tecla) {
   // The control characters of backspace and of the shortcuts select all, copy, paste, cut, undo.
   constexpr char32_t kTeclasDeEdicao[] = {U'\b', 1, 3, 22, 24, 26};

@@ -46,6 +46,9 @@ double ConverterUnidade(std::string_view deForca, std::string_view deComprimento
 // swallowed comma would turn "45,5" into 455); any other key gives 0, which swallows it.
 char32_t FiltrarTecla(char32_t tecla);
 
+// The value rounded to `algarismos` significant decimal digits (1 to 17); not finite: as it is.
+double ArredondarAlgarismos(double valor, int algarismos);
+
 // A value as report text: "0" for exactly 0, "#.##E-0" below 0.00001 in magnitude, otherwise the
 // value in the picture format (an empty format is "0.0#").
 std::string FormatarNumero(float valor, std::string_view formato);

@@ -227,6 +227,14 @@ std::string Tfpai::TextoValorUnidade(std::string_view deForca, std::string_view 
                                      std::string_view paraForca, std::string_view paraComprimento, float x) const {
   return relatorio::TextoValorUnidade(Contexto(), deForca, deComprimento, paraForca, paraComprimento, x);
 }
+std::string Tfpai::FormatarDigitado(float x) const { return relatorio::FormatarDigitado(Contexto(), x); }
+std::string Tfpai::ForcaDigitada(float kgf) const {
+  return relatorio::TextoValorDigitado(Contexto(), "kgf", "", TextoUnidade(true, false), "", kgf);
+}
+std::string Tfpai::MomentoDigitado(float kgfcm) const {
+  return relatorio::TextoValorDigitado(Contexto(), "kgf", ".cm", TextoUnidade(true, false),
+                                       "." + TextoUnidade(false, true), kgfcm);
+}
 std::string Tfpai::NumeroItem2(bool novoNivel1, bool novoNivel2) {
   return relatorio::NumeroItem2(Contexto(), novoNivel1, novoNivel2);
 }

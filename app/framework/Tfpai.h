@@ -347,6 +347,12 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   std::string FormatarValor(float x) const;
   std::string TextoValorUnidade(std::string_view deForca, std::string_view deComprimento, std::string_view paraForca,
                                 std::string_view paraComprimento, float x) const;
+  // A typed input's float in its display unit, echoed as typed (relatorio::FormatarDigitado).
+  std::string FormatarDigitado(float x) const;
+  // A design force (kgf) or moment (kgf.cm) that was typed, echoed in the report's and the
+  // summary's input tables in the display units as it was typed (relatorio::TextoValorDigitado).
+  std::string ForcaDigitada(float kgf) const;
+  std::string MomentoDigitado(float kgfcm) const;
   std::string NumeroItem2(bool novoNivel1, bool novoNivel2);
   std::string NumeroItem3(bool novoNivel1, bool novoNivel2, bool novoNivel3);
   void CabecalhoRelatorio();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "app/core/Numeros.h"
@@ -135,9 +136,12 @@ std::string TituloSolicitacoes(const ContextoRelatorio& ctx, std::string_view ti
   return std::string(titulo) + ": Combinação " + std::to_string(ctx.combinacao + 1);
 }
 
-std::string FormatarValor(const ContextoRelatorio& ctx, float x) {
+namespace {
+
+// FormatarValor of a value held in double precision.
+std::string FormatarEmPrecisaoDupla(const ContextoRelatorio& ctx, double x) {
   try {
-    if (Igual(x, 0.0f, 0.001f)) return "0";
+    if (Igual(static_cast<float>(x), 0.0f, 0.001f)) return "0";
   } catch (...) {
     return "0";
   }
@@ -147,17 +151,59 @@ std::string FormatarValor(const ContextoRelatorio& ctx, float x) {
   return texto;
 }
 
-std::string TextoValorUnidade(const ContextoRelatorio& ctx, std::string_view deForca, std::string_view deComprimento,
-                              std::string_view paraForca, std::string_view paraComprimento, float x) {
-  x = DesprezarResiduo(x);
-  const float v = static_cast<float>(ConverterUnidade(deForca, deComprimento, paraForca, paraComprimento, x));
-  const std::string n = FormatarValor(ctx, v);
+// The most significant digits a float needs to be written and read back as itself.
+constexpr int kAlgarismosDoFloat = std::numeric_limits<float>::max_digits10;
+
+// The decimal digits a float holds whatever its value.
+constexpr int kPrecisaoDoFloat = 7;
+
+// The shortest decimal near `aproximado` (rounded to 1, 2, ... significant digits) that `paraFloat`
+// takes to the float `alvo`: the value as typed, of which `alvo` is the float the program holds.
+// When no decimal gives it, `aproximado` rounded to a float's own precision.
+template <class ParaFloat>
+double DecimalMaisCurto(double aproximado, float alvo, ParaFloat paraFloat) {
+  for (int algarismos = 1; algarismos <= kAlgarismosDoFloat; ++algarismos) {
+    const double candidato = ArredondarAlgarismos(aproximado, algarismos);
+    if (paraFloat(candidato) == alvo) return candidato;
+  }
+  return ArredondarAlgarismos(aproximado, kPrecisaoDoFloat);
+}
+
+// The number text with its unit and a closing blank, as TextoValorUnidade writes it.
+std::string ComUnidade(const std::string& n, std::string_view paraForca, std::string_view paraComprimento) {
   const std::string tf(paraForca);
   const std::string tl(paraComprimento);
   if (!tl.empty() && tl.front() == '.') return n + " " + tf + tl + " ";
   if (!tf.empty() && !tl.empty()) return n + " " + tf + "/" + tl + " ";
   if (!tf.empty()) return n + " " + tf + " ";
   return n + " " + tl + " ";
+}
+
+}  // namespace
+
+std::string FormatarValor(const ContextoRelatorio& ctx, float x) { return FormatarEmPrecisaoDupla(ctx, x); }
+
+std::string FormatarDigitado(const ContextoRelatorio& ctx, float x) {
+  return FormatarEmPrecisaoDupla(ctx, DecimalMaisCurto(x, x, [](double d) { return static_cast<float>(d); }));
+}
+
+std::string TextoValorUnidade(const ContextoRelatorio& ctx, std::string_view deForca, std::string_view deComprimento,
+                              std::string_view paraForca, std::string_view paraComprimento, float x) {
+  x = DesprezarResiduo(x);
+  const float v = static_cast<float>(ConverterUnidade(deForca, deComprimento, paraForca, paraComprimento, x));
+  return ComUnidade(FormatarValor(ctx, v), paraForca, paraComprimento);
+}
+
+std::string TextoValorDigitado(const ContextoRelatorio& ctx, std::string_view deForca, std::string_view deComprimento,
+                               std::string_view paraForca, std::string_view paraComprimento, float x) {
+  x = DesprezarResiduo(x);
+  // The typed value is a float in the to-units that the verification converted into x.
+  const auto convertido = [&](double digitado) {
+    return static_cast<float>(
+        ConverterUnidade(paraForca, paraComprimento, deForca, deComprimento, static_cast<float>(digitado)));
+  };
+  const double exibido = ConverterUnidade(deForca, deComprimento, paraForca, paraComprimento, x);
+  return ComUnidade(FormatarEmPrecisaoDupla(ctx, DecimalMaisCurto(exibido, x, convertido)), paraForca, paraComprimento);
 }
 
 std::string NumeroItem2(const ContextoRelatorio& ctx, bool novoNivel1, bool novoNivel2) {

@@ -83,6 +83,20 @@ std::string FormatarValor(const ContextoRelatorio& ctx, float x);
 std::string TextoValorUnidade(const ContextoRelatorio& ctx, std::string_view deForca, std::string_view deComprimento,
                               std::string_view paraForca, std::string_view paraComprimento, float x);
 
+// A typed input's float echoed in the report or the summary: the shortest decimal that gives the
+// same float, formatted as FormatarValor formats it, so that it reads as typed ("123.456", not the
+// "123.45601" of its float at five decimals).
+std::string FormatarDigitado(const ContextoRelatorio& ctx, float x);
+
+// An input echoed in the report or the summary, in the to-units, with its unit and a closing blank
+// as TextoValorUnidade writes it; but the number is the shortest decimal that, converted back into
+// the from-units as the verification converts the typed input, gives the same float `x`. So the
+// design force the engineer typed reads as typed ("15000 kN.m ", not the "14999.999 kN.m " of its
+// kgf.cm value converted back), and a value with decimals of its own keeps them. The checks
+// compute with the internal value itself.
+std::string TextoValorDigitado(const ContextoRelatorio& ctx, std::string_view deForca, std::string_view deComprimento,
+                               std::string_view paraForca, std::string_view paraComprimento, float x);
+
 // Heading numbers: a new level-1 number ("3."), a new level-2 number ("3.2."), or the present
 // one again; NumeroItem3 with a third level ("3.2.1.").
 std::string NumeroItem2(const ContextoRelatorio& ctx, bool novoNivel1, bool novoNivel2);

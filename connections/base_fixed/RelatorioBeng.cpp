@@ -55,9 +55,9 @@ void DadosDeEntrada(Tfbeng& f, EscritaBase& w, const Entradas& e) {
   checks::TabelaEntrada(w, f.TituloSolicitacoes("Solicitações de calculo"),
                         {{compressao ? "Esforço normal de cálculo de compressão(Nsd)"
                                      : "Esforço normal de cálculo de tração(Nsd)",
-                          w.Forca(e.Nsd)},
-                         {"Esforço cortante de calculo(Vsd)", w.Forca(e.Vsd)},
-                         {"Momento fletor de cálculo(Msd)", w.Momento(e.Msd)}});
+                          f.ForcaDigitada(e.Nsd)},
+                         {"Esforço cortante de calculo(Vsd)", f.ForcaDigitada(e.Vsd)},
+                         {"Momento fletor de cálculo(Msd)", f.MomentoDigitado(e.Msd)}});
   checks::TabelaEntrada(w, "Chumbadores",
                         {{"Chumbador selecionado", f.Label36->Caption()},
                          {"Tensão de escoamento(fy)", celula(3, " MPa")},
@@ -118,9 +118,9 @@ void DadosDeEntrada(Tfbeng& f, EscritaBase& w, const Entradas& e) {
   res.AdicionarTituloTabela("Dados de entrada");
   res.AdicionarLinhaTabela("Perfil", f.lbl_perfil1->Caption());
   res.AdicionarLinhaTabela("Resistência do concreto(fck)", celula(32, " MPa"));
-  res.AdicionarLinhaTabela("Esforço normal atuante na placa(Nsd)", w.Forca(e.Nsd));
-  res.AdicionarLinhaTabela("Esforço cortante atuante na placa(Vsd)", w.Forca(e.Vsd));
-  res.AdicionarLinhaTabela("Momento atuante na placa(Msd)", w.Momento(e.Msd));
+  res.AdicionarLinhaTabela("Esforço normal atuante na placa(Nsd)", f.ForcaDigitada(e.Nsd));
+  res.AdicionarLinhaTabela("Esforço cortante atuante na placa(Vsd)", f.ForcaDigitada(e.Vsd));
+  res.AdicionarLinhaTabela("Momento atuante na placa(Msd)", f.MomentoDigitado(e.Msd));
   res.AdicionarLinhaTabela("Borda", f.cbx_cor->Checked() ? "Cortada com serra ou tesoura"
                                                          : "Laminada, ou lisa sem entalhes cortada a maçarico");
   res.AdicionarLinhaTabela("Apoio", std::string("Com força normal de ") + (compressao ? "compressão" : "tração"));

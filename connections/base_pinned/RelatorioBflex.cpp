@@ -67,8 +67,8 @@ void DadosDeEntrada(Tfbflex& f, EscritaBase& w, const Entradas& e) {
           {"Tensão de escoamento(fy)", mpa("Pilar", "fy")},
           {"Tensão de ruptura(fu)", mpa("Pilar", "fu")}});
   Tabela(w, f.TituloSolicitacoes(),
-         {{"Esforço normal atuante na placa de base(Nsd)", w.Forca(e.Nsd)},
-          {"Esforço cortante atuante na placa de base(Vsd)", w.Forca(e.Vsd)}});
+         {{"Esforço normal atuante na placa de base(Nsd)", f.ForcaDigitada(e.Nsd)},
+          {"Esforço cortante atuante na placa de base(Vsd)", f.ForcaDigitada(e.Vsd)}});
   Tabela(w, "Chumbadores",
          {{"Tipo", f.Label36->Caption()},
           {"Tensão de escoamento(fy)", texto(3, "MPa")},
@@ -115,8 +115,8 @@ void DadosDeEntrada(Tfbflex& f, EscritaBase& w, const Entradas& e) {
   res.AdicionarTituloTabela("Dados de entrada");
   res.AdicionarLinhaTabela("Perfil", f.lbl_perfil1->Caption());
   res.AdicionarLinhaTabela("Resistência do concreto(fck)", texto(19, "MPa"));
-  res.AdicionarLinhaTabela("Esforço normal atuante na placa(Nsd)", w.Forca(e.Nsd));
-  res.AdicionarLinhaTabela("Esforço cortante atuante na placa(Vsd)", w.Forca(e.Vsd));
+  res.AdicionarLinhaTabela("Esforço normal atuante na placa(Nsd)", f.ForcaDigitada(e.Nsd));
+  res.AdicionarLinhaTabela("Esforço cortante atuante na placa(Vsd)", f.ForcaDigitada(e.Vsd));
   res.AdicionarLinhaTabela("Apoio", std::string("Com força normal de ") + (f.cbx_com->Checked() ? "compressão" : "tração"));
   res.AdicionarLinhaTabela("Borda", f.cbx_cor->Checked() ? "Cortada com serra ou tesoura"
                                                          : "Laminada, ou lisa sem entalhes cortada a maçarico");

@@ -64,9 +64,9 @@ void DadosDeEntrada(Tfbrig& f, EscritaBase& w, const Entradas& e) {
   w.Vazia();
 
   Tabela(w, f.TituloSolicitacoes(),
-         {{"Esforço normal atuante na placa(Nsd)", w.Forca(e.Nsd)},
-          {"Esforço cortante atuante na placa(Vsd)", w.Forca(e.Vsd)},
-          {"Momento atuante na placa(Msd)", w.Momento(e.Msd)}});
+         {{"Esforço normal atuante na placa(Nsd)", f.ForcaDigitada(e.Nsd)},
+          {"Esforço cortante atuante na placa(Vsd)", f.ForcaDigitada(e.Vsd)},
+          {"Momento atuante na placa(Msd)", f.MomentoDigitado(e.Msd)}});
   Tabela(w, "Chumbadores",
          {{"Tipo", f.Label36->Caption()},
           {"Tensão de escoamento(fy)", texto(3, "MPa")},
@@ -127,9 +127,9 @@ void DadosDeEntrada(Tfbrig& f, EscritaBase& w, const Entradas& e) {
   res.IniciarTabela(10, 2, kLarguraTabela);
   res.AdicionarTituloTabela("Dados de entrada");
   res.AdicionarLinhaTabela("Perfil", f.lbl_perfil2->Caption());
-  res.AdicionarLinhaTabela("Esforço normal atuante na placa(Nsd)", w.Forca(e.Nsd));
-  res.AdicionarLinhaTabela("Esforço cortante atuante na placa(Vsd)", w.Forca(e.Vsd));
-  res.AdicionarLinhaTabela("Momento atuante na placa(Msd)", w.Momento(e.Msd));
+  res.AdicionarLinhaTabela("Esforço normal atuante na placa(Nsd)", f.ForcaDigitada(e.Nsd));
+  res.AdicionarLinhaTabela("Esforço cortante atuante na placa(Vsd)", f.ForcaDigitada(e.Vsd));
+  res.AdicionarLinhaTabela("Momento atuante na placa(Msd)", f.MomentoDigitado(e.Msd));
   res.AdicionarLinhaTabela("Apoio", std::string("Com força normal de ") + (f.rb_com->Checked() ? "compressão" : "tração"));
   res.AdicionarLinhaTabela("Chumbadores", f.FormatarValor(static_cast<float>(e.nch)) + "x" + f.Entrada(16)->Text() +
                                               "mm - " + f.Label36->Caption());

@@ -158,13 +158,13 @@ class RelatorioLvps {
 
     const lvps::Viga& v1 = e_.vigas[0];
     const lvps::Viga& v2 = e_.vigas[1];
-    std::vector<LinhaTabela> forcas = {{"Esforço normal atuante na viga 1 (NSd1)", w_.Forca(v1.N)},
-                                       {"Esforço cortante atuante na viga 1 (VSd1)", w_.Forca(v1.V)},
-                                       {"Momento fletor na viga 1 (MSd1)", w_.Momento(v1.M)}};
+    std::vector<LinhaTabela> forcas = {{"Esforço normal atuante na viga 1 (NSd1)", f_.ForcaDigitada(v1.N)},
+                                       {"Esforço cortante atuante na viga 1 (VSd1)", f_.ForcaDigitada(v1.V)},
+                                       {"Momento fletor na viga 1 (MSd1)", f_.MomentoDigitado(v1.M)}};
     if (e_.duasVigas) {
-      forcas.push_back({"Esforço normal atuante na viga 2 (NSd2)", w_.Forca(v2.N)});
-      forcas.push_back({"Esforço cortante atuante na viga 2 (VSd2)", w_.Forca(v2.V)});
-      forcas.push_back({"Momento fletor na viga 2 (MSd2)", w_.Momento(v2.M)});
+      forcas.push_back({"Esforço normal atuante na viga 2 (NSd2)", f_.ForcaDigitada(v2.N)});
+      forcas.push_back({"Esforço cortante atuante na viga 2 (VSd2)", f_.ForcaDigitada(v2.V)});
+      forcas.push_back({"Momento fletor na viga 2 (MSd2)", f_.MomentoDigitado(v2.M)});
     }
     w_.TabelaRelatorio(f_.TituloSolicitacoes(), e_.duasVigas ? 7 : 4, forcas);
   }

@@ -212,8 +212,8 @@ class RelatorioMisto {
   void DadosDeEntrada(const Entradas& e) {
     Titulo1("DADOS DE ENTRADA");
     Vazia();
-    TabelaRelatorio("Solicitações de cálculo", {{"Esforço cortante atuante na viga(VSd)", Forca(e.VSd)},
-                                                {"Momento atuante na viga(MSd)", Momento(e.MSd)}});
+    TabelaRelatorio("Solicitações de cálculo", {{"Esforço cortante atuante na viga(VSd)", f_.ForcaDigitada(e.VSd)},
+                                                {"Momento atuante na viga(MSd)", f_.MomentoDigitado(e.MSd)}});
     const int variante = e.variante;
     if (variante > 0) {
       const TabelasVariante& t = Tabelas(variante);
@@ -304,8 +304,8 @@ class RelatorioMisto {
                                       (f_.cbx_recortei->Checked() ? ", 2 Linhas" : ", 1 Linha");
     const std::string chapa = F(51) + " mm";
     const std::string solda = f_.lbl_solda->Caption() + " bwf=" + F(6) + " mm e " + " bww=" + F(55) + " mm";
-    const std::string cortante = F(8) + " " + f_.Label10->Caption();
-    const std::string momento = F(10) + " " + f_.Label37->Caption();
+    const std::string cortante = f_.FormatarDigitado(v_.Real(8)) + " " + f_.Label10->Caption();
+    const std::string momento = f_.FormatarDigitado(v_.Real(10)) + " " + f_.Label37->Caption();
     const std::string mesa = f_.Label127->Caption(), alma = f_.Label129->Caption();
     const std::string perfilMesa = f_.lbl_perfil2->Caption(), perfilAlma = f_.lbl_perfil1->Caption();
     const std::string viga = f_.lb1->Caption(), apoio = f_.lb2->Caption();

@@ -43,15 +43,15 @@ void DadosDeEntrada(Tflig7& f, Escrita& w, const Entradas& e) {
   w.Vazia();
 
   w.Tabela(f.TituloSolicitacoes(), 10,
-           {{"Esforço normal no trecho superior do pilar(NSd1)", w.Forca(e.NSd1)},
-            {"Esforço cortante no trecho superior do pilar(VSd1)", w.Forca(e.VSd1)},
-            {"Momento fletor no trecho superior do pilar(MSd1)", w.Momento(e.MSd1)},
-            {"Esforço normal na extremidade da viga(NSd2)", w.Forca(e.NSd2)},
-            {"Esforço cortante na extremidade da viga(VSd2)", w.Forca(e.VSd2)},
-            {"Momento fletor na extremidade da viga(MSd2)", w.Momento(e.MSd2)},
-            {"Força normal no trecho inferior do pilar(NSd3)", w.Forca(e.NSd3)},
-            {"Esforço cortante no trecho inferior do pilar(VSd3)", w.Forca(e.VSd3)},
-            {"Momento fletor no trecho inferior do pilar(MSd3)", w.Momento(e.MSd3)}});
+           {{"Esforço normal no trecho superior do pilar(NSd1)", f.ForcaDigitada(e.NSd1)},
+            {"Esforço cortante no trecho superior do pilar(VSd1)", f.ForcaDigitada(e.VSd1)},
+            {"Momento fletor no trecho superior do pilar(MSd1)", f.MomentoDigitado(e.MSd1)},
+            {"Esforço normal na extremidade da viga(NSd2)", f.ForcaDigitada(e.NSd2)},
+            {"Esforço cortante na extremidade da viga(VSd2)", f.ForcaDigitada(e.VSd2)},
+            {"Momento fletor na extremidade da viga(MSd2)", f.MomentoDigitado(e.MSd2)},
+            {"Força normal no trecho inferior do pilar(NSd3)", f.ForcaDigitada(e.NSd3)},
+            {"Esforço cortante no trecho inferior do pilar(VSd3)", f.ForcaDigitada(e.VSd3)},
+            {"Momento fletor no trecho inferior do pilar(MSd3)", f.MomentoDigitado(e.MSd3)}});
 
   std::vector<LinhaTabela> solda = {{"Eletrodo", f.lbl_solda->Caption()},
                                     {"Tensão de ruptura da solda(fw)", w.Tensao(e.fw)},
@@ -117,7 +117,7 @@ void DadosDeEntrada(Tflig7& f, Escrita& w, const Entradas& e) {
 }
 
 // The input table of the summary: the dimensions as typed (mm), the forces as in the report.
-void ResumoDeEntrada(Tflig7& f, Escrita& w, const Entradas& e) {
+void ResumoDeEntrada(Tflig7& f, const Entradas& e) {
   Tfres& res = *f.Resumo();
   const ValoresEntrada& v = f.Valores();
   const bool nervuras = f.cbx_enr->Checked();
@@ -135,15 +135,15 @@ void ResumoDeEntrada(Tflig7& f, Escrita& w, const Entradas& e) {
   res.AdicionarLinhaTabela("Chapa de topo", x(39, 18));
   if (nervuras) res.AdicionarLinhaTabela("Nervuras", x(52, 48));
   res.AdicionarLinhaTabela("Enrijecedor", x(38, 9));
-  res.AdicionarLinhaTabela("Esforço normal no trecho superior do pilar(Nsd1)", w.Forca(e.NSd1));
-  res.AdicionarLinhaTabela("Esforço cortante no trecho superior do pilar(Vsd1)", w.Forca(e.VSd1));
-  res.AdicionarLinhaTabela("Momento fletor no trecho superior do pilar(Msd1)", w.Momento(e.MSd1));
-  res.AdicionarLinhaTabela("Esforço normal na extremidade da viga(Nsd2)", w.Forca(e.NSd2));
-  res.AdicionarLinhaTabela("Esforço cortante na extremidade da viga(Vsd2)", w.Forca(e.VSd2));
-  res.AdicionarLinhaTabela("Momento fletor na extremidade da viga(Msd2)", w.Momento(e.MSd2));
-  res.AdicionarLinhaTabela("Esforço normal no trecho inferior do pilar(Nsd3)", w.Forca(e.NSd3));
-  res.AdicionarLinhaTabela("Esforço cortante no trecho inferior do pilar(Vsd3)", w.Forca(e.VSd3));
-  res.AdicionarLinhaTabela("Momento fletor no trecho inferior do pilar(Msd3)", w.Momento(e.MSd3));
+  res.AdicionarLinhaTabela("Esforço normal no trecho superior do pilar(Nsd1)", f.ForcaDigitada(e.NSd1));
+  res.AdicionarLinhaTabela("Esforço cortante no trecho superior do pilar(Vsd1)", f.ForcaDigitada(e.VSd1));
+  res.AdicionarLinhaTabela("Momento fletor no trecho superior do pilar(Msd1)", f.MomentoDigitado(e.MSd1));
+  res.AdicionarLinhaTabela("Esforço normal na extremidade da viga(Nsd2)", f.ForcaDigitada(e.NSd2));
+  res.AdicionarLinhaTabela("Esforço cortante na extremidade da viga(Vsd2)", f.ForcaDigitada(e.VSd2));
+  res.AdicionarLinhaTabela("Momento fletor na extremidade da viga(Msd2)", f.MomentoDigitado(e.MSd2));
+  res.AdicionarLinhaTabela("Esforço normal no trecho inferior do pilar(Nsd3)", f.ForcaDigitada(e.NSd3));
+  res.AdicionarLinhaTabela("Esforço cortante no trecho inferior do pilar(Vsd3)", f.ForcaDigitada(e.VSd3));
+  res.AdicionarLinhaTabela("Momento fletor no trecho inferior do pilar(Msd3)", f.MomentoDigitado(e.MSd3));
   res.InserirTabela();
   res.AdicionarLinha("", kEstiloNormal, 0);
 }
@@ -548,7 +548,7 @@ bool Tflig7::Calcular() {
   if (cbx_np->ItemIndex() == 1) w.Figura("zuz7_16.bmp");
 
   DadosDeEntrada(*this, w, e);
-  ResumoDeEntrada(*this, w, e);
+  ResumoDeEntrada(*this, e);
 
   // The backing plates are asked about when the plate is thicker than the column flange.
   const lig7::Resultado r = lig7::Calcular(e, Valores(), [this] { return AdotarContraChapas(); });

@@ -68,9 +68,9 @@ void DadosDeEntrada(Tfvprig& f, Escrita& w, const Entradas& e) {
   res.InserirTabela();
 
   w.Tabela(f.TituloSolicitacoes(), 4,
-           {{"Esforço normal nas diagonais(NSd)", w.Forca(e.NSd)},
-            {"Esforço cortante nas diagonais(VSd)", w.Forca(e.VSd)},
-            {"Momento nas diagonais(MSd)", w.Momento(e.MSd)}});
+           {{"Esforço normal nas diagonais(NSd)", f.ForcaDigitada(e.NSd)},
+            {"Esforço cortante nas diagonais(VSd)", f.ForcaDigitada(e.VSd)},
+            {"Momento nas diagonais(MSd)", f.MomentoDigitado(e.MSd)}});
   w.Tabela("Parafusos", 7,
            {{"Tipo", f.Label36->Caption()},
             {"Tensão de escoamneto(fy)", numero(3, " MPa")},

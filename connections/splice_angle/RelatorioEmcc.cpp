@@ -38,7 +38,7 @@ void DadosDeEntrada(TfemCC& f, Escrita& w, const Entradas& e) {
   checks::AbrirRelatorioEmenda(f, w, "EMENDA DE CANTONEIRAS", kParagrafoTitulo, f.NomeFigura());
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();
-  w.Tabela("Solicitações de cálculo", 2, {{"Esforço normal atuante na emenda(Nsd)", w.Forca(e.Nsd)}});
+  w.Tabela("Solicitações de cálculo", 2, {{"Esforço normal atuante na emenda(Nsd)", f.ForcaDigitada(e.Nsd)}});
   w.Tabela("Parafusos", 7,
            {{"Tipo", f.Label36->Caption()},
             {"Tensão de escoamento do parafuso(fy)", w.MPa(v.Real(3))},
@@ -63,7 +63,7 @@ void DadosDeEntrada(TfemCC& f, Escrita& w, const Entradas& e) {
   checks::ResumoEntradaEmenda(
       f, 5,
       {{"Perfil", f.lbl_perfil1->Caption()},
-       {"Esforço normal atuante na emenda(Nsd)", w.Forca(e.Nsd)},
+       {"Esforço normal atuante na emenda(Nsd)", f.ForcaDigitada(e.Nsd)},
        {"Parafusos", "Diâmetro " + w.Numero(v.Real(10)) + "mm - " + f.Label36->Caption()},
        {"Espessura da Tala", w.Numero(v.Real(19)) + " mm"}});
 }

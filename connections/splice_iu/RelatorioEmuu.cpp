@@ -36,7 +36,7 @@ void DadosDeEntrada(Tfemuu& f, Escrita& w, const Entradas& e) {
   checks::AbrirRelatorioEmenda(f, w, "EMENDA VIGA-VIGA EM PERFIL U", kParagrafoTitulo, f.NomeFigura());
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();
-  w.Tabela("Solicitações de cálculo", 2, {{"Esforço normal atuante na viga(Nsd)", w.Forca(e.Nsd)}});
+  w.Tabela("Solicitações de cálculo", 2, {{"Esforço normal atuante na viga(Nsd)", f.ForcaDigitada(e.Nsd)}});
 
   std::vector<LinhaTabela> parafusos = {{"Tipo", f.Label36->Caption()},
                                         {"Tensão de escoamento do parafuso(fy)", w.MPa(v.Real(3))},
@@ -72,7 +72,7 @@ void DadosDeEntrada(Tfemuu& f, Escrita& w, const Entradas& e) {
 
   checks::ResumoEntradaEmenda(
       f, 6,
-      {{"Esforço normal atuante na viga(Nsd)", w.Forca(e.Nsd)},
+      {{"Esforço normal atuante na viga(Nsd)", f.ForcaDigitada(e.Nsd)},
        {"Parafusos", w.Numero(static_cast<float>(InteiroDoCombo(f.cbx_np))) + " do tipo " + f.Label36->Caption()},
        {"Parafusos da alma", "Diâmetro " + w.Numero(v.Real(14)) + " mm"},
        {"Parafusos da mesa", "Diâmetro " + w.Numero(v.Real(15)) + " mm"},

@@ -46,9 +46,9 @@ void DadosDeEntrada(Tfemvv& f, Escrita& w, const Entradas& e) {
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();
   w.Tabela("Solicitações de cálculo", 4,
-           {{"Esforço normal de cálculo(Nsd)", w.Forca(e.Nsd)},
-            {"Esforço cortante de cálculo(Vsd)", w.Forca(e.Vsd)},
-            {"Momento fletor de cálculo(Msd)", w.Momento(e.Msd)}});
+           {{"Esforço normal de cálculo(Nsd)", f.ForcaDigitada(e.Nsd)},
+            {"Esforço cortante de cálculo(Vsd)", f.ForcaDigitada(e.Vsd)},
+            {"Momento fletor de cálculo(Msd)", f.MomentoDigitado(e.Msd)}});
   w.Tabela("Parafusos", 12,
            {{"Tipo", f.Label36->Caption()},
             {"Tensão de escoamento dos parafusos(fy)", w.MPa(v.Real(3))},
@@ -100,9 +100,9 @@ void DadosDeEntrada(Tfemvv& f, Escrita& w, const Entradas& e) {
        {"Parafusos da alma", w.Numero(e.nLpw * e.npw) + "x" + w.Numero(v.Real(27)) + parafuso},
        {"Tala da mesa", mm(21)},
        {"Tala da alma", mm(14)},
-       {"Esforço normal atuante(Nsd)", w.Forca(e.Nsd)},
-       {"Esforço cortante atuante(Vsd)", w.Forca(e.Vsd)},
-       {"Momento fletor atuante(Msd)", w.Momento(e.Msd)}});
+       {"Esforço normal atuante(Nsd)", f.ForcaDigitada(e.Nsd)},
+       {"Esforço cortante atuante(Vsd)", f.ForcaDigitada(e.Vsd)},
+       {"Momento fletor atuante(Msd)", f.MomentoDigitado(e.Msd)}});
 }
 
 // ----- bolt groups

@@ -184,7 +184,7 @@ void DadosDeEntrada(Tfemt& f, Escrita& w, const Quadro& q, std::optional<ChapaBo
   // The layout picture the form shows, straight from its image: no file is written for it.
   f.Relatorio()->AdicionarImagem(f.im_1->Visible() ? *f.im_1 : *f.im_2);
   w.Titulo1("DADOS DE ENTRADA");
-  Tabela(f, w, "Solicitações de cálculo", 2, {{Rotulo(f, 7, "(Nsd)"), w.Forca(q.out.NSd)}});
+  Tabela(f, w, "Solicitações de cálculo", 2, {{Rotulo(f, 7, "(Nsd)"), f.ForcaDigitada(q.out.NSd)}});
   Tabela(f, w, "Perfil", 5,
          {{"Tipo", f.lbl_perfil1->Caption()},
           {"Aço", f.sg_aco->Cells(1, 0)},
@@ -236,7 +236,7 @@ void DadosDeEntrada(Tfemt& f, Escrita& w, const Quadro& q, std::optional<ChapaBo
   res.larguraValor = kLarguraValorResumo;
   res.AdicionarTituloTabela("Dados de entrada");
   res.AdicionarLinhaTabela("Solda", f.lbl_solda->Caption());
-  res.AdicionarLinhaTabela("Esforço normal atuante na emenda(Nsd)", w.Forca(q.out.NSd));
+  res.AdicionarLinhaTabela("Esforço normal atuante na emenda(Nsd)", f.ForcaDigitada(q.out.NSd));
   res.AdicionarLinhaTabela("Parafusos", "Diâmetro " + Mm(f, 14, " mm - ") + f.Label36->Caption());
   res.AdicionarLinhaTabela("Perfil", f.lbl_perfil1->Caption() + "  Aço " + f.sg_aco->Cells(1, 0));
   res.AdicionarLinhaTabela("Chapa", Mm(f, 21, "x") + Mm(f, 20, "x") + Mm(f, 19, " mm Aço ") + f.sg_aco->Cells(1, 1));

@@ -31,6 +31,10 @@ constexpr FimVerificacao kFimCorte = {"fig22_tubo.bmp", "fig23_tubo.bmp", "", tr
 std::string Texto(Tfpai& f, int celula, std::string_view unidade) {
   return f.FormatarValor(f.Valores().Real(celula)) + std::string(unidade);
 }
+// A design force's cell in the display unit, as it was typed.
+std::string TextoDigitado(Tfpai& f, int celula, std::string_view unidade) {
+  return f.FormatarDigitado(f.Valores().Real(celula)) + std::string(unidade);
+}
 
 void Cabecalho(Tfemtc& f, Escrita& w) {
   w.Vazia();
@@ -46,7 +50,7 @@ void DadosDeEntrada(Tfemtc& f, Escrita& w) {
   const AcoElemento chapa = AcoDoElemento(f, "Chapa");
   const AcoElemento tubo = AcoDoElemento(f, "Tubo");
   auto mpa = [&f](float x) { return f.FormatarValor(x) + " MPa"; };
-  w.Tabela("Solicitações de cálculo", 2, {{"Esforço atuante na barra(Nsd)", Texto(f, celula::Nsd, forca)}});
+  w.Tabela("Solicitações de cálculo", 2, {{"Esforço atuante na barra(Nsd)", TextoDigitado(f, celula::Nsd, forca)}});
   w.Tabela("Parafusos", 8,
            {{"Tipo", f.Label36->Caption()},
             {"Tensão de escoamento do parafuso(fy)", Texto(f, celula::fyb, " MPa")},
@@ -80,7 +84,7 @@ void DadosDeEntrada(Tfemtc& f, Escrita& w) {
   res.AdicionarLinhaTabela("Parafusos", "nLn=" + Texto(f, celula::nLn, "") + " nLp=" + Texto(f, celula::nLp, "") +
                                             " x " + Texto(f, celula::d, " mm ") + " do tipo " + f.Label36->Caption());
   res.AdicionarLinhaTabela("Chapa", Texto(f, celula::tc, " mm"));
-  res.AdicionarLinhaTabela("Esforço atuante na barra(Nsd)", Texto(f, celula::Nsd, forca));
+  res.AdicionarLinhaTabela("Esforço atuante na barra(Nsd)", TextoDigitado(f, celula::Nsd, forca));
   res.InserirTabela();
   res.AdicionarLinha("", kEstiloNormal, 0);
 }

@@ -51,9 +51,9 @@ void DadosDeEntrada(Tfemvvct& f, Escrita& w, const Entradas& e) {
   const AcoElemento chapa = AcoDoElemento(f, "Chapa de topo");
 
   w.Tabela("Solicitações de cálculo", 4,
-           {{"Esforço normal atuante(Nsd)", w.Forca(e.Nsd)},
-            {"Esforço cortante atuante(Vsd)", w.Forca(e.Vsd)},
-            {"Momento fletor atuante(Msd)", w.Momento(e.Msd)}});
+           {{"Esforço normal atuante(Nsd)", f.ForcaDigitada(e.Nsd)},
+            {"Esforço cortante atuante(Vsd)", f.ForcaDigitada(e.Vsd)},
+            {"Momento fletor atuante(Msd)", f.MomentoDigitado(e.Msd)}});
   w.Tabela("Parafusos", 7,
            {{"Tipo", f.Label36->Caption()},
             {"Tensão de escoamento do parafuso(fy)", mpa(celula::fyb)},
@@ -107,9 +107,9 @@ void DadosDeEntrada(Tfemvvct& f, Escrita& w, const Entradas& e) {
     res.AdicionarLinhaTabela("Nervura", w.Numero(v.Real(celula::bn)) + "x" + w.Numero(v.Real(celula::tn)) + " mm ");
   res.AdicionarLinhaTabela("Chapa de topo",
                            w.Numero(v.Real(celula::bch)) + "x" + w.Numero(v.Real(celula::tch)) + " mm");
-  res.AdicionarLinhaTabela("Esforço normal atuante(Nsd)", w.Forca(e.Nsd));
-  res.AdicionarLinhaTabela("Esforço cortante atuante(Vsd)", w.Forca(e.Vsd));
-  res.AdicionarLinhaTabela("Momento fletor atuante(Msd)", w.Momento(e.Msd));
+  res.AdicionarLinhaTabela("Esforço normal atuante(Nsd)", f.ForcaDigitada(e.Nsd));
+  res.AdicionarLinhaTabela("Esforço cortante atuante(Vsd)", f.ForcaDigitada(e.Vsd));
+  res.AdicionarLinhaTabela("Momento fletor atuante(Msd)", f.MomentoDigitado(e.Msd));
   res.InserirTabela();
   res.AdicionarLinha("", kEstiloNormal, 0);
 }

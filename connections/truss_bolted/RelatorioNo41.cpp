@@ -142,7 +142,7 @@ void Calculo::Abertura() {
 void Calculo::TabelasEntrada() {
   const auto mm = [this](int n) { return Texto(n) + " mm"; };
   Marcar(1003);
-  w_.Tabela(f_.TituloSolicitacoes(), LinhasSolicitacoes(w_, kForcas));
+  w_.Tabela(f_.TituloSolicitacoes(), LinhasSolicitacoes(kForcas));
 
   Linhas elementos = no_trelica::LinhasPerfis(f_);
   elementos.emplace_back("Gousset(Lg)", mm(kEntradaLg));

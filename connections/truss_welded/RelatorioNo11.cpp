@@ -181,7 +181,7 @@ void Calculo::Abertura() {
 
 void Calculo::TabelasEntrada() {
   using Linhas = no_trelica::LinhasTabela;
-  w_.Tabela(f_.TituloSolicitacoes(), LinhasSolicitacoes(w_, kForcas));
+  w_.Tabela(f_.TituloSolicitacoes(), LinhasSolicitacoes(kForcas));
 
   const bool direto = f_.rb_nobanzo->Checked();
   const auto mm = [this](int n) { return Texto(n) + " mm"; };

@@ -292,8 +292,8 @@ bool TfligCantoneiras::Calcular() {
 
   const auto mm = [&](int n) { return e.ValorMm(v.Real(n)); };
   const auto mpa = [&](int n) { return e.ValorMPa(v.Real(n)); };
-  e.TabelaRelatorio(TituloSolicitacoes(), {{"Esforço normal atuante na viga(Nsd)", e.Forca(d.Nsd)},
-                                                {"Esforço cortante atuante na viga(Vsd)", e.Forca(d.Vsd)}});
+  e.TabelaRelatorio(TituloSolicitacoes(), {{"Esforço normal atuante na viga(Nsd)", ForcaDigitada(d.Nsd)},
+                                                {"Esforço cortante atuante na viga(Vsd)", ForcaDigitada(d.Vsd)}});
   if (o.soldada) {
     e.TabelaRelatorio("Solda", {{vigaViga ? "Eletrodo" : "Tipo", lbl_solda->Caption()},
                                 {"Tensão de ruptura da solda(fw)", mpa(5)},
@@ -328,8 +328,8 @@ bool TfligCantoneiras::Calcular() {
   resumo.push_back({"Cantoneira", rotuloCantoneira->Caption()});
   resumo.push_back({"Parafusos", FormatarValor(v.Real(18)) + "x" + FormatarValor(v.Real(19)) + " mm " +
                                      " do tipo " + Label36->Caption()});
-  resumo.push_back({"Esforço normal atuante(Nsd)", e.Forca(d.Nsd)});
-  resumo.push_back({"Esforço cortante atuante(Vsd)", e.Forca(d.Vsd)});
+  resumo.push_back({"Esforço normal atuante(Nsd)", ForcaDigitada(d.Nsd)});
+  resumo.push_back({"Esforço cortante atuante(Vsd)", ForcaDigitada(d.Vsd)});
   e.TabelaResumo(resumo);
 
   CalculoCantoneiras calculo(d, o);

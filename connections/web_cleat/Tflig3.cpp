@@ -509,8 +509,8 @@ bool Tflig3::Calcular() {
   const auto mm = [&](int n) { return e.ValorMm(v.Real(n)); };
   const auto mpa = [&](int n) { return e.ValorMPa(v.Real(n)); };
   const auto mm_ = [&](int n, const vcl::TLabel* grupo) { return e.ValorMm(v.Real(n)) + " " + grupo->Caption(); };
-  e.TabelaRelatorio(TituloSolicitacoes(), {{"Esforço normal atuante na viga(Nsd)", e.Forca(d.Nsd)},
-                                                {"Esforço cortante atuante na viga(Vsd)", e.Forca(d.Vsd)}});
+  e.TabelaRelatorio(TituloSolicitacoes(), {{"Esforço normal atuante na viga(Nsd)", ForcaDigitada(d.Nsd)},
+                                                {"Esforço cortante atuante na viga(Vsd)", ForcaDigitada(d.Vsd)}});
   std::vector<LinhaTabela> solda = {{"Eletrodo", lbl_solda->Caption()},
                                     {"Tensão de ruptura da solda(fw)", mpa(5)}};
   if (o.soldada) solda.push_back({"Espessura da perna da solda(bw)", mm_(6, Label77)});
@@ -557,8 +557,8 @@ bool Tflig3::Calcular() {
   }
   resumo.push_back({"Tala", FormatarValor(v.Real(21)) + "x" + FormatarValor(v.Real(22)) + "x" +
                                 FormatarValor(v.Real(23)) + " mm "});
-  resumo.push_back({"Esforço normal atuante(Nsd)", e.Forca(d.Nsd)});
-  resumo.push_back({"Esforço cortante atuante(Vsd)", e.Forca(d.Vsd)});
+  resumo.push_back({"Esforço normal atuante(Nsd)", ForcaDigitada(d.Nsd)});
+  resumo.push_back({"Esforço cortante atuante(Vsd)", ForcaDigitada(d.Vsd)});
   e.TabelaResumo(resumo);
 
   CalculoTflig3 calculo(d, o);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/core/Numeros.h"
 #include "platform/richdoc/TextDump.h"
 #include "platform/text/NumberText.h"
 #include "platform/vcl/Forms.h"
@@ -141,6 +142,51 @@ TEST_F(ReportLinhas, TextoValorUnidadeConvertsAndWritesTheUnit) {
   for (const Caso& c : casos) {
     EXPECT_EQ(TextoValorUnidade(Contexto(), c.deForca, c.deComprimento, c.paraForca, c.paraComprimento, c.valor),
               c.esperado);
+  }
+}
+
+// A design force or moment typed in the display units, converted into kgf or kgf.cm as the
+// verification converts it, echoes as typed: single precision there and back gave 14999.999 kN.m
+// for 15000, 800.00012 tf.mm for 800 at five decimals; a value with decimals of its own keeps them.
+TEST_F(ReportLinhas, TextoValorDigitadoEchoesTheTypedValue) {
+  struct Caso {
+    std::string digitado, forca, comprimento;  // comprimento: ".m" for a moment, "" for a force
+    int casas;
+  };
+  const Caso casos[] = {
+      {"15000", "kN", ".m", 3},    {"15000", "tf", ".cm", 3},  {"86000", "tf", ".m", 3},
+      {"81926", "kgf", ".mm", 3},  {"800", "tf", ".mm", 5},     {"250", "kN", ".m", 5},
+      {"1234.567", "kN", ".m", 3}, {"1234.567", "kN", ".m", 5}, {"-15000", "kN", ".m", 3},
+      {"123.456", "kN", "", 5},    {"2500.125", "tf", "", 5},   {"12.345", "kN", "", 3},
+      {"0", "kN", ".m", 3},
+  };
+  for (const Caso& c : casos) {
+    formatoNumero = "0." + std::string(static_cast<std::size_t>(c.casas), '#');
+    const std::string deComprimento = c.comprimento.empty() ? "" : ".cm";
+    const float interno = static_cast<float>(
+        ConverterUnidade(c.forca, c.comprimento, "kgf", deComprimento, text::StrToFloat(c.digitado)));
+    EXPECT_EQ(TextoValorDigitado(Contexto(), "kgf", deComprimento, c.forca, c.comprimento, interno),
+              c.digitado + " " + c.forca + c.comprimento + " ")
+        << "casas=" << c.casas;
+  }
+  // A value the checks computed is written from its own float, as before.
+  formatoNumero = "0.###";
+  EXPECT_EQ(TextoValorUnidade(Contexto(), "kgf", ".cm", "kN", ".m", 1.5e8f), "14999.999 kN.m ");
+}
+
+TEST_F(ReportLinhas, FormatarDigitadoShowsNoTailOfTheFloat) {
+  struct Caso {
+    int casas;
+    float valor;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {5, 123.456f, "123.456"}, {5, 1234.567f, "1234.567"}, {5, 0.1f, "0.1"},
+      {3, 12.34567f, "12.346"}, {3, 0.0009f, "0"},          {5, -2500.125f, "-2500.125"},
+  };
+  for (const Caso& c : casos) {
+    formatoNumero = "0." + std::string(static_cast<std::size_t>(c.casas), '#');
+    EXPECT_EQ(FormatarDigitado(Contexto(), c.valor), c.esperado) << c.valor << " with " << c.casas << " decimals";
   }
 }
 

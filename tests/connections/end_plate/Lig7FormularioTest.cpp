@@ -357,6 +357,71 @@ TEST_F(EndPlateLig7Form, PerguntaDaContraChapaACadaVerificacao) {
   EXPECT_EQ(pergunta.text, std::string(lig7::kPerguntaContraChapa));
 }
 
+// The units changed in "Configurações" as the engineer changes them, a force or moment typed in
+// the new units, then "Verificar": every design force and moment the report's table and the
+// summary echo reads as the form shows it, the converted ones and the typed ones alike (15000
+// kN.m read 14999.999 kN.m in both, 21500 tf.m read 21500.002, 15000 tf.cm read 15000.001), and a
+// value with decimals of its own keeps them.
+TEST_F(EndPlateLig7Form, SolicitacoesEcoadasComoOFormularioMostra) {
+  constexpr const char* kForcas[] = {"kgf", "kN", "tf"};
+  constexpr const char* kComprimentos[] = {"mm", "cm", "m"};
+  struct Entrada {
+    int n;
+    const char* relatorio;  // the symbol of its report row, "(MSd1)"
+    const char* resumo;     // and of its summary row, "(Msd1)"
+    bool momento;
+  };
+  const Entrada entradas[] = {
+      {7, "(NSd1)", "(Nsd1)", false},  {8, "(VSd1)", "(Vsd1)", false},  {10, "(MSd1)", "(Msd1)", true},
+      {11, "(NSd2)", "(Nsd2)", false}, {12, "(VSd2)", "(Vsd2)", false}, {13, "(MSd2)", "(Msd2)", true},
+      {14, "(NSd3)", "(Nsd3)", false}, {15, "(VSd3)", "(Vsd3)", false}, {16, "(MSd3)", "(Msd3)", true},
+  };
+  struct Passo {
+    int forca, comprimento;  // the settings' codes
+    int entrada;             // the input typed into in the new units, and its text
+    const char* digitado;
+  };
+  const Passo passos[] = {
+      {1, 2, 10, "15000"}, {2, 2, 16, "21500"}, {2, 1, 13, "15000"}, {1, 2, 10, "1234.567"}, {1, 2, 7, "512.345"},
+  };
+  // The value of the row of `simbolo` in the lines, without the closing blank.
+  const auto valor = [](const std::vector<std::string>& linhas, const std::string& simbolo) {
+    for (const std::string& l : linhas) {
+      const std::size_t barra = l.find(" |   ");
+      if (barra == std::string::npos || l.find(simbolo) == std::string::npos) continue;
+      std::string v = l.substr(barra + 5);
+      while (!v.empty() && v.back() == ' ') v.pop_back();
+      return v;
+    }
+    return std::string("(no row)");
+  };
+
+  auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
+  for (const Passo& p : passos) {
+    SCOPED_TRACE(::testing::Message() << kForcas[p.forca] << ", " << kComprimentos[p.comprimento] << ": "
+                                    << p.digitado << " in Edit" << p.entrada);
+    servicos.QueueModal("Tfconfig", [&p](vcl::TForm& dialogo) {
+      dialogo.Find<vcl::TComboBox>("cbx_forc")->SetItemIndex(p.forca);
+      dialogo.Find<vcl::TComboBox>("cbx_comp")->SetItemIndex(p.comprimento);
+      dialogo.Find<vcl::TBitBtn>("bit_ok")->Click();
+    });
+    f->bit_configClick(f->bit_config);
+    Escrever(*f, p.entrada, p.digitado);
+    servicos.QueueAnswer(vcl::mrNo, kContraChapa);
+    ASSERT_EQ(Verificar(*f), 1);
+    const std::vector<std::string> relatorio = test::LinhasRelatorio(*f);
+    const std::vector<std::string> resumo = test::LinhasResumo(*f);
+    const std::string forca = kForcas[p.forca];
+    for (const Entrada& e : entradas) {
+      const std::string unidade = e.momento ? forca + "." + kComprimentos[p.comprimento] : forca;
+      const std::string mostrado = Texto(*f, e.n) + " " + unidade;
+      EXPECT_EQ(valor(relatorio, e.relatorio), mostrado) << "report, Edit" << e.n;
+      EXPECT_EQ(valor(resumo, e.resumo), mostrado) << "summary, Edit" << e.n;
+    }
+    EXPECT_EQ(Texto(*f, p.entrada), p.digitado);
+  }
+}
+
 // The prying flag of the settings follows the ribs and is written to the settings file.
 TEST_F(EndPlateLig7Form, AlavancaSoSemNervuras) {
   auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));

@@ -14,8 +14,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,51 +84,81 @@ std::string Numero(double x) {
   return texto;
 }
 
-// The project with every force input multiplied by `fator` and its force unit set to `unidade`.
-void EscreverVariante(const std::vector<std::string>& linhas, const std::map<std::string, std::string, std::less<>>& forcas,
-                      double fator, int unidade, const fs::path& arquivo) {
+// The project with the units of its section CONFIGURACOES set as `unidades` gives them ("forca",
+// "comprimento": the settings' codes) and each input of `novos` given its new text from the text
+// it had (an input the project leaves empty stays empty).
+void EscreverProjeto(const std::vector<std::string>& linhas, const std::map<std::string, int>& unidades,
+                     const std::map<std::string, std::function<std::string(const std::string&)>, std::less<>>& novos,
+                     const fs::path& arquivo) {
   std::ofstream saida(arquivo, std::ios::binary);
-  bool comUnidade = false;
+  std::set<std::string> escritas;
   for (std::string l : linhas) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     const std::size_t igual = l.find('=');
     if (igual != std::string::npos) {
       const std::string chave = l.substr(0, igual);
       const std::string valor = l.substr(igual + 1);
-      if (chave == "forca") {
-        l = "forca=" + std::to_string(unidade);
-        comUnidade = true;
-      } else if (forcas.count(chave) != 0 && !valor.empty()) {
-        try {
-          l = chave + "=" + Numero(std::stod(valor) * fator);
-        } catch (const std::exception&) {
-        }
+      if (const auto unidade = unidades.find(chave); unidade != unidades.end()) {
+        l = chave + "=" + std::to_string(unidade->second);
+        escritas.insert(chave);
+      } else if (const auto novo = novos.find(chave); novo != novos.end() && !valor.empty()) {
+        l = chave + "=" + novo->second(valor);
       }
     }
     saida << l << "\r\n";
   }
-  if (!comUnidade) saida << "[CONFIGURACOES]\r\nforca=" << unidade << "\r\n";
+  if (escritas.size() == unidades.size()) return;
+  saida << "[CONFIGURACOES]\r\n";
+  for (const auto& [chave, codigo] : unidades)
+    if (escritas.count(chave) == 0) saida << chave << "=" << codigo << "\r\n";
+}
+
+// The project with every force input multiplied by `fator` and its force unit set to `unidade`.
+void EscreverVariante(const std::vector<std::string>& linhas, const std::map<std::string, std::string, std::less<>>& forcas,
+                      double fator, int unidade, const fs::path& arquivo) {
+  std::map<std::string, std::function<std::string(const std::string&)>, std::less<>> novos;
+  for (const auto& entrada : forcas) {
+    novos[entrada.first] = [fator](const std::string& valor) {
+      try {
+        return Numero(std::stod(valor) * fator);
+      } catch (const std::exception&) {
+        return valor;
+      }
+    };
+  }
+  EscreverProjeto(linhas, {{"forca", unidade}}, novos, arquivo);
 }
 
 struct Resultado {
   int codigo = -1;
   std::vector<double> usos;  // the summary's usages, %, in order
   std::string erros;          // the messages the user would have seen
+  std::vector<std::string> relatorio, resumo;  // the report's and the summary's text
   double Governante() const { return usos.empty() ? 0.0 : *std::max_element(usos.begin(), usos.end()); }
   bool TemVeredito() const { return codigo == lote::kSaidaAprovada || codigo == lote::kSaidaReprovada; }
 };
 
-// The project verified by bin/pelvarn-batch, as a person or a script runs it.
-Resultado VerificarLote(const fs::path& projeto, const fs::path& pasta) {
+// The project verified by bin/pelvarn-batch, as a person or a script runs it, with the settings'
+// section CONFIGURACOES holding `configuracoes` ("casas=5"), or every setting at its default.
+Resultado VerificarLote(const fs::path& projeto, const fs::path& pasta, const std::vector<std::string>& configuracoes = {}) {
   fs::remove_all(pasta);
   fs::create_directories(pasta);
-  const Processo p = ExecutarPrograma(PELVARN_BATCH_EXE, pasta,
-                                      {projeto.string(), "--summary-text", (pasta / "resumo.txt").string()});
+  std::vector<std::string> argumentos = {projeto.string(), "--summary-text", (pasta / "resumo.txt").string(),
+                                         "--report-text", (pasta / "relatorio.txt").string()};
+  if (!configuracoes.empty()) {
+    std::ofstream arquivo(pasta / "configuracoes.ini", std::ios::binary);
+    arquivo << "[CONFIGURACOES]\r\n";
+    for (const std::string& linha : configuracoes) arquivo << linha << "\r\n";
+    argumentos.insert(argumentos.end(), {"--settings", (pasta / "configuracoes.ini").string()});
+  }
+  const Processo p = ExecutarPrograma(PELVARN_BATCH_EXE, pasta, argumentos);
   Resultado r;
   r.codigo = p.codigo;
   r.erros = p.erros;
+  r.relatorio = Linhas(pasta / "relatorio.txt");
+  r.resumo = Linhas(pasta / "resumo.txt");
   static const std::regex uso(R"((-?[0-9]+(\.[0-9]+)?) %)");
-  for (const std::string& linha : Linhas(pasta / "resumo.txt")) {
+  for (const std::string& linha : r.resumo) {
     for (auto it = std::sregex_iterator(linha.begin(), linha.end(), uso); it != std::sregex_iterator(); ++it)
       r.usos.push_back(std::stod((*it)[1].str()));
   }
@@ -219,6 +251,122 @@ TEST_P(Propriedades, CargaMaiorEUnidadesDeForca) {
             << "usage " << i << ": " << r.usos[i] << " % against " << original.usos[i] << " %";
     }
   }
+}
+
+// ----- The design forces and moments echoed as typed
+
+// A force or moment typed in the settings' units, as the engineer types it, and the number of
+// report decimals ("casas"). Each case has a value that single precision does not take there and
+// back through the internal kgf and kgf.cm (15000 kN.m came back as 14999.999, 250 kN.m at five
+// decimals as 249.99998, the float of 123.456 shows 123.45601 at five, and the float of 1234.567
+// itself 1234.56702), and values with decimals of their own (1234.567, 12.345, 2500.125), which
+// the echo keeps.
+struct Digitacao {
+  int forca;        // the settings' codes: 0 kgf, 1 kN, 2 tf
+  int comprimento;  // 0 mm, 1 cm, 2 m
+  int casas;
+  const char* forcaDigitada;
+  const char* momentoDigitado;
+};
+constexpr Digitacao kDigitacoes[] = {
+    {1, 2, 3, "15000", "15000"},    {1, 1, 3, "250", "15000"},       {2, 1, 3, "150", "15000"},
+    {2, 2, 3, "25", "21500"},       {0, 2, 3, "1500", "1234.567"},   {1, 2, 5, "123.456", "250"},
+    {2, 0, 5, "2500.125", "800"},   {1, 2, 3, "12.345", "1234.567"}, {1, 1, 5, "1234.567", "1234.567"},
+};
+constexpr const char* kComprimentos[] = {"mm", "cm", "m"};
+
+// What an input's unit label names: a force ("kN"), a moment ("kN.cm"), or neither ("kN/cm").
+enum class Grandeza { Forca, Momento, Outra };
+Grandeza GrandezaDaUnidade(const std::string& unidade) {
+  if (unidade.find('/') != std::string::npos) return Grandeza::Outra;
+  return unidade.find('.') != std::string::npos ? Grandeza::Momento : Grandeza::Forca;
+}
+
+// The numbers of the input tables' rows ("Momento fletor(Msd) |   15000 kN.m") that lie within the
+// last places of single precision of `digitado` without reading as it: an echo that came back
+// from the float of another unit, or that shows the float's own tail.
+std::vector<std::string> EcosQuaseDigitados(const std::vector<std::string>& linhas, const std::string& digitado) {
+  static const std::regex numero(R"(-?[0-9]+(\.[0-9]+)?)");
+  const double valor = std::stod(digitado);
+  std::vector<std::string> quase;
+  for (const std::string& linha : linhas) {
+    const std::size_t barra = linha.find(" |");
+    if (barra == std::string::npos) continue;
+    const std::string celula = linha.substr(barra + 2);
+    for (auto it = std::sregex_iterator(celula.begin(), celula.end(), numero); it != std::sregex_iterator(); ++it) {
+      const std::string texto = it->str();
+      if (texto != digitado && std::fabs(std::stod(texto) - valor) <= 1e-5 * std::fabs(valor)) quase.push_back(linha);
+    }
+  }
+  return quase;
+}
+
+// A row of an input table that ends in the value with its unit, of either sign ("|   15000 kN.m").
+bool Ecoa(const std::vector<std::string>& linhas, const std::string& valorComUnidade) {
+  const auto terminaEm = [](const std::string& l, const std::string& fim) {
+    return l.size() >= fim.size() && l.compare(l.size() - fim.size(), fim.size(), fim) == 0;
+  };
+  return std::any_of(linhas.begin(), linhas.end(), [&](std::string l) {
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    return terminaEm(l, "|   " + valorComUnidade) || terminaEm(l, "|   -" + valorComUnidade);
+  });
+}
+
+// Every fixture project with its forces and moments typed in the table's units, verified by
+// bin/pelvarn-batch: each force and moment the report's and the summary's input tables echo reads
+// as it was typed, and the report's design forces hold the typed values with their units.
+TEST_P(Propriedades, SolicitacoesEcoadasComoDigitadas) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  std::vector<fs::path> projetos;
+  for (const auto& entrada : fs::recursive_directory_iterator(kConexoes / GetParam()))
+    if (entrada.path().extension() == ".kxn") projetos.push_back(entrada.path());
+  std::sort(projetos.begin(), projetos.end());
+  const fs::path saida = fs::path(PELVARN_TEST_OUTPUT_DIR) / "eco" / GetParam();
+  int verificados = 0;
+  for (const fs::path& projeto : projetos) {
+    const std::vector<std::string> linhas = Linhas(projeto);
+    const int tipo = TipoDoProjeto(linhas);
+    if (tipo < 0 || !registro.Registrado(tipo)) continue;
+    const auto unidades = Forcas(registro, tipo, projeto);
+    if (unidades.empty()) continue;
+    SCOPED_TRACE(fs::relative(projeto, kConexoes).string());
+    for (std::size_t i = 0; i < std::size(kDigitacoes); ++i) {
+      const Digitacao& d = kDigitacoes[i];
+      const std::string forca = kUnidadesDeForca[d.forca];
+      const std::string momento = forca + "." + kComprimentos[d.comprimento];
+      SCOPED_TRACE(testing::Message() << d.forcaDigitada << " " << forca << ", " << d.momentoDigitado << " "
+                                      << momento << ", casas=" << d.casas);
+      std::map<std::string, std::function<std::string(const std::string&)>, std::less<>> novos;
+      bool comForca = false, comMomento = false;
+      for (const auto& [nome, unidade] : unidades) {
+        const Grandeza g = GrandezaDaUnidade(unidade);
+        if (g == Grandeza::Outra) continue;
+        const std::string texto = g == Grandeza::Momento ? d.momentoDigitado : d.forcaDigitada;
+        novos[nome] = [texto](const std::string& valor) { return valor.front() == '-' ? "-" + texto : texto; };
+        (g == Grandeza::Momento ? comMomento : comForca) = true;
+      }
+      const fs::path base = saida / projeto.stem() / std::to_string(i);
+      fs::create_directories(base);
+      EscreverProjeto(linhas, {{"forca", d.forca}, {"comprimento", d.comprimento}}, novos, base / "projeto.kxn");
+      const Resultado r = VerificarLote(base / "projeto.kxn", base / "lote", {"casas=" + std::to_string(d.casas)});
+      if (!r.TemVeredito()) continue;  // stopped before the report (a refused geometry under this load)
+      ++verificados;
+      for (const auto& [digitado, presente] : {std::pair{std::string(d.forcaDigitada), comForca},
+                                               std::pair{std::string(d.momentoDigitado), comMomento}}) {
+        if (!presente) continue;
+        for (const std::string& l : EcosQuaseDigitados(r.relatorio, digitado)) ADD_FAILURE() << "report: " << l;
+        for (const std::string& l : EcosQuaseDigitados(r.resumo, digitado)) ADD_FAILURE() << "summary: " << l;
+      }
+      if (comMomento) {
+        EXPECT_TRUE(Ecoa(r.relatorio, std::string(d.momentoDigitado) + " " + momento)) << "no echo of the moment";
+      }
+      if (comForca) {
+        EXPECT_TRUE(Ecoa(r.relatorio, std::string(d.forcaDigitada) + " " + forca)) << "no echo of the force";
+      }
+    }
+  }
+  EXPECT_GT(verificados, 0) << "no project of " << GetParam() << " verified with typed forces";
 }
 
 INSTANTIATE_TEST_SUITE_P(Familias, Propriedades,
