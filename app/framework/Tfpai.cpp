@@ -227,6 +227,15 @@ std::string Tfpai::TextoValorUnidade(std::string_view deForca, std::string_view 
                                      std::string_view paraForca, std::string_view paraComprimento, float x) const {
   return relatorio::TextoValorUnidade(Contexto(), deForca, deComprimento, paraForca, paraComprimento, x);
 }
+bool RelatorioDescartado(const Tfrtf* relatorio) { return relatorio != nullptr && relatorio->Descartado(); }
+std::string Tfpai::FormatarValorDoRelatorio(float x) const {
+  return RelatorioDescartado(frtf_) ? std::string() : FormatarValor(x);
+}
+std::string Tfpai::ValorDoRelatorio(std::string_view deForca, std::string_view deComprimento,
+                                    std::string_view paraForca, std::string_view paraComprimento, float x) const {
+  if (RelatorioDescartado(frtf_)) return {};
+  return TextoValorUnidade(deForca, deComprimento, paraForca, paraComprimento, x);
+}
 std::string Tfpai::NumeroItem2(bool novoNivel1, bool novoNivel2) {
   return relatorio::NumeroItem2(Contexto(), novoNivel1, novoNivel2);
 }

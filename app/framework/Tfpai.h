@@ -347,6 +347,11 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   std::string FormatarValor(float x) const;
   std::string TextoValorUnidade(std::string_view deForca, std::string_view deComprimento, std::string_view paraForca,
                                 std::string_view paraComprimento, float x) const;
+  // The same for a value that only the report or the summary shows: nothing for a report
+  // nobody keeps (Tfrtf::DefinirDescartado).
+  std::string FormatarValorDoRelatorio(float x) const;
+  std::string ValorDoRelatorio(std::string_view deForca, std::string_view deComprimento, std::string_view paraForca,
+                               std::string_view paraComprimento, float x) const;
   std::string NumeroItem2(bool novoNivel1, bool novoNivel2);
   std::string NumeroItem3(bool novoNivel1, bool novoNivel2, bool novoNivel3);
   void CabecalhoRelatorio();

@@ -202,9 +202,12 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
   if (ctx.maiorRazao && *ctx.maiorRazao != -1.0f) *ctx.maiorRazao = std::max(*ctx.maiorRazao, std::fabs(razao));
 
   qtdoc::TRichView& relatorio = *ctx.frtf->rv;
+  // A report nobody keeps formats no value (Tfrtf::DefinirDescartado).
+  const bool descartado = ctx.frtf->Descartado();
+  const auto valor = [&ctx, descartado](float x) { return descartado ? std::string() : FormatarValor(ctx, x); };
   if (comFigura) {
-    ctx.frtf->AdicionarFigura(Figura(ctx, figura));
-    relatorio.Add(" = " + FormatarValor(ctx, razao) + " ", 0);
+    if (!descartado) ctx.frtf->AdicionarFigura(Figura(ctx, figura));
+    relatorio.Add(" = " + valor(razao) + " ", 0);
     if (falhou) {
       relatorio.Add("> 1.0", 0);
       RelatorioFalha(ctx);
@@ -221,7 +224,7 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
   std::string uso;
   std::string_view marca;
   if (comFigura) {
-    uso = "  " + FormatarValor(ctx, Porcentagem(razao)) + " %";
+    uso = "  " + valor(Porcentagem(razao)) + " %";
     marca = falhou ? kFiguraErrado : kFiguraCerto;
     if (falhou) *ctx.todosPassaram = false;
   } else {

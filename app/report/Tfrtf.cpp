@@ -123,6 +123,7 @@ void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagra
 }
 
 void Tfrtf::AdicionarFigura(const fs::path& arquivo) {
+  if (descartado_) return;
   AdicionarFiguraDocumento(rv->Document(), arquivo, richdoc::VerticalAlign::Middle);
 }
 
@@ -135,6 +136,7 @@ struct Tfrtf::UltimaImagem {
 };
 
 void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
+  if (descartado_) return;
   ComposicaoDaImagem composicao = ComposicaoDe(imagem);
   if (ultimaImagem_ == nullptr || !(ultimaImagem_->composicao == composicao)) {
     // The sketch on screen and for paper, drawn from the print rasters of its pictures. A sketch
@@ -164,6 +166,7 @@ int Tfrtf::TomarImagensSemImpressao() {
 }
 
 void Tfrtf::AdicionarImagemTemp(const fs::path& pasta, const vcl::TImage& imagem) {
+  if (descartado_) return;
   const fs::path arquivo = pasta / "temp.bmp";
   // Nothing to save, or the file could not be written: no picture, rather than an old one.
   if (!SalvarBmp(PixelsDaImagem(imagem), arquivo)) return;

@@ -72,6 +72,13 @@ class Tfrtf : public vcl::TForm {
   void DefinirContadores(const ValoresEntrada* bloco) { nivel2.Definir(bloco); }
   ContadorNivel2 nivel2;
 
+  // A report nobody keeps (a host record's load combination whose ratio alone is needed, the
+  // next run clearing it): the calculation writes its lines as ever, so that every heading, count
+  // and verdict goes as in a kept report, but no picture is read, drawn or added, and the
+  // check-line helpers and the families' value texts format no number.
+  void DefinirDescartado(bool descartado) { descartado_ = descartado; }
+  bool Descartado() const { return descartado_; }
+
   // ----- writing operations
   // A line: one leading blank is dropped; boxed, it is a boxed one-cell table on the box colour
   // in text style 1; a non-empty style-2 line becomes the pending section title (level-2
@@ -169,6 +176,7 @@ class Tfrtf : public vcl::TForm {
   std::filesystem::path pastaPrograma_;
   std::filesystem::path arquivoEstilos_;
   std::optional<richdoc::Table> tabelaAtual_;
+  bool descartado_ = false;
   // The last picture AdicionarImagem made, and what it was made of.
   struct UltimaImagem;
   std::shared_ptr<UltimaImagem> ultimaImagem_;
