@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/report/EscritaDocumento.h"
+#include "app/report/ImagemControle.h"
 #include "platform/qtdoc/RichView.h"
 #include "platform/richdoc/Document.h"
 #include "platform/richdoc/Picture.h"
@@ -177,9 +178,16 @@ class Tfrtf : public vcl::TForm {
   std::filesystem::path arquivoEstilos_;
   std::optional<richdoc::Table> tabelaAtual_;
   bool descartado_ = false;
-  // The last picture AdicionarImagem made, and what it was made of.
-  struct UltimaImagem;
-  std::shared_ptr<UltimaImagem> ultimaImagem_;
+  // The last pictures AdicionarImagem made, and what each was made of: a report drawn again
+  // with the same sketches (each load combination of a host record, a form whose options swap
+  // the control that shows its drawing) takes the pictures it made before.
+  struct ImagemFeita {
+    ComposicaoDaImagem composicao;
+    std::shared_ptr<const richdoc::Picture> figura;
+    bool impressaoEsperada = false;
+  };
+  static constexpr std::size_t kImagensFeitas = 8;
+  std::vector<ImagemFeita> imagensFeitas_;
   // The pictures AdicionarImagem made of drawings that have a print raster, each once.
   std::vector<std::shared_ptr<const richdoc::Picture>> imagensComImpressao_;
 };
