@@ -46,8 +46,9 @@ richdoc::Image CopiaDe(const richdoc::Image& imagem) {
 // by every drawing that shows it (a host record's report is drawn again for the governing load
 // combination, a form's for each "Verificar"); read again only when the file changes. A file
 // changed less than a moment ago is not kept: another change within the file system's time
-// resolution would go unseen. The print rasters, megabytes each once decoded, are kept up to
-// kMaximoRasters bytes; their bytes and whether they decode whole, always.
+// resolution would go unseen. Of the print rasters, megabytes each once decoded, the process keeps
+// their bytes and whether their image data decodes whole, not their pixels: a composed drawing
+// takes over the pixels it decodes, and is itself kept by the report window (Tfrtf).
 class FigurasDoProcesso {
  public:
   static FigurasDoProcesso& Instancia() {
@@ -94,49 +95,28 @@ class FigurasDoProcesso {
     return png->bytes;
   }
 
-  // The decoded print raster of a bitmap file as kept: null when none is kept, an empty optional
-  // inside when its raster cannot be read.
-  std::optional<std::shared_ptr<const richdoc::Image>> Raster(const std::filesystem::path& arquivo) {
-    const std::optional<sys::FileStamp> versao = sys::StampOfFile(arquivo);
-    std::lock_guard trava(mutex_);
-    const Entrada* e = Achar(arquivo, versao);
-    if (e == nullptr || !e->png || !PngIgual(*e->png)) return std::nullopt;
-    if (e->png->legivel == false) return std::shared_ptr<const richdoc::Image>();
-    if (e->png->raster) return e->png->raster;
-    return std::nullopt;
-  }
-
-  // A print raster decoded from the bytes Png gave (null: it could not be read), kept for the file
-  // while its bytes are the ones kept.
-  void GuardarRaster(const std::filesystem::path& arquivo, const std::vector<std::uint8_t>* bytes,
-                     std::shared_ptr<const richdoc::Image> raster) {
+  // Whether the print raster whose bytes Png gave decodes whole; nothing while it was never
+  // decoded (or the file changed since).
+  std::optional<bool> RasterLegivel(const std::filesystem::path& arquivo, const std::vector<std::uint8_t>* bytes) {
     std::lock_guard trava(mutex_);
     const auto e = entradas_.find(arquivo.native());
-    if (e == entradas_.end() || !e->second.png || e->second.png->bytes.get() != bytes) return;
-    ArquivoPng& png = *e->second.png;
-    png.legivel = raster != nullptr;
-    if (!raster || png.raster) return;
-    const std::size_t tamanho = raster->rgb.size();
-    if (tamanho > kMaximoRasters) return;
-    if (bytesRasters_ + tamanho > kMaximoRasters) {
-      for (auto& [nome, outra] : entradas_)
-        if (outra.png) outra.png->raster.reset();
-      bytesRasters_ = 0;
-    }
-    png.raster = std::move(raster);
-    bytesRasters_ += tamanho;
+    if (e == entradas_.end() || !e->second.png || e->second.png->bytes.get() != bytes) return std::nullopt;
+    return e->second.png->legivel;
+  }
+  void GuardarRasterLegivel(const std::filesystem::path& arquivo, const std::vector<std::uint8_t>* bytes, bool legivel) {
+    std::lock_guard trava(mutex_);
+    const auto e = entradas_.find(arquivo.native());
+    if (e != entradas_.end() && e->second.png && e->second.png->bytes.get() == bytes) e->second.png->legivel = legivel;
   }
 
  private:
-  static constexpr std::size_t kMaximoRasters = std::size_t{128} << 20;
   static constexpr std::size_t kMaximoArquivos = 4096;
 
   struct ArquivoPng {
     std::filesystem::path caminho;
     std::optional<sys::FileStamp> versao;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes;
-    std::optional<bool> legivel;                   // its image data decodes whole
-    std::shared_ptr<const richdoc::Image> raster;  // dropped beyond kMaximoRasters
+    std::optional<bool> legivel;  // its image data decodes whole
   };
   struct Entrada {
     sys::FileStamp versao;
@@ -168,21 +148,14 @@ class FigurasDoProcesso {
   }
 
   Entrada& Tomar(const std::filesystem::path& arquivo, const sys::FileStamp& versao) {
-    if (entradas_.size() >= kMaximoArquivos && !entradas_.contains(arquivo.native())) {
-      entradas_.clear();
-      bytesRasters_ = 0;
-    }
+    if (entradas_.size() >= kMaximoArquivos && !entradas_.contains(arquivo.native())) entradas_.clear();
     Entrada& e = entradas_[arquivo.native()];
-    if (!(e.versao == versao)) {
-      if (e.png && e.png->raster) bytesRasters_ -= e.png->raster->rgb.size();
-      e = Entrada{versao, nullptr, nullptr};
-    }
+    if (!(e.versao == versao)) e = Entrada{versao, nullptr, nullptr};
     return e;
   }
 
   std::mutex mutex_;
   std::map<std::string, Entrada> entradas_;
-  std::size_t bytesRasters_ = 0;
 };
 
 // The picture files of one drawing, each taken from the process's (FigurasDoProcesso) or read
@@ -227,16 +200,29 @@ class LeitorDeFiguras {
   // that size.
   const richdoc::Image* Raster(const std::filesystem::path& arquivo, int escala) {
     PrepararRasters({arquivo}, escala);
-    const std::shared_ptr<const richdoc::Image>& raster = rasters_.at(arquivo);
-    return raster.get();
+    const std::optional<richdoc::Image>& raster = rasters_.at(arquivo);
+    return raster ? &*raster : nullptr;
   }
 
-  // The print raster of a file when it is `largura` x `altura` pixels, for a drawing to draw
-  // over; nothing when there is none of that size.
+  // Whether the print raster of a bitmap file at `escala` decodes whole: as the process knows it,
+  // else decoded (Raster).
+  bool RasterLegivel(const std::filesystem::path& arquivo, int escala) {
+    if (const std::optional<bool> sabido = FigurasDoProcesso::Instancia().RasterLegivel(arquivo, Png(arquivo)))
+      if (*sabido) return true;
+    return Raster(arquivo, escala) != nullptr;
+  }
+
+  // Whether the process knows the print raster of the file to decode whole.
+  bool RasterSabidoLegivel(const std::filesystem::path& arquivo) {
+    return Png(arquivo) != nullptr && FigurasDoProcesso::Instancia().RasterLegivel(arquivo, Png(arquivo)) == true;
+  }
+
+  // The print raster of a file handed over when it is `largura` x `altura` pixels (Raster finds
+  // none for it afterwards); nothing when there is none of that size.
   std::optional<richdoc::Image> TomarRaster(const std::filesystem::path& arquivo, int escala, int largura, int altura) {
     const richdoc::Image* raster = Raster(arquivo, escala);
     if (raster == nullptr || raster->width != largura || raster->height != altura) return std::nullopt;
-    return CopiaDe(*raster);
+    return std::exchange(rasters_[arquivo], std::nullopt);
   }
 
   // The bytes of the print raster file of a bitmap file; null when it has none.
@@ -247,8 +233,7 @@ class LeitorDeFiguras {
   }
 
   // Starts decoding the print rasters of the files, whatever their scale, on the shared threads
-  // while the caller goes on; PrepararRasters takes them. A raster the process keeps decoded is
-  // not decoded again.
+  // while the caller goes on; PrepararRasters takes them.
   void IniciarRasters(const std::vector<std::filesystem::path>& arquivos) {
     std::vector<std::filesystem::path> novos;
     for (const std::filesystem::path& arquivo : arquivos) {
@@ -256,12 +241,7 @@ class LeitorDeFiguras {
         return std::find(lista.begin(), lista.end(), arquivo) != lista.end();
       };
       if (rasters_.contains(arquivo) || decodificados_.contains(arquivo) || ja(emLeitura_) || ja(novos)) continue;
-      if (Png(arquivo) == nullptr) continue;
-      if (std::optional<std::shared_ptr<const richdoc::Image>> guardado = FigurasDoProcesso::Instancia().Raster(arquivo)) {
-        decodificados_.emplace(arquivo, std::move(*guardado));
-        continue;
-      }
-      novos.push_back(arquivo);
+      if (Png(arquivo) != nullptr) novos.push_back(arquivo);
     }
     if (novos.empty()) return;
     TerminarLeitura();
@@ -279,7 +259,7 @@ class LeitorDeFiguras {
     TerminarLeitura();
     for (const std::filesystem::path& arquivo : arquivos) {
       if (rasters_.contains(arquivo)) continue;
-      std::shared_ptr<const richdoc::Image> raster;
+      std::optional<richdoc::Image> raster;
       if (const auto decodificado = decodificados_.find(arquivo); decodificado != decodificados_.end()) {
         raster = std::move(decodificado->second);
         decodificados_.erase(decodificado);
@@ -293,14 +273,12 @@ class LeitorDeFiguras {
 
  private:
   // The files being decoded, and those decoded at any scale that PrepararRasters has not taken;
-  // each decoded one also kept by the process.
+  // the process learns whether each decodes whole.
   void TerminarLeitura() {
     if (!leitura_) return;
     for (std::size_t i = 0; i < emLeitura_.size(); ++i) {
-      std::optional<richdoc::Image> lido = leitura_->Take(i);
-      std::shared_ptr<const richdoc::Image> raster =
-          lido ? std::make_shared<const richdoc::Image>(std::move(*lido)) : nullptr;
-      FigurasDoProcesso::Instancia().GuardarRaster(emLeitura_[i], Png(emLeitura_[i]), raster);
+      std::optional<richdoc::Image> raster = leitura_->Take(i);
+      FigurasDoProcesso::Instancia().GuardarRasterLegivel(emLeitura_[i], Png(emLeitura_[i]), raster.has_value());
       decodificados_[emLeitura_[i]] = std::move(raster);
     }
     leitura_.reset();
@@ -309,8 +287,8 @@ class LeitorDeFiguras {
 
   std::map<std::filesystem::path, std::shared_ptr<const richdoc::Image>> bitmaps_;
   std::map<std::filesystem::path, std::shared_ptr<const std::vector<std::uint8_t>>> pngs_;
-  std::map<std::filesystem::path, std::shared_ptr<const richdoc::Image>> rasters_;  // each at the one scale asked
-  std::map<std::filesystem::path, std::shared_ptr<const richdoc::Image>> decodificados_;
+  std::map<std::filesystem::path, std::optional<richdoc::Image>> rasters_;  // each at the one scale asked
+  std::map<std::filesystem::path, std::optional<richdoc::Image>> decodificados_;
   std::vector<std::filesystem::path> emLeitura_;   // the files of leitura_, in order
   std::unique_ptr<richdoc::PngReading> leitura_;   // last: done before the bytes it reads go
 };
@@ -474,7 +452,7 @@ std::optional<std::vector<std::uint8_t>> PngGuardado(const vcl::TImage& imagem, 
   const richdoc::Image& bitmap = leitor.Bitmap(*arquivo);
   const std::vector<std::uint8_t>* png = leitor.Png(*arquivo);
   if (bitmap.width != largura || bitmap.height != altura || !richdoc::IsPlainRgbPng(*png)) return std::nullopt;
-  if (leitor.Raster(*arquivo, leitor.Escala(*arquivo)) == nullptr) return std::nullopt;
+  if (!leitor.RasterLegivel(*arquivo, leitor.Escala(*arquivo))) return std::nullopt;
   return *png;
 }
 
@@ -527,8 +505,10 @@ int EscalaDeImpressao(const vcl::TImage& imagem) {
 PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   LeitorDeFiguras leitor;
   PixelsDoRelatorio pixels;
-  // The print rasters are decoded while the screen form is drawn.
-  leitor.IniciarRasters(ArquivosDasFiguras(imagem));
+  // The print rasters are decoded while the screen form is drawn; a drawing that is one picture
+  // whose raster is known to decode whole prints that raster's file and decodes none.
+  const std::optional<std::filesystem::path> unica = FiguraUnica(imagem);
+  if (!unica || !leitor.RasterSabidoLegivel(*unica)) leitor.IniciarRasters(ArquivosDasFiguras(imagem));
   pixels.tela = NaTela(imagem, leitor);
   if (pixels.tela.width <= 0) return pixels;
   pixels.impressaoEsperada = leitor.Escala(PrimeiraFigura(imagem)) >= 2;
