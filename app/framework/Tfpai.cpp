@@ -195,6 +195,11 @@ void Tfpai::AtualizarOpcoes(int /*modo*/) {}
 
 // ----- The report's check lines
 
+namespace {
+// The report being written is one nobody keeps (Tfrtf::DefinirDescartado).
+bool RelatorioDescartado(const Tfrtf* relatorio) { return relatorio != nullptr && relatorio->Descartado(); }
+}  // namespace
+
 relatorio::ContextoRelatorio Tfpai::Contexto() const {
   relatorio::ContextoRelatorio ctx;
   auto* eu = const_cast<Tfpai*>(this);
@@ -204,7 +209,8 @@ relatorio::ContextoRelatorio Tfpai::Contexto() const {
   ctx.valores = &eu->valores_;
   ctx.todosPassaram = &eu->todosPassaram_;
   ctx.formatoNumero = &formatoNumero_;
-  ctx.pastaImagens = vcl::PictureFolder();
+  // A report nobody keeps shows no picture.
+  if (!RelatorioDescartado(frtf_)) ctx.pastaImagens = vcl::PictureFolder();
   ctx.construcao = ConstrucaoAtual();
   ctx.maiorRazao = ctx.construcao == Construcao::BibliotecaHost ? &eu->maiorRazao_ : nullptr;
   if (host_ != nullptr) {
@@ -227,7 +233,6 @@ std::string Tfpai::TextoValorUnidade(std::string_view deForca, std::string_view 
                                      std::string_view paraForca, std::string_view paraComprimento, float x) const {
   return relatorio::TextoValorUnidade(Contexto(), deForca, deComprimento, paraForca, paraComprimento, x);
 }
-bool RelatorioDescartado(const Tfrtf* relatorio) { return relatorio != nullptr && relatorio->Descartado(); }
 std::string Tfpai::FormatarValorDoRelatorio(float x) const {
   return RelatorioDescartado(frtf_) ? std::string() : FormatarValor(x);
 }

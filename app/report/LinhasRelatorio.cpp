@@ -61,7 +61,10 @@ void DefinirContador(const ContextoRelatorio& ctx, int celula, std::int32_t valo
   ctx.valores->DefinirInteiro(celula, valor);
 }
 
-std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) { return ctx.pastaImagens / nome; }
+// A picture of the folder; none in a report nobody keeps, which adds no picture.
+std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) {
+  return ctx.frtf->Descartado() ? std::filesystem::path() : ctx.pastaImagens / nome;
+}
 
 // The usage in percent, as the summary shows and colours it.
 float Porcentagem(float razao) { return razao * 100.0f; }
@@ -206,7 +209,7 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
   const bool descartado = ctx.frtf->Descartado();
   const auto valor = [&ctx, descartado](float x) { return descartado ? std::string() : FormatarValor(ctx, x); };
   if (comFigura) {
-    if (!descartado) ctx.frtf->AdicionarFigura(Figura(ctx, figura));
+    ctx.frtf->AdicionarFigura(Figura(ctx, figura));
     relatorio.Add(" = " + valor(razao) + " ", 0);
     if (falhou) {
       relatorio.Add("> 1.0", 0);
