@@ -31,7 +31,9 @@ void EscritaBase::LinhaValor(std::string_view rotulo, const std::string& valor, 
 
 void EscritaBase::Acrescentar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloTexto); }
 
-void EscritaBase::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome); }
+void EscritaBase::Figura(std::string_view nome) {
+  if (!f_.Relatorio()->Descartado()) f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome);
+}
 
 void EscritaBase::Formula(std::string_view figura, const std::string& valor, std::string_view descricao) {
   Figura(figura);
@@ -80,27 +82,27 @@ void EscritaBase::Comparacao(bool passa, std::string_view figuraPassa, std::stri
 
 void EscritaBase::Razao(std::string_view figura, float razao) { f_.RelatorioVerificacao(figura, razao, "", true); }
 
-std::string EscritaBase::Forca(float kgf) const { return f_.TextoValorUnidade("kgf", "", forca_, "", kgf); }
+std::string EscritaBase::Forca(float kgf) const { return f_.ValorDoRelatorio("kgf", "", forca_, "", kgf); }
 
-std::string EscritaBase::Comprimento(float cm) const { return f_.TextoValorUnidade("", "cm", "", comprimento_, cm); }
+std::string EscritaBase::Comprimento(float cm) const { return f_.ValorDoRelatorio("", "cm", "", comprimento_, cm); }
 
 std::string EscritaBase::Area(float cm2) const {
-  return f_.TextoValorUnidade("", "cm2", "", comprimento_ + "2", cm2);
+  return f_.ValorDoRelatorio("", "cm2", "", comprimento_ + "2", cm2);
 }
 
 std::string EscritaBase::Modulo(float cm3) const {
-  return f_.TextoValorUnidade("", "cm3", "", comprimento_ + "3", cm3);
+  return f_.ValorDoRelatorio("", "cm3", "", comprimento_ + "3", cm3);
 }
 
 std::string EscritaBase::Tensao(float kgfcm2) const {
-  return f_.TextoValorUnidade("kgf", "cm2", forca_, comprimento_ + "2", kgfcm2);
+  return f_.ValorDoRelatorio("kgf", "cm2", forca_, comprimento_ + "2", kgfcm2);
 }
 
 std::string EscritaBase::Momento(float kgfcm) const {
-  return f_.TextoValorUnidade("kgf", ".cm", forca_, "." + comprimento_, kgfcm);
+  return f_.ValorDoRelatorio("kgf", ".cm", forca_, "." + comprimento_, kgfcm);
 }
 
-std::string EscritaBase::Numero(float x) const { return f_.TextoValorUnidade("", "", "", "", x); }
+std::string EscritaBase::Numero(float x) const { return f_.ValorDoRelatorio("", "", "", "", x); }
 
 void FiguraDaBase(Tfpai& formulario, const vcl::TImage& coluna, const vcl::TImage* arranjo) {
   constexpr int kArranjoX = 54, kArranjoY = 28;

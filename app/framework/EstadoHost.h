@@ -36,6 +36,10 @@ struct EstadoHost {
   int combinacaoAtual = 0;
   // The largest absolute usage ratio of the current run; kSemRazao after a failure mark.
   float razaoExecucao = 0.0f;
+  // The current run's report and summary are the ones the windows keep (the last combination's
+  // and the governing one's): false while a combination runs whose ratio alone is needed, whose
+  // report the next run replaces.
+  bool relatorioMantido = true;
   // 0: the forms' ValidarDados accept at once (the later combinations of a verification).
   int validarEntradas = 1;
   // The answer to the end plate's backing-plate question, kept for the later combinations.

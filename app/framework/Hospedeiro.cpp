@@ -306,11 +306,21 @@ void Tfpai::VerificarCombinacoes() {
     return rc;
   };
 
+  // The windows keep the report of the governing run, or of the last one when it stopped at a
+  // condition it did not accept: every other combination is run for its ratio alone, its report
+  // written without pictures or value texts (the next run clears it). A refusal before a run
+  // (angles, steels, inputs that cannot exist) depends on no force, so it stops the first
+  // combination, before any report is written.
+  struct RelatorioMantidoAoFim {
+    EstadoHost& host;
+    ~RelatorioMantidoAoFim() { host.relatorioMantido = true; }
+  } relatorioAoFim{host};
   int rc = kVerificacaoConcluida;
   for (int i = 0; i < n; ++i) {
     valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoCombinacao + i);
     host.validarEntradas = i == 0 ? 1 : 0;
     host.combinacaoAtual = i;
+    host.relatorioMantido = i == n - 1;
     valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoExecucao);
     rc = executar(i);
     valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoExecutada);
@@ -334,6 +344,7 @@ void Tfpai::VerificarCombinacoes() {
     host.registro->sdrd = static_cast<float>(host.razoesCombinacao[static_cast<std::size_t>(governante)]);
   host.validarEntradas = 0;
   host.combinacaoAtual = governante;
+  host.relatorioMantido = true;
   executar(governante);
 }
 

@@ -195,6 +195,11 @@ void Tfpai::AtualizarOpcoes(int /*modo*/) {}
 
 // ----- The report's check lines
 
+namespace {
+// The report being written is one nobody keeps (Tfrtf::DefinirDescartado).
+bool RelatorioDescartado(const Tfrtf* relatorio) { return relatorio != nullptr && relatorio->Descartado(); }
+}  // namespace
+
 relatorio::ContextoRelatorio Tfpai::Contexto() const {
   relatorio::ContextoRelatorio ctx;
   auto* eu = const_cast<Tfpai*>(this);
@@ -204,7 +209,8 @@ relatorio::ContextoRelatorio Tfpai::Contexto() const {
   ctx.valores = &eu->valores_;
   ctx.todosPassaram = &eu->todosPassaram_;
   ctx.formatoNumero = &formatoNumero_;
-  ctx.pastaImagens = vcl::PictureFolder();
+  // A report nobody keeps shows no picture.
+  if (!RelatorioDescartado(frtf_)) ctx.pastaImagens = vcl::PictureFolder();
   ctx.construcao = ConstrucaoAtual();
   ctx.maiorRazao = ctx.construcao == Construcao::BibliotecaHost ? &eu->maiorRazao_ : nullptr;
   if (host_ != nullptr) {
@@ -234,6 +240,14 @@ std::string Tfpai::ForcaDigitada(float kgf) const {
 std::string Tfpai::MomentoDigitado(float kgfcm) const {
   return relatorio::TextoValorDigitado(Contexto(), "kgf", ".cm", TextoUnidade(true, false),
                                        "." + TextoUnidade(false, true), kgfcm);
+}
+std::string Tfpai::FormatarValorDoRelatorio(float x) const {
+  return RelatorioDescartado(frtf_) ? std::string() : FormatarValor(x);
+}
+std::string Tfpai::ValorDoRelatorio(std::string_view deForca, std::string_view deComprimento,
+                                    std::string_view paraForca, std::string_view paraComprimento, float x) const {
+  if (RelatorioDescartado(frtf_)) return {};
+  return TextoValorUnidade(deForca, deComprimento, paraForca, paraComprimento, x);
 }
 std::string Tfpai::NumeroItem2(bool novoNivel1, bool novoNivel2) {
   return relatorio::NumeroItem2(Contexto(), novoNivel1, novoNivel2);

@@ -353,6 +353,11 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // summary's input tables in the display units as it was typed (relatorio::TextoValorDigitado).
   std::string ForcaDigitada(float kgf) const;
   std::string MomentoDigitado(float kgfcm) const;
+  // The same for a value that only the report or the summary shows: nothing for a report
+  // nobody keeps (Tfrtf::DefinirDescartado).
+  std::string FormatarValorDoRelatorio(float x) const;
+  std::string ValorDoRelatorio(std::string_view deForca, std::string_view deComprimento, std::string_view paraForca,
+                               std::string_view paraComprimento, float x) const;
   std::string NumeroItem2(bool novoNivel1, bool novoNivel2);
   std::string NumeroItem3(bool novoNivel1, bool novoNivel2, bool novoNivel3);
   void CabecalhoRelatorio();

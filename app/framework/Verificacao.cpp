@@ -273,6 +273,21 @@ int Tfpai::Verificar(int modo) {
     valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, 0);
     AtualizarFormatoNumero();
 
+    // A host record's combination whose ratio alone is needed writes a report nobody keeps.
+    const bool descartado = host_ != nullptr && !host_->relatorioMantido;
+    struct Descarte {
+      Tfrtf& frtf;
+      Tfres& fres;
+      Descarte(Tfrtf& r, Tfres& s, bool descartado) : frtf(r), fres(s) {
+        frtf.DefinirDescartado(descartado);
+        fres.DefinirDescartado(descartado);
+      }
+      ~Descarte() {
+        frtf.DefinirDescartado(false);
+        fres.DefinirDescartado(false);
+      }
+    } descarte(*frtf_, *fres_, descartado);
+
     frtf_->rv->Clear();
     frtf_->TomarImagensSemImpressao();  // the drawings of an earlier report are not this one's
     frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
@@ -328,8 +343,10 @@ int Tfpai::Verificar(int modo) {
     }
 
     FecharRelatorio();
-    frtf_->rv->Format();
-    fres_->rv->Format();
+    if (!descartado) {
+      frtf_->rv->Format();
+      fres_->rv->Format();
+    }
 
     if (modo == 1 || modo == 2) {
       if (todosPassaram_) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "app/report/EscritaDocumento.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/FileRead.h"
+#include "platform/sys/FileStamp.h"
 
 namespace pelvarn {
 
@@ -30,31 +32,152 @@ bool EhBmp(const std::filesystem::path& arquivo) {
   return extensao == ".bmp";
 }
 
-// The picture files of one control, each read and decoded once however often the drawing and
-// its print form use it.
+// A copy of pixels for a drawing to draw over, made as one block (the pixel allocator constructs
+// a copy byte by byte otherwise).
+richdoc::Image CopiaDe(const richdoc::Image& imagem) {
+  richdoc::Image copia{imagem.width, imagem.height, richdoc::PixelBytes(imagem.rgb.size())};
+  std::copy_n(imagem.rgb.data(), imagem.rgb.size(), copia.rgb.data());
+  return copia;
+}
+
+// ----- The picture files of the process
+
+// The pixels of the program's picture files, each file read and decoded once a process and shared
+// by every drawing that shows it (a host record's report is drawn again for the governing load
+// combination, a form's for each "Verificar"); read again only when the file changes. A file
+// changed less than a moment ago is not kept: another change within the file system's time
+// resolution would go unseen. Of the print rasters, megabytes each once decoded, the process keeps
+// their bytes and whether their image data decodes whole, not their pixels: a composed drawing
+// takes over the pixels it decodes, and is itself kept by the report window (Tfrtf).
+class FigurasDoProcesso {
+ public:
+  static FigurasDoProcesso& Instancia() {
+    static FigurasDoProcesso figuras;
+    return figuras;
+  }
+
+  // The bitmap of a BMP file; an empty image when it is no readable BMP.
+  std::shared_ptr<const richdoc::Image> Bitmap(const std::filesystem::path& arquivo) {
+    const std::optional<sys::FileStamp> versao = sys::StampOfFile(arquivo);
+    {
+      std::lock_guard trava(mutex_);
+      if (const Entrada* e = Achar(arquivo, versao); e != nullptr && e->bitmap) return e->bitmap;
+    }
+    auto bitmap = std::make_shared<const richdoc::Image>(LerBitmap(arquivo));
+    if (Guardavel(arquivo, versao)) {
+      std::lock_guard trava(mutex_);
+      Entrada& e = Tomar(arquivo, *versao);
+      e.bitmap = bitmap;
+    }
+    return bitmap;
+  }
+
+  // The bytes of the print raster file of a bitmap file; null when it has none.
+  std::shared_ptr<const std::vector<std::uint8_t>> Png(const std::filesystem::path& arquivo) {
+    const std::optional<sys::FileStamp> versao = sys::StampOfFile(arquivo);
+    {
+      std::lock_guard trava(mutex_);
+      if (const Entrada* e = Achar(arquivo, versao); e != nullptr && e->png && PngIgual(*e->png)) return e->png->bytes;
+    }
+    auto png = std::make_shared<ArquivoPng>();
+    if (const std::optional<std::filesystem::path> caminho = ArquivoDeImpressao(arquivo)) {
+      png->caminho = *caminho;
+      png->versao = sys::StampOfFile(*caminho);
+      auto bytes = std::make_shared<std::vector<std::uint8_t>>(LerArquivo(*caminho));
+      png->bytes = std::move(bytes);
+      if (!(sys::StampOfFile(*caminho) == png->versao)) png->versao.reset();
+    }
+    // A bitmap without a print raster is looked at again next time: one may be put beside it.
+    if (Guardavel(arquivo, versao) && png->versao && png->versao->settled) {
+      std::lock_guard trava(mutex_);
+      Tomar(arquivo, *versao).png = png;
+    }
+    return png->bytes;
+  }
+
+  // Whether the print raster whose bytes Png gave decodes whole; nothing while it was never
+  // decoded (or the file changed since).
+  std::optional<bool> RasterLegivel(const std::filesystem::path& arquivo, const std::vector<std::uint8_t>* bytes) {
+    std::lock_guard trava(mutex_);
+    const auto e = entradas_.find(arquivo.native());
+    if (e == entradas_.end() || !e->second.png || e->second.png->bytes.get() != bytes) return std::nullopt;
+    return e->second.png->legivel;
+  }
+  void GuardarRasterLegivel(const std::filesystem::path& arquivo, const std::vector<std::uint8_t>* bytes, bool legivel) {
+    std::lock_guard trava(mutex_);
+    const auto e = entradas_.find(arquivo.native());
+    if (e != entradas_.end() && e->second.png && e->second.png->bytes.get() == bytes) e->second.png->legivel = legivel;
+  }
+
+ private:
+  static constexpr std::size_t kMaximoArquivos = 4096;
+
+  struct ArquivoPng {
+    std::filesystem::path caminho;
+    std::optional<sys::FileStamp> versao;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    std::optional<bool> legivel;  // its image data decodes whole
+  };
+  struct Entrada {
+    sys::FileStamp versao;
+    std::shared_ptr<const richdoc::Image> bitmap;
+    std::shared_ptr<ArquivoPng> png;
+  };
+
+  static richdoc::Image LerBitmap(const std::filesystem::path& arquivo) {
+    if (arquivo.empty() || !EhBmp(arquivo)) return {};
+    try {
+      return richdoc::ReadBmp(LerArquivo(arquivo));
+    } catch (const richdoc::PictureError&) {
+      return {};
+    }
+  }
+
+  // The file is as it was when `versao` was taken, long enough ago to stand for its content.
+  static bool Guardavel(const std::filesystem::path& arquivo, const std::optional<sys::FileStamp>& versao) {
+    return versao && versao->settled && sys::StampOfFile(arquivo) == versao;
+  }
+
+  // The print raster file is still the one read.
+  static bool PngIgual(const ArquivoPng& png) { return sys::StampOfFile(png.caminho) == png.versao; }
+
+  const Entrada* Achar(const std::filesystem::path& arquivo, const std::optional<sys::FileStamp>& versao) const {
+    if (!versao) return nullptr;
+    const auto e = entradas_.find(arquivo.native());
+    return e != entradas_.end() && e->second.versao == *versao ? &e->second : nullptr;
+  }
+
+  Entrada& Tomar(const std::filesystem::path& arquivo, const sys::FileStamp& versao) {
+    if (entradas_.size() >= kMaximoArquivos && !entradas_.contains(arquivo.native())) entradas_.clear();
+    Entrada& e = entradas_[arquivo.native()];
+    if (!(e.versao == versao)) e = Entrada{versao, nullptr, nullptr};
+    return e;
+  }
+
+  std::mutex mutex_;
+  std::map<std::string, Entrada> entradas_;
+};
+
+// The picture files of one drawing, each taken from the process's (FigurasDoProcesso) or read
+// and decoded once however often the drawing and its print form use it.
 class LeitorDeFiguras {
  public:
   // The bitmap of a file, or an empty image when it is no readable BMP.
   const richdoc::Image& Bitmap(const std::filesystem::path& arquivo) {
     auto [entrada, nova] = bitmaps_.try_emplace(arquivo);
-    if (nova && !arquivo.empty() && EhBmp(arquivo)) {
-      try {
-        entrada->second = richdoc::ReadBmp(LerArquivo(arquivo));
-      } catch (const richdoc::PictureError&) {
-        entrada->second = {};
-      }
+    if (nova) {
+      entrada->second = arquivo.empty() ? std::make_shared<const richdoc::Image>()
+                                        : FigurasDoProcesso::Instancia().Bitmap(arquivo);
     }
-    return entrada->second;
+    return *entrada->second;
   }
 
-  // The pixels of a bitmap file handed over when it is `largura` x `altura` pixels; its size stays
-  // for Escala and Raster, which is all that may ask for it afterwards. Nothing when it has
-  // another size.
+  // The pixels of a bitmap file when it is `largura` x `altura` pixels, for a drawing to draw
+  // over; nothing when it has another size.
   std::optional<richdoc::Image> TomarBitmap(const std::filesystem::path& arquivo, int largura, int altura) {
-    Bitmap(arquivo);
-    richdoc::Image& bitmap = bitmaps_.at(arquivo);
+    const richdoc::Image& bitmap = Bitmap(arquivo);
     if (bitmap.width <= 0 || bitmap.width != largura || bitmap.height != altura) return std::nullopt;
-    return richdoc::Image{bitmap.width, bitmap.height, std::exchange(bitmap.rgb, {})};
+    return CopiaDe(bitmap);
   }
 
   // The scale of the print raster of a bitmap file (kPastaImpressao beside it); 0 when it has
@@ -81,6 +204,19 @@ class LeitorDeFiguras {
     return raster ? &*raster : nullptr;
   }
 
+  // Whether the print raster of a bitmap file at `escala` decodes whole: as the process knows it,
+  // else decoded (Raster).
+  bool RasterLegivel(const std::filesystem::path& arquivo, int escala) {
+    if (const std::optional<bool> sabido = FigurasDoProcesso::Instancia().RasterLegivel(arquivo, Png(arquivo)))
+      if (*sabido) return true;
+    return Raster(arquivo, escala) != nullptr;
+  }
+
+  // Whether the process knows the print raster of the file to decode whole.
+  bool RasterSabidoLegivel(const std::filesystem::path& arquivo) {
+    return Png(arquivo) != nullptr && FigurasDoProcesso::Instancia().RasterLegivel(arquivo, Png(arquivo)) == true;
+  }
+
   // The print raster of a file handed over when it is `largura` x `altura` pixels (Raster finds
   // none for it afterwards); nothing when there is none of that size.
   std::optional<richdoc::Image> TomarRaster(const std::filesystem::path& arquivo, int escala, int largura, int altura) {
@@ -89,13 +225,11 @@ class LeitorDeFiguras {
     return std::exchange(rasters_[arquivo], std::nullopt);
   }
 
-  // The bytes of the print raster file of a bitmap file, read once; null when it has none.
+  // The bytes of the print raster file of a bitmap file; null when it has none.
   const std::vector<std::uint8_t>* Png(const std::filesystem::path& arquivo) {
     auto [entrada, nova] = pngs_.try_emplace(arquivo);
-    if (nova) {
-      if (const std::optional<std::filesystem::path> png = ArquivoDeImpressao(arquivo)) entrada->second = LerArquivo(*png);
-    }
-    return entrada->second ? &*entrada->second : nullptr;
+    if (nova && !arquivo.empty()) entrada->second = FigurasDoProcesso::Instancia().Png(arquivo);
+    return entrada->second.get();
   }
 
   // Starts decoding the print rasters of the files, whatever their scale, on the shared threads
@@ -138,16 +272,21 @@ class LeitorDeFiguras {
   }
 
  private:
-  // The files being decoded, and those decoded at any scale that PrepararRasters has not taken.
+  // The files being decoded, and those decoded at any scale that PrepararRasters has not taken;
+  // the process learns whether each decodes whole.
   void TerminarLeitura() {
     if (!leitura_) return;
-    for (std::size_t i = 0; i < emLeitura_.size(); ++i) decodificados_[emLeitura_[i]] = leitura_->Take(i);
+    for (std::size_t i = 0; i < emLeitura_.size(); ++i) {
+      std::optional<richdoc::Image> raster = leitura_->Take(i);
+      FigurasDoProcesso::Instancia().GuardarRasterLegivel(emLeitura_[i], Png(emLeitura_[i]), raster.has_value());
+      decodificados_[emLeitura_[i]] = std::move(raster);
+    }
     leitura_.reset();
     emLeitura_.clear();
   }
 
-  std::map<std::filesystem::path, richdoc::Image> bitmaps_;
-  std::map<std::filesystem::path, std::optional<std::vector<std::uint8_t>>> pngs_;
+  std::map<std::filesystem::path, std::shared_ptr<const richdoc::Image>> bitmaps_;
+  std::map<std::filesystem::path, std::shared_ptr<const std::vector<std::uint8_t>>> pngs_;
   std::map<std::filesystem::path, std::optional<richdoc::Image>> rasters_;  // each at the one scale asked
   std::map<std::filesystem::path, std::optional<richdoc::Image>> decodificados_;
   std::vector<std::filesystem::path> emLeitura_;   // the files of leitura_, in order
@@ -313,7 +452,7 @@ std::optional<std::vector<std::uint8_t>> PngGuardado(const vcl::TImage& imagem, 
   const richdoc::Image& bitmap = leitor.Bitmap(*arquivo);
   const std::vector<std::uint8_t>* png = leitor.Png(*arquivo);
   if (bitmap.width != largura || bitmap.height != altura || !richdoc::IsPlainRgbPng(*png)) return std::nullopt;
-  if (leitor.Raster(*arquivo, leitor.Escala(*arquivo)) == nullptr) return std::nullopt;
+  if (!leitor.RasterLegivel(*arquivo, leitor.Escala(*arquivo))) return std::nullopt;
   return *png;
 }
 
@@ -366,8 +505,10 @@ int EscalaDeImpressao(const vcl::TImage& imagem) {
 PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   LeitorDeFiguras leitor;
   PixelsDoRelatorio pixels;
-  // The print rasters are decoded while the screen form is drawn.
-  leitor.IniciarRasters(ArquivosDasFiguras(imagem));
+  // The print rasters are decoded while the screen form is drawn; a drawing that is one picture
+  // whose raster is known to decode whole prints that raster's file and decodes none.
+  const std::optional<std::filesystem::path> unica = FiguraUnica(imagem);
+  if (!unica || !leitor.RasterSabidoLegivel(*unica)) leitor.IniciarRasters(ArquivosDasFiguras(imagem));
   pixels.tela = NaTela(imagem, leitor);
   if (pixels.tela.width <= 0) return pixels;
   pixels.impressaoEsperada = leitor.Escala(PrimeiraFigura(imagem)) >= 2;

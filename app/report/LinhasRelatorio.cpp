@@ -62,7 +62,10 @@ void DefinirContador(const ContextoRelatorio& ctx, int celula, std::int32_t valo
   ctx.valores->DefinirInteiro(celula, valor);
 }
 
-std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) { return ctx.pastaImagens / nome; }
+// A picture of the folder; none in a report nobody keeps, which adds no picture.
+std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) {
+  return ctx.frtf->Descartado() ? std::filesystem::path() : ctx.pastaImagens / nome;
+}
 
 // The usage in percent, as the summary shows and colours it.
 float Porcentagem(float razao) { return razao * 100.0f; }
@@ -248,9 +251,12 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
   if (ctx.maiorRazao && *ctx.maiorRazao != -1.0f) *ctx.maiorRazao = std::max(*ctx.maiorRazao, std::fabs(razao));
 
   qtdoc::TRichView& relatorio = *ctx.frtf->rv;
+  // A report nobody keeps formats no value (Tfrtf::DefinirDescartado).
+  const bool descartado = ctx.frtf->Descartado();
+  const auto valor = [&ctx, descartado](float x) { return descartado ? std::string() : FormatarValor(ctx, x); };
   if (comFigura) {
     ctx.frtf->AdicionarFigura(Figura(ctx, figura));
-    relatorio.Add(" = " + FormatarValor(ctx, razao) + " ", 0);
+    relatorio.Add(" = " + valor(razao) + " ", 0);
     if (falhou) {
       relatorio.Add("> 1.0", 0);
       RelatorioFalha(ctx);
@@ -267,7 +273,7 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
   std::string uso;
   std::string_view marca;
   if (comFigura) {
-    uso = "  " + FormatarValor(ctx, Porcentagem(razao)) + " %";
+    uso = "  " + valor(Porcentagem(razao)) + " %";
     marca = falhou ? kFiguraErrado : kFiguraCerto;
     if (falhou) *ctx.todosPassaram = false;
   } else {

@@ -96,13 +96,15 @@ void Tfres::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagra
 }
 
 void Tfres::AdicionarFigura(const fs::path& arquivo) {
+  if (descartado_) return;
   AdicionarFiguraDocumento(rv->Document(), arquivo, richdoc::VerticalAlign::Baseline);
 }
 
 void Tfres::AdicionarTitulo(const fs::path& marca, std::string titulo, int nivel) {
   if (rv->Revision() != revisaoTitulos_) titulosAtuais_ = {};
   revisaoTitulos_ = rv->Revision();
-  const bool comMarca = AdicionarFiguraDocumento(rv->Document(), marca, richdoc::VerticalAlign::Baseline);
+  const bool comMarca =
+      !descartado_ && AdicionarFiguraDocumento(rv->Document(), marca, richdoc::VerticalAlign::Baseline);
   rv->Add(std::move(titulo), kEstiloTitulo);
   if (nivel == 1) titulosAtuais_[1].reset();
   std::optional<std::size_t>& atual = titulosAtuais_[nivel == 1 ? 0 : 1];
@@ -111,7 +113,7 @@ void Tfres::AdicionarTitulo(const fs::path& marca, std::string titulo, int nivel
 }
 
 void Tfres::ReprovarTitulos(const fs::path& marcaFalha) {
-  if (rv->Revision() != revisaoTitulos_) return;
+  if (descartado_ || rv->Revision() != revisaoTitulos_) return;
   std::shared_ptr<const richdoc::Picture> falha = CarregarFigura(marcaFalha);
   if (!falha) return;
   for (const std::optional<std::size_t>& bloco : titulosAtuais_) {

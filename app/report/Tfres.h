@@ -46,6 +46,10 @@ class Tfres : public vcl::TForm {
   void DefinirContadores(const ValoresEntrada* bloco) { nivel2.Definir(bloco); }
   ContadorNivel2 nivel2;
 
+  // The summary of a report nobody keeps (Tfrtf::DefinirDescartado): no mark is read or added.
+  void DefinirDescartado(bool descartado) { descartado_ = descartado; }
+  bool Descartado() const { return descartado_; }
+
   // ----- writing operations (as the report window's, with these differences)
   // A line as it is; a non-empty style-2 line while the level-2 counter is 0 is a section title:
   // paragraph style 2, between two rules.
@@ -97,6 +101,7 @@ class Tfres : public vcl::TForm {
   // the document of the revision given: a cleared document has no current heading.
   std::array<std::optional<std::size_t>, 2> titulosAtuais_{};
   unsigned revisaoTitulos_ = 0;
+  bool descartado_ = false;
 };
 
 // The top and bottom of the six legend bands in a panel of that height.

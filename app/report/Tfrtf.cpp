@@ -123,20 +123,18 @@ void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagra
 }
 
 void Tfrtf::AdicionarFigura(const fs::path& arquivo) {
+  if (descartado_) return;
   AdicionarFiguraDocumento(rv->Document(), arquivo, richdoc::VerticalAlign::Middle);
 }
 
 void Tfrtf::AdicionarFiguraAlinhada(const fs::path& arquivo, int /*alinhamento*/) { AdicionarFigura(arquivo); }
 
-struct Tfrtf::UltimaImagem {
-  ComposicaoDaImagem composicao;
-  std::shared_ptr<const richdoc::Picture> figura;
-  bool impressaoEsperada = false;
-};
-
 void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
+  if (descartado_) return;
   ComposicaoDaImagem composicao = ComposicaoDe(imagem);
-  if (ultimaImagem_ == nullptr || !(ultimaImagem_->composicao == composicao)) {
+  auto feita = std::find_if(imagensFeitas_.begin(), imagensFeitas_.end(),
+                            [&composicao](const ImagemFeita& f) { return f.composicao == composicao; });
+  if (feita == imagensFeitas_.end()) {
     // The sketch on screen and for paper, drawn from the print rasters of its pictures. A sketch
     // that is one picture prints its raster's file as it stands; a composed one is compressed on
     // the shared picture threads while the report goes on.
@@ -147,11 +145,12 @@ void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
             ? richdoc::Picture::FromImage(std::move(pixels.tela), imagem.Name(), std::move(pixels.impressao))
             : richdoc::Picture::FromImageWithPrintPng(std::move(pixels.tela), imagem.Name(),
                                                       std::move(pixels.pngImpressao));
-    ultimaImagem_ =
-        std::make_shared<UltimaImagem>(UltimaImagem{std::move(composicao), std::move(figura), pixels.impressaoEsperada});
+    if (imagensFeitas_.size() >= kImagensFeitas) imagensFeitas_.erase(imagensFeitas_.begin());
+    imagensFeitas_.push_back(ImagemFeita{std::move(composicao), std::move(figura), pixels.impressaoEsperada});
+    feita = std::prev(imagensFeitas_.end());
   }
-  const std::shared_ptr<const richdoc::Picture>& figura = ultimaImagem_->figura;
-  if (ultimaImagem_->impressaoEsperada &&
+  const std::shared_ptr<const richdoc::Picture> figura = feita->figura;
+  if (feita->impressaoEsperada &&
       std::find(imagensComImpressao_.begin(), imagensComImpressao_.end(), figura) == imagensComImpressao_.end())
     imagensComImpressao_.push_back(figura);
   rv->Document().AddPicture(figura, 0, richdoc::VerticalAlign::Middle);
@@ -164,6 +163,7 @@ int Tfrtf::TomarImagensSemImpressao() {
 }
 
 void Tfrtf::AdicionarImagemTemp(const fs::path& pasta, const vcl::TImage& imagem) {
+  if (descartado_) return;
   const fs::path arquivo = pasta / "temp.bmp";
   // Nothing to save, or the file could not be written: no picture, rather than an old one.
   if (!SalvarBmp(PixelsDaImagem(imagem), arquivo)) return;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/report/EscritaDocumento.h"
+#include "app/report/ImagemControle.h"
 #include "platform/qtdoc/RichView.h"
 #include "platform/richdoc/Document.h"
 #include "platform/richdoc/Picture.h"
@@ -71,6 +72,13 @@ class Tfrtf : public vcl::TForm {
   // The owning form's level-2 heading counter (cell 106 of its value block).
   void DefinirContadores(const ValoresEntrada* bloco) { nivel2.Definir(bloco); }
   ContadorNivel2 nivel2;
+
+  // A report nobody keeps (a host record's load combination whose ratio alone is needed, the
+  // next run clearing it): the calculation writes its lines as ever, so that every heading, count
+  // and verdict goes as in a kept report, but no picture is read, drawn or added, and the
+  // check-line helpers and the families' value texts format no number.
+  void DefinirDescartado(bool descartado) { descartado_ = descartado; }
+  bool Descartado() const { return descartado_; }
 
   // ----- writing operations
   // A line: one leading blank is dropped; boxed, it is a boxed one-cell table on the box colour
@@ -169,9 +177,17 @@ class Tfrtf : public vcl::TForm {
   std::filesystem::path pastaPrograma_;
   std::filesystem::path arquivoEstilos_;
   std::optional<richdoc::Table> tabelaAtual_;
-  // The last picture AdicionarImagem made, and what it was made of.
-  struct UltimaImagem;
-  std::shared_ptr<UltimaImagem> ultimaImagem_;
+  bool descartado_ = false;
+  // The last pictures AdicionarImagem made, and what each was made of: a report drawn again
+  // with the same sketches (each load combination of a host record, a form whose options swap
+  // the control that shows its drawing) takes the pictures it made before.
+  struct ImagemFeita {
+    ComposicaoDaImagem composicao;
+    std::shared_ptr<const richdoc::Picture> figura;
+    bool impressaoEsperada = false;
+  };
+  static constexpr std::size_t kImagensFeitas = 8;
+  std::vector<ImagemFeita> imagensFeitas_;
   // The pictures AdicionarImagem made of drawings that have a print raster, each once.
   std::vector<std::shared_ptr<const richdoc::Picture>> imagensComImpressao_;
 };

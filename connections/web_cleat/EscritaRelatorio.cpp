@@ -215,24 +215,23 @@ std::filesystem::path EscritorRelatorio::CaminhoFigura(std::string_view nome) {
 
 // ----- Value texts
 
-std::string EscritorRelatorio::Forca(float kgf) const { return f_.TextoValorUnidade("kgf", "", forca_, "", kgf); }
-std::string EscritorRelatorio::Comprimento(float cm) const {
-  return f_.TextoValorUnidade("", "cm", "", comprimento_, cm);
+std::string EscritorRelatorio::Valor(std::string_view deForca, std::string_view deComprimento,
+                                     std::string_view paraForca, std::string_view paraComprimento, float x) const {
+  return f_.ValorDoRelatorio(deForca, deComprimento, paraForca, paraComprimento, x);
 }
+
+std::string EscritorRelatorio::Forca(float kgf) const { return Valor("kgf", "", forca_, "", kgf); }
+std::string EscritorRelatorio::Comprimento(float cm) const { return Valor("", "cm", "", comprimento_, cm); }
 std::string EscritorRelatorio::Tensao(float kgfPorCm2) const {
-  return f_.TextoValorUnidade("kgf", "cm2", forca_, comprimento_ + "2", kgfPorCm2);
+  return Valor("kgf", "cm2", forca_, comprimento_ + "2", kgfPorCm2);
 }
-std::string EscritorRelatorio::Momento(float kgfCm) const {
-  return f_.TextoValorUnidade("kgf", ".cm", forca_, "." + comprimento_, kgfCm);
-}
-std::string EscritorRelatorio::Area(float cm2) const {
-  return f_.TextoValorUnidade("", "cm2", "", comprimento_ + "2", cm2);
-}
+std::string EscritorRelatorio::Momento(float kgfCm) const { return Valor("kgf", ".cm", forca_, "." + comprimento_, kgfCm); }
+std::string EscritorRelatorio::Area(float cm2) const { return Valor("", "cm2", "", comprimento_ + "2", cm2); }
 std::string EscritorRelatorio::ModuloResistente(float cm3) const {
-  return f_.TextoValorUnidade("", "cm3", "", comprimento_ + "3", cm3);
+  return Valor("", "cm3", "", comprimento_ + "3", cm3);
 }
-std::string EscritorRelatorio::ValorMPa(float valor) const { return f_.FormatarValor(valor) + " MPa"; }
-std::string EscritorRelatorio::ValorMm(float valor) const { return f_.FormatarValor(valor) + " mm"; }
+std::string EscritorRelatorio::ValorMPa(float valor) const { return f_.FormatarValorDoRelatorio(valor) + " MPa"; }
+std::string EscritorRelatorio::ValorMm(float valor) const { return f_.FormatarValorDoRelatorio(valor) + " mm"; }
 
 // ----- Single lines
 
@@ -244,7 +243,9 @@ void EscritorRelatorio::Linha(const std::string& texto) {
 
 void EscritorRelatorio::Anexar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
 
-void EscritorRelatorio::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFigura(CaminhoFigura(nome)); }
+void EscritorRelatorio::Figura(std::string_view nome) {
+  if (!f_.Relatorio()->Descartado()) f_.Relatorio()->AdicionarFigura(CaminhoFigura(nome));
+}
 
 void EscritorRelatorio::Formula(std::string_view nome, const std::string& valor, std::string_view descricao) {
   Figura(nome);

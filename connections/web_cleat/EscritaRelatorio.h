@@ -102,6 +102,8 @@ class EscritorRelatorio {
   static std::filesystem::path CaminhoFigura(std::string_view nome);
 
  private:
+  std::string Valor(std::string_view deForca, std::string_view deComprimento, std::string_view paraForca,
+                    std::string_view paraComprimento, float x) const;
   void Titulo(Nivel nivel, std::string_view titulo);
   void Escrever(Etapa etapa, const Resultado& resultado);
 

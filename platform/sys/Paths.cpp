@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@ std::mutex overrideMutex;
 fs::path programDirOverride;
 fs::path moduleDir;       // SetProgramModule
 std::string moduleName;
+std::atomic<std::uint64_t> programDirVersion{0};
 
 // The kernel appends " (deleted)" to the link of a file that was removed while in use.
 std::string WithoutDeletedMark(std::string target) {
@@ -99,6 +101,8 @@ fs::path ProgramDir() {
   return ExecutablePath().parent_path();
 }
 
+std::uint64_t ProgramDirVersion() { return programDirVersion.load(std::memory_order_acquire); }
+
 std::string ProgramName() {
   {
     std::lock_guard lock(overrideMutex);
@@ -111,11 +115,13 @@ void SetProgramModule(const fs::path& dir, std::string name) {
   std::lock_guard lock(overrideMutex);
   moduleDir = dir.empty() ? fs::path() : fs::absolute(dir);
   moduleName = std::move(name);
+  programDirVersion.fetch_add(1, std::memory_order_release);
 }
 
 void SetProgramDirOverride(const fs::path& dir) {
   std::lock_guard lock(overrideMutex);
   programDirOverride = dir.empty() ? fs::path() : fs::absolute(dir);
+  programDirVersion.fetch_add(1, std::memory_order_release);
 }
 
 fs::path ModuleDirOf(const void* address) {

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <cstdint>
 #include <string_view>
 
 namespace pelvarn::sys {
@@ -22,6 +23,10 @@ std::filesystem::path ExecutablePath();
 
 // The program folder: the folder of ExecutablePath(), or the folder set by SetProgramDirOverride.
 std::filesystem::path ProgramDir();
+
+// How many times SetProgramDirOverride and SetProgramModule have been called: what is found
+// beside the program once (its picture folder) is found again when it changes.
+std::uint64_t ProgramDirVersion();
 
 // The executable's file name without extension ("Pelvarn" for bin/Pelvarn).
 std::string ProgramName();

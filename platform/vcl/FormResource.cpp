@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -100,7 +101,22 @@ void SetPictureFolder(std::filesystem::path folder) {
 }
 
 std::filesystem::path PictureFolder() {
-  return PictureFolderSetting() ? *PictureFolderSetting() : sys::ProgramDir() / "imagens";
+  if (PictureFolderSetting()) return *PictureFolderSetting();
+  // Found once: a report asks for it at every picture and check line; again only when the
+  // program's folder is set anew.
+  struct Encontrada {
+    std::mutex mutex;
+    std::optional<std::uint64_t> versao;
+    std::filesystem::path pasta;
+  };
+  static Encontrada encontrada;
+  const std::uint64_t versao = sys::ProgramDirVersion();
+  std::lock_guard trava(encontrada.mutex);
+  if (encontrada.versao != versao) {
+    encontrada.pasta = sys::ProgramDir() / "imagens";
+    encontrada.versao = versao;
+  }
+  return encontrada.pasta;
 }
 
 std::optional<std::filesystem::path> FindPicture(std::string_view name) {

@@ -13,9 +13,11 @@
 #include "app/framework/BloqueiosHost.h"
 #include "app/framework/EstadoHost.h"
 #include "app/framework/TextosHost.h"
+#include "app/report/Tfrtf.h"
 #include "platform/text/NumberText.h"
 #include "tests/app/framework/RegistroHostTeste.h"
 #include "tests/app/framework/TesteFormulario.h"
+#include "tests/platform/vcl/TestBitmap.h"
 #include "tests/support/ConstrucaoEmTeste.h"
 
 namespace pelvarn::testing {
@@ -368,6 +370,62 @@ TEST_F(FrameworkHospedeiro, CombinacaoInterrompidaNaoPassa) {
     EXPECT_FLOAT_EQ(r.Combinacao(caso.interrompida).sdrd, -1.0f) << caso.nome;
     EXPECT_FLOAT_EQ(r.registro.sdrd, caso.sdrd) << caso.nome;
     EXPECT_EQ(f->Host()->combinacaoGovernante, caso.governante) << caso.nome;
+  }
+}
+
+// The windows keep the report of the governing run, or of a last run that stopped: only those
+// runs write their pictures and values; every other combination writes a report nobody keeps,
+// whose ratio still counts.
+TEST_F(FrameworkHospedeiro, SoORelatorioMantidoTemFigurasEValores) {
+  struct Caso {
+    const char* nome;
+    std::vector<float> razoes;
+    int interrompida;                 // -1: none
+    std::vector<int> mantidas;        // the runs whose report was kept, in order
+    std::string combinacaoMostrada;   // the run the report shows
+    float sdrd;
+  };
+  const Caso casos[] = {
+      {"the governing one after the last", {0.5f, 0.8f, 0.3f}, -1, {2, 1}, "combinacao 1", 0.8f},
+      {"one combination: it and its run again", {0.4f}, -1, {0, 0}, "combinacao 0", 0.4f},
+      {"a last one that stops", {0.5f, 0.8f, 0.3f}, 2, {2}, "combinacao 2", -1.0f},
+  };
+  vcl::testing::WriteBitmap(pasta / "imagens" / "formula_solda.bmp", 8, 6, std::vector<vcl::TColor>(8 * 6, vcl::clWhite));
+  for (const Caso& caso : casos) {
+    RegistroHostTeste r(3);
+    for (std::size_t i = 0; i < caso.razoes.size(); ++i) r.Combinar({"NSd1=10", "VSd1=20"});
+    auto f = NoRegistro(r);
+    Pronto(*f, caso.razoes);
+    std::vector<int> mantidas;
+    f->calcular = [&caso, &mantidas](TfTeste& t) {
+      const int i = t.Host()->combinacaoAtual;
+      if (!t.Relatorio()->Descartado()) mantidas.push_back(i);
+      t.Relatorio()->AdicionarLinha("combinacao " + std::to_string(i), 0, 0, false);
+      if (i == caso.interrompida) return false;
+      t.RelatorioVerificacao("formula_solda.bmp", caso.razoes.at(static_cast<std::size_t>(i)), "", true);
+      return true;
+    };
+    f->bit_verificarClick(f->bit_verificar);
+    EXPECT_EQ(mantidas, caso.mantidas) << caso.nome;
+    EXPECT_FLOAT_EQ(r.registro.sdrd, caso.sdrd) << caso.nome;
+    for (std::size_t i = 0; i < caso.razoes.size(); ++i) {
+      const float esperada = static_cast<int>(i) == caso.interrompida ? -1.0f : caso.razoes[i];
+      EXPECT_FLOAT_EQ(r.Combinacao(static_cast<int>(i)).sdrd, esperada) << caso.nome << " " << i;
+    }
+    const std::vector<std::string> relatorio = LinhasRelatorio(*f);
+    const auto tem = [&relatorio](std::string_view texto) {
+      return std::any_of(relatorio.begin(), relatorio.end(),
+                         [texto](const std::string& l) { return l.find(texto) != std::string::npos; });
+    };
+    EXPECT_TRUE(tem(caso.combinacaoMostrada)) << caso.nome;
+    EXPECT_EQ(std::count_if(relatorio.begin(), relatorio.end(),
+                            [](const std::string& l) { return l.starts_with("combinacao"); }),
+              1)
+        << caso.nome;
+    if (caso.interrompida < 0) {
+      EXPECT_TRUE(tem("[picture formula_solda.bmp] = " + text::FormatFloat(caso.sdrd, "0.###"))) << caso.nome;
+      EXPECT_FALSE(f->Relatorio()->Descartado()) << caso.nome << ": later writes are kept";
+    }
   }
 }
 

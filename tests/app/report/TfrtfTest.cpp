@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "app/report/EscritaDocumento.h"
 #include "app/report/ImagemControle.h"
@@ -16,6 +18,7 @@
 #include "platform/richdoc/TextDump.h"
 #include "platform/vcl/Input.h"
 #include "tests/app/report/RelatorioFixture.h"
+#include "tests/platform/vcl/TestBitmap.h"
 
 namespace pelvarn::teste {
 namespace {
@@ -251,6 +254,37 @@ TEST_F(ReportTfrtf, APictureFileIsReadAgainWhenItChanges) {
   EXPECT_EQ(figuras[0]->width, 30);
   EXPECT_EQ(figuras[2]->width, 50) << "a changed file is read again";
   EXPECT_EQ(figuras[3]->width, 25) << "a file put in its place is read, though its time and size are the same";
+}
+
+// A control's picture file is decoded once a process and shared by every drawing of it, until the
+// file changes: rewritten, or another file put in its place.
+TEST_F(ReportTfrtf, AControlsPictureFileIsDecodedAgainWhenItChanges) {
+  const fs::path arquivo = Saida() / "esboco.bmp";
+  const fs::path outro = Saida() / "outro.bmp";
+  const auto escrever = [](const fs::path& destino, vcl::TColor cor) {
+    vcl::testing::WriteBitmap(destino, 50, 40, std::vector<vcl::TColor>(50 * 40, cor));
+  };
+  const auto corNoMeio = [&arquivo] {
+    vcl::TPicture figura;
+    figura.LoadFromFile(arquivo);
+    vcl::TImage imagem(nullptr);
+    imagem.SetBounds(0, 0, 50, 40);
+    imagem.Canvas().Draw(0, 0, figura);
+    const richdoc::Image pixels = PixelsDaImagem(imagem);
+    const std::size_t meio = (static_cast<std::size_t>(20) * pixels.width + 25) * 3;
+    return vcl::TColor(pixels.rgb.at(meio) | (pixels.rgb.at(meio + 1) << 8) | (pixels.rgb.at(meio + 2) << 16));
+  };
+  escrever(arquivo, vcl::clRed);
+  escrever(outro, vcl::clLime);
+  EXPECT_EQ(corNoMeio(), vcl::clRed) << "a file written just now";
+  // Files left alone for a while: their stamps stand for their content, and they are kept.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  EXPECT_EQ(corNoMeio(), vcl::clRed);
+  EXPECT_EQ(corNoMeio(), vcl::clRed) << "the same file drawn again";
+  fs::rename(outro, arquivo);
+  EXPECT_EQ(corNoMeio(), vcl::clLime) << "a file put in its place is decoded";
+  escrever(arquivo, vcl::clBlue);
+  EXPECT_EQ(corNoMeio(), vcl::clBlue) << "a rewritten file is decoded again";
 }
 
 TEST_F(ReportTfrtf, JpegFilesAreTakenAsTheyStand) {
