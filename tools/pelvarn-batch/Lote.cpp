@@ -631,7 +631,7 @@ int ExecutarTercas(const OpcoesLote& opcoes, const RecursosPrograma& recursos, s
     const BibliotecaDePerfisAberta perfis;
     for (const DesenhoDaSerie& d : serie.desenhos) {
       CTercaVuzarod motor;
-      motor.Parametros = d.Parametros();
+      d.PoeParametrosEm(motor.Parametros);
       motor.ValoresAgua1 = d.valoresAgua1;
       motor.Indice = d.indice;
       motor.Nome = provisorio.string();

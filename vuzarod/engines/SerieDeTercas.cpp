@@ -257,15 +257,24 @@ SerieDeTercas ComArquivo(const std::string& caminho, int numerarBarras) {
 }  // namespace
 
 vcl::TStrings DesenhoDaSerie::Parametros() const {
-  vcl::TStrings linhas = valores ? *valores : vcl::TStrings();
-  if (!folha) return linhas;
+  vcl::TStrings linhas;
+  PoeParametrosEm(linhas);
+  return linhas;
+}
+
+void DesenhoDaSerie::PoeParametrosEm(vcl::TStrings& linhas) const {
+  if (valores) linhas = *valores;
+  else linhas.Clear();
+  if (!folha) return;
   // The sheet number's line is found through the index of the shared values, made once for all
   // the drawings of the panel (TStrings::SetValue would run through every line for each drawing).
+  // As SetValue: put in place, removed when the value is empty, added when there is none.
   constexpr std::string_view kFolha = "cfg_desenho";
   const int linha = valores ? vcl::NameIndexOf(*valores).IndexOfName(kFolha) : -1;
-  if (linha >= 0 && !folha->empty()) linhas.Put(linha, std::string(kFolha) + "=" + *folha);
-  else linhas.SetValue(kFolha, *folha);
-  return linhas;
+  const std::string texto = std::string(kFolha) + "=" + *folha;
+  if (linha >= 0 && folha->empty()) linhas.Delete(linha);
+  else if (linha >= 0) linhas.Put(linha, texto);
+  else if (!folha->empty()) linhas.Add(texto);
 }
 
 std::string MensagemSerieGrandeDemais(long long desenhos) {

@@ -34,6 +34,8 @@ struct DesenhoDaSerie {
 
   // The engine's parameter lines: the shared values with this drawing's sheet number.
   vcl::TStrings Parametros() const;
+  // The same lines put into `linhas` (an engine's own list) with one copy of the shared values.
+  void PoeParametrosEm(vcl::TStrings& linhas) const;
 };
 
 struct SerieDeTercas {

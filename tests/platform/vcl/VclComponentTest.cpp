@@ -392,6 +392,54 @@ TEST(VclComponent, NameIndexOfAListWithTheNamesOfAnotherFindsItsOwnLines) {
   }
 }
 
+// A copy of an indexed list shares its names without reading them; each change after the copy
+// (a renamed line, lines inserted, deleted, exchanged or moved, lines set anew, a copy of a list
+// with lines added and then renamed) must leave the copy answered from its own lines, whatever
+// index of the first list or of a copy before it was taken.
+TEST(VclComponent, NameIndexOfACopyChangedAfterwardsFindsItsOwnLines) {
+  const TStrings first{"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1vao=7000"};
+  struct Caso {
+    const char* nome;
+    std::function<void(TStrings&)> muda;
+  };
+  const Caso casos[] = {
+      {"a value put under its name", [](TStrings& l) { l.Put(1, "cfg_desenho=2 / 2"); }},
+      {"a line added", [](TStrings& l) { l.Add("0tipo=T"); }},
+      {"a line renamed", [](TStrings& l) { l.Put(0, "1vao=5"); }},
+      {"a name's case changed", [](TStrings& l) { l.Put(3, "0vao=2"); }},
+      {"a line without '=' given one", [](TStrings& l) { l.Put(2, "sem=igual"); }},
+      {"a line inserted", [](TStrings& l) { l.Insert(0, "1vao=1"); }},
+      {"the first line deleted", [](TStrings& l) { l.Delete(0); }},
+      {"two lines exchanged", [](TStrings& l) { l.Exchange(0, 4); }},
+      {"a line moved", [](TStrings& l) { l.Move(4, 0); }},
+      {"cleared and filled", [](TStrings& l) { l.Clear(), l.Add("1vao=3"), l.Add("0vao=4"); }},
+      {"set anew", [](TStrings& l) { l.SetText("1vao=9\n0vao=8\nsem igual\n"); }},
+      {"lines added, then a copy of it renamed",
+       [](TStrings& l) {
+         l.Add("0tipo=T");
+         TStrings copia = l;
+         (void)NameIndexOf(copia).Values("0tipo");
+         copia.Put(5, "0vao=3");
+         l = copia;
+       }},
+      {"a line added, one before it renamed", [](TStrings& l) { l.Add("0tipo=T"), l.Put(4, "0tipo=L"); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(NameIndexOf(first).Values("0vao"), "6000");
+    TStrings antes = first;
+    EXPECT_EQ(NameIndexOf(antes).Values("1vao"), "7000");
+    TStrings list = antes;
+    c.muda(list);
+    const TNameIndex& index = NameIndexOf(list);
+    for (const char* name : {"0vao", "0Vao", "cfg_desenho", "sem igual", "sem", "1vao", "0tipo"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(index.IndexOfName(name), list.IndexOfName(name));
+      EXPECT_EQ(index.Values(name), list.Values(name));
+    }
+  }
+}
+
 TEST(VclComponent, ColoursReadAndWriteAsTheClassLibrary) {
   EXPECT_EQ(ColorToString(clBlue), "clBlue");
   EXPECT_EQ(ColorToString(clWindowText), "clWindowText");

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "FixturasDeDesenho.h"
 #include "platform/vcl/ScriptedServices.h"
@@ -510,6 +512,39 @@ TEST(SerieDeTercas, WithoutInputFileBarsThenViews) {
   const SerieDeTercas u = PlanejaSerieDeTercas(so, kNumeracaoGlobal);
   ASSERT_EQ(u.desenhos.size(), 1u);
   EXPECT_EQ(u.desenhos[0].Parametros().Values("cfg_desenho"), "1 / 1");
+}
+
+// An engine's lines are the shared values with the drawing's sheet number set as SetValue sets it:
+// put in the line's place, added at the end when the values have none, the line removed for an
+// empty number; whatever the engine's list held before is gone.
+TEST(SerieDeTercas, EngineLinesAreTheValuesWithTheSheetNumberSet) {
+  const vcl::TStrings com = {"cfg_count=2", "cfg_desenho=1 / 3", "0tipo=T", "CFG_DESENHO=x"};
+  const vcl::TStrings sem = {"cfg_count=2", "0tipo=T"};
+  struct Caso {
+    const char* nome;
+    const vcl::TStrings* valores;
+    std::optional<std::string> folha;
+    vcl::TStrings esperadas;
+  };
+  const Caso casos[] = {
+      {"put in place", &com, "2 / 3", {"cfg_count=2", "cfg_desenho=2 / 3", "0tipo=T", "CFG_DESENHO=x"}},
+      {"added at the end", &sem, "2 / 3", {"cfg_count=2", "0tipo=T", "cfg_desenho=2 / 3"}},
+      {"an empty number removes the line", &com, "", {"cfg_count=2", "0tipo=T", "CFG_DESENHO=x"}},
+      {"an empty number and no line", &sem, "", {"cfg_count=2", "0tipo=T"}},
+      {"no number", &com, std::nullopt, com},
+      {"no values", nullptr, "1 / 1", {"cfg_desenho=1 / 1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DesenhoDaSerie d;
+    if (c.valores != nullptr) d.valores = std::make_shared<const vcl::TStrings>(*c.valores);
+    d.folha = c.folha;
+    vcl::TStrings linhas = {"antiga=1", "cfg_desenho=9 / 9"};
+    d.PoeParametrosEm(linhas);
+    EXPECT_EQ(linhas.Lines(), c.esperadas.Lines());
+    EXPECT_EQ(vcl::NameIndexOf(linhas).Values("cfg_desenho"), linhas.Values("cfg_desenho"));
+    EXPECT_EQ(d.Parametros().Lines(), c.esperadas.Lines());
+  }
 }
 
 // A long series keeps one list of values whatever its length (each drawing holds only its sheet
