@@ -120,6 +120,7 @@ void TStrings::Put(int index, std::string text) {
   std::string& line = lines_[static_cast<std::size_t>(index)];
   if (line == text) return;
   if (NameOfLine(line) != NameOfLine(text)) NamesKeptBefore(static_cast<std::size_t>(index));
+  else linesKept_ = std::min(linesKept_, static_cast<std::size_t>(index));
   line = std::move(text);
   Changed();
 }
@@ -182,6 +183,7 @@ void TStrings::Assign(const TStrings& other) {
   lines_ = other.lines_;
   namesOrigin_ = other.OriginOfACopy();
   namesKept_ = lines_.size();
+  linesKept_ = 0;
   Changed();
 }
 
@@ -419,6 +421,17 @@ std::uint64_t TStrings::NewRevision() {
 void TStrings::NewNames() {
   namesOrigin_ = NewRevision();
   namesKept_ = lines_.size();
+  linesKept_ = 0;
+}
+
+void TStrings::Swap(TStrings& other) {
+  if (this == &other) return;
+  std::swap(lines_, other.lines_);
+  std::swap(namesOrigin_, other.namesOrigin_);
+  std::swap(namesKept_, other.namesKept_);
+  std::swap(linesKept_, other.linesKept_);
+  Changed();
+  other.Changed();
 }
 
 void TStrings::Changed() {

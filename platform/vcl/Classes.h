@@ -128,25 +128,40 @@ class TStrings {
   std::uint64_t NamesOrigin() const { return namesOrigin_; }
   std::size_t NamesKept() const { return namesKept_; }
 
+  // Exchanges the lines of the two lists, with where their names come from and their marks: a
+  // list handed to another owner and taken back without copying a line.
+  void Swap(TStrings& other);
+  // Marks the lines as they are: LinesKeptSinceMark is then how many of the first lines are still,
+  // line by line, those marked. A line put, inserted, deleted, exchanged or moved keeps only the
+  // lines before it; lines added at the end keep all; lines set anew (Assign, SetText ...) none; a
+  // copy is not marked.
+  void MarkLines() { linesKept_ = lines_.size(); }
+  std::size_t LinesKeptSinceMark() const { return linesKept_; }
+
   // Called after every change (after the outermost EndUpdate when updating). The control that
   // owns the list uses it to tell its observers.
   std::function<void()> OnChange;
 
  protected:
   void Changed();
-  // The lines were set anew: a new origin of their names.
+  // The lines were set anew: a new origin of their names, no marked line kept.
   void NewNames();
   std::vector<std::string> lines_;
 
  private:
   void CheckIndex(int index) const;
-  void NamesKeptBefore(std::size_t index) { namesKept_ = std::min(namesKept_, index); }
+  // The lines from `index` on moved or renamed: the names and the marked lines before it are kept.
+  void NamesKeptBefore(std::size_t index) {
+    namesKept_ = std::min(namesKept_, index);
+    linesKept_ = std::min(linesKept_, index);
+  }
   std::uint64_t OriginOfACopy() const { return namesKept_ >= lines_.size() ? namesOrigin_ : NewRevision(); }
   int updateLevel_ = 0;
   bool changedWhileUpdating_ = false;
   std::uint64_t revision_ = NewRevision();
   std::uint64_t namesOrigin_ = NewRevision();
   std::size_t namesKept_ = 0;
+  std::size_t linesKept_ = 0;
   static std::uint64_t NewRevision();
 };
 

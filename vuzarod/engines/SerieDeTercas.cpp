@@ -277,6 +277,37 @@ void DesenhoDaSerie::PoeParametrosEm(vcl::TStrings& linhas) const {
   else if (!folha->empty()) linhas.Add(texto);
 }
 
+bool LinhasDaSerie::PoeSoAFolha(const DesenhoDaSerie& d) {
+  if (!d.valores || d.valores.get() != valores_ || (d.folha && d.folha->empty())) return false;
+  constexpr std::string_view kFolha = "cfg_desenho";
+  const int linha = vcl::NameIndexOf(*d.valores).IndexOfName(kFolha);
+  if (linha < 0) return false;
+  linhas_.Put(linha, d.folha ? std::string(kFolha) + "=" + *d.folha : (*d.valores)[linha]);
+  return true;
+}
+
+void LinhasDaSerie::Empresta(const DesenhoDaSerie& d, vcl::TStrings& doMotor) {
+  if (!PoeSoAFolha(d)) {
+    d.PoeParametrosEm(linhas_);
+    // An empty sheet number removes its line: those lines are not the values as PoeSoAFolha needs.
+    valores_ = d.folha && d.folha->empty() ? nullptr : d.valores.get();
+  }
+  linhas_.MarkLines();
+  lentas_ = static_cast<std::size_t>(linhas_.Count());
+  doMotor.Clear();
+  doMotor.Swap(linhas_);
+}
+
+void LinhasDaSerie::Devolve(vcl::TStrings& doMotor) {
+  linhas_.Clear();
+  linhas_.Swap(doMotor);
+  if (linhas_.LinesKeptSinceMark() < lentas_) {
+    valores_ = nullptr;  // a line the engine changed: copied again for the next drawing
+    return;
+  }
+  while (static_cast<std::size_t>(linhas_.Count()) > lentas_) linhas_.Delete(linhas_.Count() - 1);
+}
+
 std::string MensagemSerieGrandeDemais(long long desenhos) {
   return "A série tem " + std::to_string(desenhos) + " desenhos; o menu Desenhos comporta no máximo " +
          std::to_string(kMaximoDeDesenhosDaSerie) + ".";

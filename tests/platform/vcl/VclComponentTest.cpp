@@ -440,6 +440,41 @@ TEST(VclComponent, NameIndexOfACopyChangedAfterwardsFindsItsOwnLines) {
   }
 }
 
+// After a mark, the lines kept are those before the first line changed in any way (its value
+// too), all of them for lines added at the end, none for lines set anew; a swap carries the marks
+// and the lines, and a copy is not marked.
+TEST(VclComponent, LinesKeptSinceTheMarkEndAtTheFirstLineChanged) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TStrings&)> muda;
+    std::size_t mantidas;
+  };
+  const Caso casos[] = {
+      {"nothing", [](TStrings&) {}, 4},
+      {"the same line put again", [](TStrings& l) { l.Put(1, "b=2"); }, 4},
+      {"a value put under its name", [](TStrings& l) { l.Put(2, "c=9"); }, 2},
+      {"lines added", [](TStrings& l) { l.Add("e=5"), l.Add("f=6"); }, 4},
+      {"a line added, then the last taken off", [](TStrings& l) { l.Add("e=5"), l.Delete(4), l.Delete(3); }, 3},
+      {"a line inserted", [](TStrings& l) { l.Insert(1, "x=0"); }, 1},
+      {"two lines exchanged", [](TStrings& l) { l.Exchange(3, 2); }, 2},
+      {"a line moved", [](TStrings& l) { l.Move(3, 1); }, 1},
+      {"cleared", [](TStrings& l) { l.Clear(); }, 0},
+      {"assigned", [](TStrings& l) { l = TStrings{"a=1", "b=2", "c=3", "z=4"}; }, 0},
+      {"set anew", [](TStrings& l) { l.SetText("a=1\nb=2\n"); }, 0},
+      {"swapped out and back", [](TStrings& l) { TStrings outra; outra.Swap(l), outra.Add("e=5"), l.Swap(outra); }, 4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TStrings list{"a=1", "b=2", "c=3", "d=4"};
+    list.MarkLines();
+    c.muda(list);
+    EXPECT_EQ(list.LinesKeptSinceMark(), c.mantidas);
+  }
+  TStrings marcada{"a=1"};
+  marcada.MarkLines();
+  EXPECT_EQ(TStrings(marcada).LinesKeptSinceMark(), 0u);
+}
+
 TEST(VclComponent, ColoursReadAndWriteAsTheClassLibrary) {
   EXPECT_EQ(ColorToString(clBlue), "clBlue");
   EXPECT_EQ(ColorToString(clWindowText), "clWindowText");
