@@ -11,6 +11,13 @@
 namespace pelvarn::vcl {
 namespace {
 
+// The name of a name=value line with its '=' (what comes before the first '=', and it); a line
+// without '=' whole.
+std::string_view NameOfLine(std::string_view line) {
+  const std::size_t eq = line.find('=');
+  return eq == std::string_view::npos ? line : line.substr(0, eq + 1);
+}
+
 // Next code point of UTF-8 text; a byte that starts no valid sequence stands for itself.
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
@@ -110,8 +117,11 @@ const std::string& TStrings::Strings(int index) const {
 
 void TStrings::Put(int index, std::string text) {
   CheckIndex(index);
-  if (lines_[static_cast<std::size_t>(index)] == text) return;
-  lines_[static_cast<std::size_t>(index)] = std::move(text);
+  std::string& line = lines_[static_cast<std::size_t>(index)];
+  if (line == text) return;
+  if (NameOfLine(line) != NameOfLine(text)) NamesKeptBefore(static_cast<std::size_t>(index));
+  else linesKept_ = std::min(linesKept_, static_cast<std::size_t>(index));
+  line = std::move(text);
   Changed();
 }
 
@@ -125,18 +135,21 @@ void TStrings::Insert(int index, std::string text) {
   if (index < 0 || index > Count())
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   lines_.insert(lines_.begin() + index, std::move(text));
+  NamesKeptBefore(static_cast<std::size_t>(index));
   Changed();
 }
 
 void TStrings::Delete(int index) {
   CheckIndex(index);
   lines_.erase(lines_.begin() + index);
+  NamesKeptBefore(static_cast<std::size_t>(index));
   Changed();
 }
 
 void TStrings::Clear() {
   if (lines_.empty()) return;
   lines_.clear();
+  NamesKeptBefore(0);
   Changed();
 }
 
@@ -144,6 +157,7 @@ void TStrings::Exchange(int index1, int index2) {
   CheckIndex(index1);
   CheckIndex(index2);
   std::swap(lines_[static_cast<std::size_t>(index1)], lines_[static_cast<std::size_t>(index2)]);
+  NamesKeptBefore(static_cast<std::size_t>(std::min(index1, index2)));
   Changed();
 }
 
@@ -154,6 +168,7 @@ void TStrings::Move(int from, int to) {
   std::string s = std::move(lines_[static_cast<std::size_t>(from)]);
   lines_.erase(lines_.begin() + from);
   lines_.insert(lines_.begin() + to, std::move(s));
+  NamesKeptBefore(static_cast<std::size_t>(std::min(from, to)));
   Changed();
 }
 
@@ -166,6 +181,9 @@ int TStrings::IndexOf(std::string_view text) const {
 void TStrings::Assign(const TStrings& other) {
   if (this == &other || lines_ == other.lines_) return;
   lines_ = other.lines_;
+  namesOrigin_ = other.OriginOfACopy();
+  namesKept_ = lines_.size();
+  linesKept_ = 0;
   Changed();
 }
 
@@ -201,6 +219,7 @@ void TStrings::SetText(std::string_view text) {
   if (start < text.size()) lines.emplace_back(text.substr(start));
   if (lines == lines_) return;
   lines_ = std::move(lines);
+  NewNames();
   Changed();
 }
 
@@ -260,6 +279,7 @@ void TStrings::SetCommaText(std::string_view text) {
   }
   if (lines == lines_) return;
   lines_ = std::move(lines);
+  NewNames();
   Changed();
 }
 
@@ -295,13 +315,17 @@ TNameIndex::TNameIndex(const TStrings& list) : list_(list) {
   for (int i = 0; i < list.Count(); ++i) {
     const std::string& line = list[i];
     const std::size_t eq = line.find('=');
-    names->lines.push_back(eq == std::string::npos ? line : line.substr(0, eq + 1));
+    names->lines.emplace_back(NameOfLine(line));
     if (eq != std::string::npos) names->first.try_emplace(FoldedText(std::string_view(line).substr(0, eq)), i);
   }
   names_ = std::move(names);
+  if (list.NamesKept() >= NamedLines()) namesOrigin_ = list.NamesOrigin();
 }
 
 TNameIndex::TNameIndex(const TStrings& list, const TNameIndex& other) : list_(list), names_(other.names_) {
+  // The list begins with these names; when they are also its origin's, later lists of that origin
+  // are known to begin with them.
+  if (list.NamesKept() >= NamedLines()) namesOrigin_ = list.NamesOrigin();
   for (int i = static_cast<int>(NamedLines()); i < list.Count(); ++i) {
     const std::string& line = list[i];
     const std::size_t eq = line.find('=');
@@ -349,10 +373,14 @@ const TNameIndex& NameIndexOf(const TStrings& list) {
   // A list that begins with the names of one indexed before (a copy of it with other values or
   // lines added, as an engine's parameter lines made again for each drawing of a series) takes
   // that index's names, the most lines there are.
+  // Those known from the lists' origin first; the names of the lines read only when none is.
   const TNameIndex* begins = nullptr;
-  for (const Entry& e : entries) {
-    if (e.index == nullptr || (begins != nullptr && e.index->NamedLines() <= begins->NamedLines())) continue;
-    if (e.index->BeginsWithNames(list)) begins = e.index.get();
+  for (const bool reading : {false, true}) {
+    for (const Entry& e : entries) {
+      if (e.index == nullptr || (begins != nullptr && e.index->NamedLines() <= begins->NamedLines())) continue;
+      if (reading ? e.index->BeginsWithNames(list) : e.index->SharesNamesWith(list)) begins = e.index.get();
+    }
+    if (begins != nullptr) break;
   }
   std::unique_ptr<TNameIndex> index =
       begins != nullptr ? std::make_unique<TNameIndex>(list, *begins) : std::make_unique<TNameIndex>(list);
@@ -390,6 +418,22 @@ std::uint64_t TStrings::NewRevision() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+void TStrings::NewNames() {
+  namesOrigin_ = NewRevision();
+  namesKept_ = lines_.size();
+  linesKept_ = 0;
+}
+
+void TStrings::Swap(TStrings& other) {
+  if (this == &other) return;
+  std::swap(lines_, other.lines_);
+  std::swap(namesOrigin_, other.namesOrigin_);
+  std::swap(namesKept_, other.namesKept_);
+  std::swap(linesKept_, other.linesKept_);
+  Changed();
+  other.Changed();
+}
+
 void TStrings::Changed() {
   revision_ = NewRevision();
   if (updateLevel_ > 0) {
@@ -405,6 +449,7 @@ void TStringList::Sort() {
                    [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
   if (sorted == lines_) return;
   lines_ = std::move(sorted);
+  NewNames();
   Changed();
 }
 

@@ -7,6 +7,7 @@
 // destroyed by that owner; deleting it earlier removes it from its owner. A component without
 // owner belongs to whoever created it.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,8 +65,9 @@ class TPersistent : public TObject {
 class TStrings {
  public:
   TStrings() = default;
-  TStrings(std::initializer_list<std::string> lines) : lines_(lines) {}
-  TStrings(const TStrings& other) : lines_(other.lines_) {}
+  TStrings(std::initializer_list<std::string> lines) : lines_(lines), namesKept_(lines_.size()) {}
+  TStrings(const TStrings& other)
+      : lines_(other.lines_), namesOrigin_(other.OriginOfACopy()), namesKept_(lines_.size()) {}
   TStrings& operator=(const TStrings& other);
   virtual ~TStrings() = default;
 
@@ -115,19 +117,51 @@ class TStrings {
   // (NameIndexOf) knows when to make it again.
   std::uint64_t Revision() const { return revision_; }
 
+  // Where the names of the lines come from, kept through copies: a number made when the lines were
+  // set anew (SetText, Sort ...) and, of the first lines, how many still have, line by line, the
+  // names the lines had then (a name is what comes before a line's first '=', and a line without '='
+  // whole). A copy, a value put under the same name and lines added at the end keep them; lines
+  // inserted, deleted, moved or renamed keep only the lines before them. A copy of a list with
+  // lines past its kept ones (lines added) is an origin of its own, all of its lines kept. Two lists
+  // of one origin begin with the same names over the lesser of their kept counts, without reading a
+  // line (NameIndexOf).
+  std::uint64_t NamesOrigin() const { return namesOrigin_; }
+  std::size_t NamesKept() const { return namesKept_; }
+
+  // Exchanges the lines of the two lists, with where their names come from and their marks: a
+  // list handed to another owner and taken back without copying a line.
+  void Swap(TStrings& other);
+  // Marks the lines as they are: LinesKeptSinceMark is then how many of the first lines are still,
+  // line by line, those marked. A line put, inserted, deleted, exchanged or moved keeps only the
+  // lines before it; lines added at the end keep all; lines set anew (Assign, SetText ...) none; a
+  // copy is not marked.
+  void MarkLines() { linesKept_ = lines_.size(); }
+  std::size_t LinesKeptSinceMark() const { return linesKept_; }
+
   // Called after every change (after the outermost EndUpdate when updating). The control that
   // owns the list uses it to tell its observers.
   std::function<void()> OnChange;
 
  protected:
   void Changed();
+  // The lines were set anew: a new origin of their names, no marked line kept.
+  void NewNames();
   std::vector<std::string> lines_;
 
  private:
   void CheckIndex(int index) const;
+  // The lines from `index` on moved or renamed: the names and the marked lines before it are kept.
+  void NamesKeptBefore(std::size_t index) {
+    namesKept_ = std::min(namesKept_, index);
+    linesKept_ = std::min(linesKept_, index);
+  }
+  std::uint64_t OriginOfACopy() const { return namesKept_ >= lines_.size() ? namesOrigin_ : NewRevision(); }
   int updateLevel_ = 0;
   bool changedWhileUpdating_ = false;
   std::uint64_t revision_ = NewRevision();
+  std::uint64_t namesOrigin_ = NewRevision();
+  std::size_t namesKept_ = 0;
+  std::size_t linesKept_ = 0;
   static std::uint64_t NewRevision();
 };
 
@@ -150,6 +184,12 @@ class TNameIndex {
   // `list` too.
   std::size_t NamedLines() const { return names_->lines.size(); }
   bool BeginsWithNames(const TStrings& list) const;
+  // Whether `list` is known to begin with the names of this index's lines without reading them:
+  // those names are the first names of an origin (TStrings::NamesOrigin) that `list` keeps over
+  // as many lines at least.
+  bool SharesNamesWith(const TStrings& list) const {
+    return namesOrigin_ != 0 && namesOrigin_ == list.NamesOrigin() && list.NamesKept() >= NamedLines();
+  }
 
  private:
   struct Names {
@@ -158,6 +198,7 @@ class TNameIndex {
   };
   const TStrings& list_;
   std::shared_ptr<const Names> names_;
+  std::uint64_t namesOrigin_ = 0;  // the origin whose first names names_ holds; 0: none known
   std::unordered_map<std::u32string, int> after_;  // the names first found after those lines
 };
 

@@ -629,15 +629,17 @@ int ExecutarTercas(const OpcoesLote& opcoes, const RecursosPrograma& recursos, s
     // that fails leaves the file of an earlier run as it was.
     const fs::path provisorio = ambiente.Pasta() / "desenho.dxf";
     const BibliotecaDePerfisAberta perfis;
+    LinhasDaSerie linhas;
     for (const DesenhoDaSerie& d : serie.desenhos) {
       CTercaVuzarod motor;
-      motor.Parametros = d.Parametros();
+      linhas.Empresta(d, motor.Parametros);
       motor.ValoresAgua1 = d.valoresAgua1;
       motor.Indice = d.indice;
       motor.Nome = provisorio.string();
       std::error_code erro;
       fs::remove(provisorio, erro);
       motor.Vuzarodr();
+      linhas.Devolve(motor.Parametros);
       const std::string nome = nomeDoDesenho(static_cast<std::size_t>(escritos) + 1);
       if (const auto problema = EntregarArquivo(provisorio, nome)) {
         Erro(erros, nome + ": the drawing \"" + d.titulo + "\" was not written: " + *problema);

@@ -257,15 +257,55 @@ SerieDeTercas ComArquivo(const std::string& caminho, int numerarBarras) {
 }  // namespace
 
 vcl::TStrings DesenhoDaSerie::Parametros() const {
-  vcl::TStrings linhas = valores ? *valores : vcl::TStrings();
-  if (!folha) return linhas;
+  vcl::TStrings linhas;
+  PoeParametrosEm(linhas);
+  return linhas;
+}
+
+void DesenhoDaSerie::PoeParametrosEm(vcl::TStrings& linhas) const {
+  if (valores) linhas = *valores;
+  else linhas.Clear();
+  if (!folha) return;
   // The sheet number's line is found through the index of the shared values, made once for all
   // the drawings of the panel (TStrings::SetValue would run through every line for each drawing).
+  // As SetValue: put in place, removed when the value is empty, added when there is none.
   constexpr std::string_view kFolha = "cfg_desenho";
   const int linha = valores ? vcl::NameIndexOf(*valores).IndexOfName(kFolha) : -1;
-  if (linha >= 0 && !folha->empty()) linhas.Put(linha, std::string(kFolha) + "=" + *folha);
-  else linhas.SetValue(kFolha, *folha);
-  return linhas;
+  const std::string texto = std::string(kFolha) + "=" + *folha;
+  if (linha >= 0 && folha->empty()) linhas.Delete(linha);
+  else if (linha >= 0) linhas.Put(linha, texto);
+  else if (!folha->empty()) linhas.Add(texto);
+}
+
+bool LinhasDaSerie::PoeSoAFolha(const DesenhoDaSerie& d) {
+  if (!d.valores || d.valores.get() != valores_ || (d.folha && d.folha->empty())) return false;
+  constexpr std::string_view kFolha = "cfg_desenho";
+  const int linha = vcl::NameIndexOf(*d.valores).IndexOfName(kFolha);
+  if (linha < 0) return false;
+  linhas_.Put(linha, d.folha ? std::string(kFolha) + "=" + *d.folha : (*d.valores)[linha]);
+  return true;
+}
+
+void LinhasDaSerie::Empresta(const DesenhoDaSerie& d, vcl::TStrings& doMotor) {
+  if (!PoeSoAFolha(d)) {
+    d.PoeParametrosEm(linhas_);
+    // An empty sheet number removes its line: those lines are not the values as PoeSoAFolha needs.
+    valores_ = d.folha && d.folha->empty() ? nullptr : d.valores.get();
+  }
+  linhas_.MarkLines();
+  lentas_ = static_cast<std::size_t>(linhas_.Count());
+  doMotor.Clear();
+  doMotor.Swap(linhas_);
+}
+
+void LinhasDaSerie::Devolve(vcl::TStrings& doMotor) {
+  linhas_.Clear();
+  linhas_.Swap(doMotor);
+  if (linhas_.LinesKeptSinceMark() < lentas_) {
+    valores_ = nullptr;  // a line the engine changed: copied again for the next drawing
+    return;
+  }
+  while (static_cast<std::size_t>(linhas_.Count()) > lentas_) linhas_.Delete(linhas_.Count() - 1);
 }
 
 std::string MensagemSerieGrandeDemais(long long desenhos) {

@@ -34,6 +34,31 @@ struct DesenhoDaSerie {
 
   // The engine's parameter lines: the shared values with this drawing's sheet number.
   vcl::TStrings Parametros() const;
+  // The same lines put into `linhas` (an engine's own list) with one copy of the shared values.
+  void PoeParametrosEm(vcl::TStrings& linhas) const;
+};
+
+// The parameter lines of a series' drawings in one list that each drawing's engine borrows in turn
+// (an engine made, drawn and dropped per drawing, as the batch does): lent with the drawing's sheet
+// number, given back after the drawing with what the engine added at the end of the lines (its
+// bar's bill of materials) taken off again. The lines are copied from the shared values only for
+// a panel's first drawing, for a sheet number that is not put in place, and after an engine that
+// changed a line before those it added; each engine sees what DesenhoDaSerie::Parametros gives.
+class LinhasDaSerie {
+ public:
+  // The lines of drawing d into `doMotor` (an engine's own list, whose lines are dropped).
+  void Empresta(const DesenhoDaSerie& d, vcl::TStrings& doMotor);
+  // The lines back from `doMotor`, which is left empty.
+  void Devolve(vcl::TStrings& doMotor);
+
+ private:
+  // The sheet number of d put in place in lines that are its values as lent before; false when
+  // that cannot be done.
+  bool PoeSoAFolha(const DesenhoDaSerie& d);
+
+  vcl::TStrings linhas_;
+  const vcl::TStrings* valores_ = nullptr;  // what linhas_ holds, but for the sheet number; null: unknown
+  std::size_t lentas_ = 0;                  // lines when lent
 };
 
 struct SerieDeTercas {

@@ -38,9 +38,11 @@ std::string DataDeHoje() {
   return texto;
 }
 
+// Found through the index of the lines: the sheet of every drawing of a series asks for a key most
+// parameter lists lack, which a search line by line reads every line for.
 int ParametroInteiro(const vcl::TStrings& p, const std::string& nome) {
   try {
-    return std::stoi(p.Values(nome));
+    return std::stoi(vcl::NameIndexOf(p).Values(nome));
   } catch (...) {
     return 0;
   }

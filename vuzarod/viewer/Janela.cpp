@@ -239,7 +239,7 @@ void TfrmVuzarod::ConstroiSerieDeTercas() {
       itensDeDesenho.push_back(item);
     }
     auto motor = std::make_unique<CTercaVuzarod>();
-    motor->Parametros = d.Parametros();
+    d.PoeParametrosEm(motor->Parametros);
     motor->ValoresAgua1 = d.valoresAgua1;
     motor->Indice = d.indice;
     CTercaVuzarod& feito = *motor;

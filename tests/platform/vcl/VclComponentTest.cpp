@@ -392,6 +392,89 @@ TEST(VclComponent, NameIndexOfAListWithTheNamesOfAnotherFindsItsOwnLines) {
   }
 }
 
+// A copy of an indexed list shares its names without reading them; each change after the copy
+// (a renamed line, lines inserted, deleted, exchanged or moved, lines set anew, a copy of a list
+// with lines added and then renamed) must leave the copy answered from its own lines, whatever
+// index of the first list or of a copy before it was taken.
+TEST(VclComponent, NameIndexOfACopyChangedAfterwardsFindsItsOwnLines) {
+  const TStrings first{"0vao=6000", "cfg_desenho=1 / 2", "sem igual", "0VAO=1", "1vao=7000"};
+  struct Caso {
+    const char* nome;
+    std::function<void(TStrings&)> muda;
+  };
+  const Caso casos[] = {
+      {"a value put under its name", [](TStrings& l) { l.Put(1, "cfg_desenho=2 / 2"); }},
+      {"a line added", [](TStrings& l) { l.Add("0tipo=T"); }},
+      {"a line renamed", [](TStrings& l) { l.Put(0, "1vao=5"); }},
+      {"a name's case changed", [](TStrings& l) { l.Put(3, "0vao=2"); }},
+      {"a line without '=' given one", [](TStrings& l) { l.Put(2, "sem=igual"); }},
+      {"a line inserted", [](TStrings& l) { l.Insert(0, "1vao=1"); }},
+      {"the first line deleted", [](TStrings& l) { l.Delete(0); }},
+      {"two lines exchanged", [](TStrings& l) { l.Exchange(0, 4); }},
+      {"a line moved", [](TStrings& l) { l.Move(4, 0); }},
+      {"cleared and filled", [](TStrings& l) { l.Clear(), l.Add("1vao=3"), l.Add("0vao=4"); }},
+      {"set anew", [](TStrings& l) { l.SetText("1vao=9\n0vao=8\nsem igual\n"); }},
+      {"lines added, then a copy of it renamed",
+       [](TStrings& l) {
+         l.Add("0tipo=T");
+         TStrings copia = l;
+         (void)NameIndexOf(copia).Values("0tipo");
+         copia.Put(5, "0vao=3");
+         l = copia;
+       }},
+      {"a line added, one before it renamed", [](TStrings& l) { l.Add("0tipo=T"), l.Put(4, "0tipo=L"); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(NameIndexOf(first).Values("0vao"), "6000");
+    TStrings antes = first;
+    EXPECT_EQ(NameIndexOf(antes).Values("1vao"), "7000");
+    TStrings list = antes;
+    c.muda(list);
+    const TNameIndex& index = NameIndexOf(list);
+    for (const char* name : {"0vao", "0Vao", "cfg_desenho", "sem igual", "sem", "1vao", "0tipo"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(index.IndexOfName(name), list.IndexOfName(name));
+      EXPECT_EQ(index.Values(name), list.Values(name));
+    }
+  }
+}
+
+// After a mark, the lines kept are those before the first line changed in any way (its value
+// too), all of them for lines added at the end, none for lines set anew; a swap carries the marks
+// and the lines, and a copy is not marked.
+TEST(VclComponent, LinesKeptSinceTheMarkEndAtTheFirstLineChanged) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TStrings&)> muda;
+    std::size_t mantidas;
+  };
+  const Caso casos[] = {
+      {"nothing", [](TStrings&) {}, 4},
+      {"the same line put again", [](TStrings& l) { l.Put(1, "b=2"); }, 4},
+      {"a value put under its name", [](TStrings& l) { l.Put(2, "c=9"); }, 2},
+      {"lines added", [](TStrings& l) { l.Add("e=5"), l.Add("f=6"); }, 4},
+      {"a line added, then the last taken off", [](TStrings& l) { l.Add("e=5"), l.Delete(4), l.Delete(3); }, 3},
+      {"a line inserted", [](TStrings& l) { l.Insert(1, "x=0"); }, 1},
+      {"two lines exchanged", [](TStrings& l) { l.Exchange(3, 2); }, 2},
+      {"a line moved", [](TStrings& l) { l.Move(3, 1); }, 1},
+      {"cleared", [](TStrings& l) { l.Clear(); }, 0},
+      {"assigned", [](TStrings& l) { l = TStrings{"a=1", "b=2", "c=3", "z=4"}; }, 0},
+      {"set anew", [](TStrings& l) { l.SetText("a=1\nb=2\n"); }, 0},
+      {"swapped out and back", [](TStrings& l) { TStrings outra; outra.Swap(l), outra.Add("e=5"), l.Swap(outra); }, 4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TStrings list{"a=1", "b=2", "c=3", "d=4"};
+    list.MarkLines();
+    c.muda(list);
+    EXPECT_EQ(list.LinesKeptSinceMark(), c.mantidas);
+  }
+  TStrings marcada{"a=1"};
+  marcada.MarkLines();
+  EXPECT_EQ(TStrings(marcada).LinesKeptSinceMark(), 0u);
+}
+
 TEST(VclComponent, ColoursReadAndWriteAsTheClassLibrary) {
   EXPECT_EQ(ColorToString(clBlue), "clBlue");
   EXPECT_EQ(ColorToString(clWindowText), "clWindowText");

@@ -2,7 +2,8 @@
 // centre lines, four holes, a fillet arc, one dimension, a text, a block reference and a hatch)
 // drawn through the drafting interface N times, written to a DXF file and read back. Prints the
 // times for each N and the growth from each smaller N to the largest (the whole and the drawing
-// alone); the drawing should cost the same per unit whatever its size.
+// alone); the drawing should cost the same per unit whatever its size. The sizes run up to the
+// first argument (16000 when none is given; 32000 for all of them).
 #include "vuzarod/drawing/CvDXFBase.h"
 #include "vuzarod/drawing/DXFReader.h"
 
@@ -42,7 +43,7 @@ void DrawUnit(CCvDXFBase& d, int i) {
 int main(int argc, char** argv) {
   const std::string dir = std::string(PELVARN_TEST_OUTPUT_DIR) + "/bench";
   std::filesystem::create_directories(dir);
-  const int sizes[] = {1000, 4000, 16000};
+  const int sizes[] = {1000, 4000, 16000, 32000};
   const int largest = argc > 1 ? std::atoi(argv[1]) : 16000;
   struct Run {
     int units;

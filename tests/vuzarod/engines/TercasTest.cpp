@@ -7,6 +7,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "FixturasDeDesenho.h"
 #include "platform/vcl/ScriptedServices.h"
@@ -16,6 +21,7 @@
 #include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/SerieDeTercas.h"
 #include "vuzarod/engines/TercaVuzarod.h"
+#include "vuzarod/parts/DPerfil.h"
 
 namespace pelvarn {
 namespace {
@@ -510,6 +516,99 @@ TEST(SerieDeTercas, WithoutInputFileBarsThenViews) {
   const SerieDeTercas u = PlanejaSerieDeTercas(so, kNumeracaoGlobal);
   ASSERT_EQ(u.desenhos.size(), 1u);
   EXPECT_EQ(u.desenhos[0].Parametros().Values("cfg_desenho"), "1 / 1");
+}
+
+// An engine's lines are the shared values with the drawing's sheet number set as SetValue sets it:
+// put in the line's place, added at the end when the values have none, the line removed for an
+// empty number; whatever the engine's list held before is gone.
+TEST(SerieDeTercas, EngineLinesAreTheValuesWithTheSheetNumberSet) {
+  const vcl::TStrings com = {"cfg_count=2", "cfg_desenho=1 / 3", "0tipo=T", "CFG_DESENHO=x"};
+  const vcl::TStrings sem = {"cfg_count=2", "0tipo=T"};
+  struct Caso {
+    const char* nome;
+    const vcl::TStrings* valores;
+    std::optional<std::string> folha;
+    vcl::TStrings esperadas;
+  };
+  const Caso casos[] = {
+      {"put in place", &com, "2 / 3", {"cfg_count=2", "cfg_desenho=2 / 3", "0tipo=T", "CFG_DESENHO=x"}},
+      {"added at the end", &sem, "2 / 3", {"cfg_count=2", "0tipo=T", "cfg_desenho=2 / 3"}},
+      {"an empty number removes the line", &com, "", {"cfg_count=2", "0tipo=T", "CFG_DESENHO=x"}},
+      {"an empty number and no line", &sem, "", {"cfg_count=2", "0tipo=T"}},
+      {"no number", &com, std::nullopt, com},
+      {"no values", nullptr, "1 / 1", {"cfg_desenho=1 / 1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DesenhoDaSerie d;
+    if (c.valores != nullptr) d.valores = std::make_shared<const vcl::TStrings>(*c.valores);
+    d.folha = c.folha;
+    vcl::TStrings linhas = {"antiga=1", "cfg_desenho=9 / 9"};
+    d.PoeParametrosEm(linhas);
+    EXPECT_EQ(linhas.Lines(), c.esperadas.Lines());
+    EXPECT_EQ(vcl::NameIndexOf(linhas).Values("cfg_desenho"), linhas.Values("cfg_desenho"));
+    EXPECT_EQ(d.Parametros().Lines(), c.esperadas.Lines());
+  }
+}
+
+std::string Conteudo(const fs::path& arquivo) {
+  std::ifstream f(arquivo, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Engines that borrow the series' one list of lines in turn see, write and draw what engines given
+// their own copy do: bars that add their bill of materials, a knee brace that removes a line of
+// its input, a bar without a profile, the wall views; and drawings made by hand whose sheet number
+// is empty, missing or has no line in the values, and whose values change between drawings.
+TEST_F(TercaTest, BorrowedLinesDrawAsOwnCopies) {
+  vcl::TStrings p = {"cfg_count=5", "ger_TipoDeTerca=8", "ger_SistemaEstrutural=5", "ger_h1=6000",
+                     "ger_h2=6000", "ger_comprimento=30000", "ger_intertercas=10", "ger_intertercas2=10",
+                     "0tipo=T", "0perfil=W 150 x 13", "0vao=6000", "1tipo=L", "1perfil=W 150 x 13", "1vao=900",
+                     "2tipo=MF", "2perfil=L 51 x 4.8", "2bom_compr0=800", "3tipo=T", "3perfil=X 1", "3vao=6000",
+                     "4tipo=T", "4perfil=W 150 x 13", "4vao=6000", "4t1=300"};
+  std::vector<DesenhoDaSerie> desenhos = PlanejaSerieDeTercas(p, kNumeracaoGlobal).desenhos;
+  ASSERT_EQ(desenhos.size(), 7u);
+  const auto semFolha = std::make_shared<const vcl::TStrings>(vcl::TStrings{"cfg_count=1", "0tipo=T", "0vao=6000",
+                                                                            "0perfil=W 150 x 13"});
+  const DesenhoDaSerie primeiro = desenhos.front();
+  for (const std::optional<std::string>& folha : {std::optional<std::string>(""), std::optional<std::string>(),
+                                                  std::optional<std::string>("2 / 9")}) {
+    // Each followed by a drawing of the series' values, which may be lent as they were left.
+    DesenhoDaSerie d = primeiro;
+    d.folha = folha;
+    desenhos.insert(desenhos.end(), {d, primeiro});
+    d.valores = semFolha;
+    desenhos.insert(desenhos.end(), {d, primeiro});
+  }
+
+  const BibliotecaDePerfisAberta perfis;
+  LinhasDaSerie linhas;
+  for (std::size_t n = 0; n < desenhos.size(); ++n) {
+    const DesenhoDaSerie& d = desenhos[n];
+    SCOPED_TRACE(std::to_string(n) + " " + d.titulo);
+    // One engine at a time, as the batch makes them: each is drawn and dropped before the next.
+    const auto desenha = [&](CTercaVuzarod& motor, const char* nome) {
+      motor.Indice = d.indice;
+      motor.Nome = (pasta / nome).string();
+      motor.Vuzarodr();
+      return Conteudo(pasta / nome);
+    };
+    vcl::TStrings depoisProprio;
+    std::string proprioDesenho;
+    {
+      CTercaVuzarod proprio;
+      proprio.Parametros = d.Parametros();
+      proprioDesenho = desenha(proprio, "terca-propria.dxf");
+      depoisProprio = proprio.Parametros;
+    }
+    CTercaVuzarod emprestado;
+    linhas.Empresta(d, emprestado.Parametros);
+    EXPECT_EQ(emprestado.Parametros.Lines(), d.Parametros().Lines());
+    EXPECT_TRUE(desenha(emprestado, "terca-emprestada.dxf") == proprioDesenho);
+    EXPECT_EQ(emprestado.Parametros.Lines(), depoisProprio.Lines());
+    linhas.Devolve(emprestado.Parametros);
+    EXPECT_EQ(emprestado.Parametros.Count(), 0);
+  }
 }
 
 // A long series keeps one list of values whatever its length (each drawing holds only its sheet

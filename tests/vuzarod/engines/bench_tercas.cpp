@@ -62,7 +62,7 @@ int main() {
     for (const DesenhoDaSerie& d : serie.desenhos) {
       if (d.indice >= 0) continue;
       CTercaVuzarod motor;
-      motor.Parametros = d.Parametros();
+      d.PoeParametrosEm(motor.Parametros);
       motor.Indice = d.indice;
       motor.Nome = (dir / ("vista" + std::to_string(-d.indice) + ".dxf")).string();
       motor.Vuzarodr();
