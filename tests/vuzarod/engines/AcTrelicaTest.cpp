@@ -207,6 +207,29 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
   EXPECT_DOUBLE_EQ(Linha(e, "Banzo Inferior")->peso, 10.24 * 4);
 }
 
+TEST(AcDiagonalCortada, TheShareOfTheNodeToNodeDiagonalTheWebKeeps) {
+  // Half panel 1000, node lines 550 apart (node to node 1141.27); the web stops at the levels given.
+  // A truss so shallow that the stops meet or cross keeps no web: nothing to cut, never a negative
+  // length on the bill.
+  struct Caso {
+    double yAlma1, yAlma2, esperado;
+  };
+  const Caso casos[] = {
+      {125, 425, 622.51},  // 300 of 550: 1141.27 x 300 / 550
+      {0.001, 549.999, 1141.27},
+      {300, 300, 0}, {400, 200, 0},
+  };
+  for (const Caso& c : casos) {
+    CAcVuzarodmento::PainelDaTrelica g;
+    g.h = 1000;
+    g.Yb = 0;
+    g.Yt = 550;
+    g.yAlma1 = c.yAlma1;
+    g.yAlma2 = c.yAlma2;
+    EXPECT_NEAR(g.DiagonalCortada(), c.esperado, 0.005) << c.yAlma1 << " " << c.yAlma2;
+  }
+}
+
 TEST(AcBanzoInferior, CutToTheWholeMillimetreCentredOnItsNodes) {
   // The bottom chord runs m past its end nodes, half a panel inside the truss's ends: (q - 1) Lt/q + 2 m,
   // cut to the millimetre the bill lists and every chain over it reads, its middle the truss's middle.
