@@ -747,6 +747,11 @@ class CAcVuzarodmento : public CVuzarodmento {
     // The levels the web members are drawn between, short of the chords: a vertical is cut and
     // billed this long, yAlma2 - yAlma1.
     double yAlma1 = 0.0, yAlma2 = 0.0;
+    // A diagonal as it is drawn, cut and billed (mm): its ends cut parallel to the chords at yAlma1
+    // and yAlma2, so every edge of the drawn section that runs from one level to the other, the
+    // longest edge a shop saws to, is as long as the axis between them; 0 where the stops leave
+    // nothing of the web.
+    double DiagonalCortada() const;
   };
   PainelDaTrelica Painel(double x0, double y0) const;
   // The same panels over the truss's true length (the span not compressed), as the bill reads them.

@@ -18,7 +18,7 @@ constexpr int kCorDoRotulo = 255, kCorDoTextoDoRotulo = 2, kAnexoDoRotulo = 9;
 constexpr double kAlturaDoRotulo = 30.0;
 constexpr int kCorDoNo = 5;
 constexpr const char* kTracejadoDoNo = "ACAD_ISO04W100";
-constexpr int kCotaVertical = 2, kCotaHorizontal = 3;
+constexpr int kCotaAlinhada = 1, kCotaVertical = 2, kCotaHorizontal = 3;
 
 // How far past the chords the trimming rectangles reach, and how far the web stops short of them.
 constexpr double kAlemDoBanzo = 300.0, kAlemDaPonta = 500.0, kFolgaDaAlma = 100.0;
@@ -81,6 +81,15 @@ CAcVuzarodmento::PainelDaTrelica PainelDe(const CAcVuzarodmento& e, double x0, d
 }
 
 }  // namespace
+
+double CAcVuzarodmento::PainelDaTrelica::DiagonalCortada() const {
+  const double alma = yAlma2 - yAlma1;  // mm, the height of the web between its stops
+  if (!(alma > 0.0)) return 0.0;
+  // The stops stand inside the node lines (yAlma1 > Yb, yAlma2 < Yt), so Yt - Yb > alma > 0: the
+  // node-to-node diagonal scaled by the share of its height the web keeps.
+  const double entreNos = Yt - Yb;
+  return std::hypot(h, entreNos) * alma / entreNos;
+}
 
 CAcVuzarodmento::PainelDaTrelica CAcVuzarodmento::Painel(double x0, double y0) const {
   return PainelDe(*this, x0, y0, Arranjo.vao * Escala, Arranjo.comprimento_trelica);
@@ -148,6 +157,17 @@ void CAcVuzarodmento::DesenhaDiagonais(double x0, double y0) {
   constexpr double kAfastamentoDoRotulo = 200.0, kSubidaDoRotulo = 50.0;
   RotuloDaBarra(x0 + 1.5 * h, g.Yb + g.L / 2.0, x0 + 1.5 * h - kAfastamentoDoRotulo,
                 g.Yb + g.L / 2.0 + kSubidaDoRotulo, "diag");
+
+  // The length a diagonal is cut to, along a descending one near the middle of the span, clear of
+  // the labels near the first panels and of the verticals' and the depth's dimensions at the right
+  // end: its axis between the levels the web stops at, which every edge drawn shares.
+  if (g.DiagonalCortada() > 0.0) {  // then the node lines stand apart: Yt > Yb
+    const auto s = descendo(static_cast<int>(std::trunc((g.n - 1.0) / 2.0)));
+    const auto xNoNivel = [&s](double y) { return s[0] + (s[1] - y) / (s[1] - s[3]) * (s[2] - s[0]); };
+    constexpr double kAfastamentoDoComprimento = 100.0;
+    Desenho->AddDimension(kAfastamentoDoComprimento, xNoNivel(g.yAlma2), g.yAlma2, xNoNivel(g.yAlma1), g.yAlma1, 256,
+                          kCotaAlinhada, true, "", EscalaCotas);
+  }
 
   // The truss depth at the right end, the top chord and the bottom chord, 0.3 of the span along.
   const double escala = EscalaCotas;

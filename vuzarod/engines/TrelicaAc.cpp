@@ -193,12 +193,12 @@ void CAcVuzarodmento::GeometriaTrelica() {
 void CAcVuzarodmento::MaterialDasBarrasDaTrelica() {
   const vcl::TStrings& P = Parametros;
   // The panels the elevation divides the truss into, over its true length: the top chord between
-  // the truss's ends, the bottom chord past its end nodes, a diagonal from a top node to the next
-  // bottom node and a vertical between the levels the web is drawn to.
+  // the truss's ends, the bottom chord past its end nodes, a diagonal and a vertical between the
+  // levels the web is drawn to.
   const PainelDaTrelica g = PainelReal();
   const double q = g.n;
-  const double h = g.Yt - g.Yb;  // between the node lines
-  const double c = std::hypot(g.h, h);
+  // A diagonal as it is drawn and dimensioned: its ends cut parallel to the chords where the web stops.
+  const double c = g.DiagonalCortada();
   const auto linha = [this](const char* descricao, int32_t quant, const char* chave, double compr, double peso) {
     LMaterial l;
     l.descricao = descricao;

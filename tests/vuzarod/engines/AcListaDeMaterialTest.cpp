@@ -96,6 +96,41 @@ std::vector<const vxDbLine*> LinhasDeNo(const CAcVuzarodmento& e, double L, bool
 
 double Comprimento(const vxDbLine* l) { return std::hypot(l->end.x - l->start.x, l->end.y - l->start.y); }
 
+// The longest solid line on layer PERFIL parallel to a node line and within kMeiaLargura of it
+// between its ends: the longest edge of the member drawn on it.
+double ArestaMaisLonga(const CAcVuzarodmento& e, const vxDbLine* no) {
+  constexpr double kMeiaLargura = 60.0, kParalela = 1e-6;
+  const double L = Comprimento(no);
+  const double ux = (no->end.x - no->start.x) / L, uy = (no->end.y - no->start.y) / L;
+  double maior = 0.0;
+  for (const vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(e, "vxDbLine", "PERFIL")) {
+    if (l->linetype == "ACAD_ISO04W100") continue;
+    const double lado = Comprimento(l);
+    if (std::fabs(ux * (l->end.y - l->start.y) - uy * (l->end.x - l->start.x)) > kParalela * lado) continue;
+    const double aoLado = std::fabs(ux * (l->start.y - no->start.y) - uy * (l->start.x - no->start.x));
+    const double a = ux * (l->start.x - no->start.x) + uy * (l->start.y - no->start.y);
+    const double b = ux * (l->end.x - no->start.x) + uy * (l->end.y - no->start.y);
+    if (aoLado < kMeiaLargura && std::min(a, b) > -kMeiaLargura && std::max(a, b) < L + kMeiaLargura) {
+      maior = std::max(maior, lado);
+    }
+  }
+  return maior;
+}
+
+// The lengths the aligned dimensions of the drawing measure along a node line's direction.
+std::vector<double> CotasAoLongo(const CAcVuzarodmento& e, const vxDbLine* no) {
+  constexpr double kParalela = 1e-6;
+  const double L = Comprimento(no);
+  const double ux = (no->end.x - no->start.x) / L, uy = (no->end.y - no->start.y) / L;
+  std::vector<double> v;
+  for (const vxDbDimension* d : teste::ObjetosDoModelo<vxDbDimension>(e, "vxDbAlignedDimension")) {
+    const double dx = d->points[4].x - d->points[3].x, dy = d->points[4].y - d->points[3].y;
+    const double medida = std::hypot(dx, dy);
+    if (medida > 0.0 && std::fabs(ux * dy - uy * dx) < kParalela * medida) v.push_back(medida);
+  }
+  return v;
+}
+
 // The bolts drawn in the elevation's band, with holes of radius r: those between the beam's drawn
 // ends [0, L] (through the web: angles' legs on the web, or a plate) and those of the end views
 // beyond them (the outstanding legs on the support), on each side.
@@ -405,12 +440,23 @@ TEST_F(AcListaDeMaterial, TrussBillReadsTheSheetsGeometry) {
     EXPECT_EQ(inf->compr, text::FormatFloat(Lb, "#."));
     EXPECT_NEAR(Numero(inf->peso), Q * Lb / 1000 * 11.9, 0.05);
 
-    // A diagonal node to node, and the verticals where the model has them.
+    // A diagonal as drawn, its ends cut parallel to the chords where the web stops, 100 short of each
+    // chord's face: of its height between the node lines the web keeps 600 - 2 x 100 - 76.2 - 63.5 =
+    // 260.3 (the verticals' cut), 1130.1 x 260.3 / 530.1 = 554.9 on ac_trelica_apoios_iguais. Every
+    // diagonal's longest edge is that long, the first's (its top corner cut off at the truss's end)
+    // too, and so is the length the sheet dimensions. The verticals where the model has them.
     const LinhaDaLista* dia = lista.Linha("Diagonal");
     ASSERT_TRUE(dia);
     EXPECT_EQ(dia->quant, std::to_string(Q * 12));
-    EXPECT_EQ(dia->compr, text::FormatFloat(Comprimento(diagonais.front()), "#."));
-    EXPECT_NEAR(Numero(dia->peso), Q * 12 * Comprimento(diagonais.front()) / 1000 * 3.63, 0.05);
+    const vxDbLine* no = diagonais[1];
+    const double cortada = ArestaMaisLonga(e, no);
+    EXPECT_NEAR(cortada, Comprimento(no) * 260.3 / std::fabs(no->end.y - no->start.y), 0.01);
+    for (const vxDbLine* d : diagonais) EXPECT_NEAR(ArestaMaisLonga(e, d), cortada, 1e-3);
+    EXPECT_EQ(dia->compr, text::FormatFloat(cortada, "#."));
+    EXPECT_NEAR(Numero(dia->peso), Q * 12 * cortada / 1000 * 3.63, 0.05);
+    const std::vector<double> cotas = CotasAoLongo(e, diagonais.front());  // a descending one
+    ASSERT_EQ(cotas.size(), 2U);  // one in each elevation
+    for (double c : cotas) EXPECT_NEAR(c, cortada, 1e-3);
     const auto montantes = LinhasDeNo(e, Lt, false);
     const LinhaDaLista* mon = lista.Linha("Montante");
     ASSERT_EQ(mon != nullptr, !montantes.empty());

@@ -164,16 +164,19 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
     EXPECT_DOUBLE_EQ(sup->peso, 60);
     EXPECT_DOUBLE_EQ(inf->compr, 12000 * (c.q - 1) / c.q + 240);
     EXPECT_DOUBLE_EQ(inf->peso, inf->compr / 1000 * 4);
+    // The web is cut as drawn: it stops 100 short of each chord's face, and the faces stand 25 past
+    // the node lines (the chords' half depths less their centroids'): 550 - 2 x 25 - 2 x 100 = 300.
+    const double cortado = h - 2 * 25 - 2 * 100;
+    // A diagonal's ends are cut parallel to the chords at those levels: the node-to-node length over
+    // the share of its height the web keeps, 300 of 550.
+    const double diagonal = c2 * cortado / h;
     EXPECT_EQ(dia->quant, c.diagonais);
-    EXPECT_DOUBLE_EQ(dia->compr, c2);
-    EXPECT_DOUBLE_EQ(dia->peso, c2 / 1000 * 2 * 2 * c.q);
+    EXPECT_DOUBLE_EQ(dia->compr, diagonal);
+    EXPECT_DOUBLE_EQ(dia->peso, diagonal / 1000 * 2 * 2 * c.q);
     for (const auto& l : e.Materiais) EXPECT_TRUE(l.principal) << l.descricao;
     if (c.montantes >= 0) {
       const auto* mon = Linha(e, "Montante");
       ASSERT_TRUE(mon);
-      // Cut as drawn: the web stops 100 short of each chord's face, and the faces stand 25 past the
-      // node lines (the chords' half depths less their centroids'): 550 - 2 x 25 - 2 x 100 = 300.
-      const double cortado = h - 2 * 25 - 2 * 100;
       EXPECT_EQ(mon->quant, c.montantes);
       EXPECT_DOUBLE_EQ(mon->compr, cortado);
       EXPECT_DOUBLE_EQ(mon->peso, c.montantes * 1.5 * cortado / 1000);
@@ -198,9 +201,33 @@ TEST_F(AcTrelica, PanelGeometryAndTheMembersBillLines) {
   EXPECT_TRUE(e.Materiais.empty());  // the lines wait for the drawn truss
   e.Arranjo.vao = e.Arranjo.comprimento_trelica = e.Arranjo.comprimento_real_trelica = 12000;
   e.MaterialDasBarrasDaTrelica();
-  EXPECT_NEAR(Linha(e, "Diagonal")->compr, 1141.27, 0.005);
+  // The diagonal 1141.27 node to node, cut to 1141.27 x 300 / 550.
+  EXPECT_NEAR(Linha(e, "Diagonal")->compr, 622.51, 0.005);
   EXPECT_DOUBLE_EQ(Linha(e, "Banzo Inferior")->compr, 10240);
   EXPECT_DOUBLE_EQ(Linha(e, "Banzo Inferior")->peso, 10.24 * 4);
+}
+
+TEST(AcDiagonalCortada, TheShareOfTheNodeToNodeDiagonalTheWebKeeps) {
+  // Half panel 1000, node lines 550 apart (node to node 1141.27); the web stops at the levels given.
+  // A truss so shallow that the stops meet or cross keeps no web: nothing to cut, never a negative
+  // length on the bill.
+  struct Caso {
+    double yAlma1, yAlma2, esperado;
+  };
+  const Caso casos[] = {
+      {125, 425, 622.51},  // 300 of 550: 1141.27 x 300 / 550
+      {0.001, 549.999, 1141.27},
+      {300, 300, 0}, {400, 200, 0},
+  };
+  for (const Caso& c : casos) {
+    CAcVuzarodmento::PainelDaTrelica g;
+    g.h = 1000;
+    g.Yb = 0;
+    g.Yt = 550;
+    g.yAlma1 = c.yAlma1;
+    g.yAlma2 = c.yAlma2;
+    EXPECT_NEAR(g.DiagonalCortada(), c.esperado, 0.005) << c.yAlma1 << " " << c.yAlma2;
+  }
 }
 
 TEST(AcBanzoInferior, CutToTheWholeMillimetreCentredOnItsNodes) {

@@ -1035,6 +1035,49 @@ def montantes_que_nao_conferem(doc):
     return falhas
 
 
+MEIA_LARGURA_DA_DIAGONAL = 60.0  # mm: a diagonal's edges stand this near its node line, the next parallel one a panel off
+PARALELA = 1e-6                  # the sine of the angle below which two lines run the same way
+
+
+def diagonais_que_nao_conferem(doc):
+    """A truss's diagonals are cut as drawn: in each elevation (the dashed PERFIL lines with one end on a
+    top chord's node line, a dashed horizontal REGUA80 line; at least two, the detail's single diagonal
+    being no elevation) the longest solid PERFIL line of each sloping node line (parallel to it, within
+    MEIA_LARGURA_DA_DIAGONAL of it and within its ends) is as long as the bill line "Diagonal" lists."""
+    comprimentos = [l.get("COMPR.(mm)") for l in linhas_da_lista(doc) if l.get("DESCRICAO") == "Diagonal"]
+    if not comprimentos:
+        return []
+    compr = float(comprimentos[0])
+    eixos = sorted({round(a.y, 3) for a, b in linhas(doc, "REGUA80", True) if abs(a.y - b.y) < TOLERANCIA_DO_NO})
+    tracejadas = [(a, b) for a, b in linhas(doc, "PERFIL", True)
+                  if abs(a.x - b.x) > TOLERANCIA_DO_NO and abs(a.y - b.y) > TOLERANCIA_DO_NO]
+    cheias = list(linhas(doc, "PERFIL", False))
+    falhas = []
+    for yt in eixos:
+        alma = [(a, b) for a, b in tracejadas if (abs(a.y - yt) < TOLERANCIA_DO_NO) != (abs(b.y - yt) < TOLERANCIA_DO_NO)]
+        if len(alma) < 2:
+            continue
+        for a, b in alma:
+            comprimento = math.hypot(b.x - a.x, b.y - a.y)
+            ux, uy = (b.x - a.x) / comprimento, (b.y - a.y) / comprimento
+            arestas = []
+            for c, d in cheias:
+                lado = math.hypot(d.x - c.x, d.y - c.y)
+                if lado < TOLERANCIA_DO_NO or abs(ux * (d.y - c.y) - uy * (d.x - c.x)) > PARALELA * lado:
+                    continue
+                ao_lado = abs(ux * (c.y - a.y) - uy * (c.x - a.x))
+                ao_longo = [ux * (p.x - a.x) + uy * (p.y - a.y) for p in (c, d)]
+                if ao_lado < MEIA_LARGURA_DA_DIAGONAL and min(ao_longo) > -MEIA_LARGURA_DA_DIAGONAL and \
+                        max(ao_longo) < comprimento + MEIA_LARGURA_DA_DIAGONAL:
+                    arestas.append(lado)
+            if not arestas:
+                falhas.append("the diagonal at (%.1f, %.1f) is not drawn" % (a.x, a.y))
+            elif abs(max(arestas) - compr) > ARREDONDAMENTO:
+                falhas.append("the diagonal at (%.1f, %.1f) is drawn %.2f long, the bill cuts it %s" % (
+                    a.x, a.y, max(arestas), comprimentos[0]))
+    return falhas
+
+
 def mesmas_cotas_sem_compressao(comando, dxf, opcoes, nome, larguras):
     """A composite-beam sheet drawn with its span compressed writes the texts of the same sheet drawn at
     full length: the same dimension texts (each the true length of what it dimensions), in the same
@@ -1169,7 +1212,8 @@ def confere(dxf, opcoes, atualizar, extras):
         comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
         furos_fora = furos_fora_das_cadeias(doc, opcoes["larguras"]) + vistas_de_ponta_fora_da_elevacao(doc) \
             if extras.get("ac") else []
-        pesos = pesos_que_nao_conferem(doc) + montantes_que_nao_conferem(doc) if extras.get("ac") else []
+        pesos = pesos_que_nao_conferem(doc) + montantes_que_nao_conferem(doc) + diagonais_que_nao_conferem(doc) \
+            if extras.get("ac") else []
         studs = studs_que_nao_conferem(doc) if extras.get("ac") else []
         somas = cadeias_ac_que_nao_somam(doc, opcoes["larguras"]) if extras.get("ac") else []
         # The composite beams' sheets, solid web and truss: no text over another.
