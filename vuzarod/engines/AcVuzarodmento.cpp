@@ -301,6 +301,7 @@ void CAcVuzarodmento::CarregaConfiguracao() {
 
 void CAcVuzarodmento::Vuzarodr() {
   if (Parametros.Count() == 0) return;
+  const DesenhoDasPecas pecas(Desenho.get());
   CarregaConfiguracao();
   ComprimentoDesenhado = 0.0;
   ComprimentoVerdadeiro = 0.0;

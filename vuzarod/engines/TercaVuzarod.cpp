@@ -109,6 +109,7 @@ void CTercaVuzarod::DesenhaPerfilNaoDefinido() {
 
 void CTercaVuzarod::Vuzarodr() {
   if (Parametros.Count() == 0) return;
+  const DesenhoDasPecas pecas(Desenho.get());
   constexpr int kUltimaVista = -3;  // -1 the roof top view, -2 and -3 the walls
   if (Indice < kUltimaVista) {
     Salva();  // no drawing of that number: an empty file

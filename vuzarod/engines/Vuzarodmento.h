@@ -6,8 +6,10 @@
 // for printing, the section view of a tube, the steel-grid look-up on the caller form and the
 // part-mark letters.
 //
-// An engine's constructor makes its model the drawing the parts draw into (DesenhoCorrente), so
-// an engine draws completely before the next engine is constructed. Lengths are millimetres.
+// An engine's constructor makes its model the drawing the parts draw into (DesenhoCorrente), and
+// every engine's Vuzarodr makes it so again while it draws (DesenhoDasPecas): a sheet depends only
+// on its own engine, whichever engines live beside it and in whatever order they were made.
+// Lengths are millimetres.
 
 #include <chrono>
 #include <functional>

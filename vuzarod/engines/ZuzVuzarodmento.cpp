@@ -105,6 +105,7 @@ bool CZuzVuzarodmento::TemDesenho(std::string_view chave) {
 
 void CZuzVuzarodmento::Vuzarodr() {
   Salvo = false;
+  const DesenhoDasPecas pecas(Desenho.get());
   const std::string chave = ChaveDoFormulario(FormChamador != nullptr ? FormChamador->Name() : std::string());
   const RotinaDeDesenho* r = RotinaDaChave(chave);
   if (r == nullptr) {

@@ -5,9 +5,10 @@
 // A part is described once in its own local frame (a member along its local y axis, a plate around
 // its centre) and placed anywhere, turned or mirrored, by its placement matrix: every drawing
 // operation of the base passes its points through `Matriz` before it hands them to the drafting
-// interface. Parts draw into the drawing of the engine constructed last, `DesenhoCorrente`; they
-// never change the current layer themselves unless a drawing step says so, so callers set their
-// layer again after a part has drawn. Lengths are millimetres.
+// interface. Parts draw into `DesenhoCorrente`: the drawing of the engine constructed last, or of
+// the engine drawing now (DesenhoDasPecas); they never change the current layer themselves unless
+// a drawing step says so, so callers set their layer again after a part has drawn. Lengths are
+// millimetres.
 
 #include <string_view>
 
@@ -20,6 +21,20 @@ class CCvDXFBase;
 // The drawing the parts draw into: the model of the engine constructed last (set by the engine's
 // constructor). Null before any engine exists; a part drawing then adds nothing.
 extern CCvDXFBase* DesenhoCorrente;
+
+// While it lives the parts draw into `desenho`; afterwards into the drawing they drew into before.
+// An engine draws its sheet inside one, so that its parts land in its own model even when another
+// engine was constructed after it (a window keeps every engine of a series alive).
+class DesenhoDasPecas {
+ public:
+  explicit DesenhoDasPecas(CCvDXFBase* desenho) : anterior_(DesenhoCorrente) { DesenhoCorrente = desenho; }
+  ~DesenhoDasPecas() { DesenhoCorrente = anterior_; }
+  DesenhoDasPecas(const DesenhoDasPecas&) = delete;
+  DesenhoDasPecas& operator=(const DesenhoDasPecas&) = delete;
+
+ private:
+  CCvDXFBase* anterior_;
+};
 
 inline constexpr int kCorPorCamada = 256;  // BYLAYER
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 
@@ -604,6 +605,34 @@ TEST_F(AcTest, AFailedRunSavesNothing) {
       EXPECT_THROW(e.Vuzarodr(), ac::ErroDeConversao);
     }
     EXPECT_EQ(fs::exists(e.Nome), comGrau);
+  }
+}
+
+// A beam's sheet depends only on its own engine: drawn while a later engine lives it is the sheet
+// of an engine alone, for alike and for separate supports.
+TEST_F(AcTest, EngineDrawnBesideALaterOneDrawsAsAlone) {
+  const fs::path pasta = teste::PastaDosDesenhos();
+  const fs::path configuracao = fs::path(PELVARN_TEST_OUTPUT_DIR) / "ac_det_config_vivos.txt";
+  std::ofstream(configuracao) << "parafusada=1\nfolga_p=1.5\nAfst_sup=60\n";
+  const auto desenha = [&](CAcVuzarodmento& e, const vcl::TStrings& parametros) {
+    e.Parametros = parametros;
+    e.ArquivoDeConfiguracao = configuracao.string();
+    e.Nome = (pasta / "ac_viga_ao_lado.dxf").string();
+    e.Vuzarodr();
+    std::ifstream f(e.Nome, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  for (const vcl::TStrings& parametros : {ApoiosIguais(), ApoiosSeparados()}) {
+    std::string sozinho;
+    {
+      CAcVuzarodmento e;
+      sozinho = desenha(e, parametros);
+    }
+    CAcVuzarodmento primeiro;
+    const CAcVuzarodmento depois;
+    EXPECT_TRUE(desenha(primeiro, parametros) == sozinho);
+    const CAcVuzarodmento vazio;  // nothing went into the later engine's model
+    EXPECT_EQ(depois.Desenho->Model()->Count(), vazio.Desenho->Model()->Count());
   }
 }
 

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +174,26 @@ TEST_F(DesenhosDeNosEEmendasTest, TubeSplicePlateHolesCutAndTubeSection) {
   const auto verticais = Medidas(true);
   EXPECT_TRUE(Tem(verticais, 25));
   EXPECT_TRUE(Tem(verticais, 35));
+}
+
+// A connection's sheet depends only on its own engine: the tube splice drawn while a later engine
+// lives is the sheet of an engine alone, and nothing of it goes into the later engine's model.
+TEST_F(DesenhosDeNosEEmendasTest, TubeSpliceDrawnBesideALaterEngineDrawsAsAlone) {
+  const auto desenha = [&](bool comOutro) {
+    Novo("femtc");
+    Celulas({{11, 16}, {12, 1}, {14, 2}, {16, 40}, {17, 25}, {18, 35}, {19, 50}, {20, 70}, {29, 12.5f}, {31, 100},
+             {32, 5}});
+    std::optional<CZuzVuzarodmento> depois;
+    if (comOutro) depois.emplace();
+    const int vazio = depois ? depois->Desenho->Model()->Count() : 0;
+    motor->Vuzarodr();
+    EXPECT_TRUE(motor->Salvo);
+    if (depois) EXPECT_EQ(depois->Desenho->Model()->Count(), vazio);
+    std::ifstream f(motor->Nome, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  const std::string sozinho = desenha(false);
+  EXPECT_TRUE(desenha(true) == sozinho);
 }
 
 TEST_F(DesenhosDeNosEEmendasTest, TubeSpliceWithoutBoltsOrTubeEndsWithItsMessage) {

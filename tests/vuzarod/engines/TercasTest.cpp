@@ -611,6 +611,86 @@ TEST_F(TercaTest, BorrowedLinesDrawAsOwnCopies) {
   }
 }
 
+// Each sheet of a series depends only on its own engine: engines alive together (the window keeps
+// every engine of its series) draw what engines made, drawn and dropped one at a time (the batch)
+// draw, byte for byte, whether each is drawn as it is made or all are made before any is drawn,
+// in order or last first. The series hold purlins with and without extensions, a sleeve, knee
+// braces (one between two bars), a bar without a profile, the roof top view and the walls.
+TEST_F(TercaTest, EnginesAliveTogetherDrawAsEachAlone) {
+  const auto com = [](int barras, std::initializer_list<std::string> linhas) {
+    vcl::TStrings p = Galpao(linhas);
+    p.SetValue("cfg_count", std::to_string(barras));
+    return p;
+  };
+  struct Caso {
+    const char* nome;
+    vcl::TStrings parametros;
+  };
+  const Caso casos[] = {
+      {"purlins and the walls",
+       com(3, {"ger_TipoDeTerca=8", "ger_h1=6000", "ger_h2=6000", "0tipo=T", "0perfil=W 150 x 13", "0vao=6000", "0lincorr=2",
+            "1tipo=T", "1perfil=W 150 x 13", "1vao=6000", "1t1=500", "2tipo=T", "2perfil=W 150 x 13", "2vao=6000",
+            "2t4=500"})},
+      {"purlin, sleeve, knee brace, purlin and the walls",
+       com(4, {"ger_TipoDeTerca=8", "ger_h1=6000", "ger_h2=6000", "ger_SistemaEstrutural=5", "0tipo=T", "0perfil=W 150 x 13",
+            "0vao=6000", "1tipo=L", "1perfil=W 150 x 13", "1vao=900", "2tipo=MF", "2perfil=L 51 x 4.8", "3tipo=T",
+            "3perfil=W 150 x 13", "3vao=6000", "3t1=300"})},
+      {"knee braces around a bar without a profile",
+       com(3, {"ger_TipoDeTerca=8", "ger_h1=6000", "0tipo=MF", "0perfil=L 51 x 4.8", "1tipo=T", "1perfil=X 1",
+            "1vao=6000", "2tipo=MF", "2perfil=L 51 x 4.8"})},
+      {"purlins and the roof top view",
+       com(2, {"ger_TipoDeTerca=2", "0tipo=T", "0perfil=W 150 x 13", "0vao=6000", "1tipo=T",
+            "1perfil=W 150 x 13", "1vao=6000", "1t4=400"})},
+  };
+  enum Ordem { kCadaUmAoSerFeito, kTodosFeitosEmOrdem, kTodosFeitosDoUltimo };
+  const struct {
+    const char* nome;
+    Ordem ordem;
+  } ordens[] = {{"each drawn as it is made", kCadaUmAoSerFeito},
+                {"all made, then drawn in order", kTodosFeitosEmOrdem},
+                {"all made, then drawn last first", kTodosFeitosDoUltimo}};
+
+  const BibliotecaDePerfisAberta perfis;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    vcl::TStrings p = c.parametros;
+    const std::vector<DesenhoDaSerie> desenhos = PlanejaSerieDeTercas(p, kNumeracaoGlobal).desenhos;
+    ASSERT_GE(desenhos.size(), 3u);
+    const auto desenha = [&](CTercaVuzarod& motor, const DesenhoDaSerie& d) {
+      d.PoeParametrosEm(motor.Parametros);
+      motor.ValoresAgua1 = d.valoresAgua1;
+      motor.Indice = d.indice;
+      motor.Nome = (pasta / "terca-da-serie.dxf").string();
+      motor.Vuzarodr();
+      return Conteudo(pasta / "terca-da-serie.dxf");
+    };
+    std::vector<std::string> sozinhos;
+    for (const DesenhoDaSerie& d : desenhos) {
+      CTercaVuzarod motor;
+      sozinhos.push_back(desenha(motor, d));
+    }
+    for (const auto& o : ordens) {
+      SCOPED_TRACE(o.nome);
+      std::vector<std::unique_ptr<CTercaVuzarod>> vivos;
+      std::vector<std::string> juntos(desenhos.size());
+      if (o.ordem == kCadaUmAoSerFeito) {
+        for (std::size_t n = 0; n < desenhos.size(); ++n) {
+          vivos.push_back(std::make_unique<CTercaVuzarod>());
+          juntos[n] = desenha(*vivos.back(), desenhos[n]);
+        }
+      } else {
+        for (std::size_t n = 0; n < desenhos.size(); ++n) vivos.push_back(std::make_unique<CTercaVuzarod>());
+        for (std::size_t k = 0; k < desenhos.size(); ++k) {
+          const std::size_t n = o.ordem == kTodosFeitosEmOrdem ? k : desenhos.size() - 1 - k;
+          juntos[n] = desenha(*vivos[n], desenhos[n]);
+        }
+      }
+      for (std::size_t n = 0; n < desenhos.size(); ++n)
+        EXPECT_TRUE(juntos[n] == sozinhos[n]) << n << " " << desenhos[n].titulo;
+    }
+  }
+}
+
 // A long series keeps one list of values whatever its length (each drawing holds only its sheet
 // number), and a series longer than the window's menu holds is refused with a message, without
 // any drawing: here the largest series the window takes and the one above it, with and without

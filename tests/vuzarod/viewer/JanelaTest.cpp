@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,9 @@
 #include "vuzarod/viewer/DetConfig.h"
 #include "vuzarod/viewer/Dialogos.h"
 #include "vuzarod/viewer/Janela.h"
+#include "vuzarod/engines/SerieDeTercas.h"
+#include "vuzarod/engines/TercaVuzarod.h"
+#include "vuzarod/parts/DPerfil.h"
 #include "vuzarod/viewer/Locacao.h"
 #include "vuzarod/parts/DChapa.h"
 
@@ -228,6 +232,52 @@ TEST_F(JanelaTest, PurlinModeBuildsTheSeries) {
   ASSERT_EQ(k.itensDeDesenho.size(), 2u);
   EXPECT_EQ(k.itensDeDesenho[0].submenu, "Lateral 1");
   EXPECT_EQ(k.itensDeDesenho[1].titulo, "FECHAMENTO LATERAL1");
+  DefineModoVuzarodmento(kModoKXN);
+}
+
+// The sheets the window keeps for a purlin series, every engine alive beside the others, are
+// those of engines made, drawn and dropped one at a time as the batch makes them, byte for byte:
+// purlins, a sleeve, a knee brace and the walls, saved through "save all".
+TEST_F(JanelaTest, PurlinSeriesSheetsAreThoseOfEnginesDrawnAlone) {
+  DefineModoVuzarodmento(kModoTerca);
+  DefinePastaDoModulo(PELVARN_PROGRAM_DIR);
+  const vcl::TStrings parametros = {
+      "cfg_count=4", "0tipo=T", "0perfil=W 150 x 13", "0vao=6000", "0t1=500", "1tipo=L", "1perfil=W 150 x 13",
+      "1vao=900", "2tipo=MF", "2perfil=L 51 x 4.8", "3tipo=T", "3perfil=W 150 x 13", "3vao=6000",
+      "ger_TipoDeTerca=8", "ger_h1=6000", "ger_h2=6000", "ger_comprimento=12000", "ger_interporticos=2",
+      "ger_interp0=6", "ger_interp1=6"};
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vuzarod-janela-serie";
+  fs::create_directories(pasta);
+  const auto conteudo = [](const fs::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+
+  TfrmVuzarod j;
+  j.Modo = kModoTerca;
+  j.Parametros = parametros;
+  j.Constroi();
+  ASSERT_EQ(j.Desenhos.size(), 6u);
+  ASSERT_TRUE(j.SalvaTodos((pasta / "janela.dxf").string()));
+
+  vcl::TStrings planejadas = parametros;
+  const SerieDeTercas serie = PlanejaSerieDeTercas(planejadas, CCvDXF().config.numerarBarras);
+  ASSERT_EQ(serie.desenhos.size(), j.Desenhos.size());
+  const BibliotecaDePerfisAberta perfis;
+  for (std::size_t n = 0; n < serie.desenhos.size(); ++n) {
+    const DesenhoDaSerie& d = serie.desenhos[n];
+    SCOPED_TRACE(d.titulo);
+    const fs::path sozinho = pasta / "sozinho.dxf";
+    {
+      CTercaVuzarod motor;
+      d.PoeParametrosEm(motor.Parametros);
+      motor.ValoresAgua1 = d.valoresAgua1;
+      motor.Indice = d.indice;
+      motor.Nome = sozinho.string();
+      motor.Vuzarodr();
+    }
+    EXPECT_TRUE(conteudo(pasta / ("janela-" + std::to_string(n + 1) + ".dxf")) == conteudo(sozinho));
+  }
   DefineModoVuzarodmento(kModoKXN);
 }
 
