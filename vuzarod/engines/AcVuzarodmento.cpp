@@ -74,6 +74,13 @@ ErroDeConversao ErroDeConversao::ConectoresForaDaZona(int n, double espacamentoM
                          " mm, beyond the connector zone of " + text::FormatFloat(zonaMm, "0.##") + " mm");
 }
 
+ErroDeConversao ErroDeConversao::TrelicaSemAlma(double alturaMm, double almaMm, double folgaMm) {
+  return ErroDeConversao("the truss depth of " + text::FormatFloat(alturaMm, "0.##") +
+                         " mm (Altura_trelica) leaves " + text::FormatFloat(almaMm, "0.##") +
+                         " mm of web between the chords, its members stopping " + text::FormatFloat(folgaMm, "0.##") +
+                         " mm short of each chord");
+}
+
 namespace {
 
 // What a value of the parameter lines must be.

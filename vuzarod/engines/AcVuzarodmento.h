@@ -45,6 +45,8 @@ class ErroDeConversao : public std::runtime_error {
   // "the <n> connectors at <s> mm (nconectores, dis_conectores) run <run> mm, beyond the connector zone
   // of <zone> mm": a beam's count and spacing that its top flange cannot hold
   static ErroDeConversao ConectoresForaDaZona(int n, double espacamentoMm, double fileiraMm, double zonaMm);
+  // A truss depth that leaves no web between the chords once each member stops short of them.
+  static ErroDeConversao TrelicaSemAlma(double alturaMm, double almaMm, double folgaMm);
 
  private:
   explicit ErroDeConversao(const std::string& mensagem) : std::runtime_error(mensagem) {}

@@ -77,6 +77,8 @@ CAcVuzarodmento::PainelDaTrelica PainelDe(const CAcVuzarodmento& e, double x0, d
   // The web stops 100 below the top chord's lower face and 100 above the bottom chord's upper face.
   g.yAlma1 = g.Yb + g.cb + kFolgaDaAlma;
   g.yAlma2 = y0 - g.Ht / 2.0 - kFolgaDaAlma;
+  // A truss no deeper than its chords and the two stops has no web to draw, bill or cut.
+  if (!(g.yAlma2 > g.yAlma1)) throw ac::ErroDeConversao::TrelicaSemAlma(g.L, g.yAlma2 - g.yAlma1, kFolgaDaAlma);
   return g;
 }
 

@@ -642,6 +642,30 @@ TEST_F(AcTrelica, BottomChordAndItsChainsOfTheWorkedTruss) {
   EXPECT_TRUE(teste::TemTexto(e, "2L 50x3"));
 }
 
+TEST_F(AcTrelica, ATrussWithNoWebBetweenItsChordsEndsTheDrawing) {
+  // The web stops 100 short of each chord: at the worked truss's depth of 600 the web keeps
+  // yAlma2 - yAlma1 of it, so a depth that much shallower leaves none, and a millimetre more leaves one.
+  CAcVuzarodmento e;
+  TrelicaDe12m(e, "1");
+  const CAcVuzarodmento::PainelDaTrelica g = e.Painel(0, 1500);
+  const double semAlma = e.altura_trelica - (g.yAlma2 - g.yAlma1);
+  for (const auto& [altura, desenha] : {std::pair{semAlma + 1.0, true}, std::pair{semAlma, false}, std::pair{100.0, false}}) {
+    SCOPED_TRACE(altura);
+    e.altura_trelica = altura;
+    if (desenha) {
+      EXPECT_NEAR(e.Painel(0, 1500).yAlma2 - e.Painel(0, 1500).yAlma1, 1.0, 1e-6);
+      EXPECT_GT(e.PainelReal().DiagonalCortada(), 0.0);
+      continue;
+    }
+    try {
+      e.Painel(0, 1500);
+      ADD_FAILURE() << "a truss with no web drew";
+    } catch (const ac::ErroDeConversao& erro) {
+      EXPECT_NE(std::string(erro.what()).find("(Altura_trelica) leaves"), std::string::npos) << erro.what();
+    }
+  }
+}
+
 TEST_F(AcTrelica, WebNodesOnTheChordsOfTheDrawnTruss) {
   struct Caso {
     const char* nome;
