@@ -243,7 +243,8 @@ std::string FalhaDoDesenhoAc(int codigo, const std::string& erros, const fs::pat
   static const char* const kMensagensDeConversao[] = {"is not a value the drawing knows (", "is not a valid ",
                                                       "is not above zero (", "is beyond the longest span of ",
                                                       " mm from the cope's cut edge, less than the ",
-                                                      " beyond the connector zone of "};
+                                                      " beyond the connector zone of ",
+                                                      " mm of web between the chords, its members stopping "};
   if (codigo == pelvarn::lote::kSaidaAprovada) {
     if (!fs::is_regular_file(desenho)) return "the drawing passed but wrote no DXF file";
     if (TemNaoFinito(LerArquivo(desenho))) return "an infinite or undefined number in the DXF file";
