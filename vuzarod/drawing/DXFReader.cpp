@@ -10,7 +10,9 @@
 #include "platform/text/AsciiCase.h"
 
 #include <array>
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -114,8 +116,7 @@ public:
   bool Next(std::string_view& line) {
     if (pos_ >= text_.size()) return false;
     const char* start = text_.data() + pos_;
-    size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\n') ++end;
+    const size_t end = LineEnd(pos_);
     size_t stop = end;
     if (stop > pos_ && text_[stop - 1] == '\r') --stop;
     line = std::string_view(start, stop - pos_);
@@ -124,6 +125,28 @@ public:
   }
 
 private:
+  // The position of the first LF at or after `from`, or the text's size when none follows. The
+  // whole file is walked twice (once to check it, once to read it) and its lines are short: eight
+  // bytes are tested at a time, a byte that equals LF made zero in the word and the lowest zero
+  // byte found by the borrow it leaves (a higher byte may show a false zero, never a lower one).
+  size_t LineEnd(size_t from) const {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighBits = 0x8080808080808080ull;
+    constexpr uint64_t kNewlines = kOnes * static_cast<unsigned char>('\n');
+    size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; i + sizeof(uint64_t) <= text_.size(); i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, text_.data() + i, sizeof word);
+        const uint64_t zeroed = word ^ kNewlines;
+        const uint64_t zeroBytes = (zeroed - kOnes) & ~zeroed & kHighBits;
+        if (zeroBytes != 0) return i + static_cast<size_t>(std::countr_zero(zeroBytes)) / 8;
+      }
+    }
+    while (i < text_.size() && text_[i] != '\n') ++i;
+    return i;
+  }
+
   std::string_view text_;
   size_t pos_ = 0;
 };

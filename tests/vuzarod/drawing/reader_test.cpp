@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -143,6 +144,35 @@ TEST(vxDbReader, EntitiesComeInThroughTheDrawingOperations) {
   EXPECT_EQ(arcs[0]->startAngle, 350.0);
   EXPECT_EQ(ObjectsOf<vxDbTrace>(drafting.model, "vxDbTrace", first).size(), 1u);
   EXPECT_EQ(drafting.CurrentLayer(), "T");  // the layer the last code 8 named
+}
+
+// The reader finds a line's end several bytes at a time: every length of line, whichever byte of
+// a word its end falls on, with LF or CRLF and with or without an end after the last line, is
+// read whole and no more.
+TEST(vxDbReader, LinesOfEveryLengthAreReadWhole) {
+  std::vector<std::string> contents;
+  const std::string letters = "ABCDEFGHIJKLMNOPQRS";
+  for (size_t n = 1; n <= letters.size(); ++n) contents.push_back(letters.substr(0, n));
+  contents.push_back("a\tb\x0B" "c\x09" "d");             // the bytes next to LF
+  contents.push_back("CH. 12.5 A-36 n\xC2\xBA 7 \xC3\xA7\xC3\xA3");  // bytes with the high bit set
+  std::vector<std::string> body;
+  for (const std::string& text : contents) body.insert(body.end(), {"0", "TEXT", "10", "1", "20", "2", "40", "2.5", "1", text});
+  const std::vector<std::string> lines = Entities(body);
+  for (const char* end : {"\n", "\r\n"}) {
+    for (const bool lastEnds : {true, false}) {
+      std::string text;
+      for (const std::string& line : lines) text += line + end;
+      if (!lastEnds) text.resize(text.size() - std::strlen(end));
+      const std::string path = InputDir() + "/every_length.dxf";
+      std::ofstream(path, std::ios::binary) << text;
+      TestDrafting drafting;
+      const int first = drafting.model.Count();
+      ASSERT_EQ(ImportDXF(drafting, path, false, ""), 1) << std::strlen(end) << lastEnds;
+      const auto texts = ObjectsOf<vxDbText>(drafting.model, "vxDbText", first);
+      ASSERT_EQ(texts.size(), contents.size()) << std::strlen(end) << lastEnds;
+      for (size_t i = 0; i < contents.size(); ++i) EXPECT_EQ(texts[i]->contents, contents[i]) << i;
+    }
+  }
 }
 
 TEST(vxDbReader, WhatLiesOutsideTheEntitiesAndNamedBlocksIsNotRead) {
