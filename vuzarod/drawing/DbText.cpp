@@ -65,10 +65,7 @@ int vxDbText::FontOfStyle(const std::string& styleName) { return styleName != "S
 double vxDbText::DrawnWidth() const { return TextDrawnWidth(contents, styleName, height, widthFactor); }
 
 double TextDrawnWidth(const std::string& contents, const std::string& styleName, double height, double widthFactor) {
-  const int font = vxDbText::FontOfStyle(styleName);
-  double advances = 0.0;
-  for (char c : TextoCp1252(vxDbObject::ConvertText(contents))) advances += TextAdvance(static_cast<unsigned char>(c), font);
-  return advances * height * widthFactor;
+  return LineAdvances(vxDbObject::ConvertText(contents), vxDbText::FontOfStyle(styleName)) * height * widthFactor;
 }
 
 void vxDbText::WriteDXF(CvxDXFExport* model) {
@@ -299,9 +296,7 @@ void vxDbMText::DrawCanvas(vxDbObject* parent, CDXFHelper* context) {
 double vxDbMText::DrawnWidth(const std::string& line) const { return DrawnWidth(line, FontIndex()); }
 
 double vxDbMText::DrawnWidth(const std::string& line, int font) const {
-  double width = 0.0;
-  for (char c : TextoCp1252(line)) width += TextAdvance(static_cast<unsigned char>(c), font);
-  return width * height;
+  return LineAdvances(line, font) * height;
 }
 
 bool vxDbMText::GetExtents(vxPoint3& minimum, vxPoint3& maximum) {

@@ -115,6 +115,12 @@ float TextAdvance(int code, int fonte) {
   return g_largurasDefinidas[fonte] ? GlyphWidth(code, fonte) : kAvancoDoAlgarismo;
 }
 
+double LineAdvances(std::string_view line, int fonte) {
+  double advances = 0.0;
+  for (char c : TextoCp1252(line)) advances += TextAdvance(static_cast<unsigned char>(c), fonte);
+  return advances;
+}
+
 float GlyphWidth(int code, int fonte) {
   if (fonte != kFonteTxt && fonte != kFonteRomans) return 0.0f;
   if (code < 0) code += 256;

@@ -116,6 +116,10 @@ inline constexpr float kAvancoDoAlgarismo = 20.0f / 21.0f;
 // batch run, a test) still measures its texts.
 float TextAdvance(int code, int fonte);
 
+// The advances of a line's characters summed, in text heights (a line of text, read as
+// TextoCp1252 reads it).
+double LineAdvances(std::string_view line, int fonte);
+
 // The text as Windows-1252 character codes: a text that is valid UTF-8 is converted (characters
 // outside the code page become '?'), any other text is taken as Windows-1252 already. Plain ASCII
 // is the same either way.
