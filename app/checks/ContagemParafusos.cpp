@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/checks/FurosNaChapa.h"
 #include "app/core/Numeros.h"
 #include "app/framework/Tfpai.h"
 #include "platform/sys/CalcFault.h"
@@ -52,18 +53,11 @@ std::string MensagemFilaNaoCabe(const FilaNaPeca& f) {
          Numero(*f.comprimento) + " mm!";
 }
 
-namespace {
-// A count or a row refused without a question: the message shown, and blinking on its input.
-void Recusar(Tfpai& formulario, const std::string& mensagem, int entrada) {
-  vcl::Services().ShowMessage(vcl::TMessageKind::Warning, vcl::Application().Title(), mensagem);
-  formulario.MostrarAviso(mensagem, formulario.Entrada(entrada));
-}
-}  // namespace
 
 bool ValidarFilas(Tfpai& formulario, std::span<const FilaNaPeca> filas) {
   for (const FilaNaPeca& f : filas) {
     if (FilaCabeNaPeca(f)) continue;
-    Recusar(formulario, MensagemFilaNaoCabe(f), f.entrada);
+    RecusarEntrada(formulario, MensagemFilaNaoCabe(f), f.entrada);
     return false;
   }
   return true;
@@ -80,7 +74,7 @@ bool ValidarContagens(Tfpai& formulario, std::span<const ContagemDigitada> conta
     const vcl::TEdit* entrada = formulario.Entrada(c.entrada);
     if (entrada == nullptr || !entrada->Visible() || !entrada->Enabled()) continue;
     if (ContagemValida(formulario.Valores().Real(c.entrada))) continue;
-    Recusar(formulario, MensagemContagemInvalida(c), c.entrada);
+    RecusarEntrada(formulario, MensagemContagemInvalida(c), c.entrada);
     return false;
   }
   return true;

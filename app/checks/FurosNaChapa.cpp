@@ -28,11 +28,14 @@ std::string MensagemFurosNaoCabem(const FuracaoNaChapa& f) {
 
 bool FuracaoDada(const FuracaoNaChapa& f) { return f.largura > 0.0f && f.db > 0.0f; }
 
+void RecusarEntrada(Tfpai& formulario, const std::string& mensagem, int entrada) {
+  vcl::Services().ShowMessage(vcl::TMessageKind::Warning, vcl::Application().Title(), mensagem);
+  formulario.MostrarAviso(mensagem, formulario.Entrada(entrada));
+}
+
 bool ValidarFurosNaChapa(Tfpai& formulario, const FuracaoNaChapa& f, int aviso) {
   if (!FuracaoDada(f) || FurosCabemNaChapa(f)) return true;
-  const std::string mensagem = MensagemFurosNaoCabem(f);
-  vcl::Services().ShowMessage(vcl::TMessageKind::Warning, vcl::Application().Title(), mensagem);
-  formulario.MostrarAviso(mensagem, formulario.Entrada(aviso));
+  RecusarEntrada(formulario, MensagemFurosNaoCabem(f), aviso);
   return false;
 }
 

@@ -39,6 +39,9 @@ std::string MensagemFurosNaoCabem(const FuracaoNaChapa& f);
 // rules of the form speak.
 bool FuracaoDada(const FuracaoNaChapa& f);
 
+// An input refused without a question: the message shown, and blinking on the form's input.
+void RecusarEntrada(Tfpai& formulario, const std::string& mensagem, int entrada);
+
 // The validation of a form: when a given layout's holes do not fit, shows the message, points at
 // the input `aviso` (the plate's width or the edge distance) and answers false.
 bool ValidarFurosNaChapa(Tfpai& formulario, const FuracaoNaChapa& f, int aviso);

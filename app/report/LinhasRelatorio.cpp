@@ -62,10 +62,8 @@ void DefinirContador(const ContextoRelatorio& ctx, int celula, std::int32_t valo
   ctx.valores->DefinirInteiro(celula, valor);
 }
 
-// A picture of the folder; none in a report nobody keeps, which adds no picture.
-std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) {
-  return ctx.frtf->Descartado() ? std::filesystem::path() : ctx.pastaImagens / nome;
-}
+// A picture of the folder (a report nobody keeps adds none: Tfrtf and Tfres leave it out).
+std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) { return ctx.pastaImagens / nome; }
 
 // The usage in percent, as the summary shows and colours it.
 float Porcentagem(float razao) { return razao * 100.0f; }

@@ -392,8 +392,9 @@ const TNameIndex& NameIndexOf(const TStrings& list) {
   return *e.index;
 }
 
-void TStrings::SetValue(std::string_view name, std::string_view value) {
-  int i = IndexOfName(name);
+void TStrings::SetValue(std::string_view name, std::string_view value) { SetValueAt(IndexOfName(name), name, value); }
+
+void TStrings::SetValueAt(int i, std::string_view name, std::string_view value) {
   if (value.empty()) {
     if (i >= 0) Delete(i);
     return;

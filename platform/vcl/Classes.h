@@ -101,6 +101,9 @@ class TStrings {
   // Sets the value of the first entry with that name, adds "name=value" when there is none, and
   // removes the entry when the value is empty.
   void SetValue(std::string_view name, std::string_view value);
+  // SetValue where the caller has found the name's line already (-1: none), e.g. through its
+  // TNameIndex: the line put in place, removed when the value is empty, added when there is none.
+  void SetValueAt(int line, std::string_view name, std::string_view value);
 
   // Changes between BeginUpdate and the matching EndUpdate report one change at the end.
   void BeginUpdate();

@@ -69,8 +69,11 @@ void Erro(std::ostream& erros, const std::string& texto) {
 // a run had taken is given back as the exception leaves it, but a shortage may last.
 constexpr const char* kSemMemoria = "memória insuficiente";
 
-void ErroSemMemoria(std::ostream& erros, const char* oQue) {
-  erros << "pelvarn-batch: " << kSemMemoria << ": " << oQue << '\n';
+// `onde` names the file the shortage left unwritten, when there is one.
+void ErroSemMemoria(std::ostream& erros, const char* oQue, std::string_view onde = {}) {
+  erros << "pelvarn-batch: ";
+  if (!onde.empty()) erros << onde << ": ";
+  erros << kSemMemoria << ": " << oQue << '\n';
   erros.flush();
 }
 
@@ -437,8 +440,7 @@ Veredicto Verificar(Tfpai& formulario, int modo) {
 // memory while one is made leaves its file, and those after it, as they were.
 bool EscreverSaidas(Tfpai& formulario, const OpcoesLote& opcoes, std::ostream& erros) {
   const auto semMemoria = [&erros](const std::string& caminho) {
-    erros << "pelvarn-batch: " << caminho << ": ";
-    ErroSemMemoria(erros, "not written (it and the outputs after it are as they were)");
+    ErroSemMemoria(erros, "not written (it and the outputs after it are as they were)", caminho);
   };
   if (opcoes.rtf) {
     // The report window's rule of never replacing a file (it takes the next free numbered name)

@@ -62,8 +62,6 @@ bool vxDbText::IsKindOf(std::string_view className) const { return className == 
 
 int vxDbText::FontOfStyle(const std::string& styleName) { return styleName != "STANDARD" ? 1 : 0; }
 
-double vxDbText::DrawnWidth() const { return TextDrawnWidth(contents, styleName, height, widthFactor); }
-
 double TextDrawnWidth(const std::string& contents, const std::string& styleName, double height, double widthFactor) {
   return LineAdvances(vxDbObject::ConvertText(contents), vxDbText::FontOfStyle(styleName)) * height * widthFactor;
 }

@@ -26,8 +26,6 @@ public:
   // Font 1 (romans) when the style name differs from "STANDARD", else font 0.
   int FontIndex() const { return FontOfStyle(styleName); }
   static int FontOfStyle(const std::string& styleName);
-  // The width of the text as the stroke font draws it, in drawing units.
-  double DrawnWidth() const;
 
   vxPoint3 insertionPoint;
   vxPoint3 secondAlignmentPoint;

@@ -13,6 +13,9 @@ namespace pelvarn {
 
 namespace {
 
+// The parameter line of a drawing's sheet number.
+constexpr std::string_view kFolha = "cfg_desenho";
+
 constexpr const char* kTituloDaSerie = "Corvane :: Vuzarodmento";
 
 // Bits of "ger_TipoDeTerca".
@@ -268,18 +271,11 @@ void DesenhoDaSerie::PoeParametrosEm(vcl::TStrings& linhas) const {
   if (!folha) return;
   // The sheet number's line is found through the index of the shared values, made once for all
   // the drawings of the panel (TStrings::SetValue would run through every line for each drawing).
-  // As SetValue: put in place, removed when the value is empty, added when there is none.
-  constexpr std::string_view kFolha = "cfg_desenho";
-  const int linha = valores ? vcl::NameIndexOf(*valores).IndexOfName(kFolha) : -1;
-  const std::string texto = std::string(kFolha) + "=" + *folha;
-  if (linha >= 0 && folha->empty()) linhas.Delete(linha);
-  else if (linha >= 0) linhas.Put(linha, texto);
-  else if (!folha->empty()) linhas.Add(texto);
+  linhas.SetValueAt(valores ? vcl::NameIndexOf(*valores).IndexOfName(kFolha) : -1, kFolha, *folha);
 }
 
 bool LinhasDaSerie::PoeSoAFolha(const DesenhoDaSerie& d) {
   if (!d.valores || d.valores.get() != valores_ || (d.folha && d.folha->empty())) return false;
-  constexpr std::string_view kFolha = "cfg_desenho";
   const int linha = vcl::NameIndexOf(*d.valores).IndexOfName(kFolha);
   if (linha < 0) return false;
   linhas_.Put(linha, d.folha ? std::string(kFolha) + "=" + *d.folha : (*d.valores)[linha]);

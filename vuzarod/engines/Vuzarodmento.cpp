@@ -328,14 +328,7 @@ std::string LetrasDaPeca(int n) {
 std::string CVuzarodmento::Parametro(std::string_view nome) const { return vcl::NameIndexOf(Parametros).Values(nome); }
 
 void CVuzarodmento::DefineParametro(std::string_view nome, std::string_view valor) {
-  const int linha = vcl::NameIndexOf(Parametros).IndexOfName(nome);
-  if (valor.empty()) {
-    if (linha >= 0) Parametros.Delete(linha);
-    return;
-  }
-  std::string texto = std::string(nome) + "=" + std::string(valor);
-  if (linha < 0) Parametros.Add(std::move(texto));
-  else Parametros.Put(linha, std::move(texto));
+  Parametros.SetValueAt(vcl::NameIndexOf(Parametros).IndexOfName(nome), nome, valor);
 }
 
 double CVuzarodmento::LeValor(std::string_view nome) const { return ValorDoTexto(Parametro(nome)); }

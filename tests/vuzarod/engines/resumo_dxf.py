@@ -361,8 +361,7 @@ def textos_sobre_outro_vao(doc, larguras):
         if a - NA_LINHA <= (t1 + t2) / 2 <= b + NA_LINHA:
             continue  # over its own span
         for o in vaos:
-            mesma_linha = abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9 and abs(o["linha"] - c["linha"]) < NA_LINHA
-            if o is c or not mesma_linha:
+            if o is c or not mesma_linha_de_cota(c, o):
                 continue
             oa, ob = o["vao"]
             if oa <= a + NA_LINHA and ob >= b - NA_LINHA:
@@ -377,9 +376,14 @@ INTEIRO = re.compile(r"^\d+$")
 DERIVA = 0.5 + 1e-6  # mm: the most a position read off a chain may stray from where it is drawn
 
 
+def paralelas(c, o):
+    """Two spans of vaos_de_cota whose dimension lines run one way."""
+    return abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
+
+
 def mesma_linha_de_cota(c, o):
     """Two spans of vaos_de_cota on one dimension line."""
-    return abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9 and abs(o["linha"] - c["linha"]) < NA_LINHA
+    return paralelas(c, o) and abs(o["linha"] - c["linha"]) < NA_LINHA
 
 
 def vao_vizinho(vaos, c, depois):
@@ -415,7 +419,6 @@ def cadeias_que_nao_fecham(doc, larguras, deriva=True):
     a parallel line."""
     vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
     mesma_linha = mesma_linha_de_cota
-    paralela = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
     achados = []
     unico = lambda c, depois: vao_vizinho(vaos, c, depois)
     for cadeia in cadeias_de_cotas(vaos):
@@ -434,7 +437,7 @@ def cadeias_que_nao_fecham(doc, larguras, deriva=True):
         # An overall is a dimension of its own: a link of another chain reads the difference of that
         # chain's rounded positions.
         for o in vaos:
-            if paralela(c, o) and not mesma_linha(c, o) and abs(o["vao"][0] - inicio) < NA_LINHA and \
+            if paralelas(c, o) and not mesma_linha(c, o) and abs(o["vao"][0] - inicio) < NA_LINHA and \
                     abs(o["vao"][1] - fim) < NA_LINHA and unico(o, False) is None and unico(o, True) is None and \
                     int(o["texto"]) != sum(textos):
                 achados.append("chain %s adds up to %d under the overall %s" % (" ".join(map(str, textos)), sum(textos), o["texto"]))
@@ -461,8 +464,7 @@ def vaos_lidos_de_dois_modos(doc, larguras):
     achados = set()
     for i, (c, nos, lidos) in enumerate(medidas):
         for o, nos_o, lidos_o in medidas[i + 1:]:
-            paralela = abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
-            if not paralela or mesma_linha_de_cota(c, o) or abs(o["linha"] - c["linha"]) > UMA_VISTA:
+            if not paralelas(c, o) or mesma_linha_de_cota(c, o) or abs(o["linha"] - c["linha"]) > UMA_VISTA:
                 continue
             comuns = [(a, b) for a in range(len(nos)) for b in range(len(nos_o)) if abs(nos[a] - nos_o[b]) < NA_LINHA]
             for k, (a1, b1) in enumerate(comuns):
@@ -483,7 +485,6 @@ def cadeias_ac_que_nao_somam(doc, larguras):
     texts are rounded to."""
     vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
     mesma_linha = mesma_linha_de_cota
-    paralela = lambda c, o: abs(o["u"][0] * c["u"][1] - o["u"][1] * c["u"][0]) < 1e-9
     achados = []
     for cadeia in cadeias_de_cotas(vaos):
         if len(cadeia) < 2:
@@ -495,7 +496,7 @@ def cadeias_ac_que_nao_somam(doc, larguras):
             achados.append("the vertical chain %s adds up to %d over a height of %.2f" % (
                 " ".join(o_["texto"] for o_ in cadeia), soma, fim - inicio))
         for o in vaos:
-            if paralela(c, o) and not mesma_linha(c, o) and abs(o["vao"][0] - inicio) < NA_LINHA and \
+            if paralelas(c, o) and not mesma_linha(c, o) and abs(o["vao"][0] - inicio) < NA_LINHA and \
                     abs(o["vao"][1] - fim) < NA_LINHA and int(o["texto"]) != soma:
                 achados.append("chain %s adds up to %d under the dimension %s over the same ends" % (
                     " ".join(o_["texto"] for o_ in cadeia), soma, o["texto"]))
