@@ -207,14 +207,13 @@ class LeitorDeFiguras {
   // Whether the print raster of a bitmap file at `escala` decodes whole: as the process knows it,
   // else decoded (Raster).
   bool RasterLegivel(const std::filesystem::path& arquivo, int escala) {
-    if (const std::optional<bool> sabido = FigurasDoProcesso::Instancia().RasterLegivel(arquivo, Png(arquivo)))
-      if (*sabido) return true;
-    return Raster(arquivo, escala) != nullptr;
+    return RasterSabidoLegivel(arquivo) || Raster(arquivo, escala) != nullptr;
   }
 
   // Whether the process knows the print raster of the file to decode whole.
   bool RasterSabidoLegivel(const std::filesystem::path& arquivo) {
-    return Png(arquivo) != nullptr && FigurasDoProcesso::Instancia().RasterLegivel(arquivo, Png(arquivo)) == true;
+    const std::vector<std::uint8_t>* png = Png(arquivo);
+    return png != nullptr && FigurasDoProcesso::Instancia().RasterLegivel(arquivo, png) == true;
   }
 
   // The print raster of a file handed over when it is `largura` x `altura` pixels (Raster finds

@@ -93,12 +93,14 @@ struct PrintRasterReading::Shared {
 };
 
 PrintRasterReading::PrintRasterReading(const richdoc::Document& document, double zoom)
-    : zoom_(zoom), shared_(std::make_shared<Shared>()) {
+    : shared_(std::make_shared<Shared>()) {
   shared_->pictures = PicturesInOrder(document);
   shared_->zoom = zoom;
   Shared* shared = shared_.get();
   work_ = std::make_unique<richdoc::BandWork>(shared->pictures.size(), [shared](std::size_t i) { shared->Decode(i); });
 }
+
+double PrintRasterReading::Zoom() const { return shared_->zoom; }
 
 PrintRasterReading::~PrintRasterReading() {
   shared_->cancelled = true;

@@ -53,7 +53,7 @@ class PrintRasterReading {
   PrintRasterReading(const PrintRasterReading&) = delete;
   PrintRasterReading& operator=(const PrintRasterReading&) = delete;
 
-  double Zoom() const { return zoom_; }
+  double Zoom() const;
   // The images decoded since the last call, taken out, by picture.
   std::map<const richdoc::Picture*, QImage> TakeDecoded();
   // Every picture decoded (and not necessarily taken yet).
@@ -63,7 +63,6 @@ class PrintRasterReading {
 
  private:
   struct Shared;
-  double zoom_;
   std::shared_ptr<Shared> shared_;
   std::unique_ptr<richdoc::BandWork> work_;  // last: done before what it works on goes
 };
