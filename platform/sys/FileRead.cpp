@@ -1,10 +1,15 @@
 #include "platform/sys/FileRead.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace pelvarn::sys {
 
@@ -33,9 +38,14 @@ ssize_t ReadSome(int fd, std::uint8_t* into, std::size_t count) {
   }
 }
 
-}  // namespace
+void Append(std::vector<std::uint8_t>& bytes, const std::uint8_t* more, std::size_t count) {
+  bytes.insert(bytes.end(), more, more + count);
+}
+void Append(FileBytes& bytes, const std::uint8_t* more, std::size_t count) { bytes.append(more, count); }
 
-FileRead ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+// The bytes of the file into `bytes` (a vector or FileBytes).
+template <typename Buffer>
+FileRead ReadWholeFileInto(const std::filesystem::path& path, Buffer& bytes) {
   bytes.clear();
   const OpenFile file(path);
   if (file.Fd() < 0) return FileRead::NotOpened;
@@ -58,8 +68,53 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8
     const ssize_t got = ReadSome(file.Fd(), rest, sizeof rest);
     if (got < 0) return FileRead::Failed;
     if (got == 0) return FileRead::Done;
-    bytes.insert(bytes.end(), rest, rest + got);
+    Append(bytes, rest, static_cast<std::size_t>(got));
   }
+}
+
+// What a huge page of the system holds; a buffer of at least this is aligned and sized to it.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+char* AllocateFileBuffer(std::size_t size) {
+  void* bytes = nullptr;
+  if (size >= kHugePage) {
+    const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+    bytes = std::aligned_alloc(kHugePage, rounded);
+    // Only advice: where the system has no huge pages to give, the buffer is in ordinary pages.
+    if (bytes != nullptr) ::madvise(bytes, rounded, MADV_HUGEPAGE);
+  } else {
+    bytes = std::malloc(std::max<std::size_t>(size, 1));
+  }
+  if (bytes == nullptr) throw std::bad_alloc();
+  return static_cast<char*>(bytes);
+}
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+  return ReadWholeFileInto(path, bytes);
+}
+
+FileRead ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes) { return ReadWholeFileInto(path, bytes); }
+
+void FileBytes::Free::operator()(char* bytes) const { std::free(bytes); }
+
+void FileBytes::resize(std::size_t size) {
+  if (size > capacity_) {
+    // A file that grows while it is read: room for as much again.
+    const std::size_t capacity = std::max(size, capacity_ == 0 ? size : 2 * capacity_);
+    std::unique_ptr<char[], Free> larger(AllocateFileBuffer(capacity));
+    if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
+    data_ = std::move(larger);
+    capacity_ = capacity;
+  }
+  size_ = size;
+}
+
+void FileBytes::append(const std::uint8_t* bytes, std::size_t count) {
+  const std::size_t at = size_;
+  resize(size_ + count);
+  std::memcpy(data_.get() + at, bytes, count);
 }
 
 }  // namespace pelvarn::sys

@@ -7,6 +7,7 @@
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbTables.h"
 #include "vuzarod/drawing/DbText.h"
+#include "platform/sys/FileRead.h"
 #include "platform/text/AsciiCase.h"
 
 #include <array>
@@ -14,7 +15,6 @@
 #include <climits>
 #include <cstdint>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -35,7 +35,7 @@ enum class Rec { Other, EndSec, EndBlk, Block, Layer, Ltype, Line, Circle, Arc, 
                  MText, AttDef, Attrib, Insert, Dimension, Polyline, Vertex, SeqEnd };
 
 struct RecordName {
-  const char* name;
+  std::string_view name;
   Rec kind;
 };
 
@@ -62,7 +62,7 @@ struct RecordDefault {
   const char* value;
 };
 
-constexpr RecordDefault kRecordDefaults[] = {
+constexpr RecordDefault kRecordDefaults[] = {  // each type's values together
     {Rec::LwPolyline, 70, "0"}, {Rec::LwPolyline, 40, "0"}, {Rec::LwPolyline, 41, "0"}, {Rec::LwPolyline, 42, "0"},
     {Rec::LwPolyline, 43, "0"}, {Rec::Text, 7, "STANDARD"},  {Rec::Text, 41, "1"},       {Rec::Text, 50, "0"},
     {Rec::Text, 51, "0"},       {Rec::Text, 71, "0"},        {Rec::Text, 72, "0"},       {Rec::Text, 73, "0"},
@@ -73,6 +73,33 @@ constexpr RecordDefault kRecordDefaults[] = {
     {Rec::AttDef, 72, "0"},     {Rec::AttDef, 73, "0"},      {Rec::AttDef, 74, "0"},     {Rec::Vertex, 40, "0"},
     {Rec::Vertex, 41, "0"},     {Rec::Vertex, 42, "0"},      {Rec::Polyline, 70, "4"},   {Rec::Polyline, 75, "5"},
 };
+
+constexpr std::size_t kRecordKinds = static_cast<std::size_t>(Rec::SeqEnd) + 1;
+
+// Where each type's values lie in kRecordDefaults.
+struct DefaultsOfAType {
+  std::size_t first = 0;
+  std::size_t count = 0;
+};
+
+constexpr std::array<DefaultsOfAType, kRecordKinds> kDefaultsOfType = [] {
+  std::array<DefaultsOfAType, kRecordKinds> ranges{};
+  for (std::size_t i = 0; i < std::size(kRecordDefaults); ++i) {
+    DefaultsOfAType& range = ranges[static_cast<std::size_t>(kRecordDefaults[i].type)];
+    if (range.count == 0) range.first = i;
+    ++range.count;
+  }
+  return ranges;
+}();
+
+constexpr bool DefaultsListedTogether() {
+  for (std::size_t i = 0; i < std::size(kRecordDefaults); ++i) {
+    const DefaultsOfAType& range = kDefaultsOfType[static_cast<std::size_t>(kRecordDefaults[i].type)];
+    if (i < range.first || i >= range.first + range.count) return false;
+  }
+  return true;
+}
+static_assert(DefaultsListedTogether(), "kRecordDefaults lists each type's values together");
 
 std::string Trim(std::string_view text) {
   size_t first = 0;
@@ -87,19 +114,6 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool LoadFile(const std::string& path, std::string& content) {
-  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  struct stat info {};
-  if (::fstat(fileno(file), &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size) + 1);
-  char buffer[65536];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
-}
-
 // The largest magnitude of a coordinate or length the drawing takes. Its extents, zooms and
 // scales multiply and subtract coordinates, and the screen draws them in single precision
 // (about 3.4e38): beyond this, a width or a transformed point becomes infinite and the drawing
@@ -108,6 +122,59 @@ constexpr double kMaiorCoordenada = 1.0e30;
 
 // The group codes of coordinates (10-39) and of lengths, radii, heights and factors (40-43).
 bool GrupoDeCoordenada(long code) { return code >= 10 && code <= 43; }
+
+// Whether a coordinate's text reads within the drawing's range. A plain decimal of at most 30
+// digits before its point (leading zeros aside) is below 10^30 whatever its decimals, and is decided
+// by its digits alone; a text with an exponent is read whole.
+bool CoordenadaNoAlcance(std::string_view value) {
+  constexpr int kDigitosDoAlcance = 30;  // kMaiorCoordenada = 10^30
+  std::size_t i = 0;
+  const std::size_t n = value.size();
+  while (i < n && (value[i] == ' ' || value[i] == '\t')) ++i;
+  if (i < n && (value[i] == '+' || value[i] == '-')) ++i;
+  while (i < n && value[i] == '0') ++i;
+  int digitos = 0;
+  for (; i < n && value[i] >= '0' && value[i] <= '9'; ++i) ++digitos;
+  if (i < n && value[i] == '.') {
+    for (++i; i < n && value[i] >= '0' && value[i] <= '9'; ++i) {
+    }
+  }
+  const bool expoente = i < n && (value[i] == 'e' || value[i] == 'E');
+  if (digitos <= kDigitosDoAlcance && !expoente) return true;
+  return std::fabs(ParseDxfReal(value)) <= kMaiorCoordenada;
+}
+
+// A group code line: right-aligned digits ("  0", " 10", "330", "1070") are read straight, any
+// other form through the general integer reading. -1 when it is no integer.
+long GroupCodeOfAnyForm(std::string_view line) {
+  constexpr std::size_t kMaxDigits = 4;
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  if (i == line.size() || line.size() - i > kMaxDigits) return ParseDxfInt(line, -1);
+  long code = 0;
+  for (; i < line.size(); ++i) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(line[i])) - '0';
+    if (digit > 9) return ParseDxfInt(line, -1);
+    code = code * 10 + static_cast<long>(digit);
+  }
+  return code;
+}
+
+// Most code lines are written in three columns, read here without a loop.
+inline long GroupCode(std::string_view line) {
+  if (line.size() == 3) {
+    const auto digit = [&line](std::size_t i) {
+      return static_cast<unsigned>(static_cast<unsigned char>(line[i])) - '0';
+    };
+    const unsigned hundreds = digit(0), tens = digit(1), units = digit(2);
+    if (units <= 9) {
+      if (line[0] == ' ' && line[1] == ' ') return units;
+      if (line[0] == ' ' && tens <= 9) return 10 * tens + units;
+      if (hundreds <= 9 && tens <= 9) return 100 * hundreds + 10 * tens + units;
+    }
+  }
+  return GroupCodeOfAnyForm(line);
+}
 
 // Walks the lines of a file's text; a line ends at LF, a CR before it is dropped.
 class LineCursor {
@@ -172,7 +239,7 @@ public:
     bool nomeDoBloco = false;  // the record is a BLOCK whose name is still to come
     bool referencia = false;   // the record is an INSERT or DIMENSION whose block is still to come
     while (cursor.Next(codeLine) && cursor.Next(value)) {
-      const long code = ParseDxfInt(codeLine, -1);
+      const long code = GroupCode(codeLine);
       if (code == 0) {
         nomeDoBloco = referencia = false;
         if (value == "SECTION") {
@@ -202,9 +269,7 @@ public:
         }
         continue;
       }
-      if (secao != Secao::Outra && GrupoDeCoordenada(code) && !(std::fabs(ParseDxfReal(value)) <= kMaiorCoordenada)) {
-        return false;
-      }
+      if (secao != Secao::Outra && GrupoDeCoordenada(code) && !CoordenadaNoAlcance(value)) return false;
       if (code != 2 || atual == nullptr) continue;
       if (nomeDoBloco) {
         atual->nome.assign(value);
@@ -305,6 +370,7 @@ public:
 
   void Run(std::string_view content, bool fileIsUtf8) {
     utf8_ = fileIsUtf8;
+    content_ = content;
     drafting_.SetLayer("0");
     try {
       Walk(content);
@@ -328,7 +394,7 @@ private:
     LineCursor cursor(content);
     std::string_view codeLine, value;
     while (cursor.Next(codeLine) && cursor.Next(value)) {
-      const long code = ParseDxfInt(codeLine, -1);
+      const long code = GroupCode(codeLine);
       if (code == 0) {
         if (value == "SECTION") {
           active_ = false;
@@ -353,8 +419,8 @@ private:
         converted_.clear();
         type_.assign(value);
         kind_ = RecordKind(type_);
-        Store(6, "BYLAYER");
-        Store(62, "256");
+        Keep(6, "BYLAYER");
+        Keep(62, "256");
         colour_ = 256;
         linetypeFilling_ = nullptr;
         if (kind_ == Rec::EndSec) {
@@ -366,8 +432,9 @@ private:
           }
           continue;
         }
-        for (const RecordDefault& d : kRecordDefaults) {
-          if (kind_ == d.type) Store(d.code, d.value);
+        const DefaultsOfAType& defaults = kDefaultsOfType[static_cast<std::size_t>(kind_)];
+        for (std::size_t d = defaults.first; d < defaults.first + defaults.count; ++d) {
+          Keep(kRecordDefaults[d].code, kRecordDefaults[d].value);
         }
         continue;
       }
@@ -414,26 +481,30 @@ private:
     }
   }
 
-  // Values that are Windows-1252 text are converted into converted_, the others point into the
-  // file's text, which outlives the walk.
+  // A value line of the file: Windows-1252 text is converted into converted_, any other value
+  // points into the file's text, which outlives the walk.
   void Store(int code, std::string_view value) {
-    std::string_view& slot = values_[static_cast<size_t>(code)];
-    if (slot.empty()) touched_.push_back(code);
-    bool plain = true;
-    if (!utf8_) {
-      for (char c : value) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-          plain = false;
-          break;
-        }
-      }
-    }
-    if (plain) {
-      slot = value;
+    if (utf8_ || !HasByteAbove127(value)) {
+      Keep(code, value);
     } else {
       converted_.push_back(DecodeDxfValue(value, false));
-      slot = converted_.back();
+      Keep(code, converted_.back());
     }
+  }
+
+  // The record's value of the group code, as the record's walk keeps it.
+  void Keep(int code, std::string_view value) {
+    std::string_view& slot = values_[static_cast<size_t>(code)];
+    if (slot.empty()) touched_.push_back(code);
+    slot = value;
+  }
+
+  // Whether a line of the file holds a byte above 127. Lines are asked in the file's order, so the
+  // file's next such byte is looked for once and kept until a line passes it.
+  bool HasByteAbove127(std::string_view line) {
+    const std::size_t start = static_cast<std::size_t>(line.data() - content_.data());
+    if (nextByteAbove127_ < start) nextByteAbove127_ = start + FirstByteAbove127(content_.substr(start));
+    return nextByteAbove127_ < start + line.size();
   }
 
   double Real(int code) const { return ParseDxfReal(values_[static_cast<size_t>(code)]); }
@@ -601,6 +672,10 @@ private:
   bool asBlock_;
   std::string blockName_;
   bool utf8_ = false;
+  std::string_view content_;
+  // The first byte above 127 of content_ at or after the lines asked; below the line asked (0 at
+  // first) when it is still to be looked for.
+  std::size_t nextByteAbove127_ = 0;
   std::array<std::string_view, 1000> values_;
   std::deque<std::string> converted_;
   std::vector<int> touched_;
@@ -630,8 +705,9 @@ std::string BlockNameFromPath(const std::string& path) {
 }
 
 int ImportDXF(vxDraftingTarget& drafting, const std::string& path, bool asBlock, const std::string& blockName) {
-  std::string content;
-  bool valid = LoadFile(path, content);
+  sys::FileBytes file;
+  bool valid = !path.empty() && sys::ReadWholeFile(path, file) == sys::FileRead::Done;
+  const std::string_view content = file.View();
   if (valid) {
     // A DXF file begins with a group 0 and a group 2.
     LineCursor cursor(content);

@@ -109,6 +109,47 @@ std::string FormatDxfReal(double value) {
   return text;
 }
 
+namespace {
+
+// The powers of ten a double holds exactly (5^22 < 2^53).
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The plain decimal "ddd.ddd" at the start of `text` (no exponent follows) with at most 15
+// significant digits and 22 decimals: its digits as a whole number w < 10^15 and its decimals k are
+// both exact doubles, so the one correctly rounded division w / 10^k is the correctly rounded value
+// of the text, the value the general conversion gives. False, nothing read, for any other text.
+bool ParseShortDecimal(std::string_view text, double& value) {
+  constexpr int kMaxDigits = 15;
+  constexpr int kMaxDecimals = 22;
+  const size_t n = text.size();
+  size_t i = 0;
+  uint64_t digits = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool any = false;
+  for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+    any = true;
+    if (digits == 0 && text[i] == '0') continue;
+    if (++significant > kMaxDigits) return false;
+    digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+  }
+  if (i < n && text[i] == '.') {
+    for (++i; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+      any = true;
+      if (++decimals > kMaxDecimals) return false;
+      if (digits == 0 && text[i] == '0') continue;
+      if (++significant > kMaxDigits) return false;
+      digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+    }
+  }
+  if (!any || (i < n && (text[i] == 'e' || text[i] == 'E'))) return false;
+  value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  return true;
+}
+
+}  // namespace
+
 double ParseDxfReal(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -119,6 +160,8 @@ double ParseDxfReal(std::string_view text) {
   }
   if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0.0;
   double value = 0.0;
+  // Drawings print their reals as short plain decimals ("39850.0", "26.666666667").
+  if (ParseShortDecimal(text.substr(i), value)) return negative ? -value : value;
   auto result = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::general);
   if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
   return negative ? -value : value;
@@ -178,41 +221,40 @@ std::string EncodeDxfValue(std::string_view utf8) {
   return out;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
-  // Most drawings are plain ASCII: look for the first byte above 127 eight bytes at a time.
+size_t FirstByteAbove127(std::string_view bytes) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ull;
   size_t i = 0;
   const size_t n = bytes.size();
-  while (i + 8 <= n) {
+  while (i + sizeof(uint64_t) <= n) {
     uint64_t chunk;
-    std::memcpy(&chunk, bytes.data() + i, 8);
-    if ((chunk & 0x8080808080808080ull) != 0) break;
-    i += 8;
+    std::memcpy(&chunk, bytes.data() + i, sizeof chunk);
+    if ((chunk & kHighBits) != 0) break;
+    i += sizeof(uint64_t);
   }
   while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
-  if (i == n) return true;
+  return i;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  // Most drawings are plain ASCII.
+  const size_t i = FirstByteAbove127(bytes);
+  if (i == bytes.size()) return true;
   // Start the full check a little before, at a line start, so no sequence is cut.
   const size_t from = bytes.rfind('\n', i);
   return text::IsValidUtf8(bytes.substr(from == std::string_view::npos ? 0 : from));
 }
 
 void AssignDxfValue(std::string& slot, std::string_view bytes, bool fileIsUtf8) {
-  if (!fileIsUtf8) {
-    for (char c : bytes) {
-      if (static_cast<unsigned char>(c) >= 0x80) {
-        slot = text::Utf8FromWindows1252(bytes);
-        return;
-      }
-    }
+  if (!fileIsUtf8 && !IsAscii(bytes)) {
+    slot = text::Utf8FromWindows1252(bytes);
+    return;
   }
   slot.assign(bytes.data(), bytes.size());
 }
 
 std::string DecodeDxfValue(std::string_view bytes, bool fileIsUtf8) {
-  if (fileIsUtf8) return std::string(bytes);
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return text::Utf8FromWindows1252(bytes);
-  }
-  return std::string(bytes);
+  if (fileIsUtf8 || IsAscii(bytes)) return std::string(bytes);
+  return text::Utf8FromWindows1252(bytes);
 }
 
 }  // namespace pelvarn

@@ -37,5 +37,8 @@ std::string DecodeDxfValue(std::string_view bytes, bool fileIsUtf8);
 // The same into an existing string, reusing its storage.
 void AssignDxfValue(std::string& slot, std::string_view bytes, bool fileIsUtf8);
 bool IsValidUtf8(std::string_view bytes);
+// The position of the first byte above 127 (the size when there is none), eight bytes tested at a time.
+size_t FirstByteAbove127(std::string_view bytes);
+inline bool IsAscii(std::string_view bytes) { return FirstByteAbove127(bytes) == bytes.size(); }
 
 }  // namespace pelvarn

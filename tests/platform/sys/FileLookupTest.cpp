@@ -182,13 +182,16 @@ TEST_F(SysFileLookup, FindsARegularFileByItsWholePath) {
   }
 }
 
-// A file read whole in one buffer: every byte as it stands (NULs too, beyond any one read's
-// size), nothing for a file that cannot be opened or is a folder, and a file whose size the
-// system gives as 0 (as /proc does) read to its end.
+// A file read whole in one buffer, a vector or the unzeroed FileBytes (huge pages from 2 MB on):
+// every byte as it stands (NULs too, beyond any one read's size), nothing for a file that cannot be
+// opened or is a folder, and a file whose size the system gives as 0 (as /proc does) read to its end.
 TEST_F(SysFileLookup, ReadsAWholeFileAsItStands) {
   std::string binary;
   for (int i = 0; i < 100000; ++i) binary.push_back(static_cast<char>(i * 37 % 256));
+  std::string large;  // beyond a huge page, not a whole number of them
+  for (int i = 0; i < 5 * 1024 * 1024 + 3; ++i) large.push_back(static_cast<char>(i * 7 % 251));
   const fs::path big = scratch_.Add("bin/big.bin", binary);
+  const fs::path huge = scratch_.Add("bin/huge.bin", large);
   const fs::path empty = scratch_.Add("bin/empty.bin", "");
   struct Case {
     fs::path path;
@@ -197,20 +200,33 @@ TEST_F(SysFileLookup, ReadsAWholeFileAsItStands) {
   };
   const Case cases[] = {
       {big, FileRead::Done, binary},
+      {huge, FileRead::Done, large},
       {empty, FileRead::Done, ""},
       {program_ / "nothing.bin", FileRead::NotOpened, ""},
       {program_ / "imagens", FileRead::Failed, ""},
       {"/proc/self/status", FileRead::Done, "*"},
   };
+  const auto check = [](const Case& c, FileRead result, const std::string& read, const char* buffer) {
+    EXPECT_EQ(result, c.result) << c.path << " " << buffer;
+    if (c.bytes == "*") {
+      EXPECT_NE(read.find("Name:"), std::string::npos) << c.path << " " << buffer;
+    } else {
+      EXPECT_TRUE(read == c.bytes) << c.path << " " << buffer << ": " << read.size() << " bytes";
+    }
+  };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> bytes = {1, 2, 3};  // emptied first
-    EXPECT_EQ(ReadWholeFile(c.path, bytes), c.result) << c.path;
-    const std::string read(bytes.begin(), bytes.end());
-    if (c.bytes == "*") {
-      EXPECT_NE(read.find("Name:"), std::string::npos) << c.path;
-    } else {
-      EXPECT_TRUE(read == c.bytes) << c.path << ": " << read.size() << " bytes";
-    }
+    const FileRead result = ReadWholeFile(c.path, bytes);
+    check(c, result, std::string(bytes.begin(), bytes.end()), "vector");
+  }
+  FileBytes reused;  // one buffer read into again and again, larger and smaller files
+  ASSERT_EQ(ReadWholeFile(huge, reused), FileRead::Done);
+  for (const Case& c : cases) {
+    FileBytes bytes;
+    const FileRead result = ReadWholeFile(c.path, bytes);
+    check(c, result, std::string(bytes.View()), "FileBytes");
+    const FileRead again = ReadWholeFile(c.path, reused);
+    check(c, again, std::string(reused.View()), "FileBytes reused");
   }
 }
 

@@ -1,11 +1,14 @@
 // The DXF reader and block import: files of our own and of another program.
 #include "TestDrafting.h"
+#include "vuzarod/drawing/DXFText.h"
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -173,6 +176,97 @@ TEST(vxDbReader, LinesOfEveryLengthAreReadWhole) {
       for (size_t i = 0; i < contents.size(); ++i) EXPECT_EQ(texts[i]->contents, contents[i]) << i;
     }
   }
+}
+
+// Code lines are read straight in the three columns drawings write them in, and every other form
+// of an integer as before; reals through a short path for plain decimals: each value is the one
+// the general conversion gives, and the range check decides the same in either form.
+TEST(vxDbReader, GroupCodesAndRealsOfEveryFormReadAsTheGeneralConversion) {
+  const char* codeForms[] = {"10", " 10", "  10", "010", "0010", "+10", " +10", "10 ", "\t10", "00010", "10\t"};
+  for (const char* code : codeForms) {
+    TestDrafting drafting;
+    const int first = drafting.model.Count();
+    const std::string path = WriteInput("codes", Entities({"0", "LINE", "8", "0", code, "3.5", "20", "1", "11", "2", "21", "4"}));
+    ASSERT_EQ(ImportDXF(drafting, path, false, ""), 1) << code;
+    const auto lines = ObjectsOf<vxDbLine>(drafting.model, "vxDbLine", first);
+    ASSERT_EQ(lines.size(), 1u) << code;
+    EXPECT_EQ(lines[0]->start.x, 3.5) << "[" << code << "]";
+  }
+  struct RealCase {
+    const char* text;
+    bool inRange;
+  };
+  const RealCase reals[] = {
+      {"39850.0", true}, {"26.666666667", true}, {"-0.0", true}, {"5.", true}, {".5", true}, {"+3", true},
+      {"  7.25", true}, {"12.5abc", true}, {"1e3", true}, {"1E-2", true}, {"-2.5e+1", true},
+      {"123456789012345.6", true}, {"1234567890123456", true}, {"0.1000000000000000055511151231257827", true},
+      {"0.0000000000000000000001", true}, {"0.00000000000000000000001", true}, {"000000000000000000000000000000000001.5", true},
+      {"999999999999999999999999999999.99", true}, {"1000000000000000000000000000000", true}, {"1e30", true},
+      // 31 digits are read whole: 10^30 + 1 rounds to the range's end, 10^30 + 2·10^14 beyond it.
+      {"1000000000000000000000000000001", true}, {"1000000000000000200000000000000", false},
+      {"-1000000000000000200000000000000.5", false},
+      {"1e31", false}, {"abc", true}, {".", true}, {"-", true}};
+  for (const RealCase& c : reals) {
+    gMessages.clear();
+    SetDrawingMessageHook(RecordMessage);
+    TestDrafting drafting;
+    const int first = drafting.model.Count();
+    const std::string path = WriteInput("reals", Entities({"0", "LINE", "8", "0", "10", c.text, "20", "1", "11", "2", "21", "4"}));
+    const int read = ImportDXF(drafting, path, false, "");
+    SetDrawingMessageHook(nullptr);
+    ASSERT_EQ(read, c.inRange ? 1 : 0) << c.text;
+    if (!c.inRange) continue;
+    const auto lines = ObjectsOf<vxDbLine>(drafting.model, "vxDbLine", first);
+    ASSERT_EQ(lines.size(), 1u) << c.text;
+    const double general = std::strtod(c.text, nullptr);
+    EXPECT_EQ(std::signbit(lines[0]->start.x), std::signbit(general)) << c.text;
+    EXPECT_EQ(lines[0]->start.x, general) << c.text;
+  }
+  // Plain decimals around the short path's bounds (15 significant digits, 22 decimals), bit for bit.
+  uint64_t state = 88172645463325252ull;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    std::string text = state & 1 ? "-" : "";
+    const int whole = static_cast<int>(state % 19);
+    const int decimals = static_cast<int>((state >> 8) % 26);
+    uint64_t digits = state >> 16;
+    for (int d = 0; d < whole; ++d, digits /= 7) text.push_back(static_cast<char>('0' + digits % 10));
+    if (decimals > 0 || whole == 0) text.push_back('.');
+    for (int d = 0; d < decimals; ++d, digits = digits * 6364136223846793005ull + 1442695040888963407ull) {
+      text.push_back(static_cast<char>('0' + (digits >> 60) % 10));
+    }
+    const double read = ParseDxfReal(text);
+    const double general = std::strtod(text.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&read, &general, sizeof read), 0) << text;
+  }
+}
+
+// Windows-1252 texts are converted wherever they stand in the file, however many plain values lie
+// between them and whatever bytes above 127 lie outside the values read.
+TEST(vxDbReader, EveryWindows1252TextIsConvertedWhereverItStands) {
+  std::vector<std::string> body;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40; ++i) {
+    const std::string plain(static_cast<size_t>(i * 13 % 97), 'x');
+    body.insert(body.end(), {"0", "TEXT", "999", "coment\xE1rio", "10", "1", "20", "2", "40", "2.5", "1", plain});
+    body.insert(body.end(), {"0", "TEXT", "10", "1", "20", "2", "40", "2.5", "1", "a\xE7\xE3o " + std::to_string(i) + " \xBA"});
+    expected.push_back(plain);
+    expected.push_back("a\xC3\xA7\xC3\xA3o " + std::to_string(i) + " \xC2\xBA");
+  }
+  TestDrafting drafting;
+  const int first = drafting.model.Count();
+  std::vector<std::string> lines = {"0", "SECTION", "2", "HEADER", "9", "$OBRA", "1", "Edifica\xE7\xE3o", "0", "ENDSEC"};
+  const std::vector<std::string> entities = Entities(body);
+  lines.insert(lines.end(), entities.begin(), entities.end());
+  ASSERT_EQ(ImportDXF(drafting, WriteInput("cp1252", lines, "\r\n"), false, ""), 1);
+  const auto texts = ObjectsOf<vxDbText>(drafting.model, "vxDbText", first);
+  std::vector<std::string> contents;
+  for (const vxDbText* text : texts) contents.push_back(text->contents);
+  // Empty texts add no object.
+  expected.erase(std::remove(expected.begin(), expected.end(), std::string()), expected.end());
+  EXPECT_EQ(contents, expected);
 }
 
 TEST(vxDbReader, WhatLiesOutsideTheEntitiesAndNamedBlocksIsNotRead) {
