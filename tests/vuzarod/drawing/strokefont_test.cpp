@@ -292,10 +292,11 @@ TEST_P(StrokeFontPrograma, BuiltFontHasTheCharactersOfTheDrawings) {
     if (c.kind == CCvCadFont::kLine) top = std::max({top, c.y1, c.y2});
   EXPECT_NEAR(top * font.Escala(), 1.0f, 1e-5);
 
-  // Every printable character, the letters of Portuguese texts, the diameter and degree signs.
+  // Every printable character, the letters of Portuguese texts, the ordinals ("Nº PEDIDO"), the
+  // diameter and degree signs.
   std::string codes;
   for (int c = 33; c < 127; ++c) codes.push_back(static_cast<char>(c));
-  codes += TextoCp1252("ÁÂÃÀÇÉÊÍÓÔÕÚÜáâãàçéêíóôõúüøØ°");
+  codes += TextoCp1252("ÁÂÃÀÇÉÊÍÓÔÕÚÜáâãàçéêíóôõúüøØ°ªº");
   for (char ch : codes) {
     const auto code = static_cast<unsigned char>(ch);
     SCOPED_TRACE(static_cast<int>(code));
@@ -308,6 +309,21 @@ TEST_P(StrokeFontPrograma, BuiltFontHasTheCharactersOfTheDrawings) {
   EXPECT_FLOAT_EQ(widths[static_cast<unsigned char>('\xC7')], widths['C']);  // Ç advances as C
   EXPECT_GT(font.Glifo(0xC7).size(), font.Glifo('C').size());
   EXPECT_TRUE(font.Glifo(1).empty());
+
+  // An ordinal is a small raised letter over a line: it lies between the capitals' mid-height and
+  // top, and is narrower than its letter.
+  for (const unsigned char ordinal : {0xAAu, 0xBAu}) {
+    SCOPED_TRACE(static_cast<int>(ordinal));
+    float low = 1e9f, high = -1e9f;
+    for (const auto& c : font.Glifo(ordinal))
+      if (c.kind == CCvCadFont::kLine) {
+        low = std::min({low, c.y1, c.y2});
+        high = std::max({high, c.y1, c.y2});
+      }
+    EXPECT_GT(low * font.Escala(), 0.4f);
+    EXPECT_NEAR(high * font.Escala(), 1.0f, 1e-5);
+    EXPECT_LT(widths[ordinal], widths[ordinal == 0xAAu ? 'a' : 'o']);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StrokeFont, StrokeFontPrograma,

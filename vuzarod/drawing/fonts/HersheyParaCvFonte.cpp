@@ -4,8 +4,9 @@
 //
 // The letters file gives the printable ASCII characters 32..126, one Hershey glyph each in code
 // order. The symbols file gives the degree sign (Hershey glyph 718). The Latin letters with accents
-// that Portuguese texts need, the diameter sign (ø, Ø) and the no-break space of Windows-1252 are
-// composed from those glyphs and a few accent strokes drawn here.
+// that Portuguese texts need, the ordinal indicators (ª, º, as in "Nº"), the diameter sign (ø, Ø)
+// and the no-break space of Windows-1252 are composed from those glyphs and a few accent strokes
+// drawn here.
 //
 // Hershey coordinates run in whole units with y downwards and the baseline at y = 9; capitals are
 // 21 units high. The font file keeps the units, puts each glyph's left bound at x = 0 and the
@@ -87,7 +88,11 @@ std::optional<std::vector<Glifo>> LeJhf(const std::string& caminho) {
   return glifos;
 }
 
-enum class Acento { Nenhum, Agudo, Grave, Circunflexo, Til, Trema, Anel, Cedilha, Barra };
+// Ordinal: the letter made smaller, raised to the capitals' height and underlined.
+enum class Acento { Nenhum, Agudo, Grave, Circunflexo, Til, Trema, Anel, Cedilha, Barra, Ordinal };
+
+constexpr double kEscalaDoOrdinal = 0.6;       // the ordinal's letter against the lower-case one
+constexpr double kTracoSobOOrdinal = 2.0;      // from the raised letter down to its underline
 
 // A composed character: code in Windows-1252, the ASCII letter it is built on, its mark, and
 // whether the base loses its first stroke (the dot of 'i' under an accent).
@@ -99,7 +104,7 @@ struct Composto {
 };
 
 constexpr Composto kCompostos[] = {
-    {160, ' ', Acento::Nenhum},
+    {160, ' ', Acento::Nenhum},  {170, 'a', Acento::Ordinal}, {186, 'o', Acento::Ordinal},
     {192, 'A', Acento::Grave},   {193, 'A', Acento::Agudo},   {194, 'A', Acento::Circunflexo},
     {195, 'A', Acento::Til},     {196, 'A', Acento::Trema},   {197, 'A', Acento::Anel},
     {199, 'C', Acento::Cedilha}, {200, 'E', Acento::Grave},   {201, 'E', Acento::Agudo},
@@ -167,6 +172,19 @@ Glifo Compoe(const Glifo& base, const Composto& c) {
     case Acento::Barra:
       g.tracos.push_back({{xmin - 1.0, ymin - 1.0}, {xmax + 1.0, ymax + 1.0}});
       break;
+    case Acento::Ordinal: {
+      // Scaled from the left bound and the baseline, then lifted until its top meets the capitals'.
+      const double elevacao = kAlturaMaiuscula - ymax * kEscalaDoOrdinal;
+      for (Traco& t : g.tracos)
+        for (Ponto& p : t) {
+          p.x *= kEscalaDoOrdinal;
+          p.y = p.y * kEscalaDoOrdinal + elevacao;
+        }
+      g.avanco *= kEscalaDoOrdinal;
+      const double sublinhado = ymin * kEscalaDoOrdinal + elevacao - kTracoSobOOrdinal;
+      g.tracos.push_back({{xmin * kEscalaDoOrdinal, sublinhado}, {xmax * kEscalaDoOrdinal, sublinhado}});
+      break;
+    }
     default:
       for (Traco t : TracosDoAcento(c.acento)) {
         for (Ponto& p : t) {
