@@ -1,7 +1,6 @@
 #include "platform/sys/FileRead.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,19 +71,8 @@ FileRead ReadWholeFileInto(const std::filesystem::path& path, Buffer& bytes) {
   }
 }
 
-// What a huge page of the system holds; a buffer of at least this is aligned and sized to it.
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
 char* AllocateFileBuffer(std::size_t size) {
-  void* bytes = nullptr;
-  if (size >= kHugePage) {
-    const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
-    bytes = std::aligned_alloc(kHugePage, rounded);
-    // Only advice: where the system has no huge pages to give, the buffer is in ordinary pages.
-    if (bytes != nullptr) ::madvise(bytes, rounded, MADV_HUGEPAGE);
-  } else {
-    bytes = std::malloc(std::max<std::size_t>(size, 1));
-  }
+  void* bytes = std::malloc(std::max<std::size_t>(size, 1));
   if (bytes == nullptr) throw std::bad_alloc();
   return static_cast<char*>(bytes);
 }

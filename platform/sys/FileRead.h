@@ -18,8 +18,7 @@ enum class FileRead { Done, NotOpened, Failed };
 FileRead ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
 
 // A whole file's bytes in one buffer that is neither zeroed before the file is read into it nor
-// copied after. A large one is asked of the system in huge pages: a 72 MB drawing read into 4 KB
-// pages spent a third of its reading in the system, taking a page fault for every page.
+// copied after (a 72 MB drawing is read whole and walked twice).
 class FileBytes {
  public:
   std::string_view View() const { return std::string_view(data_.get(), size_); }

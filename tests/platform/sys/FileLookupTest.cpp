@@ -182,13 +182,13 @@ TEST_F(SysFileLookup, FindsARegularFileByItsWholePath) {
   }
 }
 
-// A file read whole in one buffer, a vector or the unzeroed FileBytes (huge pages from 2 MB on):
+// A file read whole in one buffer, a vector or the unzeroed FileBytes:
 // every byte as it stands (NULs too, beyond any one read's size), nothing for a file that cannot be
 // opened or is a folder, and a file whose size the system gives as 0 (as /proc does) read to its end.
 TEST_F(SysFileLookup, ReadsAWholeFileAsItStands) {
   std::string binary;
   for (int i = 0; i < 100000; ++i) binary.push_back(static_cast<char>(i * 37 % 256));
-  std::string large;  // beyond a huge page, not a whole number of them
+  std::string large;  // a drawing's size, not a whole number of pages
   for (int i = 0; i < 5 * 1024 * 1024 + 3; ++i) large.push_back(static_cast<char>(i * 7 % 251));
   const fs::path big = scratch_.Add("bin/big.bin", binary);
   const fs::path huge = scratch_.Add("bin/huge.bin", large);
