@@ -23,7 +23,6 @@ constexpr double kUmSobre14 = 1.0 / 1.4;
 constexpr float kJuntaLonga = 127.0f;
 constexpr float kFatorJuntaLonga = 1.25f;
 constexpr double kFolgaFuro = 0.15;           // rolled: hole 1.5 mm over the bolt
-constexpr double kFolgaAreaLiquida = 0.35;    // and 2 mm more for the net area of the tension checks
 constexpr float kDiametroFolgaMaior = 1.25f;  // cold-formed: 0.8 mm clearance below, 1.5 mm from it on
 constexpr double kFolgaFuroPequena = 0.08;
 constexpr double kEsmagamentoFormado = 2.4;
@@ -91,48 +90,105 @@ float AreaTalaUniao(const Entradas& e) { return static_cast<float>((2.0 * e.e2 +
 
 namespace {
 
+// How many of a thing a rolled variant has: none, one, one or two by cbx_dt, one or two by cbx_tm,
+// two.
+enum class Quantos { Nenhum, Um, DuplaTala, DuplaTalaMesas, Dois };
+
 // What differs between the leg groups of the rolled variants.
 struct RegraGrupo {
   bool existe;
-  enum class Planos { Um, DuplaTala, DuplaTalaMesas, Dois } planosCorte, planosAtrito;
+  Quantos planosCorte, planosAtrito;
   float divisorForca;        // Fp = Nleg / (divisor·n)
   bool caracteristicaComNs;  // FvRk = Ns·Ab·Fv, or Ab·Fv
   bool deslizamento;         // the 2LLM upper legs: one slip plane, always checked
   float espessurasPressao;   // legs the bolt bears on: t, or 2·t
 };
 
+// The plates of a rolled variant, as the section of the splice shows them: on each lateral leg one
+// leg plate (2·ev wide, one line of bolts) outside it, a second inside it with the double plate; over
+// the upper legs of LLLM one joining plate (2·e2 + g2 wide, a line of bolts on either angle), a second
+// under them with cbx_dt. The 2LLM leg plate is the one filler between the two angles; its joining
+// plate is one, the plates cbx_dt adds under the upper legs sharing the force in A_up only.
 struct RegraVariante {
   RegraGrupo laterais, superiores;
   float espessurasPega;  // grip: this many angle thicknesses plus tt
+  Quantos talasPorAba;   // leg plates on one lateral leg
+  Quantos talasUniao;    // plates joining the upper legs
 };
 
-using P = RegraGrupo::Planos;
-constexpr RegraVariante kLLM = {{true, P::DuplaTala, P::DuplaTala, 1.0f, true, false, 1.0f},
-                                {false, P::Um, P::Um, 1.0f, true, false, 1.0f},
-                                1.0f};
-constexpr RegraVariante kLLLM = {{true, P::DuplaTalaMesas, P::DuplaTalaMesas, 2.0f, false, false, 1.0f},
-                                 {true, P::DuplaTala, P::DuplaTala, 2.0f, false, false, 1.0f},
-                                 1.0f};
-constexpr RegraVariante k2LLM = {{true, P::Dois, P::DuplaTala, 1.0f, true, false, 2.0f},
-                                 {true, P::DuplaTala, P::Um, 2.0f, false, true, 1.0f},
-                                 2.0f};
+using Q = Quantos;
+constexpr RegraVariante kLLM = {{true, Q::DuplaTala, Q::DuplaTala, 1.0f, true, false, 1.0f},
+                                {false, Q::Um, Q::Um, 1.0f, true, false, 1.0f},
+                                1.0f,
+                                Q::DuplaTala,
+                                Q::Nenhum};
+constexpr RegraVariante kLLLM = {{true, Q::DuplaTalaMesas, Q::DuplaTalaMesas, 2.0f, false, false, 1.0f},
+                                 {true, Q::DuplaTala, Q::DuplaTala, 2.0f, false, false, 1.0f},
+                                 1.0f,
+                                 Q::DuplaTalaMesas,
+                                 Q::DuplaTala};
+constexpr RegraVariante k2LLM = {{true, Q::Dois, Q::DuplaTala, 1.0f, true, false, 2.0f},
+                                 {true, Q::DuplaTala, Q::Um, 2.0f, false, true, 1.0f},
+                                 2.0f,
+                                 Q::Um,
+                                 Q::Um};
 
 const RegraVariante& RegraDe(Variante v) {
   return v == Variante::LLM ? kLLM : v == Variante::LLLM ? kLLLM : k2LLM;
 }
 
-float Planos(P p, const Opcoes& o) {
-  switch (p) {
-    case P::Um:
+float Quantidade(Quantos q, const Opcoes& o) {
+  switch (q) {
+    case Q::Nenhum:
+      return 0.0f;
+    case Q::Um:
       return 1.0f;
-    case P::DuplaTala:
+    case Q::DuplaTala:
       return o.duplaTala ? 2.0f : 1.0f;
-    case P::DuplaTalaMesas:
+    case Q::DuplaTalaMesas:
       return o.duplaTalaMesas ? 2.0f : 1.0f;
-    case P::Dois:
+    case Q::Dois:
       return 2.0f;
   }
   return 1.0f;
+}
+
+// Lines of bolts across the width of one plate.
+constexpr float kLinhasTalaAba = 1.0f;
+constexpr float kLinhasTalaUniao = 2.0f;
+
+// Like plates cut by one cross-section: their gross area (cm²) and the holes the section meets, one
+// for each line of bolts of every plate (NBR 8800:2008, 5.2.4.1: every hole of the section counts).
+struct SecaoTalas {
+  float A = 0, furos = 0;
+};
+
+SecaoTalas SecaoDeTalas(float talas, float areaTala, float linhasPorTala) {
+  return {talas * areaTala, talas * linhasPorTala};
+}
+
+// The leg plates of one lateral leg, or of both.
+constexpr float kUmaAba = 1.0f;
+constexpr float kDuasAbas = 2.0f;
+SecaoTalas TalasDasAbas(const Entradas& e, float abas) {
+  const float talas = abas * Quantidade(RegraDe(e.opcoes.variante).talasPorAba, e.opcoes);
+  return SecaoDeTalas(talas, AreaTalaAba(e), kLinhasTalaAba);
+}
+
+// The plates joining the upper legs.
+SecaoTalas TalasDeUniao(const Entradas& e) {
+  const float talas = Quantidade(RegraDe(e.opcoes.variante).talasUniao, e.opcoes);
+  return SecaoDeTalas(talas, AreaTalaUniao(e), kLinhasTalaUniao);
+}
+
+// The width a standard hole takes out of a net area, db + 3.5 mm, cm.
+double LarguraFuroLiquido(const Entradas& e) {
+  return checks::nbr8800::LarguraFuroPadraoAreaLiquida(e.d, checks::nbr8800::Comprimento::cm);
+}
+
+// NBR 8800:2008, 5.2.4.1: An = A − furos·(db + 3.5 mm)·t, cm².
+float AreaLiquida(const Entradas& e, float A, float furos, float espessura) {
+  return static_cast<float>(A - furos * LarguraFuroLiquido(e) * espessura);
 }
 
 // Bearing and tear-out of the angle at one hole: min(1.5·lc, 3·d)·t·fu / 1.35, the angle being
@@ -181,18 +237,16 @@ CabecaLaminada CalcularCabecaLaminada(const Entradas& e) {
   const float Aw = AreaTalaUniao(e);
   CabecaLaminada c;
   c.Tb = ProtensaoMinima(e.d, o.parafuso);
+  c.Alat = TalasDasAbas(e, kUmaAba).A;
   switch (o.variante) {
     case Variante::LLM:
-      c.Alat = o.duplaTala ? 2.0f * Atl : Atl;
       c.Atot = 2.0f * c.Alat + e.Ag;
       break;
     case Variante::LLLM:
-      c.Alat = o.duplaTalaMesas ? 2.0f * Atl : Atl;
-      c.Aup = o.duplaTala ? 2.0f * Aw : Aw;
+      c.Aup = TalasDeUniao(e).A;
       c.Atot = 2.0f * c.Alat + e.Ag + c.Aup;
       break;
     default:
-      c.Alat = Atl;
       c.Aup = o.duplaTala ? Aw + 2.0f * Atl : Aw;
       c.Atot = e.Ag + c.Alat + c.Aup;
       break;
@@ -212,14 +266,14 @@ GrupoLaminado GrupoDeParafusos(const Entradas& e, const CabecaLaminada& c, const
   const Opcoes& o = e.opcoes;
   GrupoLaminado g;
   g.Fp = static_cast<float>(static_cast<double>(c.Nleg) / (r.divisorForca * e.n) * c.fatorPega);
-  g.PC = Planos(r.planosCorte, o);
+  g.PC = Quantidade(r.planosCorte, o);
   g.corte.Ab = AreaParafuso(e.d);
   g.corte.FvRd = checks::emenda::FvRd(g.PC, o.rosca, g.corte.Ab, e.fub);
   g.corte.v = Comparar(g.Fp, g.corte.FvRd);
 
   // Slip: the design force against 1.13·μ·Ch·Tb·Ns/γe (NBR 8800:2008, 6.3.4.3), the
   // characteristic force Fp / 1.4 against the characteristic shear resistance.
-  const float Ns = Planos(r.planosAtrito, o);
+  const float Ns = Quantidade(r.planosAtrito, o);
   if (r.deslizamento) {
     Deslizamento d;
     d.F = g.Fp;
@@ -277,7 +331,7 @@ Bloco BlocoLaminado(const Entradas& e, Variante v, bool superiores, float Fb) {
       break;
   }
   // Every hole of a net area counts db + 3.5 mm (NBR 8800:2008, 5.2.4.1).
-  const double furo = checks::nbr8800::LarguraFuroPadraoAreaLiquida(e.d, checks::nbr8800::Comprimento::cm);
+  const double furo = LarguraFuroLiquido(e);
   const float Agv = static_cast<float>(agv);
   const float Agt = static_cast<float>(agt);
   const float Anv = static_cast<float>(Agv - (n - 0.5) * furo * t);
@@ -314,7 +368,7 @@ CisalhamentoTalas CisalhamentoDeTalas(const Entradas& e, float Avg, float V, dou
 
 checks::Tracao TracaoLaminada(const Entradas& e, float A, float furos, float espessura, std::optional<float> Ct,
                               float Atot, float Nsd, bool talas) {
-  const float An = static_cast<float>(A - furos * (e.d + kFolgaAreaLiquida) * espessura);
+  const float An = AreaLiquida(e, A, furos, espessura);
   const float N = static_cast<float>(static_cast<double>(A) / Atot * Nsd);
   return checks::VerificarTracaoCtNbr8800(N, A, An, Ct, talas ? e.fyt : e.fyc, talas ? e.fut : e.fuc);
 }
@@ -324,7 +378,6 @@ checks::Tracao TracaoLaminada(const Entradas& e, float A, float furos, float esp
 Laminado CalcularLaminado(const Entradas& e, checks::ProgressoCalculo& progresso) {
   const Opcoes& o = e.opcoes;
   const RegraVariante& regra = RegraDe(o.variante);
-  const float Atl = AreaTalaAba(e);
   const float Aw = AreaTalaUniao(e);
   Laminado r;
   r.variante = o.variante;
@@ -335,32 +388,37 @@ Laminado CalcularLaminado(const Entradas& e, checks::ProgressoCalculo& progresso
   progresso.Marcar(progresso::kAbasLaterais);
   r.laterais = GrupoDeParafusos(e, c, regra.laterais);
   progresso.Marcar(progresso::kCisalhamentoTalas);
-  // The net sections of the plates: each hole db + 3.5 mm (NBR 8800:2008, 5.2.4.1).
-  const double furoLiquido = checks::nbr8800::LarguraFuroPadraoAreaLiquida(e.d, checks::nbr8800::Comprimento::cm);
+  // The net sections of the plates: each hole db + 3.5 mm (NBR 8800:2008, 5.2.4.1), every plate of
+  // the group with its own holes.
+  auto liquida = [&](const SecaoTalas& s) { return AreaLiquida(e, s.A, s.furos, e.tt); };
   switch (o.variante) {
     case Variante::LLM: {
-      const float Avg = o.duplaTala ? 4.0f * Atl : 2.0f * Atl;
+      // The plates of both legs in the gross stress, those of one leg, with its share, in the net.
+      const float Avg = TalasDasAbas(e, kDuasAbas).A;
       const float V = c.Nsd / 2.0f;
       r.talasLaterais = CisalhamentoDeTalas(e, Avg, V, 2.0 * V / Avg,
-                                            static_cast<float>(Avg / 2.0 - furoLiquido * e.tt));
+                                            liquida(TalasDasAbas(e, kUmaAba)));
       break;
     }
     case Variante::LLLM: {
-      const float AvgLat = o.duplaTalaMesas ? 4.0f * Atl : 2.0f * Atl;
-      const float AvgUp = o.duplaTala ? 2.0f * Aw : Aw;
+      const SecaoTalas laterais = TalasDasAbas(e, kDuasAbas);
+      const SecaoTalas uniao = TalasDeUniao(e);
+      const float AvgLat = laterais.A;
+      const float AvgUp = uniao.A;
       const double total = static_cast<double>(AvgLat) + AvgUp;
       const float Vlat = static_cast<float>(c.Nsd * AvgLat / total);
       const float Vup = static_cast<float>(c.Nsd * AvgUp / total);
       r.talasLaterais = CisalhamentoDeTalas(e, AvgLat, Vlat, static_cast<double>(Vlat) / AvgLat,
-                                            static_cast<float>(AvgLat - 2.0 * furoLiquido * e.tt));
+                                            liquida(laterais));
       r.talasSuperiores = CisalhamentoDeTalas(e, AvgUp, Vup, static_cast<double>(Vup) / AvgUp,
-                                              static_cast<float>(AvgUp - 2.0 * furoLiquido * e.tt));
+                                              liquida(uniao));
       break;
     }
     default: {
-      const float V = static_cast<float>(c.Nsd * static_cast<double>(Atl) / (static_cast<double>(Atl) + Aw));
-      r.talasLaterais = CisalhamentoDeTalas(e, Atl, V, static_cast<double>(V) / Atl,
-                                            static_cast<float>(Atl - furoLiquido * e.tt));
+      const SecaoTalas aba = TalasDasAbas(e, kUmaAba);
+      const float V = static_cast<float>(c.Nsd * static_cast<double>(aba.A) / (static_cast<double>(aba.A) + Aw));
+      r.talasLaterais = CisalhamentoDeTalas(e, aba.A, V, static_cast<double>(V) / aba.A,
+                                            liquida(aba));
       break;
     }
   }
@@ -381,19 +439,24 @@ Laminado CalcularLaminado(const Entradas& e, checks::ProgressoCalculo& progresso
   progresso.Marcar(progresso::kTracao);
   r.Lc = c.L;
   const std::optional<float> CtCantoneira = checks::CoeficienteReducao(e.b / 3.0f, r.Lc);
+  // The leg plates of one leg (LLM, 2LLM) or of both (LLLM), the plates joining the upper legs; each
+  // section loses the holes of every plate it crosses.
+  auto tracaoTalas = [&](const SecaoTalas& s) {
+    return TracaoLaminada(e, s.A, s.furos, e.tt, 1.0f, c.Atot, c.Nsd, true);
+  };
   switch (o.variante) {
     case Variante::LLM:
-      r.talasAbas = TracaoLaminada(e, c.Alat, 1, e.tt, 1.0f, c.Atot, c.Nsd, true);
+      r.talasAbas = tracaoTalas(TalasDasAbas(e, kUmaAba));
       r.cantoneira = TracaoLaminada(e, e.Ag, 2, e.t, CtCantoneira, c.Atot, c.Nsd, false);
       break;
     case Variante::LLLM:
-      r.talaUniao = TracaoLaminada(e, c.Aup, 2, e.tt, 1.0f, c.Atot, c.Nsd, true);
-      r.talasAbas = TracaoLaminada(e, 2.0f * c.Alat, 1, e.tt, 1.0f, c.Atot, c.Nsd, true);
+      r.talaUniao = tracaoTalas(TalasDeUniao(e));
+      r.talasAbas = tracaoTalas(TalasDasAbas(e, kDuasAbas));
       r.cantoneira = TracaoLaminada(e, e.Ag, 4, e.t, CtCantoneira, c.Atot, c.Nsd, false);
       break;
     default:
-      r.talaUniao = TracaoLaminada(e, Aw, 2, e.tt, 1.0f, c.Atot, c.Nsd, true);
-      r.talasAbas = TracaoLaminada(e, c.Alat, 1, e.tt, 1.0f, c.Atot, c.Nsd, true);
+      r.talaUniao = tracaoTalas(TalasDeUniao(e));
+      r.talasAbas = tracaoTalas(TalasDasAbas(e, kUmaAba));
       r.cantoneira = TracaoLaminada(e, e.Ag, 4, e.t, CtCantoneira, c.Atot, c.Nsd, false);
       break;
   }

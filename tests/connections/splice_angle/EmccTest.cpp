@@ -2,8 +2,9 @@
 // fixture, the choice of the variant, and the mended rules: the long grip as a penalty on the
 // force per bolt, the slip checks at the design and the characteristic force, bearing and block
 // shear of the angle without the number of plates, the factor 2 of two legs on both block-shear
-// pairs, the angle's holes in its net area, the connection length and Ct that fail without a
-// division, γ of the cold-formed bolts by their strength, one angle of two in the profile check.
+// pairs, the angle's holes in its net area, the holes of every plate in the plates' net sections,
+// the connection length and Ct that fail without a division, γ of the cold-formed bolts by their
+// strength, one angle of two in the profile check.
 //
 // Rolled, emcc_LLM_dupla_tala (kgf, cm): L76X76X6.4, b = 7.62, t = 0.635; Nsd = 15000; 3 bolts of
 // 1.6 per leg, s = 4.8, eh = ev = 2.4, tt = 0.8, double plates.
@@ -122,6 +123,70 @@ TEST_F(EmccTest, PressaoDeContatoNasTalas) {
   EXPECT_FALSE(r.laterais.bordaTalas.v.passa);
   e.opcoes.duplaTala = true;
   EXPECT_FLOAT_EQ(CalcularLaminado(e, progresso).laterais.tTalas, 0.6f);
+}
+
+// The plates' net sections deduct a hole for each line of bolts of every plate they cross (NBR
+// 8800:2008, 5.2.4.1), in the shear and the tension of the plates (5.2.2 b, 6.5.5 b). On the rolled
+// fixture: Atl = 2·2.4·0.8 = 3.84, Aw = (2·2.4 + 22.58)·0.8 = 21.904; a hole (1.6 + 0.35)·0.8 = 1.56.
+//   LLM: one leg plate, A = 3.84, An = 3.84 − 1.56 = 2.28; doubled A = 7.68, An = 7.68 − 2·1.56 = 4.56.
+//   LLLM, the leg plates of both legs: A = 7.68, An = 4.56; doubled (cbx_tm) A = 15.36, An = 15.36 −
+//   4·1.56 = 9.12. The joining plate, two lines: A = 21.904, An = 21.904 − 3.12 = 18.784; doubled
+//   (cbx_dt) A = 43.808, An = 43.808 − 4·1.56 = 37.568.
+//   2LLM: one leg plate and one joining plate whatever cbx_dt: 2.28 and 18.784.
+// The net shear areas are the same sections (LLM: the plates of one leg, with the leg's Nsd/2).
+TEST_F(EmccTest, FurosDeCadaTalaNaSecaoLiquida) {
+  struct Caso {
+    Variante v;
+    bool dt, tm;
+    double Aabas, AnAbas;    // tension of the leg plates, and the net shear of the lateral group
+    double Auniao, AnUniao;  // tension of the joining plates, and the net shear of the upper group; 0 for none
+  } casos[] = {{Variante::LLM, false, false, 3.84, 2.28, 0, 0},
+               {Variante::LLM, true, false, 7.68, 4.56, 0, 0},
+               {Variante::LLLM, false, false, 7.68, 4.56, 21.904, 18.784},
+               {Variante::LLLM, false, true, 15.36, 9.12, 21.904, 18.784},
+               {Variante::LLLM, true, false, 7.68, 4.56, 43.808, 37.568},
+               {Variante::DoisLLM, false, false, 3.84, 2.28, 21.904, 18.784},
+               {Variante::DoisLLM, true, false, 3.84, 2.28, 21.904, 18.784}};
+  for (const Caso& c : casos) {
+    Entradas e = Rolled(c.v);
+    e.opcoes.duplaTala = c.dt;
+    e.opcoes.duplaTalaMesas = c.tm;
+    const Laminado r = CalcularLaminado(e, progresso);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.v) << " dt " << c.dt << " tm " << c.tm);
+    ExpectQuatroDigitos(r.talasAbas.A, c.Aabas, "A das talas das abas");
+    ExpectQuatroDigitos(r.talasAbas.An, c.AnAbas, "An das talas das abas");
+    ExpectQuatroDigitos(r.talasLaterais.Avn, c.AnAbas, "Avn das talas laterais");
+    ASSERT_EQ(r.talaUniao.has_value(), c.Auniao > 0);
+    if (r.talaUniao) {
+      ExpectQuatroDigitos(r.talaUniao->A, c.Auniao, "A da tala de união");
+      ExpectQuatroDigitos(r.talaUniao->An, c.AnUniao, "An da tala de união");
+    }
+    if (r.talasSuperiores) ExpectQuatroDigitos(r.talasSuperiores->Avn, c.AnUniao, "Avn das talas superiores");
+  }
+}
+
+// The double-plated LLM of the batch fixture (Nsd = 15000): leg plates in tension N = 7.68/(2·7.68 +
+// 9.29)·15000 = 4673 kgf, rupture 4.56·4000/1.35 = 13510 kgf < yielding 7.68·2500/1.10 = 17450: NtRd
+// = 13510, ratio 0.3459 (with one hole 6.12·4000/1.35 = 18130 and NtRd the yielding 17450). Net shear
+// of one leg's plates 7500/4.56 = 1645 against 0.6·4000/1.35 = 1778 kgf/cm²: 0.9252. At Nsd = 18000
+// the net shear is 9000/4.56 = 1974 kgf/cm², 1.110: it fails, where one hole (9000/6.12 = 1471,
+// 0.8272) passed it; the gross stress 18000/15.36 = 1172 against 0.6·2500/1.10 = 1364 still passes.
+TEST_F(EmccTest, TalasDuplasDaLLMNaSecaoLiquida) {
+  Entradas e = Rolled(Variante::LLM);
+  e.opcoes.duplaTala = true;
+  const Laminado r = CalcularLaminado(e, progresso);
+  ExpectQuatroDigitos(r.talasAbas.N, 4673.0, "Nb");
+  ExpectQuatroDigitos(r.talasAbas.NtRd2, 13510.0, "ruptura");
+  ExpectQuatroDigitos(r.talasAbas.NtRd, 13510.0, "NtRd");
+  ExpectQuatroDigitos(*r.talasAbas.veredito.razao, 0.3459, "Nb / NtRd");
+  ExpectQuatroDigitos(*r.talasLaterais.fvdLiquida, 1645.0, "fvd líquida");
+  ExpectQuatroDigitos(*r.talasLaterais.liquida.razao, 0.9252, "fvd / fRd");
+
+  e.Nsd = 18000;
+  const Laminado maior = CalcularLaminado(e, progresso);
+  EXPECT_TRUE(maior.talasLaterais.bruta.passa);
+  EXPECT_FALSE(maior.talasLaterais.liquida.passa);
+  ExpectQuatroDigitos(*maior.talasLaterais.liquida.razao, 1.110, "fvd / fRd");
 }
 
 TEST_F(EmccTest, CalculoManualFormado) {
