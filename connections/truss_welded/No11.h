@@ -249,9 +249,12 @@ struct SoldaGousset {
   float fRdMBg = 0, fRdwg = 0, fRdg = 0;
   float razao = 0;
 };
-// tBanzo: the thickness of the chord's wall or flange the gusset is welded to.
-SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg, float tg, float tBanzo, float fyg,
-                                   float fw, const MarcadorCodigo& marcar = {});
+// The gusset and the chord (its wall or flange) as the welded parts: the thinner limits the throat,
+// the weaker steel is the base metal in shear (NBR 8800:2008, 6.2.5, Tabela 8).
+SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg,
+                                   const checks::nbr8800::ParteSoldada& gousset,
+                                   const checks::nbr8800::ParteSoldada& banzo, float fw,
+                                   const MarcadorCodigo& marcar = {});
 // N1 and N2 are the forces of the diagonals that are there (0 for an absent one); fyBase the fy of
 // the weaker of the gusset and the chord (NBR 8800:2008, 6.2.5, Tabela 8).
 SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float bwg, float N1, float teta1, float ex1,

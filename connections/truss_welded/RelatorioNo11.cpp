@@ -553,7 +553,7 @@ void Calculo::VerificarGousset(Gousset tipo) {
   const bool entalhe = tipo == Gousset::Entalhe;
   SoldaGousset s;
   if (entalhe) {
-    s = VerificarSoldaEntalhe(c, Lg, bwg, tg, ParteBanzo().t, fyg, fw_, marcar);
+    s = VerificarSoldaEntalhe(c, Lg, bwg, ParteGousset(), ParteBanzo(), fw_, marcar);
   } else {
     // A diagonal that is not there loads neither the gusset nor its weld.
     const EntradasMembro& d1 = kEntradasDiagonal1;

@@ -13,10 +13,12 @@
 //   Wg = 0.95·35² / 6 = 193.96 cm³; Nmax = 24000 / 193.96 = 123.74 kgf/cm²;
 //   fRdN = 3450 / 1.10 = 3136.4 kgf/cm²; ratio 0.03945.
 //   Groove weld, bw = 8 mm: Ww = 0.8·35²/6 = 163.33 cm³, sigw = 24000/163.33 = 146.94,
-//   tauw = 12000/(0.8·35) = 428.57, fr = 453.06 kgf/cm²; fRdg = 0.6·3450/1.10 = 1881.8, ratio 0.241.
+//   tauw = 12000/(0.8·35) = 428.57, fr = 453.06 kgf/cm²; the base metal of the weaker part, the A36
+//   chord (NBR 8800:2008, 6.2.5, Tabela 8): fRdg = 0.6·2500/1.10 = 1363.6 (the gusset's own 1881.8),
+//   ratio 0.332.
 //   no11_2llm_entalhe_garganta types bw = 12 mm on the 9.5 mm gusset and chord angles (NBR 8800:2008,
 //   6.2.2.1 c): a = 0.95 cm, Ww = 193.96 cm³, sigw = 123.74, tauw = 12000/(0.95·35) = 360.90,
-//   fr = 381.53 kgf/cm², ratio 0.203 (on bw = 1.2 cm itself: Ww = 245, fr = 302.04, ratio 0.161).
+//   fr = 381.53 kgf/cm², ratio 0.280 (on bw = 1.2 cm itself: Ww = 245, fr = 302.04, ratio 0.221).
 
 #include <gtest/gtest.h>
 
