@@ -444,17 +444,35 @@ void ResistenciaSoldaGousset(SoldaGousset& s, float fRdMBg, float fw, const Marc
 
 }  // namespace
 
-SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg, float fyg, float fw,
+GargantaEntalhe GargantaEfetivaEntalhe(float bwg, float tg, float tBanzo) {
+  GargantaEntalhe g;
+  g.bw = bwg;
+  // NBR 8800:2008, 6.2.2.1 c): "a espessura da garganta efetiva de uma solda de penetração total deve
+  // ser tomada igual à menor das espessuras das partes soldadas".
+  g.tMin = tBanzo > 0.0f ? std::min(tg, tBanzo) : tg;
+  g.a = std::min(bwg, g.tMin);
+  g.limitada = g.a < bwg;
+  return g;
+}
+
+SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg,
+                                   const checks::nbr8800::ParteSoldada& gousset,
+                                   const checks::nbr8800::ParteSoldada& banzo, float fw,
                                    const MarcadorCodigo& marcar) {
   namespace pg = progresso_gousset;
   SoldaGousset s;
-  s.Ww = bwg * (Lg * Lg) / 6.0f;
+  s.garganta = GargantaEfetivaEntalhe(bwg, gousset.t, banzo.t);
+  const float a = s.garganta.a;
+  // NBR 8800:2008, 6.2.2.1 a): the effective area a·Lg, its section modulus a·Lg²/6 (cm², cm³).
+  s.Ww = a * (Lg * Lg) / 6.0f;
   Marcar(marcar, pg::kEntalheWw);
   s.sigw = chapa.Mg / s.Ww;
-  s.tauw = chapa.Vg / (bwg * Lg);
+  s.tauw = chapa.Vg / (a * Lg);
   s.fr = calc::sqrt(s.sigw * s.sigw + s.tauw * s.tauw);
   Marcar(marcar, pg::kEntalheFr);
-  ResistenciaSoldaGousset(s, static_cast<float>(0.6f * fyg * kUmSobre110), fw, marcar, pg::kEntalheRazao);
+  // NBR 8800:2008, 6.2.5, Tabela 8: the base metal in shear 0.6·fy / 1.10 of the weaker welded part.
+  const float fyBase = checks::nbr8800::FyMetalBase({gousset, banzo});
+  ResistenciaSoldaGousset(s, static_cast<float>(0.6f * fyBase * kUmSobre110), fw, marcar, pg::kEntalheRazao);
   return s;
 }
 

@@ -226,8 +226,22 @@ ChapaGousset VerificarChapaGousset(Gousset tipo, float NOA, float NOB, float Lg,
                                    float ey, float fyg, float fug, float E = checks::gousset::kModuloElasticidade,
                                    const MarcadorCodigo& marcar = {});
 
+// NBR 8800:2008, 6.2.2.1 c) and d): the effective throat of the gusset-to-chord groove weld (cm). The
+// size bw typed is the throat: the gusset's thickness for a full-penetration weld (the form starts it
+// there), a partial-penetration throat of Tabela 5 below it. A full-penetration throat is the thinner
+// of the welded parts, the gusset and the chord's wall or flange, and a partial one is smaller still:
+// a = min(bw, tg, t of the chord). A chord whose thickness is not known (0) leaves the gusset's limit.
+struct GargantaEntalhe {
+  float bw = 0;           // typed
+  float tMin = 0;         // the thinner welded part
+  float a = 0;            // min(bw, tMin)
+  bool limitada = false;  // a < bw: the typed size exceeds a welded part
+};
+GargantaEntalhe GargantaEfetivaEntalhe(float bwg, float tg, float tBanzo);
+
 struct SoldaGousset {
-  // groove weld
+  // groove weld: its effective throat, section modulus a·Lg²/6, normal and shear stress
+  GargantaEntalhe garganta;
   float Ww = 0, sigw = 0, tauw = 0;
   // fillet weld group
   float Awg = 0, yg = 0, Ixw = 0, Iyw = 0, Mw = 0, fhw = 0, fvw = 0, kw = 0;
@@ -235,7 +249,11 @@ struct SoldaGousset {
   float fRdMBg = 0, fRdwg = 0, fRdg = 0;
   float razao = 0;
 };
-SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg, float fyg, float fw,
+// The gusset and the chord (its wall or flange) as the welded parts: the thinner limits the throat,
+// the weaker steel is the base metal in shear (NBR 8800:2008, 6.2.5, Tabela 8).
+SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg,
+                                   const checks::nbr8800::ParteSoldada& gousset,
+                                   const checks::nbr8800::ParteSoldada& banzo, float fw,
                                    const MarcadorCodigo& marcar = {});
 // N1 and N2 are the forces of the diagonals that are there (0 for an absent one); fyBase the fy of
 // the weaker of the gusset and the chord (NBR 8800:2008, 6.2.5, Tabela 8).

@@ -91,6 +91,8 @@ constexpr std::string_view kMensagemFilete4 =
     "A LIGAÇÃO COMO UM TODO NÃO PASSA, SENDO NECESSÁRIO REFORÇAR OS FILETES DE SOLDA!";
 constexpr std::string_view kResistenciaFilete = "Força resistente de cálculo da solda de filete";
 constexpr std::string_view kResistenciaMetalBase = "Força resistente do metal base";
+constexpr std::string_view kGargantaLimitada =
+    "Garganta efetiva da solda de entalhe, limitada à menor espessura das partes soldadas";
 
 std::string Numero(int i) { return std::to_string(i); }
 
@@ -551,7 +553,7 @@ void Calculo::VerificarGousset(Gousset tipo) {
   const bool entalhe = tipo == Gousset::Entalhe;
   SoldaGousset s;
   if (entalhe) {
-    s = VerificarSoldaEntalhe(c, Lg, bwg, fyg, fw_, marcar);
+    s = VerificarSoldaEntalhe(c, Lg, bwg, ParteGousset(), ParteBanzo(), fw_, marcar);
   } else {
     // A diagonal that is not there loads neither the gusset nor its weld.
     const EntradasMembro& d1 = kEntradasDiagonal1;
@@ -566,6 +568,10 @@ void Calculo::VerificarGousset(Gousset tipo) {
   w_.Titulo2Nivel1("Verificação da solda entre a chapa de gousset e o banzo ");
   if (entalhe) w_.Titulo2Nivel2("Verificação da solda de topo entre o banzo e a chapa de gousset");
   w_.Vazia();
+  // A size typed above the thinner welded part is checked on that part's thickness.
+  if (entalhe && s.garganta.limitada) {
+    w_.Valor("bw = ", w_.Comprimento(s.garganta.a), kGargantaLimitada);
+  }
   w_.Valor("fr = ", w_.Tensao(s.fr), "Tensão resultante na solda");
   w_.FiguraValor(entalhe ? "NO_TREL27.bmp" : "NO_TREL30.bmp", "= ", w_.Tensao(s.fRdMBg), "Resistência do metal base");
   w_.FiguraValor(entalhe ? "NO_TREL28.bmp" : "NO_TREL31.bmp", "= ", w_.Tensao(s.fRdwg), "Resistência da solda");

@@ -371,6 +371,67 @@ TEST(No11Gousset, LimiteDeEsbeltezPorConstrucao) {
   }
 }
 
+// NBR 8800:2008, 6.2.2.1 c): the groove weld's effective throat is at most the thinner welded part,
+// the gusset (tg) or the chord's wall (t); a size typed below both is a partial-penetration throat and
+// stays. A chord of unknown thickness (0) leaves the gusset's limit.
+TEST(No11Gousset, GargantaEfetivaDaSoldaDeEntalhe) {
+  const struct {
+    float bw, tg, tBanzo;
+    float a;
+    bool limitada;
+  } casos[] = {
+      {0.95f, 0.95f, 0.95f, 0.95f, false},  // full penetration, the size the form starts with
+      {0.6f, 0.95f, 0.95f, 0.6f, false},    // partial penetration
+      {1.2f, 0.95f, 1.25f, 0.95f, true},    // above the gusset
+      {0.8f, 1.25f, 0.475f, 0.475f, true},  // above a thinner chord wall
+      {1.2f, 0.95f, 0.0f, 0.95f, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "bw " << c.bw << ", tg " << c.tg << ", t " << c.tBanzo);
+    const GargantaEntalhe g = GargantaEfetivaEntalhe(c.bw, c.tg, c.tBanzo);
+    EXPECT_FLOAT_EQ(g.a, c.a);
+    EXPECT_EQ(g.limitada, c.limitada);
+  }
+}
+
+// Groove weld of a gusset 300 x 150 x 9.5 mm on a chord wall of 12.5 mm, fw = 4850 kgf/cm², ey = 20 cm:
+// eg = 20 − 15 = 5 cm. With NOA − NOB = 6000 kgf, Vg = 6000, Mg = 30000 kgf·cm; on the throat
+// a = min(bw, 0.95) = 0.95 cm (NBR 8800:2008, 6.2.2.1 c): Ww = 0.95·30²/6 = 142.5 cm³,
+// sigw = 30000 / 142.5 = 210.5, tauw = 6000 / (0.95·30) = 210.5, fr = √2·210.5 = 297.7 kgf/cm².
+// Both parts of fy 2500: fRdg = 0.6·2500 / 1.10 = 1364 (below 0.6·4850 / 1.35 = 2156), ratio 0.2183.
+// A typed bw = 12 mm gives the same; on bw = 1.2 cm itself fr was 235.7 (Ww = 180 cm³), 1/1.263 of
+// the clause's. Five times the force, Vg = 30000 kgf: fr = 1489 > 1364 fails by the clause (ratio
+// 1.092), where bw = 1.2 cm gave 1179 and passed. A partial-penetration throat of 6 mm: Ww = 90 cm³,
+// sigw = tauw = 333.3, fr = 471.4 kgf/cm². Tabela 8, the base metal of the weaker part: a gusset of
+// fy 3450 on a chord of 2500 keeps 1364 (the gusset's own 0.6·3450 / 1.10 = 1882 gave ratio 0.1582);
+// both of 3450, 1882.
+TEST(No11Gousset, SoldaDeEntalheNaGargantaEfetiva) {
+  const struct {
+    float NOA, bw, fyGousset, fyBanzo;
+    double fr, fRdg, razao;
+    bool limitada;
+  } casos[] = {
+      {10000.0f, 1.2f, 2500.0f, 2500.0f, 297.7, 1364.0, 0.2183, true},
+      {10000.0f, 0.95f, 2500.0f, 2500.0f, 297.7, 1364.0, 0.2183, false},
+      {34000.0f, 1.2f, 2500.0f, 2500.0f, 1489.0, 1364.0, 1.092, true},
+      {10000.0f, 0.6f, 2500.0f, 2500.0f, 471.4, 1364.0, 0.3457, false},
+      {10000.0f, 0.95f, 3450.0f, 2500.0f, 297.7, 1364.0, 0.2183, false},
+      {10000.0f, 0.95f, 3450.0f, 3450.0f, 297.7, 1882.0, 0.1582, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "NOA " << c.NOA << ", bw " << c.bw << ", fy " << c.fyGousset << " on "
+                                    << c.fyBanzo);
+    const ChapaGousset chapa = VerificarChapaGousset(Gousset::Entalhe, c.NOA, 4000.0f, 30.0f, 15.0f, 0.95f, 10.0f,
+                                                     20.0f, c.fyGousset, 4000.0f);
+    const SoldaGousset s =
+        VerificarSoldaEntalhe(chapa, 30.0f, c.bw, {0.95f, c.fyGousset}, {1.25f, c.fyBanzo}, 4850.0f);
+    EXPECT_EQ(s.garganta.limitada, c.limitada);
+    ExpectQuatroDigitos(s.fr, c.fr, "fr");
+    ExpectQuatroDigitos(s.fRdg, c.fRdg, "fRdg");
+    ExpectQuatroDigitos(s.razao, c.razao, "razão");
+  }
+}
+
 // Three fillets, Lg = 30, Hg = 15, bw = 0.8 cm; diagonal 1 of 10000 kgf at 135° with ex1 = 20,
 // ey = 5 cm: Awg = 33.94 cm², yg = 3.75, Ixw = 795.5, Iyw = 5091 cm⁴, Mw = 106066 kgf·cm,
 // fhw = −208.3, fvw = 208.3, kw = 18.02 kgf/cm³. At the corner where the stresses add,

@@ -12,6 +12,13 @@
 //   Gusset plate: Vg = |20000 − 8000| = 12000 kgf; eg = ey − Hg = 18 − 16 = 2 cm; Mg = 24000 kgf·cm;
 //   Wg = 0.95·35² / 6 = 193.96 cm³; Nmax = 24000 / 193.96 = 123.74 kgf/cm²;
 //   fRdN = 3450 / 1.10 = 3136.4 kgf/cm²; ratio 0.03945.
+//   Groove weld, bw = 8 mm: Ww = 0.8·35²/6 = 163.33 cm³, sigw = 24000/163.33 = 146.94,
+//   tauw = 12000/(0.8·35) = 428.57, fr = 453.06 kgf/cm²; the base metal of the weaker part, the A36
+//   chord (NBR 8800:2008, 6.2.5, Tabela 8): fRdg = 0.6·2500/1.10 = 1363.6 (the gusset's own 1881.8),
+//   ratio 0.332.
+//   no11_2llm_entalhe_garganta types bw = 12 mm on the 9.5 mm gusset and chord angles (NBR 8800:2008,
+//   6.2.2.1 c): a = 0.95 cm, Ww = 193.96 cm³, sigw = 123.74, tauw = 12000/(0.95·35) = 360.90,
+//   fr = 381.53 kgf/cm², ratio 0.280 (on bw = 1.2 cm itself: Ww = 245, fr = 302.04, ratio 0.221).
 
 #include <gtest/gtest.h>
 
@@ -29,6 +36,8 @@ const teste::CasoLote kCasos[] = {
     {"no11_uenr_direto", "no11_uenr_direto.kxn", {}, {}},
     {"no11_ca_entalhe", "no11_ca_entalhe.kxn", {}, {}},
     {"no11_2llm_entalhe", "no11_2llm_entalhe.kxn", {}, {}},
+    // bw = 12 mm typed on the 9.5 mm gusset: the throat a = 9.5 mm printed, fr on it.
+    {"no11_2llm_entalhe_garganta", "no11_2llm_entalhe_garganta.kxn", {}, {}},
     {"no11_2l_filete4_falha", "no11_2l_filete4_falha.kxn", {}, {}},
     // Single angles have no calculation case: the input data only, and the run stops.
     {"no11_cantoneira_simples", "no11_cantoneira_simples.kxn", {}, {}},
