@@ -1,5 +1,7 @@
 #include "app/checks/Concreto.h"
 
+#include <algorithm>
+
 #include "platform/sys/CalcMath.h"
 
 namespace pelvarn::checks {
@@ -25,10 +27,16 @@ float ResistenciaConcretoLimitada(float A1, float A2, float fck) {
   return MenorQueContato(ResistenciaConcreto(A1, A2, fck), A1, A2, fck);
 }
 
+// NBR 8800:2008, 6.6.5.
+float AreaSemelhanteConcentrica(float H, float B, float Hc, float Bc) {
+  const double k = std::min(static_cast<double>(Hc) / H, static_cast<double>(Bc) / B);
+  return static_cast<float>(k * k * H * B);
+}
+
 ConcretoSobPlaca ConcretoSobPlacaDeBase(float H, float B, float Hc, float Bc, float fck) {
   ConcretoSobPlaca c;
   c.A1 = H * B;
-  c.A2 = Hc * Bc;
+  c.A2 = AreaSemelhanteConcentrica(H, B, Hc, Bc);
   c.fc = ResistenciaConcretoLimitada(c.A1, c.A2, fck);
   return c;
 }

@@ -29,10 +29,18 @@ float MenorQueContato(float resistencia, float A1, float A2, float fck);
 // The bearing strength of the plate itself: the program's fc, bounded by 6.6.5 (never above fck).
 float ResistenciaConcretoLimitada(float A1, float A2, float fck);
 
-// The concrete resistance item of a base: A1 = H·B, A2 = Hc·Bc and fc (bounded by 6.6.5).
+// NBR 8800:2008, 6.6.5: A2 is the largest area of the support surface geometrically similar to and
+// concentric with the loaded area A1, not the whole face. A plate H × B centred on a concrete face
+// Hc × Bc: the similar rectangle k·H × k·B grows until it meets the nearer edge of the face,
+// k = min(Hc / H, Bc / B), so A2 = k²·H·B (cm²). A face narrower than the plate gives k < 1 and an
+// A2 below A1.
+float AreaSemelhanteConcentrica(float H, float B, float Hc, float Bc);
+
+// The concrete resistance item of a base: A1 = H·B, A2 = the concentric similar area of the plate
+// on the face Hc × Bc (6.6.5) and fc (bounded by 6.6.5).
 struct ConcretoSobPlaca {
   float A1 = 0.0f;  // loaded area under the plate
-  float A2 = 0.0f;  // area of the concrete surface
+  float A2 = 0.0f;  // the largest area of the concrete face similar to and concentric with A1
   float fc = 0.0f;  // bearing strength
 };
 ConcretoSobPlaca ConcretoSobPlacaDeBase(float H, float B, float Hc, float Bc, float fck);

@@ -216,7 +216,8 @@ float ResistenciaCalculoConcreto(const Entradas& e) {
   const double confinada = 1.4 * e.fck * 0.7;
   const double reduzida = kRaiz2 * 0.7 * e.fck * checks::kUmSobre135;
   const auto programa = static_cast<float>(Menor(confinada, reduzida));
-  return checks::MenorQueContato(programa, e.H * e.B, e.Hc * e.Bc, e.fck);
+  // NBR 8800:2008, 6.6.5: A2 the concentric similar area of the plate on the concrete face.
+  return checks::MenorQueContato(programa, e.H * e.B, checks::AreaSemelhanteConcentrica(e.H, e.B, e.Hc, e.Bc), e.fck);
 }
 
 Homogeneizacao FatorHomogeneizacao(float fck, Caso caso, float E) {
@@ -418,7 +419,7 @@ double Raiz(double radicando, bool modulo) { return calc::sqrt(modulo ? std::fab
 
 PlacaBox VerificarPlacaBox(const Entradas& e, Caso caso, float fcdPrograma) {
   PlacaBox p;
-  p.fcd = e.construcao == Construcao::BibliotecaHost ? checks::ResistenciaConcretoLimitada(e.H * e.B, e.Hc * e.Bc, e.fck)
+  p.fcd = e.construcao == Construcao::BibliotecaHost ? checks::ConcretoSobPlacaDeBase(e.H, e.B, e.Hc, e.Bc, e.fck).fc
                                                      : fcdPrograma;
   const float fcd = p.fcd;
   const bool modulo = caso == Caso::C7;

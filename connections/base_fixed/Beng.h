@@ -136,8 +136,8 @@ Regra RegraFurosCaixa(const Entradas& e);
 // ----- Concrete, evaluation, neutral axis --------------------------------------------------------
 
 // fcd = the smaller of 1.4·fck·0.7, √2·0.7·fck / 1.35 and σc,Rd of NBR 8800:2008, 6.6.5 under
-// the plate (A1 = H·B on A2 = Hc·Bc): the bearing stress of the checks under N and M and of the
-// stress block of the anchors.
+// the plate (A1 = H·B, A2 its concentric similar area on the face Hc × Bc): the bearing stress of
+// the checks under N and M and of the stress block of the anchors.
 float ResistenciaCalculoConcreto(const Entradas& e);
 // n = E / (100·Ec) in cases 1 and 3 (E = 2 000 000 kgf/cm² in the program, 2 050 000 in the host
 // library), 20 500 / Ec in cases 5 and 7; Ec = 1560·√(0.01·fck).
@@ -228,8 +228,8 @@ struct PlacaBox {
   bool semApoio = false;  // eccentricity cases 3 and 6: no real bearing length
   bool passa = false;     // tpmin < tp (equal fails)
 };
-// The host library bears on the concrete's bearing strength under the plate (A1 = H·B, A2 = Hc·Bc)
-// in place of fcd.
+// The host library bears on the concrete's bearing strength under the plate (A1 = H·B, A2 its
+// concentric similar area on the face Hc × Bc) in place of fcd.
 PlacaBox VerificarPlacaBox(const Entradas& e, Caso caso, float fcd);
 
 enum class Faixa { C1, C2, C3, T1, T2, T3 };

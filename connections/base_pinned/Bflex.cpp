@@ -110,7 +110,7 @@ PressaoBarra VerificarPressaoBarra(const Entradas& e) {
   PressaoBarra p;
   p.sigma = static_cast<float>(e.Vsd / ((static_cast<double>(e.h) - e.ta) * e.B));
   p.A1 = e.H * e.B;
-  p.A2 = e.Hc * e.Bc;
+  p.A2 = checks::AreaSemelhanteConcentrica(e.H, e.B, e.Hc, e.Bc);  // NBR 8800:2008, 6.6.5
   // The side face of the bar bears on the concrete: NBR 8800:2008, 6.6.5 with A2 = A1 = the face
   // (h − ta)·B, no confinement credit from the plate's area; the program's value where lower.
   const float face = static_cast<float>((static_cast<double>(e.h) - e.ta) * e.B);

@@ -148,39 +148,67 @@ TEST(Chumbador, InteractionKeepsTheTensileForceWithinBothResistances) {
 }
 
 // fc = √(A2 / A1)·0.7·fck / 1.4 of the program, bounded by NBR 8800:2008, 6.6.5:
-// σc,Rd = fck / (1.4·1.4)·√(A2 / A1) ≤ fck (kgf/cm²).
+// σc,Rd = fck / (1.4·1.4)·√(A2 / A1) ≤ fck (kgf/cm²), with A2 the largest area of the concrete face
+// geometrically similar to and concentric with the plate: k·H × k·B with k = min(Hc / H, Bc / B),
+// A2 = k²·H·B, not the whole face Hc·Bc.
 TEST(Concreto, BearingStrengthBoundedByTheClause) {
   struct C {
-    float H, B, Hc, Bc, fck, fc, contato;
+    float H, B, Hc, Bc, fck, A2, fc, contato;
     const char* caso;
   };
   const C casos[] = {
       // A2 = A1: the program's 0.5·fck = 125 is below the clause's 250 / 1.96 = 127.55: kept.
-      {20.0f, 20.0f, 20.0f, 20.0f, 250.0f, 125.0f, 127.55f, "A2 = A1"},
+      {20.0f, 20.0f, 20.0f, 20.0f, 250.0f, 400.0f, 125.0f, 127.55f, "A2 = A1"},
       // A2 = 4·A1: 2·0.5·250 = 250; the clause gives min(2·127.55, 250) = 250.
-      {20.0f, 20.0f, 40.0f, 40.0f, 250.0f, 250.0f, 250.0f, "A2 = 4·A1"},
+      {20.0f, 20.0f, 40.0f, 40.0f, 250.0f, 1600.0f, 250.0f, 250.0f, "A2 = 4·A1"},
       // A2 = 9·A1: the program's 375 was bounded at 1.4·fck = 350; the clause bounds at fck = 250.
-      {20.0f, 20.0f, 60.0f, 60.0f, 250.0f, 250.0f, 250.0f, "A2 = 9·A1"},
+      {20.0f, 20.0f, 60.0f, 60.0f, 250.0f, 3600.0f, 250.0f, 250.0f, "A2 = 9·A1"},
       // A plate 35 x 35 on a footing 200 x 200, fck 20.7 MPa: √(40000 / 1225) = 5.714; the
       // program's 0.5·207·5.714 = 591 was bounded at 1.4·207 = 289.8 (28.98 MPa); the clause
       // gives min(207 / 1.96·5.714, 207) = 207 (20.7 MPa).
-      {35.0f, 35.0f, 200.0f, 200.0f, 207.0f, 207.0f, 207.0f, "large footing"},
+      {35.0f, 35.0f, 200.0f, 200.0f, 207.0f, 40000.0f, 207.0f, 207.0f, "large footing"},
+      // 50 x 40 on 70 x 60: k = min(1.4, 1.5) = 1.4, A2 = 1.96·2000 = 3920 (the face 4200);
+      // fc = min(1.4·125, 1.4·127.55) = 175 (the face gave √2.1·125 = 181.1).
+      {50.0f, 40.0f, 70.0f, 60.0f, 250.0f, 3920.0f, 175.0f, 178.57f, "margins of 10 cm"},
+      // A long pedestal as wide as the plate, 40 x 30 on 120 x 30: k = min(3, 1) = 1, A2 = A1 = 1200
+      // (the face 3600); fc = 125 (the face gave √3·125 = 216.5).
+      {40.0f, 30.0f, 120.0f, 30.0f, 250.0f, 1200.0f, 125.0f, 127.55f, "long pedestal"},
+      // A face narrower than the plate, 40 x 30 on 50 x 24: k = min(1.25, 0.8) = 0.8, A2 = 0.64·1200
+      // = 768 (the face 1200); fc = 0.8·125 = 100 (the face gave 125).
+      {40.0f, 30.0f, 50.0f, 24.0f, 250.0f, 768.0f, 100.0f, 102.04f, "face narrower than the plate"},
   };
   for (const C& c : casos) {
     SCOPED_TRACE(c.caso);
     const ConcretoSobPlaca concreto = ConcretoSobPlacaDeBase(c.H, c.B, c.Hc, c.Bc, c.fck);
+    EXPECT_FLOAT_EQ(concreto.A1, c.H * c.B);
+    EXPECT_NEAR(concreto.A2, c.A2, 0.01f);
+    EXPECT_NEAR(AreaSemelhanteConcentrica(c.H, c.B, c.Hc, c.Bc), c.A2, 0.01f);
     EXPECT_NEAR(concreto.fc, c.fc, 0.01f);
     EXPECT_NEAR(ResistenciaContatoConcreto(concreto.A1, concreto.A2, c.fck), c.contato, 0.01f);
   }
   // The shear bar's own value has no bound of the program: 375 for A2 = 9·A1.
   EXPECT_FLOAT_EQ(ResistenciaConcreto(400.0f, 3600.0f, 250.0f), 375.0f);
 
-  // The large footing under Nsd = 250·35·35 = 306 250 kgf: σ = 250 passed against 289.8 and fails
-  // against 207 by the clause (ratio 250 / 207 = 1.208).
-  const float fc = ConcretoSobPlacaDeBase(35.0f, 35.0f, 200.0f, 200.0f, 207.0f).fc;
-  const DimensoesPlaca grande = VerificarDimensoesPlaca(306250.0f, 35.0f, 35.0f, fc);
-  EXPECT_FALSE(grande.passa);
-  EXPECT_NEAR(grande.razao, 1.208f, 0.001f);
+  // Plates the old values passed and the clause fails (σ = Nsd / A1 against fc):
+  // - the large footing under Nsd = 250·35·35 = 306 250 kgf: σ = 250 passed against 289.8 and fails
+  //   against 207 (ratio 250 / 207 = 1.208);
+  // - the long pedestal under Nsd = 200·1200 = 240 000 kgf: σ = 200 passed against the face's 216.5
+  //   (ratio 0.924) and fails against 125 (ratio 1.6).
+  struct Falha {
+    float H, B, Hc, Bc, fck, Nsd, razao;
+    const char* caso;
+  };
+  const Falha falhas[] = {
+      {35.0f, 35.0f, 200.0f, 200.0f, 207.0f, 306250.0f, 1.208f, "large footing"},
+      {40.0f, 30.0f, 120.0f, 30.0f, 250.0f, 240000.0f, 1.6f, "long pedestal"},
+  };
+  for (const Falha& f : falhas) {
+    SCOPED_TRACE(f.caso);
+    const float fc = ConcretoSobPlacaDeBase(f.H, f.B, f.Hc, f.Bc, f.fck).fc;
+    const DimensoesPlaca d = VerificarDimensoesPlaca(f.Nsd, f.H, f.B, fc);
+    EXPECT_FALSE(d.passa);
+    EXPECT_NEAR(d.razao, f.razao, 0.001f);
+  }
   const DimensoesPlaca igual = VerificarDimensoesPlaca(250.0f * 400.0f, 20.0f, 20.0f, 250.0f);
   EXPECT_TRUE(igual.passa);
   EXPECT_FLOAT_EQ(igual.razao, 1.0f);

@@ -209,24 +209,45 @@ TEST(Concreto, DesignStrengthAndModularRatio) {
   EXPECT_TRUE(TensaoConcretoTracao(e, parcial, ln, q.fc1).passa);
 }
 
-// Under N + M the bearing stress is never above σc,Rd of NBR 8800:2008, 6.6.5. A block the size of
-// the plate (40 x 40 on 40 x 40, fck 250 kgf/cm²): σc,Rd = 250 / 1.96·√1 = 127.55, below the
-// program's min(0.98·250, √2·0.7·250 / 1.35) = 183.3. Nsd = 180 000, Msd = 200 000, fully
-// compressed (λ = (1.111 − 20) / 35 = −0.54): fc1 = 180 000 / 1600 + 200 000 / 10 667 = 112.5 +
-// 18.75 = 131.25: 0.716 of the program's value (passed), 1.029 of the clause's (fails). On the
-// 60 x 60 block of the fixture (√2.25 = 1.5: 191.3) the program's 183.3 stays, and so does the pass.
+// Under N + M the bearing stress is never above σc,Rd of NBR 8800:2008, 6.6.5, with A2 the area of
+// the block similar to and concentric with the plate (k = min(Hc / H, Bc / B), A2 = k²·H·B). The
+// plate 40 x 40, fck 250 kgf/cm², the program's min(0.98·250, √2·0.7·250 / 1.35) = 183.3:
+// - the 60 x 60 block of the fixture: k = 1.5, σc,Rd = 1.5·127.55 = 191.3: the program's 183.3
+//   stays; Nsd = 180 000, Msd = 200 000, fully compressed (λ = (1.111 − 20) / 35 = −0.54):
+//   fc1 = 180 000 / 1600 + 200 000 / 10 667 = 112.5 + 18.75 = 131.25, ratio 0.7159, passes;
+// - a block the size of the plate: σc,Rd = 250 / 1.96·√1 = 127.55: the same fc1 fails at 1.029;
+// - a block 56 x 60: k = min(1.4, 1.5) = 1.4, A2 = 1.96·1600 = 3136, σc,Rd = 1.4·127.55 = 178.6
+//   (the whole face, A2 = 3360, √2.1 = 1.449: 184.8, left 183.3); Nsd = 290 000, Msd = 0:
+//   fc1 = 290 000 / 1600 = 181.25 passed against 183.3 and fails at 181.25 / 178.6 = 1.015.
 TEST(Concreto, DesignStrengthBoundedByTheClause) {
-  Entradas e = PerfilI();
-  e.Nsd = 180000.0f, e.Msd = 200000.0f;
-  ExpectQuatroDigitos(ResistenciaCalculoConcreto(e), 183.3, "fcd, block 60 x 60");
-  EXPECT_TRUE(TensaoConcretoTotal(e, ResistenciaCalculoConcreto(e)).passa);
-  e.Hc = e.H, e.Bc = e.B;
-  const float fcd = ResistenciaCalculoConcreto(e);
-  ExpectQuatroDigitos(fcd, 127.6, "fcd, block of the plate's size");
-  const TensaoConcreto t = TensaoConcretoTotal(e, fcd);
-  EXPECT_NEAR(t.fc1, 131.25f, 0.01f);
-  EXPECT_FALSE(t.passa);
-  ExpectQuatroDigitos(t.razao, 1.029, "fc1 / fcd");
+  struct C {
+    float Hc, Bc, Nsd, Msd, fcd, fc1;
+    bool passa;
+    float razao;
+    const char* caso;
+  };
+  const C casos[] = {
+      {60.0f, 60.0f, 180000.0f, 200000.0f, 183.3f, 131.25f, true, 0.7159f, "block 60 x 60"},
+      {40.0f, 40.0f, 180000.0f, 200000.0f, 127.6f, 131.25f, false, 1.029f, "block of the plate's size"},
+      {56.0f, 60.0f, 290000.0f, 0.0f, 178.6f, 181.25f, false, 1.015f, "block 56 x 60"},
+  };
+  for (const C& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Entradas e = PerfilI();
+    e.Hc = c.Hc, e.Bc = c.Bc, e.Nsd = c.Nsd, e.Msd = c.Msd;
+    const float fcd = ResistenciaCalculoConcreto(e);
+    ExpectQuatroDigitos(fcd, c.fcd, "fcd");
+    const TensaoConcreto t = TensaoConcretoTotal(e, fcd);
+    EXPECT_NEAR(t.fc1, c.fc1, 0.01f);
+    EXPECT_EQ(t.passa, c.passa);
+    ExpectQuatroDigitos(t.razao, c.razao, "fc1 / fcd");
+  }
+  // The host library's bearing stress of the plate method on the block 56 x 60: 0.5·250·1.4 = 175
+  // (the whole face gave √2.1·125 = 181.1).
+  Entradas box = Box();
+  box.Hc = 56.0f, box.Bc = 60.0f;
+  box.construcao = Construcao::BibliotecaHost;
+  ExpectQuatroDigitos(VerificarPlacaBox(box, Caso::C5, ResistenciaCalculoConcreto(box)).fcd, 175.0, "host");
 }
 
 // A rectangular plate under a tube bears on H·B, not on a disc of diameter H.

@@ -106,13 +106,16 @@ TEST(BarraCisalhamento, PressureShearBendingAndWelds) {
 }
 
 // The bar's side face gets no confinement from the plate's area: NBR 8800:2008, 6.6.5 with A2 = A1 =
-// (h − ta)·B gives 250 / 1.96 = 127.55 kgf/cm². The program's √(3000 / 1200)·0.7·250 / 1.4 = 197.6
-// passed V = 31 500 kgf (σ = 31 500 / (7·30) = 150, ratio 0.759); the clause fails it at 1.176. On a
-// block the size of the plate the program's 0.5·250 = 125 is the lower and stays.
+// (h − ta)·B gives 250 / 1.96 = 127.55 kgf/cm². The plate 40 x 30 on the block 60 x 50: A2 of the
+// plate is its similar concentric area, k = min(60 / 40, 50 / 30) = 1.5, A2 = 2.25·1200 = 2700 (not
+// the face's 3000); the program's √(2700 / 1200)·0.7·250 / 1.4 = 187.5 passed V = 31 500 kgf (σ =
+// 31 500 / (7·30) = 150, ratio 0.8); the clause fails it at 1.176. On a block the size of the plate
+// the program's 0.5·250 = 125 is the lower and stays.
 TEST(BarraCisalhamento, BearingOfTheFaceBoundedByTheClause) {
   Entradas e = Base();
   e.Vsd = 31500.0f;
   const PressaoBarra p = VerificarPressaoBarra(e);
+  EXPECT_NEAR(p.A2, 2700.0f, 0.01f);
   EXPECT_NEAR(p.sigma, 150.0f, 0.01f);
   ExpectQuatroDigitos(p.fcRd, 127.6, "fcRd by 6.6.5");
   EXPECT_FALSE(p.passa);
