@@ -81,6 +81,17 @@ std::optional<LinhaNeutra> PosicaoLinhaNeutra(bool tracao, float alfa, float n, 
 
 bool TemChumbadoresTracionados(Caso caso) { return caso != Caso::C2 && caso != Caso::C7; }
 
+std::optional<CorteChumbadores> VerificarCorteChumbadoresPlacaComprimida(const Entradas& e, Caso caso) {
+  if (TemChumbadoresTracionados(caso)) return std::nullopt;
+  CorteChumbadores c;
+  c.Vo = e.Vsd / static_cast<float>(e.nch);
+  // NBR 8800:2008, 6.3.3.2: 0.252·Ach·fu, below 0.4·Ach·fu/1.35
+  c.Vrd = checks::ResistenciaCorteChumbadorComprimido(checks::AreaChumbador(e.phi), e.fuch);
+  c.passa = !(c.Vrd < c.Vo);
+  c.razao = c.Vo / c.Vrd;
+  return c;
+}
+
 namespace {
 
 bool LinhaNeutraNoCaso(Caso caso) {

@@ -284,6 +284,50 @@ TEST(PlacaComposta, FullyCompressedPlateBySectorsByHand) {
   EXPECT_TRUE(p.passa);
 }
 
+// The fully compressed plate (case 2 of the built-up and box columns, case 7 of the I-shaped
+// group) puts no anchor in tension, and the anchors alone carry Vsd into the concrete. Four anchors
+// of φ 2 cm, fu = 4000 kgf/cm²: Ach = π·2²/4 = 3.1416 cm², Vrd = 0.252·3.1416·4000 = 3167 kgf,
+// below NBR 8800:2008, 6.3.3.2, 0.4·Ach·fu/1.35 = 3723 kgf. Vsd = 5000 kgf (50 kN): Vo = 1250,
+// 0.3947; Vsd = 15000 (150 kN): Vo = 3750, 1.184, failed; Vo = Vrd passes. The cases with anchors in
+// tension check shear in their anchor item and have no such check.
+TEST(CorteChumbadores, FullyCompressedPlateCarriesTheShearOnTheAnchors) {
+  const float Ach = checks::AreaChumbador(2.0f);
+  const float Vrd = checks::ResistenciaCorteChumbadorComprimido(Ach, 4000.0f);
+  ExpectQuatroDigitos(Ach, 3.142, "Ach");
+  ExpectQuatroDigitos(Vrd, 3167, "Vrd");
+  EXPECT_LE(Vrd, checks::ResistenciaCorteChumbador(Ach, 4000.0f));  // 6.3.3.2: 3723
+  struct Caso_ {
+    int secao;
+    float Vsd;
+    Caso caso;
+    bool passa;
+    float razao;
+  };
+  const Caso_ casos[] = {
+      {secao::Box(), 5000.0f, Caso::C2, true, 0.3947f},
+      {secao::Box(), 15000.0f, Caso::C2, false, 1.184f},
+      {secao::Box(), 4.0f * Vrd, Caso::C2, true, 1.0f},
+      {23, 5000.0f, Caso::C7, true, 0.3947f},
+      {23, 15000.0f, Caso::C7, false, 1.184f},
+  };
+  for (const Caso_& c : casos) {
+    SCOPED_TRACE(std::to_string(c.secao) + " " + std::to_string(c.Vsd));
+    Entradas e = Base();
+    e.secao = c.secao;
+    e.Vsd = c.Vsd;
+    const Avaliacao av = AvaliarSolicitacao(e);
+    ASSERT_EQ(av.caso, c.caso);
+    const std::optional<CorteChumbadores> corte = VerificarCorteChumbadoresPlacaComprimida(e, av.caso);
+    ASSERT_TRUE(corte);
+    ExpectQuatroDigitos(corte->Vo, c.Vsd / 4.0f, "Vo");
+    EXPECT_FLOAT_EQ(corte->Vrd, Vrd);
+    EXPECT_EQ(corte->passa, c.passa);
+    ExpectQuatroDigitos(corte->razao, c.razao, "Vo / Vrd");
+  }
+  for (const Caso caso : {Caso::C1, Caso::C3, Caso::C4, Caso::C5, Caso::C6, Caso::C8})
+    EXPECT_FALSE(VerificarCorteChumbadoresPlacaComprimida(Base(), caso)) << static_cast<int>(caso);
+}
+
 // beff = min(2b + φ, c + b + φ/2, s/2 + c, φ/2 + b + s/2, s) = min(12, 11, 20, 21, 30) = 11;
 // Mp = (t/2 + b)·To = 5.5·2500 = 13750; t2 = √(16·13750 / (3·11·2500)) = 1.633.
 TEST(PlacaComposta, AnchorInTensionOnly) {

@@ -13,6 +13,8 @@
 //   α = (0.002 − 20) / 35 = −0.5714: case 2; σc ≈ 50000 / 1600 = 31.25; sector 1: a1 = 10,
 //   r1 = 1 (short rule), β1 = 0.38 / (1 + 31.21·e^(−5.43)) = 0.3343, M1 = 0.3343·31.25·100 = 1045;
 //   t1 = √(16·1045 / (3·2500)) = 1.493 cm.
+//   The anchors alone carry Vsd = 5000: Vo = 5000 / 4 = 1250 against 0.252·π·2²/4·4000 = 3167 (31.667 kN),
+//   0.395 (the same in brig_LL_compressao; brig_CA_p2_compressao_10 shares it over ten anchors, 0.158).
 //
 // brig_I_linha_neutra_fora: Msd = 461670 puts α 2.3e-6 above −1/3; the root of the cubic lies
 //   between the last sample 0.99999 and 1 and the verification stops.
