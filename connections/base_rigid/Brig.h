@@ -332,6 +332,10 @@ struct ColunaSolda {
 };
 ColunaSolda DimensoesSoldaColuna(const Entradas& e, Caso caso);
 
+// The length of the fillets around one flange (cm): 2·bc − tw for an I column (the web stops the
+// inner fillets), 2·bc for every other column.
+float ComprimentoSoldaMesa(const Entradas& e, const ColunaSolda& c);
+
 struct SoldaMesas {
   float Lf = 0, thf = 0, Af = 0;
   float F1 = 0, F2 = 0, F = 0;  // |M/(dl − tf) ± N/2|
