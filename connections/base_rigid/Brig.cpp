@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/PlacaChumbador.h"
 #include "app/checks/SoldaPilar.h"
 #include "app/core/Numeros.h"
@@ -80,6 +81,17 @@ std::optional<LinhaNeutra> PosicaoLinhaNeutra(bool tracao, float alfa, float n, 
 }
 
 bool TemChumbadoresTracionados(Caso caso) { return caso != Caso::C2 && caso != Caso::C7; }
+
+std::optional<CorteChumbadores> VerificarCorteChumbadoresPlacaComprimida(const Entradas& e, Caso caso) {
+  if (TemChumbadoresTracionados(caso)) return std::nullopt;
+  CorteChumbadores c;
+  c.Vo = e.Vsd / static_cast<float>(e.nch);
+  // NBR 8800:2008, 6.3.3.2: 0.252·Ach·fu, below 0.4·Ach·fu/1.35
+  c.Vrd = checks::ResistenciaCorteChumbadorComprimido(checks::AreaChumbador(e.phi), e.fuch);
+  c.passa = !(c.Vrd < c.Vo);
+  c.razao = c.Vo / c.Vrd;
+  return c;
+}
 
 namespace {
 
@@ -557,6 +569,14 @@ ColunaSolda DimensoesSoldaColuna(const Entradas& e, Caso caso) {
   return c;
 }
 
+float ComprimentoSoldaMesa(const Entradas& e, const ColunaSolda& c) {
+  // NBR 8800:2008, 6.2.2.2: the effective length of a fillet is its whole length. Around an I
+  // column's flange the outer fillet runs the flange width and the two inner ones stop at the web:
+  // 2·bc − tw. Every other column: 2·bc.
+  if (ColunaI(e.secao, e.construcao)) return checks::nbr8800::ComprimentoFiletesMesa(c.bc, c.tw);
+  return 2.0f * c.bc;
+}
+
 SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av) {
   SoldasColuna s;
   const Caso caso = av.caso;
@@ -568,7 +588,7 @@ SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av) {
     return s;
   }
   SoldaMesas& m = s.mesas;
-  m.Lf = 2.0f * c.bc;
+  m.Lf = ComprimentoSoldaMesa(e, c);
   const bool gargantaDaAlma = caso == Caso::C3 && (e.secao == secao::DuplaU() || e.secao == secao::Box());
   m.thf = static_cast<float>((gargantaDaAlma ? e.aw : e.af) / kRaiz2);
   m.Af = m.Lf * m.thf;

@@ -172,6 +172,21 @@ Avaliacao AvaliarSolicitacao(const Entradas& e, const MarcarProgresso& progresso
 
 bool TemChumbadoresTracionados(Caso caso);
 
+// ----- Anchors in shear under a fully compressed plate ----------------------------------------
+
+// Cases 2 and 7 put no anchor in tension, and the base has neither a shear bar nor a friction
+// check: the anchors alone carry Vsd into the concrete. Vo = Vsd / nch (kgf) against the shear
+// resistance of one anchor under a compressed base, 0.252·Ach·fu (app/checks/Ancoragem.h), which
+// stays below NBR 8800:2008, 6.3.3.2, Fv,Rd = 0.4·Ab·fub/γa2 with the thread in the shear plane.
+// Nothing in the cases with anchors in tension: their anchor item checks shear beside tension.
+struct CorteChumbadores {
+  float Vo = 0;        // shear of one anchor
+  float Vrd = 0;       // shear resistance of one anchor
+  bool passa = false;  // Vo ≤ Vrd
+  float razao = 0;     // Vo / Vrd
+};
+std::optional<CorteChumbadores> VerificarCorteChumbadoresPlacaComprimida(const Entradas& e, Caso caso);
+
 // ----- Largest concrete pressure -------------------------------------------------------------
 
 // NBR 8800:2008, 6.6.5: the largest pressure under the plate from Nsd and Msd, σc of the load
@@ -316,6 +331,10 @@ struct ColunaSolda {
   float hw = 0;  // height over which the flange stress reaches the web
 };
 ColunaSolda DimensoesSoldaColuna(const Entradas& e, Caso caso);
+
+// The length of the fillets around one flange (cm): 2·bc − tw for an I column (the web stops the
+// inner fillets), 2·bc for every other column.
+float ComprimentoSoldaMesa(const Entradas& e, const ColunaSolda& c);
 
 struct SoldaMesas {
   float Lf = 0, thf = 0, Af = 0;

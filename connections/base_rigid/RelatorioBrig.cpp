@@ -1,7 +1,8 @@
 // Tfbrig::Calcular: the calculation of the rigid column base (Brig.h) written into the report and
 // the summary: the input data, the anchorage, the concrete and the plate dimensions, the load
-// evaluation, then the items of the load case: anchor bolts, base plate, stiffeners, stiffener
-// welds, column welds. Each stage marks its progress code before it computes.
+// evaluation, then the items of the load case: anchor bolts, base plate (followed by the anchors in
+// shear where the plate is fully compressed), stiffeners, stiffener welds, column welds. Each stage
+// marks its progress code before it computes.
 
 #include <string>
 #include <vector>
@@ -347,14 +348,12 @@ void PlacaDeBase(EscritaBase& w, const Entradas& e, const Avaliacao& av, const P
   w.Comparacao(p.passa, "fig9_base2.bmp", "fig10_base2.bmp", "    Aumentar a espessura da placa de base.");
 }
 
-// Case 7: the anchors in shear, numbered under the plate.
-void CorteChumbadoresCaso7(EscritaBase& w, const Entradas& e) {
-  const float Vo = e.Vsd / static_cast<float>(e.nch);
-  const float Vrd = checks::ResistenciaCorteChumbadorComprimido(checks::AreaChumbador(e.phi), e.fuch);
+// Cases 2 and 7: the anchors in shear, numbered under the plate.
+void CorteChumbadoresPlacaComprimida(EscritaBase& w, const CorteChumbadores& c) {
   w.Item2("Resistência de cálculo ao cisalhamento");
-  w.Formula("fig18_base1.bmp", w.Forca(Vrd));
-  w.Comparacao(!(Vrd < Vo), "fig41_base2.bmp", "fig42_base2.bmp", "    Escolher chumbadores mais resistentes.");
-  w.Razao("fig43_base2.bmp", Vo / Vrd);
+  w.Formula("fig18_base1.bmp", w.Forca(c.Vrd));
+  w.Comparacao(c.passa, "fig41_base2.bmp", "fig42_base2.bmp", "    Escolher chumbadores mais resistentes.");
+  w.Razao("fig43_base2.bmp", c.razao);
 }
 
 // ----- Stiffeners and welds ----------------------------------------------------------------------------
@@ -473,7 +472,8 @@ bool Tfbrig::Calcular() {
   const PlacaBase placa =
       ColunaComposta(e.secao) ? VerificarPlacaComposta(e, av) : VerificarPlacaPerfilI(e, av, marcar);
   PlacaDeBase(w, e, av, placa);
-  if (av.caso == Caso::C7) CorteChumbadoresCaso7(w, e);
+  if (const std::optional<CorteChumbadores> corte = VerificarCorteChumbadoresPlacaComprimida(e, av.caso))
+    CorteChumbadoresPlacaComprimida(w, *corte);
 
   if (GrupoI(av.caso)) progresso(10801);
   const Enrijecedor enrijecedor = VerificarEnrijecedor(e, av, marcar);

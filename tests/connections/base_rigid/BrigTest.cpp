@@ -284,6 +284,50 @@ TEST(PlacaComposta, FullyCompressedPlateBySectorsByHand) {
   EXPECT_TRUE(p.passa);
 }
 
+// The fully compressed plate (case 2 of the built-up and box columns, case 7 of the I-shaped
+// group) puts no anchor in tension, and the anchors alone carry Vsd into the concrete. Four anchors
+// of φ 2 cm, fu = 4000 kgf/cm²: Ach = π·2²/4 = 3.1416 cm², Vrd = 0.252·3.1416·4000 = 3167 kgf,
+// below NBR 8800:2008, 6.3.3.2, 0.4·Ach·fu/1.35 = 3723 kgf. Vsd = 5000 kgf (50 kN): Vo = 1250,
+// 0.3947; Vsd = 15000 (150 kN): Vo = 3750, 1.184, failed; Vo = Vrd passes. The cases with anchors in
+// tension check shear in their anchor item and have no such check.
+TEST(CorteChumbadores, FullyCompressedPlateCarriesTheShearOnTheAnchors) {
+  const float Ach = checks::AreaChumbador(2.0f);
+  const float Vrd = checks::ResistenciaCorteChumbadorComprimido(Ach, 4000.0f);
+  ExpectQuatroDigitos(Ach, 3.142, "Ach");
+  ExpectQuatroDigitos(Vrd, 3167, "Vrd");
+  EXPECT_LE(Vrd, checks::ResistenciaCorteChumbador(Ach, 4000.0f));  // 6.3.3.2: 3723
+  struct Caso_ {
+    int secao;
+    float Vsd;
+    Caso caso;
+    bool passa;
+    float razao;
+  };
+  const Caso_ casos[] = {
+      {secao::Box(), 5000.0f, Caso::C2, true, 0.3947f},
+      {secao::Box(), 15000.0f, Caso::C2, false, 1.184f},
+      {secao::Box(), 4.0f * Vrd, Caso::C2, true, 1.0f},
+      {23, 5000.0f, Caso::C7, true, 0.3947f},
+      {23, 15000.0f, Caso::C7, false, 1.184f},
+  };
+  for (const Caso_& c : casos) {
+    SCOPED_TRACE(std::to_string(c.secao) + " " + std::to_string(c.Vsd));
+    Entradas e = Base();
+    e.secao = c.secao;
+    e.Vsd = c.Vsd;
+    const Avaliacao av = AvaliarSolicitacao(e);
+    ASSERT_EQ(av.caso, c.caso);
+    const std::optional<CorteChumbadores> corte = VerificarCorteChumbadoresPlacaComprimida(e, av.caso);
+    ASSERT_TRUE(corte);
+    ExpectQuatroDigitos(corte->Vo, c.Vsd / 4.0f, "Vo");
+    EXPECT_FLOAT_EQ(corte->Vrd, Vrd);
+    EXPECT_EQ(corte->passa, c.passa);
+    ExpectQuatroDigitos(corte->razao, c.razao, "Vo / Vrd");
+  }
+  for (const Caso caso : {Caso::C1, Caso::C3, Caso::C4, Caso::C5, Caso::C6, Caso::C8})
+    EXPECT_FALSE(VerificarCorteChumbadoresPlacaComprimida(Base(), caso)) << static_cast<int>(caso);
+}
+
 // beff = min(2b + φ, c + b + φ/2, s/2 + c, φ/2 + b + s/2, s) = min(12, 11, 20, 21, 30) = 11;
 // Mp = (t/2 + b)·To = 5.5·2500 = 13750; t2 = √(16·13750 / (3·11·2500)) = 1.633.
 TEST(PlacaComposta, AnchorInTensionOnly) {
@@ -399,12 +443,12 @@ TEST(SoldasColuna, WebHeightWhereThePlateGivesNone) {
 }
 
 // NBR 8800:2008, 6.2.5, Tabela 8: an A36 plate (fy 2500) under an A572-50 I column (fy 3450), E70
-// fillets of 8 mm. The flange welds 2·20 cm long on the throat 0.8/√2: Af = 22.63 cm²; Nsd = 95100
-// kgf shares F = 47550 kgf to a flange, fsm = 2101 kgf/cm². The column's fy alone gave
-// fRd1 = √2·0.6·3450/1.10 = 2661, so the weld metal's 0.6·4850/1.35 = 2156 governed: 0.975.
-// The plate's base metal √2·0.6·2500/1.10 = 1928.5 governs: 1.090. A plate of the column's steel
-// keeps 0.975. 8 mm on the 10 mm flange and web and the 25 mm plate is within Tabela 10 (at
-// least 5 mm); 4 mm is not.
+// fillets of 8 mm. The fillets around a flange 2·20 − 1 = 39 cm long on the throat 0.8/√2:
+// Af = 22.06 cm²; Nsd = 95100 kgf shares F = 47550 kgf to a flange, fsm = 2155 kgf/cm². The
+// column's fy alone gave fRd1 = √2·0.6·3450/1.10 = 2661, so the weld metal's 0.6·4850/1.35 = 2156
+// governed. The plate's base metal √2·0.6·2500/1.10 = 1928.5 governs: 1.118. A plate of the
+// column's steel keeps 0.9999. 8 mm on the 10 mm flange and web and the 25 mm plate is within
+// Tabela 10 (at least 5 mm); 4 mm is not.
 TEST(SoldasColuna, BaseMetalOfTheWeakerPartAndTheLegs) {
   Entradas e = Base();
   e.secao = 23;
@@ -414,21 +458,62 @@ TEST(SoldasColuna, BaseMetalOfTheWeakerPartAndTheLegs) {
   const Avaliacao av = AvaliarSolicitacao(e);
   const SoldasColuna s = VerificarSoldasColuna(e, av);
   ASSERT_TRUE(s.separadas);
-  ExpectQuatroDigitos(s.mesas.Af, 22.63, "Af");
-  ExpectQuatroDigitos(s.mesas.fsm, 2101, "fsm");
+  ExpectQuatroDigitos(s.mesas.Af, 22.06, "Af");
+  ExpectQuatroDigitos(s.mesas.fsm, 2155, "fsm");
   ExpectQuatroDigitos(s.mesas.fRd1, 1928, "fRd1 da placa");
-  ExpectQuatroDigitos(s.mesas.razao, 1.090, "razão");
+  ExpectQuatroDigitos(s.mesas.razao, 1.118, "razão");
   EXPECT_FALSE(s.mesas.passa);
   EXPECT_TRUE(s.pernas.passa);
   e.fyp = 3450.0f;
   const SoldasColuna controle = VerificarSoldasColuna(e, av);
-  ExpectQuatroDigitos(controle.mesas.razao, 0.9749, "razão controle");
+  ExpectQuatroDigitos(controle.mesas.razao, 0.9999, "razão controle");
   EXPECT_TRUE(controle.mesas.passa);
   e.aw = e.af = 0.4f;
   const SoldasColuna fina = VerificarSoldasColuna(e, av);
   EXPECT_FALSE(fina.pernas.mesas.passaMin);
   EXPECT_FALSE(fina.pernas.alma.passaMin);
   EXPECT_FLOAT_EQ(fina.pernas.alma.dwMin, 0.5f);
+}
+
+// NBR 8800:2008, 6.2.2.2: the effective length of a fillet is its whole length. Around an I column's
+// flange (bf = 20, tw = 1 cm) the outer fillet runs 20 cm and the inner ones stop at the web:
+// Lf = 2·20 − 1 = 39 cm, where 2·bf = 40 counted the web's footprint as weld (2.6 % too low a
+// stress). The host library's tees count as I-shaped as they do for the plate; a tee in the program
+// and the walls of the built-up and box columns keep 2·bc. W 250 x 73 (bf 25.4, tw 0.864):
+// Lf = 49.94 cm, fsm 12.764 -> 12.985 kN/cm² in brig_I_compressao_estendida.
+TEST(SoldasColuna, FlangeFilletsStopAtTheWeb) {
+  struct Caso_ {
+    const char* designacao;
+    Construcao construcao;
+    bool tracao;
+    float Lf;
+  };
+  const Caso_ casos[] = {
+      {"W", Construcao::Programa, false, 39.0f},           // case 7
+      {"W", Construcao::Programa, true, 39.0f},            // case 5
+      {"W", Construcao::BibliotecaHost, false, 39.0f},
+      {"TEE", Construcao::BibliotecaHost, false, 39.0f},
+      {"TEE", Construcao::Programa, true, 40.0f},          // case 5, not I-shaped in the program
+      {"BOX", Construcao::Programa, false, 40.0f},         // case 2, bc = bf
+  };
+  for (const Caso_& c : casos) {
+    SCOPED_TRACE(std::string(c.designacao) + (c.construcao == Construcao::Programa ? " program" : " host library"));
+    const test::ConstrucaoEmTeste variante(c.construcao);
+    Entradas e = Base();
+    e.construcao = c.construcao;
+    e.secao = TipoSecaoAtual(c.designacao);
+    e.tracao = c.tracao;
+    e.Nsd = c.tracao ? 10000.0f : e.Nsd;
+    const Avaliacao av = AvaliarSolicitacao(e);
+    const SoldasColuna s = VerificarSoldasColuna(e, av);
+    ASSERT_TRUE(s.separadas);
+    EXPECT_FLOAT_EQ(s.mesas.Lf, c.Lf);
+    EXPECT_FLOAT_EQ(s.mesas.Af, c.Lf * s.mesas.thf);
+  }
+  Entradas w = Base();
+  w.secao = TipoSecaoAtual("W");
+  w.coluna = {.d = 25.4f, .bf = 25.4f, .tf = 1.42f, .tw = 0.864f};
+  ExpectQuatroDigitos(ComprimentoSoldaMesa(w, DimensoesSoldaColuna(w, Caso::C8)), 49.94, "Lf W 250 x 73");
 }
 
 // The same inputs in both builds. The host library takes a tee column ("TEE" 19, "TW" 28, "TS" 29)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/framework/EstadoHost.h"
@@ -235,6 +236,48 @@ TEST_F(BrigFormulario, HostLibraryReportOfCaseSeven) {
     EXPECT_NE(std::find_if(relatorio.begin(), relatorio.end(),
                            [](const std::string& linha) { return linha.find("Verificação das soldas das mesas") != std::string::npos; }),
               relatorio.end());
+    f->Close();
+  }
+}
+
+// A fully compressed plate sends the whole shear through the anchors, fu 400 MPa, Vrd = 0.252·Ach·fu
+// each. The BOX column (case 2), four anchors of 20 mm: Vrd = 0.252·3.1416·40 = 31.667 kN; Vsd = 60
+// kN gives Vo = 15 kN, 0.474; 150 kN gives 37.5 kN and fails the connection. The W column (case 7),
+// four anchors of 25 mm: Vrd = 0.252·4.9087·40 = 49.48 kN; 250 kN gives 62.5 kN and fails it.
+TEST_F(BrigFormulario, FullyCompressedPlateChecksTheAnchorsInShear) {
+  struct Caso {
+    const char* projeto;
+    const char* Vsd;
+    const char* Vrd;
+    bool passa;
+  };
+  const Caso casos[] = {
+      {"brig_box_compressao_total.kxn", "60", "= 31.667 kN", true},
+      {"brig_box_compressao_total.kxn", "150", "= 31.667 kN", false},
+      {"brig_I_compressao_total_estendida.kxn", "250", "= 49.48 kN", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.projeto) + " Vsd " + c.Vsd);
+    auto f = Abrir(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "base_rigid" / "fixtures" / c.projeto);
+    f->Entrada(8)->SetText(c.Vsd);
+    const auto relatorio = test::RelatorioNaConstrucao(*f, Construcao::Programa);
+    // The first line from `de` on that holds `texto`.
+    auto linha = [&relatorio](std::vector<std::string>::const_iterator de, std::string_view texto) {
+      return std::find_if(de, relatorio.end(), [texto](const std::string& l) { return l.find(texto) != std::string::npos; });
+    };
+    const auto item = linha(relatorio.begin(), "Resistência de cálculo ao cisalhamento");
+    ASSERT_NE(item, relatorio.end());
+    const auto resistencia = linha(item, "fig18_base1.bmp");
+    ASSERT_NE(resistencia, relatorio.end());
+    EXPECT_NE(resistencia->find(c.Vrd), std::string::npos) << *resistencia;
+    const auto veredito = linha(resistencia, c.passa ? "fig41_base2.bmp" : "fig42_base2.bmp");
+    ASSERT_NE(veredito, relatorio.end());
+    const auto razao = linha(resistencia, "fig43_base2.bmp");
+    ASSERT_NE(razao, relatorio.end());
+    EXPECT_LT(veredito, razao);
+    if (c.passa) EXPECT_NE(razao->find("= 0.474"), std::string::npos) << *razao;
+    EXPECT_EQ(f->TodosPassaram(), c.passa);
+    servicos.QueueAnswer(vcl::mrNo, "Deseja salvar o seu trabalho?");
     f->Close();
   }
 }

@@ -6,13 +6,17 @@
 // brig_I_compressao_estendida: W 250 x 73 on a plate 45.4 x 42.9, a = b = 5, Nsd = 50000,
 //   Msd = 500000: e = 10, da = 45.4 − 5 = 40.4, α = (10 − 22.7) / 40.4 = −0.3144 > −1/3: case 8.
 //   Flange welds: M / (d − tf) = 500000 / (25.4 − 1.42) = 20851; F = 20851 + 25000 = 45851;
-//   Af = 2·25.4·1.0 / √2 = 35.92 cm²; fsm = 45851 / 35.92 = 1276 kgf/cm² (12.76 kN/cm²);
-//   fRd = min(√2·0.6·3450 / 1.10, 0.6·4850 / 1.35) = min(2661, 2156) = 2156; ratio 0.5921.
+//   the fillets around a flange stop at the web: Lf = 2·25.4 − 0.864 = 49.94 cm;
+//   Af = 49.94·1.0 / √2 = 35.31 cm²; fsm = 45851 / 35.31 = 1298.5 kgf/cm² (12.985 kN/cm²);
+//   fRd = min(√2·0.6·2500 / 1.10 (the A36 plate), 0.6·4850 / 1.35) = min(1928.5, 2156) = 1928.5;
+//   ratio 0.6733.
 //
 // brig_box_compressao_total: BOX 200 x 200 x 10 on a plate 40 x 40, Nsd = 50000, Msd = 100:
 //   α = (0.002 − 20) / 35 = −0.5714: case 2; σc ≈ 50000 / 1600 = 31.25; sector 1: a1 = 10,
 //   r1 = 1 (short rule), β1 = 0.38 / (1 + 31.21·e^(−5.43)) = 0.3343, M1 = 0.3343·31.25·100 = 1045;
 //   t1 = √(16·1045 / (3·2500)) = 1.493 cm.
+//   The anchors alone carry Vsd = 5000: Vo = 5000 / 4 = 1250 against 0.252·π·2²/4·4000 = 3167 (31.667 kN),
+//   0.395 (the same in brig_LL_compressao; brig_CA_p2_compressao_10 shares it over ten anchors, 0.158).
 //
 // brig_I_linha_neutra_fora: Msd = 461670 puts α 2.3e-6 above −1/3; the root of the cubic lies
 //   between the last sample 0.99999 and 1 and the verification stops.
