@@ -54,8 +54,9 @@ TracaoParafusos VerificarParafusos(const Entradas& e, float Q);
 
 // The fillet welds of the profile on the plate: Lw by family (an I section's
 // 2·(bf − tw) + 2·bf + 2·(d − 2·tf), its flanges all round and its web on its clear height),
-// Aw = Lw·bw/√2; NBR 8800:2008, 6.2.5, Tabela 8: the weld metal 0.6·Aw·fw/1.35 and the base metal of each part it joins,
-// 0.6·AMB·fy/1.10 with AMB = Lw·bw (the profile's fy, the plate's fy); the smallest holds.
+// Aw = Lw·bw/√2; NBR 8800:2008, 6.2.5, Tabela 8: the weld metal 0.6·Aw·fw/1.35 and the base
+// metal of each part it joins, 0.6·AMB·fy/1.10 with AMB = Lw·bw (the profile's fy, the plate's
+// fy); the smallest holds.
 struct SoldaPerfil {
   float Lw = 0, Aw = 0, AMB = 0;
   checks::nbr8800::SoldaFilete resistencias;
