@@ -9,19 +9,38 @@
 
 namespace pelvarn::checks::nbr8800 {
 
-// The smaller of two resistances and which one governs.
-struct Resistencia2 {
-  float escoamento = 0;  // the yielding limit (gross area, fy/γa1)
-  float ruptura = 0;     // the rupture limit (net or effective area, fu/γa2)
-  float R = 0;           // the smaller; the yielding limit on equality
-};
+// Shear strength over tensile strength of the steel and of the weld metal.
+inline constexpr double kRazaoCisalhamentoTracao = 0.6;
 
-// NBR 8800:2008, 6.5.5 a): connecting element in tension, Ag·fy/γa1 and Ae·fu/γa2.
-Resistencia2 TracaoElementoLigacao(float Ag, float Ae, float fy, float fu);
+// The smaller of two resistances and which one governs, in the precision the family holds its
+// section in (most in float, a few in double).
+template <typename Real>
+struct MenorResistencia {
+  Real escoamento = 0;  // the yielding limit (gross area, fy/γa1)
+  Real ruptura = 0;     // the rupture limit (net or effective area, fu/γa2)
+  Real R = 0;           // the smaller; the yielding limit on equality
+};
+using Resistencia2 = MenorResistencia<float>;
+
+template <typename Real>
+constexpr MenorResistencia<Real> MenorLimite(Real escoamento, Real ruptura) {
+  return MenorResistencia<Real>{escoamento, ruptura, escoamento <= ruptura ? escoamento : ruptura};
+}
+
+// NBR 8800:2008, 6.5.5 a): connecting element in tension, Ag·fy/γa1 and Ae·fu/γa2 (cm², kgf/cm²,
+// kgf).
+template <typename Real>
+constexpr MenorResistencia<Real> TracaoElementoLigacao(Real Ag, Real Ae, Real fy, Real fu) {
+  return MenorLimite(static_cast<Real>(Ag * fy * kUmSobreGamaA1), static_cast<Real>(Ae * fu * kUmSobreGamaA2));
+}
 
 // NBR 8800:2008, 6.5.5 b): connecting element in shear, 0.6·Ag·fy/γa1 (yielding of the gross
-// section) and 0.6·Anv·fu/γa2 (rupture of the net section).
-Resistencia2 CisalhamentoElementoLigacao(float Agv, float Anv, float fy, float fu);
+// section) and 0.6·Anv·fu/γa2 (rupture of the net section) (cm², kgf/cm², kgf).
+template <typename Real>
+constexpr MenorResistencia<Real> CisalhamentoElementoLigacao(Real Agv, Real Anv, Real fy, Real fu) {
+  return MenorLimite(static_cast<Real>(kRazaoCisalhamentoTracao * Agv * fy * kUmSobreGamaA1),
+               static_cast<Real>(kRazaoCisalhamentoTracao * Anv * fu * kUmSobreGamaA2));
+}
 
 // NBR 8800:2008, 6.5.6: Cts = 1.0 where the tension on Ant is uniform, 0.5 where it is not.
 inline constexpr float kCtsUniforme = 1.0f;

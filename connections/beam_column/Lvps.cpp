@@ -118,12 +118,14 @@ MesaComprimida VerificarMesaComprimida(const Viga& v, double C) {
 
 double AlturaAlmaUtil(const Viga& v, double Rv) { return v.d - 2.0 * v.tf - 2.0 * Rv; }
 
+// The web welded to the column has no holes: its net area is its gross area Awv.
 AlmaNormal VerificarAlmaNormal(const Viga& v, double Rv, const ForcasMesas& f) {
   AlmaNormal a;
   const double hw = AlturaAlmaUtil(v, Rv);
   a.Fn = hw * f.Maior() / (v.d - v.tf);
   a.Awv = hw * v.tw;
-  a.Rn = a.Awv * v.fu * kUmSobre135;
+  // NBR 8800:2008, 6.5.5 a) (5.2.2 a and b): min(Awv·fy/γa1, Awv·fu/γa2)
+  a.Rn = checks::nbr8800::TracaoElementoLigacao(a.Awv, a.Awv, v.fy, v.fu).R;
   a.v = Verificar(a.Fn, a.Rn);
   return a;
 }
@@ -131,7 +133,8 @@ AlmaNormal VerificarAlmaNormal(const Viga& v, double Rv, const ForcasMesas& f) {
 AlmaCortante VerificarAlmaCortante(const Viga& v, double Rv) {
   AlmaCortante a;
   a.Awv = AlturaAlmaUtil(v, Rv) * v.tw;
-  a.Rvd = 0.6 * a.Awv * v.fu * kUmSobre135;
+  // NBR 8800:2008, 6.5.5 b): min(0.6·Awv·fy/γa1, 0.6·Awv·fu/γa2)
+  a.Rvd = checks::nbr8800::CisalhamentoElementoLigacao(a.Awv, a.Awv, v.fy, v.fu).R;
   a.v = Verificar(v.V, a.Rvd);
   return a;
 }

@@ -103,17 +103,18 @@ MesaComprimida VerificarMesaComprimida(const Viga& v, double C);
 // Clear web less the copes at both ends: d − 2tf − 2Rv.
 double AlturaAlmaUtil(const Viga& v, double Rv);
 
+// The beam web at the column face in tension (yielding of Awv or its rupture) and in shear.
 struct AlmaNormal {
   double Fn = 0;   // hw·max(T, C) / (d − tf)
   double Awv = 0;  // hw·tw
-  double Rn = 0;   // Awv·fu / 1.35
+  double Rn = 0;   // the smaller of Awv·fy / 1.10 and Awv·fu / 1.35
   Verificacao v;
 };
 AlmaNormal VerificarAlmaNormal(const Viga& v, double Rv, const ForcasMesas& f);
 
 struct AlmaCortante {
   double Awv = 0;
-  double Rvd = 0;  // 0.6·Awv·fu / 1.35
+  double Rvd = 0;  // the smaller of 0.6·Awv·fy / 1.10 and 0.6·Awv·fu / 1.35
   Verificacao v;
 };
 AlmaCortante VerificarAlmaCortante(const Viga& v, double Rv);

@@ -123,7 +123,9 @@ float ComprimentoSolda(const Entradas& e) {
     case Familia::CantoneirasCruz:
       return 8.0f * e.d;
     case Familia::SecaoI:
-      return 2.0f * (e.bf - e.tw) + 2.0f * e.bf + 2.0f * (e.d - 2.0f * e.tw);
+      // Around the two flanges, 2·bf outside and 2·(bf − tw) inside, the web between them, so on
+      // its clear height d − 2·tf, on both faces.
+      return 2.0f * (e.bf - e.tw) + 2.0f * e.bf + 2.0f * (e.d - 2.0f * e.tf);
   }
   return 0.0f;
 }

@@ -28,7 +28,7 @@ struct Entradas {
   float fyPerfil = 0, fuPerfil = 0, fyChapa = 0, fuParafuso = 0, fw = 0;
   float dParafuso = 0;
   float nParafusos = 0;
-  float d = 0, bf = 0, tw = 0;  // angles: leg d and thickness tw
+  float d = 0, bf = 0, tf = 0, tw = 0;  // angles: leg d and thickness tw (no bf, no tf)
   float tc = 0, Bc = 0, Hc = 0;
   float a = 0, b = 0, s = 0, Sh = 0, Sv = 0;
   float bw = 0;              // fillet leg
@@ -52,9 +52,11 @@ struct TracaoParafusos {
 };
 TracaoParafusos VerificarParafusos(const Entradas& e, float Q);
 
-// The fillet welds of the profile on the plate: Lw by family, Aw = Lw·bw/√2; NBR 8800:2008, 6.2.5,
-// Tabela 8: the weld metal 0.6·Aw·fw/1.35 and the base metal of each part it joins,
-// 0.6·AMB·fy/1.10 with AMB = Lw·bw (the profile's fy, the plate's fy); the smallest holds.
+// The fillet welds of the profile on the plate: Lw by family (an I section's
+// 2·(bf − tw) + 2·bf + 2·(d − 2·tf), its flanges all round and its web on its clear height),
+// Aw = Lw·bw/√2; NBR 8800:2008, 6.2.5, Tabela 8: the weld metal 0.6·Aw·fw/1.35 and the base
+// metal of each part it joins, 0.6·AMB·fy/1.10 with AMB = Lw·bw (the profile's fy, the plate's
+// fy); the smallest holds.
 struct SoldaPerfil {
   float Lw = 0, Aw = 0, AMB = 0;
   checks::nbr8800::SoldaFilete resistencias;

@@ -146,7 +146,8 @@ Quadro LerQuadro(Tfemt& f, std::string_view unidadeForca) {
   laminados::FamiliaDaSecao(e.secao, l.familia);
   l.NSd = e.NSd, l.AreaPerfil = e.AreaPerfil, l.fyPerfil = e.fyPerfil, l.fuPerfil = e.fuPerfil;
   l.fyChapa = e.fyChapa, l.fuParafuso = e.fuParafuso, l.fw = e.fw, l.dParafuso = e.dParafuso;
-  l.nParafusos = e.nParafusos, l.d = e.d, l.bf = e.bf, l.tw = e.tw, l.tc = e.tc, l.Bc = e.Bc, l.Hc = e.Hc;
+  l.nParafusos = e.nParafusos, l.d = e.d, l.bf = e.bf, l.tf = e.tf, l.tw = e.tw;
+  l.tc = e.tc, l.Bc = e.Bc, l.Hc = e.Hc;
   l.a = e.a, l.b = e.b, l.s = e.s, l.Sh = e.Sh, l.Sv = e.Sv, l.sHabilitado = e.sHabilitado;
   l.bw = Mm(f, 50);
 

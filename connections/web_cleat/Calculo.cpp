@@ -35,6 +35,10 @@ float Resultante(float Vsd, float Nsd) { return sys::calc::sqrt(Vsd * Vsd + Nsd 
 // with equal legs the part of the lower fy governs.
 float FyMetalBase(float fyParte1, float fyParte2) { return fyParte1 <= fyParte2 ? fyParte1 : fyParte2; }
 
+// The double cleats' outstanding legs bend, and pry on their bolts, under the beam's tension only:
+// the route checks them then.
+bool AbasTracionadas(float Nsd) { return Nsd > 0.0f; }
+
 // The distance from the top bolt row to the edge of the beam web above it: the cut of a coped
 // beam end, L1 − folga, or the plate's own e2 where that is shorter (the stricter of the two).
 float BordaVerticalAlma(bool recortada, float L1, float folga, float e2) {
@@ -310,8 +314,12 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
           Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdn, Abe, d_.fub);
     }
     case Etapa::InteracaoApoio: {
+      // NBR 8800:2008, 6.3.5: the bolt's tension Ft,Sd takes the prying force of the angles' legs,
+      // Fdn + Q, wherever the legs are checked under the beam's tension.
       const auto& f = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio);
-      return parafusos::VerificarInteracao(f.Fdn, Obter<parafusos::Tracao>(Etapa::TracaoApoio).FtRd, f.Fdc,
+      const float FtSd =
+          AbasTracionadas(d_.Nsd) ? Obter<alavanca::TracaoAlavanca>(Etapa::TracaoAlavancaApoio).F : f.Fdn;
+      return parafusos::VerificarInteracao(FtSd, Obter<parafusos::Tracao>(Etapa::TracaoApoio).FtRd, f.Fdc,
                                            Obter<parafusos::Cisalhamento>(Etapa::CisalhamentoApoio).Rd);
     }
     case Etapa::AtritoCalculoApoio: {

@@ -165,6 +165,41 @@ TEST(Lvps, CorrecoesMudamOsValores) {
   }
 }
 
+// The beam web at the column face, Awv = (d − 2tf − 2Rv)·tw = (40.4 − 2.24 − 3.0)·0.699 =
+// 24.5768 cm², yields or breaks, whichever is less (NBR 8800:2008, 6.5.5 a and b, with 5.2.2):
+//   Rn = min(Awv·fy/1.10, Awv·fu/1.35), Rvd = min(0.6·Awv·fy/1.10, 0.6·Awv·fu/1.35)
+//   fy 3500, fu 4600: Rn = 86018.9/1.10 = 78199.0 (rupture 83743.3); Rvd = 46919.4 (50246.0)
+//   ASTM A36, 250 and 400 MPa = 2500 and 4000 kgf/cm²: Rn = 55856.5 (558.6 kN), where the
+//     rupture alone gave 72820.3 (728.2 kN), 30 % too high; Rvd = 33513.9 (43692.2)
+//   fy 4500, fu 5200 (fu/fy below 1.35/1.10): the rupture governs, Rn = 94666.3 (yielding
+//     100541.6), Rvd = 56799.8 (60325.0)
+TEST(Lvps, AlmaDaVigaEscoaOuRompe) {
+  struct Caso {
+    std::string aco;
+    double fy, fu;
+    double Rn, Rvd;            // by hand, the smaller limit
+    double RnRuptura, RvdRuptura;  // the rupture limit alone
+  };
+  const Caso casos[] = {
+      {"fy 3500, fu 4600", 3500.0, 4600.0, 78199.0, 46919.4, 83743.3, 50246.0},
+      {"ASTM A36", KgfPorCm2(250.0f), KgfPorCm2(400.0f), 55856.5, 33513.9, 72820.3, 43692.2},
+      {"fy 4500, fu 5200", 4500.0, 5200.0, 94666.3, 56799.8, 94666.3, 56799.8},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.aco);
+    lvps::Viga v = Viga410();
+    v.fy = caso.fy;
+    v.fu = caso.fu;
+    const AlmaNormal normal = VerificarAlmaNormal(v, 1.5, ForcasNasMesas(v));
+    ExpectQuatroDigitos(normal.Awv, 24.5768);
+    ExpectQuatroDigitos(normal.Rn, caso.Rn);
+    ExpectQuatroDigitos(VerificarAlmaCortante(v, 1.5).Rvd, caso.Rvd);
+    // A web force between the two limits: the rupture alone passed it, the yielding fails it.
+    v.V = 0.5 * (caso.Rvd + caso.RvdRuptura);
+    EXPECT_EQ(VerificarAlmaCortante(v, 1.5).v.passou, caso.Rvd == caso.RvdRuptura);
+  }
+}
+
 TEST(Lvps, ForcasDaAlmaDaColunaEDasSoldas) {
   Entradas e = Ligacao();
   // One beam: the larger flange force, whatever the sign of N.

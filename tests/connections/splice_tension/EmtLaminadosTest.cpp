@@ -89,19 +89,28 @@ TEST(EmtLaminados, CandidatosPorFamilia) {
   EXPECT_EQ(EntradaDaChapa(e).W2, 7.5f);
 }
 
+// An I section's fillets run around both flanges, 2·bf outside and 2·(bf − tw) inside, and along
+// both faces of the web between the flanges, 2·(d − 2·tf):
+//   d 30, bf 15, tf = tw = 0.8: 2·14.2 + 30 + 2·28.4 = 115.2
+//   W 310 x 38.7 (d 31, bf 16.5, tf 0.965, tw 0.584): 2·15.916 + 33 + 2·(31 − 1.93) = 122.972, where
+//     the web counted as d − 2·tw, longer than the web between the flanges, gave 124.496
 TEST(EmtLaminados, ComprimentoSolda) {
   struct Caso {
     Familia familia;
-    float d, bf, tw, Lw;
+    float d, bf, tf, tw, Lw;
   };
-  for (const Caso& c : {Caso{Familia::SecaoI, 30, 15, 0.8f, 115.2f}, Caso{Familia::DuasCantoneiras2L, 5, 0, 0, 40},
-                        Caso{Familia::CantoneiraSimples, 5, 0, 0, 20}, Caso{Familia::CantoneirasCruz, 5, 0, 0, 40}}) {
+  for (const Caso& c : {Caso{Familia::SecaoI, 30, 15, 0.8f, 0.8f, 115.2f},
+                        Caso{Familia::SecaoI, 31, 16.5f, 0.965f, 0.584f, 122.972f},
+                        Caso{Familia::DuasCantoneiras2L, 5, 0, 0, 0, 40},
+                        Caso{Familia::CantoneiraSimples, 5, 0, 0, 0, 20},
+                        Caso{Familia::CantoneirasCruz, 5, 0, 0, 0, 40}}) {
     Entradas e;
-    e.familia = c.familia, e.d = c.d, e.bf = c.bf, e.tw = c.tw;
+    e.familia = c.familia, e.d = c.d, e.bf = c.bf, e.tf = c.tf, e.tw = c.tw;
     ExpectQuatroDigitos(ComprimentoSolda(e), c.Lw, "Lw");
   }
   Entradas e;
-  e.familia = Familia::SecaoI, e.d = 30, e.bf = 15, e.tw = 0.8f, e.bw = 0.8f, e.fw = 4850, e.NSd = 100000;
+  e.familia = Familia::SecaoI, e.d = 30, e.bf = 15, e.tf = 0.8f, e.tw = 0.8f, e.bw = 0.8f, e.fw = 4850,
+  e.NSd = 100000;
   ExpectQuatroDigitos(VerificarSolda(e).Aw, 115.2 * 0.8 / 1.414214, "Aw");
 
   // NBR 8800:2008, 6.2.5: Lw = 115.2, bw = 0.8: the weld metal 0.6·65.17·4850/1.35 = 140500 kgf; the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "connections/web_cleat/Calculo.h"
@@ -238,7 +239,9 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 //   Ft = 2.85023·(31727.0/143.910)·(2.8575 + 11.43 − 2.27024) = 7551.33;  Fdn = 750 + 7551.33 = 8301.33
 // Shear: Rd = 0.4·2.85023·8250/1.35 = 6967.23;  ratio 2643.96/6967.23 = 0.3795
 // Tension: Abe = 0.75·2.85023 = 2.13767;  FtRd = 2.13767·8250/1.35 = 13063.6;  ratio 0.6355
-// Interaction (NBR 8800:2008, 6.3.3.4): (8301.33/13063.6)² + (2643.96/6967.23)² = 0.5478
+// Interaction (NBR 8800:2008, 6.3.3.4) with the bolt's tension and the legs' prying (below),
+//   Ft,Sd = Fdn + Q = 8467.13 (6.3.5): (8467.13/13063.6)² + (2643.96/6967.23)² = 0.5641 (0.5478
+//   with Fdn alone)
 // Friction at the support (fub 8250 ≥ 7250), NBR 8800:2008, 6.3.4.3 with the bolt's tension:
 //   Tb = 12500;  F = the bolt's own force, as in its shear check, Fdc = 2643.96;  Ft,Sd = Fdn = 8301.33
 //   FfRd = 0.33·(1.13·12500 − 8301.33)/1.20 = 0.33·5823.67/1.2 = 1601.51;  ratio 1.651, fails
@@ -316,7 +319,7 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
                      {Etapa::ContatoBordaApoio, 0.5119},
                      {Etapa::ContatoBordaHorizontalCantoneira, 0.5270},
                      {Etapa::ContatoFurosSuporte, 0.1017},
-                     {Etapa::InteracaoApoio, 0.5478},
+                     {Etapa::InteracaoApoio, 0.5641},
                      {Etapa::SecaoBrutaCortante, 0.3368},
                      {Etapa::SecaoBrutaMomento, 0.4227},
                      {Etapa::SecaoLiquidaCortante, 0.4267},
@@ -347,7 +350,8 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
 //   Mt = 5000·(7.62 − 2.13967) = 27401.6;  Ft = 2.85023·(27401.6/143.910)·12.0173 = 6521.86
 //   Fdn = 750 + 6521.86 = 7271.86
 // Shear 0.3795 as type 50.  Tension: Abe = 2.355·1.905²/4 = 2.13659;  FtRd = 13056.9;  ratio 0.5569
-// Interaction: (7271.86/13056.9)² + (2643.96/6967.23)² = 0.4542
+// Interaction with the prying of the legs (below), Ft,Sd = 7437.66:
+//   (7437.66/13056.9)² + (2643.96/6967.23)² = 0.4685 (0.4542 with Fdn alone)
 // Friction at the support (a bolt name without "A307"), Ft,Sd = Fdn = 7271.86:
 //   FfRd = 0.33·(14125 − 7271.86)/1.20 = 1884.61;  ratio Fdc/FfRd = 2643.96/1884.61 = 1.403, fails;
 //   characteristic 0.5663 as type 50
@@ -391,7 +395,7 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                      {Etapa::ContatoBordaApoio, 0.5119},
                      {Etapa::ContatoBordaHorizontalCantoneira, 0.5270},
                      {Etapa::ContatoFurosSuporte, 0.1896},
-                     {Etapa::InteracaoApoio, 0.4542},
+                     {Etapa::InteracaoApoio, 0.4685},
                      {Etapa::SecaoBrutaCortante, 0.3368},
                      {Etapa::SecaoBrutaMomento, 0.4227},
                      {Etapa::SecaoLiquidaCortante, 0.4267},
@@ -412,6 +416,40 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                  {Etapa::AtritoCalculoApoio, Etapa::ContatoBordaHorizontalAlma,
                   Etapa::FlexaoAbasApoio});
   EXPECT_EQ(execucao.codigos.back(), 1602);
+}
+
+// The support bolts' tension with shear (NBR 8800:2008, 6.3.3.4) takes the bolt's whole tension,
+// with the prying of the legs, Ft,Sd = Fdn + Q (6.3.5), wherever the legs are checked under the
+// beam's tension. Type 50 as above, Fv,Rd = 6967.23, Ft,Rd = 13063.6:
+//   Vsd 137 kN, Nsd 45 kN: Fdn = 750 + 1.37·7551.33 = 11095.32, Q = 165.80 (Nb = 750 as above),
+//     Fdc = 1.37·2643.96 = 3622.23: (11261.12/13063.6)² + (3622.23/6967.23)² = 0.7431 + 0.2703
+//     = 1.013, fails, where Fdn alone passed it at 0.7214 + 0.2703 = 0.9917
+//   Vsd 100 kN, Nsd 0: no leg in tension, so no prying: Ft,Sd = Fdn = 7551.33,
+//     (7551.33/13063.6)² + (2643.96/6967.23)² = 0.4781
+TEST(WebCleatCasos, DoubleCleatsInteractionTakesThePrying) {
+  struct Caso {
+    float VsdKn, NsdKn;
+    float FtSd, soma;
+    bool passa;
+  };
+  const Caso casos[] = {
+      {137.0f, 45.0f, 11261.12f, 1.013f, false},
+      {100.0f, 0.0f, 7551.33f, 0.4781f, true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.VsdKn) + " kN, " + std::to_string(caso.NsdKn) + " kN");
+    const teste::Execucao execucao =
+        ExecutarCantoneiras(OpcoesCantoneirasParafusadas(FormaCantoneiras::VigaPilar), caso.VsdKn, caso.NsdKn);
+    const auto& i = std::get<parafusos::Interacao>(execucao.escritos.at(Etapa::InteracaoApoio));
+    ExpectQuatroDigitos(i.Fdn, caso.FtSd, "Ft,Sd");
+    ExpectQuatroDigitos(i.soma, caso.soma, "interaction");
+    EXPECT_EQ(teste::Passa(execucao.escritos.at(Etapa::InteracaoApoio)), caso.passa);
+    const auto alavanca = execucao.escritos.find(Etapa::TracaoAlavancaApoio);
+    ASSERT_EQ(alavanca != execucao.escritos.end(), caso.NsdKn > 0.0f);
+    if (alavanca != execucao.escritos.end()) {
+      EXPECT_EQ(i.Fdn, std::get<alavanca::TracaoAlavanca>(alavanca->second).F);
+    }
+  }
 }
 
 // The control connections of the double cleats: the projects above with Vsd = 50 kN and Nsd = 20 kN
