@@ -235,11 +235,11 @@ TEST(EndPlateLfce, TensionWithShearTogether) {
 
 TEST(EndPlateLfce, BoltShearByThread) {
   Progresso com;
-  const CorteParafusos c = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, true, com);
+  const CorteParafusos c = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, true, false, com);
   EXPECT_EQ(c.k, 0.4f);
   EXPECT_EQ(com.Codigo(), 0) << "the thread in the shear plane writes no progress code";
   Progresso sem;
-  const CorteParafusos s = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, false, sem);
+  const CorteParafusos s = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, false, false, sem);
   EXPECT_EQ(s.k, 0.5f);
   EXPECT_EQ(sem.Codigo(), progresso::kRoscaForaDoPlano);
   EXPECT_NEAR(c.FvRd / s.FvRd, 0.8f, 1e-6f);

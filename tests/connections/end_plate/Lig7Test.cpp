@@ -479,8 +479,8 @@ TEST(EndPlateLig7, PlateAndBoltChecks) {
   EXPECT_FLOAT_EQ(VerificarTracaoParafusos(40000.0f, 8, 100.0f, 2.0f, 8000.0f).Ftp, 10100.0f);
 
   // Thread in the shear plane: 0.4 against 0.5.
-  const CisalhamentoParafusos comRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, true);
-  const CisalhamentoParafusos semRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, false);
+  const CisalhamentoParafusos comRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, true, false);
+  const CisalhamentoParafusos semRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, false, false);
   EXPECT_NEAR(comRosca.v.Rd / semRosca.v.Rd, 0.8f, 1e-6f);
   // The interaction on its boundary passes: (0.6)² + (0.8)² = 1.0.
   EXPECT_TRUE(VerificarInteracaoParafusos(6.0f, 10.0f, 4.0f, 5.0f).passou);
@@ -500,7 +500,7 @@ TEST(EndPlateLig7, TensionWithShearIsElliptical) {
   for (const Caso c : {Caso{false}, Caso{true}}) {
     const float Ab = AreaBrutaParafuso(2.0f);
     const float FtRd = VerificarTracaoParafusos(0.0f, 8, 0.0f, 2.0f, 8000.0f).v.Rd;
-    const float FvRd = VerificarCisalhamentoParafusos(0.0f, 8, 2.0f, 8000.0f, c.rosca).v.Rd;
+    const float FvRd = VerificarCisalhamentoParafusos(0.0f, 8, 2.0f, 8000.0f, c.rosca, false).v.Rd;
     const float Ftp = 0.98f * FtRd;
     const float Fvp = 0.3f * FvRd;
     const float antiga = 8000.0f * Ab / 1.35f - (c.rosca ? 1.9f : 1.5f) * Fvp;

@@ -306,8 +306,8 @@ TEST(EndPlateVprig, BoltChecks) {
 
   Progresso p;
   const float Ab = AreaBrutaParafuso(2.2f);
-  const CisalhamentoParafusos com = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, true, p);
-  const CisalhamentoParafusos sem = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, false, p);
+  const CisalhamentoParafusos com = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, true, false, p);
+  const CisalhamentoParafusos sem = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, false, false, p);
   EXPECT_NEAR(com.FRdv / sem.FRdv, 0.8f, 1e-6f);
   // Tension with shear by NBR 8800:2008, 6.3.3.4. db = 22 mm, fub = 8250: FRdt = 17 422.7,
   // FRdv = 11 615.2 (0.5). Ftp = 0.98·FRdt = 17 074.2 and Fvp = 0.3·FRdv = 3484.6: the old rule
