@@ -272,7 +272,8 @@ TracaoParafusos VerificarTracaoParafusos(float F, int n, float Q, float db, floa
 struct CisalhamentoParafusos {
   float Fvp = 0;  // VSd2 / n
   float Ab = 0;
-  Verificacao v;  // Fvp against 0.4·Ab·fub / 1.35 (thread in the shear plane, or a common bolt) or 0.5·Ab·fub / 1.35
+  // Fvp against 0.4·Ab·fub / 1.35 (thread in the shear plane, or a common bolt) or 0.5·Ab·fub / 1.35
+  Verificacao v;
 };
 CisalhamentoParafusos VerificarCisalhamentoParafusos(float VSd2, int n, float db, float fub, bool rosca, bool comum);
 

@@ -258,13 +258,14 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
 
   const CisalhamentoParafusos& c = r.cisalhamentoParafusos;
   AbrirEtapa(w, Etapa::CisalhamentoParafusos);
-  w.Fim(c.v, {.formula = checks::nbr8800::CorteComoRoscaNoPlano(e.rosca, e.comum) ? "ligvprigFRdv_1.bmp" : "ligvprigFRdv_2.bmp", .valor = w.Forca(c.FRdv),
+  const bool comoRosca = checks::nbr8800::CorteComoRoscaNoPlano(e.rosca, e.comum);
+  w.Fim(c.v, {.formula = comoRosca ? "ligvprigFRdv_1.bmp" : "ligvprigFRdv_2.bmp", .valor = w.Forca(c.FRdv),
               .passou = "ligvprigFRdvMaiorIgualFvp.bmp", .falhou = "ligvprigFRdvMenorFvp.bmp",
               .razao = "ligvprigFRdvPorFvp.bmp"});
 
   const InteracaoParafusos& i = r.interacaoParafusos;
   AbrirEtapa(w, Etapa::InteracaoParafusos);
-  if (checks::nbr8800::CorteComoRoscaNoPlano(e.rosca, e.comum)) {
+  if (comoRosca) {
     w.Formula("ligvprigformula1.bmp", w.Numero(i.soma));
     w.Comparacao(i.passou, "ligvprigFtpMenorIgual_11.bmp", "ligvprigFtpMaior_12.bmp");
   } else {

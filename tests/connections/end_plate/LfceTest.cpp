@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::end_plate::lfce {
 namespace {
@@ -348,6 +349,16 @@ TEST(EndPlateLfce, HeadingsCoverEveryStage) {
   EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::DimensoesSoldas) + 1);
   EXPECT_EQ(TitulosDe(Etapa::AlturaChapa).titulo, "Teste da altura da chapa");
   for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(EndPlateLfce, CommonBoltShearsAtFourTenths) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    Progresso p;
+    const CorteParafusos corte =
+        VerificarCorteParafusos(0.0f, 6, teste::kDbComum, teste::kFubComum, c.rosca, c.comum, p);
+    EXPECT_NEAR(corte.FvRd, c.Rd, 0.1f) << c.rosca << c.comum;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/sys/CalcFault.h"
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::end_plate::lig7 {
 namespace {
@@ -848,6 +849,15 @@ TEST(EndPlateLig7, AResistanceOfZeroOrLessFailsItsCheck) {
       {"a bolt steel of negative strength: tension with shear", boltSteel, Etapa::InteracaoParafusos, nullptr},
   };
   test::EsperarFalhasSemRazao(EntradasRealistas(), cases, [](const Entradas& e) { return Rodar(e); });
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(EndPlateLig7, CommonBoltShearsAtFourTenths) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    const CisalhamentoParafusos v =
+        VerificarCisalhamentoParafusos(0.0f, 8, teste::kDbComum, teste::kFubComum, c.rosca, c.comum);
+    EXPECT_NEAR(v.v.Rd, c.Rd, 0.1f) << c.rosca << c.comum;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::end_plate::vprig {
 namespace {
@@ -391,6 +392,16 @@ TEST(EndPlateVprig, AResistanceOfZeroOrLessFailsItsCheck) {
       {"a bolt steel of negative strength: tension with shear", boltSteel, Etapa::InteracaoParafusos, nullptr},
   };
   test::EsperarFalhasSemRazao(EntradasRealistas(), cases, [](const Entradas& e) { return Rodar(e); });
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(EndPlateVprig, CommonBoltShearsAtFourTenths) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    Progresso p;
+    const float Ab = AreaBrutaParafuso(teste::kDbComum);
+    const CisalhamentoParafusos v = VerificarCisalhamentoParafusos(0.0f, Ab, teste::kFubComum, c.rosca, c.comum, p);
+    EXPECT_NEAR(v.FRdv, c.Rd, 0.1f) << c.rosca << c.comum;
+  }
 }
 
 }  // namespace

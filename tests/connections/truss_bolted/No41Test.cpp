@@ -13,6 +13,7 @@
 #include "app/core/Perfis.h"
 #include "tests/support/ConstrucaoEmTeste.h"
 #include "tests/support/QuatroDigitos.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::truss_bolted {
 namespace {
@@ -477,6 +478,22 @@ TEST(No41, MomentoPelaMagnitude) {
   const ChapaGousset zero = VerificarChapaGousset(g, true);
   EXPECT_EQ(zero.fb, 0.0f);
   EXPECT_TRUE(zero.normal.passa && zero.flexao.passa);
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(No41, ParafusoComumCisalhaAQuatroDecimos) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    const Cisalhamento v = VerificarCisalhamento(0.0f, teste::kDbComum, teste::kFubComum, 1.0f, c.rosca, c.comum);
+    EXPECT_NEAR(v.v.R, c.Rd, 0.1f) << c.rosca << c.comum;
+  }
+  // The fixture no41_u_soldada (A307, 12.7 mm, thread out of the plane) on its gusset plate past the
+  // cold-formed range: the cold-formed 0.6·1.2668·4232/1.65 = 1949.5 kgf (19.12 kN) and the clause's
+  // 1588.4 kgf (15.58 kN) hold the smaller; the factor 0.5 gave 1985.5 kgf (19.47 kN) and left the
+  // cold-formed value in charge.
+  const float gama = GamaParafuso("ASTM A307");
+  const CisalhamentoFormado chapa = VerificarCisalhamentoFormadoEmChapa(0.0f, teste::kDbComum, teste::kFubComum, gama,
+                                                                        1.0f, false, true, 1.6f);
+  EXPECT_NEAR(chapa.v.R, 1588.4f, 0.1f);
 }
 
 }  // namespace
