@@ -42,8 +42,9 @@ bool GrauComum(std::string_view nome);
 // A bolt whose strengths the user typed: "Definido pelo usuário" (a name holding "Definido").
 bool DefinidoPeloUsuario(std::string_view nome);
 
-// The least fub of the table's high-strength grades (A325 above 24 mm, 725 MPa), as the slip gate
-// and the common-bolt test compare it, kgf/cm².
+// The bound of fub (kgf/cm²) from which the slip gate and the common-bolt test take a bolt as
+// high-strength: below the least fub of the table's high-strength grades (A325 above 24 mm, 725 MPa =
+// 7393 kgf/cm²), above every common grade's (A307, 415 MPa = 4232 kgf/cm²).
 inline constexpr float kFubMinimoAltaResistencia = 7250.0f;
 
 // A common (not high-strength) bolt: of a common grade, or defined by the user with a fub (kgf/cm²)
