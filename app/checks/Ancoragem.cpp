@@ -136,8 +136,12 @@ InteracaoChumbador VerificarInteracaoChumbador(float Ach, float fy, float fu, fl
 
 float InteracaoTracaoCorteChumbador(float Ach, float fu, float Vo, float To) {
   // NBR 8800:2008, 6.3.3.4, with the anchor's own tension and shear resistances.
+  // An anchor is a threaded rod, not a common bolt, its thread in the shear plane.
   namespace nbr8800 = checks::nbr8800;
-  return nbr8800::InteracaoTracaoCisalhamento(To, nbr8800::FtRd(Ach, fu), Vo, nbr8800::FvRd(Ach, fu, true));
+  constexpr bool kRoscaNoPlano = true;
+  constexpr bool kParafusoComum = false;
+  return nbr8800::InteracaoTracaoCisalhamento(To, nbr8800::FtRd(Ach, fu), Vo,
+                                              nbr8800::FvRd(Ach, fu, kRoscaNoPlano, kParafusoComum));
 }
 
 }  // namespace pelvarn::checks

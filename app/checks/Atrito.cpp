@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/Numeros.h"
 
 namespace pelvarn::checks::atrito {
@@ -35,11 +36,9 @@ float Rtot(float n, float k, float Rt, float Rc) {
 
 bool ClasseA(float ca) { return Igual(ca, 0.33f, 0.001f); }
 
-bool AtritoPermitidoPorFub(float fub) { return fub >= 7250.0f; }
+bool AtritoPermitidoPorFub(float fub) { return fub >= nbr8800::kFubMinimoAltaResistencia; }
 
-bool AtritoPermitidoPorNome(std::string_view parafuso) {
-  return parafuso.find("A307") == std::string_view::npos;
-}
+bool AtritoPermitidoPorNome(std::string_view parafuso) { return !nbr8800::GrauComum(parafuso); }
 
 ForcaCalculo VerificarForcaCalculo(float F, float ca, float Tb, float Ns, float FtSd) {
   ForcaCalculo c;

@@ -34,7 +34,8 @@ float Rkv(float Ns, float Ab, float Fv);
 // The characteristic check is made for surfaces of class A: μ within 0.001 of 0.33.
 bool ClasseA(float ca);
 // The friction checks of the support bolts run for high-strength bolts only: beam on a column,
-// fub at least 7250 kgf/cm² (725 MPa); beam on a beam, a bolt name without "A307".
+// fub at least 7250 kgf/cm² (nbr8800::kFubMinimoAltaResistencia); beam on a beam, a bolt name not of
+// a common grade (nbr8800::GrauComum: without "A307" or "4.6").
 bool AtritoPermitidoPorFub(float fub);
 bool AtritoPermitidoPorNome(std::string_view parafuso);
 

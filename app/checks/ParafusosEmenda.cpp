@@ -1,21 +1,23 @@
 #include "app/checks/ParafusosEmenda.h"
 
+#include "app/checks/ParafusosNbr8800.h"
+
 namespace pelvarn::checks::emenda {
 
 namespace {
-constexpr float kFatorRoscaNoPlano = 0.4f;
-constexpr float kFatorRoscaForaDoPlano = 0.5f;
 constexpr double kRasgamento = 1.5;
 constexpr double kEsmagamento = 3.0;
 constexpr double kPegaPorDiametro = 5.0;
 constexpr double kAcrescimoPorCm = 0.01 / 0.15;  // 1 % per 1.5 mm
 }  // namespace
 
-float FatorRosca(bool roscaNoPlano) { return roscaNoPlano ? kFatorRoscaNoPlano : kFatorRoscaForaDoPlano; }
-
-float FvRd(float planos, bool roscaNoPlano, float Ab, float fub) {
-  return static_cast<float>(planos * FatorRosca(roscaNoPlano) * Ab * fub * kUmSobre135);
+float FvRd(float planos, bool roscaNoPlano, bool comum, float Ab, float fub) {
+  // NBR 8800:2008, 6.3.3.2: planos·k·Ab·fub / 1.35, k = 0.4 or 0.5 (nbr8800::FatorCisalhamento)
+  const auto k = static_cast<float>(nbr8800::FatorCisalhamento(roscaNoPlano, comum));
+  return static_cast<float>(planos * k * Ab * fub * kUmSobre135);
 }
+
+float FvRd(float planos, bool roscaNoPlano, float Ab, float fub) { return FvRd(planos, roscaNoPlano, false, Ab, fub); }
 
 PressaoFuro FcRd(float lc, float t, float db, float fu) {
   PressaoFuro p;

@@ -7,11 +7,11 @@
 
 namespace pelvarn::checks::emenda {
 
-// NBR 8800:2008, 6.3.3.2: the shear factor of a bolt, 0.4 with the thread in the shear plane,
-// 0.5 without.
-float FatorRosca(bool roscaNoPlano);
-
-// Shear resistance of one bolt in `planos` shear planes, FvRd = planos·k·Ab·fub / 1.35.
+// Shear resistance of one bolt in `planos` shear planes, FvRd = planos·k·Ab·fub / 1.35, k the factor
+// of NBR 8800:2008, 6.3.3.2 (nbr8800::FatorCisalhamento): 0.4 with the thread in the shear plane or
+// for a common bolt (nbr8800::ParafusoComum), else 0.5.
+float FvRd(float planos, bool roscaNoPlano, bool comum, float Ab, float fub);
+// The same for a high-strength bolt.
 float FvRd(float planos, bool roscaNoPlano, float Ab, float fub);
 
 // NBR 8800:2008, 6.3.3.3: tear-out and bearing of one hole, the smaller of 1.5·lc·t·fu / 1.35

@@ -1,5 +1,7 @@
 #include "app/checks/ParafusosNbr8800.h"
 
+#include <algorithm>
+
 namespace pelvarn::checks::nbr8800 {
 
 namespace {
@@ -7,6 +9,9 @@ constexpr float kMmPorCm = 10.0f;
 constexpr double kAreaEfetivaParafuso = 0.75;   // Abe / Ab, 6.3.2.2
 constexpr double kCisalhamentoRoscaNoPlano = 0.4;
 constexpr double kCisalhamentoRoscaFora = 0.5;
+// The names of the bolt table's common grades, and of a bolt the user defined.
+constexpr std::string_view kGrausComuns[] = {"A307", "4.6"};
+constexpr std::string_view kDefinidoPeloUsuario = "Definido";
 constexpr double kRasgamento = 1.5;
 constexpr double kEsmagamento = 3.0;
 constexpr float kAcrescimoAreaLiquidaMm = 2.0f; // 5.2.4.1
@@ -21,9 +26,28 @@ float FtRd(float Ab, float fub) {
   return kAreaEfetivaParafuso * Ab * fub * kUmSobreGamaA2;
 }
 
-float FvRd(float Ab, float fub, bool roscaNoPlano) {
-  // NBR 8800:2008, 6.3.3.2: Fv,Rd = 0.4·Ab·fub/γa2 (thread in the plane), 0.5·Ab·fub/γa2 (out)
-  const double k = roscaNoPlano ? kCisalhamentoRoscaNoPlano : kCisalhamentoRoscaFora;
+bool GrauComum(std::string_view nome) {
+  return std::any_of(std::begin(kGrausComuns), std::end(kGrausComuns),
+                     [&](std::string_view grau) { return nome.find(grau) != std::string_view::npos; });
+}
+
+bool DefinidoPeloUsuario(std::string_view nome) { return nome.find(kDefinidoPeloUsuario) != std::string_view::npos; }
+
+bool ParafusoComum(std::string_view nome, float fub) {
+  return GrauComum(nome) || (DefinidoPeloUsuario(nome) && fub < kFubMinimoAltaResistencia);
+}
+
+bool CorteComoRoscaNoPlano(bool roscaNoPlano, bool comum) { return roscaNoPlano || comum; }
+
+double FatorCisalhamento(bool roscaNoPlano, bool comum) {
+  // NBR 8800:2008, 6.3.3.2: 0.4 with the thread in the plane and for common bolts in any
+  // situation; 0.5 for high-strength bolts and threaded rods with the thread out of the plane
+  return CorteComoRoscaNoPlano(roscaNoPlano, comum) ? kCisalhamentoRoscaNoPlano : kCisalhamentoRoscaFora;
+}
+
+float FvRd(float Ab, float fub, bool roscaNoPlano, bool comum) {
+  // NBR 8800:2008, 6.3.3.2: Fv,Rd = k·Ab·fub/γa2
+  const double k = FatorCisalhamento(roscaNoPlano, comum);
   return k * Ab * fub * kUmSobreGamaA2;
 }
 

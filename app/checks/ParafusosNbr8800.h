@@ -7,6 +7,8 @@
 // kgf, cm, kgf/cm² in the calculations). The one quantity with a fixed size in millimetres, the
 // hole's allowance in 5.2.4.1, takes the caller's length unit explicitly.
 
+#include <string_view>
+
 #include "app/checks/Veredito.h"
 
 namespace pelvarn::checks::nbr8800 {
@@ -31,11 +33,35 @@ float EmUnidade(float mm, Comprimento unidade);
 // NBR 8800:2008, 6.3.2.2 and 6.3.3.1: Ft,Rd = Abe·fub/γa2 with Abe = 0.75·Ab.
 float FtRd(float Ab, float fub);
 
+// ---- Common bolts ----
+
+// The bolt table's grades, told by the name the table gives them, searched as it stands
+// (case-sensitive): the common grades "ASTM A307" and "ISO 898 Classe 4.6" (names holding "A307" or
+// "4.6"); the others (A325, A325M, ISO 8.8, A490, A490M, ISO 10.9) are high-strength.
+bool GrauComum(std::string_view nome);
+// A bolt whose strengths the user typed: "Definido pelo usuário" (a name holding "Definido").
+bool DefinidoPeloUsuario(std::string_view nome);
+
+// The bound of fub (kgf/cm²) from which the slip gate and the common-bolt test take a bolt as
+// high-strength: below the least fub of the table's high-strength grades (A325 above 24 mm, 725 MPa =
+// 7393 kgf/cm²), above every common grade's (A307, 415 MPa = 4232 kgf/cm²).
+inline constexpr float kFubMinimoAltaResistencia = 7250.0f;
+
+// A common (not high-strength) bolt: of a common grade, or defined by the user with a fub (kgf/cm²)
+// below every high-strength grade's.
+bool ParafusoComum(std::string_view nome, float fub);
+
 // ---- 6.3.3.2 Shear ----
 
-// NBR 8800:2008, 6.3.3.2: Fv,Rd per shear plane = 0.4·Ab·fub/γa2 with the thread in the plane
-// (and for common bolts), 0.5·Ab·fub/γa2 with the thread out of it.
-float FvRd(float Ab, float fub, bool roscaNoPlano);
+// NBR 8800:2008, 6.3.3.2: the factor of Ab·fub/γa2 in Fv,Rd, 0.4 for high-strength bolts and
+// threaded rods with the thread in the shear plane and for common bolts in any situation, 0.5 for
+// high-strength bolts and threaded rods with the thread out of the shear plane.
+double FatorCisalhamento(bool roscaNoPlano, bool comum);
+// The bolt takes the factor 0.4 of the thread in the shear plane (a report shows that formula).
+bool CorteComoRoscaNoPlano(bool roscaNoPlano, bool comum);
+
+// NBR 8800:2008, 6.3.3.2: Fv,Rd per shear plane = FatorCisalhamento·Ab·fub/γa2.
+float FvRd(float Ab, float fub, bool roscaNoPlano, bool comum);
 
 // The shear on one plane of one bolt: the connection's force F over the n bolts that carry it,
 // each of their planes counted once, Fv,Sd = F / (n·planos).

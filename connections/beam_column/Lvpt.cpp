@@ -16,8 +16,11 @@ constexpr double kUmSobre533 = 1.0 / 5.33;
 
 double Area(double d) { return kPi * d * d * 0.25; }
 
-// Shear resistance of a bolt in one plane: 0.4 with the thread in the plane, else 0.5.
-double ResistenciaCorte(double Ab, double fub, bool rosca) { return (rosca ? 0.4 : 0.5) * Ab * fub * kUmSobre135; }
+// NBR 8800:2008, 6.3.3.2: shear resistance of a bolt in one plane, k·Ab·fub / 1.35, k = 0.4 with the
+// thread in the plane or for a common bolt, else 0.5.
+double ResistenciaCorte(double Ab, double fub, bool rosca, bool comum) {
+  return checks::nbr8800::FatorCisalhamento(rosca, comum) * Ab * fub * kUmSobre135;
+}
 
 }  // namespace
 
@@ -137,7 +140,7 @@ CorteParafusosT VerificarCorteParafusosT(const Entradas& e, double F) {
   CorteParafusosT c;
   c.Ab = Area(e.d2);
   c.Fvp = F / e.npT;
-  c.FRdv = ResistenciaCorte(c.Ab, e.fubT, e.opcoes.rosca);
+  c.FRdv = ResistenciaCorte(c.Ab, e.fubT, e.opcoes.rosca, e.opcoes.comumT);
   c.v = Verificar(c.Fvp, c.FRdv);
   return c;
 }
@@ -240,7 +243,7 @@ RasgamentoAlmaT VerificarRasgamentoAlmaT(const Entradas& e, double F) {
 CorteParafusosCantoneira VerificarCorteParafusosCantoneira(const Entradas& e) {
   CorteParafusosCantoneira c;
   c.Fdc = e.VSd / (2.0 * e.npc);
-  c.FRd = ResistenciaCorte(Area(e.d1), e.fubc, e.opcoes.rosca);
+  c.FRd = ResistenciaCorte(Area(e.d1), e.fubc, e.opcoes.rosca, e.opcoes.comumCantoneira);
   c.v = Verificar(c.Fdc, c.FRd);
   return c;
 }

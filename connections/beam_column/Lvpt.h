@@ -38,6 +38,9 @@ struct Opcoes {
   bool atrito = false; // the settings' slip-critical checks (ila)
   float mu = 0.33f;    // the settings' friction coefficient
   float Tb = 0.0f;     // minimum pretension of the angle bolts, kgf
+  // Common bolts (nbr8800::ParafusoComum): 0.4 in shear whatever the thread, NBR 8800:2008, 6.3.3.2.
+  bool comumCantoneira = false;  // the angle bolts (Label36)
+  bool comumT = false;           // the T bolts (Label56)
 };
 
 struct Entradas {
@@ -116,7 +119,7 @@ double LarguraTributaria(double Y, double X, double d2, double b);
 
 struct CorteParafusosT {
   double Ab = 0, Fvp = 0;  // π·d2²/4, F / npT
-  double FRdv = 0;         // (0.4 | 0.5)·Ab·fubT / 1.35
+  double FRdv = 0;         // (0.4 | 0.5)·Ab·fubT / 1.35, 0.4 for a common bolt
   Verificacao v;
 };
 CorteParafusosT VerificarCorteParafusosT(const Entradas& e, double F);
@@ -169,7 +172,7 @@ RasgamentoAlmaT VerificarRasgamentoAlmaT(const Entradas& e, double F);
 
 struct CorteParafusosCantoneira {
   double Fdc = 0;  // VSd / (2·npc)
-  double FRd = 0;  // (0.4 | 0.5)·Ab1·fubc / 1.35
+  double FRd = 0;  // (0.4 | 0.5)·Ab1·fubc / 1.35, 0.4 for a common bolt
   Verificacao v;
 };
 CorteParafusosCantoneira VerificarCorteParafusosCantoneira(const Entradas& e);

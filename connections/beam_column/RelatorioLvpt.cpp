@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/checks/EscritaVerificacao.h"
 #include "app/core/TabelasEngenharia.h"
 #include "app/report/Tfres.h"
@@ -151,7 +152,8 @@ class RelatorioLvpt {
     Titulo("Verificação da resistência de cálculo dos parafusos solicitados ao corte na alma do perfil T");
     w_.Linha("Ab = " + w_.Area(c.Ab));
     w_.Linha("Fvp = " + w_.Forca(c.Fvp) + "      Esforço máximo de cisalhamento em cada parafuso");
-    Par(e_.opcoes.rosca ? "zuzT_FRdvComPlanoCorte.bmp" : "zuzT_FRdvSemPlanoCorte.bmp", w_.Forca(c.FRdv));
+    const bool comoRosca = checks::nbr8800::CorteComoRoscaNoPlano(e_.opcoes.rosca, e_.opcoes.comumT);
+    Par(comoRosca ? "zuzT_FRdvComPlanoCorte.bmp" : "zuzT_FRdvSemPlanoCorte.bmp", w_.Forca(c.FRdv));
     w_.Comparacao(c.v.passou, "zuzT_FRdvMaiorIgualFvp.bmp", "zuzT_FRdvMenorFvp.bmp");
     w_.Razao("zuzT_RelacaoFvpPorFRdv.bmp", c.v.razao);
   }
@@ -236,7 +238,8 @@ class RelatorioLvpt {
     w_.Vazia();
     SubTitulo("Verificação do cisalhamento ( ligação por contato )");
     w_.Vazia();
-    w_.Figura(e_.opcoes.rosca ? "fig23_zuz3.bmp" : "fig24_zuz3.bmp");
+    const bool comoRosca = checks::nbr8800::CorteComoRoscaNoPlano(e_.opcoes.rosca, e_.opcoes.comumCantoneira);
+    w_.Figura(comoRosca ? "fig23_zuz3.bmp" : "fig24_zuz3.bmp");
     Par("fig13_zuz5a.bmp", w_.Forca(c.FRd));
     w_.Comparacao(c.v.passou, "fig14_zuz5a.bmp", "fig15_zuz5a.bmp", kConselhoParafusos, Escrita::Conselho::DepoisDaMarca);
     if (c.v.passou) w_.Vazia();
@@ -340,6 +343,8 @@ bool Tlvpt::Calcular() {
   opcoes.Tb = ProtensaoMinima(static_cast<float>(Cm(Valores().Real(10))), textoParafuso);
   Escrita w(*this);
   Entradas e = LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  e.opcoes.comumCantoneira = checks::nbr8800::ParafusoComum(Label36->Caption(), static_cast<float>(e.fubc));
+  e.opcoes.comumT = checks::nbr8800::ParafusoComum(Label56->Caption(), static_cast<float>(e.fubT));
   e.pilar = Label118->Caption();
 
   RelatorioLvpt relatorio(*this, w, e);

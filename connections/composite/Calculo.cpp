@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/Numeros.h"
 #include "platform/sys/CalcMath.h"
 
@@ -327,7 +328,8 @@ MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const M
   m.Ab = static_cast<float>(std::numbers::pi * e.db * e.db * 0.25);
   Marcar(progresso, progresso::kMesaInferiorResistencia);
   m.Afi = e.bf * e.tf;
-  const double c = e.rosca ? 0.4 : 0.5;
+  // NBR 8800:2008, 6.3.3.2: c·Ab·fub / 1.35, c = 0.4 or 0.5 (0.4 for a common bolt)
+  const double c = checks::nbr8800::FatorCisalhamento(e.rosca, e.comum);
   m.FvRd = static_cast<float>(c * m.Ab * e.fubMesa * kUmSobre135);
   // The hole's distance to the edge: the leg less the spacing of the bolt lines.
   m.e = e.e0 - e.g3;
@@ -532,10 +534,11 @@ CisalhamentoLigacao VerificarCisalhamentoLigacao(const Entradas& e) {
   c.db = assento ? e.db : e.dbw;
   c.fub = assento ? e.fubMesa : e.fubAlma;
   c.rosca = assento ? e.rosca : e.roscaAlma;
+  c.comum = assento ? e.comum : e.comumAlma;
   c.n = assento ? static_cast<float>(e.linhas) : static_cast<float>(e.np);
   c.planos = 1.0f;
   c.Ab = static_cast<float>(checks::kPi * c.db * c.db * 0.25);
-  c.FvRd = nbr8800::FvRd(c.Ab, c.fub, c.rosca);
+  c.FvRd = nbr8800::FvRd(c.Ab, c.fub, c.rosca, c.comum);
   // The web angles: np/2 bolts in two planes on the web and np in one on the support, np planes
   // either way.
   c.FvSd = nbr8800::FvSd(e.VSd, c.n, c.planos);

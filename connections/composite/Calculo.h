@@ -77,6 +77,9 @@ struct Entradas {
   bool rosca = false;          // cbx_rosca: the thread in the shear plane of the flange bolts
   int np = 0;                  // bolts of the web angles or the end plate
   bool roscaAlma = false;      // CheckBox1: the thread in the shear plane of the web or plate bolts
+  // Common bolts (nbr8800::ParafusoComum): 0.4 in shear whatever the thread, NBR 8800:2008, 6.3.3.2.
+  bool comum = false;          // the flange bolts (Label36, fubMesa)
+  bool comumAlma = false;      // the web or plate bolts (Label12, fubAlma)
   float s2 = 0;                // Edit58, spacing of the web or plate bolts along the web
   float tCantAlma = 0;         // Edit23, web angle thickness (variants 2 and 4)
   float fuCantAlma = 0;        // "Cant. da alma" fu
@@ -399,6 +402,7 @@ struct CisalhamentoLigacao {
   float razaoAlma = 0;        // VSd / VRd
   float db = 0, fub = 0;      // the bolts that carry VSd
   bool rosca = false;
+  bool comum = false;
   float n = 0, planos = 1;    // bolts and shear planes of each
   float dh = 0;               // standard hole
   float Ab = 0, FvSd = 0, FvRd = 0;

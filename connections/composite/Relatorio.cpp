@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/checks/EscritaSoldaFilete.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
@@ -204,7 +205,10 @@ class RelatorioMisto {
                                   f_.NumeroParafusos(), f_.cbx_rosca->Checked(),
                                   f_.Entrada(18)->Enabled(), forca_,
                                   comprimento_,       f_.CheckBox1->Checked()};
-    return LerEntradas(v_, *f_.Viga(), *f_.Conector(), mpa, estado);
+    Entradas e = LerEntradas(v_, *f_.Viga(), *f_.Conector(), mpa, estado);
+    e.comum = checks::nbr8800::ParafusoComum(f_.Label36->Caption(), e.fubMesa);
+    e.comumAlma = checks::nbr8800::ParafusoComum(f_.Label12->Caption(), e.fubAlma);
+    return e;
   }
 
   // ----- Input data
@@ -613,7 +617,8 @@ class RelatorioMisto {
     Valor("Afi = ", Area(m.Afi), "    Área da mesa inferior da viga");
     Valor("e = ", Comprimento(m.e), "    Espaçamento entre furo e borda");
     Valor("tc = ", Comprimento(e.t), "    Espessura da cantoneira da mesa inferior");
-    Figura(e.rosca ? "fig82_ligmista.bmp" : "fig83_ligmista.bmp", Forca(m.FvRd));
+    const bool comoRosca = checks::nbr8800::CorteComoRoscaNoPlano(e.rosca, e.comum);
+    Figura(comoRosca ? "fig82_ligmista.bmp" : "fig83_ligmista.bmp", Forca(m.FvRd));
     Figura(m.rasgamentoGoverna ? "fig84_ligmista.bmp" : "fig85_ligmista.bmp", Forca(m.FcRd));
     Figura(m.corteGoverna ? "fig87_ligmista.bmp" : "fig86_ligmista.bmp", Forca(m.FbRd));
     Figura("fig88_ligmista.bmp", Forca(m.FRdCant));
@@ -664,7 +669,8 @@ class RelatorioMisto {
     Valor("n = ", Numero(c.n * c.planos), "    Número de planos de corte que transmitem a força cortante");
     Valor("Ab = ", Area(c.Ab), "    Área bruta de um parafuso");
     Figura("ligmista_FvSd.bmp", Forca(c.FvSd), "    Força cortante em um plano de corte de um parafuso");
-    Figura(c.rosca ? "ligmista_FvRd_rosca.bmp" : "ligmista_FvRd_sem_rosca.bmp", Forca(c.FvRd));
+    const bool comoRosca = checks::nbr8800::CorteComoRoscaNoPlano(c.rosca, c.comum);
+    Figura(comoRosca ? "ligmista_FvRd_rosca.bmp" : "ligmista_FvRd_sem_rosca.bmp", Forca(c.FvRd));
     Verificacao(c.cortePassou, "ligmista_FvSd_menorIgual_FvRd.bmp", "ligmista_FvSd_maior_FvRd.bmp",
                 "ligmista_FvSd_por_FvRd.bmp", c.razaoCorte);
 

@@ -93,16 +93,14 @@ AlturaChapa VerificarAlturaChapa(int n, float hw, float e2, float e3, float e4, 
 // Bolts
 
 // Shear resistance of a bolt in one plane.
-CorteParafusos VerificarCorteParafusos(float VSd, int n, float db, float fub, bool rosca, Progresso& progresso) {
+CorteParafusos VerificarCorteParafusos(float VSd, int n, float db, float fub, bool rosca, bool comum,
+                                       Progresso& progresso) {
   CorteParafusos c;
   c.Vd = VSd / static_cast<float>(n);
   c.Ap = static_cast<float>(db * (db * kPi) * 0.25);
-  if (rosca) {
-    c.k = 0.4f;
-  } else {
-    progresso.Marcar(progresso::kRoscaForaDoPlano);
-    c.k = 0.5f;
-  }
+  if (!rosca) progresso.Marcar(progresso::kRoscaForaDoPlano);
+  // NBR 8800:2008, 6.3.3.2: k = 0.4 with the thread in the shear plane or for a common bolt, else 0.5
+  c.k = static_cast<float>(checks::nbr8800::FatorCisalhamento(rosca, comum));
   c.FvRd = PeloInverso(c.k * c.Ap * fub, kInversoGamaA2);
   c.v = Verificar(c.Vd, c.FvRd);
   return c;
@@ -300,7 +298,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   const float g = r.alturaChapa.g;
 
   progresso.Marcar(p::kCorteParafusos);
-  r.corteParafusos = VerificarCorteParafusos(e.VSd, e.n, e.db, e.fub, e.rosca, progresso);
+  r.corteParafusos = VerificarCorteParafusos(e.VSd, e.n, e.db, e.fub, e.rosca, e.comum, progresso);
   etapa(Etapa::CorteParafusos);
   // The bolt tension check runs in both builds: the host library passes NSd of either sign.
   r.tracaoParafusos = VerificarTracaoParafusos(e.NSd, e.n, e.db, e.fub, progresso);

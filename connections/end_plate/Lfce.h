@@ -49,6 +49,7 @@ struct Entradas {
   float e3 = 0, e4 = 0, e2 = 0, g = 0, s = 0;
   float hw = 0;                // d − 2·tf: the clear web height, also the plate height
   bool rosca = false;
+  bool comum = false;  // a common bolt (nbr8800::ParafusoComum of Label36 and fub): 0.4 in shear whatever the thread
   Variante variante = Variante::Programa;
 };
 
@@ -104,11 +105,12 @@ AlturaChapa VerificarAlturaChapa(int n, float hw, float e2, float e3, float e4, 
 struct CorteParafusos {
   float Vd = 0;    // VSd / n
   float Ap = 0;    // db·(db·π)·0.25
-  float k = 0;     // 0.4 with the thread in the shear plane, else 0.5
+  float k = 0;     // 0.4 with the thread in the shear plane or a common bolt, else 0.5
   float FvRd = 0;  // k·Ap·fub / 1.35 (times the reciprocal of 1.35)
   Verificacao v;   // Vd against FvRd
 };
-CorteParafusos VerificarCorteParafusos(float VSd, int n, float db, float fub, bool rosca, Progresso& progresso);
+CorteParafusos VerificarCorteParafusos(float VSd, int n, float db, float fub, bool rosca, bool comum,
+                                       Progresso& progresso);
 
 // Worked in double precision.
 struct TracaoParafusos {

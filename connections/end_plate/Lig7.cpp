@@ -248,11 +248,13 @@ TracaoParafusos VerificarTracaoParafusos(float F, int n, float Q, float db, floa
 }
 
 // Shear resistance of a bolt in one plane.
-CisalhamentoParafusos VerificarCisalhamentoParafusos(float VSd2, int n, float db, float fub, bool rosca) {
+CisalhamentoParafusos VerificarCisalhamentoParafusos(float VSd2, int n, float db, float fub, bool rosca, bool comum) {
   CisalhamentoParafusos c;
   c.Fvp = VSd2 / static_cast<float>(n);
   c.Ab = AreaBrutaParafuso(db);
-  c.v = Verificar(c.Fvp, (rosca ? 0.4f : 0.5f) * c.Ab * fub / 1.35f);
+  // NBR 8800:2008, 6.3.3.2: k·Ab·fub / 1.35, k = 0.4 or 0.5 (0.4 for a common bolt)
+  const auto k = static_cast<float>(checks::nbr8800::FatorCisalhamento(rosca, comum));
+  c.v = Verificar(c.Fvp, k * c.Ab * fub / 1.35f);
   return c;
 }
 
@@ -608,7 +610,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
   r.tracaoParafusos = VerificarTracaoParafusos(r.F, e.n, r.Q, e.db, e.fub);
   etapa(Etapa::TracaoParafusos);
   progresso.Marcar(p::kCisalhamentoParafusos);
-  r.cisalhamentoParafusos = VerificarCisalhamentoParafusos(e.VSd2, e.n, e.db, e.fub, e.rosca);
+  r.cisalhamentoParafusos = VerificarCisalhamentoParafusos(e.VSd2, e.n, e.db, e.fub, e.rosca, e.comum);
   etapa(Etapa::CisalhamentoParafusos);
   progresso.Marcar(p::kInteracaoParafusos);
   r.interacaoParafusos = VerificarInteracaoParafusos(r.tracaoParafusos.Ftp, r.tracaoParafusos.v.Rd,

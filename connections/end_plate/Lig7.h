@@ -66,6 +66,7 @@ struct Entradas {
   bool nervuras = true;
   bool enrijecedores = true;
   bool rosca = false;
+  bool comum = false;  // a common bolt (nbr8800::ParafusoComum of Label36 and fub): 0.4 in shear whatever the thread
   Variante variante = Variante::Programa;
   float E = kModuloElasticidade;
 };
@@ -271,9 +272,10 @@ TracaoParafusos VerificarTracaoParafusos(float F, int n, float Q, float db, floa
 struct CisalhamentoParafusos {
   float Fvp = 0;  // VSd2 / n
   float Ab = 0;
-  Verificacao v;  // Fvp against 0.4·Ab·fub / 1.35 (thread in the shear plane) or 0.5·Ab·fub / 1.35
+  // Fvp against 0.4·Ab·fub / 1.35 (thread in the shear plane, or a common bolt) or 0.5·Ab·fub / 1.35
+  Verificacao v;
 };
-CisalhamentoParafusos VerificarCisalhamentoParafusos(float VSd2, int n, float db, float fub, bool rosca);
+CisalhamentoParafusos VerificarCisalhamentoParafusos(float VSd2, int n, float db, float fub, bool rosca, bool comum);
 
 // Tension and shear together: VerificarInteracaoParafusos (Comum.h).
 

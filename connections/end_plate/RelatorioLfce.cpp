@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/end_plate/Escrita.h"
@@ -118,7 +119,7 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
   w.Linha("n = " + std::to_string(e.n) + kSeparador + "número de parafusos");
   w.Formula("LCHE_01.bmp", w.Forca(c.Vd));
   w.Paragrafo("Ap = " + w.Area(c.Ap) + kSeparador + "Área da seção transversal dos parafusos");
-  w.Formula(e.rosca ? "LCHE_02.bmp" : "LCHE_03.bmp", w.Forca(c.FvRd));
+  w.Formula(checks::nbr8800::CorteComoRoscaNoPlano(e.rosca, e.comum) ? "LCHE_02.bmp" : "LCHE_03.bmp", w.Forca(c.FvRd));
   w.Fim(c.v, {.passou = "LCHE_04.bmp", .falhou = "LCHE_05.bmp", .razao = "LCHE_06.bmp"});
 
   if (r.tracaoParafusos) {
@@ -213,7 +214,8 @@ bool Tlfce::Calcular() {
   opcoes.variante = ConstrucaoAtual();
 
   Escrita w(*this);
-  const lfce::Entradas e = lfce::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  lfce::Entradas e = lfce::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  e.comum = checks::nbr8800::ParafusoComum(Label36->Caption(), e.fub);
   Progresso(Valores()).Marcar(progresso::kEntradas);
   Cabecalho(*this, w);
   DadosDeEntrada(*this, w, e.n);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/Controles.h"
 #include "app/checks/EscritaVerificacao.h"
 #include "app/dialogs/F_aco.h"
@@ -298,14 +299,15 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
   const CisalhamentoParafusos& c = r.cisalhamentoParafusos;
   AbrirEtapa(w, Etapa::CisalhamentoParafusos);
   w.Linha("      Fvp = " + w.Forca(c.Fvp) + "    Força de cisalhamento nos parafusos.");
-  w.Fim(c.v, {.formula = e.rosca ? "fig46_zuz7.bmp" : "fig47_zuz7.bmp", .valor = w.Forca(c.v.Rd),
+  const bool comoRosca = checks::nbr8800::CorteComoRoscaNoPlano(e.rosca, e.comum);
+  w.Fim(c.v, {.formula = comoRosca ? "fig46_zuz7.bmp" : "fig47_zuz7.bmp", .valor = w.Forca(c.v.Rd),
               .passou = "fig49_zuz7.bmp", .falhou = "fig50_zuz7.bmp", .conselho = kParafusosMaisResistentes,
               .razao = "fig51_zuz7.bmp"});
   w.Vazia();
 
   const InteracaoParafusos& i = r.interacaoParafusos;
   AbrirEtapa(w, Etapa::InteracaoParafusos);
-  if (e.rosca) {
+  if (comoRosca) {
     w.Formula("zuz7_interacao_planocorte.bmp", w.Numero(i.soma));
     w.Comparacao(i.passou, "zuz7_interacao_menorIgual.bmp", "zuz7_interacao_maior.bmp");
   } else {
@@ -532,6 +534,7 @@ bool Tflig7::Calcular() {
   opcoes.rosca = cbx_rosca->Checked();
   opcoes.variante = ConstrucaoAtual();
   lig7::Entradas e = lig7::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  e.comum = checks::nbr8800::ParafusoComum(Label36->Caption(), e.fub);
   e.pilar = Label71->Caption();
 
   Entrada(1)->SetText("0");

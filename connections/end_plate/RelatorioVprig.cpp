@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/checks/EscritaVerificacao.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfres.h"
@@ -257,13 +258,14 @@ void Parafusos(Escrita& w, const Entradas& e, const Resultado& r) {
 
   const CisalhamentoParafusos& c = r.cisalhamentoParafusos;
   AbrirEtapa(w, Etapa::CisalhamentoParafusos);
-  w.Fim(c.v, {.formula = e.rosca ? "ligvprigFRdv_1.bmp" : "ligvprigFRdv_2.bmp", .valor = w.Forca(c.FRdv),
+  const bool comoRosca = checks::nbr8800::CorteComoRoscaNoPlano(e.rosca, e.comum);
+  w.Fim(c.v, {.formula = comoRosca ? "ligvprigFRdv_1.bmp" : "ligvprigFRdv_2.bmp", .valor = w.Forca(c.FRdv),
               .passou = "ligvprigFRdvMaiorIgualFvp.bmp", .falhou = "ligvprigFRdvMenorFvp.bmp",
               .razao = "ligvprigFRdvPorFvp.bmp"});
 
   const InteracaoParafusos& i = r.interacaoParafusos;
   AbrirEtapa(w, Etapa::InteracaoParafusos);
-  if (e.rosca) {
+  if (comoRosca) {
     w.Formula("ligvprigformula1.bmp", w.Numero(i.soma));
     w.Comparacao(i.passou, "ligvprigFtpMenorIgual_11.bmp", "ligvprigFtpMaior_12.bmp");
   } else {
@@ -314,6 +316,7 @@ bool Tfvprig::Calcular() {
 
   Escrita w(*this);
   vprig::Entradas e = vprig::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
+  e.comum = checks::nbr8800::ParafusoComum(Label36->Caption(), e.fub);
   e.pilar = lbl_perfil2->Caption();
   Progresso(Valores()).Marcar(progresso::kEntradas);
   DadosDeEntrada(*this, w, e);

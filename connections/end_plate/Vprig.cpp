@@ -266,11 +266,13 @@ TracaoParafusos VerificarTracaoParafusos(float Ftp, float db, float fub) {
 }
 
 // Shear resistance of a bolt in one plane.
-CisalhamentoParafusos VerificarCisalhamentoParafusos(float Fvp, float Ab, float fub, bool rosca,
+CisalhamentoParafusos VerificarCisalhamentoParafusos(float Fvp, float Ab, float fub, bool rosca, bool comum,
                                                      Progresso& progresso) {
   CisalhamentoParafusos c;
   progresso.Marcar(progresso::kCisalhamentoParafusos);
-  c.FRdv = PorGamaA2((rosca ? 0.4f : 0.5f) * Ab * fub);
+  // NBR 8800:2008, 6.3.3.2: k·Ab·fub / γa2, k = 0.4 or 0.5 (0.4 for a common bolt)
+  const auto k = static_cast<float>(checks::nbr8800::FatorCisalhamento(rosca, comum));
+  c.FRdv = PorGamaA2(k * Ab * fub);
   c.v = Verificar(Fvp, c.FRdv);
   return c;
 }
@@ -423,7 +425,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   r.tracaoParafusos = VerificarTracaoParafusos(r.forcasParafusos.Ftp, e.db, e.fub);
   etapa(Etapa::TracaoParafusos);
   r.cisalhamentoParafusos =
-      VerificarCisalhamentoParafusos(r.forcasParafusos.Fvp, r.tracaoParafusos.Ab, e.fub, e.rosca, progresso);
+      VerificarCisalhamentoParafusos(r.forcasParafusos.Fvp, r.tracaoParafusos.Ab, e.fub, e.rosca, e.comum, progresso);
   etapa(Etapa::CisalhamentoParafusos);
   r.interacaoParafusos = VerificarInteracaoParafusos(r.forcasParafusos.Ftp, r.tracaoParafusos.FRdt,
                                                      r.forcasParafusos.Fvp, r.cisalhamentoParafusos.FRdv);

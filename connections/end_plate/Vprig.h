@@ -51,6 +51,7 @@ struct Entradas {
   float dP = 0, bfP = 0, tfP = 0, twP = 0;  // column
   std::string pilar;                        // the column's designation (lbl_perfil2)
   bool rosca = false;
+  bool comum = false;  // a common bolt (nbr8800::ParafusoComum of Label36 and fub): 0.4 in shear whatever the thread
   float E = kModuloElasticidade;
 };
 
@@ -258,10 +259,10 @@ struct TracaoParafusos {
 TracaoParafusos VerificarTracaoParafusos(float Ftp, float db, float fub);
 
 struct CisalhamentoParafusos {
-  float FRdv = 0;  // 0.4·Ab·fub / 1.35 with the thread in the shear plane, else 0.5·Ab·fub / 1.35
+  float FRdv = 0;  // 0.4·Ab·fub / 1.35 with the thread in the shear plane or a common bolt, else 0.5·Ab·fub / 1.35
   Verificacao v;
 };
-CisalhamentoParafusos VerificarCisalhamentoParafusos(float Fvp, float Ab, float fub, bool rosca,
+CisalhamentoParafusos VerificarCisalhamentoParafusos(float Fvp, float Ab, float fub, bool rosca, bool comum,
                                                      Progresso& progresso);
 
 // Tension and shear together: VerificarInteracaoParafusos (Comum.h), NBR 8800:2008, 6.3.3.4.

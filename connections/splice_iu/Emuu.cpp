@@ -2,6 +2,7 @@
 
 #include "app/checks/Atrito.h"
 #include "app/checks/ParafusosEmenda.h"
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/TabelasEngenharia.h"
 
 // kgf, cm, kgf/cm².
@@ -128,8 +129,9 @@ LigacaoLaminado VerificarLigacaoLaminado(const Entradas& e, const AreasLaminado&
   l.grupo = g;
   progresso.Marcar(codigos[0]);
   l.corte.Ab = checks::AreaParafuso(parte.db);
-  l.corte.FvRd1 = checks::emenda::FvRd(1.0f, e.opcoes.rosca, l.corte.Ab, e.fub);
-  l.corte.FvRd = checks::emenda::FvRd(g.PC, e.opcoes.rosca, l.corte.Ab, e.fub);
+  const bool comum = checks::nbr8800::ParafusoComum(e.opcoes.parafuso, e.fub);
+  l.corte.FvRd1 = checks::emenda::FvRd(1.0f, e.opcoes.rosca, comum, l.corte.Ab, e.fub);
+  l.corte.FvRd = checks::emenda::FvRd(g.PC, e.opcoes.rosca, comum, l.corte.Ab, e.fub);
   l.corte.v = Comparar(g.Fp, l.corte.FvRd);
 
   // Slip: the design force against 1.13·μ·Ch·Tb·Ns/γe (NBR 8800:2008, 6.3.4.3), the

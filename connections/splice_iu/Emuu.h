@@ -48,7 +48,7 @@ struct Opcoes {
   bool talaDuplaAlma = false;   // cbx_ta
   bool talaDuplaMesas = false;  // cbx_tm
   bool rosca = false;
-  std::string parafuso;       // Label36, for the pretension
+  std::string parafuso;       // Label36, for the pretension and whether the bolt is common
   bool atrito = false;
   float ca = 0.33f;
   bool laminado = false;      // family code 21..24: rolled profile

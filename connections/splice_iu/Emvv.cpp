@@ -184,11 +184,11 @@ Propriedades CalcularPropriedades(const Entradas& e, checks::ProgressoCalculo& p
 // ---------------------------------------------------------------------------------------------
 // Bolts
 
-CorteParafuso VerificarCorteParafuso(float F, float planos, float db, float fub, bool rosca) {
+CorteParafuso VerificarCorteParafuso(float F, float planos, float db, float fub, bool rosca, bool comum) {
   CorteParafuso c;
   c.F = F;
   c.Ab = checks::AreaParafuso(db);
-  c.FvRd = checks::emenda::FvRd(planos, rosca, c.Ab, fub);
+  c.FvRd = checks::emenda::FvRd(planos, rosca, comum, c.Ab, fub);
   c.v = Comparar(F, c.FvRd);
   return c;
 }
@@ -234,7 +234,8 @@ namespace {
 // The shear and the two friction checks of a bolt group, as the settings ask for them.
 void CorteEAtrito(GrupoParafusos& grupo, const Entradas& e, float Fd, float Fk, float planos,
                   checks::ProgressoCalculo& progresso, int codigoAtrito) {
-  grupo.corte = VerificarCorteParafuso(Fd, planos, e.db, e.fub, e.opcoes.rosca);
+  grupo.corte = VerificarCorteParafuso(Fd, planos, e.db, e.fub, e.opcoes.rosca,
+                                       checks::nbr8800::ParafusoComum(e.opcoes.parafuso, e.fub));
   progresso.Marcar(codigoAtrito);
   const float Tb = ProtensaoMinima(e.db, e.opcoes.parafuso);
   if (!e.opcoes.atrito) return;

@@ -33,7 +33,7 @@ struct Opcoes {
   int nLpm = 2;            // bolt lines in each flange connection: 2, 4 or 6 (cbx_nLpm)
   bool talaInterna = false;  // cbx_recorte: inner flange plates
   bool rosca = false;        // cbx_rosca: thread in the shear plane
-  std::string parafuso;      // the bolt type (Label36), for its pretension
+  std::string parafuso;      // the bolt type (Label36), for its pretension and whether it is common
   bool atrito = false;       // settings ila, for high-strength bolts only
   float ca = 0.33f;          // settings ca
 };
@@ -86,7 +86,7 @@ struct CorteParafuso {
   float FvRd = 0;  // planos·k·Ab·fub / 1.35
   checks::Veredito v;
 };
-CorteParafuso VerificarCorteParafuso(float F, float planos, float db, float fub, bool rosca);
+CorteParafuso VerificarCorteParafuso(float F, float planos, float db, float fub, bool rosca, bool comum);
 
 // Slip at the design force (NBR 8800:2008, 6.3.4.3): FfRd = 1.13·μ·Ch·Tb·Ns/γe against F.
 struct AtritoCalculo {

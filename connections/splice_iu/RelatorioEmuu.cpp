@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/checks/Emenda.h"
 #include "app/core/Controles.h"
 #include "app/core/Perfis.h"
@@ -124,13 +125,14 @@ void Atrito(Escrita& w, const std::optional<AtritoCalculo>& c, const std::option
   }
 }
 
-void LigacaoLaminada(Escrita& w, const TextosLaminado& t, const LigacaoLaminado& l, float db, float tt, bool rosca) {
+void LigacaoLaminada(Escrita& w, const TextosLaminado& t, const LigacaoLaminado& l, float db, float tt,
+                     bool corteComoRosca) {
   const FimVerificacao fimCorte = {"fig3_peruLAM.bmp", "fig4_peruLAM.bmp", "    Reforçar os parafusos.",
                                    "fig5_peruLAM.bmp"};
   const FimVerificacao fimRasgamento = {"fig11_peruLAM.bmp", "fig12_peruLAM.bmp", kConselhoFuracao,
                                         "fig13_peruLAM.bmp"};
   const FimVerificacao fimTalas = {"fig17_peruLAM.bmp", "fig18_peruLAM.bmp", kConselhoFuracao, "fig19_peruLAM.bmp"};
-  const std::string_view figuraCorte = rosca ? "fig2_1_peruLAM.bmp" : "fig2_2_peruLAM.bmp";
+  const std::string_view figuraCorte = corteComoRosca ? "fig2_1_peruLAM.bmp" : "fig2_2_peruLAM.bmp";
 
   w.Abrir("Resistência ao cisalhamento", t.secaoLigacao);
   w.Linha(kRecuoTexto + "Fp = " + w.Forca(l.grupo.Fp) + std::string(t.forca));
@@ -206,8 +208,11 @@ void TracaoLaminada(Escrita& w, const TextosTracao& t, const Tracao& x) {
 
 void CasoLaminado(Escrita& w, const Entradas& e, checks::ProgressoCalculo& progresso) {
   const emuu::Laminado r = CalcularLaminado(e, progresso);
-  LigacaoLaminada(w, kMesasLaminado, r.mesas, e.dbm, e.ttm, e.opcoes.rosca);
-  LigacaoLaminada(w, kAlmaLaminado, r.alma, e.dbw, e.ttw, e.opcoes.rosca);
+  // The formula of 0.4 or of 0.5 (NBR 8800:2008, 6.3.3.2), 0.4 for a common bolt.
+  const bool corteComoRosca =
+      checks::nbr8800::CorteComoRoscaNoPlano(e.opcoes.rosca, checks::nbr8800::ParafusoComum(e.opcoes.parafuso, e.fub));
+  LigacaoLaminada(w, kMesasLaminado, r.mesas, e.dbm, e.ttm, corteComoRosca);
+  LigacaoLaminada(w, kAlmaLaminado, r.alma, e.dbw, e.ttw, corteComoRosca);
   TracaoLaminada(w, kTracoes[0], r.tracao.talaMesa);
   TracaoLaminada(w, kTracoes[1], r.tracao.talaAlma);
   TracaoLaminada(w, kTracoes[2], r.tracao.perfil);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/checks/Emenda.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfrtf.h"
@@ -144,14 +145,15 @@ constexpr TextosGrupo kMesas = {
     {"fig17_eme.bmp", "fig18_eme.bmp", kConselhoParafusos, "fig19_eme.bmp"},
     "Verificação do rasgamento entre furo e borda"};
 
-void GrupoDeParafusos(Escrita& w, const TextosGrupo& t, const GrupoParafusos& g, float Fd, float Fk, bool rosca) {
+void GrupoDeParafusos(Escrita& w, const TextosGrupo& t, const GrupoParafusos& g, float Fd, float Fk,
+                      bool corteComoRosca) {
   const std::string recuo(kRecuo);
   const std::string explicacao(kExplicacao);
   const CorteParafuso& c = g.corte;
   w.Abrir(t.corte, t.secao);
   w.Linha(recuo + std::string(t.simbolo) + w.Forca(Fd) + explicacao + "Esforço máximo nos parafusos.");
   w.Linha(recuo + "Ab = " + w.Area(c.Ab) + explicacao + "Área da seção do parafuso");
-  w.Figura(rosca ? t.figuraRosca : t.figuraSemRosca, " = " + w.Forca(c.FvRd));
+  w.Figura(corteComoRosca ? t.figuraRosca : t.figuraSemRosca, " = " + w.Forca(c.FvRd));
   w.Fim(c.v, t.fimCorte);
 
   if (g.atritoCalculo) {
@@ -299,9 +301,12 @@ bool Tfemvv::Calcular() {
   DadosDeEntrada(*this, w, e);
 
   const Propriedades p = CalcularPropriedades(e, progresso);
-  GrupoDeParafusos(w, kAlma, VerificarParafusosAlma(e, p, progresso), p.Fdw, p.Fkw, opcoes.rosca);
+  // The formula of 0.4 or of 0.5 (NBR 8800:2008, 6.3.3.2), 0.4 for a common bolt.
+  const bool corteComoRosca =
+      checks::nbr8800::CorteComoRoscaNoPlano(opcoes.rosca, checks::nbr8800::ParafusoComum(opcoes.parafuso, e.fub));
+  GrupoDeParafusos(w, kAlma, VerificarParafusosAlma(e, p, progresso), p.Fdw, p.Fkw, corteComoRosca);
   const ForcaMesa fm = CalcularForcaMesa(e, p, progresso);
-  GrupoDeParafusos(w, kMesas, VerificarParafusosMesas(e, p, fm, progresso), fm.Fdm, fm.Fkm, opcoes.rosca);
+  GrupoDeParafusos(w, kMesas, VerificarParafusosMesas(e, p, fm, progresso), fm.Fdm, fm.Fkm, corteComoRosca);
 
   progresso.Marcar(progresso::kEsforcosAlma);
   const EsforcosAlma a = CalcularEsforcosAlma(e, p);

@@ -185,7 +185,7 @@ Corte VerificarCorteParafuso(const Entradas& e, const Geometria& geo) {
   c.rosca = e.rosca;
   c.R = checks::CisalhamentoParafuso(kPlanosCorte, e.rosca ? kCorteComRosca : kCorteSemRosca, c.Ap, e.fub, c.gama);
   c.laminado = AcimaDoFormado(e.tc) || AcimaDoFormado(e.t);
-  if (c.laminado) c.R = std::min(c.R, kPlanosCorte * checks::nbr8800::FvRd(c.Ap, e.fub, e.rosca));
+  if (c.laminado) c.R = std::min(c.R, kPlanosCorte * checks::nbr8800::FvRd(c.Ap, e.fub, e.rosca, e.comum));
   c.S = geo.N;
   c.v = checks::Comparar(c.S, c.R);
   return c;

@@ -49,6 +49,7 @@ struct Entradas {
   float tc = 0, t = 0;  // plate and tube wall thickness, cm
   float At = 0;         // gross area of the tube, cm²
   bool rosca = false;   // thread in the shear plane
+  bool comum = false;   // a common bolt (nbr8800::ParafusoComum of Label36 and fub): 0.4 in shear by 6.3.3.2
 };
 
 // The inputs of the value block in internal units; g and s are 0 where nLn or nLp is exactly 1.

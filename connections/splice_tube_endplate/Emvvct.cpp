@@ -24,8 +24,7 @@ using checks::kUmSobre135;
 constexpr float kFolgaFuro = 0.15f;         // cm
 constexpr float kCisalhamento = 0.6f;       // shear strength over tensile strength
 constexpr float kAreaEfetivaRosca = 0.75f;  // net tensile area of a bolt over its gross area
-// Bolt shear and interaction with and without the thread in the shear plane.
-constexpr float kCorteComRosca = 0.4f, kCorteSemRosca = 0.5f;
+// Bolt interaction with and without the thread in the shear plane.
 constexpr float kInteracaoComRosca = 1.9f, kInteracaoSemRosca = 1.5f;
 // Bearing: 1.5·lc·t·fu (tear-out) and 3·db·t·fu.
 constexpr float kRasgamento = 1.5f, kPressao = 3.0f;
@@ -210,7 +209,9 @@ Parafusos VerificarParafusos(const Entradas& e, float Fmax, float Q) {
   b.Abe = kAreaEfetivaRosca * checks::AreaParafuso(e.db);
   b.tracao = Comparar(b.Ftp, b.Abe * e.fub * kUmSobre135);
   b.Ab = checks::AreaParafuso(e.db);
-  b.corte = Comparar(Fvp, (e.rosca ? kCorteComRosca : kCorteSemRosca) * b.Ab * e.fub * kUmSobre135);
+  // NBR 8800:2008, 6.3.3.2: k·Ab·fub / 1.35, k = 0.4 or 0.5 (0.4 for a common bolt)
+  const auto k = static_cast<float>(checks::nbr8800::FatorCisalhamento(e.rosca, e.comum));
+  b.corte = Comparar(Fvp, k * b.Ab * e.fub * kUmSobre135);
   const float Ftint = e.fub * b.Ab * kUmSobre135 - (e.rosca ? kInteracaoComRosca : kInteracaoSemRosca) * Fvp;
   b.interacao = {b.Ftp, Ftint, {Ftint >= b.Ftp, std::nullopt, false}};
   // NBR 8800:2008, 6.3.3.4 beside the linear rule: the stricter of the two holds.

@@ -62,6 +62,7 @@ struct Entradas {
   float tch = 0, bch = 0;
   int item = 0;                 // of cbx_np
   bool rosca = false;           // thread in the shear plane
+  bool comum = false;           // a common bolt (nbr8800::ParafusoComum of Label36 and fub): 0.4 in shear
   bool nervuras = false;        // ribs used
   bool avaliarAlavanca = true;  // the settings' prying flag
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/splice_tube_endplate/Comum.h"
@@ -173,8 +174,9 @@ bool Tfemtc::Calcular() {
   Escrita w(*this);
   const AcoElemento tubo = AcoDoElemento(*this, "Tubo");
   const AcoElemento chapa = AcoDoElemento(*this, "Chapa");
-  const Entradas e = LerEntradas(Valores(), {tubo.fy, tubo.fu}, {chapa.fy, chapa.fu}, AreaTubo, cbx_rosca->Checked(),
-                                 w.UnidadeForca());
+  Entradas e = LerEntradas(Valores(), {tubo.fy, tubo.fu}, {chapa.fy, chapa.fu}, AreaTubo, cbx_rosca->Checked(),
+                           w.UnidadeForca());
+  e.comum = checks::nbr8800::ParafusoComum(Label36->Caption(), e.fub);
   Cabecalho(*this, w);
   DadosDeEntrada(*this, w);
   const Resultado r = emtc::Calcular(e);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/Controles.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
@@ -231,7 +232,7 @@ void ParafusosDaEmenda(Escrita& w, const Entradas& e, const Resultado& r) {
   w.Vazia();
   w.Titulo2("Verificação do cisalhamento");
   w.Linha("Fvp = ", w.Forca(b.corte.S), "    Força de cisalhamento nos parafusos.");
-  w.Figura(e.rosca ? "fig46_zuz7.bmp" : "fig47_zuz7.bmp");
+  w.Figura(checks::nbr8800::CorteComoRoscaNoPlano(e.rosca, e.comum) ? "fig46_zuz7.bmp" : "fig47_zuz7.bmp");
   w.Vazia();
   Resistencia(w, "fig48_zuz7.bmp", w.Forca(b.corte.R));
   w.Fim(b.corte.v, Fim("fig49_zuz7.bmp", "fig50_zuz7.bmp", kParafusoMaisResistente, "fig51_zuz7.bmp"));
@@ -290,8 +291,9 @@ bool Tfemvvct::Calcular() {
   opcoes.rosca = cbx_rosca->Checked();
   opcoes.nervuras = cbx_nerv->Checked();
   opcoes.avaliarAlavanca = Zuz().iea;
-  const Entradas e = LerEntradas(Valores(), {viga.fy, viga.fu}, {nervuras.fy, nervuras.fu}, {chapa.fy, chapa.fu},
-                                 opcoes, w.UnidadeForca(), TextoUnidade(false, true));
+  Entradas e = LerEntradas(Valores(), {viga.fy, viga.fu}, {nervuras.fy, nervuras.fu}, {chapa.fy, chapa.fu}, opcoes,
+                           w.UnidadeForca(), TextoUnidade(false, true));
+  e.comum = checks::nbr8800::ParafusoComum(Label36->Caption(), e.fub);
   Cabecalho(*this, w, e);
   DadosDeEntrada(*this, w, e);
   // Without a clear web between the copes the web and flange forces have no meaning.

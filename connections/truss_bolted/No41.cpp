@@ -27,7 +27,6 @@ constexpr float kFatorEscoamento = 1.95f;
 
 constexpr float kGamaParafusoComum = 1.65f;
 constexpr float kGamaParafusoAltaResistencia = 1.55f;
-constexpr std::string_view kParafusosComuns[] = {"A307", "4.6", "Definido"};
 
 bool Duplo(int codigo) { return SecaoEntre(codigo, {"2L", "2LLM"}); }
 
@@ -66,12 +65,14 @@ Verificacao Verificar(float F, float R) {
   return v;
 }
 
-Cisalhamento VerificarCisalhamento(float Fp, float d, float fub, float ns, bool rosca) {
+Cisalhamento VerificarCisalhamento(float Fp, float d, float fub, float ns, bool rosca, bool comum) {
   Cisalhamento c;
   c.Fp = Fp;
   c.Ap = AreaParafuso(d);
   c.rosca = rosca;
-  c.v = Verificar(Fp, ns * nbr8800::FvRd(c.Ap, fub, rosca));
+  c.comum = comum;
+  // NBR 8800:2008, 6.3.3.2: ns·Fv,Rd, 0.4·Ab·fub/γa2 for a common bolt whatever the thread
+  c.v = Verificar(Fp, ns * nbr8800::FvRd(c.Ap, fub, rosca, comum));
   return c;
 }
 
@@ -94,10 +95,8 @@ Pressao VerificarPressao(float Fp, float lf, float d, float t, float fu) {
 }
 
 float GamaParafuso(std::string_view parafuso) {
-  for (std::string_view comum : kParafusosComuns) {
-    if (parafuso.find(comum) != std::string_view::npos) return kGamaParafusoComum;
-  }
-  return kGamaParafusoAltaResistencia;
+  const bool comum = nbr8800::GrauComum(parafuso) || nbr8800::DefinidoPeloUsuario(parafuso);
+  return comum ? kGamaParafusoComum : kGamaParafusoAltaResistencia;
 }
 
 Rasgamento VerificarRasgamento(float Fp, float lf, float t, float fu, float ns) {
@@ -123,9 +122,9 @@ CisalhamentoFormado VerificarCisalhamentoFormado(float F, float d, float fub, fl
 bool ChapaAcimaDoFormado(float t) { return t > kEspessuraMaximaFormado; }
 
 CisalhamentoFormado VerificarCisalhamentoFormadoEmChapa(float F, float d, float fub, float gama, float ns, bool rosca,
-                                                        float tParte) {
+                                                        bool comum, float tParte) {
   CisalhamentoFormado c = VerificarCisalhamentoFormado(F, d, fub, gama, ns, rosca);
-  if (ChapaAcimaDoFormado(tParte)) c.v = Verificar(F, std::min(c.v.R, ns * nbr8800::FvRd(c.Ap, fub, rosca)));
+  if (ChapaAcimaDoFormado(tParte)) c.v = Verificar(F, std::min(c.v.R, ns * nbr8800::FvRd(c.Ap, fub, rosca, comum)));
   return c;
 }
 

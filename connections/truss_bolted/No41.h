@@ -71,14 +71,15 @@ Verificacao Verificar(float F, float R);
 
 // ----- Rolled shapes (codes 13 and above), NBR 8800:2008, 6.3.3
 
-// Bolt shear: Rv = ns·k·Ap·fub / 1.35, k = 0.4 with the thread in the shear plane, else 0.5
-// (NBR 8800:2008, 6.3.3.2, each of the ns planes once).
+// Bolt shear: Rv = ns·k·Ap·fub / 1.35, k = 0.4 with the thread in the shear plane or for a common
+// bolt (nbr8800::ParafusoComum), else 0.5 (NBR 8800:2008, 6.3.3.2, each of the ns planes once).
 struct Cisalhamento {
   float Fp = 0, Ap = 0;
   bool rosca = false;
+  bool comum = false;
   Verificacao v;
 };
-Cisalhamento VerificarCisalhamento(float Fp, float d, float fub, float ns, bool rosca);
+Cisalhamento VerificarCisalhamento(float Fp, float d, float fub, float ns, bool rosca, bool comum);
 
 // Slip of friction-type bolts: Rs = 1.13·μ·FTb·ns / 1.2, compared with the design force on the
 // bolt (Rs carries the resistance factor).
@@ -103,8 +104,9 @@ float lfBorda(float e, float d);
 
 // ----- Formed shapes (below 13)
 
-// Bolt resistance factor: 1.65 for a bolt named with "A307", "4.6" or "Definido" (case-sensitive),
-// else 1.55.
+// Bolt resistance factor: 1.65 for a bolt of a common grade or defined by the user
+// (nbr8800::GrauComum, nbr8800::DefinidoPeloUsuario: a name with "A307", "4.6" or "Definido",
+// case-sensitive), else 1.55.
 float GamaParafuso(std::string_view parafuso);
 
 struct Rasgamento {
@@ -123,13 +125,13 @@ CisalhamentoFormado VerificarCisalhamentoFormado(float F, float d, float fub, fl
 
 // A part past the cold-formed range (NBR 14762:2010: up to 8 mm), the gusset plate or a member, is a
 // rolled-range part: in the formed-shape family the checks of its bolts are then held to
-// NBR 8800:2008 too, the smaller holding: the bolt shear to 6.3.3.2 (ns·(0.4 or 0.5)·Ap·fub/1.35)
-// when either part it joins is past the range (tParte the thicker), a part's tear-out to 6.3.3.3
+// NBR 8800:2008 too, the smaller holding: the bolt shear to 6.3.3.2 (ns·(0.4 or 0.5)·Ap·fub/1.35,
+// 0.4 for a common bolt) when either part it joins is past the range (tParte the thicker), a part's tear-out to 6.3.3.3
 // with the clear distance lf.
 inline constexpr float kEspessuraMaximaFormado = 0.8f;  // cm
 bool ChapaAcimaDoFormado(float t);
 CisalhamentoFormado VerificarCisalhamentoFormadoEmChapa(float F, float d, float fub, float gama, float ns, bool rosca,
-                                                        float tParte);
+                                                        bool comum, float tParte);
 // The tear-out of a part of thickness t, ns of them together, over the centre distance lf,
 // ns·t·lf·fu / 1.35, and past the cold-formed range also over the clear distance lfLivre by 6.3.3.3
 // on ns·t.

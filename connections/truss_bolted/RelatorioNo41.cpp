@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/checks/Veredito.h"
 #include "app/core/Numeros.h"
 #include "app/core/Perfis.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr int kEstiloTitulo = 2;
 constexpr int kParagrafoTituloLigacao = 4;
 
+namespace nbr8800 = checks::nbr8800;
 using Linhas = no_trelica::LinhasTabela;
 using no_trelica::RotuloEntrada;
 
@@ -84,6 +86,10 @@ class Calculo : private no_trelica::LeituraNo {
   void LinhasBloco(const TextosMembro& t, const ParafusosMembro& m, float Lv, float Lt, const AreasBloco& a,
                    bool gousset, bool laminada);
 
+  // The bolt shear of the rolled-shape family: the formula of 0.4 or of 0.5 (NBR 8800:2008, 6.3.3.2).
+  std::string_view FiguraCorte() const {
+    return nbr8800::CorteComoRoscaNoPlano(rosca_, comum_) ? "NO_PAR_01.bmp" : "NO_PAR_02.bmp";
+  }
   // The bolt shear of the formed-shape family, with NBR 8800:2008 beside it when the thicker part
   // the bolts join is past the cold-formed range.
   std::string_view FiguraCorteFormado(float tParte) const {
@@ -103,6 +109,7 @@ class Calculo : private no_trelica::LeituraNo {
   Gousset g_;
   float fub_ = 0, fw_ = 0, ns_ = 1, nsBanzo_ = 1, mu_ = 0;
   bool rosca_ = false, atrito_ = false;
+  bool comum_ = false;  // a common bolt: the factor 0.4 of 6.3.3.2 whatever the thread
   std::string parafuso_;
 };
 
@@ -220,6 +227,7 @@ bool Calculo::Executar() {
   nsBanzo_ = static_cast<float>(PlanosDeCorteBanzo(banzo));
   for (int numero : {1, 2, 3}) membros_[numero] = LerMembro(numero);
   fub_ = MPa(f_.Valores().Real(kEntradaFuParafuso));
+  comum_ = nbr8800::ParafusoComum(f_.Label36->Caption(), fub_);
   fw_ = MPa(f_.Valores().Real(kEntradaFw));
   rosca_ = f_.cbx_rosca->Checked();
   atrito_ = f_.Zuz().ila;
@@ -275,12 +283,12 @@ void Calculo::MembrosLaminados() {
     if (!Presente(t.numero)) continue;
     const ParafusosMembro& m = membros_[t.numero];
     Marcar(t.progressoLaminado[0]);
-    const Cisalhamento c = VerificarCisalhamento(ForcaPorParafuso(m.N, m.n), m.d, fub_, ns_, rosca_);
+    const Cisalhamento c = VerificarCisalhamento(ForcaPorParafuso(m.N, m.n), m.d, fub_, ns_, rosca_, comum_);
     Titulo2(t.contribuicao);
     w_.Vazia();
     w_.Valor(t.Fp, w_.Forca(c.Fp), "Força nos parafusos " + std::string(t.onde));
     w_.Valor(t.Ap, w_.Area(c.Ap), "Área da seção transversal do parafusos " + std::string(t.onde));
-    w_.FiguraValor(rosca_ ? "NO_PAR_01.bmp" : "NO_PAR_02.bmp", "= ", w_.Forca(c.v.R));
+    w_.FiguraValor(FiguraCorte(), "= ", w_.Forca(c.v.R));
     Fim(c.v, "NO_PAR_03.bmp", "NO_PAR_04.bmp", "NO_PAR_05.bmp");
     w_.Vazia();
   }
@@ -439,13 +447,13 @@ void Calculo::LigacaoParafusadaLaminada() {
 
   // The bolts: each carries its share of the resultant, FR / n2, on the chord's shear planes.
   const float Fp = ForcaResultante(g_);
-  const Cisalhamento c = VerificarCisalhamento(Fp, g_.dp, fub_, nsBanzo_, rosca_);
+  const Cisalhamento c = VerificarCisalhamento(Fp, g_.dp, fub_, nsBanzo_, rosca_, comum_);
   w_.Vazia();
   Titulo2("Verificação do cisalhamento nos parafusos");
   w_.Vazia();
   w_.Valor("Ap = ", w_.Area(c.Ap), "Área da seção transversal do parafuso na chapa de gousset");
   w_.Valor("Fp = ", w_.Forca(Fp), "Força nos parafusos");
-  w_.FiguraValor(rosca_ ? "NO_PAR_01.bmp" : "NO_PAR_02.bmp", "= ", w_.Forca(c.v.R));
+  w_.FiguraValor(FiguraCorte(), "= ", w_.Forca(c.v.R));
   w_.Marca(c.v.passa, "NO_PAR_20.bmp", "NO_PAR_21.bmp");
   Marcar(1024);
   w_.Razao("NO_PAR_19.bmp", c.v.razao);
@@ -659,7 +667,7 @@ void Calculo::MembrosFormados() {
     Marcar(t.progressoFormado[3]);
     const float tParte = std::max(m.t, g_.tg);  // the member and the gusset plate
     const CisalhamentoFormado c =
-        VerificarCisalhamentoFormadoEmChapa(ForcaPorParafuso(m.N, m.n), m.d, fub_, gama, ns_, rosca_, tParte);
+        VerificarCisalhamentoFormadoEmChapa(ForcaPorParafuso(m.N, m.n), m.d, fub_, gama, ns_, rosca_, comum_, tParte);
     w_.Titulo3Nivel3(t.contribuicao);
     w_.Vazia();
     w_.Valor(t.Ap, w_.Area(c.Ap), "Área da seção transversal dos parafusos " + std::string(t.onde));
@@ -723,7 +731,7 @@ void Calculo::LigacaoParafusadaFormada() {
   w_.Vazia();
   Marcar(2036);
   const float FR = ForcaResultante(g_);
-  const CisalhamentoFormado c = VerificarCisalhamentoFormadoEmChapa(FR, g_.dp, fub_, gama, 1.0f, rosca_, g_.tg);
+  const CisalhamentoFormado c = VerificarCisalhamentoFormadoEmChapa(FR, g_.dp, fub_, gama, 1.0f, rosca_, comum_, g_.tg);
   w_.Valor("Ap = ", w_.Area(c.Ap), "Área da seção transversal dos parafusos");
   w_.FiguraValor(FiguraCorteFormado(g_.tg), " = ", w_.Forca(c.v.R));
   Fim(c.v, "FF_PAR_09.bmp", "FF_PAR_10.bmp", "FF_PAR_04.bmp");

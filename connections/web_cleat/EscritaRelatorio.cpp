@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
@@ -524,13 +525,14 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
       if (tala || etapa == Etapa::CisalhamentoApoio) {
         // One shear plane: the single cleat's bolts, the bolts at the support.
         if (vigaViga) Linha(recuo + "Parafusos da alma com dois planos de corte");
-        Figura(c.rosca ? "fig23_zuz3.bmp" : "fig24_zuz3.bmp");
+        Figura(checks::nbr8800::CorteComoRoscaNoPlano(c.rosca, c.comum) ? "fig23_zuz3.bmp" : "fig24_zuz3.bmp");
         Formula(tala ? "fig25_zuz3.bmp" : "fig13_zuz5a.bmp", Forca(c.Rd));
         e.Fim(c.veredito, tala ? kCisalhamentoTala : kCisalhamentoCantoneiras);
         return;
       }
       // Two shear planes: the bolts through the beam web and both angles.
-      const std::string_view figura = c.rosca ? "fig9_zuz5a.bmp" : "fig10_zuz5a.bmp";
+      const std::string_view figura =
+          checks::nbr8800::CorteComoRoscaNoPlano(c.rosca, c.comum) ? "fig9_zuz5a.bmp" : "fig10_zuz5a.bmp";
       const std::string rosca =
           c.rosca ? "    Com a  rosca inclusa no plano de corte" : "    Com a rosca fora do plano de corte";
       if (vigaViga) {

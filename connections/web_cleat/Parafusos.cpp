@@ -171,17 +171,20 @@ ForcaAlma ForcaNaAlma(const EntradaAlma& a) {
 
 // ---- Checks ----
 
-float cCisalhamento(bool rosca) { return rosca ? 0.4f : 0.5f; }
+float cCisalhamento(bool rosca, bool comum) {
+  return static_cast<float>(checks::nbr8800::FatorCisalhamento(rosca, comum));
+}
 
 namespace {
 
-Cisalhamento VerificarCisalhamentoPlanos(float F, float db, float fub, bool rosca, int planos) {
+Cisalhamento VerificarCisalhamentoPlanos(float F, float db, float fub, bool rosca, bool comum, int planos) {
   Cisalhamento c;
   c.rosca = rosca;
-  c.c = cCisalhamento(rosca);
+  c.comum = comum;
+  c.c = cCisalhamento(rosca, comum);
   c.Ab = Ab(db);
   // NBR 8800:2008, 6.3.3.2: Fv,Rd per shear plane, times the planes the bolt crosses
-  c.Rd = static_cast<float>(planos) * checks::nbr8800::FvRd(c.Ab, fub, rosca);
+  c.Rd = static_cast<float>(planos) * checks::nbr8800::FvRd(c.Ab, fub, rosca, comum);
   c.F = F;
   c.veredito = Comparar(F, c.Rd);
   return c;
@@ -189,12 +192,20 @@ Cisalhamento VerificarCisalhamentoPlanos(float F, float db, float fub, bool rosc
 
 }  // namespace
 
+Cisalhamento VerificarCisalhamento(float F, float db, float fub, bool rosca, bool comum) {
+  return VerificarCisalhamentoPlanos(F, db, fub, rosca, comum, 1);
+}
+
+Cisalhamento VerificarCisalhamentoDoisPlanos(float F, float db, float fub, bool rosca, bool comum) {
+  return VerificarCisalhamentoPlanos(F, db, fub, rosca, comum, 2);
+}
+
 Cisalhamento VerificarCisalhamento(float F, float db, float fub, bool rosca) {
-  return VerificarCisalhamentoPlanos(F, db, fub, rosca, 1);
+  return VerificarCisalhamento(F, db, fub, rosca, false);
 }
 
 Cisalhamento VerificarCisalhamentoDoisPlanos(float F, float db, float fub, bool rosca) {
-  return VerificarCisalhamentoPlanos(F, db, fub, rosca, 2);
+  return VerificarCisalhamentoDoisPlanos(F, db, fub, rosca, false);
 }
 
 float AbeTresQuartosPi(float db) { return db * (db * 2.356194490192345) * 0.25; }

@@ -126,17 +126,21 @@ ForcasApoio ForcasNoApoio(const EntradaApoio& entrada, BracoCantoneira braco, bo
 // ---- Checks ----
 
 // NBR 8800:2008, 6.3.3.2: Rd = c·Ab·fub/1.35 per shear plane, c = 0.4 with the thread in the
-// shear plane and 0.5 without (app/checks nbr8800::FvRd).
-float cCisalhamento(bool rosca);
+// shear plane or for a common bolt (nbr8800::ParafusoComum), else 0.5 (app/checks nbr8800::FvRd).
+float cCisalhamento(bool rosca, bool comum);
 
 struct Cisalhamento {
   bool rosca = false;
+  bool comum = false;
   float c = 0, Ab = 0;
   float Rd = 0;      // Rd of one plane, or Rd2 of two
   float F = 0;       // force on the most stressed bolt
   Veredito veredito;
 };
 
+Cisalhamento VerificarCisalhamento(float F, float db, float fub, bool rosca, bool comum);
+Cisalhamento VerificarCisalhamentoDoisPlanos(float F, float db, float fub, bool rosca, bool comum);
+// The same for a high-strength bolt.
 Cisalhamento VerificarCisalhamento(float F, float db, float fub, bool rosca);
 Cisalhamento VerificarCisalhamentoDoisPlanos(float F, float db, float fub, bool rosca);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 #include "app/checks/ElementosLigacaoNbr8800.h"
@@ -24,10 +25,61 @@ constexpr float kFub = 8250.0f;
 TEST(Nbr8800Parafusos, TracaoECisalhamento) {
   const float Ab = AreaParafuso(kDb);
   ExpectQuatroDigitos(FtRd(Ab, kFub), 13060, "Ft,Rd");
-  ExpectQuatroDigitos(FvRd(Ab, kFub, true), 6967, "Fv,Rd rosca no plano");
-  ExpectQuatroDigitos(FvRd(Ab, kFub, false), 8709, "Fv,Rd rosca fora do plano");
+  ExpectQuatroDigitos(FvRd(Ab, kFub, true, false), 6967, "Fv,Rd rosca no plano");
+  ExpectQuatroDigitos(FvRd(Ab, kFub, false, false), 8709, "Fv,Rd rosca fora do plano");
   // 12000 kgf over three bolts in double shear: 12000/(3·2) = 2000 kgf on each plane.
   EXPECT_FLOAT_EQ(FvSd(12000.0f, 3.0f, 2.0f), 2000.0f);
+}
+
+// 6.3.3.2: 0.4 for high-strength bolts and threaded rods with the thread in the shear plane AND
+// for common bolts in any situation; 0.5 only for high-strength bolts and threaded rods with the
+// thread out of it. A 1/2" ASTM A307 bolt, Ab = π·1.27²/4 = 1.267 cm², fub = 415 MPa
+// (4232 kgf/cm²), thread out of the plane: 0.4·1.267·4232/1.35 = 1588 kgf (15.58 kN), where the
+// factor 0.5 gave 1986 kgf (19.47 kN).
+TEST(Nbr8800Parafusos, ParafusoComumCisalhaComORoscaNoPlano) {
+  struct Caso {
+    bool roscaNoPlano, comum;
+    double k;
+  };
+  const Caso casos[] = {{true, false, 0.4}, {false, false, 0.5}, {true, true, 0.4}, {false, true, 0.4}};
+  for (const Caso& c : casos) {
+    EXPECT_EQ(FatorCisalhamento(c.roscaNoPlano, c.comum), c.k) << c.roscaNoPlano << c.comum;
+    EXPECT_EQ(CorteComoRoscaNoPlano(c.roscaNoPlano, c.comum), c.k == 0.4) << c.roscaNoPlano << c.comum;
+  }
+  const float fubA307 = 4232.0f;  // 415 MPa
+  ExpectQuatroDigitos(FvRd(AreaParafuso(1.27f), fubA307, false, true), 1588, "Fv,Rd A307 rosca fora");
+  ExpectQuatroDigitos(FvRd(AreaParafuso(1.27f), fubA307, false, false), 1986, "Fv,Rd alta resistência");
+}
+
+// The bolt table's names (kgf/cm² of the table's fub): the common grades ASTM A307 and ISO 898 4.6
+// are common whatever their fub; the high-strength grades are not; a bolt the user typed is common
+// below the least high-strength fub, 7250 kgf/cm², and high-strength from it. The name is taken as
+// it stands.
+TEST(Nbr8800Parafusos, ParafusoComumPeloNomeEPeloFub) {
+  struct Caso {
+    const char* nome;
+    float fub;
+    bool comum;
+  };
+  const Caso casos[] = {
+      {"ASTM A307", 4232.0f, true},
+      {"ISO 898 Classe 4.6", 3977.0f, true},
+      {"ASTM A307", 8000.0f, true},  // the grade holds, whatever the fub
+      {"ASTM A325", 8413.0f, false},
+      {"ASTM A325M", 7393.0f, false},
+      {"ISO 898 Classe 8.8", 8158.0f, false},
+      {"ASTM A490", 10554.0f, false},
+      {"ASTM A490M", 10554.0f, false},
+      {"ISO 898 Classe 10.9", 10197.0f, false},
+      {"Definido pelo usuário", 4232.0f, true},
+      {"Definido pelo usuário", std::nextafter(kFubMinimoAltaResistencia, 0.0f), true},
+      {"Definido pelo usuário", kFubMinimoAltaResistencia, false},
+      {"astm a307", 4232.0f, false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ParafusoComum(c.nome, c.fub), c.comum) << c.nome << " " << c.fub;
+  EXPECT_TRUE(GrauComum("ISO 898 Classe 4.6"));
+  EXPECT_FALSE(GrauComum("Definido pelo usuário"));
+  EXPECT_TRUE(DefinidoPeloUsuario("Definido pelo usuário"));
 }
 
 // 6.3.3.3 on an 8 mm part of fu = 4000 kgf/cm², holes of 2.06 cm:

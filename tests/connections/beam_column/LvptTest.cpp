@@ -303,5 +303,35 @@ TEST(Lvpt, LinhaDeFurosNaFaceDaAlmaFalhaNoSeuCodigo) {
     GTEST_SKIP() << "no floating-point traps in this run";
 }
 
+// NBR 8800:2008, 6.3.3.2 on the T bolts and on the angle bolts, each group by its own bolt name: a
+// common bolt shears at 0.4·Ab·fub/1.35 with its thread in the plane or not. 1/2" ASTM A307,
+// Ab = π·1.27²/4 = 1.2668 cm², fub = 4232 kgf/cm²: 0.4·… = 1588.4 kgf; a high-strength bolt with the
+// thread out of the plane 0.5·… = 1985.5 kgf.
+TEST(Lvpt, ParafusoComumCisalhaAQuatroDecimos) {
+  struct Caso {
+    bool rosca, comumT, comumCantoneira;
+    double RdT, RdCantoneira;  // kgf
+  };
+  const Caso casos[] = {
+      {false, false, false, 1985.5, 1985.5},
+      {false, true, false, 1588.4, 1985.5},
+      {false, false, true, 1985.5, 1588.4},
+      {true, false, false, 1588.4, 1588.4},
+      {true, true, true, 1588.4, 1588.4},
+  };
+  for (const Caso& c : casos) {
+    Entradas e;
+    e.d1 = e.d2 = 1.27;
+    e.fubc = e.fubT = 4232.0;
+    e.npT = 4;
+    e.npc = 2;
+    e.opcoes.rosca = c.rosca;
+    e.opcoes.comumT = c.comumT;
+    e.opcoes.comumCantoneira = c.comumCantoneira;
+    EXPECT_NEAR(VerificarCorteParafusosT(e, 0.0).FRdv, c.RdT, 0.1) << c.rosca << c.comumT;
+    EXPECT_NEAR(VerificarCorteParafusosCantoneira(e).FRd, c.RdCantoneira, 0.1) << c.rosca << c.comumCantoneira;
+  }
+}
+
 }  // namespace
 }  // namespace pelvarn::beam_column::lvpt

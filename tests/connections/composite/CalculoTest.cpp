@@ -366,6 +366,10 @@ TEST(CompositeMesaInferior, CantoneiraParafusada) {
   Entradas rosca = ComCantoneira();
   rosca.rosca = true;
   ExpectQuatroDigitos(CalcularMesaInferiorCantoneira(rosca).FvRd, 7679, "FvRd with thread");
+  // A common bolt (NBR 8800:2008, 6.3.3.2): 0.4 with its thread out of the plane as well.
+  Entradas comum = ComCantoneira();
+  comum.comum = true;
+  ExpectQuatroDigitos(CalcularMesaInferiorCantoneira(comum).FvRd, 7679, "FvRd common bolt");
 
   // Two lines 60 mm apart: kb = 6/8 + 0.375 = 1.125, e = 10 − 6 = 4; both springs and the
   // resistance count two lines: kmi = 2/(1/202500 + 1/253100 + 1/330000) = 167800 kgf/cm;
@@ -483,6 +487,28 @@ TEST(CompositeCisalhamento, ForcaCortantePelasPartesDeCadaVariante) {
       passou = passou && c.solda.passou;
     }
     EXPECT_EQ(passou, k.passou);
+  }
+}
+
+// The web angles' bolts of variant 2 and the seat's of variant 3 as common bolts, thread out of the
+// plane (NBR 8800:2008, 6.3.3.2): 0.4·2.011·8250/1.35 = 4915 kgf, 30 000 over six planes 5000:
+// 1.017, fails where the 0.5 of a high-strength bolt (6144, 0.8139) passed; the seat's bolt of
+// 19 mm 0.4·2.835·8250/1.35 = 6931 kgf, 5000 / 6931 = 0.7214 where 8663 gave 0.5771.
+TEST(CompositeCisalhamento, ParafusoComumCisalhaAQuatroDecimos) {
+  struct Caso {
+    int variante;
+    float VSd, FvRd, razaoCorte;
+  } const casos[] = {{2, 30000.0f, 4915.0f, 1.017f}, {5, 5000.0f, 6931.0f, 0.7214f}};
+  for (const Caso& k : casos) {
+    Entradas e = Base();
+    e.variante = k.variante;
+    e.VSd = k.VSd;
+    e.np = 6, e.dbw = 1.6f, e.fubAlma = 8250.0f;
+    e.db = 1.9f, e.fubMesa = 8250.0f, e.linhas = 1;
+    e.comum = e.comumAlma = true;
+    const CisalhamentoLigacao c = VerificarCisalhamentoLigacao(e);
+    ExpectQuatroDigitos(c.FvRd, k.FvRd, "FvRd");
+    ExpectQuatroDigitos(c.razaoCorte, k.razaoCorte, "FvSd / FvRd");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::end_plate::lfce {
 namespace {
@@ -235,11 +236,11 @@ TEST(EndPlateLfce, TensionWithShearTogether) {
 
 TEST(EndPlateLfce, BoltShearByThread) {
   Progresso com;
-  const CorteParafusos c = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, true, com);
+  const CorteParafusos c = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, true, false, com);
   EXPECT_EQ(c.k, 0.4f);
   EXPECT_EQ(com.Codigo(), 0) << "the thread in the shear plane writes no progress code";
   Progresso sem;
-  const CorteParafusos s = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, false, sem);
+  const CorteParafusos s = VerificarCorteParafusos(15000.0f, 6, 2.0f, 8000.0f, false, false, sem);
   EXPECT_EQ(s.k, 0.5f);
   EXPECT_EQ(sem.Codigo(), progresso::kRoscaForaDoPlano);
   EXPECT_NEAR(c.FvRd / s.FvRd, 0.8f, 1e-6f);
@@ -348,6 +349,16 @@ TEST(EndPlateLfce, HeadingsCoverEveryStage) {
   EXPECT_EQ(TabelaTitulos().size(), static_cast<std::size_t>(Etapa::DimensoesSoldas) + 1);
   EXPECT_EQ(TitulosDe(Etapa::AlturaChapa).titulo, "Teste da altura da chapa");
   for (const Titulos& t : TabelaTitulos()) EXPECT_EQ(&TitulosDe(t.etapa), &t);
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(EndPlateLfce, CommonBoltShearsAtFourTenths) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    Progresso p;
+    const CorteParafusos corte =
+        VerificarCorteParafusos(0.0f, 6, teste::kDbComum, teste::kFubComum, c.rosca, c.comum, p);
+    EXPECT_NEAR(corte.FvRd, c.Rd, 0.1f) << c.rosca << c.comum;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/sys/CalcFault.h"
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::end_plate::lig7 {
 namespace {
@@ -479,8 +480,8 @@ TEST(EndPlateLig7, PlateAndBoltChecks) {
   EXPECT_FLOAT_EQ(VerificarTracaoParafusos(40000.0f, 8, 100.0f, 2.0f, 8000.0f).Ftp, 10100.0f);
 
   // Thread in the shear plane: 0.4 against 0.5.
-  const CisalhamentoParafusos comRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, true);
-  const CisalhamentoParafusos semRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, false);
+  const CisalhamentoParafusos comRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, true, false);
+  const CisalhamentoParafusos semRosca = VerificarCisalhamentoParafusos(10000.0f, 8, 2.0f, 8000.0f, false, false);
   EXPECT_NEAR(comRosca.v.Rd / semRosca.v.Rd, 0.8f, 1e-6f);
   // The interaction on its boundary passes: (0.6)² + (0.8)² = 1.0.
   EXPECT_TRUE(VerificarInteracaoParafusos(6.0f, 10.0f, 4.0f, 5.0f).passou);
@@ -500,7 +501,7 @@ TEST(EndPlateLig7, TensionWithShearIsElliptical) {
   for (const Caso c : {Caso{false}, Caso{true}}) {
     const float Ab = AreaBrutaParafuso(2.0f);
     const float FtRd = VerificarTracaoParafusos(0.0f, 8, 0.0f, 2.0f, 8000.0f).v.Rd;
-    const float FvRd = VerificarCisalhamentoParafusos(0.0f, 8, 2.0f, 8000.0f, c.rosca).v.Rd;
+    const float FvRd = VerificarCisalhamentoParafusos(0.0f, 8, 2.0f, 8000.0f, c.rosca, false).v.Rd;
     const float Ftp = 0.98f * FtRd;
     const float Fvp = 0.3f * FvRd;
     const float antiga = 8000.0f * Ab / 1.35f - (c.rosca ? 1.9f : 1.5f) * Fvp;
@@ -848,6 +849,15 @@ TEST(EndPlateLig7, AResistanceOfZeroOrLessFailsItsCheck) {
       {"a bolt steel of negative strength: tension with shear", boltSteel, Etapa::InteracaoParafusos, nullptr},
   };
   test::EsperarFalhasSemRazao(EntradasRealistas(), cases, [](const Entradas& e) { return Rodar(e); });
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(EndPlateLig7, CommonBoltShearsAtFourTenths) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    const CisalhamentoParafusos v =
+        VerificarCisalhamentoParafusos(0.0f, 8, teste::kDbComum, teste::kFubComum, c.rosca, c.comum);
+    EXPECT_NEAR(v.v.Rd, c.Rd, 0.1f) << c.rosca << c.comum;
+  }
 }
 
 }  // namespace

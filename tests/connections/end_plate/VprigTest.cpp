@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::end_plate::vprig {
 namespace {
@@ -306,8 +307,8 @@ TEST(EndPlateVprig, BoltChecks) {
 
   Progresso p;
   const float Ab = AreaBrutaParafuso(2.2f);
-  const CisalhamentoParafusos com = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, true, p);
-  const CisalhamentoParafusos sem = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, false, p);
+  const CisalhamentoParafusos com = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, true, false, p);
+  const CisalhamentoParafusos sem = VerificarCisalhamentoParafusos(1000.0f, Ab, 8250.0f, false, false, p);
   EXPECT_NEAR(com.FRdv / sem.FRdv, 0.8f, 1e-6f);
   // Tension with shear by NBR 8800:2008, 6.3.3.4. db = 22 mm, fub = 8250: FRdt = 17 422.7,
   // FRdv = 11 615.2 (0.5). Ftp = 0.98·FRdt = 17 074.2 and Fvp = 0.3·FRdv = 3484.6: the old rule
@@ -391,6 +392,16 @@ TEST(EndPlateVprig, AResistanceOfZeroOrLessFailsItsCheck) {
       {"a bolt steel of negative strength: tension with shear", boltSteel, Etapa::InteracaoParafusos, nullptr},
   };
   test::EsperarFalhasSemRazao(EntradasRealistas(), cases, [](const Entradas& e) { return Rodar(e); });
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(EndPlateVprig, CommonBoltShearsAtFourTenths) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    Progresso p;
+    const float Ab = AreaBrutaParafuso(teste::kDbComum);
+    const CisalhamentoParafusos v = VerificarCisalhamentoParafusos(0.0f, Ab, teste::kFubComum, c.rosca, c.comum, p);
+    EXPECT_NEAR(v.FRdv, c.Rd, 0.1f) << c.rosca << c.comum;
+  }
 }
 
 }  // namespace

@@ -252,5 +252,26 @@ TEST(Emuu, AtritoSoParaParafusosDeAltaResistencia) {
   }
 }
 
+// NBR 8800:2008, 6.3.3.2 on the rolled splice's flange bolts of 16 mm (Ab = 2.011 cm², fub = 8250):
+// a common bolt by its name shears at 0.4·2.011·8250/1.35 = 4915 kgf with its thread out of the plane
+// as well; a high-strength bolt without the thread 0.5·… = 6144 kgf.
+TEST_F(EmuuTest, ParafusoComumCisalhaAQuatroDecimos) {
+  struct Caso {
+    const char* parafuso;
+    bool rosca;
+    double FvRd;  // kgf, one plane
+  };
+  const Caso casos[] = {
+      {"ASTM A325", true, 4915.0}, {"ASTM A325", false, 6144.0}, {"ASTM A307", false, 4915.0},
+      {"ISO 898 Classe 4.6", false, 4915.0},
+  };
+  for (const Caso& c : casos) {
+    Entradas e = ExemploLaminado();
+    e.opcoes.parafuso = c.parafuso;
+    e.opcoes.rosca = c.rosca;
+    ExpectQuatroDigitos(CalcularLaminado(e, progresso).mesas.corte.FvRd1, c.FvRd, c.parafuso);
+  }
+}
+
 }  // namespace
 }  // namespace pelvarn::splice_iu::emuu

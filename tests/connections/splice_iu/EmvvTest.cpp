@@ -31,6 +31,7 @@
 
 #include "connections/splice_iu/Emvv.h"
 #include "tests/support/QuatroDigitos.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::splice_iu::emvv {
 namespace {
@@ -265,6 +266,17 @@ TEST(Emvv, RasgamentoEmCadaParteComSeuAco) {
   EXPECT_FLOAT_EQ(r.tc, 1.25f);
   EXPECT_FALSE(r.v.passa);
   EXPECT_FLOAT_EQ(VerificarRasgamentoPartes(9000.0f, 1.525f, 1.6f, {1.0f, 4500.0f}, {1.25f, 4000.0f}).tc, 1.0f);
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(SpliceEmvv, CommonBoltShearsAtFourTenths) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    const auto corte = [&](float planos) {
+      return VerificarCorteParafuso(0.0f, planos, teste::kDbComum, teste::kFubComum, c.rosca, c.comum).FvRd;
+    };
+    EXPECT_NEAR(corte(1.0f), c.Rd, 0.1f) << c.rosca << c.comum;
+    EXPECT_NEAR(corte(2.0f), 2.0f * c.Rd, 0.2f) << "two planes " << c.rosca << c.comum;
+  }
 }
 
 }  // namespace

@@ -141,5 +141,26 @@ TEST(Emtc, SemSecaoLiquidaFalha) {
   EXPECT_TRUE(t.v.reverFuracao);
 }
 
+// A plate past the cold-formed range holds the bolts to NBR 8800:2008, 6.3.3.2 as well, the smaller
+// holding. ASTM A307 of 16 mm, Ap = 2.0106 cm², fub = 4232 kgf/cm² (415 MPa, γ = 1.55), thread out of
+// the plane, two planes: cold-formed 2·0.6·2.0106·4232/1.55 = 6588 kgf; the clause for a common bolt
+// 2·0.4·2.0106·4232/1.35 = 5042 kgf, which holds. The factor 0.5 gave 6303 kgf, still held by a
+// high-strength bolt of the same fub.
+TEST(Emtc, ParafusoComumNaChapaLaminada) {
+  struct Caso {
+    bool comum;
+    double R;  // kgf
+  };
+  for (const Caso& c : {Caso{true, 5042.0}, Caso{false, 6303.0}}) {
+    Entradas e = Base(1, 1, 6000);
+    e.fub = 4232.0f;
+    e.rosca = false;
+    e.comum = c.comum;
+    const Corte corte = VerificarCorteParafuso(e, FormarGeometria(e));
+    ASSERT_TRUE(corte.laminado);
+    ExpectQuatroDigitos(corte.R, c.R, c.comum ? "comum" : "alta resistência");
+  }
+}
+
 }  // namespace
 }  // namespace pelvarn::splice_tube_endplate::emtc

@@ -128,6 +128,11 @@ TEST(Emvvct, PressaoECisalhamento) {
   const Parafusos semRosca = VerificarParafusos(Base(0, true, false), 22480, 0);
   ExpectQuatroDigitos(semRosca.corte.R, 0.5 * 3.141593 * 8250 / 1.35, "Fvrd sem rosca");
   ExpectQuatroDigitos(semRosca.interacao.R, 8250 * 3.141593 / 1.35 - 1.5 * 1000, "Ftint sem rosca");
+  // A common bolt shears at 0.4 with its thread out of the plane too (NBR 8800:2008, 6.3.3.2):
+  // 0.4·π·8250/1.35 = 7680 kgf against the 0.5 of a high-strength bolt.
+  Entradas comum = Base(0, true, false);
+  comum.comum = true;
+  ExpectQuatroDigitos(VerificarParafusos(comum, 22480, 0).corte.R, 0.4 * 3.141593 * 8250 / 1.35, "Fvrd comum");
 
   Entradas cortante = Base();
   cortante.Vsd = 90000;

@@ -13,6 +13,7 @@
 #include "app/core/Perfis.h"
 #include "tests/support/ConstrucaoEmTeste.h"
 #include "tests/support/QuatroDigitos.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::truss_bolted {
 namespace {
@@ -63,12 +64,12 @@ TEST(No41, GamaDoParafuso) {
 // A compressed member loads its bolts as a tensioned one: Fp = |N| / n, never a negative ratio.
 TEST(No41, ForcaNosParafusosPelaMagnitude) {
   EXPECT_FLOAT_EQ(ForcaPorParafuso(-15000.0f, 4.0f), 3750.0f);
-  const Cisalhamento c = VerificarCisalhamento(ForcaPorParafuso(-15000.0f, 4.0f), 1.6f, 8250.0f, 2.0f, true);
+  const Cisalhamento c = VerificarCisalhamento(ForcaPorParafuso(-15000.0f, 4.0f), 1.6f, 8250.0f, 2.0f, true, false);
   EXPECT_GT(c.v.razao, 0.0f);
   // Thread in the shear plane: Rv = 2·0.4·2.0106·8250 / 1.35 = 9830 kgf; ratio 3750 / 9830 = 0.3815.
   ExpectQuatroDigitos(c.v.R, 9830.0, "Rv");
   ExpectQuatroDigitos(c.v.razao, 0.3815, "razão");
-  ExpectQuatroDigitos(VerificarCisalhamento(1875.0f, 1.6f, 8250.0f, 1.0f, false).v.R, 6144.0, "Rv sem rosca");
+  ExpectQuatroDigitos(VerificarCisalhamento(1875.0f, 1.6f, 8250.0f, 1.0f, false, false).v.R, 6144.0, "Rv sem rosca");
 }
 
 // A published example to NBR 8800:2008 (kN, cm): a double angle on an 8 mm gusset plate (fu = 40
@@ -86,7 +87,7 @@ TEST(No41, ForcaNosParafusosPelaMagnitude) {
 TEST(No41, ExemploCantoneiraDuplaNaChapaDeGousset) {
   const float Fp = ForcaPorParafuso(200.0f, 2.0f);
   EXPECT_FLOAT_EQ(Fp, 100.0f);
-  const Cisalhamento c = VerificarCisalhamento(Fp, 1.9f, 82.5f, 2.0f, true);
+  const Cisalhamento c = VerificarCisalhamento(Fp, 1.9f, 82.5f, 2.0f, true, false);
   ExpectQuatroDigitos(c.v.R, 138.6, "Rv");
   const Pressao borda = VerificarPressao(Fp, lfBorda(4.5f, 1.9f), 1.9f, 0.8f, 40.0f);
   ExpectQuatroDigitos(borda.lf, 3.475, "lf borda");
@@ -99,7 +100,7 @@ TEST(No41, ExemploCantoneiraDuplaNaChapaDeGousset) {
   // 1.5·3.475·1.588·40 / 1.35 = 245.3 kN.
   ExpectQuatroDigitos(VerificarPressao(Fp, lfBorda(4.5f, 1.9f), 1.9f, 2.0f * 0.794f, 40.0f).v.R, 245.3,
                       "Rb cantoneiras");
-  EXPECT_FALSE(VerificarCisalhamento(ForcaPorParafuso(300.0f, 2.0f), 1.9f, 82.5f, 2.0f, true).v.passa);
+  EXPECT_FALSE(VerificarCisalhamento(ForcaPorParafuso(300.0f, 2.0f), 1.9f, 82.5f, 2.0f, true, false).v.passa);
 }
 
 // The same example's block shear, NBR 8800:2008, 6.5.6 with Cts = 1.0 (kN, cm; A36, fy = 25,
@@ -259,9 +260,9 @@ TEST(No41, DistanciasDosFuros) {
 //   of 1.6 cm: ns·t·e·fu / 1.35 = 2·0.95·2.4·4000 / 1.35 = 13510 against lf = 2.4 − 1.75/2 = 1.525,
 //   1.5·1.525·1.9·4000 / 1.35 = 12880 kgf, which holds (+4.9 % before).
 TEST(No41, ChapaAcimaDaFaixaDosFormados) {
-  ExpectQuatroDigitos(VerificarCisalhamentoFormadoEmChapa(1000.0f, 1.6f, 8250.0f, 1.55f, 1.0f, false, 1.6f).v.R,
+  ExpectQuatroDigitos(VerificarCisalhamentoFormadoEmChapa(1000.0f, 1.6f, 8250.0f, 1.55f, 1.0f, false, false, 1.6f).v.R,
                       6144.0, "Rv chapa de 16 mm");
-  ExpectQuatroDigitos(VerificarCisalhamentoFormadoEmChapa(1000.0f, 1.6f, 8250.0f, 1.55f, 1.0f, false, 0.6f).v.R,
+  ExpectQuatroDigitos(VerificarCisalhamentoFormadoEmChapa(1000.0f, 1.6f, 8250.0f, 1.55f, 1.0f, false, false, 0.6f).v.R,
                       6421.0, "Rv chapa de 6 mm");
   const auto rasgamento = [](float e, float d, float t, float ns) {
     return VerificarRasgamentoParte(1000.0f, e, lfBorda(e, d), d, t, 4000.0f, ns).v.R;
@@ -330,11 +331,11 @@ TEST(No41, ParafusosDoBanzoComOsPlanosDoBanzo) {
   g.dp = 1.6f;
   const float FR = ForcaResultante(g);
   ExpectQuatroDigitos(FR, 5302.0, "FR");
-  const Cisalhamento banzo = VerificarCisalhamento(FR, g.dp, 8250.0f, float(PlanosDeCorteBanzo(canal)), true);
+  const Cisalhamento banzo = VerificarCisalhamento(FR, g.dp, 8250.0f, float(PlanosDeCorteBanzo(canal)), true, false);
   ExpectQuatroDigitos(banzo.v.R, 4915.0, "Rv");
   ExpectQuatroDigitos(banzo.v.razao, 1.079, "FR / Rv");
   EXPECT_FALSE(banzo.v.passa);
-  ExpectQuatroDigitos(VerificarCisalhamento(FR, g.dp, 8250.0f, 2.0f, true).v.razao, 0.5394, "dois planos");
+  ExpectQuatroDigitos(VerificarCisalhamento(FR, g.dp, 8250.0f, 2.0f, true, false).v.razao, 0.5394, "dois planos");
 }
 
 // The formed-angle branch's bearing, Rb = 2.4·dp·tg·fu / 1.35, with two bolt lines n2 = 2 and
@@ -477,6 +478,22 @@ TEST(No41, MomentoPelaMagnitude) {
   const ChapaGousset zero = VerificarChapaGousset(g, true);
   EXPECT_EQ(zero.fb, 0.0f);
   EXPECT_TRUE(zero.normal.passa && zero.flexao.passa);
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(No41, ParafusoComumCisalhaAQuatroDecimos) {
+  for (const auto& c : teste::kCasosCisalhamentoComum) {
+    const Cisalhamento v = VerificarCisalhamento(0.0f, teste::kDbComum, teste::kFubComum, 1.0f, c.rosca, c.comum);
+    EXPECT_NEAR(v.v.R, c.Rd, 0.1f) << c.rosca << c.comum;
+  }
+  // The fixture no41_u_soldada (A307, 12.7 mm, thread out of the plane) on its gusset plate past the
+  // cold-formed range: the cold-formed 0.6·1.2668·4232/1.65 = 1949.5 kgf (19.12 kN) and the clause's
+  // 1588.4 kgf (15.58 kN) hold the smaller; the factor 0.5 gave 1985.5 kgf (19.47 kN) and left the
+  // cold-formed value in charge.
+  const float gama = GamaParafuso("ASTM A307");
+  const CisalhamentoFormado chapa = VerificarCisalhamentoFormadoEmChapa(0.0f, teste::kDbComum, teste::kFubComum, gama,
+                                                                        1.0f, false, true, 1.6f);
+  EXPECT_NEAR(chapa.v.R, 1588.4f, 0.1f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/connections/web_cleat/TestesComuns.h"
+#include "tests/support/CisalhamentoParafusoComum.h"
 
 namespace pelvarn::web_cleat {
 namespace {
@@ -192,6 +193,19 @@ TEST(WebCleatParafusos, InteractionIsElliptical) {
     ExpectQuatroDigitos(i.soma, c.soma, "soma");
     EXPECT_EQ(i.veredito.passa, c.passa) << c.soma;
     ExpectQuatroDigitos(*i.veredito.razao, c.soma, "razão");
+  }
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
+TEST(WebCleatParafusos, CommonBoltShearsAtFourTenths) {
+  using pelvarn::teste::kDbComum;
+  using pelvarn::teste::kFubComum;
+  for (const auto& c : pelvarn::teste::kCasosCisalhamentoComum) {
+    EXPECT_NEAR(parafusos::VerificarCisalhamento(0.0f, kDbComum, kFubComum, c.rosca, c.comum).Rd, c.Rd, 0.1f)
+        << c.rosca << c.comum;
+    EXPECT_NEAR(parafusos::VerificarCisalhamentoDoisPlanos(0.0f, kDbComum, kFubComum, c.rosca, c.comum).Rd,
+                2.0f * c.Rd, 0.2f)
+        << "two planes " << c.rosca << c.comum;
   }
 }
 
