@@ -17,8 +17,6 @@ float FvRd(float planos, bool roscaNoPlano, bool comum, float Ab, float fub) {
   return static_cast<float>(planos * k * Ab * fub * kUmSobre135);
 }
 
-float FvRd(float planos, bool roscaNoPlano, float Ab, float fub) { return FvRd(planos, roscaNoPlano, false, Ab, fub); }
-
 PressaoFuro FcRd(float lc, float t, float db, float fu) {
   PressaoFuro p;
   p.rasgamento = static_cast<float>(kRasgamento * lc * t * fu * kUmSobre135);

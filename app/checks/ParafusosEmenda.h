@@ -11,8 +11,6 @@ namespace pelvarn::checks::emenda {
 // of NBR 8800:2008, 6.3.3.2 (nbr8800::FatorCisalhamento): 0.4 with the thread in the shear plane or
 // for a common bolt (nbr8800::ParafusoComum), else 0.5.
 float FvRd(float planos, bool roscaNoPlano, bool comum, float Ab, float fub);
-// The same for a high-strength bolt.
-float FvRd(float planos, bool roscaNoPlano, float Ab, float fub);
 
 // NBR 8800:2008, 6.3.3.3: tear-out and bearing of one hole, the smaller of 1.5·lc·t·fu / 1.35
 // (tear-out over the clear distance lc) and 3.0·db·t·fu / 1.35 (bearing); the first when equal.

@@ -6,6 +6,7 @@
 #include "app/checks/Atrito.h"
 #include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/ParafusosEmenda.h"
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/Numeros.h"
 #include "app/core/TabelasEngenharia.h"
 
@@ -268,7 +269,7 @@ GrupoLaminado GrupoDeParafusos(const Entradas& e, const CabecaLaminada& c, const
   g.Fp = static_cast<float>(static_cast<double>(c.Nleg) / (r.divisorForca * e.n) * c.fatorPega);
   g.PC = Quantidade(r.planosCorte, o);
   g.corte.Ab = AreaParafuso(e.d);
-  g.corte.FvRd = checks::emenda::FvRd(g.PC, o.rosca, g.corte.Ab, e.fub);
+  g.corte.FvRd = checks::emenda::FvRd(g.PC, o.rosca, checks::nbr8800::ParafusoComum(o.parafuso, e.fub), g.corte.Ab, e.fub);
   g.corte.v = Comparar(g.Fp, g.corte.FvRd);
 
   // Slip: the design force against 1.13·μ·Ch·Tb·Ns/γe (NBR 8800:2008, 6.3.4.3), the

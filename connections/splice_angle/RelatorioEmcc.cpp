@@ -7,6 +7,7 @@
 
 #include "app/checks/EscritaVerificacao.h"
 #include "app/checks/Emenda.h"
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/dialogs/F_aco.h"
 #include "app/report/Tfrtf.h"
 #include "connections/splice_angle/Emcc.h"
@@ -271,7 +272,9 @@ constexpr TextosTracaoLaminada kTracaoCantoneira = {
 
 void CasoLaminado(Escrita& w, const Entradas& e, checks::ProgressoCalculo& progresso) {
   const Laminado r = CalcularLaminado(e, progresso);
-  const bool rosca = e.opcoes.rosca;
+  // The formula shown: 0.4 with the thread in the shear plane or for a common bolt, else 0.5.
+  const bool rosca =
+      checks::nbr8800::CorteComoRoscaNoPlano(e.opcoes.rosca, checks::nbr8800::ParafusoComum(e.opcoes.parafuso, e.fub));
   switch (r.variante) {
     case Variante::LLM:
       CorteEAtrito(w, kLLMLaterais, r.laterais, rosca);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/checks/ElementosLigacaoNbr8800.h"
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/TabelasEngenharia.h"
 #include "platform/sys/CalcMath.h"
 
@@ -168,7 +169,8 @@ Resultado CalculoTflig3::Calcular(Etapa etapa, const Estagios& estagios) {
     }
     case Etapa::CisalhamentoAlma:
       return parafusos::VerificarCisalhamento(
-          Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd, d_.db, d_.fub, o_.rosca);
+          Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd, d_.db, d_.fub, o_.rosca,
+          checks::nbr8800::ParafusoComum(d_.parafuso, d_.fub));
     case Etapa::AtritoCalculoAlma:
       // The most loaded bolt, with the eccentric moment, as in the shear check.
       return atrito::VerificarForcaCalculo(ForcaAtritoAlma(), o_.ca, ProtensaoMinima(d_.db, d_.parafuso),
@@ -306,7 +308,8 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
     }
     case Etapa::CisalhamentoApoio:
       return parafusos::VerificarCisalhamento(
-          Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc, d_.db, d_.fub, o_.rosca);
+          Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc, d_.db, d_.fub, o_.rosca,
+          checks::nbr8800::ParafusoComum(d_.parafuso, d_.fub));
     case Etapa::TracaoApoio: {
       const float Abe =
           VigaPilar() ? parafusos::AbeTresQuartosPi(d_.db) : parafusos::Abe2355(d_.db);
@@ -392,7 +395,8 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
       return parafusos::ForcaNaAlma(a);
     }
     case Etapa::CisalhamentoAlma:
-      return parafusos::VerificarCisalhamentoDoisPlanos(FdcAlma(), d_.db, d_.fub, o_.rosca);
+      return parafusos::VerificarCisalhamentoDoisPlanos(FdcAlma(), d_.db, d_.fub, o_.rosca,
+                                                        checks::nbr8800::ParafusoComum(d_.parafuso, d_.fub));
     case Etapa::AtritoCalculoAlma:
       // The end bolt's in-line force, as in the shear check, over its two slip planes.
       return atrito::VerificarForcaCalculo(FdcAlma(), o_.ca, Tb(), kDoisPlanos);

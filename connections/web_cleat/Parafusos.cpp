@@ -200,14 +200,6 @@ Cisalhamento VerificarCisalhamentoDoisPlanos(float F, float db, float fub, bool 
   return VerificarCisalhamentoPlanos(F, db, fub, rosca, comum, 2);
 }
 
-Cisalhamento VerificarCisalhamento(float F, float db, float fub, bool rosca) {
-  return VerificarCisalhamento(F, db, fub, rosca, false);
-}
-
-Cisalhamento VerificarCisalhamentoDoisPlanos(float F, float db, float fub, bool rosca) {
-  return VerificarCisalhamentoDoisPlanos(F, db, fub, rosca, false);
-}
-
 float AbeTresQuartosPi(float db) { return db * (db * 2.356194490192345) * 0.25; }
 
 float Abe2355(float db) { return 2.355 * db * db * 0.25; }

@@ -140,9 +140,6 @@ struct Cisalhamento {
 
 Cisalhamento VerificarCisalhamento(float F, float db, float fub, bool rosca, bool comum);
 Cisalhamento VerificarCisalhamentoDoisPlanos(float F, float db, float fub, bool rosca, bool comum);
-// The same for a high-strength bolt.
-Cisalhamento VerificarCisalhamento(float F, float db, float fub, bool rosca);
-Cisalhamento VerificarCisalhamentoDoisPlanos(float F, float db, float fub, bool rosca);
 
 // NBR 8800:2008, 6.3.3.1: FtRd = Abe·fub/1.35 with the effective area Abe = 0.75·Ab, evaluated as
 // db·(db·2.356194490192345)/4 (beam on a column) or 2.355·db²/4 (beam on a beam).

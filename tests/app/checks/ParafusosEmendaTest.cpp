@@ -11,14 +11,18 @@ namespace {
 
 TEST(ParafusosEmenda, CorteDependeDosPlanosEDaRosca) {
   // db = 2.0 cm, fub = 8250 kgf/cm²: Ab = 3.1416; one plane with the thread 0.4·3.1416·8250/1.35
-  // = 7679 kgf; without it 9599 kgf; two planes twice that.
+  // = 7679 kgf; without it 9599 kgf; two planes twice that; a common bolt at 0.4 either way.
   const float Ab = AreaParafuso(2.0f);
   struct Caso {
     float planos;
     bool rosca;
+    bool comum;
     double esperado;
-  } casos[] = {{1, true, 7679.0}, {1, false, 9599.0}, {2, true, 15360.0}, {2, false, 19200.0}};
-  for (const Caso& c : casos) teste::ExpectQuatroDigitos(FvRd(c.planos, c.rosca, Ab, 8250.0f), c.esperado, "FvRd");
+  } casos[] = {{1, true, false, 7679.0},  {1, false, false, 9599.0}, {2, true, false, 15360.0},
+               {2, false, false, 19200.0}, {1, false, true, 7679.0},  {2, false, true, 15360.0}};
+  for (const Caso& c : casos) {
+    teste::ExpectQuatroDigitos(FvRd(c.planos, c.rosca, c.comum, Ab, 8250.0f), c.esperado, "FvRd");
+  }
 }
 
 TEST(ParafusosEmenda, RasgamentoContraEsmagamento) {

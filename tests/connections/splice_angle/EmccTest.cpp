@@ -109,6 +109,29 @@ TEST_F(EmccTest, CalculoManualLaminado) {
   ExpectQuatroDigitos(*r.laterais.bloco.v.razao, 0.8648, "Nd / Rd");
 }
 
+// NBR 8800:2008, 6.3.3.2: a common bolt shears at 0.4·Ab·fub/γa2 in any situation. The LLM splice
+// with double plates (two shear planes), db 16 mm, Ab = 2.010619 cm², the thread out of the plane:
+// ASTM A325 (8250 kgf/cm²) 2·0.5·2.010619·8250/1.35 = 12287 kgf; ASTM A307 (4232 kgf/cm²)
+// 2·0.4·2.010619·4232/1.35 = 5042 kgf, thread in the plane or not (0.5 gave 6303 kgf before).
+TEST_F(EmccTest, ParafusoComumCisalhaAQuatroDecimos) {
+  struct Caso {
+    const char* parafuso;
+    float fub;
+    bool rosca;
+    double FvRd;
+  } casos[] = {{"ASTM A325", 8250.0f, false, 12287.0},
+               {"ASTM A307", 4232.0f, false, 5042.0},
+               {"ASTM A307", 4232.0f, true, 5042.0}};
+  for (const Caso& c : casos) {
+    Entradas e = Rolled(Variante::LLM);
+    e.opcoes.duplaTala = true;
+    e.opcoes.parafuso = c.parafuso;
+    e.opcoes.rosca = c.rosca;
+    e.fub = c.fub;
+    ExpectQuatroDigitos(CalcularLaminado(e, progresso).laterais.corte.FvRd, c.FvRd, c.parafuso);
+  }
+}
+
 // Every connected part in bearing (NBR 8800:2008, 6.3.3.3): one plate of 3 mm on the 6.35 mm leg.
 // At the edge lc = 2.4 − 1.75/2 = 1.525: the angle 4304 kgf (0.581, all the check saw before); the
 // plate 1.5·1.525·0.3·4000 / 1.35 = 2033 kgf against Fp = 2500: 1.23, it fails. Double plates bear

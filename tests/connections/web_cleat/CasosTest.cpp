@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "connections/web_cleat/Calculo.h"
@@ -207,12 +208,14 @@ OpcoesCantoneiras OpcoesCantoneirasParafusadas(FormaCantoneiras forma) {
 // The double-cleat verification of `o` on the example value block of its form, with its shear
 // Vsd and tension Nsd in kN: beam and support of ASTM A572 GR 50, angles of ASTM A36, ASTM A325 bolts, kN,
 // rv = rh = 20 mm.
-teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 100.0f, float NsdKn = 45.0f) {
+teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 100.0f, float NsdKn = 45.0f,
+                                    std::string_view parafuso = "ASTM A325", float fubMPa = 825.0f) {
   const AcosCantoneirasMPa acos{kA572Gr50, kA572Gr50, kA36};
   ValoresEntrada valores = ValoresCantoneiras(o.forma);
   valores.DefinirReal(8, VsdKn);
   valores.DefinirReal(7, NsdKn);
-  const DadosCantoneiras dados = LerDadosCantoneiras(valores, acos, o.forma, "kN", 20.0f, 20.0f, "ASTM A325");
+  valores.DefinirReal(4, fubMPa);
+  const DadosCantoneiras dados = LerDadosCantoneiras(valores, acos, o.forma, "kN", 20.0f, 20.0f, parafuso);
   CalculoCantoneiras calculo(dados, o);
 
   teste::Execucao execucao;
@@ -449,6 +452,31 @@ TEST(WebCleatCasos, DoubleCleatsInteractionTakesThePrying) {
     if (alavanca != execucao.escritos.end()) {
       EXPECT_EQ(i.Fdn, std::get<alavanca::TracaoAlavanca>(alavanca->second).F);
     }
+  }
+}
+
+// NBR 8800:2008, 6.3.3.2: a common bolt shears at 0.4·Ab·fub/γa2 in any situation. The type 50
+// project with the thread out of the shear plane, Ab = π·1.905²/4 = 2.85023 cm²:
+//   ASTM A325, fub 825 MPa: support bolt 0.5·2.85023·8250/1.35 = 8709.04 kgf, beam-web bolt in two
+//     planes 17418.1 kgf;
+//   ASTM A307, fub 415 MPa: 0.4·2.85023·4150/1.35 = 3504.73 kgf and 7009.46 kgf (0.5 gave 4380.9 and
+//     8761.8 before).
+TEST(WebCleatCasos, CommonBoltsShearAtFourTenthsInTheCleats) {
+  struct Caso {
+    const char* parafuso;
+    float fubMPa;
+    float apoio, alma;  // kgf
+  };
+  const Caso casos[] = {{"ASTM A325", 825.0f, 8709.04f, 17418.1f}, {"ASTM A307", 415.0f, 3504.73f, 7009.46f}};
+  OpcoesCantoneiras o = OpcoesCantoneirasParafusadas(FormaCantoneiras::VigaPilar);
+  o.rosca = false;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.parafuso);
+    const teste::Execucao execucao = ExecutarCantoneiras(o, 100.0f, 45.0f, c.parafuso, c.fubMPa);
+    ExpectQuatroDigitos(std::get<parafusos::Cisalhamento>(execucao.escritos.at(Etapa::CisalhamentoApoio)).Rd, c.apoio,
+                        "support bolt");
+    ExpectQuatroDigitos(std::get<parafusos::Cisalhamento>(execucao.escritos.at(Etapa::CisalhamentoAlma)).Rd, c.alma,
+                        "beam-web bolt");
   }
 }
 

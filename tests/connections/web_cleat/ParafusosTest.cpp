@@ -151,22 +151,22 @@ struct CasoRosca {
 TEST(WebCleatParafusos, ThreadInTheShearPlaneChangesTheCoefficient) {
   const CasoRosca casos[] = {{true, 0.4f}, {false, 0.5f}};
   for (const auto& c : casos) {
-    const parafusos::Cisalhamento v = parafusos::VerificarCisalhamento(1000.0f, 1.905f, 8250.0f, c.rosca);
+    const parafusos::Cisalhamento v = parafusos::VerificarCisalhamento(1000.0f, 1.905f, 8250.0f, c.rosca, false);
     EXPECT_EQ(v.c, c.c);
     // Rd = c·π·1.905²/4·8250/1.35
     ExpectQuatroDigitos(v.Rd, c.rosca ? 6967 : 8709, "Rd");
     // Two shear planes: twice.
-    EXPECT_FLOAT_EQ(parafusos::VerificarCisalhamentoDoisPlanos(1000.0f, 1.905f, 8250.0f, c.rosca).Rd,
+    EXPECT_FLOAT_EQ(parafusos::VerificarCisalhamentoDoisPlanos(1000.0f, 1.905f, 8250.0f, c.rosca, false).Rd,
                     2.0f * v.Rd);
   }
 }
 
 TEST(WebCleatParafusos, ShearResistanceEqualToTheForcePasses) {
-  const float Rd = parafusos::VerificarCisalhamento(0.0f, 1.905f, 8250.0f, true).Rd;
-  const auto v = parafusos::VerificarCisalhamento(Rd, 1.905f, 8250.0f, true);
+  const float Rd = parafusos::VerificarCisalhamento(0.0f, 1.905f, 8250.0f, true, false).Rd;
+  const auto v = parafusos::VerificarCisalhamento(Rd, 1.905f, 8250.0f, true, false);
   EXPECT_TRUE(v.veredito.passa);
   EXPECT_EQ(*v.veredito.razao, 1.0f);
-  EXPECT_FALSE(parafusos::VerificarCisalhamento(std::nextafter(Rd, 1e9f), 1.905f, 8250.0f, true)
+  EXPECT_FALSE(parafusos::VerificarCisalhamento(std::nextafter(Rd, 1e9f), 1.905f, 8250.0f, true, false)
                    .veredito.passa);
 }
 
