@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace pelvarn::sys {
 
@@ -71,12 +69,6 @@ FileRead ReadWholeFileInto(const std::filesystem::path& path, Buffer& bytes) {
   }
 }
 
-char* AllocateFileBuffer(std::size_t size) {
-  void* bytes = std::malloc(std::max<std::size_t>(size, 1));
-  if (bytes == nullptr) throw std::bad_alloc();
-  return static_cast<char*>(bytes);
-}
-
 }  // namespace
 
 FileRead ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
@@ -85,13 +77,11 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8
 
 FileRead ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes) { return ReadWholeFileInto(path, bytes); }
 
-void FileBytes::Free::operator()(char* bytes) const { std::free(bytes); }
-
 void FileBytes::resize(std::size_t size) {
   if (size > capacity_) {
     // A file that grows while it is read: room for as much again.
     const std::size_t capacity = std::max(size, capacity_ == 0 ? size : 2 * capacity_);
-    std::unique_ptr<char[], Free> larger(AllocateFileBuffer(capacity));
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
     if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
     data_ = std::move(larger);
     capacity_ = capacity;

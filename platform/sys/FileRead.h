@@ -31,10 +31,7 @@ class FileBytes {
   std::size_t size() const { return size_; }
 
  private:
-  struct Free {
-    void operator()(char* bytes) const;
-  };
-  std::unique_ptr<char[], Free> data_;
+  std::unique_ptr<char[]> data_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };

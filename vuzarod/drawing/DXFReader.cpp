@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <sys/stat.h>
@@ -144,23 +145,8 @@ bool CoordenadaNoAlcance(std::string_view value) {
   return std::fabs(ParseDxfReal(value)) <= kMaiorCoordenada;
 }
 
-// A group code line: right-aligned digits ("  0", " 10", "330", "1070") are read straight, any
-// other form through the general integer reading. -1 when it is no integer.
-long GroupCodeOfAnyForm(std::string_view line) {
-  constexpr std::size_t kMaxDigits = 4;
-  std::size_t i = 0;
-  while (i < line.size() && line[i] == ' ') ++i;
-  if (i == line.size() || line.size() - i > kMaxDigits) return ParseDxfInt(line, -1);
-  long code = 0;
-  for (; i < line.size(); ++i) {
-    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(line[i])) - '0';
-    if (digit > 9) return ParseDxfInt(line, -1);
-    code = code * 10 + static_cast<long>(digit);
-  }
-  return code;
-}
-
-// Most code lines are written in three columns, read here without a loop.
+// A group code line. Most are written in three columns ("  0", " 10", "330") and are read here
+// without a loop; any other form through the general integer reading. -1 when it is no integer.
 inline long GroupCode(std::string_view line) {
   if (line.size() == 3) {
     const auto digit = [&line](std::size_t i) {
@@ -173,7 +159,7 @@ inline long GroupCode(std::string_view line) {
       if (hundreds <= 9 && tens <= 9) return 100 * hundreds + 10 * tens + units;
     }
   }
-  return GroupCodeOfAnyForm(line);
+  return ParseDxfInt(line, -1);
 }
 
 // Walks the lines of a file's text; a line ends at LF, a CR before it is dropped.
@@ -500,8 +486,13 @@ private:
   }
 
   // Whether a line of the file holds a byte above 127. Lines are asked in the file's order, so the
-  // file's next such byte is looked for once and kept until a line passes it.
+  // file's next such byte is looked for once and kept until a line passes it; a text from elsewhere
+  // is looked through itself.
   bool HasByteAbove127(std::string_view line) {
+    const std::less<const char*> before;
+    if (before(line.data(), content_.data()) || before(content_.data() + content_.size(), line.data())) {
+      return !IsAscii(line);
+    }
     const std::size_t start = static_cast<std::size_t>(line.data() - content_.data());
     if (nextByteAbove127_ < start) nextByteAbove127_ = start + FirstByteAbove127(content_.substr(start));
     return nextByteAbove127_ < start + line.size();
@@ -706,7 +697,7 @@ std::string BlockNameFromPath(const std::string& path) {
 
 int ImportDXF(vxDraftingTarget& drafting, const std::string& path, bool asBlock, const std::string& blockName) {
   sys::FileBytes file;
-  bool valid = !path.empty() && sys::ReadWholeFile(path, file) == sys::FileRead::Done;
+  bool valid = sys::ReadWholeFile(path, file) == sys::FileRead::Done;
   const std::string_view content = file.View();
   if (valid) {
     // A DXF file begins with a group 0 and a group 2.
