@@ -329,8 +329,7 @@ MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const M
   Marcar(progresso, progresso::kMesaInferiorResistencia);
   m.Afi = e.bf * e.tf;
   // NBR 8800:2008, 6.3.3.2: c·Ab·fub / 1.35, c = 0.4 or 0.5 (0.4 for a common bolt)
-  const double c = checks::nbr8800::FatorCisalhamento(e.rosca, e.comum);
-  m.FvRd = static_cast<float>(c * m.Ab * e.fubMesa * kUmSobre135);
+  m.FvRd = checks::nbr8800::FvRd(m.Ab, e.fubMesa, e.rosca, e.comum);
   // The hole's distance to the edge: the leg less the spacing of the bolt lines.
   m.e = e.e0 - e.g3;
   m.Fc1 = static_cast<float>(1.5 * m.e * e.t * e.fu1 * kUmSobre135);

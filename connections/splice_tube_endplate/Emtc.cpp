@@ -183,6 +183,7 @@ Corte VerificarCorteParafuso(const Entradas& e, const Geometria& geo) {
   c.Ap = checks::AreaParafuso(e.d);
   c.gama = checks::GamaParafuso(e.fub, kFatorParafuso);
   c.rosca = e.rosca;
+  c.comum = e.comum;
   c.R = checks::CisalhamentoParafuso(kPlanosCorte, e.rosca ? kCorteComRosca : kCorteSemRosca, c.Ap, e.fub, c.gama);
   c.laminado = AcimaDoFormado(e.tc) || AcimaDoFormado(e.t);
   if (c.laminado) c.R = std::min(c.R, kPlanosCorte * checks::nbr8800::FvRd(c.Ap, e.fub, e.rosca, e.comum));

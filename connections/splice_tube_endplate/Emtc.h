@@ -122,6 +122,7 @@ struct Corte {
   float R = 0;
   float S = 0;  // N
   bool rosca = false;
+  bool comum = false;     // a common bolt (nbr8800::ParafusoComum)
   bool laminado = false;  // NBR 8800:2008, 6.3.3.2 beside the cold-formed rule, the smaller holding
   checks::Veredito v;
 };

@@ -161,7 +161,8 @@ void CorteParafuso(Escrita& w, const Corte& c) {
   w.Valor("Ap = ", w.Area(c.Ap), "    Área bruta da seção transversal do parafuso");
   w.Valor("N = ", w.Forca(c.S), kDescricaoN);
   if (c.laminado) {
-    w.Formula(c.rosca ? "fig20b_tubo.bmp" : "fig21b_tubo.bmp", w.Forca(c.R));
+    // The cold-formed rule beside 6.3.3.2's, whose factor is 0.4 for a common bolt in any situation.
+    w.Formula(c.rosca ? "fig20b_tubo.bmp" : c.comum ? "fig21c_tubo.bmp" : "fig21b_tubo.bmp", w.Forca(c.R));
   } else {
     w.Formula(c.rosca ? "fig20_tubo.bmp" : "fig21_tubo.bmp", w.Forca(c.R));
   }

@@ -70,7 +70,6 @@ Cisalhamento VerificarCisalhamento(float Fp, float d, float fub, float ns, bool 
   c.Fp = Fp;
   c.Ap = AreaParafuso(d);
   c.rosca = rosca;
-  c.comum = comum;
   // NBR 8800:2008, 6.3.3.2: ns·Fv,Rd, 0.4·Ab·fub/γa2 for a common bolt whatever the thread
   c.v = Verificar(Fp, ns * nbr8800::FvRd(c.Ap, fub, rosca, comum));
   return c;

@@ -76,7 +76,6 @@ Verificacao Verificar(float F, float R);
 struct Cisalhamento {
   float Fp = 0, Ap = 0;
   bool rosca = false;
-  bool comum = false;
   Verificacao v;
 };
 Cisalhamento VerificarCisalhamento(float Fp, float d, float fub, float ns, bool rosca, bool comum);

@@ -93,7 +93,8 @@ class Calculo : private no_trelica::LeituraNo {
   // The bolt shear of the formed-shape family, with NBR 8800:2008 beside it when the thicker part
   // the bolts join is past the cold-formed range.
   std::string_view FiguraCorteFormado(float tParte) const {
-    if (ChapaAcimaDoFormado(tParte)) return rosca_ ? "FF_PAR_07a.bmp" : "FF_PAR_08a.bmp";
+    // The cold-formed rule beside 6.3.3.2's, whose factor is 0.4 for a common bolt in any situation.
+    if (ChapaAcimaDoFormado(tParte)) return rosca_ ? "FF_PAR_07a.bmp" : comum_ ? "FF_PAR_08b.bmp" : "FF_PAR_08a.bmp";
     return rosca_ ? "FF_PAR_07.bmp" : "FF_PAR_08.bmp";
   }
   void Titulo1(std::string_view t) { w_.Titulo2Nivel1(t); }

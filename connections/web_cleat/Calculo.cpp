@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/checks/ElementosLigacaoNbr8800.h"
-#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/TabelasEngenharia.h"
 #include "platform/sys/CalcMath.h"
 
@@ -35,10 +34,6 @@ float Resultante(float Vsd, float Nsd) { return sys::calc::sqrt(Vsd * Vsd + Nsd 
 // NBR 8800:2008, 6.2.5, Tabela 8: a fillet weld's base metal is checked in each part it joins, so
 // with equal legs the part of the lower fy governs.
 float FyMetalBase(float fyParte1, float fyParte2) { return fyParte1 <= fyParte2 ? fyParte1 : fyParte2; }
-
-// The double cleats' outstanding legs bend, and pry on their bolts, under the beam's tension only:
-// the route checks them then.
-bool AbasTracionadas(float Nsd) { return Nsd > 0.0f; }
 
 // The distance from the top bolt row to the edge of the beam web above it: the cut of a coped
 // beam end, L1 − folga, or the plate's own e2 where that is shorter (the stricter of the two).
@@ -169,8 +164,7 @@ Resultado CalculoTflig3::Calcular(Etapa etapa, const Estagios& estagios) {
     }
     case Etapa::CisalhamentoAlma:
       return parafusos::VerificarCisalhamento(
-          Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd, d_.db, d_.fub, o_.rosca,
-          checks::nbr8800::ParafusoComum(d_.parafuso, d_.fub));
+          Obter<parafusos::ForcaTala>(Etapa::ForcaParafusosTala).Fd, d_.db, d_.fub, o_.rosca, d_.comum);
     case Etapa::AtritoCalculoAlma:
       // The most loaded bolt, with the eccentric moment, as in the shear check.
       return atrito::VerificarForcaCalculo(ForcaAtritoAlma(), o_.ca, ProtensaoMinima(d_.db, d_.parafuso),
@@ -308,8 +302,7 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
     }
     case Etapa::CisalhamentoApoio:
       return parafusos::VerificarCisalhamento(
-          Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc, d_.db, d_.fub, o_.rosca,
-          checks::nbr8800::ParafusoComum(d_.parafuso, d_.fub));
+          Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc, d_.db, d_.fub, o_.rosca, d_.comum);
     case Etapa::TracaoApoio: {
       const float Abe =
           VigaPilar() ? parafusos::AbeTresQuartosPi(d_.db) : parafusos::Abe2355(d_.db);
@@ -395,8 +388,7 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
       return parafusos::ForcaNaAlma(a);
     }
     case Etapa::CisalhamentoAlma:
-      return parafusos::VerificarCisalhamentoDoisPlanos(FdcAlma(), d_.db, d_.fub, o_.rosca,
-                                                        checks::nbr8800::ParafusoComum(d_.parafuso, d_.fub));
+      return parafusos::VerificarCisalhamentoDoisPlanos(FdcAlma(), d_.db, d_.fub, o_.rosca, d_.comum);
     case Etapa::AtritoCalculoAlma:
       // The end bolt's in-line force, as in the shear check, over its two slip planes.
       return atrito::VerificarForcaCalculo(FdcAlma(), o_.ca, Tb(), kDoisPlanos);

@@ -1,5 +1,6 @@
 #include "connections/web_cleat/Dados.h"
 
+#include "app/checks/ParafusosNbr8800.h"
 #include "app/core/Numeros.h"
 
 namespace pelvarn::web_cleat {
@@ -64,6 +65,7 @@ DadosTflig3 LerDadosTflig3(const ValoresEntrada& valores, const AcosTflig3MPa& a
   d.acoPilar = Conversor::DoAco(acos.pilar);
   d.acoTala = Conversor::DoAco(acos.tala);
   d.parafuso = std::string(parafuso);
+  d.comum = checks::nbr8800::ParafusoComum(d.parafuso, d.fub);
   return d;
 }
 
@@ -95,6 +97,7 @@ DadosCantoneiras LerDadosCantoneiras(const ValoresEntrada& valores, const AcosCa
   d.acoApoio = Conversor::DoAco(acos.apoio);
   d.acoCantoneiras = Conversor::DoAco(acos.cantoneiras);
   d.parafuso = std::string(parafuso);
+  d.comum = checks::nbr8800::ParafusoComum(d.parafuso, d.fub);
   return d;
 }
 

@@ -67,6 +67,7 @@ struct DadosTflig3 {
   float rv = 0, rh = 0;         // cope clearances of the settings
   Aco acoViga, acoVigaApoio, acoPilar, acoTala;  // "Viga", "Viga de apoio", "Pilar", "Tala"
   std::string parafuso;         // bolt name (Label36)
+  bool comum = false;           // a common bolt (nbr8800::ParafusoComum)
 };
 
 struct AcosTflig3MPa {
@@ -111,6 +112,7 @@ struct DadosCantoneiras {
   float rv = 0, rh = 0;     // cope clearances of the settings
   Aco acoViga, acoApoio, acoCantoneiras;  // "Viga", "Pilar" or "Viga de apoio", "Cantoneiras"
   std::string parafuso;     // bolt name (Label36)
+  bool comum = false;       // a common bolt (nbr8800::ParafusoComum)
 };
 
 struct AcosCantoneirasMPa {

@@ -400,7 +400,7 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
   }
 
   // The outstanding legs bend under the beam's tension (NBR 8800:2008, 6.3.5).
-  if (d.Nsd > 0.0f) {
+  if (AbasTracionadas(d.Nsd)) {
     r.Progresso(1601)
         .Linha()
         .Titulo1("Verificação das abas das cantoneiras no apoio sob tração")
@@ -415,5 +415,7 @@ std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& o, const DadosCan
   }
   return std::move(r).Passos();
 }
+
+bool AbasTracionadas(float Nsd) { return Nsd > 0.0f; }
 
 }  // namespace pelvarn::web_cleat

@@ -94,4 +94,8 @@ std::vector<Passo> RoteiroTflig3(const OpcoesTflig3& opcoes, const DadosTflig3& 
 // name without "A307".
 std::vector<Passo> RoteiroCantoneiras(const OpcoesCantoneiras& opcoes, const DadosCantoneiras& dados);
 
+// The double cleats' outstanding legs bend, and pry on their bolts, under the beam's tension only:
+// the route checks them then, and the support bolts' interaction takes the prying then.
+bool AbasTracionadas(float Nsd);
+
 }  // namespace pelvarn::web_cleat
