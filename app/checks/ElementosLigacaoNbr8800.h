@@ -39,7 +39,7 @@ constexpr MenorResistencia<Real> TracaoElementoLigacao(Real Ag, Real Ae, Real fy
 template <typename Real>
 constexpr MenorResistencia<Real> CisalhamentoElementoLigacao(Real Agv, Real Anv, Real fy, Real fu) {
   return MenorLimite(static_cast<Real>(kRazaoCisalhamentoTracao * Agv * fy * kUmSobreGamaA1),
-               static_cast<Real>(kRazaoCisalhamentoTracao * Anv * fu * kUmSobreGamaA2));
+                     static_cast<Real>(kRazaoCisalhamentoTracao * Anv * fu * kUmSobreGamaA2));
 }
 
 // NBR 8800:2008, 6.5.6: Cts = 1.0 where the tension on Ant is uniform, 0.5 where it is not.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/Parafusos.h"
 #include "platform/sys/CalcMath.h"
 
@@ -123,9 +124,10 @@ float ComprimentoSolda(const Entradas& e) {
     case Familia::CantoneirasCruz:
       return 8.0f * e.d;
     case Familia::SecaoI:
-      // Around the two flanges, 2·bf outside and 2·(bf − tw) inside, the web between them, so on
-      // its clear height d − 2·tf, on both faces.
-      return 2.0f * (e.bf - e.tw) + 2.0f * e.bf + 2.0f * (e.d - 2.0f * e.tf);
+      // NBR 8800:2008, 6.2.2.2, a fillet's effective length is its whole length: around each flange
+      // (bf outside, bf − tw inside), and along the web between the flanges, on its clear height
+      // d − 2·tf, on both faces.
+      return 2.0f * checks::nbr8800::ComprimentoFiletesMesa(e.bf, e.tw) + 2.0f * (e.d - 2.0f * e.tf);
   }
   return 0.0f;
 }
