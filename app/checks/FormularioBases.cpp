@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/FurosNaChapa.h"
 #include "app/core/Numeros.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/EstadoHost.h"
@@ -68,6 +69,44 @@ FormularioBasePilar::FormularioBasePilar(vcl::TComponent* owner, const EntradasA
 
 std::string_view FormularioBasePilar::ChaveDesignacaoColuna() {
   return NaBibliotecaHost() ? "lbl_perfil1" : "p_coluna";
+}
+
+namespace {
+
+// A length within 0.05 mm of its limit stands on it: the float of a typed or converted value.
+constexpr float kToleranciaMm = 0.05f;
+
+std::string Mm(float v) { return FormatarNumero(v, "0.##") + " mm"; }
+
+}  // namespace
+
+bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B, int avisoH, int avisoB) {
+  struct Lado {
+    std::string_view pilar, placa;
+    float medida, lado;
+    int aviso;
+  };
+  for (const Lado& l : {Lado{"d", "H", d, H, avisoH}, Lado{"bf", "B", bf, B, avisoB}}) {
+    if (l.medida <= l.lado + kToleranciaMm) continue;
+    RecusarEntrada(formulario,
+                   "O pilar não cabe na placa de base: " + std::string(l.pilar) + " = " + Mm(l.medida) + " excede " +
+                       std::string(l.placa) + " = " + Mm(l.lado) + ". Aumente " + std::string(l.placa) +
+                       " ou escolha outro perfil!",
+                   l.aviso);
+    return false;
+  }
+  return true;
+}
+
+bool ValidarChumbadorNoBalanco(Tfpai& formulario, float a, float b, float H, float d, std::string_view consequencia,
+                               int aviso) {
+  const float balanco = (H - d) / 2.0f;
+  if (a + b <= balanco + kToleranciaMm) return true;
+  RecusarEntrada(formulario,
+                 "A soma de a e b (" + Mm(a + b) + ") excede o balanço da placa de base além do pilar, (H − d)/2 = " +
+                     Mm(balanco) + ": " + std::string(consequencia) + ". Reveja a, b ou H!",
+                 aviso);
+  return false;
 }
 
 void FormularioBasePilar::SentidoDaNormalDoHost(std::string_view botaoCompressao, std::string_view botaoTracao) {

@@ -46,6 +46,17 @@ void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> ele
 // is added.
 void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);
 
+// Geometry a shop cannot build, refused without a question (the message shown and the input
+// `aviso` blinking), lengths in mm as typed. Each answers true when nothing is refused.
+//
+// The column stands within its plate: its depth d along H and its width bf along B.
+// "O pilar não cabe na placa de base: d = 310 mm excede H = 300 mm. Aumente H ou escolha outro perfil!"
+bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B, int avisoH, int avisoB);
+// The anchor a from the plate's edge and b from the column's face stand within the plate's
+// overhang (H − d)/2 beside the column; `consequencia` says what the excess builds.
+bool ValidarChumbadorNoBalanco(Tfpai& formulario, float a, float b, float H, float d, std::string_view consequencia,
+                               int aviso);
+
 // The largest anchor diameter a column base takes (mm).
 inline constexpr float kDiametroMaximoChumbador = 100.0f;
 inline constexpr std::string_view kMensagemDiametroMaximoChumbador =

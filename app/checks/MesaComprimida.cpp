@@ -1,5 +1,7 @@
 #include "app/checks/MesaComprimida.h"
 
+#include <algorithm>
+
 #include "platform/sys/CalcMath.h"
 
 namespace pelvarn::checks {
@@ -16,6 +18,25 @@ FatorQs FatorQsMesa(float bf, float tf, float fy, float E) {
     q.Qs = 1.42f - 0.76f * q.lambda * calc::sqrt(fy / E);
   } else {
     q.Qs = 0.67f * E / (fy * (q.lambda * q.lambda));
+  }
+  return q;
+}
+
+FatorQs FatorQsMesaSoldada(float bf, float tf, float h, float tw, float fy, float E) {
+  namespace calc = sys::calc;
+  constexpr double kKcMinimo = 0.35, kKcMaximo = 0.76;
+  FatorQs q;
+  q.lambda = bf / (2.0f * tf);
+  const double kc = std::clamp(4.0 / calc::sqrt(static_cast<double>(h) / tw), kKcMinimo, kKcMaximo);
+  const double raiz = calc::sqrt(E * kc / fy);
+  q.lambdaP = static_cast<float>(0.64 * raiz);
+  q.lambdaR = static_cast<float>(1.17 * raiz);
+  if (q.lambda <= q.lambdaP) {
+    q.Qs = 1.0f;
+  } else if (q.lambda <= q.lambdaR) {
+    q.Qs = static_cast<float>(1.415 - 0.65 * q.lambda / raiz);
+  } else {
+    q.Qs = static_cast<float>(0.90 * E * kc / (fy * static_cast<double>(q.lambda) * q.lambda));
   }
   return q;
 }

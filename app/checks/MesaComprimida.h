@@ -14,4 +14,9 @@ struct FatorQs {
 // λ ≤ λp: 1.0; λp < λ ≤ λr: 1.42 − 0.76·λ·√(fy / E); λ > λr: 0.67·E / (fy·λ²).
 FatorQs FatorQsMesa(float bf, float tf, float fy, float E);
 
+// NBR 8800:2008, Anexo F, F.2 c): the flange of a welded I profile, held by a web h/tw slender:
+// kc = 4/√(h/tw) within 0.35 and 0.76, λp = 0.64·√(E/(fy/kc)), λr = 1.17·√(E/(fy/kc));
+// Qs = 1.415 − 0.65·λ·√(fy/(kc·E)) between, 0.90·E·kc/(fy·λ²) beyond.
+FatorQs FatorQsMesaSoldada(float bf, float tf, float h, float tw, float fy, float E);
+
 }  // namespace pelvarn::checks

@@ -8,6 +8,7 @@
 #include "app/checks/Ancoragem.h"
 #include "app/checks/Concreto.h"
 #include "app/checks/ElementosLigacaoNbr8800.h"
+#include "app/checks/MesaComprimida.h"
 #include "app/checks/PlacaChumbador.h"
 #include "app/checks/Veredito.h"
 #include "app/core/Numeros.h"
@@ -102,6 +103,7 @@ Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o,
 }
 
 bool ColunaTubo(const Entradas& e) { return e.secao == secao::Tubo(); }
+bool ColunaSoldada(const Entradas& e) { return SecaoEntre(e.secao, {"CS", "VS", "PS"}); }
 bool ColunaBox(const Entradas& e) { return e.secao == secao::Box(); }
 bool ColunaCaixaOuBox(const Entradas& e) { return e.secao == secao::Box() || e.secao == secao::Caixa(); }
 
@@ -309,7 +311,11 @@ ConcretoTubo VerificarConcretoTubo(const Entradas& e) {
   ConcretoTubo c;
   c.A1 = e.placaCircular ? static_cast<float>(checks::kPi * e.H * e.H * 0.25)
                          : static_cast<float>(static_cast<double>(e.H) * e.B);
-  c.A2 = static_cast<float>(checks::kPi * e.Hc * e.Hc * 0.25);
+  // NBR 8800:2008, 6.6.5: A2 the largest area of the support similar to and concentric with the
+  // plate: a disc of diameter Dc under a circular plate, the similar rectangle within the block
+  // Hc × Bc under a rectangular one.
+  c.A2 = e.placaCircular ? static_cast<float>(checks::kPi * e.Hc * e.Hc * 0.25)
+                         : checks::AreaSemelhanteConcentrica(e.H, e.B, e.Hc, e.Bc);
   c.fRdc = checks::ResistenciaContatoConcreto(c.A1, c.A2, e.fck);
   c.sigma = e.Nsd / c.A1;
   c.passa = c.fRdc >= c.sigma;
@@ -651,6 +657,12 @@ Componentes VerificarComponentes(const Entradas& e, Caso caso) {
     } else {
       c.Q = static_cast<float>(0.67 * E / (fy * c.lambdaF * c.lambdaF));
     }
+    // The program's limits are those of a rolled flange (NBR 8800:2008, Anexo F, F.2 c), a little
+    // stricter); a welded flange buckles by its web's kc, earlier where the web is slender.
+    if (ColunaSoldada(e)) {
+      const float hw = e.d - 2.0f * e.tf;
+      c.Q = std::min(c.Q, checks::FatorQsMesaSoldada(e.bf, e.tf, hw, e.tw, e.fyc, e.E).Qs);
+    }
     c.fmc = static_cast<float>(c.Pc / (c.Q * mesa));
   }
   c.hw = e.d - 2.0f * e.tf;
@@ -715,44 +727,32 @@ Resistencias ResistenciasSolda(float fy, float fw) {
 SoldaMesas VerificarSoldaMesas(const Entradas& e, Caso caso, const Componentes& c) {
   SoldaMesas s;
   s.am = static_cast<float>(e.bwf / kRaiz2);
-  const bool tubo = ColunaTubo(e);
-  if (tubo) {
-    s.Lm = static_cast<float>(checks::kPi * e.d);
-    s.Fm = static_cast<float>(e.Msd / BracoMesas(e) + e.Nsd / 2.0);
-  } else {
-    // An I or H column's flanges have the web in the way of their inner fillets; a "CA" column's
-    // fillets run along the outer faces only, one flange in cases 6 and 7.
-    const bool umaMesa = e.secao == secao::Caixa() && (caso == Caso::C6 || caso == Caso::C7);
-    if (!ColunaCaixaOuBox(e)) s.Lm = checks::nbr8800::ComprimentoFiletesMesa(e.bf, e.tw);
-    else s.Lm = umaMesa ? e.bf : 2.0f * e.bf;
-    switch (caso) {
-      case Caso::C2:
-      case Caso::C6:
-        s.Fm = c.Pc;
-        break;
-      case Caso::C8:
-        s.Fm = c.Pt;
-        break;
-      case Caso::C4:
-        s.Fm = std::max(c.Pt, ForcaMesaComprimida(e, caso));
-        break;
-      default:
-        s.Fm = std::max(c.Pt, c.Pc);
-        break;
-    }
+  // An I or H column's flanges have the web in the way of their inner fillets; a "CA" column's
+  // fillets run along the outer faces only, one flange in cases 6 and 7.
+  const bool umaMesa = e.secao == secao::Caixa() && (caso == Caso::C6 || caso == Caso::C7);
+  if (!ColunaCaixaOuBox(e)) s.Lm = checks::nbr8800::ComprimentoFiletesMesa(e.bf, e.tw);
+  else s.Lm = umaMesa ? e.bf : 2.0f * e.bf;
+  switch (caso) {
+    case Caso::C2:
+    case Caso::C6:
+      s.Fm = c.Pc;
+      break;
+    case Caso::C8:
+      s.Fm = c.Pt;
+      break;
+    case Caso::C4:
+      s.Fm = std::max(c.Pt, ForcaMesaComprimida(e, caso));
+      break;
+    default:
+      s.Fm = std::max(c.Pt, c.Pc);
+      break;
   }
   s.Am = s.Lm * s.am;
   s.fsm = s.Fm / s.Am;
   if (caso == Caso::C8) s.fsm = std::fabs(s.Fm) / s.Am;
-  s.f = s.fsm;
-  if (tubo) {
-    // The weld around a tube carries the whole shear besides the flange force.
-    s.fCorte = e.Vsd / s.Am;
-    s.f = Resultante(s.fsm, s.fCorte);
-  }
   // NBR 8800:2008, 6.2.5, Tabela 8: the base metal of the weaker of the column and the plate
-  CompararSolda(s, s.f, {{e.tf, e.fyc}, {e.tp, e.fyp}}, e.fw);
-  s.perna = checks::nbr8800::VerificarPernaFilete(e.bwf, {{tubo ? e.tw : e.tf, e.fyc}, {e.tp, e.fyp}});
+  CompararSolda(s, s.fsm, {{e.tf, e.fyc}, {e.tp, e.fyp}}, e.fw);
+  s.perna = checks::nbr8800::VerificarPernaFilete(e.bwf, {{e.tf, e.fyc}, {e.tp, e.fyp}});
   return s;
 }
 
@@ -768,24 +768,40 @@ SoldaAlma VerificarSoldaAlma(const Entradas& e, const Componentes& c) {
   return s;
 }
 
-SoldaContorno VerificarSoldaContorno(const Entradas& e) {
-  // The welds all round a BOX column as one group of lines of throat a = bww/√2: the stress on the
-  // throat from N and M normal to the plate and V along it, against the weld metal and the base
-  // metal of the weaker of the column and the plate (NBR 8800:2008, 6.2.5, Tabela 8).
+namespace {
+
+// NBR 8800:2008, 6.2.5, Tabela 8: a weld all round the column as one group of lines of throat a,
+// area Ap = Lp·a and section modulus Wp about the moment's axis: the whole of N over Ap and M over
+// Wp normal to the plate, V over Ap along it, fr = √(fV² + (fN + fM)²), against the weld metal and
+// the base metal of the weaker of the wall tw and the plate.
+SoldaContorno SoldaDeContorno(const Entradas& e, float perna, float Lp, float Wp) {
   SoldaContorno s;
-  s.Lp = 2.0f * (e.d + e.bf);
-  s.a = static_cast<float>(e.bww / kRaiz2);
+  s.Lp = Lp;
+  s.a = static_cast<float>(perna / kRaiz2);
   s.Ap = s.Lp * s.a;
-  // The rectangle of lines d deep (along the moment's lever) and bf wide: Sw = a·(bf·d + d²/3).
-  const double d = e.d;
-  s.Wp = static_cast<float>(s.a * (static_cast<double>(e.bf) * d + d * d / 3.0));
+  s.Wp = Wp * s.a;
   s.fV = e.Vsd / s.Ap;
   s.fN = e.Nsd / s.Ap;
   s.fM = e.Msd / s.Wp;
   s.fr = Resultante(s.fV, s.fN + s.fM);
   CompararSolda(s, s.fr, {{e.tw, e.fyc}, {e.tp, e.fyp}}, e.fw);
-  s.perna = checks::nbr8800::VerificarPernaFilete(e.bww, {{e.tw, e.fyc}, {e.tp, e.fyp}});
+  s.perna = checks::nbr8800::VerificarPernaFilete(perna, {{e.tw, e.fyc}, {e.tp, e.fyp}});
   return s;
+}
+
+}  // namespace
+
+SoldaContorno VerificarSoldaContorno(const Entradas& e) {
+  // The rectangle of lines d deep (along the moment's lever) and bf wide: Lp = 2·(d + bf),
+  // Sw = a·(bf·d + d²/3).
+  const double d = e.d;
+  return SoldaDeContorno(e, e.bww, 2.0f * (e.d + e.bf), static_cast<float>(static_cast<double>(e.bf) * d + d * d / 3.0));
+}
+
+SoldaContorno VerificarSoldaAnelTubo(const Entradas& e) {
+  // The ring of diameter d: Lp = π·d, Sw = π·d²·a/4.
+  const double d = e.d;
+  return SoldaDeContorno(e, e.bwf, static_cast<float>(checks::kPi * d), static_cast<float>(checks::kPi * d * d / 4.0));
 }
 
 }  // namespace pelvarn::base_fixed

@@ -67,6 +67,8 @@ Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o,
 bool ColunaTubo(const Entradas& e);
 bool ColunaBox(const Entradas& e);
 bool ColunaCaixaOuBox(const Entradas& e);  // "BOX" or "CA"
+// A welded I profile: "CS", "VS", "PS".
+bool ColunaSoldada(const Entradas& e);
 
 // ----- Load cases ------------------------------------------------------------------------------------
 
@@ -179,7 +181,8 @@ TensaoConcreto TensaoConcretoTracao(const Entradas& e, const Avaliacao& av, cons
 TensaoConcreto TensaoConcretoTotal(const Entradas& e, float fcd);
 
 // Under a tube: A1 (the plate: a disc of diameter H, or H·B on the rectangular option), A2 (the
-// concrete disc of diameter Dc), fRdc = σc,Rd of NBR 8800:2008, 6.6.5, σ = N / A1.
+// concrete disc of diameter Dc under the circular plate; the rectangle similar to and concentric
+// with the plate within the block Hc × Bc under the rectangular one), fRdc = σc,Rd of NBR 8800:2008, 6.6.5, σ = N / A1.
 struct ConcretoTubo {
   float A1 = 0, A2 = 0, fRdc = 0, sigma = 0;
   bool passa = false;
@@ -286,8 +289,6 @@ Resistencias ResistenciasSolda(float fy, float fw);
 
 struct SoldaMesas {
   float Lm = 0, am = 0, Am = 0, Fm = 0, fsm = 0;
-  float fCorte = 0;   // a tube: Vsd / Am
-  float f = 0;        // the stress tested and printed: fsm, around a tube √(fsm² + (Vsd/Am)²)
   Resistencias r;
   checks::nbr8800::LimitesPerna perna;
   bool passa = false;
@@ -314,5 +315,8 @@ struct SoldaContorno {
   float razao = 0;
 };
 SoldaContorno VerificarSoldaContorno(const Entradas& e);
+// The ring around a tube column of diameter d, throat a = bwf/√2: Lp = π·d, Ap = π·d·a,
+// Wp = π·d²·a/4; the same fr.
+SoldaContorno VerificarSoldaAnelTubo(const Entradas& e);
 
 }  // namespace pelvarn::base_fixed

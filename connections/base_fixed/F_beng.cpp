@@ -387,6 +387,21 @@ bool Tfbeng::AncorasNaPlaca() {
   return !parNasPontas || checks::ValidarFurosNaChapa(*this, {"de base", B, v.Real(en::s), dch, c}, en::s);
 }
 
+// The column within its plate, its depth along H (a tube's diameter within the circular plate's),
+// and the outer anchors a from the plate's edge and b from the column's face beside it:
+// H = d + 2·(a + b) at most.
+bool Tfbeng::PilarNaPlaca() {
+  namespace en = entrada;
+  const ValoresEntrada& v = Valores();
+  const float H = v.Real(en::H), d = DimensaoPilar("d");
+  const bool circular = BaseCircular();
+  const float bf = circular ? d : DimensaoPilar("bf"), B = circular ? H : v.Real(en::B);
+  if (!checks::ValidarPilarNaPlaca(*this, d, H, bf, B, en::H, circular ? en::H : en::B)) return false;
+  if (!Entrada(en::a)->Enabled() || !Entrada(en::b)->Enabled()) return true;
+  return checks::ValidarChumbadorNoBalanco(*this, v.Real(en::a), v.Real(en::b), H, d,
+                                           "o chumbador ficaria sob o pilar", en::b);
+}
+
 bool Tfbeng::BaseCircular() const { return Panel8->Visible() && !RadioButton4->Checked(); }
 
 int Tfbeng::CodigoFamiliaPilar(const std::string& designacao) {
@@ -676,6 +691,7 @@ bool Tfbeng::ValidarDados() {
   const ValoresEntrada& v = Valores();
   if (!checks::ConfirmarSolicitacaoMinima(*this, {entrada::Nsd, entrada::Vsd})) return false;
   if (!AncorasNaPlaca()) return false;
+  if (!PilarNaPlaca()) return false;
   if (secao_ == secao::Tubo()) {
     const float texto = TextoParaReal(cb_nch->Text());
     if (static_cast<int>(std::trunc(texto)) < kChumbadoresMinimoTubo) {

@@ -53,6 +53,8 @@ class Tfbeng : public checks::FormularioBasePilar {
   // A tube column on the circular plate.
   bool BaseCircular() const;
   bool AncorasNaPlaca();
+  // The column within its plate and the outer anchors beside it (a refusal names the inputs).
+  bool PilarNaPlaca();
   // The options and typed values of a verification, as the calculation reads them.
   Opcoes OpcoesCalculo() const;
   // In tension every anchor pulls; in compression the anchors of one side.

@@ -720,49 +720,62 @@ class Calculo {
 
   // ----- welds
 
+  // The weld all round a BOX or a tube as one group (NBR 8800:2008, 6.2.5, Tabela 8).
+  struct FigurasContorno {
+    std::string_view a, Ap, Wp;
+    std::string_view titulo, dimensoes, solda;
+  };
+  void SoldaDeContorno(const SoldaContorno& s, const FigurasContorno& fig) {
+    Titulo(Nivel::Um, fig.titulo);
+    w_.Formula(fig.a, w_.Comprimento(s.a), "    Garganta efetiva da solda.");
+    w_.Formula(fig.Ap, w_.Area(s.Ap));
+    w_.Formula(fig.Wp, w_.Modulo(s.Wp));
+    w_.Formula("beng_contorno_fV.bmp", w_.Tensao(s.fV));
+    w_.Formula("beng_contorno_fN.bmp", w_.Tensao(s.fN));
+    w_.Formula("beng_contorno_fM.bmp", w_.Tensao(s.fM));
+    w_.Formula("beng_contorno_fr.bmp", w_.Tensao(s.fr), "    Tensão resultante.");
+    w_.Formula("beng_fRd1.bmp", w_.Tensao(s.r.fRd1));
+    w_.Formula("beng_fRd2.bmp", w_.Tensao(s.r.fRd2));
+    w_.Formula("beng_fRd.bmp", w_.Tensao(s.r.fRd));
+    Veredito(s.passa, "beng_fRd_MaiorIgual_fr.bmp", "beng_fRd_Menor_fr.bmp");
+    w_.Razao("beng_fr_por_fRd.bmp", s.razao);
+    Abrir(Nivel::Dois, fig.dimensoes);
+    checks::EscreverPernaFilete(f_, s.perna, fig.solda);
+  }
+
   void Soldas(Caso caso, int mesas, int alma) {
     Marcar(mesas);
     if (ColunaBox(e_)) {
-      const SoldaContorno s = VerificarSoldaContorno(e_);
-      Titulo(Nivel::Um, "Verificação da solda do perfil na placa de base");
-      w_.Formula("beng_contorno_a.bmp", w_.Comprimento(s.a), "    Garganta efetiva da solda.");
-      w_.Formula("beng_contorno_Ap.bmp", w_.Area(s.Ap));
-      w_.Formula("beng_contorno_Wp.bmp", w_.Modulo(s.Wp));
-      w_.Formula("beng_contorno_fV.bmp", w_.Tensao(s.fV));
-      w_.Formula("beng_contorno_fN.bmp", w_.Tensao(s.fN));
-      w_.Formula("beng_contorno_fM.bmp", w_.Tensao(s.fM));
-      w_.Formula("beng_contorno_fr.bmp", w_.Tensao(s.fr), "    Tensão resultante.");
-      w_.Formula("beng_fRd1.bmp", w_.Tensao(s.r.fRd1));
-      w_.Formula("beng_fRd2.bmp", w_.Tensao(s.r.fRd2));
-      w_.Formula("beng_fRd.bmp", w_.Tensao(s.r.fRd));
-      Veredito(s.passa, "beng_fRd_MaiorIgual_fr.bmp", "beng_fRd_Menor_fr.bmp");
-      w_.Razao("beng_fr_por_fRd.bmp", s.razao);
-      Abrir(Nivel::Dois, "Dimensões da solda do perfil na placa de base");
-      checks::EscreverPernaFilete(f_, s.perna, "solda do perfil");
+      SoldaDeContorno(VerificarSoldaContorno(e_),
+                      {"beng_contorno_a.bmp", "beng_contorno_Ap.bmp", "beng_contorno_Wp.bmp",
+                       "Verificação da solda do perfil na placa de base", "Dimensões da solda do perfil na placa de base",
+                       "solda do perfil"});
       return;
     }
-    if (ColunaTubo(e_)) co_ = base_fixed::Componentes{};
+    if (ColunaTubo(e_)) {
+      SoldaDeContorno(VerificarSoldaAnelTubo(e_),
+                      {"beng_anel_a.bmp", "beng_anel_Ap.bmp", "beng_anel_Wp.bmp",
+                       "Verificação da solda do tubo na placa de base", "Dimensões da solda do tubo com a placa de base",
+                       "solda do tubo"});
+      return;
+    }
     const SoldaMesas m = VerificarSoldaMesas(e_, caso, co_);
     w_.Vazia();
     w_.Titulo1("Verificação das soldas do perfil com a placa de base");
     w_.Titulo2("Verificação das soldas das mesas com a placa de base");
     w_.Vazia();
     const bool semRecuo = caso == Caso::C2 || caso == Caso::C6;
-    const std::string_view origemLm = ColunaTubo(e_)          ? " (π·d)."
-                                      : ColunaCaixaOuBox(e_) ? "."
-                                                             : " (2·bf − tw).";
+    const std::string_view origemLm = ColunaCaixaOuBox(e_) ? "." : " (2·bf − tw).";
     w_.Linha((semRecuo ? "" : kSeis) + " Lm = " + w_.Comprimento(m.Lm) + "    Comprimento dos filetes de solda" +
              std::string(origemLm));
-    w_.Linha((semRecuo ? "" : kSeis) + " fsm = " + w_.Tensao(m.f) + "    Tensão nos filetes de solda.");
+    w_.Linha((semRecuo ? "" : kSeis) + " fsm = " + w_.Tensao(m.fsm) + "    Tensão nos filetes de solda.");
     w_.Formula("fig59_base1.bmp", w_.Tensao(m.r.fRd1));
     w_.Formula("fig60_base1.bmp", w_.Tensao(m.r.fRd2));
     w_.Formula("fig58_base1.bmp", w_.Tensao(m.r.fRd));
     Veredito(m.passa, "fig61_base1.bmp", "fig62_base1.bmp", "    Reforçar a solda.");
     w_.Razao("fig63_base1.bmp", m.razao);
-    Abrir(Nivel::Dois, ColunaTubo(e_) ? "Dimensões da solda do tubo com a placa de base"
-                                      : "Dimensões das soldas das mesas com a placa de base");
-    checks::EscreverPernaFilete(f_, m.perna, ColunaTubo(e_) ? "solda do tubo" : "solda das mesas");
-    if (ColunaTubo(e_)) return;
+    Abrir(Nivel::Dois, "Dimensões das soldas das mesas com a placa de base");
+    checks::EscreverPernaFilete(f_, m.perna, "solda das mesas");
 
     Marcar(alma);
     const SoldaAlma a = VerificarSoldaAlma(e_, co_);

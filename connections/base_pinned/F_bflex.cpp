@@ -332,6 +332,14 @@ bool Tfbflex::ValidarDados() {
                                    en::c))
     return false;
 
+  // The column within its plate: its depth along H and its width along B, as the calculation takes
+  // them (a "CA" column by the two profiles of its position).
+  constexpr float kMmPorCm = 10.0f;
+  const Entradas e = LerEntradas(v, Acos{}, OpcoesCalculo());
+  if (!checks::ValidarPilarNaPlaca(*this, kMmPorCm * e.d, kMmPorCm * e.H, kMmPorCm * e.bf, kMmPorCm * e.B, en::H,
+                                   en::B))
+    return false;
+
   const float phi = v.Real(en::phi);
   const float s = v.Real(en::s);
   if (1.5f * phi > s && !ConfirmarValor("O valor de s deve ser maior que 1.5 vezes o diâmetro do chumbador!",

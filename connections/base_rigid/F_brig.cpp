@@ -481,6 +481,17 @@ bool Tfbrig::ValidarDados() {
   const int nch = NumeroChumbadores();
   const bool ci = cbx_ci->Checked();
   const bool gHabilitado = Entrada(en::g)->Enabled();
+  // An I or BOX column stands on the plate with its depth d along H and its width bf along B. On
+  // the plate extended beyond it the stiffener runs from the plate's edge to the column's wall,
+  // zw = a + b + tz/2: the anchor and its distances stand within the overhang (H − d)/2.
+  const bool profundidadeD = ColunaI(secao_) || secao_ == secao::Box();
+  if (profundidadeD) {
+    if (!checks::ValidarPilarNaPlaca(*this, d, val.Real(en::H), bf, val.Real(en::B), en::H, en::B)) return false;
+    if ((secao_ == secao::Box() || !cbx_aba->Checked()) &&
+        !checks::ValidarChumbadorNoBalanco(*this, a, b, val.Real(en::H), d,
+                                           "o enrijecedor (a + b + tz/2) ficaria mais longo que a placa", en::b))
+      return false;
+  }
   struct Pergunta {
     bool condicao;
     std::string_view mensagem;

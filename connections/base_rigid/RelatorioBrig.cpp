@@ -409,6 +409,8 @@ void SoldasDaColuna(EscritaBase& w, const Entradas& e, const SoldasColuna& s) {
   w.Vazia();
   w.Titulo1("Verificação das soldas do perfil com a placa de base");
   w.Item2("Verificação das soldas das mesas");
+  w.Linha("Lf = " + w.Comprimento(m.Lf) + "      " + "Comprimento dos filetes de solda das mesas" +
+          (ColunaI(e.secao, e.construcao) ? " (2·bf − tw)." : "."));
   w.Linha("fsm = " + w.Tensao(m.fsm) + "      " + "Tensão resultante nas soldas das mesas");
   w.Formula("brig_frd1.bmp", w.Tensao(m.fRd1));
   w.Formula("brig_frd2.bmp", w.Tensao(m.fRd2));

@@ -265,6 +265,27 @@ TEST(Concreto, UnderATubeTheRectangularPlateBearsOnItsArea) {
   EXPECT_FLOAT_EQ(VerificarConcretoTubo(e).fRdc, 250.0f);
 }
 
+// NBR 8800:2008, 6.6.5: under a rectangular plate A2 is the rectangle similar to the plate and
+// concentric with it within the block Hc × Bc, not a disc of diameter Hc. A 50 × 50 plate on a
+// block 80 × 50: k = min(80/50, 50/50) = 1, A2 = 2500 = A1, fRdc = 250/1.96 = 127.55; N = 437500:
+// σ = 175.0, 1.372. The disc π·80²/4 = 5026.5 gave fRdc = 127.55·√(5026.5/2500) = 180.86: 0.9676.
+// Under the circular plate the disc of diameter Dc stays.
+TEST(Concreto, UnderATubeTheRectangularPlateTakesTheSimilarAreaOfTheBlock) {
+  Entradas e = Tubo(false);
+  e.H = 50.0f, e.B = 50.0f, e.Hc = 80.0f, e.Bc = 50.0f, e.Nsd = 437500.0f;
+  const ConcretoTubo r = VerificarConcretoTubo(e);
+  EXPECT_FLOAT_EQ(r.A2, 2500.0f);
+  ExpectQuatroDigitos(r.fRdc, 127.6, "fck / 1.96");
+  ExpectQuatroDigitos(r.razao, 1.372, "175 / 127.55");
+  EXPECT_FALSE(r.passa);
+  e.Bc = 80.0f;  // the block 80 × 80: k = 1.6, A2 = 6400, fRdc = 127.55·1.6 = 204.1, 0.8575
+  ExpectQuatroDigitos(VerificarConcretoTubo(e).razao, 0.8575, "80 × 80");
+  e.placaCircular = true;  // a disc of Da = 50 on the disc Dc = 80: A2 / A1 = 2.56, the same 204.1
+  const ConcretoTubo c = VerificarConcretoTubo(e);
+  ExpectQuatroDigitos(c.A2, 5027, "π·80²/4");
+  ExpectQuatroDigitos(c.fRdc, 204.1, "disc");
+}
+
 TEST(LinhaNeutra, NoRootOnTheGridStops) {
   Entradas e = Box();
   e.Msd = 0.0f;
@@ -515,6 +536,32 @@ TEST(Componentes, ReductionAndShearRegimesAtTheirLimits) {
   EXPECT_EQ(VerificarComponentes(e, Caso::C1).regime, RegimeAlma::Inelastico);
 }
 
+// NBR 8800:2008, Anexo F, F.2 c): the compressed flange of a welded column buckles by its web's
+// kc. d = 50, bf = 25, tf = 1.0, tw = 0.5 cm, fy 3450, E 2 000 000: h/tw = 48/0.5 = 96,
+// kc = 4/√96 = 0.4082, √(E·kc/fy) = 15.38, λp = 0.64·15.38 = 9.846 < λ = 12.5 ≤ λr = 18.00:
+// Qs = 1.415 − 0.65·12.5/15.38 = 0.8869. The rolled limit 0.55·√(E/fy) = 13.24 left Q = 1.
+// Pc = M/(d − tf) + N/2 = 2450000/49 + 25000 = 75000 on bf·tf = 25 cm²: fmc = 3000 passed at
+// 3000/3136.4 = 0.9565; by the clause 3000/0.8869 = 3382.7, 1.0786. A rolled W of the same
+// dimensions keeps the program's Q = 1.
+TEST(Componentes, AWeldedColumnsFlangeBucklesByItsWeb) {
+  Entradas e = PerfilI();
+  e.d = 50.0f, e.bf = 25.0f, e.tf = 1.0f, e.tw = 0.5f, e.fyc = 3450.0f;
+  e.Nsd = 50000.0f, e.Msd = 2450000.0f;
+  e.secao = TipoSecaoAtual("VS");
+  const Componentes vs = VerificarComponentes(e, Caso::C1);
+  ExpectQuatroDigitos(vs.Q, 0.8869, "Qs of F.2 c)");
+  ExpectQuatroDigitos(vs.fmc / vs.fd, 1.079, "fmc / fd");
+  e.secao = TipoSecaoAtual("W");
+  const Componentes w = VerificarComponentes(e, Caso::C1);
+  EXPECT_FLOAT_EQ(w.Q, 1.0f);
+  ExpectQuatroDigitos(w.fmc / w.fd, 0.9565, "rolled");
+  // A stockier web: h/tw = 48/1.6 = 30, kc = 4/√30 = 0.7303, λp = 0.64·√(E·0.7303/fy) = 13.17
+  // > 12.5: Q = 1.
+  e.secao = TipoSecaoAtual("CS");
+  e.tw = 1.6f;
+  EXPECT_FLOAT_EQ(VerificarComponentes(e, Caso::C1).Q, 1.0f);
+}
+
 // fy 2500, fw 4850: fRd1 = 1928.47, fRd2 = 2155.56. Flange welds of bf 20, leg 0.8 on the I column
 // of tw 0.8, the inner fillets stopping at the web: Lm = 2·20 − 0.8 = 39.2, Am = 39.2·0.5657 = 22.17;
 // under Pt 30000 and Pc 40000: fsm = 40000 / 22.17 = 1803.8, ratio 0.9354. Web fillets of leg 0.6
@@ -531,7 +578,6 @@ TEST(Soldas, FlangeAndWebWelds) {
   ExpectQuatroDigitos(m.Lm, 39.20, "Lm");
   ExpectQuatroDigitos(m.Am, 22.17, "Am");
   ExpectQuatroDigitos(m.fsm, 1804, "fsm");
-  EXPECT_FLOAT_EQ(m.f, m.fsm);  // the printed stress is the tested one
   ExpectQuatroDigitos(m.razao, 0.9354, "ratio");
   const SoldaAlma a = VerificarSoldaAlma(e, c);
   ExpectQuatroDigitos(a.fr, 1226, "fr");
@@ -544,52 +590,58 @@ TEST(Soldas, FlangeAndWebWelds) {
   ExpectQuatroDigitos(VerificarSoldaAlma(e, c).aa, 1.131, "2·0.8/√2");
 }
 
-// The weld around a tube carries the whole shear: the check tests and prints √(fsm² + (V/Am)²).
-TEST(Soldas, AroundATubeTheShearEntersTheTestedStress) {
-  Entradas e = Tubo(true);
-  e.fyc = 2500.0f;
-  e.tf = 0.8f;
-  e.Msd = 0.0f, e.Nsd = 100000.0f, e.Vsd = 40000.0f;
-  const SoldaMesas s = VerificarSoldaMesas(e, Caso::C6, Componentes{});
-  ExpectQuatroDigitos(s.Am, 35.54, "π·20·0.5657");
-  ExpectQuatroDigitos(s.fsm, 1407, "50000 / Am");
-  ExpectQuatroDigitos(s.fCorte, 1125, "40000 / Am");
-  ExpectQuatroDigitos(s.f, 1802, "√(fsm² + fv²)");
-  e.Vsd = 80000.0f;  // fsm passes alone, the resultant does not
-  const SoldaMesas t = VerificarSoldaMesas(e, Caso::C6, Componentes{});
-  EXPECT_LT(t.fsm, t.r.fRd);
-  EXPECT_FALSE(t.passa);
-  EXPECT_GT(t.razao, 1.0f);
-}
-
-// A BOX column, welds of 5 mm all round, NBR 8800:2008, 6.2.5 on the throat a = 0.5/√2 = 0.3536 cm:
-// Lp = 80, Ap = 80·0.3536 = 28.28 cm², Wp = a·(bf·d + d²/3) = 0.3536·533.3 = 188.6 cm³;
-// fV = 4000/28.28 = 141.4, fN = 50000/28.28 = 1768 kgf/cm²: fr = 1773, against the base metal of
-// the A36 plate √2·0.6·2500/1.10 = 1928.5 (below the column's 2661 and the weld metal's 2156):
-// 0.920. With Msd = 200000 kgf·cm, fM = 1061 and fr = √(141.4² + 2828²) = 2832: 1.468, where
-// √(N² + V²)/(Lp·leg) = 1254 on the leg and without M passed at 0.650.
-TEST(Soldas, AllRoundWeldOfABox) {
-  Entradas e = Box();
-  e.bww = 0.5f;
-  const SoldaContorno s = VerificarSoldaContorno(e);
-  EXPECT_FLOAT_EQ(s.Lp, 80.0f);
-  ExpectQuatroDigitos(s.a, 0.3536, "a");
-  ExpectQuatroDigitos(s.Ap, 28.28, "Ap");
-  ExpectQuatroDigitos(s.Wp, 188.6, "Wp");
-  ExpectQuatroDigitos(s.fr, 1773, "√(141.4² + 1768²)");
-  ExpectQuatroDigitos(s.r.fRd1, 1928, "fy of the plate");
-  ExpectQuatroDigitos(s.razao, 0.9196, "ratio");
-  EXPECT_TRUE(s.passa);
-  e.Msd = 200000.0f;
-  const SoldaContorno m = VerificarSoldaContorno(e);
-  ExpectQuatroDigitos(m.fM, 1061, "fM");
-  ExpectQuatroDigitos(m.fr, 2832, "fr");
-  ExpectQuatroDigitos(m.razao, 1.468, "ratio");
-  EXPECT_FALSE(m.passa);
-  // 5 mm on the 10 mm wall and the 25 mm plate: the thinner asks 5 mm; 4 mm fails the minimum.
-  EXPECT_TRUE(s.perna.passa);
-  e.bww = 0.4f;
-  EXPECT_FALSE(VerificarSoldaContorno(e).perna.passa);
+// The weld all round a column as one group of lines (NBR 8800:2008, 6.2.5, Tabela 8): the whole of
+// N over Ap, M through Wp, V along the lines, fr = √(fV² + (fN + fM)²); N = 50000, V = 4000, an A36
+// plate's base metal √2·0.6·2500/1.10 = 1928.5 governing (the column's 2661, the weld metal's 2156).
+// - BOX 200 × 200, leg 5 mm: a = 0.5/√2 = 0.3536, Lp = 80, Ap = 28.28 cm², Wp = a·(bf·d + d²/3)
+//   = 0.3536·533.3 = 188.6 cm³; fV = 141.4, fN = 1768: fr = 1773, 0.9196. M = 200000: fM = 1061,
+//   fr = √(141.4² + 2828²) = 2832, 1.468 (√(N² + V²)/(Lp·leg) = 1254 on the leg, without M,
+//   passed at 0.650).
+// - Tube d = 20 cm, wall 1 cm, leg 8 mm: a = 0.5657, Lp = π·20 = 62.83, Ap = 35.54 cm²,
+//   Wp = π·20²·0.5657/4 = 177.7 cm³; fV = 112.5, fN = 1406.7: fr = 1411.2, 0.7318. M = 200000:
+//   fM = 1125.4, fr = √(112.5² + 2532.1²) = 2534.6, 1.314. The flange force of an I column spread
+//   over the ring, (M/(d − t) + N/2)/Ap = (10526 + 25000)/35.54 = 999.5, with the shear 1005.8,
+//   passed it at 0.5216.
+TEST(Soldas, AllRoundWeldsOfABoxAndOfATube) {
+  struct C {
+    const char* nome;
+    Entradas e;
+    SoldaContorno (*verificar)(const Entradas&);
+    float Lp, a, Ap, Wp, fr, razao;  // without M
+    float fM, frM, razaoM;           // with M = 200000
+  };
+  Entradas box = Box();
+  box.bww = 0.5f;
+  const C casos[] = {
+      {"box", box, VerificarSoldaContorno, 80.0f, 0.3536f, 28.28f, 188.6f, 1773, 0.9196f, 1061, 2832, 1.468f},
+      {"tube", Tubo(true), VerificarSoldaAnelTubo, 62.83f, 0.5657f, 35.54f, 177.7f, 1411, 0.7318f, 1125, 2535,
+       1.314f},
+  };
+  for (const C& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Entradas e = c.e;
+    const SoldaContorno s = c.verificar(e);
+    ExpectQuatroDigitos(s.Lp, c.Lp, "Lp");
+    ExpectQuatroDigitos(s.a, c.a, "a");
+    ExpectQuatroDigitos(s.Ap, c.Ap, "Ap");
+    ExpectQuatroDigitos(s.Wp, c.Wp, "Wp");
+    ExpectQuatroDigitos(s.fr, c.fr, "fr");
+    ExpectQuatroDigitos(s.r.fRd, 1928, "the plate's base metal");
+    ExpectQuatroDigitos(s.razao, c.razao, "fr / fRd");
+    EXPECT_TRUE(s.passa);
+    EXPECT_TRUE(s.perna.passa);
+    e.Msd = 200000.0f;
+    const SoldaContorno m = c.verificar(e);
+    ExpectQuatroDigitos(m.fM, c.fM, "fM");
+    ExpectQuatroDigitos(m.fr, c.frM, "fr with M");
+    ExpectQuatroDigitos(m.razao, c.razaoM, "fr / fRd with M");
+    EXPECT_FALSE(m.passa);
+  }
+  // The legs on the wall and the plate: the box's 5 mm on its 10 mm wall asks 5 mm, 4 mm fails;
+  // the tube's 8 mm stands on its 1 cm wall.
+  box.bww = 0.4f;
+  EXPECT_FALSE(VerificarSoldaContorno(box).perna.passa);
+  EXPECT_FLOAT_EQ(VerificarSoldaAnelTubo(Tubo(true)).perna.tMin, 1.0f);
 }
 
 // NBR 8800:2008, 6.2.5, Tabela 8: the I column's welds join an A572-50 column (fy 3450) and an A36

@@ -435,7 +435,7 @@ TEST_F(BengFormulario, Validation) {
       {"12·tp below 150", {kW}, {{16, 10}, {25, 121}, {26, 130}}, {{vcl::mrNo, "O menor valor"}}, false, 25},
       {"an anchor of 101 mm stops after every question accepted",
        {kW},
-       {{18, 101}},
+       {{18, 101}, {25, 60}, {26, 60}},
        {{vcl::mrYes, "O valor de g"}, {vcl::mrYes, "O valor de s"}, {vcl::mrYes, "A dimensão de s"},
         {vcl::mrYes, "A dimensão de g"}},
        false,
@@ -443,8 +443,9 @@ TEST_F(BengFormulario, Validation) {
        "O diâmetro dos chumbadores não pode exceder 100 mm!"},
       {"a tube on a circular plate skips g, s and c", {kTubo}, {{22, 0}, {23, 0}, {26, 900}}, {}, true, 0},
   };
-  const std::pair<int, float> base[] = {{7, 5000}, {8, 5000}, {16, 16}, {18, 20}, {22, 100},
-                                        {23, 100}, {25, 30}, {26, 30}};
+  // A plate of 1000 × 1000 mm holds the column and its anchors whatever the case.
+  const std::pair<int, float> base[] = {{7, 5000}, {8, 5000}, {14, 1000}, {15, 1000}, {16, 16}, {18, 20},
+                                        {22, 100}, {23, 100}, {25, 30}, {26, 30}};
   for (const CasoValidacao& c : casos) {
     auto f = Abrir(Projeto(c.chaves, "forca=0"));
     ValoresEntrada& v = f->Valores();

@@ -56,7 +56,7 @@ const CasoOuro kCasos[] = {
     {"beng_box_compressao_sem_apoio", 1},  // BOX, case 5: no bearing length, failed anchor and plate checks
     {"beng_box_tracao", 1},                   // BOX, case 7, eight anchors
     {"beng_box_tracao_sem_compressao", 0},    // BOX, case 8
-    {"beng_tubo_circular_4", 0},              // tube, case 6, C2
+    {"beng_tubo_circular_4", 1},              // tube, case 6, C2; the ring fails
     {"beng_tubo_circular_6_tracao", 1},       // tube, case 8, T3, six anchors
     {"beng_tubo_circular_8", 1},              // tube, case 6, C3, eight anchors
     {"beng_tubo_retangular_10", 0},           // tube in tension on a rectangular plate, T2, ten anchors

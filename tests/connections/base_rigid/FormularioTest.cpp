@@ -96,11 +96,12 @@ TEST_F(BrigFormulario, AnchorDiameterFillsTheExtendedLayout) {
   EXPECT_EQ(f->Entrada(63)->Text(), "240");
 }
 
+// The plate H = 654 leaves (654 − 254)/2 = 200 mm beside the column for a + b (b = 0 here).
 TEST_F(BrigFormulario, ValidationOfTheExtendedLayout) {
   auto f = Abrir(Projeto({"p_coluna=W 250 x 73", "Edit23=254", "Edit25=254", "Edit24=14.2", "Edit26=8.64"}));
   ValoresEntrada& v = f->Valores();
   auto valores = [&](float a, float c, float tp) {
-    v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 20);
+    v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 20), v.DefinirReal(20, 654), v.DefinirReal(22, 429);
     v.DefinirReal(12, 200), v.DefinirReal(14, a), v.DefinirReal(13, c), v.DefinirReal(21, tp);
   };
   valores(40, 30, 16);
@@ -117,7 +118,8 @@ TEST_F(BrigFormulario, ValidationOfTheNotExtendedLayoutStopsOnTheWebHeight) {
   auto f = Abrir(Projeto({"p_coluna=W 300 x 20", "cbx_aba=1", "cb_nch=0", "Edit23=300", "Edit25=300",
                           "Edit24=20", "Edit26=10"}));
   ValoresEntrada& v = f->Valores();
-  v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 20);
+  v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 20), v.DefinirReal(20, 330), v.DefinirReal(22, 380);
+  v.DefinirReal(13, 40);
   v.DefinirReal(14, 40), v.DefinirReal(52, 40), v.DefinirReal(11, 120);
   EXPECT_TRUE(f->ValidarDados());  // 2·a + g = 200 within 260
   v.DefinirReal(11, 190);
@@ -145,7 +147,8 @@ TEST_F(BrigFormulario, InnerAnchorsAskAboutB) {
                           "Edit24=14.2", "Edit26=8.64"}));
   ASSERT_TRUE(f->cbx_ci->Checked());
   ValoresEntrada& v = f->Valores();
-  v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 16);
+  v.DefinirReal(7, 100), v.DefinirReal(8, 100), v.DefinirReal(16, 16), v.DefinirReal(20, 284), v.DefinirReal(22, 334);
+  v.DefinirReal(13, 40);
   v.DefinirReal(14, 24), v.DefinirReal(52, 40), v.DefinirReal(11, 48), v.DefinirReal(15, 48);
   EXPECT_TRUE(f->ValidarDados());
   v.DefinirReal(15, 47);

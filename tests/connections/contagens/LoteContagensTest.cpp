@@ -10,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,26 +85,6 @@ const CasoContagem kCasos[] = {
 
 void PrintTo(const CasoContagem& c, std::ostream* os) { *os << c.nome; }
 
-// The fixture `projeto` (from tests/connections) with the line of `chave` replaced by `valor`.
-fs::path ProjetoComContagem(const std::string& projeto, const std::string& chave, const std::string& valor,
-                            const fs::path& pasta) {
-  std::istringstream linhas(teste::Ler(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / projeto));
-  const std::string prefixo = chave + "=";
-  std::ostringstream texto;
-  bool trocada = false;
-  for (std::string linha; std::getline(linhas, linha);) {
-    if (!trocada && linha.rfind(prefixo, 0) == 0) {
-      linha = prefixo + valor;
-      trocada = true;
-    }
-    texto << linha << "\n";
-  }
-  EXPECT_TRUE(trocada) << chave << " not in " << projeto;
-  const fs::path arquivo = pasta / fs::path(projeto).filename();
-  std::ofstream(arquivo, std::ios::binary) << texto.str();
-  return arquivo;
-}
-
 // The project run through the tool, with auto_teste as asked, the report written to r.txt.
 teste::Processo ExecutarComAutoTeste(const fs::path& pasta, const fs::path& projeto, bool autoTeste) {
   std::vector<std::string> argumentos = {projeto.string(), "--report-text", (pasta / "r.txt").string()};
@@ -132,7 +111,7 @@ TEST_P(LoteContagens, CountsBeyondTheirPartAreRefusedAtOnceWithTheirMessage) {
   for (const bool autoTeste : {true, false}) {
     SCOPED_TRACE(autoTeste ? "auto_teste=1" : "auto_teste=0");
     const fs::path pasta = PastaDoCaso("contagens", c.nome, autoTeste);
-    const fs::path projeto = ProjetoComContagem(c.projeto, c.chave, c.valor, pasta);
+    const fs::path projeto = teste::ProjetoComValor(c.projeto, c.chave, c.valor, pasta);
     const auto inicio = std::chrono::steady_clock::now();
     const teste::Processo p = ExecutarComAutoTeste(pasta, projeto, autoTeste);
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -232,7 +211,7 @@ TEST_P(ContagensDigitadas, AreWholeNumbersOfAtLeastOneBeforeTheirRowsFit) {
     for (const Valor& v : valores) {
       SCOPED_TRACE(v.texto);
       const fs::path pasta = PastaDoCaso("contagens_digitadas", std::string(c.nome) + "_" + v.texto, autoTeste);
-      const teste::Processo p = ExecutarComAutoTeste(pasta, ProjetoComContagem(c.projeto, c.chave, v.texto, pasta),
+      const teste::Processo p = ExecutarComAutoTeste(pasta, teste::ProjetoComValor(c.projeto, c.chave, v.texto, pasta),
                                                      autoTeste);
       const std::string saida = p.saida + p.erros;
       EXPECT_EQ(p.codigo, teste::kSaidaDeVerificacaoInterrompida) << saida;
@@ -261,7 +240,7 @@ TEST_P(ContagensDigitadas, AreWholeNumbersOfAtLeastOneBeforeTheirRowsFit) {
     for (int i = 0; i < 2; ++i) {
       const std::string texto = i == 0 ? "6" : "6e0";
       const fs::path pasta = PastaDoCaso("contagens_digitadas", std::string(c.nome) + "_" + texto, autoTeste);
-      const teste::Processo p = ExecutarComAutoTeste(pasta, ProjetoComContagem(c.projeto, c.chave, texto, pasta),
+      const teste::Processo p = ExecutarComAutoTeste(pasta, teste::ProjetoComValor(c.projeto, c.chave, texto, pasta),
                                                      autoTeste);
       std::string relatorio = teste::Ler(pasta / "r.txt");
       const std::string digitado = "   " + texto + "\n", numero = "   6\n";
