@@ -87,7 +87,7 @@ bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B,
     int aviso;
   };
   for (const Lado& l : {Lado{"d", "H", d, H, avisoH}, Lado{"bf", "B", bf, B, avisoB}}) {
-    if (l.medida <= l.lado + kToleranciaMm) continue;
+    if (l.lado <= 0.0f || l.medida <= l.lado + kToleranciaMm) continue;
     RecusarEntrada(formulario,
                    "O pilar não cabe na placa de base: " + std::string(l.pilar) + " = " + Mm(l.medida) + " excede " +
                        std::string(l.placa) + " = " + Mm(l.lado) + ". Aumente " + std::string(l.placa) +
@@ -101,7 +101,7 @@ bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B,
 bool ValidarChumbadorNoBalanco(Tfpai& formulario, float a, float b, float H, float d, std::string_view consequencia,
                                int aviso) {
   const float balanco = (H - d) / 2.0f;
-  if (a + b <= balanco + kToleranciaMm) return true;
+  if (H <= 0.0f || a + b <= balanco + kToleranciaMm) return true;
   RecusarEntrada(formulario,
                  "A soma de a e b (" + Mm(a + b) + ") excede o balanço da placa de base além do pilar, (H − d)/2 = " +
                      Mm(balanco) + ": " + std::string(consequencia) + ". Reveja a, b ou H!",

@@ -47,7 +47,8 @@ void EscolherAcos(Tfpai& formulario, std::initializer_list<std::string_view> ele
 void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> elementos);
 
 // Geometry a shop cannot build, refused without a question (the message shown and the input
-// `aviso` blinking), lengths in mm as typed. Each answers true when nothing is refused.
+// `aviso` blinking), lengths in mm as typed. Each answers true when nothing is refused; a plate
+// not given yet (0) is judged by the input rules, as a layout of holes is.
 //
 // The column stands within its plate: its depth d along H and its width bf along B.
 // "O pilar não cabe na placa de base: d = 310 mm excede H = 300 mm. Aumente H ou escolha outro perfil!"

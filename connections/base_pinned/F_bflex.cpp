@@ -339,6 +339,19 @@ bool Tfbflex::ValidarDados() {
   if (!checks::ValidarPilarNaPlaca(*this, kMmPorCm * e.d, kMmPorCm * e.H, kMmPorCm * e.bf, kMmPorCm * e.B, en::H,
                                    en::B))
     return false;
+  // The two anchors s beside the column across B, each c from its border, stand on the plate.
+  constexpr float kToleranciaMm = 0.05f;
+  const float entreChumbadores = kMmPorCm * DistanciaEntreChumbadores(e);
+  const float pedida = entreChumbadores + 2.0f * v.Real(en::c);
+  if (v.Real(en::B) > 0.0f && pedida > v.Real(en::B) + kToleranciaMm) {
+    auto mm = [](float x) { return FormatarNumero(x, "0.##") + " mm"; };
+    checks::RecusarEntrada(*this,
+                           "Os chumbadores não cabem na placa de base: afastados " + mm(entreChumbadores) +
+                               " pelo pilar e por s, com c de cada borda pedem B = " + mm(pedida) + ", maior que B = " +
+                               mm(v.Real(en::B)) + ". Reveja s, c ou B!",
+                           en::s);
+    return false;
+  }
 
   const float phi = v.Real(en::phi);
   const float s = v.Real(en::s);

@@ -11,7 +11,9 @@
 // Type 23 (beng_I_compressao_parcial): W 250 x 73 on H = 450: overhang 98 = a 50 + b 48; b = 49
 // is refused. A tube (beng_tubo_circular_4): d = 168 on Da = 400, overhang 116, a 50 + b 60 = 110;
 // b = 67 is refused.
-// Type 21 (bflex_compressao_aisc): W 250 x 73 (bf = 254) on B = 334; B = 250 is refused.
+// Type 21 (bflex_compressao_aisc): W 250 x 73 (bf = 254, tw = 8.64) on B = 334; B = 250 is refused.
+// Its two anchors s = 40 beside the web, c = 122.68 from the borders: 2·40 + 8.64 + 2·122.68 = 334
+// = B; s = 41 asks 336 mm and is refused.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,10 @@ const CasoGeometria kCasos[] = {
     {"tipo23_tubo_b_alem", "base_fixed/fixtures/beng_tubo_circular_4.kxn", "Edit24", "67",
      "A soma de a e b (117 mm) excede o balanço da placa de base além do pilar, (H − d)/2 = 116 mm"},
     {"tipo23_tubo_b_justo", "base_fixed/fixtures/beng_tubo_circular_4.kxn", "Edit24", "66", nullptr},
+    {"tipo21_s_alem", "base_pinned/fixtures/bflex_compressao_aisc.kxn", "Edit11", "41",
+     "Os chumbadores não cabem na placa de base: afastados 90.64 mm pelo pilar e por s, com c de cada borda pedem "
+     "B = 336 mm, maior que B = 334 mm. Reveja s, c ou B!"},
+    {"tipo21_s_justo", "base_pinned/fixtures/bflex_compressao_aisc.kxn", "Edit11", "40", nullptr},
     {"tipo21_B_menor", "base_pinned/fixtures/bflex_compressao_aisc.kxn", "Edit29", "250",
      "O pilar não cabe na placa de base: bf = 254 mm excede B = 250 mm. Aumente B ou escolha outro perfil!"},
 };
