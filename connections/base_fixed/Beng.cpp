@@ -349,6 +349,14 @@ Chumbadores VerificarChumbadores(const Entradas& e, Caso caso, const Avaliacao& 
       break;
   }
   c.To = c.T / (0.5f * nch);
+  if (caso == Caso::C8 && ColunaTubo(e) && e.placaCircular) {
+    // NBR 8800:2008, 6.3.3.1 on the most pulled anchor: the anchors evenly spaced on the circle of
+    // radius r share M as a bolt group, Σx² = nch·r²/2, the farthest r from the axis:
+    // To = N/nch + M·r/Σx² = N/nch + 2·M/(nch·r); the two rows of a rectangle, M/(H − 2a) + N/2 over
+    // nch/2, gave the circle's anchors half their share of M.
+    const double r = GeometriaDoTubo(e).r;
+    c.To = static_cast<float>(N / nch + 2.0 * e.Msd / (nch * r));
+  }
   c.FRdlim = checks::LimiteTracaoChumbador(c.Ab, e.fych, e.fuch);
 
   const float exc = e.Msd / e.Nsd;

@@ -336,6 +336,23 @@ TEST(Chumbadores, InteractionHoldsTheBoltTension) {
 
 // Case 5: the tension parts need e > ecrit; a BOX then balances a uniform bearing, and a plate too
 // short for it fails the anchor checks instead of taking a root of a negative number.
+// NBR 8800:2008, 6.3.3.1 on the most pulled anchor of a tube's circular plate in tension (case 8):
+// six anchors on the circle r = d/2 + b = 10 + 5 = 15 cm at 0°, 60° ... share M as a bolt group,
+// Σx² = 2·15² + 4·7.5² = 675 = 6·15²/2. N = 10000, M = 300000 kgf·cm: To = 10000/6 + 300000·15/675
+// = 1666.7 + 6666.7 = 8333.3 kgf against FRdt = 0.75·π·2²/4·4000/1.35 = 6981.3: 1.194. Two rows of a
+// rectangle, (M/(H − 2a) + N/2)/(nch/2) = (300000/30 + 5000)/3 = 5000, passed at 0.716. The
+// rectangular plate keeps its rows.
+TEST(Chumbadores, TheCircleOfATubesAnchorsSharesTheMomentAsABoltGroup) {
+  Entradas e = Tubo(true);
+  e.tracao = true, e.nch = 6, e.Nsd = 10000.0f, e.Msd = 300000.0f;
+  const Chumbadores c = VerificarChumbadores(e, Caso::C8, Avaliacao{}, LinhaNeutra{}, 0.0f);
+  ExpectQuatroDigitos(c.To, 8333, "N/nch + 2·M/(nch·r)");
+  ExpectQuatroDigitos(c.FRdt, 6981, "FRdt");
+  EXPECT_FALSE(c.passaTracao);
+  e.placaCircular = false;
+  ExpectQuatroDigitos(VerificarChumbadores(e, Caso::C8, Avaliacao{}, LinhaNeutra{}, 0.0f).To, 5000, "rows");
+}
+
 TEST(Chumbadores, BoxInCaseFiveBearingForm) {
   Entradas e = Box();
   const float fcd = ResistenciaCalculoConcreto(e);
