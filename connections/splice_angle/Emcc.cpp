@@ -241,17 +241,18 @@ CabecaLaminada CalcularCabecaLaminada(const Entradas& e) {
   c.Alat = TalasDasAbas(e, kUmaAba).A;
   switch (o.variante) {
     case Variante::LLM:
-      c.Atot = 2.0f * c.Alat + e.Ag;
+      c.Atalas = 2.0f * c.Alat;
       break;
     case Variante::LLLM:
       c.Aup = TalasDeUniao(e).A;
-      c.Atot = 2.0f * c.Alat + e.Ag + c.Aup;
+      c.Atalas = 2.0f * c.Alat + c.Aup;
       break;
     default:
       c.Aup = o.duplaTala ? Aw + 2.0f * Atl : Aw;
-      c.Atot = e.Ag + c.Alat + c.Aup;
+      c.Atalas = c.Alat + c.Aup;
       break;
   }
+  c.Atot = c.Atalas + e.Ag;
   c.pega = RegraDe(o.variante).espessurasPega * e.t + e.tt;
   c.fatorPega = checks::emenda::FatorPegaLonga(c.pega, e.d);
   c.L = static_cast<float>((e.n - 1.0) * e.s);
@@ -368,9 +369,8 @@ CisalhamentoTalas CisalhamentoDeTalas(const Entradas& e, float Avg, float V, dou
 }
 
 checks::Tracao TracaoLaminada(const Entradas& e, float A, float furos, float espessura, std::optional<float> Ct,
-                              float Atot, float Nsd, bool talas) {
+                              float N, bool talas) {
   const float An = AreaLiquida(e, A, furos, espessura);
-  const float N = static_cast<float>(static_cast<double>(A) / Atot * Nsd);
   return checks::VerificarTracaoCtNbr8800(N, A, An, Ct, talas ? e.fyt : e.fyc, talas ? e.fut : e.fuc);
 }
 
@@ -431,34 +431,42 @@ Laminado CalcularLaminado(const Entradas& e, checks::ProgressoCalculo& progresso
     progresso.Marcar(progresso::kAbasSuperiores);
     r.superiores = GrupoDeParafusos(e, c, regra.superiores);
     progresso.Marcar(progresso::kBloco);
-    // The 2LLM upper block carries the lateral plates' share of Nsd.
-    const float Fb = o.variante == Variante::LLLM ? c.Nsd / 2.0f : r.talasLaterais.V;
+    // At the angles' outer row the upper legs' block takes the whole force of its angle, as the
+    // lateral legs' does: Nsd/2 on one leg of LLLM, Nsd on the two legs of 2LLM.
+    const float Fb = o.variante == Variante::LLLM ? c.Nsd / 2.0f : c.Nsd;
     r.superiores->bloco = BlocoLaminado(e, o.variante, true, Fb);
   }
 
-  // Tension: the plates by their share of the gross areas; the angle with Ct = 1 − (b/3)/Lc.
+  // Tension (NBR 8800:2008, 5.2.2 a) and b), 5.2.3): each part at its outer row of holes, where it
+  // carries the most. The angle carries the whole Nsd up to its outer row, from which the plates take
+  // it bolt by bolt; its net section there has Ct = 1 − (b/3)/Lc (5.2.5 c). Across the joint the
+  // plates carry the whole Nsd between them, each by its share of their gross areas, at its own outer
+  // row.
   progresso.Marcar(progresso::kTracao);
   r.Lc = c.L;
   const std::optional<float> CtCantoneira = checks::CoeficienteReducao(e.b / 3.0f, r.Lc);
   // The leg plates of one leg (LLM, 2LLM) or of both (LLLM), the plates joining the upper legs; each
   // section loses the holes of every plate it crosses.
   auto tracaoTalas = [&](const SecaoTalas& s) {
-    return TracaoLaminada(e, s.A, s.furos, e.tt, 1.0f, c.Atot, c.Nsd, true);
+    const auto N = static_cast<float>(static_cast<double>(s.A) / c.Atalas * c.Nsd);
+    return TracaoLaminada(e, s.A, s.furos, e.tt, 1.0f, N, true);
   };
+  // The angle's holes at its outer row: one in each bolted leg.
+  const float furosCantoneira = o.variante == Variante::LLM ? 2.0f : 4.0f;
+  r.cantoneira = TracaoLaminada(e, e.Ag, furosCantoneira, e.t, CtCantoneira, c.Nsd, false);
   switch (o.variante) {
     case Variante::LLM:
       r.talasAbas = tracaoTalas(TalasDasAbas(e, kUmaAba));
-      r.cantoneira = TracaoLaminada(e, e.Ag, 2, e.t, CtCantoneira, c.Atot, c.Nsd, false);
       break;
     case Variante::LLLM:
       r.talaUniao = tracaoTalas(TalasDeUniao(e));
       r.talasAbas = tracaoTalas(TalasDasAbas(e, kDuasAbas));
-      r.cantoneira = TracaoLaminada(e, e.Ag, 4, e.t, CtCantoneira, c.Atot, c.Nsd, false);
       break;
     default:
       r.talaUniao = tracaoTalas(TalasDeUniao(e));
       r.talasAbas = tracaoTalas(TalasDasAbas(e, kUmaAba));
-      r.cantoneira = TracaoLaminada(e, e.Ag, 4, e.t, CtCantoneira, c.Atot, c.Nsd, false);
+      // The double plate of 2LLM: a leg plate under each upper leg, one line of bolts in each.
+      if (o.duplaTala) r.talasSobAbas = tracaoTalas(SecaoDeTalas(2.0f, AreaTalaAba(e), kLinhasTalaAba));
       break;
   }
   return r;
@@ -572,11 +580,14 @@ Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) 
                                          : (0.6 * bl.Anv * e.fuc + static_cast<double>(bl.Agt) * e.fyc) * kUmSobre135);
   if (bl.Agt > 0.0f && bl.Agv > 0.0f && bl.Ant > 0.0f && bl.Anv > 0.0f) bl.v = Comparar(bl.F, bl.Rd);
 
-  // Tension of the plates and of the profile, each by its share of the gross areas.
+  // Tension of the plates and of the profile, each at its outer row of holes: the profile carries
+  // the whole Nsd up to its outer row (one angle of two, half of it); across the joint the plates
+  // carry the whole Nsd between them, each by its share of their gross areas.
   progresso.Marcar(progresso::kTracao);
   const float Atl = AreaTalaAba(e);
   const float Aw = AreaTalaUniao(e);
-  auto parcela = [&](double A, double Atot) { return static_cast<float>(A / Atot * e.Nsd); };
+  auto parcela = [&](double A, double Atalas) { return static_cast<float>(A / Atalas * e.Nsd); };
+  const float Nperfil = v == Variante::L ? e.Nsd : e.Nsd / 2.0f;
   f.ec = Excentricidade(e.b, e.t);
   // The profile: one bolt, 2.5·d / (2·(b − t)) up to 1.0; more, 1 − 1.2·ec/Lc within its limits.
   auto ctPerfil = [&](bool umParafuso, float minimo) -> std::optional<float> {
@@ -595,35 +606,34 @@ Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) 
   const float Aperfil = v == Variante::L ? e.Ag : e.Ag / 2.0f;
   switch (v) {
     case Variante::L: {
-      const double Atot = e.Ag + (o.duplaTala ? 4.0 : 2.0) * Atl;
-      f.talasAbas = TracaoFormada(parcela(Atl, Atot), Atl, 1, ultimo.dh, e.tt,
+      const double Atalas = (o.duplaTala ? 4.0 : 2.0) * Atl;
+      f.talasAbas = TracaoFormada(parcela(Atl, Atalas), Atl, 1, ultimo.dh, e.tt,
                                   CtTala(e.n, Contagem::ParteInteira, e.d, 2.0f * e.ev), e.fyt, e.fut);
-      f.perfil = TracaoFormada(parcela(e.Ag, Atot), Aperfil, 2, ultimo.dh, e.t,
-                               ctPerfil(std::floor(e.n) == 1.0f, 0.5f), e.fyc, e.fuc);
+      f.perfil = TracaoFormada(Nperfil, Aperfil, 2, ultimo.dh, e.t, ctPerfil(std::floor(e.n) == 1.0f, 0.5f), e.fyc,
+                               e.fuc);
       break;
     }
     case Variante::LL: {
-      const double AtotUniao = e.Ag + (o.duplaTalaMesas ? 4.0 : 2.0) * Atl + (o.duplaTala ? 2.0 : 1.0) * Aw;
-      f.talaUniao = TracaoFormada(parcela(Aw, AtotUniao), Aw, 2, ultimo.dh, e.tt,
+      const double Atalas = (o.duplaTalaMesas ? 4.0 : 2.0) * Atl + (o.duplaTala ? 2.0 : 1.0) * Aw;
+      f.talaUniao = TracaoFormada(parcela(Aw, Atalas), Aw, 2, ultimo.dh, e.tt,
                                   CtTala(e.n, Contagem::Exata, e.d, e.g2), e.fyt, e.fut);
-      const double Atot = e.Ag + 2.0 * Atl + Aw;
-      f.talasAbas = TracaoFormada(parcela(Atl, Atot), Atl, 1, ultimo.dh, e.tt,
+      f.talasAbas = TracaoFormada(parcela(Atl, Atalas), Atl, 1, ultimo.dh, e.tt,
                                   CtTala(e.n, Contagem::ParteInteira, e.d, e.g2), e.fyt, e.fut);
-      f.perfil = TracaoFormada(parcela(0.5 * e.Ag, Atot), Aperfil, 2, ultimo.dh, e.t,
-                               ctPerfil(std::floor(e.n) == 1.0f, 0.5f), e.fyc, e.fuc);
+      f.perfil = TracaoFormada(Nperfil, Aperfil, 2, ultimo.dh, e.t, ctPerfil(std::floor(e.n) == 1.0f, 0.5f), e.fyc,
+                               e.fuc);
       break;
     }
     default: {
-      const double Atot = e.Ag + Atl + Aw + (o.duplaTala ? 2.0 * Atl : 0.0);
+      const double Atalas = Atl + Aw + (o.duplaTala ? 2.0 * Atl : 0.0);
       const float Auniao = o.duplaTala ? static_cast<float>((2.0 * e.e2 + e.g2 + 4.0 * e.e2) * e.tt) : Aw;
-      f.talaUniao = TracaoFormada(parcela(Auniao, Atot), Auniao, 2, ultimo.dh, e.tt,
+      f.talaUniao = TracaoFormada(parcela(Auniao, Atalas), Auniao, 2, ultimo.dh, e.tt,
                                   CtTala(e.n, Contagem::Tolerancia, e.d, e.g2), e.fyt, e.fut);
       const float Aabas = o.duplaTala ? static_cast<float>(Atl + 4.0 * e.e2 * e.tt) : Atl;
-      f.talasAbas = TracaoFormada(parcela(Aabas, Atot), Aabas, 2, ultimo.dh, e.tt,
+      f.talasAbas = TracaoFormada(parcela(Aabas, Atalas), Aabas, 2, ultimo.dh, e.tt,
                                   CtTala(e.n, Contagem::Tolerancia, e.d, e.g2), e.fyt, e.fut);
       f.PCtalasAbas = dt;
-      f.perfil = TracaoFormada(parcela(0.5 * e.Ag, Atot), Aperfil, 2, ultimo.dh, e.t,
-                               ctPerfil(Igual(e.n, 1.0f, 0.01f), 0.4f), e.fyc, e.fuc);
+      f.perfil = TracaoFormada(Nperfil, Aperfil, 2, ultimo.dh, e.t, ctPerfil(Igual(e.n, 1.0f, 0.01f), 0.4f), e.fyc,
+                               e.fuc);
       break;
     }
   }

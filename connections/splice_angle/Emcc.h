@@ -73,6 +73,7 @@ float AreaTalaUniao(const Entradas& e);
 // The head of a rolled variant: plate areas, the long joint and the long grip.
 struct CabecaLaminada {
   float Alat = 0, Aup = 0, Atot = 0;
+  float Atalas = 0;               // every plate: across the joint they carry the whole Nsd
   float pega = 0, fatorPega = 1;  // the grip and its penalty on the force per bolt
   float L = 0;                    // joint length (n − 1)·s
   bool juntaLonga = false;        // L > 127 cm: Nsd × 1.25
@@ -146,6 +147,7 @@ struct Laminado {
   CisalhamentoTalas talasLaterais;
   std::optional<CisalhamentoTalas> talasSuperiores;
   std::optional<checks::Tracao> talaUniao;
+  std::optional<checks::Tracao> talasSobAbas;  // 2LLM with cbx_dt: the two plates under the upper legs
   checks::Tracao talasAbas, cantoneira;
   float Lc = 0;  // length of the connection for the angle's Ct
 };

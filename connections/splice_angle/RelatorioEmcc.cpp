@@ -251,6 +251,10 @@ constexpr TextosTracaoLaminada kTracaoAbas = {
     "Verificação da tração nas talas das abas", "Nb = ",
     "    Parcela do esforço absorvida pelas talas nas abas das cantoneiras.",
     {"fig40_peruLAM.bmp", "fig41_peruLAM.bmp", kConselhoTalas, "fig42_peruLAM.bmp"}};
+constexpr TextosTracaoLaminada kTracaoSobAbas = {
+    "Verificação da tração nas talas sob as abas superiores", "Ns = ",
+    "    Parcela do esforço absorvida pelas talas sob as abas superiores das cantoneiras.",
+    {"fig40_peruLAM.bmp", "fig41_peruLAM.bmp", kConselhoTalas, "fig42_peruLAM.bmp"}};
 
 void TracaoLaminadaRel(Escrita& w, std::string_view titulo, const TextosTracaoLaminada& t, const checks::Tracao& x) {
   w.Abrir({}, titulo.empty() ? t.titulo : titulo);
@@ -267,7 +271,8 @@ void TracaoLaminadaRel(Escrita& w, std::string_view titulo, const TextosTracaoLa
 }
 
 constexpr TextosTracaoLaminada kTracaoCantoneira = {
-    "Verificação da tração na cantoneira", "Np = ", "    Parcela do esforço absorvida pelo perfil.",
+    "Verificação da tração na cantoneira", "Np = ",
+    "    Esforço atuante no perfil na sua linha de furos mais afastada da emenda.",
     {"fig43_peruLAM.bmp", "fig44_peruLAM.bmp", kConselhoTalas, "fig45_peruLAM.bmp"}};
 
 void CasoLaminado(Escrita& w, const Entradas& e, checks::ProgressoCalculo& progresso) {
@@ -315,6 +320,7 @@ void CasoLaminado(Escrita& w, const Entradas& e, checks::ProgressoCalculo& progr
       BlocoDeCisalhamento(w, k2LLMSuperiores, *r.superiores);
       TracaoLaminadaRel(w, {}, kTracaoUniao, *r.talaUniao);
       TracaoLaminadaRel(w, {}, kTracaoAbas, r.talasAbas);
+      if (r.talasSobAbas) TracaoLaminadaRel(w, {}, kTracaoSobAbas, *r.talasSobAbas);
       TracaoLaminadaRel(w, {}, kTracaoCantoneira, r.cantoneira);
       break;
   }

@@ -180,7 +180,9 @@ LigacaoLaminado VerificarLigacaoLaminado(const Entradas& e, const AreasLaminado&
   // Shear of the plates, gross and net (two holes, each db + 3.5 mm in the net area, NBR 8800:2008,
   // 5.2.4.1).
   progresso.Marcar(codigos[4]);
-  l.Nt = static_cast<float>(static_cast<double>(parte.At) * Nsd / a.Atot);
+  // Across the joint the plates carry the whole Nsd between them, each group by its share of their
+  // gross areas.
+  l.Nt = static_cast<float>(static_cast<double>(parte.At) * Nsd / a.Atalas);
   l.bruta.fvd = l.Nt / parte.At;
   l.bruta.fvRd = static_cast<float>(0.6 * e.fyt * kUmSobre110);
   l.bruta.v = Comparar(*l.bruta.fvd, l.bruta.fvRd);
@@ -196,7 +198,9 @@ LigacaoLaminado VerificarLigacaoLaminado(const Entradas& e, const AreasLaminado&
 
 TracaoLaminado VerificarTracaoLaminado(const Entradas& e, const AreasLaminado& a, float Nsd) {
   TracaoLaminado t;
-  auto parcela = [&](double A) { return static_cast<float>(A * Nsd / a.Atot); };
+  // Each part at its outer row of holes (NBR 8800:2008, 5.2.2, 5.2.3): the plates share the whole Nsd
+  // across the joint by their gross areas; the profile carries all of it to its outer row.
+  auto parcela = [&](double A) { return static_cast<float>(A * Nsd / a.Atalas); };
   const float Atm1 = static_cast<float>(2.0 * e.emv * e.ttm);
   const double dhm = e.dbm + kFolgaFuro + kFolgaAreaLiquida;
   const double dhw = e.dbw + kFolgaFuro + kFolgaAreaLiquida;
@@ -212,7 +216,7 @@ TracaoLaminado VerificarTracaoLaminado(const Entradas& e, const AreasLaminado& a
   const std::optional<float> Ct = checks::CoeficienteReducao(t.xbar, t.Lct);
   const float An = static_cast<float>(e.Ag - 2.0 * (e.dbm + kFolgaFuro + kFolgaAreaLiquida) * e.tf -
                                       2.0 * (e.dbw + kFolgaFuro + kFolgaAreaLiquida) * e.tw);
-  t.perfil = checks::VerificarTracaoCtNbr8800(parcela(e.Ag), e.Ag, An, Ct, e.fyp, e.fup);
+  t.perfil = checks::VerificarTracaoCtNbr8800(Nsd, e.Ag, An, Ct, e.fyp, e.fup);
   return t;
 }
 
@@ -314,7 +318,9 @@ Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) 
   m.Nparte = static_cast<float>((static_cast<double>(f.Atm) + f.Amesas) * e.Nsd / f.Atot);
   m.Fp = m.Nparte / m.n;
   VerificarParafusos(m, e, e.dbm, e.ttm, e.sm, e.em, tm ? nullptr : &progresso, 31);
-  m.tala = TracaoDeTala(static_cast<float>(static_cast<double>(f.At) * e.Nsd / f.Atot), Ctm, f.At,
+  // The plates share the whole Nsd across the joint by their gross areas, the profile carries all of
+  // it to its outer row of holes.
+  m.tala = TracaoDeTala(static_cast<float>(static_cast<double>(f.At) * e.Nsd / f.Atalas), Ctm, f.At,
                         static_cast<float>(kFatorAreaLiquida * (f.At - static_cast<double>(e.ttm) * dhm)), e);
 
   // Web: variant 1 (one plate) writes its progress codes, variant 2 none; with two plates the edge
@@ -332,7 +338,7 @@ Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) 
   const float bordaAlma = ta ? static_cast<float>(e.ew - w.dh * 0.5) : e.ew;
   VerificarParafusos(w, e, e.dbw, e.ttw, e.sw, bordaAlma, codigos, 38);
   const float Ctw = Limitado(d.aCtAlma + d.bCtAlma * e.dbw / e.swv);
-  w.tala = TracaoDeTala(static_cast<float>(static_cast<double>(f.Atw) * e.Nsd / f.Atot), Ctw, f.Atw,
+  w.tala = TracaoDeTala(static_cast<float>(static_cast<double>(f.Atw) * e.Nsd / f.Atalas), Ctw, f.Atw,
                         static_cast<float>(kFatorAreaLiquida * (f.Atw - 2.0 * w.dh * e.ttw)), e);
 
   // The profile across two web and two flange holes.
@@ -346,7 +352,7 @@ Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) 
   p.NtRd1 = static_cast<float>(static_cast<double>(e.Ag) * e.fyp * kUmSobre110);
   p.NtRd2 = static_cast<float>(static_cast<double>(Ct) * p.An * e.fup * kUmSobre135);
   p.NtRd = p.NtRd1 < p.NtRd2 ? p.NtRd1 : p.NtRd2;
-  p.NP = static_cast<float>(static_cast<double>(e.Ag) * e.Nsd / f.Atot);
+  p.NP = e.Nsd;
   if (p.An > 0.0f) p.v = Comparar(p.NP, p.NtRd);
   return f;
 }

@@ -1,6 +1,7 @@
 #include "connections/splice_iu/Emvv.h"
 
 #include "app/checks/Atrito.h"
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/ContagemParafusos.h"
 #include "app/checks/ParafusosEmenda.h"
 #include "app/checks/ParafusosNbr8800.h"
@@ -23,8 +24,7 @@ constexpr double kFolgaFuro = 0.15;
 // Web plates on both faces of the web: every web bolt works in two planes.
 constexpr float kPlanosAlma = 2.0f;
 constexpr double kUmSobre14 = 1.0 / 1.4;
-// Web shear buckling: kv and the modulus of elasticity.
-constexpr double kKv = 5.34;
+// Web shear buckling: the modulus of elasticity.
 constexpr double kE = 2000000.0;
 
 double Quadrado(double x) { return x * x; }
@@ -333,19 +333,17 @@ CisalhamentoAlma VerificarCisalhamentoAlma(const Entradas& e, const Propriedades
   CisalhamentoAlma c;
   c.fvd = e.Vsd / p.Aw;
   c.lambda = p.h / e.tw;
-  c.lambdaP = static_cast<float>(1.08 * calc::sqrt(kKv * kE / e.fyv));
-  c.lambdaR = static_cast<float>(1.40 * calc::sqrt(kKv * kE / e.fyv));
-  c.fvy = static_cast<float>(0.6 * e.fyv);
-  if (c.lambda <= c.lambdaP) {
-    c.faixa = 1;
-    c.fvRd = static_cast<float>(c.fvy * kUmSobre110);
-  } else if (c.lambda <= c.lambdaR) {
-    c.faixa = 2;
-    c.fvRd = static_cast<float>((static_cast<double>(c.lambdaP) / c.lambda) * c.fvy * kUmSobre110);
-  } else {
-    c.faixa = 3;
-    c.fvRd = static_cast<float>(1.28 * Quadrado(static_cast<double>(c.lambdaP) / c.lambda) * c.fvy * kUmSobre110);
-  }
+  // NBR 8800:2008, 5.4.3.1.1: kv = 5.0 (no transverse stiffeners), λp = 1.10·√(kv·E/fy),
+  // λr = 1.37·√(kv·E/fy), the stress 0.6·fy over γa1 by the slenderness band, 1.24·(λp/λ)² beyond λr;
+  // on the web's clear area h·tw (the program's, smaller than d·tw).
+  const double raiz = calc::sqrt(checks::nbr8800::kKvSemEnrijecedores * kE / e.fyv);
+  c.lambdaP = static_cast<float>(checks::nbr8800::kFatorLambdaP * raiz);
+  c.lambdaR = static_cast<float>(checks::nbr8800::kFatorLambdaR * raiz);
+  c.fvy = static_cast<float>(checks::nbr8800::kFatorVpl * e.fyv);
+  const checks::nbr8800::CortanteResistente v =
+      checks::nbr8800::CortantePorFaixa(c.fvy, c.lambda, c.lambdaP, c.lambdaR);
+  c.faixa = v.faixa;
+  c.fvRd = static_cast<float>(v.VRd);
   c.v = Comparar(c.fvd, c.fvRd);
   return c;
 }

@@ -162,7 +162,7 @@ struct TalasAlma {
 TalasAlma VerificarTalasAlma(const Entradas& e, const Propriedades& p, const EsforcosAlma& a,
                              checks::ProgressoCalculo& progresso);
 
-// Shear of the web of the profile by its slenderness (NBR 8800:2008, 5.4.3, kv = 5.34).
+// Shear of the web of the profile by its slenderness (NBR 8800:2008, 5.4.3.1.1, kv = 5.0).
 struct CisalhamentoAlma {
   float fvd = 0;
   float lambda = 0, lambdaP = 0, lambdaR = 0, fvy = 0;

@@ -188,7 +188,8 @@ constexpr TextosTracao kTracoes[] = {
     {"Verificação da tração na tala da alma", "      Nw = ",
      "    Parcela do esforço absorvida pelas talas que unem a alma do perfil.",
      {"fig37_peruLAM.bmp", "fig38_peruLAM.bmp", "    ", "fig39_peruLAM.bmp"}},
-    {"Verificação do perfil à tração", "      Np = ", "    Parcela do esforço absorvida pelo perfil.",
+    {"Verificação do perfil à tração", "      Np = ",
+     "    Esforço atuante no perfil na sua linha de furos mais afastada da emenda.",
      {"fig43_peruLAM.bmp", "fig44_peruLAM.bmp", "    ", "fig45_peruLAM.bmp"}},
 };
 

@@ -4,13 +4,11 @@
 
 #include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/Parafusos.h"
-#include "platform/sys/CalcMath.h"
 
 namespace pelvarn::splice_tension::laminados {
 
 namespace {
 
-namespace calc = sys::calc;
 using checks::kUmSobre110;
 using checks::kUmSobre135;
 
@@ -133,15 +131,7 @@ float ComprimentoSolda(const Entradas& e) {
 }
 
 SoldaPerfil VerificarSolda(const Entradas& e) {
-  SoldaPerfil s;
-  s.Lw = ComprimentoSolda(e);
-  s.Aw = s.Lw * e.bw / calc::sqrt(2.0f);
-  s.AMB = s.Lw * e.bw;
-  s.resistencias = checks::nbr8800::FwRd(s.Aw, e.fw, {s.AMB, e.fyPerfil}, {s.AMB, e.fyChapa});
-  s.FwRd = s.resistencias.FwRd;
-  s.v = checks::Comparar(e.NSd, s.FwRd);
-  s.perna = checks::nbr8800::VerificarPernaFilete(e.bw, {{e.tw, e.fyPerfil}, {e.tc, e.fyChapa}});
-  return s;
+  return VerificarSoldaTabela8(e.NSd, ComprimentoSolda(e), e.bw, e.bw, e.fw, {e.tw, e.fyPerfil}, {e.tc, e.fyChapa});
 }
 
 TracaoChapa VerificarChapa(const Entradas& e) {

@@ -52,19 +52,10 @@ struct TracaoParafusos {
 };
 TracaoParafusos VerificarParafusos(const Entradas& e, float Q);
 
-// The fillet welds of the profile on the plate: Lw by family (an I section's
-// 2·(bf − tw) + 2·bf + 2·(d − 2·tf), its flanges all round and its web on its clear height),
-// Aw = Lw·bw/√2; NBR 8800:2008, 6.2.5, Tabela 8: the weld metal 0.6·Aw·fw/1.35 and the base
-// metal of each part it joins, 0.6·AMB·fy/1.10 with AMB = Lw·bw (the profile's fy, the plate's
-// fy); the smallest holds.
-struct SoldaPerfil {
-  float Lw = 0, Aw = 0, AMB = 0;
-  checks::nbr8800::SoldaFilete resistencias;
-  float FwRd = 0;
-  checks::Veredito v;
-  // NBR 8800:2008, 6.2.6.2, Tabela 10: the leg on the profile's wall and the plate (a T-joint).
-  checks::nbr8800::LimitesPerna perna;
-};
+// The fillet welds of the profile on the plate (SoldaTabela8 on the leg typed): Lw by family (an I
+// section's 2·(bf − tw) + 2·bf + 2·(d − 2·tf), its flanges all round and its web on its clear
+// height).
+using SoldaPerfil = SoldaTabela8;
 float ComprimentoSolda(const Entradas& e);
 SoldaPerfil VerificarSolda(const Entradas& e);
 

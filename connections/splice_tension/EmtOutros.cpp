@@ -11,9 +11,6 @@ namespace {
 
 constexpr double kUmSobre165 = 1.0 / 1.65;
 constexpr float kAreaEfetivaRosca = 0.75f;
-constexpr float kGargantaFilete = 0.7f;
-constexpr float kRupturaSolda = 0.75f;
-constexpr float kEspessuraRupturaSolda = 0.375f;  // cm: the weld-metal check for thicker parts
 
 namespace secao {
 constexpr int U = 0, UU = 1, UUInvertido = 2, L = 3, L2 = 4, LL = 5, Cruz = 6, CART = 7, UENR = 8, CA = 9, BOX = 11,
@@ -138,11 +135,10 @@ SoldaPerfil VerificarSolda(const Entradas& e, float Lw) {
   s.Lw = Lw;
   s.FwRd1 = static_cast<float>(Lw * e.tw * e.fuPerfil * kUmSobre165);
   s.v1 = checks::Comparar(e.NSd, s.FwRd1);
-  s.ruptura = e.tw > kEspessuraRupturaSolda || e.tc > kEspessuraRupturaSolda;
-  if (!s.ruptura) return s;
-  s.tef = kGargantaFilete * e.tc <= kGargantaFilete * e.tw ? kGargantaFilete * e.tc : kGargantaFilete * e.tw;
-  s.FwRd2 = static_cast<float>(kRupturaSolda * s.tef * Lw * e.fw * kUmSobre165);
-  s.v2 = checks::Comparar(e.NSd, s.FwRd2);
+  // NBR 8800:2008, 6.2.2.1 and 6.2.5, Tabela 8: the throat is 0.7 of the leg, the leg no more than
+  // the thinner part it joins.
+  const float dw = std::min({e.bw, e.tw, e.tc});
+  s.filete = VerificarSoldaTabela8(e.NSd, Lw, e.bw, dw, e.fw, {e.tw, e.fyPerfil}, {e.tc, e.fyChapa});
   return s;
 }
 

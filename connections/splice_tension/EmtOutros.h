@@ -28,6 +28,7 @@ struct Entradas {
   float tc = 0, Bc = 0, Hc = 0, fyChapa = 0;
   float a = 0, b = 0, s = 0, Sh = 0, Sv = 0;
   float bn = 0, R = 0;       // rib height and cope
+  float bw = 0;              // fillet leg
   bool nervuras = false;     // cbx_recorte
   bool sHabilitado = false;  // the layout gives the spacing s
   int itemLayout = 0;        // of cbx_np
@@ -51,15 +52,14 @@ struct TracaoParafusos {
 };
 TracaoParafusos VerificarParafusos(const Entradas& e, float Q);
 
-// The weld of the profile: loading normal to its axis Lw·t·fu/1.65, and for parts thicker than
-// 3.75 mm the rupture of the weld metal 0.75·tef·Lw·fw/1.65 with tef = 0.7·min(tc, t).
+// The weld of the profile: loading normal to its axis Lw·t·fu/1.65 (the profile's wall t), and the
+// fillets by NBR 8800:2008, 6.2.5, Tabela 8 (SoldaTabela8) on the leg typed limited by the thinner
+// part it joins, min(bw, t, tc) (the throat 0.7 of it), whatever the thickness of the parts.
 struct SoldaPerfil {
   float Lw = 0;
   float FwRd1 = 0;
   checks::Veredito v1;
-  bool ruptura = false;  // the second check runs
-  float tef = 0, FwRd2 = 0;
-  checks::Veredito v2;
+  SoldaTabela8 filete;
 };
 SoldaPerfil VerificarSolda(const Entradas& e, float Lw);
 

@@ -138,6 +138,7 @@ Quadro LerQuadro(Tfemt& f, std::string_view unidadeForca) {
   e.bn = Mm(f, 15);
   e.Hc = Mm(f, 21);
   e.R = Mm(f, 46);
+  e.bw = Mm(f, 50);
   e.nervuras = f.cbx_recorte->Checked();
   e.sHabilitado = f.Entrada(52)->Enabled();
   e.itemLayout = f.cbx_np->ItemIndex();
@@ -149,7 +150,7 @@ Quadro LerQuadro(Tfemt& f, std::string_view unidadeForca) {
   l.nParafusos = e.nParafusos, l.d = e.d, l.bf = e.bf, l.tf = e.tf, l.tw = e.tw;
   l.tc = e.tc, l.Bc = e.Bc, l.Hc = e.Hc;
   l.a = e.a, l.b = e.b, l.s = e.s, l.Sh = e.Sh, l.Sv = e.Sv, l.sHabilitado = e.sHabilitado;
-  l.bw = Mm(f, 50);
+  l.bw = e.bw;
 
   q.box = {e.NSd, e.Bc, e.Hc, e.bn, e.b, Mm(f, 45), e.bf, e.d, e.fyChapa};
   return q;
@@ -279,6 +280,22 @@ float EspessuraMinimaChapa(Escrita& w, const EspessuraChapa& c, float tc) {
   return c.Q;
 }
 
+// The fillets by NBR 8800:2008, 6.2.5, Tabela 8, from the throat on, then their leg limits.
+void SoldaTabela8Rel(Escrita& w, const SoldaTabela8& s, std::string_view passa, std::string_view falha,
+                     std::string_view razao) {
+  w.Valor("Aw = ", w.Area(s.Aw), "    Área efetiva da solda de filete.");
+  w.Formula("fig27_1etrac.bmp", w.Forca(s.resistencias.metalSolda));
+  w.Valor("AMB = ", w.Area(s.AMB), "    Área do metal base na face de fusão.");
+  w.Formula("fig27_2etrac.bmp", w.Forca(s.resistencias.metalBase1), "    Metal base do perfil.");
+  w.Formula("fig27_3etrac.bmp", w.Forca(s.resistencias.metalBase2), "    Metal base da chapa.");
+  w.Valor("FwRd = ", w.Forca(s.FwRd), "    Resistência de cálculo da solda.");
+  w.Fim(s.v, passa, falha, razao);
+  w.Vazia();
+  w.Titulo2("Dimensões da solda de filete");
+  w.Vazia();
+  checks::EscreverPernaFilete(w.F(), s.perna, "solda do perfil");
+}
+
 void SequenciaLaminados(Escrita& w, const laminados::Entradas& e) {
   using namespace laminados;
   const TracaoPerfil t = VerificarPerfil(e);
@@ -311,17 +328,7 @@ void SequenciaLaminados(Escrita& w, const laminados::Entradas& e) {
   w.Titulo2("Esforço de tração - solicitação normal ao eixo da solda");
   w.Vazia();
   w.Valor("L = ", w.Comprimento(s.Lw), "    Comprimento do cordão de solda.");
-  w.Valor("Aw = ", w.Area(s.Aw), "    Área efetiva da solda de filete.");
-  w.Formula("fig27_1etrac.bmp", w.Forca(s.resistencias.metalSolda));
-  w.Valor("AMB = ", w.Area(s.AMB), "    Área do metal base na face de fusão.");
-  w.Formula("fig27_2etrac.bmp", w.Forca(s.resistencias.metalBase1), "    Metal base do perfil.");
-  w.Formula("fig27_3etrac.bmp", w.Forca(s.resistencias.metalBase2), "    Metal base da chapa.");
-  w.Valor("FwRd = ", w.Forca(s.FwRd), "    Resistência de cálculo da solda.");
-  w.Fim(s.v, "fig24_etrac.bmp", "fig25_etrac.bmp", "fig26_etrac.bmp");
-  w.Vazia();
-  w.Titulo2("Dimensões da solda de filete");
-  w.Vazia();
-  checks::EscreverPernaFilete(w.F(), s.perna, "solda do perfil");
+  SoldaTabela8Rel(w, s, "fig24_etrac.bmp", "fig25_etrac.bmp", "fig26_etrac.bmp");
 
   const TracaoChapa c = VerificarChapa(e);
   w.Titulo1("Verificação da chapa");
@@ -403,16 +410,13 @@ void SequenciaOutros(Escrita& w, const outros::Entradas& e, const std::optional<
   w.Formula("fig21_UT.bmp", w.Forca(s.FwRd1));
   v.DefinirInteiro(ValoresEntrada::kCodigoProgresso, progresso::kSoldaMarca);
   w.Fim(s.v1, "fig13_UT.bmp", "fig14_UT.bmp", "fig15_UT.bmp");
-  if (s.ruptura) {
-    v.DefinirInteiro(ValoresEntrada::kCodigoProgresso, progresso::kRuptura);
-    w.Vazia();
-    w.Titulo2("Estado limite último de ruptura da solda");
-    w.Vazia();
-    w.Valor("tef = ", w.Comprimento(s.tef), "    Dimensão efetiva da solda");
-    w.Valor("L = ", w.Comprimento(s.Lw), "    Comprimento total dos filetes de solda");
-    w.Formula("fig22_UT.bmp", w.Forca(s.FwRd2));
-    w.Fim(s.v2, "fig13_UT.bmp", "fig14_UT.bmp", "fig15_UT.bmp");
-  }
+  v.DefinirInteiro(ValoresEntrada::kCodigoProgresso, progresso::kRuptura);
+  w.Vazia();
+  w.Titulo2("Estado limite último de ruptura da solda");
+  w.Vazia();
+  w.Valor("dw = ", w.Comprimento(s.filete.dw), "    Perna da solda, limitada pela parte mais fina");
+  w.Valor("L = ", w.Comprimento(s.Lw), "    Comprimento total dos filetes de solda");
+  SoldaTabela8Rel(w, s.filete, "fig13_UT.bmp", "fig14_UT.bmp", "fig15_UT.bmp");
 }
 
 }  // namespace

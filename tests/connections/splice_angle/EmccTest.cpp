@@ -25,8 +25,9 @@
 //   R = 0.6·3.05·4000/1.35 = 5422 kgf.
 //   Bolt shear, thread, fub > 4150: 0.45·1.2272·8250/1.55 = 2939 kgf.
 //   Profile: ec = (25 + 1.5 − 0.09)/(2·(10 − 0.3)) = 1.361; Lc = 7.5; Ct = 1 − 1.2·1.361/7.5 = 0.7822;
-//   An = 0.9·(2.91 − 2·1.40·0.3) = 1.863; Atot = 2.91 + 2·2.25 = 7.41; NP = 2.91/7.41·5000 = 1964;
-//   NtRd = 0.7822·1.863·4000/1.35 = 4318 kgf (yielding 6614); ratio 0.4548.
+//   An = 0.9·(2.91 − 2·1.40·0.3) = 1.863; the angle carries the whole force to its outer row of
+//   holes: NP = 5000; NtRd = 0.7822·1.863·4000/1.35 = 4318 kgf (yielding 6614); ratio 1.158 (its
+//   share of the gross areas, 2.91/7.41·5000 = 1964, passed it at 0.4548).
 
 #include <gtest/gtest.h>
 
@@ -188,9 +189,11 @@ TEST_F(EmccTest, FurosDeCadaTalaNaSecaoLiquida) {
   }
 }
 
-// The double-plated LLM of the batch fixture (Nsd = 15000): leg plates in tension N = 7.68/(2·7.68 +
-// 9.29)·15000 = 4673 kgf, rupture 4.56·4000/1.35 = 13510 kgf < yielding 7.68·2500/1.10 = 17450: NtRd
-// = 13510, ratio 0.3459 (with one hole 6.12·4000/1.35 = 18130 and NtRd the yielding 17450). Net shear
+// The double-plated LLM of the batch fixture (Nsd = 15000): across the joint the plates of the two
+// legs carry the whole force, those of one leg N = 7.68/(2·7.68)·15000 = 7500 kgf (the share of the
+// gross areas with the angle's, 7.68/(2·7.68 + 9.29)·15000 = 4673, left 5654 kgf to the angle, which
+// has ended there); rupture 4.56·4000/1.35 = 13510 kgf < yielding 7.68·2500/1.10 = 17450: NtRd =
+// 13510, ratio 0.5551 (with one hole 6.12·4000/1.35 = 18130 and NtRd the yielding 17450). Net shear
 // of one leg's plates 7500/4.56 = 1645 against 0.6·4000/1.35 = 1778 kgf/cm²: 0.9252. At Nsd = 18000
 // the net shear is 9000/4.56 = 1974 kgf/cm², 1.110: it fails, where one hole (9000/6.12 = 1471,
 // 0.8272) passed it; the gross stress 18000/15.36 = 1172 against 0.6·2500/1.10 = 1364 still passes.
@@ -198,10 +201,10 @@ TEST_F(EmccTest, TalasDuplasDaLLMNaSecaoLiquida) {
   Entradas e = Rolled(Variante::LLM);
   e.opcoes.duplaTala = true;
   const Laminado r = CalcularLaminado(e, progresso);
-  ExpectQuatroDigitos(r.talasAbas.N, 4673.0, "Nb");
+  ExpectQuatroDigitos(r.talasAbas.N, 7500.0, "Nb");
   ExpectQuatroDigitos(r.talasAbas.NtRd2, 13510.0, "ruptura");
   ExpectQuatroDigitos(r.talasAbas.NtRd, 13510.0, "NtRd");
-  ExpectQuatroDigitos(*r.talasAbas.veredito.razao, 0.3459, "Nb / NtRd");
+  ExpectQuatroDigitos(*r.talasAbas.veredito.razao, 0.5551, "Nb / NtRd");
   ExpectQuatroDigitos(*r.talasLaterais.fvdLiquida, 1645.0, "fvd líquida");
   ExpectQuatroDigitos(*r.talasLaterais.liquida.razao, 0.9252, "fvd / fRd");
 
@@ -219,8 +222,53 @@ TEST_F(EmccTest, CalculoManualFormado) {
   ExpectQuatroDigitos(f.laterais.corte.FvRd, 2939.0, "FvRd");
   ExpectQuatroDigitos(f.ec, 1.361, "ec");
   ExpectQuatroDigitos(*f.perfil.Ct, 0.7822, "Ct");
-  ExpectQuatroDigitos(f.perfil.N, 1964.0, "NP");
+  ExpectQuatroDigitos(f.perfil.N, 5000.0, "NP");
   ExpectQuatroDigitos(f.perfil.NtRd, 4318.0, "NtRd");
+  EXPECT_FALSE(f.perfil.veredito.passa);
+  ExpectQuatroDigitos(*f.perfil.veredito.razao, 1.158, "NP / NtRd");
+}
+
+// 2LLM with the double plate (the rolled fixture, Nsd = 15000 kgf). Atl = 2·2.4·0.8 = 3.84, Aw =
+// (2·2.4 + 22.58)·0.8 = 21.904, A_up = 21.904 + 2·3.84 = 29.584; the plates together 3.84 + 29.584 =
+// 33.424 cm² carry the whole force across the joint, each with one hole db + 3.5 mm = 1.95 cm per line
+// (NBR 8800:2008, 5.2.4.1):
+//   under the upper legs A = 7.68, An = 7.68 − 2·1.95·0.8 = 4.56, Ns = 7.68/33.424·15000 = 3447 kgf,
+//     NtRd = min(7.68·2500/1.10 = 17450, 4.56·4000/1.35 = 13510) = 13510: 0.2551 (no check read it);
+//   joining plate A = 21.904, An = 18.784, Nw = 21.904/33.424·15000 = 9830, NtRd = min(49780,
+//     55660) = 49780: 0.1975;
+//   leg plate A = 3.84, An = 2.28, Nb = 3.84/33.424·15000 = 1723, NtRd = 6756: 0.2551;
+//   3447 + 9830 + 1723 = 15000.
+// The angles carry the whole 15000 to their outer row (NBR 8800:2008, 5.2.2 b): An = 18.6 − 4·1.95·0.635
+// = 13.65, Ct = 1 − 2.54/9.6 = 0.7354, Ae = 10.04, NtRd = min(18.6·2500/1.10 = 42270, 10.04·4000/1.35 =
+// 29740) = 29740: 0.5044 (their share of the gross areas, 18.6/52.02·15000 = 5363, gave 0.1803). At
+// 32060 kgf (314.4 kN) the angles fail at 1.078 where their share read 0.3875.
+TEST_F(EmccTest, TracaoNaLinhaExternaDaDoisLLMComTalaDupla) {
+  Entradas e = Rolled(Variante::DoisLLM);
+  e.opcoes.duplaTala = true;
+  const Laminado r = CalcularLaminado(e, progresso);
+  ASSERT_TRUE(r.talasSobAbas && r.talaUniao);
+  ExpectQuatroDigitos(r.talasSobAbas->N, 3447.0, "Ns");
+  ExpectQuatroDigitos(r.talasSobAbas->An, 4.56, "An sob as abas");
+  ExpectQuatroDigitos(*r.talasSobAbas->veredito.razao, 0.2551, "Ns / NtRd");
+  ExpectQuatroDigitos(r.talaUniao->N, 9830.0, "Nw");
+  ExpectQuatroDigitos(*r.talaUniao->veredito.razao, 0.1975, "Nw / NtRd");
+  ExpectQuatroDigitos(r.talasAbas.N, 1723.0, "Nb");
+  ExpectQuatroDigitos(*r.talasAbas.veredito.razao, 0.2551, "Nb / NtRd");
+  EXPECT_NEAR(r.talasSobAbas->N + r.talaUniao->N + r.talasAbas.N, 15000.0, 0.5);
+  ExpectQuatroDigitos(r.cantoneira.N, 15000.0, "Np");
+  ExpectQuatroDigitos(r.cantoneira.NtRd, 29740.0, "NtRd");
+  ExpectQuatroDigitos(*r.cantoneira.veredito.razao, 0.5044, "Np / NtRd");
+  // Both blocks of the angles at their outer row take the whole force.
+  EXPECT_FLOAT_EQ(r.laterais.bloco.Fb, 15000.0f);
+  EXPECT_FLOAT_EQ(r.superiores->bloco.Fb, 15000.0f);
+
+  e.Nsd = 32060.0f;
+  const Laminado maior = CalcularLaminado(e, progresso);
+  EXPECT_FALSE(maior.cantoneira.veredito.passa);
+  ExpectQuatroDigitos(*maior.cantoneira.veredito.razao, 1.078, "Np / NtRd");
+  // Without the double plate there are no plates under the upper legs.
+  e.opcoes.duplaTala = false;
+  EXPECT_FALSE(CalcularLaminado(e, progresso).talasSobAbas);
 }
 
 // The long grip is a penalty on the force per bolt, in every rolled variant.
@@ -330,7 +378,11 @@ TEST_F(EmccTest, Formados) {
     EXPECT_FLOAT_EQ(f.perfil.A, 2.91f);  // one angle: the L, or half of the LL and 2L profiles
     // Atl = 2·1.875·0.6 = 2.25, Aw = (3.75 + 14.95)·0.6 = 11.22.
     const double Atot = v == Variante::L ? 2.91 + 2 * 2.25 : v == Variante::LL ? 5.82 + 2 * 2.25 + 11.22 : 5.82 + 2.25 + 11.22;
-    EXPECT_NEAR(f.perfil.N, (v == Variante::L ? 2.91 : 0.5 * 5.82) / Atot * 5000.0, 0.05);
+    // At its outer row the angle carries the whole force of its member; the plates share it.
+    EXPECT_FLOAT_EQ(f.perfil.N, v == Variante::L ? 5000.0f : 2500.0f);
+    const double Atalas = Atot - (v == Variante::L ? 2.91 : 5.82);
+    EXPECT_NEAR(f.talasAbas.N, 2.25 / Atalas * 5000.0, 0.05);
+    if (f.talaUniao) EXPECT_NEAR(f.talaUniao->N, 11.22 / Atalas * 5000.0, 0.05);
   }
   // The L leg plates' Ct is capped at 1.0 like every plate: one bolt, a narrow plate.
   Entradas e = Formed(Variante::L);

@@ -1,5 +1,6 @@
 // The calculation of the U-profile splice (type 32): hand calculations of the rolled and the
-// cold-formed fixtures, and the mended rules: the long grip as a penalty on the force per bolt,
+// cold-formed fixtures, and the mended rules: the profile carrying the whole force to its outer row
+// of holes and the plates sharing it across the joint, the long grip as a penalty on the force per bolt,
 // the slip checks at the design and the characteristic force, the tear-out of the one profile
 // part whatever the plates, and net sections and reduction coefficients that leave nothing,
 // which fail without a division.
@@ -12,15 +13,19 @@
 //   Flange edge tear-out: lc = 2.4 − 1.75/2 = 1.525; FcRd = 1.5·1.525·1.27·4000/1.35 = 8608 kgf.
 //   Web: Nalma = 29.518·30000/58.88 = 15040; Fp = 15040/4 = 3760 kgf.
 //   Flange plates in shear, net: two holes of 1.6 + 0.35 (NBR 8800:2008, 5.2.4.1), An = 12.0 −
-//   2·1.25·1.95 = 7.125 cm², Nt = 12.0·30000/58.88 = 6114 kgf, fvd = 858.1 kgf/cm² against
-//   0.6·4000/1.35 = 1778, ratio 0.4827 (holes of 1.75 gave An = 7.625, 801.9 and 0.4511).
+//   2·1.25·1.95 = 7.125 cm²; across the joint the plates carry the whole force between them, Nt =
+//   12.0·30000/19.68 = 18290 kgf, fvd = 2567 kgf/cm² against 0.6·4000/1.35 = 1778, ratio 1.444 (the
+//   share of the gross areas with the profile's, 12.0·30000/58.88 = 6114 kgf, passed it at 0.4827).
+//   Tension: the flange plate 4.8·1.25 = 6.0 cm², Nb = 6.0·30000/19.68 = 9146 kgf; the profile carries
+//   the whole 30000 kgf to its outer row of holes (NBR 8800:2008, 5.2.2 b).
 //
 // Cold-formed, emuu_formado_simples: UENR 150 x 60 x 3, d = 15, bf = 6, tw = 0.3, Ag = 7.92;
 // Nsd = 6000; emv = ewv = 2.0, swv = 4.0, ttm = ttw = 0.4; 8 bolts of 1.25.
 //   At = 1.6; Atw = 3.2; Atalas = 6.4; Atm = 3.2; Aalma = 4.5; Amesas = 3.42; Atot = 14.32;
 //   Nmesas = 6.62·6000/14.32 = 2774; Fp = 2774/4 = 693.4 kgf.
 //   Tear-out between holes: e = 4.0 − 1.40/2 = 3.3; FeRd = 0.4·3.3·4000/1.35 = 3911 kgf.
-//   Ctm = 0.5 + 1.25·1.25/4.0 = 0.8906.
+//   Ctm = 0.5 + 1.25·1.25/4.0 = 0.8906. The flange plate carries 1.6·6000/6.4 = 1500 kgf of the
+//   plates' whole force, the profile the whole 6000 kgf.
 
 #include <gtest/gtest.h>
 
@@ -89,8 +94,11 @@ TEST_F(EmuuTest, CalculoManualLaminado) {
   ExpectQuatroDigitos(r.mesas.borda.FcRd, 8608.0, "FcRd");
   ExpectQuatroDigitos(r.alma.grupo.Fp, 3760.0, "Fp alma");
   ASSERT_TRUE(r.mesas.liquida.fvd.has_value());
-  ExpectQuatroDigitos(*r.mesas.liquida.fvd, 858.1, "fvd líquida");
-  ExpectQuatroDigitos(*r.mesas.liquida.v.razao, 0.4827, "fvd / fvRd");
+  ExpectQuatroDigitos(*r.mesas.liquida.fvd, 2567.0, "fvd líquida");
+  ExpectQuatroDigitos(*r.mesas.liquida.v.razao, 1.444, "fvd / fvRd");
+  EXPECT_FALSE(r.mesas.liquida.v.passa);
+  ExpectQuatroDigitos(r.tracao.talaMesa.N, 9146.0, "Nb");
+  EXPECT_FLOAT_EQ(r.tracao.perfil.N, 30000.0f);
   EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), 27);
 }
 
@@ -119,6 +127,8 @@ TEST_F(EmuuTest, CalculoManualFormado) {
   ExpectQuatroDigitos(f.mesas.Fp, 693.4, "Fp");
   ExpectQuatroDigitos(f.mesas.entreFuros.R, 3911.0, "FeRd");
   ExpectQuatroDigitos(f.mesas.tala.Ct, 0.8906, "Ctm");
+  ExpectQuatroDigitos(f.mesas.tala.N, 1500.0, "N da tala da mesa");
+  EXPECT_FLOAT_EQ(f.perfil.NP, 6000.0f);
   EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), 41);
 }
 
@@ -150,7 +160,7 @@ TEST_F(EmuuTest, JuntaLongaAmplificaNsd) {
   EXPECT_TRUE(r.mesas.grupo.juntaLonga);
   EXPECT_FLOAT_EQ(r.mesas.grupo.Nsd, 1.25f * 30000.0f);
   EXPECT_FLOAT_EQ(r.alma.grupo.Nsd, 1.25f * 30000.0f);
-  EXPECT_NEAR(r.tracao.perfil.N, 39.2 * 37500.0 / r.areas.Atot, 0.5);
+  EXPECT_FLOAT_EQ(r.tracao.perfil.N, 37500.0f);
 }
 
 // Slip: the design force against FfRd, the characteristic force (Fp / 1.4) against FvRk.

@@ -178,12 +178,15 @@ TEST_F(EmvvTest, JuntaLongaDasMesas) {
 }
 
 TEST_F(EmvvTest, FaixasDeEsbeltezDaAlma) {
-  // λp = 1.08·√(5.34·2000000/3450) = 60.09, λr = 77.90 for fy = 3450.
+  // NBR 8800:2008, 5.4.3.1.1, kv = 5.0: λp = 1.10·√(5.0·2000000/3450) = 1.10·53.84 = 59.22, λr =
+  // 1.37·53.84 = 73.76 for fy = 3450 (the old 1.08·√(5.34·…) = 60.09 and 1.40·… = 77.89, and 1.28
+  // for 1.24 beyond λr, gave up to 6 % more). At λ = 90: 1.24·(59.22/90)²·0.6·3450/1.10 = 1010 kgf/cm²
+  // (1.28·(60.09/90)² gave 1074).
   const Entradas e0 = Exemplo();
   const Propriedades p0 = CalcularPropriedades(e0, progresso);
   const CisalhamentoAlma base = VerificarCisalhamentoAlma(e0, p0);
-  ExpectQuatroDigitos(base.lambdaP, 60.09, "lambdaP");
-  ExpectQuatroDigitos(base.lambdaR, 77.89, "lambdaR");
+  ExpectQuatroDigitos(base.lambdaP, 59.22, "lambdaP");
+  ExpectQuatroDigitos(base.lambdaR, 73.76, "lambdaR");
   struct Caso {
     float tw;
     int faixa;
@@ -197,8 +200,9 @@ TEST_F(EmvvTest, FaixasDeEsbeltezDaAlma) {
     const double fvy = 0.6 * 3450.0 / 1.1;
     const double esperado = c.faixa == 1   ? fvy
                             : c.faixa == 2 ? a.lambdaP / a.lambda * fvy
-                                           : 1.28 * (a.lambdaP / a.lambda) * (a.lambdaP / a.lambda) * fvy;
+                                           : 1.24 * (a.lambdaP / a.lambda) * (a.lambdaP / a.lambda) * fvy;
     EXPECT_NEAR(a.fvRd, esperado, 0.05);
+    if (c.faixa == 3) ExpectQuatroDigitos(a.fvRd, 1010.0, "fvRd a λ = 90");
   }
 }
 

@@ -31,7 +31,10 @@ const CasoLote kCasos[] = {
     // NBR 8800:2008, 5.2.5 c) does not allow (below 0.60): the profile's tension fails.
     {"emuu_laminado_AM", "emuu_laminado_AM.kxn", {}, {}, 1, kReprovada},
     {"emuu_laminado_A", "emuu_laminado_A.kxn", {"ila=1", "ca=0.33"}, {}, 1, kReprovada},
-    {"emuu_laminado_junta_longa", "emuu_laminado_junta_longa.kxn", {}, {}, 0, kAprovada},
+    // Across the joint the plates carry the whole 1.25·300 kN between them (19.68 cm² of plates): the
+    // flange plates' stress, 375·12.0/19.68/12.0 = 19.06 kN/cm², fails the program's shear limit
+    // 0.6·25/1.10 = 13.64 (1.397) and their tension at 1.083.
+    {"emuu_laminado_junta_longa", "emuu_laminado_junta_longa.kxn", {}, {}, 1, kReprovada},
     {"emuu_formado_simples", "emuu_formado_simples.kxn", {}, {}, 0, kAprovada},
     {"emuu_formado_AM", "emuu_formado_AM.kxn", {}, {}, 0, kAprovada},
     {"emuu_formado_M", "emuu_formado_M.kxn", {}, {}, 0, kAprovada},

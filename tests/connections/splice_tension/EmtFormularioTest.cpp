@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/ini/IniFile.h"
 #include "tests/support/EstadoFormulario.h"
 #include "tests/support/FormularioFamilia.h"
+#include "tests/support/ProcessoLote.h"
 
 namespace pelvarn::splice_tension {
 namespace {
@@ -77,6 +80,43 @@ TEST_F(EmtFormulario, ChavesDoProjeto) {
   EXPECT_EQ(lido.ReadString("KXN36", "perfil", ""), "TUBO 168.3 x 7.9");
   EXPECT_EQ(lido.ReadInteger("KXN36", "n", -1), 0);
   EXPECT_FALSE(lido.ReadBool("KXN36", "cb_extendida", true));
+}
+
+// "Utilizar nervuras" as saved is what a project reopens with, in the form and in a new process
+// (bin/pelvarn-batch): the box splice saved without ribs, its rib inputs still typed, is verified
+// without them; saved with them, with them. The hidden cope box, which the other connections use,
+// is disabled: its key never decides the ribs.
+TEST_F(EmtFormulario, NervurasComoSalvas) {
+  for (const bool nervuras : {false, true}) {
+    SCOPED_TRACE(nervuras ? "com nervuras" : "sem nervuras");
+    const std::filesystem::path salvo = pasta.parent_path() / (nervuras ? "com_nervuras.kxn" : "sem_nervuras.kxn");
+    {
+      std::unique_ptr<Tfpai> f = Abrir("emt_box_nervuras.kxn");
+      Tfemt& e = Form(*f);
+      ASSERT_TRUE(e.cbx_recorte->Checked());
+      EXPECT_FALSE(e.cbx_recortei->Enabled());
+      e.cbx_recorte->SetChecked(nervuras);
+      e.cbx_recorteClick(nullptr);
+      e.DefinirArquivoAtual(salvo.string());
+      ASSERT_TRUE(e.Salvar());
+    }
+    EXPECT_EQ(ini::TIniFile(salvo.string()).ReadBool("KXN36_CONFIGURACOES", "cbx_recorte", !nervuras), nervuras);
+    std::unique_ptr<Tfpai> g = AbrirTipo(Tfemt::kTipoLigacao, salvo);
+    EXPECT_EQ(Form(*g).cbx_recorte->Checked(), nervuras);
+    EXPECT_EQ(g->Entrada(15)->Enabled(), nervuras) << "the rib height follows the box";
+
+    const std::filesystem::path saida = pasta.parent_path() / (nervuras ? "lote_com" : "lote_sem");
+    std::filesystem::create_directories(saida);
+    const teste::Processo p = teste::ExecutarPrograma(
+        PELVARN_BATCH_EXE, saida,
+        {salvo.string(), "--report-text", (saida / "relatorio.txt").string(), "--summary-text",
+         (saida / "resumo.txt").string()});
+    ASSERT_NE(p.codigo, 2) << p.saida << p.erros;
+    const std::string resumo = teste::LerArquivo(saida / "resumo.txt");
+    const std::string relatorio = teste::LerArquivo(saida / "relatorio.txt");
+    EXPECT_EQ(resumo.find("Nervura") != std::string::npos, nervuras) << resumo;
+    EXPECT_EQ(relatorio.find("Nervuras") != std::string::npos, nervuras);
+  }
 }
 
 struct CasoOuro {

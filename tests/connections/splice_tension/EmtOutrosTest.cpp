@@ -1,5 +1,6 @@
 // The tension splice's checks of cold-formed and the other shapes: weld lengths by section code
-// (with the ribs and the rolled channel), the bolt factor at its limit, the two weld checks, the
+// (with the ribs and the rolled channel), the bolt factor at its limit, the two weld checks (the
+// fillets by NBR 8800:2008, 6.2.5, Tabela 8, on the leg limited by the thinner part), the
 // plate widths and lever arms, and the plate moment of a box with ribs.
 
 #include <gtest/gtest.h>
@@ -57,19 +58,37 @@ TEST(EmtOutros, FatorDoParafuso) {
   ExpectQuatroDigitos(p.FtRd, 9215, "FtRd");
 }
 
-// The weld-metal check only for parts thicker than 3.75 mm, with the thinner part's throat.
+// The weld of a 101.6 × 5.9 box on a 15.9 mm plate (kgf, cm): Lw = (10.16 + 10.16)·2 = 40.64;
+// the wall under the load normal to the weld 40.64·0.59·4000/1.65 = 58130 kgf. NBR 8800:2008,
+// 6.2.5, Tabela 8, on the leg typed, at most the thinner part (6.2.2.1: the throat 0.7 of it):
+//   3 mm: Aw = 40.64·0.3/√2 = 8.621, weld metal 0.6·8.621·4850/1.35 = 18580, AMB = 12.19, base metal
+//   0.6·12.19·2500/1.10 = 16625 kgf: 23500/16625 = 1.4135 (the throat of the wall, 0.7·5.9 mm, gave
+//   0.75·0.413·40.64·4850/1.65 = 37000 kgf and 0.6351, the 3 mm fillet as strong as a 12 mm one);
+//   12 mm: the leg counts 5.9 mm, AMB = 23.98, base metal 32700 kgf: 0.7187.
+// Thin parts (3.75 mm) take the same check.
 TEST(EmtOutros, SoldaDoPerfil) {
   Entradas e;
-  e.NSd = 10000, e.fuPerfil = 4000, e.fw = 4850;
-  e.tw = 0.375f, e.tc = 0.375f;
-  SoldaPerfil s = VerificarSolda(e, 20.0f);
-  EXPECT_FALSE(s.ruptura);
-  ExpectQuatroDigitos(s.FwRd1, 20.0 * 0.375 * 4000 / 1.65, "FwRd1");
-  e.tw = 0.376f, e.tc = 0.3f;
-  s = VerificarSolda(e, 20.0f);
-  EXPECT_TRUE(s.ruptura);
-  ExpectQuatroDigitos(s.tef, 0.21, "tef");
-  ExpectQuatroDigitos(s.FwRd2, 0.75 * 0.21 * 20 * 4850 / 1.65, "FwRd2");
+  e.NSd = 23500, e.fuPerfil = 4000, e.fyPerfil = 2500, e.fyChapa = 2500, e.fw = 4850;
+  e.tw = 0.59f, e.tc = 1.59f;
+  struct Caso {
+    float bw, dw, FwRd, razao;
+  };
+  const Caso casos[] = {{0.3f, 0.3f, 16625, 1.4135f}, {1.2f, 0.59f, 32700, 0.7187f}};
+  for (const Caso& c : casos) {
+    e.bw = c.bw;
+    const SoldaPerfil s = VerificarSolda(e, 40.64f);
+    ExpectQuatroDigitos(s.FwRd1, 58130, "FwRd1");
+    ExpectQuatroDigitos(s.filete.dw, c.dw, "dw");
+    ExpectQuatroDigitos(s.filete.FwRd, c.FwRd, "FwRd");
+    ASSERT_TRUE(s.filete.v.razao);
+    ExpectQuatroDigitos(*s.filete.v.razao, c.razao, "NSd / FwRd");
+    EXPECT_EQ(s.filete.v.passa, c.razao <= 1.0f);
+    EXPECT_TRUE(s.filete.perna.passa);
+  }
+  e.tw = 0.375f, e.tc = 0.375f, e.bw = 0.3f;
+  const SoldaPerfil fino = VerificarSolda(e, 20.0f);
+  ExpectQuatroDigitos(fino.FwRd1, 20.0 * 0.375 * 4000 / 1.65, "FwRd1");
+  ExpectQuatroDigitos(fino.filete.FwRd, 0.6 * 20.0 * 0.3 * 2500 / 1.10, "FwRd");
 }
 
 // Widths and lever arms of the plate by section code.
