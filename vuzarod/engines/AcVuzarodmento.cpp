@@ -179,15 +179,18 @@ float Real(const vcl::TStrings& lista, std::string_view chave) {
   }
 }
 
-int32_t RealTruncado(const vcl::TStrings& lista, std::string_view chave) {
+int32_t RealInteiro(const vcl::TStrings& lista, std::string_view chave) {
   const float v = Real(lista, chave);
-  // A value beyond a 32-bit integer has no count or code to stand for.
-  if (!(std::fabs(v) < 2147483648.0F)) throw ErroDeConversao(chave, vcl::NameIndexOf(lista).Values(chave), "integer");
-  return static_cast<int32_t>(std::trunc(v));
+  // A count or a code is a whole number ("2.0" is 2; "2.5" bolts, beams or panels are none), and one
+  // beyond a 32-bit integer has nothing to stand for.
+  if (!checks::NumeroInteiro(v) || !(std::fabs(v) < 2147483648.0F)) {
+    throw ErroDeConversao(chave, vcl::NameIndexOf(lista).Values(chave), "integer");
+  }
+  return static_cast<int32_t>(v);
 }
 
 int32_t ContagemDeParafusos(const vcl::TStrings& lista, std::string_view chave) {
-  const int32_t n = RealTruncado(lista, chave);
+  const int32_t n = RealInteiro(lista, chave);
   if (n > kMaximoDeFurosPorLinha || n < -kMaximoDeFurosPorLinha) {
     throw ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(lista).Values(chave));
   }
@@ -450,7 +453,7 @@ void CAcVuzarodmento::LeParametros() {
   r.nconec_linha = ac::InteiroOuPadrao(P, "nconec_linha", 0);
   r.nconectores = ac::InteiroOuPadrao(P, "nconectores", 0);
   ExigeValorConhecido(r.nconectores <= kMaisConectoresNaLinha, "nconectores", vcl::NameIndexOf(P).Values("nconectores"));
-  r.single_plate = ac::RealTruncado(Configuracao, "single_plate");
+  r.single_plate = ac::RealInteiro(Configuracao, "single_plate");
   r.tipo_perfil = TipoDoPerfil(vcl::NameIndexOf(P).Values("perfil"));
   for (const CampoReal& c : kDimensoesDaViga) r.*c.campo = ac::Real(P, c.chave);
   r.dis_conectores = ac::Real(P, "dis_conectores");

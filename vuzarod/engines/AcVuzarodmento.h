@@ -75,12 +75,14 @@ float TextoParaReal(std::string_view texto);
 
 // The readers of a name=value list, one per conversion kind.
 float Real(const vcl::TStrings& lista, std::string_view chave);                 // TextoParaReal
-int32_t RealTruncado(const vcl::TStrings& lista, std::string_view chave);       // toward zero
+// A count or a code as the lenient real reads it (0 for no number), by the whole-number rule of typed
+// counts: a real that is no whole number ("2.5") ends the drawing (ErroDeConversao naming the key).
+int32_t RealInteiro(const vcl::TStrings& lista, std::string_view chave);
 // A count or a code by the whole-number rule of typed counts: "24" and "24.0" read 24, an empty or
 // blank text padrao; any other text ("2.5", "1,0", "sim") ends the drawing (ErroDeConversao naming
 // the key) rather than falling back to padrao unsaid.
 int InteiroOuPadrao(const vcl::TStrings& lista, std::string_view chave, int padrao);
-// A bolt count of a support's row (RealTruncado): a count beyond the most holes a row holds, either
+// A bolt count of a support's row (RealInteiro): a count beyond the most holes a row holds, either
 // way, ends the drawing (ErroDeConversao naming the key); counts near the 32-bit limits would
 // overflow the row's arithmetic.
 int32_t ContagemDeParafusos(const vcl::TStrings& lista, std::string_view chave);

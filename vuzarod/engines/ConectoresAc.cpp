@@ -152,7 +152,7 @@ void CAcVuzarodmento::DesenhaLinhaDeConectores(TipoDeConector tipo, double x, do
 }
 
 int32_t CAcVuzarodmento::StudsLadoALado() const {
-  return Solida() ? Dados.nconec_linha : static_cast<int32_t>(ac::RealTruncado(Parametros, "Conec->c_nervura"));
+  return Solida() ? Dados.nconec_linha : static_cast<int32_t>(ac::RealInteiro(Parametros, "Conec->c_nervura"));
 }
 
 // The row is spread over its zone whatever spacing was typed ("dis_conectores" is the spacing the design

@@ -314,7 +314,7 @@ void CAcVuzarodmento::DesenhaConectoresNoCorte(double xc, double y0, double yu, 
     linha2 = espacamento;
   } else if (tipo == static_cast<float>(kConectorStudBolt)) {
     constexpr int kCorDaCamada = 1, kFechado = 1, kSemEixo = 0, kOpcao = 5;
-    for (const double x : ac::PosicoesDosStudsNoCorte(xc, Wt, ac::RealTruncado(Parametros, "Conec->c_nervura"))) {
+    for (const double x : ac::PosicoesDosStudsNoCorte(xc, Wt, ac::RealInteiro(Parametros, "Conec->c_nervura"))) {
       DesenhaStudBolt(x, yu, D, H, kCorDaCamada, kFechado, kSemEixo, kOpcao);
     }
     linha1 = "STB " + F(H) + " x " + F(D);

@@ -120,7 +120,7 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
       const int ladoDoDetalhe = unica ? 2 : lado;
       DesenhaDetalheApoio(xDetalhe, y0 - kDetalheAbaixo - altura_trelica, a.ab_parafuso, a.af_parafuso, a.cant_aba,
                           a.cant_esp, a.raio_parafuso, n, vcl::NameIndexOf(Parametros).Values(prefixo + "medida_cantoneira"),
-                          ladoDoDetalhe, ac::RealTruncado(Parametros, prefixo + "tipo_parafuso"));
+                          ladoDoDetalhe, ac::RealInteiro(Parametros, prefixo + "tipo_parafuso"));
       CarregaParDeCantoneiras(PerfilAuxiliar, a.familia_cantoneira, a.cant_aba, a.cant_esp, At);
       Materiais.push_back(MaterialCantoneirasDeApoio(a.cant_aba, a.cant_esp, static_cast<float>(L), unica));
 

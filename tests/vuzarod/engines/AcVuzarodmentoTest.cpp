@@ -80,8 +80,13 @@ TEST(AcLeitores, EachConversionKindAsWritten) {
   } catch (const ac::ErroDeConversao& e) {
     EXPECT_STREQ(e.what(), "'2.9' is not a valid integer value (trunc)");
   }
-  EXPECT_EQ(ac::RealTruncado(l, "trunc"), 2);
-  EXPECT_EQ(ac::RealTruncado(l, "neg"), -1);
+  // A count or a code read as a real is a whole number: 12, 3, 0 for no number; 2.9 and -1.5 refused.
+  EXPECT_EQ(ac::RealInteiro(l, "vao"), 12);
+  EXPECT_EQ(ac::RealInteiro(l, "mais"), 3);
+  EXPECT_EQ(ac::RealInteiro(l, "palavra"), 0);
+  EXPECT_EQ(ac::RealInteiro(l, "um"), 1);
+  EXPECT_THROW(ac::RealInteiro(l, "trunc"), ac::ErroDeConversao);
+  EXPECT_THROW(ac::RealInteiro(l, "neg"), ac::ErroDeConversao);
   EXPECT_EQ(ac::Real(vcl::TStrings{"v=7.3"}, "v") * 1000.0, 7300.0001907348633);  // single precision
   EXPECT_EQ(ac::Texto(l, "txt"), "unico");
   EXPECT_EQ(ac::RealEstrito(l, "um"), 1.0);
