@@ -63,8 +63,6 @@ bool ValidarFilas(Tfpai& formulario, std::span<const FilaNaPeca> filas) {
   return true;
 }
 
-bool ContagemValida(float n) { return n >= 1.0f && std::floor(n) == n; }
-
 std::string MensagemContagemInvalida(const ContagemDigitada& c) {
   return std::string(c.contagem) + " deve ser um número inteiro maior ou igual a 1.";
 }

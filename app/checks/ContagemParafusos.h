@@ -2,6 +2,7 @@
 // Counts of bolts read from the inputs (a project file can hold any number), before the sums
 // over the bolts count through them with an int, and before a row of them is laid out on its part.
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <span>
@@ -81,10 +82,14 @@ struct ContagemDigitada {
   std::string_view contagem;
 };
 
+// A typed count is a whole number: "24.0" counts 24 pieces, "2.5" none that a shop can make. False
+// for a NaN and for an infinity.
+inline bool NumeroInteiro(float n) { return std::isfinite(n) && std::floor(n) == n; }
+
 // A count of bolts, or of lines of bolts, is a whole number of at least one: a fraction of a bolt
 // is neither drawn nor counted the same way by every check, and below one there is no bolt. False
 // for a NaN.
-bool ContagemValida(float n);
+inline bool ContagemValida(float n) { return n >= 1.0f && NumeroInteiro(n); }
 
 // "O número de parafusos por aba deve ser um número inteiro maior ou igual a 1."
 std::string MensagemContagemInvalida(const ContagemDigitada& c);

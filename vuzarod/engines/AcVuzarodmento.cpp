@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/checks/ContagemParafusos.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Encoding.h"
@@ -67,11 +68,10 @@ ErroDeConversao ErroDeConversao::FuroJuntoAoRecorte(std::string_view chaves, dou
                          " mm of NBR 8800:2008, Tabela 14");
 }
 
-ErroDeConversao ErroDeConversao::ConectoresForaDaZona(int n, double espacamentoMm, double fileiraMm,
-                                                      double zonaMm) {
-  return ErroDeConversao("the " + std::to_string(n) + " connectors at " + text::FormatFloat(espacamentoMm, "0.##") +
-                         " mm (nconectores, dis_conectores) run " + text::FormatFloat(fileiraMm, "0.##") +
-                         " mm, beyond the connector zone of " + text::FormatFloat(zonaMm, "0.##") + " mm");
+ErroDeConversao ErroDeConversao::ConectoresForaDaZona(int n, double larguraMm, double fileiraMm, double zonaMm) {
+  return ErroDeConversao("the " + std::to_string(n) + " connectors " + text::FormatFloat(larguraMm, "0.##") +
+                         " mm wide (nconectores) need " + text::FormatFloat(fileiraMm, "0.##") +
+                         " mm side by side, beyond the connector zone of " + text::FormatFloat(zonaMm, "0.##") + " mm");
 }
 
 ErroDeConversao ErroDeConversao::TrelicaSemAlma(double alturaMm, double almaMm, double folgaMm) {
@@ -179,15 +179,18 @@ float Real(const vcl::TStrings& lista, std::string_view chave) {
   }
 }
 
-int32_t RealTruncado(const vcl::TStrings& lista, std::string_view chave) {
+int32_t RealInteiro(const vcl::TStrings& lista, std::string_view chave) {
   const float v = Real(lista, chave);
-  // A value beyond a 32-bit integer has no count or code to stand for.
-  if (!(std::fabs(v) < 2147483648.0F)) throw ErroDeConversao(chave, vcl::NameIndexOf(lista).Values(chave), "integer");
-  return static_cast<int32_t>(std::trunc(v));
+  // A count or a code is a whole number ("2.0" is 2; "2.5" bolts, beams or panels are none), and one
+  // beyond a 32-bit integer has nothing to stand for.
+  if (!checks::NumeroInteiro(v) || !(std::fabs(v) < 2147483648.0F)) {
+    throw ErroDeConversao(chave, vcl::NameIndexOf(lista).Values(chave), "integer");
+  }
+  return static_cast<int32_t>(v);
 }
 
 int32_t ContagemDeParafusos(const vcl::TStrings& lista, std::string_view chave) {
-  const int32_t n = RealTruncado(lista, chave);
+  const int32_t n = RealInteiro(lista, chave);
   if (n > kMaximoDeFurosPorLinha || n < -kMaximoDeFurosPorLinha) {
     throw ErroDeConversao::ValorDesconhecido(chave, vcl::NameIndexOf(lista).Values(chave));
   }
@@ -195,7 +198,18 @@ int32_t ContagemDeParafusos(const vcl::TStrings& lista, std::string_view chave) 
 }
 
 int InteiroOuPadrao(const vcl::TStrings& lista, std::string_view chave, int padrao) {
-  return InteiroEscrito(vcl::NameIndexOf(lista).Values(chave)).value_or(padrao);
+  const std::string texto = vcl::NameIndexOf(lista).Values(chave);
+  if (const std::optional<int> n = InteiroEscrito(texto)) return *n;
+  const std::optional<double> v = text::TryStrToFloat(texto);
+  if (!v) {
+    // Nothing written keeps the default; anything else written must be read, not passed over.
+    if (texto.find_first_not_of(" \t") == std::string::npos) return padrao;
+    throw ErroDeConversao(chave, texto, "integer");
+  }
+  // The whole-number rule of typed counts, in the single precision the lines are read in.
+  const float n = static_cast<float>(*v);
+  if (!checks::NumeroInteiro(n) || !(std::fabs(n) < 2147483648.0F)) throw ErroDeConversao(chave, texto, "integer");
+  return static_cast<int>(n);
 }
 
 int InteiroEstrito(const vcl::TStrings& lista, std::string_view chave) {
@@ -340,7 +354,25 @@ void CAcVuzarodmento::Vuzarodr() {
   } else {
     ListaMaterialTrelica();
   }
+  DesenhaBordaDaFolha();
   Salva();
+}
+
+// A second CAD reader (LibreCAD) draws a text's strokes taller than its height and prints the page to
+// the drawing's extents, so the titles at the top of the sheet lost their upper part: the sheet's
+// border, clear of everything drawn, keeps every text inside the printed page.
+void CAcVuzarodmento::DesenhaBordaDaFolha() {
+  constexpr double kFolgaDaBorda = 100.0;  // mm, more than the tallest text's overshoot
+  CvxDXFExport& modelo = *Desenho->Model();
+  modelo.UpdateExtents();
+  const auto finito = [](double v) { return std::isfinite(v) ? v : 0.0; };
+  const double x0 = finito(modelo.extentsMinimum.x) - kFolgaDaBorda, y0 = finito(modelo.extentsMinimum.y) - kFolgaDaBorda;
+  const double x1 = finito(modelo.extentsMaximum.x) + kFolgaDaBorda, y1 = finito(modelo.extentsMaximum.y) + kFolgaDaBorda;
+  Desenho->SetLayer("0");
+  const double cantos[5][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+  for (int i = 1; i < 5; ++i) {
+    Desenho->AddLine(cantos[i - 1][0], cantos[i - 1][1], cantos[i][0], cantos[i][1], kCorPorCamada, "BYLAYER");
+  }
 }
 
 void CAcVuzarodmento::DesenhaTrelica() {
@@ -421,7 +453,7 @@ void CAcVuzarodmento::LeParametros() {
   r.nconec_linha = ac::InteiroOuPadrao(P, "nconec_linha", 0);
   r.nconectores = ac::InteiroOuPadrao(P, "nconectores", 0);
   ExigeValorConhecido(r.nconectores <= kMaisConectoresNaLinha, "nconectores", vcl::NameIndexOf(P).Values("nconectores"));
-  r.single_plate = ac::RealTruncado(Configuracao, "single_plate");
+  r.single_plate = ac::RealInteiro(Configuracao, "single_plate");
   r.tipo_perfil = TipoDoPerfil(vcl::NameIndexOf(P).Values("perfil"));
   for (const CampoReal& c : kDimensoesDaViga) r.*c.campo = ac::Real(P, c.chave);
   r.dis_conectores = ac::Real(P, "dis_conectores");

@@ -42,9 +42,9 @@ class ErroDeConversao : public std::runtime_error {
   // "the bolt row <keys> puts a hole <e> mm from the cope's cut edge, less than the <min> mm of
   // NBR 8800:2008, Tabela 14": a hole the shop would drill through or beside the cut
   static ErroDeConversao FuroJuntoAoRecorte(std::string_view chaves, double e, double minimo);
-  // "the <n> connectors at <s> mm (nconectores, dis_conectores) run <run> mm, beyond the connector zone
-  // of <zone> mm": a beam's count and spacing that its top flange cannot hold
-  static ErroDeConversao ConectoresForaDaZona(int n, double espacamentoMm, double fileiraMm, double zonaMm);
+  // "the <n> connectors <w> mm wide (nconectores) need <run> mm side by side, beyond the connector zone
+  // of <zone> mm": a beam's count that its top flange cannot hold
+  static ErroDeConversao ConectoresForaDaZona(int n, double larguraMm, double fileiraMm, double zonaMm);
   // A truss depth that leaves no web between the chords once each member stops short of them.
   static ErroDeConversao TrelicaSemAlma(double alturaMm, double almaMm, double folgaMm);
 
@@ -75,9 +75,14 @@ float TextoParaReal(std::string_view texto);
 
 // The readers of a name=value list, one per conversion kind.
 float Real(const vcl::TStrings& lista, std::string_view chave);                 // TextoParaReal
-int32_t RealTruncado(const vcl::TStrings& lista, std::string_view chave);       // toward zero
-int InteiroOuPadrao(const vcl::TStrings& lista, std::string_view chave, int padrao);  // "1.0" gives padrao
-// A bolt count of a support's row (RealTruncado): a count beyond the most holes a row holds, either
+// A count or a code as the lenient real reads it (0 for no number), by the whole-number rule of typed
+// counts: a real that is no whole number ("2.5") ends the drawing (ErroDeConversao naming the key).
+int32_t RealInteiro(const vcl::TStrings& lista, std::string_view chave);
+// A count or a code by the whole-number rule of typed counts: "24" and "24.0" read 24, an empty or
+// blank text padrao; any other text ("2.5", "1,0", "sim") ends the drawing (ErroDeConversao naming
+// the key) rather than falling back to padrao unsaid.
+int InteiroOuPadrao(const vcl::TStrings& lista, std::string_view chave, int padrao);
+// A bolt count of a support's row (RealInteiro): a count beyond the most holes a row holds, either
 // way, ends the drawing (ErroDeConversao naming the key); counts near the 32-bit limits would
 // overflow the row's arithmetic.
 int32_t ContagemDeParafusos(const vcl::TStrings& lista, std::string_view chave);
@@ -278,28 +283,22 @@ int32_t LeTipoDoApoio(const vcl::TStrings& P, const std::string& prefixo);
 // Connector kinds ("Conec->tipo").
 enum TipoDeConector : int { kConectorUFormado = 0, kConectorULaminado = 1, kConectorStudBolt = 2 };
 
-// One end of the connector row: what sets its allowance from the support's reference line.
-struct ExtremidadeDoConector {
-  int32_t cantoneira_imagem = 0, single_plate = 0, imagem1 = 0;
-  double afast_elev = 0.0, afast_apoio = 0.0, tw = 0.0, bw = 0.0, cant_esp = 0.0;
-};
-// The end allowance of the connector row at a support.
-double FolgaDaExtremidade(const ExtremidadeDoConector& ponta);
-
-// The layout of a connector row: the origin x, n connectors s apart (drawn mm), the end width e,
-// the two end allowances, the drawn span and the layout (centred across deck ribs, else
-// end-adjusted).
+// The connector zone of a row: the stretch of top flange between the supports' cuts, drawn from x
+// over L (a compressed span draws it shorter than its true length Z), n connectors each e wide
+// along the beam.
 struct LinhaDeConectores {
-  double x = 0.0;
+  double x = 0.0, L = 0.0, Z = 0.0, e = 0.0;
   int n = 0;
-  double s = 0.0, e = 0.0, folgaEsquerda = 0.0, folgaDireita = 0.0, vaoDesenhado = 0.0;
-  bool centrada = false;
 };
-struct PosicaoDeConector {
-  double X = 0.0;  // reference x (label)
-  double W = 0.0;  // x at which it is drawn
+// The row laid over its zone: n connectors at one spacing, a whole number of true millimetres (the
+// spacing the label reads and the shop marks), the row centred in its zone, so that both ends keep
+// the same gap and the connectors stand alike on both sides of the maximum moment. One connector
+// stands at the zone's middle.
+struct FileiraDeConectores {
+  double espacamento = 0.0;  // true mm; 0 for fewer than two connectors
+  std::vector<double> x;     // drawn centres
 };
-std::vector<PosicaoDeConector> PosicoesDosConectores(const LinhaDeConectores& linha);
+FileiraDeConectores ConectoresNaZona(const LinhaDeConectores& linha);
 // The connectors of one beam's row along its span: the verification's count for the beam
 // ("nconectores"), studs standing as many abreast as the beam's cross-section draws them (one to three;
 // one when it draws none), a channel alone in its line. The row, its label and the bill's line then
@@ -584,6 +583,8 @@ class CAcVuzarodmento : public CVuzarodmento {
   // ---- bill of materials ----
   void AdicionaParafusos();
   void ListaMaterial();
+  // The sheet's border around everything drawn (after the bill of materials).
+  void DesenhaBordaDaFolha();
   void ListaMaterialTrelica();  // weights "0.#", in the order the lines were made
   static void JuntaLinhasIguais(std::list<LMaterial>& linhas);
   static void PrincipaisPrimeiro(std::list<LMaterial>& linhas);
@@ -630,6 +631,9 @@ class CAcVuzarodmento : public CVuzarodmento {
   double VaoMm = 0.0;
   double ZonaConectoresDesenhada = 0.0;
   double ZonaConectores = 0.0;     // the real length a connector row stands for
+  // The true spacing of the last connector row drawn (mm), which the cross-section's label reads too;
+  // 0 before a row is drawn.
+  double EspacamentoDaFileira = 0.0;
   double ReducaoVao = 0.0, VaoTotal = 0.0, VaoDesenhado = 0.0;
   int EscalaCotas = kEscalaCotas;
   int EscalaCotasDetalhe = kEscalaCotasDetalhe;
@@ -685,6 +689,10 @@ class CAcVuzarodmento : public CVuzarodmento {
   void DesenhaLigacaoExtremidade(double x, double y, int tipo, double b, double e, double s, double h, double r, int n,
                                  int lado, double profundidade, double c, int contorno, int vista, int p, double r1,
                                  double r2, double r3, double r4, double tp, int grau);
+  // The heights of the n holes DesenhaLigacaoExtremidade draws on a plate of arrangement tipo centred on
+  // y with height h, top to bottom.
+  std::vector<double> AlturasDosFurosDaChapa(double y, int tipo, double e, double s, double h, int n,
+                                             double profundidade) const;
 
   // ---- elevation end connections, plan view ----
   // The beam and both ends as the elevation at (x, y) reads them from the parameter and settings
@@ -852,7 +860,7 @@ class CAcVuzarodmento : public CVuzarodmento {
   // The studs the beam's cross-section draws abreast: "nconec_linha" under a solid web, the truss's
   // "Conec->c_nervura".
   int32_t StudsLadoALado() const;
-  void ExigeFileiraNaZona(const LinhaDeConectores& linha, const std::vector<PosicaoDeConector>& posicoes, double L);
+  void ExigeFileiraNaZona(const LinhaDeConectores& linha);
   void LeApoio(std::string_view prefixo, double& bw, double& bfc, double& tw, int32_t& imagem1);
   double EspessuraDaCantoneira(std::string_view prefixo) const;
   bool Solida() const;  // "Modelo" exactly "0"

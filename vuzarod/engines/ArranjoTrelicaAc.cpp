@@ -178,7 +178,7 @@ void ExigeVariante(const DadosApoio& a, int32_t singlePlate, const vcl::TStrings
 ArranjoDaTrelica MontaArranjoDaTrelica(const vcl::TStrings& P, const vcl::TStrings& C, double fatorDeComprimento,
                                        const BarraTrelica& banzoSup) {
   ArranjoDaTrelica r;
-  r.quantidade = ac::RealTruncado(P, "Quantidade");
+  r.quantidade = ac::RealInteiro(P, "Quantidade");
   r.afst_sup = vcl::NameIndexOf(C).Values("Afst_tipo") == "0" ? 0.0 : ac::Real(C, "Afst_sup");
   r.apoios_distintos = vcl::NameIndexOf(P).Values("Ap_lado") != kLadoUnico;
   r.vao = ac::Real(P, "Edit1->Vao") * kMetro;
@@ -187,7 +187,7 @@ ArranjoDaTrelica MontaArranjoDaTrelica(const vcl::TStrings& P, const vcl::TStrin
   r.folga_p = ac::Real(C, "folga_p");
   r.folgaf1 = ac::Real(C, "Folgaf1") * kDecimoDeMm;
   r.folgaf2 = ac::Real(C, "Folgaf2") * kDecimoDeMm;
-  r.single_plate = ac::RealTruncado(C, "single_plate");
+  r.single_plate = ac::RealInteiro(C, "single_plate");
   r.banzo = DadosDoBanzoSuperior(banzoSup, TipoDoPerfil(vcl::NameIndexOf(P).Values("banzo_sup")));
 
   DadosApoio& e = r.apoio_e;

@@ -26,6 +26,7 @@ constexpr double kViradaDaSecao = 1501.0;
 constexpr double kDetalheADireita = 1000.0, kDetalheAbaixo = 2925.0;
 constexpr double kPedacoDoBanzo = 500.0;        // the piece of top chord the detail shows
 constexpr double kCotasDoRecorte = 80.0, kCotasDaLigacao = 100.0;
+constexpr double kCotasDosFuros = 150.0;  // the plate's hole chain, clear of the chord's end
 constexpr double kAlcanceDaSolda = 60.0;
 constexpr double kFolgaDoRecorte = 20.0;
 constexpr int kFurosPorDiametro = 4;
@@ -195,7 +196,8 @@ void CAcVuzarodmento::DesenhaDetalheDaVigaDeApoio(double x0, double y0) {
       cota(kHorizontal, xc, yc, xd, yc);
       cota(kHorizontal, xd, yc, xd - 8, yc);
       cota(kVertical, xc, yc, xc, ytop);
-      cota(kVertical, xd, yc, xd, C + L / 2 - a.ab_parafuso);
+      // An angle's first hole from the cut; a plate's holes are located by their own chain (step 5).
+      if (a.cantoneira_imagem == kCantoneiras) cota(kVertical, xd, yc, xd, C + L / 2 - a.ab_parafuso);
       if (recortes.corte == ac::CorteDaPonta::kRecorteSuperior) {
         LinhaQuebrada(xw, ytop - L + a.ab_parafuso - A.afst_sup, ybot, 1.0);
       } else {
@@ -255,6 +257,18 @@ void CAcVuzarodmento::DesenhaDetalheDaVigaDeApoio(double x0, double y0) {
                                 chapa->comprimento, a.raio_parafuso, n, 0, a.bw, a.tfc, kSemContorno, kVistaDaChapa, 0,
                                 0, 0, 0, 0, a.sp_esp, 0);
       DeslocamentoEsquerdo = chapa->recuo_apoio;
+      // The holes located down their column, left of the chord's end: from the chord's top face there
+      // (its cut, where coped) to the first hole, then hole to hole.
+      const bool recortada = recortes.corte == ac::CorteDaPonta::kRecorteSuperior ||
+                             recortes.corte == ac::CorteDaPonta::kRecorteNaFaceInferior ||
+                             recortes.corte == ac::CorteDaPonta::kRecorteNaMesaInferior;
+      double acima = recortada ? ytop - recortes.sup : ytop;
+      constexpr bool kParaAEsquerda = true;  // the chain's line left of the column
+      for (const double yFuro : AlturasDosFurosDaChapa(chapa->y, chapa->variante, a.ab_parafuso, a.af_parafuso,
+                                                       chapa->comprimento, n, a.bw)) {
+        desenho.AddDimension(kCotasDosFuros, xb, acima, xb, yFuro, kCor, kVertical, kParaAEsquerda, "", EscalaCotas);
+        acima = yFuro;
+      }
     }
   }
 

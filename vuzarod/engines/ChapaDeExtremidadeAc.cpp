@@ -69,6 +69,19 @@ constexpr CotasDeUmLado kCotas[3][2] = {
 
 }  // namespace
 
+std::vector<double> CAcVuzarodmento::AlturasDosFurosDaChapa(double y, int tipo, double e, double s, double h, int n,
+                                                             double profundidade) const {
+  // A plain plate's row from its top by the edge distance; arrangements 1 and 2 centred on y, or
+  // hanging from the member's top.
+  const double yPrimeiro = tipo == kChapaSimples ? y + h / 2.0 - e
+                           : vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0"
+                               ? CentroFuracao(s, n, y)
+                               : profundidade / 2.0 + y - ac::Real(Configuracao, "Afst_sup");
+  std::vector<double> alturas;
+  for (int i = 0; i < n; ++i) alturas.push_back(yPrimeiro - i * s);
+  return alturas;
+}
+
 void CAcVuzarodmento::DesenhaLigacaoExtremidade(double x, double y, int tipo, double b, double e, double s, double h,
                                                 double r, int n, int lado, double profundidade, double c,
                                                 int contorno, int vista, int /*p*/, double /*r1*/, double /*r2*/,
@@ -91,10 +104,7 @@ void CAcVuzarodmento::DesenhaLigacaoExtremidade(double x, double y, int tipo, do
   desenho.AddLayer("SINGLE", 2, "CONTINUOUS");
   desenho.SetLayer("SINGLE");
 
-  // First hole of arrangements 1 and 2: the group centred on y, or hanging from the member's top.
-  const double yPrimeiro = vcl::NameIndexOf(Configuracao).Values("Afst_tipo") == "0"
-                               ? CentroFuracao(s, n, y)
-                               : profundidade / 2.0 + y - ac::Real(Configuracao, "Afst_sup");
+  const std::vector<double> alturas = AlturasDosFurosDaChapa(y, tipo, e, s, h, n, profundidade);
 
   if (contorno == 1) {
     const double xb = x + sentido * W;  // the plate's far edge
@@ -136,7 +146,7 @@ void CAcVuzarodmento::DesenhaLigacaoExtremidade(double x, double y, int tipo, do
   // The horizontal axes of a cut plate drawn towards -x stop at this x.
   const double fimDoEixo = !simples && lado != 0 ? x - g * b / 2.0 + F1 : x + sentido * W;
   for (int i = 0; i < n; ++i) {
-    const double yh = simples ? topo - e - i * s : yPrimeiro - i * s;
+    const double yh = alturas[static_cast<std::size_t>(i)];
     if (i >= 1) desenho.SetLayer("PERFIL");
     desenho.AddCircle(xh, yh, Dh / 2.0, kCorPorCamada);
     desenho.AddLine(xh - Dh, yh, xh + Dh, yh, kCorDoEixo, "BYLAYER");
@@ -147,6 +157,14 @@ void CAcVuzarodmento::DesenhaLigacaoExtremidade(double x, double y, int tipo, do
     desenho.AddLine(x, yh, fimDoEixo, yh, kCorDoEixo, "BYLAYER");
     desenho.SetLayer("PERFIL");
     if (i == 0) MarcaDiametroFuro(xh, topo + alturaDoEixo, xh, topo + alturaDoEixo, Dh, grau, 1);
+  }
+  // The hole column located across the plate: from its free edge, under the plate, inside the width's
+  // own dimension (the column's axis reaches the plate's bottom).
+  if (detalhe && contorno == 1 && n > 0) {
+    constexpr double kAfastamentoDaColuna = 75.0;
+    const double xb = x + sentido * W;
+    desenho.AddDimension(kAfastamentoDaColuna, xb, base, xh, base, kCorDasCotas, kCotaHorizontal, lado != 0, "",
+                         EscalaCotas);
   }
 }
 

@@ -2,7 +2,6 @@
 // bolt or cold-formed channel), its label and its bill line, and the stud bolt seen from the side.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/text/NumberText.h"
@@ -10,58 +9,30 @@
 
 namespace pelvarn {
 
-double FolgaDaExtremidade(const ExtremidadeDoConector& p) {
-  constexpr int32_t kChapaSoldadaNaFace = 2;  // plate variant 2: the set-back alone
-  if (p.cantoneira_imagem == 1 && p.single_plate == kChapaSoldadaNaFace) return p.afast_elev;
-  switch (p.imagem1) {
-    case kApoioAlmaDeViga: return p.afast_elev + p.afast_apoio;
-    case kApoioAlmaDePilar: return p.afast_elev + p.tw / 2.0;
-    case kApoioMesaDePilar: return p.afast_elev + p.bw / 2.0 + p.cant_esp;
-    default: return 0.0;
-  }
-}
-
-namespace {
-
-// The first four connectors from each end move toward the support by these fractions of its
-// allowance; the rest lie at whole spacings.
-constexpr std::array<double, 4> kAjusteDasPontas = {1.0, 0.75, 0.5, 0.25};
-
-double PosicaoAjustadaNasPontas(const LinhaDeConectores& l, int i) {
-  const double q = i * l.s;
-  if (i < static_cast<int>(kAjusteDasPontas.size())) return q + kAjusteDasPontas[i] * l.folgaEsquerda;
-  const int doFim = l.n - 1 - i;
-  if (doFim < static_cast<int>(kAjusteDasPontas.size())) return q - kAjusteDasPontas[doFim] * l.folgaDireita;
-  return q;
-}
-
-double PosicaoCentrada(const LinhaDeConectores& l, int i) {
-  if (i == 0) return l.e / 2.0 + l.folgaEsquerda;
-  if (i == l.n - 1) return l.vaoDesenhado - l.folgaDireita - l.e / 2.0;
-  return i * l.s + (l.vaoDesenhado - (l.n - 1) * l.s) / 2.0;
-}
-
-}  // namespace
-
 int ConectoresAoLongoDaViga(int32_t nconectores, int32_t studsLadoALado, bool stud) {
   const int32_t ladoALado = stud && studsLadoALado >= 1 && studsLadoALado <= kMaisStudsLadoALado ? studsLadoALado : 1;
   return nconectores <= 0 ? 0 : (nconectores + ladoALado - 1) / ladoALado;
 }
 
-std::vector<PosicaoDeConector> PosicoesDosConectores(const LinhaDeConectores& l) {
-  std::vector<PosicaoDeConector> posicoes;
-  for (int i = 0; i < l.n; ++i) {
-    const double p = l.centrada ? PosicaoCentrada(l, i) : PosicaoAjustadaNasPontas(l, i);
-    PosicaoDeConector c;
-    c.X = l.x + p - l.folgaEsquerda;
-    c.W = c.X;
-    if (!l.centrada) {
-      if (i == 0) c.W = c.X + l.e / 2.0;
-      else if (i == l.n - 1) c.W = c.X - l.e / 2.0;
-    }
-    posicoes.push_back(c);
+FileiraDeConectores ConectoresNaZona(const LinhaDeConectores& l) {
+  FileiraDeConectores f;
+  if (l.n <= 0) return f;
+  if (l.n == 1) {
+    f.x.push_back(l.x + l.L / 2.0);
+    return f;
   }
-  return posicoes;
+  // Centre to centre, the row spans its zone less a connector's width; the spacing is cut to whole
+  // millimetres, so the row falls short of that by less than a millimetre a spacing, half at each end.
+  const double vaos = l.n - 1;
+  const double livre = std::max(l.Z - l.e, 0.0);
+  constexpr double kArredondamento = 1e-6;  // a spacing of exactly whole mm is not cut one below
+  f.espacamento = std::floor(livre / vaos + kArredondamento);
+  // A compressed span draws the zone shorter: its free stretch in the drawing over its true one.
+  const double escala = livre > 0.0 ? std::max(l.L - l.e, 0.0) / livre : 1.0;
+  const double passo = f.espacamento * escala;
+  const double inicio = l.x + (l.L - vaos * passo) / 2.0;
+  for (int i = 0; i < l.n; ++i) f.x.push_back(inicio + i * passo);
+  return f;
 }
 
 // What one connector type reads and draws.
@@ -140,67 +111,59 @@ void CAcVuzarodmento::DesenhaLinhaDeConectores(TipoDeConector tipo, double x, do
   const CV_AC_det& r = Dados;
   LinhaDeConectores linha;
   linha.x = x;
-  linha.n = ConectoresAoLongoDaViga(r.nconectores, StudsLadoALado(), tipo == kConectorStudBolt);
-  linha.s = r.dis_conectores * kCmParaMm * Escala;
+  linha.L = L;
+  linha.Z = ZonaConectores;
   linha.e = c.e;
-  linha.folgaEsquerda = FolgaDaExtremidade({r.ap_e_cantoneira_imagem, r.single_plate, r.ap_e_imagem1,
-                                            r.ap_e_afast_elev, r.ap_e_afast_apoio, r.ap_e_tw, r.ap_e_bw,
-                                            r.ap_e_cant_esp});
-  linha.folgaDireita = FolgaDaExtremidade({r.ap_d_cantoneira_imagem, r.single_plate, r.ap_d_imagem1,
-                                           r.ap_d_afast_elev, r.ap_d_afast_apoio, r.ap_d_tw, r.ap_d_bw,
-                                           r.ap_d_cant_esp});
-  linha.vaoDesenhado = r.vao * Escala;
-  linha.centrada = r.forma_perpendicular == 1;
-  const std::vector<PosicaoDeConector> posicoes = PosicoesDosConectores(linha);
-  ExigeFileiraNaZona(linha, posicoes, L);
+  linha.n = ConectoresAoLongoDaViga(r.nconectores, StudsLadoALado(), tipo == kConectorStudBolt);
+  ExigeFileiraNaZona(linha);
+  const FileiraDeConectores fileira = ConectoresNaZona(linha);
+  EspacamentoDaFileira = fileira.espacamento;
   const int meio = linha.n / 2;
-  const std::string espacamento = " A C/" + F(r.dis_conectores * kCmParaMm) + " mm";
+  const double rotuloMm = fileira.espacamento > 0.0 ? fileira.espacamento : r.dis_conectores * kCmParaMm;
+  const std::string espacamento = " A C/" + F(rotuloMm) + " mm";
   for (int i = 0; i < linha.n; ++i) {
-    const PosicaoDeConector& p = posicoes[static_cast<std::size_t>(i)];
+    const double xi = fileira.x[static_cast<std::size_t>(i)];
     if (rotulo == 1 && i == meio) {
       const double y1 = y + c.alturaDoRotulo, y2 = y1 + kSubidaDoRotulo;
       switch (tipo) {
         case kConectorULaminado:
-          EscreveRotulo(p.X, y1, p.X, y2, "ULAM " + F(c.d) + " " + F(ac::Real(P, "peso_perf")),
+          EscreveRotulo(xi, y1, xi, y2, "ULAM " + F(c.d) + " " + F(ac::Real(P, "peso_perf")),
                         "Lcs = " + text::FloatToStr(ac::Real(P, "Conec->Lcs")) + espacamento, kAlturaDoTextoDoRotulo,
                         0, kCorDoRotulo);
           break;
         case kConectorStudBolt:
-          EscreveRotulo(p.X, y1, p.X, y2, "STB " + F(c.H) + " x " + F(c.D), " " + espacamento,
+          EscreveRotulo(xi, y1, xi, y2, "STB " + F(c.H) + " x " + F(c.D), " " + espacamento,
                         kAlturaDoTextoDoRotulo, 0, kCorDoRotulo);
           break;
         case kConectorUFormado:
-          Desenho->AddLeader(p.X, y1, p.X, y2, 256, conector + espacamento, kAlturaDoTextoDoRotulo, kCorDoRotulo, 7);
+          Desenho->AddLeader(xi, y1, xi, y2, 256, conector + espacamento, kAlturaDoTextoDoRotulo, kCorDoRotulo, 7);
           break;
       }
     }
     if (tipo == kConectorStudBolt) {
-      DesenhaStudBolt(p.W, y, c.D, c.H, 1, 1, 1, 0);
+      DesenhaStudBolt(xi, y, c.D, c.H, 1, 1, 1, 0);
     } else {
       // The first half of the row faces one way, the second the other.
       const double sentido = i < meio ? 0.0 : -1.0;
-      PerfilA->Desenha(p.W, y + c.d / 2.0, p.W, y + c.d / 2.0 + sentido, 1, 1, kVistaDeCorte, 0, nullptr);
+      PerfilA->Desenha(xi, y + c.d / 2.0, xi, y + c.d / 2.0 + sentido, 1, 1, kVistaDeCorte, 0, nullptr);
     }
   }
   if (lista == 1) AdicionaLinhaDosConectores(c, perfil);
 }
 
 int32_t CAcVuzarodmento::StudsLadoALado() const {
-  return Solida() ? Dados.nconec_linha : static_cast<int32_t>(ac::RealTruncado(Parametros, "Conec->c_nervura"));
+  return Solida() ? Dados.nconec_linha : static_cast<int32_t>(ac::RealInteiro(Parametros, "Conec->c_nervura"));
 }
 
-// The row stands on the flange over its zone, from x to x + L: a connector past its end would be welded
-// beyond the beam's end (or the support's), and the sheet would count pieces the beam cannot hold. The
-// run is read from the zone's start to the far side of the connector furthest along it.
-void CAcVuzarodmento::ExigeFileiraNaZona(const LinhaDeConectores& linha, const std::vector<PosicaoDeConector>& posicoes,
-                                         double L) {
+// The row is spread over its zone whatever spacing was typed ("dis_conectores" is the spacing the design
+// aimed at, not the one its count takes over the flange): only a count whose connectors would not stand
+// side by side on the zone cannot be laid. The run is read in true lengths.
+void CAcVuzarodmento::ExigeFileiraNaZona(const LinhaDeConectores& linha) {
   constexpr double kTolerancia = 0.5;  // mm, the drawing's rounding
-  double fim = linha.x;
-  for (const PosicaoDeConector& p : posicoes) fim = std::max(fim, p.W + linha.e / 2.0);
-  if (fim <= linha.x + L + kTolerancia) return;
-  const double fator = Escala != 0.0 ? Escala : 1.0;
-  throw ac::ErroDeConversao::ConectoresForaDaZona(linha.n, Dados.dis_conectores * kCmParaMm, (fim - linha.x) / fator,
-                                                  L / fator);
+  if (linha.n < 2) return;
+  const double fileira = linha.n * linha.e;
+  if (fileira <= linha.Z + kTolerancia) return;
+  throw ac::ErroDeConversao::ConectoresForaDaZona(linha.n, linha.e, fileira, linha.Z);
 }
 
 void CAcVuzarodmento::AdicionaLinhaDosConectores(const DadosDoConector& c, const std::string& perfil) {

@@ -244,7 +244,8 @@ void CAcVuzarodmento::DesenhaCorteTrelica(double x0, double y0) {
   const double xc = x0 + ac::Real(Parametros, "Edit1->Vao") * 1000.0 * Escala + kDireitaDoVao;
   const double H = Dados.conec_H, D = Dados.conec_diam, Lcs = ac::Real(Parametros, "Conec->Lcs");
   const double L = altura_trelica;
-  const double passo = Dados.dis_conectores * 10.0;  // cm to mm
+  // The spacing the elevation's row is drawn at, the one the shop lays; the typed one (cm) before any row.
+  const double passo = EspacamentoDaFileira > 0.0 ? EspacamentoDaFileira : Dados.dis_conectores * 10.0;
 
   // Top chord.
   const ac::BanzoNoCorte sup = BanzoNoCorte(kBanzoSuperior, xc, y0);
@@ -313,7 +314,7 @@ void CAcVuzarodmento::DesenhaConectoresNoCorte(double xc, double y0, double yu, 
     linha2 = espacamento;
   } else if (tipo == static_cast<float>(kConectorStudBolt)) {
     constexpr int kCorDaCamada = 1, kFechado = 1, kSemEixo = 0, kOpcao = 5;
-    for (const double x : ac::PosicoesDosStudsNoCorte(xc, Wt, ac::RealTruncado(Parametros, "Conec->c_nervura"))) {
+    for (const double x : ac::PosicoesDosStudsNoCorte(xc, Wt, ac::RealInteiro(Parametros, "Conec->c_nervura"))) {
       DesenhaStudBolt(x, yu, D, H, kCorDaCamada, kFechado, kSemEixo, kOpcao);
     }
     linha1 = "STB " + F(H) + " x " + F(D);

@@ -37,7 +37,7 @@ const char* TituloDoApoio(int lado) {
 void CAcVuzarodmento::DesenhaDetalheApoio(double x, double y, double e, double s, double a, double t, double r, int n,
                                           const std::string& /*designacao*/, int lado, int grau) {
   CCvDXFEditor& desenho = *Desenho;
-  const int64_t pares = 2 * static_cast<int64_t>(ac::RealTruncado(Parametros, "Quantidade"));  // two angles a beam
+  const int64_t pares = 2 * static_cast<int64_t>(ac::RealInteiro(Parametros, "Quantidade"));  // two angles a beam
   const bool parafusada = vcl::NameIndexOf(Configuracao).Values("parafusada") == "1";
   const double folga = ac::Real(Configuracao, "folga_p");
   const double D = 2.0 * r;       // bolt diameter

@@ -245,7 +245,7 @@ GeometriaDaElevacao CAcVuzarodmento::LeGeometriaDaElevacao(double x, double y) c
   g.y = y;
   g.centrada = ac::Texto(C, "Afst_tipo") == "0";
   g.As = g.centrada ? 0.0 : ac::Real(C, "Afst_sup");
-  g.q = ac::RealTruncado(P, "Quantidade");
+  g.q = ac::RealInteiro(P, "Quantidade");
   g.nome = ac::Texto(P, "Nome");
   g.perfil = ac::Texto(P, "perfil");
   g.aco = ac::Texto(P, "aco");
@@ -256,7 +256,7 @@ GeometriaDaElevacao CAcVuzarodmento::LeGeometriaDaElevacao(double x, double y) c
   g.fp = ac::Real(C, "folga_p");
   g.F1 = ac::Real(C, "Folgaf1") * kDecimo;
   g.F2 = ac::Real(C, "Folgaf2") * kDecimo;
-  g.sp = ac::RealTruncado(C, "single_plate");
+  g.sp = ac::RealInteiro(C, "single_plate");
   g.fam = TipoDoPerfil(vcl::NameIndexOf(P).Values("perfil"));
   g.d = ac::Real(P, "Edit8->altura");
   g.bf = ac::Real(P, "Edit9->largura_mesa");

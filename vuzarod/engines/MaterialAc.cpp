@@ -220,7 +220,7 @@ void CAcVuzarodmento::DesenhaListaMaterial(bool principaisPrimeiro, const char* 
   const std::string nome = vcl::NameIndexOf(Parametros).Values("Nome");
   // Both tables list the order: every line for the "Quantidade" beams the sheet's titles mark
   // "(Qx)", and the table's title marks it the same way.
-  const int32_t Q = ac::RealTruncado(Parametros, "Quantidade");
+  const int32_t Q = ac::RealInteiro(Parametros, "Quantidade");
   const auto quantidadeEPeso = [Q, formatoDoPeso](const LMaterial& m) {
     return std::array<std::string, 2>{ac::MultiplicaQuantidade(std::to_string(m.quant), Q),
                                       m.semPeso ? std::string() : text::FormatFloat(Q * m.peso, formatoDoPeso)};

@@ -115,18 +115,14 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
       // The angle section: the chord cut across, the two angles against its web with their rows.
       const double xa = unica ? x0 - 500 : esquerdo ? x0 - Ht - 400 : XE + Ht + 400;
       const double xDetalhe = esquerdo ? x0 : XE;
-      if (unica) {
-        banzoEmCorte(x0 + b.desvio - 500);
-      } else {
-        CarregaMembro(*PerfilA, b.familia, Ht, Bt, b.espessura, At, Bt, b.espessura);
-      }
+      // The chord cut across at the section, drawn by its own family at its own size, whichever end.
+      banzoEmCorte(xa + b.desvio);
       const int ladoDoDetalhe = unica ? 2 : lado;
       DesenhaDetalheApoio(xDetalhe, y0 - kDetalheAbaixo - altura_trelica, a.ab_parafuso, a.af_parafuso, a.cant_aba,
                           a.cant_esp, a.raio_parafuso, n, vcl::NameIndexOf(Parametros).Values(prefixo + "medida_cantoneira"),
-                          ladoDoDetalhe, ac::RealTruncado(Parametros, prefixo + "tipo_parafuso"));
+                          ladoDoDetalhe, ac::RealInteiro(Parametros, prefixo + "tipo_parafuso"));
       CarregaParDeCantoneiras(PerfilAuxiliar, a.familia_cantoneira, a.cant_aba, a.cant_esp, At);
       Materiais.push_back(MaterialCantoneirasDeApoio(a.cant_aba, a.cant_esp, static_cast<float>(L), unica));
-      if (!unica) PerfilA->Desenha(xa, y0, xa, y0, kComTopo, kComTopo, kVistaDeCorte, 0, nullptr);
 
       // The angles and their holes at the elevation's heights: centred on the connection height, or
       // hung from the chord's top.

@@ -145,8 +145,8 @@ namespace {
 // The keys of one member: prefix + "_tipo", "_rotacao" (cut toward zero), "_d" ... "_B".
 BarraTrelica LeBarra(const vcl::TStrings& P, const std::string& prefixo) {
   BarraTrelica b;
-  b.tipo = ac::RealTruncado(P, prefixo + "_tipo");
-  b.rotacao = ac::RealTruncado(P, prefixo + "_rotacao");
+  b.tipo = ac::RealInteiro(P, prefixo + "_tipo");
+  b.rotacao = ac::RealInteiro(P, prefixo + "_rotacao");
   b.d = ac::Real(P, prefixo + "_d");
   b.bf = ac::Real(P, prefixo + "_bf");
   b.tf = ac::Real(P, prefixo + "_tf");

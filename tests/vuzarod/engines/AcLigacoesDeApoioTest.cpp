@@ -154,11 +154,11 @@ TEST_F(AcLigacoes, BeamEndPlate) {
   };
   // y = 0, b = 200, "Folgaf1" 10 (F1 = 1), s = 70, h = 300, depth 400, c = 15, e = 40.
   const Caso casos[] = {
-      {"plain, detail", 0, 0, 3, 3, "0", 101, {110, 40, -30}, "PERFIL"},
+      {"plain, detail", 0, 0, 3, 3, "0", 101, {110, 40, -30}, "REGUA80"},
       {"wide", 2, 0, 0, 3, "0", 201, {70, 0, -70}, "PERFIL"},
-      {"cut, centred", 1, 1, 3, 3, "0", 101, {70, 0, -70}, "PERFIL"},
-      {"cut, hanging", 2, 1, 3, 2, "60", 201, {140, 70}, "PERFIL"},
-      {"one hole, detail", 1, 0, 3, 1, "0", 101, {0}, "0"},
+      {"cut, centred", 1, 1, 3, 3, "0", 101, {70, 0, -70}, "REGUA80"},
+      {"cut, hanging", 2, 1, 3, 2, "60", 201, {140, 70}, "REGUA80"},
+      {"one hole, detail", 1, 0, 3, 1, "0", 101, {0}, "REGUA80"},
       {"no hole", 0, 0, 1, 0, "0", 101, {}, "PERFIL"},
   };
   for (const Caso& c : casos) {
@@ -189,18 +189,23 @@ TEST_F(AcLigacoes, BeamEndPlate) {
     }
     const bool detalhe = c.vista == 3;
     const auto cotas = teste::ObjetosDoModelo<vxDbAlignedDimension>(e, "vxDbAlignedDimension", nullptr, antes);
-    EXPECT_EQ(cotas.size(), detalhe ? (c.tipo == 0 ? 2u : 4u) : 0u);
+    // The detail's outline dimensions, and the hole column's from the free edge when there are holes.
+    const std::size_t daColuna = c.furos.empty() ? 0u : 1u;
+    EXPECT_EQ(cotas.size(), detalhe ? (c.tipo == 0 ? 2u : 4u) + daColuna : 0u);
     EXPECT_EQ(teste::TemTexto(e, "CH. 9.5 mm"), detalhe);
     EXPECT_EQ(e.Desenho->CurrentLayer(), c.camadaFinal);
   }
 
-  // The width dimension of a plain plate reads its width.
+  // The width dimension of a plain plate reads its width, and the hole column stands two hole
+  // diameters (2 x 21.5 = 43) in from its free edge, on a dimension of its own.
   CAcVuzarodmento e;
   e.Configuracao = {"folga_p=1.5", "Folgaf1=10", "Afst_tipo=0"};
   e.DesenhaLigacaoExtremidade(0, 0, 0, 200, 40, 70, 300, 10, 2, 0, 400, 15, 1, 3, 0, 0, 0, 0, 0, 8, 0);
   const auto cotas = teste::ObjetosDoModelo<vxDbAlignedDimension>(e, "vxDbAlignedDimension");
-  ASSERT_EQ(cotas.size(), 2u);
+  ASSERT_EQ(cotas.size(), 3u);
   EXPECT_DOUBLE_EQ(std::abs(cotas[1]->points[3].x - cotas[1]->points[4].x), 101.0);
+  EXPECT_DOUBLE_EQ(std::abs(cotas[2]->points[3].x - cotas[2]->points[4].x), 43.0);
+  EXPECT_DOUBLE_EQ(std::max(cotas[2]->points[3].x, cotas[2]->points[4].x), 101.0);  // from the free edge
 }
 
 TEST_F(AcLigacoes, BeamEndPlateRefusesWhatItCannotDraw) {

@@ -476,9 +476,13 @@ TEST(AcArranjoDaTrelica, SupportEndsAsDescribed) {
   }
   q.Add("Ap_d_imagem1=2");
   q.Add("Ap_d_cantoneira_imagem=0");
-  q.Add("Quantidade=2.9");
   q.Add("Nome=VM-1");
   q.Add("banzo_sup=VSE 300");
+  // The beams ordered are a whole count: 2.9 is none, refused naming its key; "2.0" is 2.
+  vcl::TStrings fracao = q;
+  fracao.Add("Quantidade=2.9");
+  EXPECT_THROW(MontaArranjoDaTrelica(fracao, Configuracao(1), 1.0, banzo), ac::ErroDeConversao);
+  q.Add("Quantidade=2.0");
   ArranjoDaTrelica a = MontaArranjoDaTrelica(q, Configuracao(1), 1.0, banzo);
   EXPECT_NEAR(a.apoio_e.recuo, 23.8, 1e-4);
   EXPECT_NEAR(a.apoio_d.recuo, 0, 1e-4);
@@ -780,7 +784,7 @@ struct ElevacaoDeTeste {
   explicit ElevacaoDeTeste(const std::vector<std::string>& extras, const std::vector<std::string>& config = {}) {
     for (const std::string& l : extras) e.Parametros.Add(l);
     for (const char* l :
-         {"Modelo=1", "Nome=VT-9", "Quantidade=2.9", "Edit1->Vao=12", "Altura_trelica=0.6", "Q_modulos=6",
+         {"Modelo=1", "Nome=VT-9", "Quantidade=2", "Edit1->Vao=12", "Altura_trelica=0.6", "Q_modulos=6",
           "banzo_sup=2L 80", "banzo_sup_tipo=5", "banzo_sup_d=100", "banzo_sup_bf=80", "banzo_sup_tw=6",
           "banzo_inf=2L 60", "banzo_inf_tipo=5", "banzo_inf_d=60", "banzo_inf_bf=60", "diag=L 50",
           "diag_tipo=5", "diag_d=50", "diag_bf=50", "Vg_Quantidade=0", "Ap_lado=UNICO", "Ap_bw=410", "Ap_bfc=180",

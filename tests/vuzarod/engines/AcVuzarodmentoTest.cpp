@@ -52,22 +52,41 @@ class AcTest : public teste::EnsaioDeVigaMista {
 
 TEST(AcLeitores, EachConversionKindAsWritten) {
   const vcl::TStrings l = {"vao=12",   "virgula=12,5", "um=1.0", "palavra=abc", "vazio=", "pontos=1.2.3",
-                           "trunc=2.9", "neg=-1.5",     "dois= 2 ", "mais=+3",   "txt=unico", "Conec->Tipo=2"};
+                           "trunc=2.9", "neg=-1.5",     "dois= 2 ", "mais=+3",   "txt=unico", "Conec->Tipo=2",
+                           "branco=  ", "expoente=1e9"};
   struct Caso {
     const char* chave;
     float real;
-    int inteiro;  // default 7
   };
-  const Caso casos[] = {{"vao", 12.0F, 12},   {"virgula", 0.0F, 7}, {"um", 1.0F, 7},     {"palavra", 0.0F, 7},
-                        {"vazio", 0.0F, 7},   {"ausente", 0.0F, 7}, {"trunc", 2.9F, 7},  {"neg", -1.5F, 7},
-                        {"mais", 3.0F, 3},    {"conec->tipo", 2.0F, 2}};
-  for (const Caso& c : casos) {
-    EXPECT_EQ(ac::Real(l, c.chave), c.real) << c.chave;
-    EXPECT_EQ(ac::InteiroOuPadrao(l, c.chave, 7), c.inteiro) << c.chave;
+  const Caso casos[] = {{"vao", 12.0F},  {"virgula", 0.0F}, {"um", 1.0F},  {"palavra", 0.0F},     {"vazio", 0.0F},
+                        {"ausente", 0.0F}, {"trunc", 2.9F},  {"neg", -1.5F}, {"mais", 3.0F}, {"conec->tipo", 2.0F}};
+  for (const Caso& c : casos) EXPECT_EQ(ac::Real(l, c.chave), c.real) << c.chave;
+
+  // Counts and codes by the whole-number rule: a whole number however written, the default (7) where
+  // nothing is written, and a refusal naming the key for any other text, never the default unsaid.
+  struct Contagem {
+    const char* chave;
+    int inteiro;
+  };
+  const Contagem contagens[] = {{"vao", 12},   {"um", 1},     {"dois", 2},    {"mais", 3},
+                                {"conec->tipo", 2}, {"expoente", 1000000000}, {"vazio", 7}, {"branco", 7},
+                                {"ausente", 7}};
+  for (const Contagem& c : contagens) EXPECT_EQ(ac::InteiroOuPadrao(l, c.chave, 7), c.inteiro) << c.chave;
+  for (const char* chave : {"virgula", "palavra", "pontos", "trunc", "neg", "txt"}) {
+    EXPECT_THROW(ac::InteiroOuPadrao(l, chave, 7), ac::ErroDeConversao) << chave;
   }
-  EXPECT_EQ(ac::InteiroOuPadrao(l, "dois", 7), 2);
-  EXPECT_EQ(ac::RealTruncado(l, "trunc"), 2);
-  EXPECT_EQ(ac::RealTruncado(l, "neg"), -1);
+  try {
+    ac::InteiroOuPadrao(l, "trunc", 7);
+  } catch (const ac::ErroDeConversao& e) {
+    EXPECT_STREQ(e.what(), "'2.9' is not a valid integer value (trunc)");
+  }
+  // A count or a code read as a real is a whole number: 12, 3, 0 for no number; 2.9 and -1.5 refused.
+  EXPECT_EQ(ac::RealInteiro(l, "vao"), 12);
+  EXPECT_EQ(ac::RealInteiro(l, "mais"), 3);
+  EXPECT_EQ(ac::RealInteiro(l, "palavra"), 0);
+  EXPECT_EQ(ac::RealInteiro(l, "um"), 1);
+  EXPECT_THROW(ac::RealInteiro(l, "trunc"), ac::ErroDeConversao);
+  EXPECT_THROW(ac::RealInteiro(l, "neg"), ac::ErroDeConversao);
   EXPECT_EQ(ac::Real(vcl::TStrings{"v=7.3"}, "v") * 1000.0, 7300.0001907348633);  // single precision
   EXPECT_EQ(ac::Texto(l, "txt"), "unico");
   EXPECT_EQ(ac::RealEstrito(l, "um"), 1.0);
@@ -142,7 +161,13 @@ TEST_F(AcTest, InputRecordCases) {
   const Caso casos[] = {
       {"deck across", {"rb_st=1", "rb_pe=1"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.forma_perpendicular, 1); }},
       {"deck along", {"rb_st=1", "rb_pe=0"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.forma_perpendicular, 0); }},
-      {"deck 1.0", {"rb_st=1.0", "rb_pe=1"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.forma_perpendicular, 0); }},
+      // A flag or a count written as a whole real reads as that whole number.
+      {"deck 1.0", {"rb_st=1.0", "rb_pe=1"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.forma_perpendicular, 1); }},
+      {"connectors 24.0", {"nconectores=24.0", "nconec_linha=2.0"}, {},
+       [](const CV_AC_det& r) {
+         EXPECT_EQ(r.nconectores, 24);
+         EXPECT_EQ(r.nconec_linha, 2);
+       }},
       {"plate 2", {"Ap_cantoneira_imagem=2"}, {},
        [](const CV_AC_det& r) {
          EXPECT_EQ(r.ap_e_cantoneira_imagem, 1);
@@ -151,7 +176,6 @@ TEST_F(AcTest, InputRecordCases) {
        }},
       {"plate, variant given", {"Ap_cantoneira_imagem=1"}, {"single_plate=2"},
        [](const CV_AC_det& r) { EXPECT_EQ(r.single_plate, 2); }},
-      {"angles x", {"Ap_cantoneira_imagem=x"}, {}, [](const CV_AC_det& r) { EXPECT_EQ(r.ap_e_cantoneira_imagem, 0); }},
       {"cold-formed", {"Ap_tipo_cantoneira=1", "Ap_cantff_esp=3.75", "Ap_medida_cantoneira="}, {},
        [](const CV_AC_det& r) { EXPECT_EQ(r.ap_d_cant_esp, 3.75); }},
       {"column web", {"Ap_imagem1=1"}, {},
@@ -208,6 +232,16 @@ TEST_F(AcTest, ValuesOutsideTheirListsEndTheDrawing) {
       {"Edit9->largura_mesa", "-1e19"},
       {"c_linha", "2147483647"},  // a row no memory holds
       {"nconectores", "2147483647"},
+      // Counts and flags that are no whole number: 2.5 connectors drew none and billed 0 kg.
+      {"nconectores", "2.5"},
+      {"nconectores", "1e9"},  // a whole number, beyond the most a row holds
+      {"nconectores", "vinte"},
+      {"nconec_linha", "1.5"},
+      {"c_linha", "9,0"},
+      {"rb_st", "sim"},
+      {"Ap_cantoneira_imagem", "x"},
+      {"Ap_imagem1", "0.5"},
+      {"Ap_tipo_cantoneira", "1/2"},
   };
   for (const auto& [chave, valor] : casos) {
     CAcVuzarodmento e;
@@ -218,6 +252,22 @@ TEST_F(AcTest, ValuesOutsideTheirListsEndTheDrawing) {
       ADD_FAILURE() << chave;
     } catch (const ac::ErroDeConversao& erro) {
       EXPECT_NE(std::string(erro.what()).find(chave), std::string::npos) << erro.what();
+    }
+  }
+  // The message names the key and, for a whole number past its bound, says the drawing does not know it.
+  const std::pair<const char*, const char*> mensagens[] = {
+      {"2.5", "'2.5' is not a valid integer value (nconectores)"},
+      {"1e9", "'1e9' is not a value the drawing knows (nconectores)"},
+  };
+  for (const auto& [valor, mensagem] : mensagens) {
+    CAcVuzarodmento e;
+    e.Parametros = ApoiosIguais();
+    e.Parametros.SetValue("nconectores", valor);
+    try {
+      e.LeParametros();
+      ADD_FAILURE() << valor;
+    } catch (const ac::ErroDeConversao& erro) {
+      EXPECT_STREQ(erro.what(), mensagem);
     }
   }
   CAcVuzarodmento placa;
@@ -299,7 +349,7 @@ TEST_F(AcTest, ScaleOfTheElevation) {
     double escala;
   };
   const Caso casos[] = {
-      {"0", "1", "20000", "25", 0.8},   {"0", "1", "25000", "25", 1.0},  {"0", "1.0", "20000", "25", 1.0},
+      {"0", "1", "20000", "25", 0.8},   {"0", "1", "25000", "25", 1.0},  {"0", "1.0", "20000", "25", 0.8},
       {"0", "0", "20000", "25", 1.0},   {"1", "1", "20000", "25", 1.0},  {nullptr, "1", "20000", "25", 1.0},
       {"", "1", "20000", "25", 1.0},    {"0", "1", "", "25", 1.0},       {"0", "1", "0", "25", 1.0},
       {"0", "1", "-5000", "25", 1.0},
@@ -333,46 +383,34 @@ TEST(AcFuracao, RowLengthCentreAndConnectionHeight) {
   for (const Cota& c : cotas) EXPECT_EQ(CotaLigacao(1000, c.bw, 12, c.H, c.trelica), c.y) << c.bw << c.trelica;
 }
 
-TEST(AcConectores, EndAllowancePerSupportKind) {
-  struct Caso {
-    ExtremidadeDoConector ponta;
-    double folga;
-  };
-  const Caso casos[] = {
-      {{0, 0, kApoioAlmaDeViga, 10, 91, 9, 300, 6.35}, 101},
-      {{0, 0, kApoioAlmaDePilar, 10, 91, 9, 300, 6.35}, 14.5},
-      {{0, 0, kApoioMesaDePilar, 10, 91, 9, 300, 6.35}, 10 + 150 + 6.35},
-      {{1, 2, kApoioAlmaDeViga, 10, 91, 9, 300, 0}, 10},   // plate variant 2: the set-back alone
-      {{1, 1, kApoioAlmaDeViga, 10, 91, 9, 300, 0}, 101},
-      {{0, 0, 7, 10, 91, 9, 300, 0}, 0},
-  };
-  for (const Caso& c : casos) EXPECT_EQ(FolgaDaExtremidade(c.ponta), c.folga) << c.ponta.imagem1;
-}
-
-TEST(AcConectores, PositionsOfBothLayouts) {
+// The verified count spread over the zone at one whole-millimetre spacing, centred: both ends keep the
+// same gap, within the millimetre the spacing is cut by.
+TEST(AcConectores, RowSpreadOverItsZone) {
   struct Caso {
     const char* nome;
-    LinhaDeConectores linha;
-    std::vector<std::pair<double, double>> XW;
+    LinhaDeConectores linha;  // x, L, Z, e, n
+    double espacamento;
+    std::vector<double> x;
   };
-  // x = 1000, s = 100, e = 20, A_e = 40, A_d = 60, drawn span 1000.
-  const auto linha = [](int n, bool centrada) { return LinhaDeConectores{1000, n, 100, 20, 40, 60, 1000, centrada}; };
   const Caso casos[] = {
-      {"one, end-adjusted", linha(1, false), {{1000, 1010}}},
-      {"one, centred", linha(1, true), {{1010, 1010}}},
-      {"four, end-adjusted", linha(4, false), {{1000, 1010}, {1090, 1090}, {1180, 1180}, {1270, 1260}}},
-      {"five, end-adjusted", linha(5, false), {{1000, 1010}, {1090, 1090}, {1180, 1180}, {1270, 1270}, {1300, 1290}}},
-      {"three, centred", linha(3, true), {{1010, 1010}, {1460, 1460}, {1890, 1890}}},
-      {"none", linha(0, false), {}},
+      {"none", {1000, 1000, 1000, 20, 0}, 0, {}},
+      {"one, at the middle", {1000, 1000, 1000, 20, 1}, 0, {1500}},
+      // (1000 - 20) / 4 = 245 exactly; the row 4 x 245 = 980 leaves (1000 - 980) / 2 = 10 each end.
+      {"five", {1000, 1000, 1000, 20, 5}, 245, {1010, 1255, 1500, 1745, 1990}},
+      // (1000 - 19) / 3 = 327; 9.5 each end, a stud's half width from the zone's ends.
+      {"four studs", {1000, 1000, 1000, 19, 4}, 327, {1009.5, 1336.5, 1663.5, 1990.5}},
+      // (1000 - 20) / 3 = 326.67 cut to 326: the row 978 long, 11 each end.
+      {"four, spacing cut", {1000, 1000, 1000, 20, 4}, 326, {1011, 1337, 1663, 1989}},
+      // A compressed span: true zone 2020 drawn 1020; (2020 - 20) / 2 = 1000 true, drawn at
+      // 1000 x (1020 - 20) / (2020 - 20) = 500, the row's ends 10 in from the drawn zone's.
+      {"compressed", {0, 1020, 2020, 20, 3}, 1000, {10, 510, 1010}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    const std::vector<PosicaoDeConector> p = PosicoesDosConectores(c.linha);
-    ASSERT_EQ(p.size(), c.XW.size());
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      EXPECT_DOUBLE_EQ(p[i].X, c.XW[i].first) << i;
-      EXPECT_DOUBLE_EQ(p[i].W, c.XW[i].second) << i;
-    }
+    const FileiraDeConectores f = ConectoresNaZona(c.linha);
+    EXPECT_EQ(f.espacamento, c.espacamento);
+    ASSERT_EQ(f.x.size(), c.x.size());
+    for (std::size_t i = 0; i < f.x.size(); ++i) EXPECT_NEAR(f.x[i], c.x[i], 1e-9) << i;
   }
 }
 
@@ -397,10 +435,9 @@ TEST(AcConectores, RowCountsTheBeamsConnectors) {
 }
 
 TEST_F(AcTest, RowBeyondItsZoneEndsTheDrawing) {
-  // Eleven studs at 100 from x = 0 on a span of 1000 (no supports' allowance): the last stands at
-  // 1000, its shank to 1000 - 19/2 (the last moves in by half its width), inside; a twelfth runs the row
-  // to 1100.
-  for (const auto& [n, cabe] : {std::pair<const char*, bool>{"11", true}, {"12", false}}) {
+  // Whatever the spacing typed, the count is spread over the zone: 52 studs 19 wide stand side by side
+  // in 52 x 19 = 988 mm of a 1000 mm zone; 53 would need 1007.
+  for (const auto& [n, cabe] : {std::pair<const char*, bool>{"52", true}, {"53", false}}) {
     CAcVuzarodmento e;
     e.Parametros = ApoiosIguais();
     for (const char* l : {"Conec->tipo=2", "Conec->Diam=19", "Conec->H=100", "dis_conectores=10",
@@ -409,7 +446,6 @@ TEST_F(AcTest, RowBeyondItsZoneEndsTheDrawing) {
     }
     e.Parametros.SetValue("nconectores", n);
     e.LeParametros();
-    e.Dados.ap_e_imagem1 = e.Dados.ap_d_imagem1 = 7;  // no allowance at either end
     e.ZonaConectores = 1000;
     if (cabe) {
       EXPECT_NO_THROW(e.DesenhaConector(0, 0, 1000, 0, 0, 0)) << n;
@@ -420,7 +456,7 @@ TEST_F(AcTest, RowBeyondItsZoneEndsTheDrawing) {
       ADD_FAILURE() << n;
     } catch (const ac::ErroDeConversao& erro) {
       EXPECT_EQ(std::string(erro.what()),
-                "the 12 connectors at 100 mm (nconectores, dis_conectores) run 1100 mm, beyond the connector zone "
+                "the 53 connectors 19 mm wide (nconectores) need 1007 mm side by side, beyond the connector zone "
                 "of 1000 mm");
     }
   }
@@ -439,7 +475,10 @@ TEST_F(AcTest, StudRowDrawsItsStudsLabelAndBillLine) {
   e.DesenhaConector(0, 0, e.Dados.vao, 0, 5, 1);
   EXPECT_EQ(teste::ObjetosDoModelo(e, "vxDbPolyline", "STUD-BOLT").size(), 20u);  // shank and head of each
   EXPECT_TRUE(teste::TemTexto(e, "STB 100 x 19"));
-  EXPECT_TRUE(teste::TemTexto(e, "  A C/150 mm"));
+  // Ten studs over the 7300 mm zone: (7300 - 19) / 9 = 809 mm apart, the spacing drawn and labelled
+  // (the 150 typed is the least it may be).
+  EXPECT_TRUE(teste::TemTexto(e, "  A C/809 mm"));
+  EXPECT_EQ(e.EspacamentoDaFileira, 809.0);
   EXPECT_EQ(e.Desenho->CurrentLayer(), "EIXO");
   ASSERT_EQ(e.Materiais.size(), 1u);
   EXPECT_EQ(e.Materiais.front().perfil, "STB 100 x 19");

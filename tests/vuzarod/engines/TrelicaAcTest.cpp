@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -472,6 +473,38 @@ TEST_F(TrelicaNosApoios, AngleSectionsShowEachRowsGaugeFromTheChordAxis) {
     }
     EXPECT_TRUE(achou) << c.x1 << " to " << c.x2;
   }
+}
+
+// The chord cut across at each end's angle section is the chord at its size, whichever end: the right
+// end's section drew the 2L 76.2 chord as a 304.8 x 304.8 box (the member part loaded with the
+// chord's width where its depth belongs), 115 mm off the cleats and across their holes. Both sections
+// stand on the chord's axis y0 = 1500 with their cleats alike, so they draw the same lines about
+// their own axis, none above the chord's top face y0 + 76.2 / 2.
+TEST_F(TrelicaNosApoios, BothEndSectionsDrawTheChordAtItsSize) {
+  CAcVuzarodmento e;
+  Prepara(e, Separados({"banzo_sup=2L 76.2 x 6.35", "banzo_sup_tipo=4", "banzo_sup_d=76.2", "banzo_sup_bf=76.2",
+                        "banzo_sup_tf=6.35", "banzo_sup_tw=6.35", "banzo_sup_B=8"}));
+  e.DesenhaSecoesDeApoioTrelica(0, 1500);
+  const double Ht = e.Arranjo.banzo.altura, topo = 1500 + Ht / 2;
+  ASSERT_NEAR(Ht, 76.2, 1e-4);
+  const double secoes[2] = {-Ht - 400, e.Arranjo.comprimento_trelica + Ht + 400};
+  std::vector<std::array<double, 4>> linhas[2];
+  for (int lado = 0; lado < 2; ++lado) {
+    const double xa = secoes[lado];
+    for (const vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(e, "vxDbLine")) {
+      // The members' outlines, seen and hidden (a dimension's lines stand on layer "0").
+      if (l->layer != "PERFIL" && l->layer != "L-HIDDEN") continue;
+      const bool perto = std::abs(l->start.x - xa) < 250 && std::abs(l->end.x - xa) < 250 &&
+                         std::abs(l->start.y - 1500) < 400 && std::abs(l->end.y - 1500) < 400;
+      if (!perto) continue;
+      EXPECT_LE(std::max(l->start.y, l->end.y), topo + 1e-6) << lado;
+      linhas[lado].push_back({std::round((l->start.x - xa) * 100), std::round(l->start.y * 100),
+                              std::round((l->end.x - xa) * 100), std::round(l->end.y * 100)});
+    }
+    std::sort(linhas[lado].begin(), linhas[lado].end());
+  }
+  EXPECT_FALSE(linhas[0].empty());
+  EXPECT_EQ(linhas[0], linhas[1]);
 }
 
 }  // namespace

@@ -643,7 +643,8 @@ def fator_de_comprimento(doc):
 
 ESPACAMENTO_DO_ROTULO = re.compile(r"A C/(\d+(?:\.\d+)?) mm$")
 QUANTIDADE_DA_LISTA = re.compile(r"^LISTA DE MATERIAL - .*\((\d+)x\)$")
-PONTAS_AJUSTADAS = 4  # the first and the last four connectors of a row move toward their supports
+DA_FACE_SUPERIOR = 1.0  # mm: a stud's foot stands on the top face drawn this near its level
+ACIMA_DA_FACE = 100.0   # mm: a top face drawn above the studs' foot, at most this far
 
 
 def studs_desenhados(doc):
@@ -663,13 +664,58 @@ def studs_desenhados(doc):
     return [(x, y0, (round(x, 2), round(y0, 2)) in eixos) for x, y0 in fustes]
 
 
+def horizontais(doc):
+    """The horizontal segments of the model space but the studs' own outlines, as (y, x from, x to)."""
+    trechos = []
+    for e in doc.modelspace().query("LINE"):
+        a, b = e.dxf.start, e.dxf.end
+        if e.dxf.layer != "STUD-BOLT" and abs(a.y - b.y) < NA_LINHA:
+            trechos.append((a.y, min(a.x, b.x), max(a.x, b.x)))
+    for p in doc.modelspace().query("LWPOLYLINE"):
+        if p.dxf.layer == "STUD-BOLT":
+            continue
+        pontos = list(p.get_points("xy"))
+        if p.closed:
+            pontos.append(pontos[0])
+        for (x1, y1), (x2, y2) in zip(pontos, pontos[1:]):
+            if abs(y1 - y2) < NA_LINHA:
+                trechos.append((y1, min(x1, x2), max(x1, x2)))
+    return trechos
+
+
+def face_sob_a_fileira(doc, y, xs):
+    """The top face a row of studs stands on: the horizontal lines drawn at the row's foot level (a chord's
+    or a flange's top) that reach under the row, joined where they meet, as the (start, end) of the stretch
+    under the row's middle stud; None when no line lies there. Where none is at the foot, the nearest
+    face over the middle stud within ACIMA_DA_FACE above it (a truss of "2L" chords of type 5 draws its
+    chord in elevation taller than its section, the studs standing inside it)."""
+    meio = xs[len(xs) // 2]
+    todas = horizontais(doc)
+    trechos = [(a, b) for h, a, b in todas if abs(h - y) < DA_FACE_SUPERIOR]
+    if not any(a - NA_LINHA <= meio <= b + NA_LINHA for a, b in trechos):
+        acima = sorted(h for h, a, b in todas if y < h < y + ACIMA_DA_FACE and a - NA_LINHA <= meio <= b + NA_LINHA)
+        trechos = [(a, b) for h, a, b in todas if acima and abs(h - acima[0]) < DA_FACE_SUPERIOR]
+    trechos.sort()
+    juntos = []
+    for x1, x2 in trechos:
+        if juntos and x1 <= juntos[-1][1] + NA_LINHA:
+            juntos[-1][1] = max(juntos[-1][1], x2)
+        else:
+            juntos.append([x1, x2])
+    for x1, x2 in juntos:
+        if x1 - NA_LINHA <= meio <= x2 + NA_LINHA:
+            return x1, x2
+    return None
+
+
 def studs_que_nao_conferem(doc):
     """A composite beam's studs are welded as drawn, and bought as billed: each elevation's row (its studs
     drawn with their axis lines, one foot level) holds the bill's connectors of one beam (the "Conectores"
     line over the quantity of "LISTA DE MATERIAL - mark (Qx)"), less those that stand abreast in the
-    cross-section, and lies at the spacing its label reads ("A C/s mm", times the sheet's length factor):
-    the middle spacings are it, and none is longer (the first and the last four studs move toward the
-    supports)."""
+    cross-section, at one spacing, the one its label reads ("A C/s mm", times the sheet's length factor
+    when the span is drawn to scale), and spread over the whole top face it stands on, both sides of
+    mid-span alike: from each end of the face to the nearest stud no more than a spacing, the two end gaps
+    equal within one spacing."""
     studs = studs_desenhados(doc)
     textos = [t.plain_text().strip() for t in doc.modelspace().query("MTEXT")]
     espacamentos = {float(m.group(1)) for t in textos for m in [ESPACAMENTO_DO_ROTULO.search(t)] if m}
@@ -690,17 +736,31 @@ def studs_que_nao_conferem(doc):
             lado_a_lado[round(y, 2)] = lado_a_lado.get(round(y, 2), 0) + 1
     abreast = max(lado_a_lado.values(), default=1)
     por_viga = float(conectores[0].get("QUANT.", "0")) / quantidade[0]
-    s = espacamentos.pop() * fator_de_comprimento(doc)
+    fator = fator_de_comprimento(doc)
+    rotulo = espacamentos.pop()
     falhas = []
     for y, xs in sorted(fileiras.items()):
         xs = sorted(xs)
         if len(xs) * abreast != por_viga:
             falhas.append("the row at y = %.1f draws %d studs (%d abreast), the bill %g a beam" % (y, len(xs), abreast, por_viga))
         vaos = [b - a for a, b in zip(xs, xs[1:])]
-        meio = vaos[PONTAS_AJUSTADAS:len(vaos) - PONTAS_AJUSTADAS]
-        if any(abs(v - s) > DERIVA for v in meio) or any(v > s + DERIVA for v in vaos):
+        if not vaos:
+            continue
+        s = vaos[len(vaos) // 2]
+        # A span drawn to scale shows the label's spacing; a compressed one draws the row over its shorter
+        # zone, the spacings still all alike.
+        escala = abs(fator - 1.0) < 1e-9
+        if any(abs(v - s) > DERIVA for v in vaos) or (escala and abs(s - rotulo) > DERIVA):
             falhas.append("the row at y = %.1f lies at %s, its label reads %g" % (
-                y, " ".join("%.1f" % v for v in vaos), s))
+                y, " ".join("%.1f" % v for v in vaos), rotulo))
+        face = face_sob_a_fileira(doc, y, xs)
+        if face is None:
+            falhas.append("the row at y = %.1f stands on no top face drawn" % y)
+            continue
+        inicio, fim = xs[0] - face[0], face[1] - xs[-1]
+        if inicio < 0 or fim < 0 or inicio > s + DERIVA or fim > s + DERIVA or abs(inicio - fim) > s + DERIVA:
+            falhas.append("the row at y = %.1f from %.1f to %.1f on a face from %.1f to %.1f: end gaps %.1f and %.1f, "
+                          "spacing %.1f" % (y, xs[0], xs[-1], face[0], face[1], inicio, fim, s))
     return falhas
 
 
@@ -925,6 +985,60 @@ def fileiras_de_furos(doc):
                     fileiras.append((x, ys[inicio:i]))
                 inicio = i
     return sorted(fileiras)
+
+
+PERTO_DA_COLUNA = 1000.0  # mm: a dimension line this near a hole column (in y) locates it in its view
+LARGURA_DA_CHAPA = 400.0  # mm: a support plate's edges stand this near its hole column, either side
+
+
+def bordas_da_chapa(doc, x, ys):
+    """The support plate drawn in outline (layer SINGLE) that a hole column stands on: the distances from
+    the column to the plate's nearest edge on each side, each edge reaching over the column's heights (an
+    edge drawn in pieces, as the face side of a plate split at its middle, is one edge); None when the
+    column stands on no such plate."""
+    por_x = {}
+    for e in doc.modelspace().query("LINE"):
+        if e.dxf.layer == "SINGLE" and abs(e.dxf.start.x - e.dxf.end.x) < NA_LINHA:
+            por_x.setdefault(round(e.dxf.start.x, 2), []).append(sorted((e.dxf.start.y, e.dxf.end.y)))
+    esquerda, direita = [], []
+    for xb, trechos in por_x.items():
+        if abs(xb - x) >= LARGURA_DA_CHAPA:
+            continue
+        juntos = []
+        for y0, y1 in sorted(trechos):
+            if juntos and y0 <= juntos[-1][1] + NA_LINHA:
+                juntos[-1][1] = max(juntos[-1][1], y1)
+            else:
+                juntos.append([y0, y1])
+        if any(y0 <= ys[0] + NA_LINHA and ys[-1] - NA_LINHA <= y1 for y0, y1 in juntos):
+            (esquerda if xb < x else direita).append(abs(xb - x))
+    return (min(esquerda), min(direita)) if esquerda and direita else None
+
+
+def colunas_de_furos_sem_cota(doc):
+    """A shop drills a plate's hole column where a dimension puts it: every plate drawn in outline whose
+    holes stand in a vertical row (two or more circles on one x) has its row located in some view, a
+    horizontal dimension ending on the row's x, from an edge or another hole, whose line stands within
+    PERTO_DA_COLUNA of the row. The views of one plate (the elevation, the support section, its detail)
+    are told by the row's distances to the plate's two edges and its hole spacings."""
+    cotas = []
+    for cota in doc.modelspace().query("DIMENSION"):
+        if cota.dxf.dimtype & 7 != 0 or abs(math.sin(math.radians(cota.dxf.get("angle", 0.0)))) > 1e-9:
+            continue
+        cotas.append(((cota.dxf.defpoint2[0], cota.dxf.defpoint3[0]), cota.dxf.defpoint[1]))
+    chapas = {}
+    for x, ys in fileiras_de_furos(doc):
+        bordas = bordas_da_chapa(doc, x, ys)
+        if bordas is None:
+            continue
+        chave = (tuple(sorted(round(b, 1) for b in bordas)), tuple(round(b - a, 1) for a, b in zip(ys, ys[1:])))
+        cotada = any(any(abs(x - px) <= NO_DO_FURO for px in pontas) and
+                     ys[0] - PERTO_DA_COLUNA <= y <= ys[-1] + PERTO_DA_COLUNA for pontas, y in cotas)
+        chapas.setdefault(chave, []).append((x, ys, cotada))
+    return ["the plate %.1f and %.1f from its edges, holes %s apart, locates its hole column in no view "
+            "(x = %s)" % (chave[0][0], chave[0][1], " ".join("%g" % v for v in chave[1]) or "-",
+                          " ".join("%.2f" % x for x, _, _ in vistas))
+            for chave, vistas in sorted(chapas.items()) if not any(c for _, _, c in vistas)]
 
 
 def vistas_de_ponta_fora_da_elevacao(doc):
@@ -1212,7 +1326,7 @@ def confere(dxf, opcoes, atualizar, extras):
         trelica = nos_fora_dos_banzos(doc) if extras.get("ac") else []
         comprimentos = comprimentos_que_nao_conferem(doc) if extras.get("ac") else []
         furos_fora = furos_fora_das_cadeias(doc, opcoes["larguras"]) + vistas_de_ponta_fora_da_elevacao(doc) \
-            if extras.get("ac") else []
+            + colunas_de_furos_sem_cota(doc) if extras.get("ac") else []
         pesos = pesos_que_nao_conferem(doc) + montantes_que_nao_conferem(doc) + diagonais_que_nao_conferem(doc) \
             if extras.get("ac") else []
         studs = studs_que_nao_conferem(doc) if extras.get("ac") else []
