@@ -373,9 +373,11 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // ----- Access to what the form owns
   ValoresEntrada& Valores() { return valores_; }
   const ValoresEntrada& Valores() const { return valores_; }
-  // The client and the work of the report's header, for the drawing's title block.
+  // The client, the work and the person responsible of the report's header, for the drawing's
+  // title block.
   std::string ClienteDoProjeto() const override { return zuz_.cli; }
   std::string ObraDoProjeto() const override { return zuz_.obr; }
+  std::string ResponsavelDoProjeto() const override { return zuz_.res; }
   EST_zuz& Zuz() { return zuz_; }
   const EST_zuz& Zuz() const { return zuz_; }
   // Null outside the time between InicializarForm and the close.

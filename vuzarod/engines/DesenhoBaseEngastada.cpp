@@ -10,6 +10,7 @@
 
 #include "platform/vcl/Controls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -27,8 +28,19 @@ constexpr double kMenorAfastamento = 1300.0, kMenorDescida = 800.0;
 constexpr double kFatorDoAfastamento = 4.0;  // x H
 constexpr double kFatorDaDescida = 2.0;      // x H, plus L
 constexpr double kFatorDaAlturaDoPilar = 1.5;
+constexpr int kCelulaDaSoldaDasMesas = 6, kCelulaDaSoldaDaAlma = 28;  // the fillet legs bwf, bww
 
 }  // namespace
+
+CZuzVuzarodmento::SoldasDaBase CZuzVuzarodmento::SoldasDaBaseEngastada() const {
+  const double bwf = Valor(kCelulaDaSoldaDasMesas), bww = Valor(kCelulaDaSoldaDaAlma);
+  switch (Perfil->Tipo) {
+    case kBOX: return {.mesa = bww};                // the fillets all round the box, bww
+    case kTUBO: return {.mesa = bwf};               // the fillet round the tube, bwf; no web inside
+    case kCA: return {.mesa = bwf, .alma = bwf};    // two channels: their webs take bwf too
+    default: return {.mesa = bwf, .alma = bww};
+  }
+}
 
 bool CZuzVuzarodmento::BaseCircular() const {
   if (Edicao2008) return false;
@@ -73,12 +85,10 @@ void CZuzVuzarodmento::VuzarodBaseEngastada() {
     for (int i = 0; i < n; ++i) placa.AdicionaFurosEspelhadosX(H / 2 - a, -B / 2 + c + i * s, dh, 0.0);
   }
 
-  // The welds: bww at the web, bwf at the flanges only while the form asks for it (not for BOX).
-  const double W1 = Valor(28), W2 = ControleVisual("Edit6").Enabled() ? Valor(6) : 0.0;
   const double A = std::max({kMenorAfastamento, std::trunc(L), std::trunc(kFatorDoAfastamento * H)});
   const double V = std::max(kMenorDescida, std::trunc(kFatorDaDescida * H + L));
   const double C = kFatorDaAlturaDoPilar * std::max(H, B);
-  DesenhaBasePilar(A, V, C, W1, W2, 0.0);
+  DesenhaBasePilar(A, V, C, SoldasDaBaseEngastada());
   Salvo = Salva();
 }
 

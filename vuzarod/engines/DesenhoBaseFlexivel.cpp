@@ -1,9 +1,11 @@
 // The pinned column base (form fbflex): a column on a rectangular base plate held by two anchor
-// bolts on the plate's axis, c from its edges. No weld is drawn. Lengths in mm of the form.
+// bolts on the plate's axis, c from its edges; the column's welds on the plate. Lengths in mm of
+// the form.
 
 #include <algorithm>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -11,7 +13,15 @@ namespace pelvarn {
 namespace {
 constexpr double kMargemDasVistas = 200.0;  // between the side elevation and the plate piece
 constexpr int kCelulaDaAncoragemNbr = 35, kCelulaDoDiametro = 13;
+constexpr int kCelulaDaSoldaDaAlma = 64, kCelulaDaSoldaDasMesas = 65;  // the fillet legs bww, bwf
 }  // namespace
+
+CZuzVuzarodmento::SoldasDaBase CZuzVuzarodmento::SoldasDaBaseFlexivel() const {
+  if (Edicao2008) return {};  // the 2008 edition's form types no leg of the column's welds
+  // Two channels "CA" and a box column: one weld all round, of the web's leg bww.
+  if (DaFamilia(Perfil->Tipo, {kCA, kBOX})) return {.mesa = Valor(kCelulaDaSoldaDaAlma)};
+  return {.mesa = Valor(kCelulaDaSoldaDasMesas), .alma = Valor(kCelulaDaSoldaDaAlma)};
+}
 
 void CZuzVuzarodmento::VuzarodBaseFlexivel() {
   TipoDetalhe = 0;
@@ -23,7 +33,7 @@ void CZuzVuzarodmento::VuzarodBaseFlexivel() {
   Chapa->AdicionaFurosEspelhadosY(0.0, B / 2 - c, db + kFolgaDoFuro, 0.0);
 
   const double A = 4.5 * H + 2 * L + kMargemDasVistas, V = 2.5 * H + 1.5 * L, C = 1.5 * std::max(H, B);
-  DesenhaBasePilar(A, V, C, 0.0, 0.0, 0.0);
+  DesenhaBasePilar(A, V, C, SoldasDaBaseFlexivel());
   Salvo = Salva();
 }
 

@@ -100,7 +100,9 @@ void CZuzVuzarodmento::PreenchePilarDaBase(std::string_view rotulo, double d, do
   pilar.QuatroCantoneiras = true;
   pilar.B = B;
   pilar.t = t;
-  PreenchePerfil(pilar, Rotulo(rotulo), AcoDaLinha(0), d, bf, tf, tw);
+  const std::string designacao = Rotulo(rotulo);
+  PreenchePerfil(pilar, designacao, AcoDaLinha(0), d, bf, tf, tw);
+  TuboComoNomeado(pilar, designacao);
 }
 
 void CZuzVuzarodmento::PreencheChumbadorDaBase(int celulaDaAncoragemNbr, int celulaDoDiametro) {
@@ -145,7 +147,7 @@ bool CZuzVuzarodmento::BotaoMarcado(std::string_view nome) const {
 
 // ---- the sheet
 
-void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, double W1, double W2, double W3) {
+void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas) {
   CCvDXF& d = *Desenho;
   DesenhoDeLigacao f(d);
   const double E = f.E, CC = f.C;
@@ -259,14 +261,15 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, double W1,
       d.SetLayer("0");
       cotasDaPlaca(0.0, -H / 2, *w);
       const Ponto dobra{-(*w / 2 + E), tp / 2 + 2 * E};
-      if (W2 >= kMenorSolda) f.Solda({-*w / 2, tp / 2}, dobra, true, kFileteNoLado, W2);
-      if (W1 >= kMenorSolda) f.Solda({-kSoldaDaAlma * *w, tp / 2}, dobra + Ponto{0, CC}, true, kFileteDosDoisLados, W1);
+      if (soldas.mesa >= kMenorSolda) f.Solda({-*w / 2, tp / 2}, dobra, true, kFileteNoLado, soldas.mesa);
+      if (soldas.alma >= kMenorSolda)
+        f.Solda({-kSoldaDaAlma * *w, tp / 2}, dobra + Ponto{0, CC}, true, kFileteDosDoisLados, soldas.alma);
       if (enrijecedorB != nullptr) {
         d.SetLayer("0");
         rotuloDoEnrijecedor(0.0, *enrijecedorB, "CH-B");
-        if (W3 >= kMenorSolda) {
+        if (soldas.enrijecedor >= kMenorSolda) {
           const Ponto p = MeioDaAresta(*enrijecedorB, kQuintoDaAresta);
-          f.Solda(p, p + Ponto{E, CC}, false, kFileteDosDoisLados, W3);
+          f.Solda(p, p + Ponto{E, CC}, false, kFileteDosDoisLados, soldas.enrijecedor);
         }
       }
     }

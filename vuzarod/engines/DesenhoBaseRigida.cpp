@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "app/core/Construcao.h"
+#include "platform/vcl/Controls.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/LeitorDoFormulario.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -17,6 +19,8 @@ constexpr double kMargemDasVistas = 200.0;
 constexpr int kCelulaDaAncoragemNbr = 36, kCelulaDoDiametro = 16;
 constexpr int kEnrijecedorAoLongoDeX = 1, kEnrijecedorAoLongoDeY = 2;
 constexpr int kVerticesDoEnrijecedor = 6;
+// The fillet legs: bw of the stiffeners, bww of the column's web, bwf of its flanges.
+constexpr int kCelulaDaSoldaDosEnrijecedores = 6, kCelulaDaSoldaDaAlma = 64, kCelulaDaSoldaDasMesas = 65;
 
 // A stiffener of the base plate: its outline in its own face view, its place on the plate.
 std::unique_ptr<CDChapa> Enrijecedor(const CDChapa& placa, int tipo, double ten,
@@ -35,6 +39,21 @@ std::unique_ptr<CDChapa> Enrijecedor(const CDChapa& placa, int tipo, double ten,
 }
 
 }  // namespace
+
+CZuzVuzarodmento::SoldasDaBase CZuzVuzarodmento::SoldasDaBaseRigida() const {
+  // The 2008 edition's form types one leg, bw, for the column's welds.
+  if (Edicao2008) return {.alma = Valor(kCelulaDaSoldaDosEnrijecedores)};
+  // The verification reads the web's bww and the flanges' bwf as typed, and a disabled one takes
+  // the other's value while the other is enabled (not in the host library, which keeps both).
+  SoldasDaBase s{.mesa = Valor(kCelulaDaSoldaDasMesas),
+                 .alma = Valor(kCelulaDaSoldaDaAlma),
+                 .enrijecedor = Valor(kCelulaDaSoldaDosEnrijecedores)};
+  if (ConstrucaoAtual() == Construcao::BibliotecaHost) return s;
+  const bool alma = ControleVisual("Edit64").Enabled(), mesas = ControleVisual("Edit65").Enabled();
+  if (alma && !mesas) s.mesa = s.alma;
+  if (mesas && !alma) s.alma = s.mesa;
+  return s;
+}
 
 void CZuzVuzarodmento::VuzarodBaseRigida() {
   TipoDetalhe = 2;
@@ -108,9 +127,8 @@ void CZuzVuzarodmento::VuzarodBaseRigida() {
     }
   }
 
-  const double W1 = Valor(6), W2 = Edicao2008 ? 0.0 : Valor(64), W3 = Edicao2008 ? 0.0 : Valor(65);
   const double A = 1.5 * L + 3 * H + kMargemDasVistas, V = 1.5 * L + 2 * H, C = 2.5 * std::max(H, B);
-  DesenhaBasePilar(A, V, C, W1, W2, W3);
+  DesenhaBasePilar(A, V, C, SoldasDaBaseRigida());
   Salvo = Salva();
 }
 

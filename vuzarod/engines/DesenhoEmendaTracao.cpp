@@ -26,6 +26,8 @@ constexpr int kVerticesDaNervura = 6;
 constexpr double kVistasPorLado = 4.0;   // view spacing, times the larger plate side
 constexpr double kPecaPorLado = 1.5;     // member piece length, times the larger plate side
 constexpr double kChamadaDaPeca = 0.8;   // the member's title along the piece, per piece length
+// The cells of the member's wall t, the plate's thickness tc and the typed fillet leg bw.
+constexpr int kCelulaDaParede = 13, kCelulaDaEspessuraDaChapa = 19, kCelulaDaPerna = 50;
 const double kRaiz2 = std::sqrt(2.0);
 
 
@@ -195,6 +197,14 @@ void Desenha(CDChapa& nervura, Ponto origem, const std::vector<CopiaDaNervura>& 
 
 }  // namespace
 
+double CZuzVuzarodmento::PernaDaSoldaDoPerfil(int familia) const {
+  // The rolled angles and the I sections: the typed leg bw, checked on its throat bw/sqrt(2)
+  // (NBR 8800:2008, 6.2.5, Tabela 8). The other shapes: the weld checked on its effective throat
+  // 0.7 min(tc, t), the fillet as thick as the thinner of the plate and the member's wall.
+  if (PerfilI(familia) || DaFamilia(familia, {kLLM, k2LLM, kLLLM, kVVLM})) return Valor(kCelulaDaPerna);
+  return std::min(Valor(kCelulaDaParede), Valor(kCelulaDaEspessuraDaChapa));
+}
+
 void CZuzVuzarodmento::VuzarodEmendaTracao() {
   TipoDetalhe = kDetalheEmendaTracao;
   DesenhaFemt();
@@ -209,6 +219,7 @@ void CZuzVuzarodmento::DesenhaFemt() {
   const std::string designacao = Rotulo("lbl_perfil1");
   perfil.B = Valor(49);
   PreenchePerfil(perfil, designacao, AcoDaLinha(0), Valor(10), Valor(11), Valor(12), Valor(13));
+  TuboComoNomeado(perfil, designacao);
   const int familia = perfil.Tipo;
 
   CDChapa& chapa = *Chapa;
@@ -281,7 +292,7 @@ void CZuzVuzarodmento::DesenhaVistasFemt(double dx, double dy, double P, double 
     f.Cota(E, c.P2, {Lx / 2, Ly / 2}, kHorizontal);
     if (c.esquerdaSimples) {
       f.Cota(E, c.P1, {-Lx / 2, Ly / 2}, kVertical);
-      f.Solda({-d / 2, 0}, {-(Lx / 2 + E), -C}, true, kFileteDosDoisLados, Valor(50));
+      f.Solda({-d / 2, 0}, {-(Lx / 2 + E), -C}, true, kFileteDosDoisLados, PernaDaSoldaDoPerfil(familia));
     } else {
       f.Cota(E, {-Lx / 2, -Ly / 2}, c.Q1, kVertical);
       f.Cota(c.ol, c.Q1, c.Q2, kVertical);
@@ -311,6 +322,12 @@ void CZuzVuzarodmento::DesenhaVistasFemt(double dx, double dy, double P, double 
       const Ponto rotulo = o + Ponto{-kChamadaDaPeca * P, h / 2};
       f.Chamada(rotulo, rotulo + Ponto{0, E}, kBrancos10);
       f.Titulo(rotulo + Ponto{C, E}, "", perfil.Designacao, perfil.Aco, true);
+      // The member's weld on its plate where the end view shows none: at the left piece's lower
+      // face against the plate.
+      if (!c.esquerdaSimples) {
+        const Ponto raiz = o + Ponto{-t, -h / 2};
+        f.Solda(raiz, raiz + Ponto{-E, -C}, true, kFileteDosDoisLados, PernaDaSoldaDoPerfil(familia));
+      }
     }
     chapa.Desenha(static_cast<float>(o.x + t / 2), static_cast<float>(o.y), 1, 1, 0.0, 1.0);
     chapa.Desenha(static_cast<float>(o.x - t / 2), static_cast<float>(o.y), 1, 1, 0.0, 1.0);

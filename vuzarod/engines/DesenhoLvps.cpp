@@ -197,7 +197,8 @@ void CZuzVuzarodmento::DesenhaLvps() {
     placa->Desenha(static_cast<float>(xs), static_cast<float>(faceInferior + tE / 2), kVistaDaChapaDeLado,
                    kComFilhas, 1, 0);
   if (superior && inferior) f.Cota(kCotaDoPerfil, {xs - dc / 4, dR / 2}, {xs - dc / 4, faceInferior}, kVertical);
-  f.Chamada({xs + bc, -0.55 * U}, {xs + bc / 2 + E, -0.85 * U}, kBrancos15);
+  // The column's title from its face in the side view, where the column stands dc / 2 beside xs.
+  f.Chamada({xs + dc / 2, -0.55 * U}, {xs + bc / 2 + E, -0.85 * U}, kBrancos15);
   f.Titulo({xs + 0.8 * bc + E, -0.85 * U}, "PILAR", pilar.Designacao, pilar.Aco);
   if (duasVigas) {
     vxDbObject* antes = Desenho->LastObject();

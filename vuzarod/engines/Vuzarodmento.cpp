@@ -17,6 +17,10 @@ namespace pelvarn {
 
 namespace {
 
+// The layer of the sheet's frames and title block.
+constexpr const char* kCamadaDaMoldura = "MOLDURA";
+constexpr int kCorDaMoldura = 135;
+
 std::string Apara(std::string_view s) {
   const auto a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
   return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
@@ -173,6 +177,19 @@ bool CVuzarodmento::AbreDXF(const std::string& caminho) {
 
 void CVuzarodmento::DesenhaFolha(double x, double y, int bits) {
   CCvDXF& dxf = *Desenho;
+  const std::string prefixoDaLista = std::to_string(Indice);
+  const int linhasDaLista = ParametroInteiro(Parametros, prefixoDaLista + "bom_count");
+  if (bits == kFolhaListaDeMaterial && linhasDaLista == 0) return;  // nothing to draw
+  // The sheet's frame and title block on the frame's layer, whatever the drawing set last; the
+  // drawing's layer again after them.
+  const std::string camada = dxf.CurrentLayer();
+  dxf.AddLayer(kCamadaDaMoldura, kCorDaMoldura, "Continuous");
+  dxf.SetLayer(kCamadaDaMoldura);
+  struct VoltaACamada {
+    CCvDXF& dxf;
+    const std::string& camada;
+    ~VoltaACamada() { dxf.SetLayer(camada); }
+  } voltaACamada{dxf, camada};
   if (bits == kFolhaSelo) {
     x -= 159;
     y -= 5;
@@ -198,7 +215,7 @@ void CVuzarodmento::DesenhaFolha(double x, double y, int bits) {
     const std::string obra = Parametro(kParametroCliente) + " / " + Parametro(kParametroObra);
     if (obra.size() > 3) valor(obra, kClienteEObra);
     valor(Parametro("cfg_desenho"), kNumeroDoDesenho);
-    valor(Parametro("cfg_responsavel"), kResponsavel);
+    valor(Parametro(kParametroResponsavel), kResponsavel);
     valor(DataDeHoje(), kDataDaFolha);
     auto* logo = dynamic_cast<vxDbBlockTableRecord*>(
         dxf.Model()->FindObject("vxDbBlockTableRecord", "LOGO_EMPRESA", false));
@@ -235,8 +252,8 @@ void CVuzarodmento::DesenhaFolha(double x, double y, int bits) {
     dxf.AddCircle(x + 12.9914, y + 8.4907, 2.5, 3);
   }
   if (bits & kFolhaListaDeMaterial) {
-    const std::string prefixo = std::to_string(Indice);
-    const int n = ParametroInteiro(Parametros, prefixo + "bom_count");
+    const std::string& prefixo = prefixoDaLista;
+    const int n = linhasDaLista;
     if (n != 0) {
       const double topo = 25 + 6.0 * n;
       linha({26, 5, 26, topo, 4});
@@ -263,18 +280,17 @@ AreaDoDesenho CVuzarodmento::DesenhaMoldura(double larguraPx, double alturaPx, d
   const double H = alturaPx * kMmPorPolegada / ppp;
   constexpr double kLarguraGrande = 720.0;  // mm: pages this wide get the wider margin and a third frame
   const double d = W >= kLarguraGrande ? 10 : 7;
-  constexpr int kCorMoldura = 135;
-  dxf.AddLayer("MOLDURA", kCorMoldura, "Continuous");
-  dxf.SetLayer("MOLDURA");
+  dxf.AddLayer(kCamadaDaMoldura, kCorDaMoldura, "Continuous");
+  dxf.SetLayer(kCamadaDaMoldura);
   // The drawing frame at the same margin from the four edges of the page (on wide pages a border
   // 5 mm outside it too), so that the printed frame stands centred on the sheet; nothing on the
   // page's edge (a rectangle there prints as a second, empty frame over the drawing's).
   constexpr double kBordaExterna = 5;  // mm outside the frame on wide pages
   if (W > kLarguraGrande) {
     const double e = d - kBordaExterna;
-    dxf.AddRectangle(e, e, W - e, H - e, kCorMoldura);
+    dxf.AddRectangle(e, e, W - e, H - e, kCorDaMoldura);
   }
-  dxf.AddRectangle(d, d, W - d, H - d, kCorMoldura);
+  dxf.AddRectangle(d, d, W - d, H - d, kCorDaMoldura);
   DesenhaFolha(W - d - 133, d, kFolhaSelo);
   Salva();
   return {30, 50, W - 30, H - 30};

@@ -43,9 +43,10 @@ enum ElementosDaFolha : int {
   kFolhaListaDeMaterial = 16,
 };
 
-// The parameters of the title block's "CLIENTE/OBRA:" line.
+// The parameters of the title block's "CLIENTE/OBRA:" line and its "R.T." cell.
 inline constexpr const char* kParametroCliente = "cfg_cliente";
 inline constexpr const char* kParametroObra = "cfg_obra";
+inline constexpr const char* kParametroResponsavel = "cfg_responsavel";
 
 // The drawing area a page frame leaves, in millimetres of the page.
 struct AreaDoDesenho {

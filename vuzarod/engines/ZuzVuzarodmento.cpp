@@ -1,7 +1,11 @@
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "platform/ini/IniFile.h"
 #include "platform/text/NumberText.h"
@@ -9,6 +13,7 @@
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Services.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/LeitorDoFormulario.h"
 
 namespace pelvarn {
@@ -57,6 +62,31 @@ const RotinaDeDesenho* RotinaDaChave(std::string_view chave) {
 constexpr int kUltimaCelulaLida = 99;
 constexpr int kColunaDoNome = 0;
 constexpr int kColunaDoAco = 1;
+
+// The outside diameter and wall a tube's designation names ("TUBO 168.3 x 7.1", a pipe's weight
+// class after them): the tube as made. The value block holds the table's rounded diameter and the
+// design wall the verification takes (0.93 of the nominal wall), not the tube to be drawn.
+std::optional<std::pair<double, double>> TuboDaDesignacao(std::string_view designacao) {
+  constexpr std::string_view kPalavra = "TUBO", kPor = "x";
+  std::array<double, 2> medidas{};
+  std::size_t i = designacao.find_first_not_of(' ');
+  if (i == std::string_view::npos || designacao.substr(i, kPalavra.size()) != kPalavra) return std::nullopt;
+  i += kPalavra.size();
+  for (std::size_t k = 0; k < medidas.size(); ++k) {
+    i = designacao.find_first_not_of(' ', i);
+    if (k > 0) {
+      if (i == std::string_view::npos || designacao.substr(i, kPor.size()) != kPor) return std::nullopt;
+      i = designacao.find_first_not_of(' ', i + kPor.size());
+    }
+    if (i == std::string_view::npos) return std::nullopt;
+    const char* inicio = designacao.data() + i;
+    const auto [fim, erro] = std::from_chars(inicio, designacao.data() + designacao.size(), medidas[k]);
+    if (erro != std::errc() || !(medidas[k] > 0.0) || !std::isfinite(medidas[k])) return std::nullopt;
+    i += static_cast<std::size_t>(fim - inicio);
+  }
+  if (!(2 * medidas[1] < medidas[0])) return std::nullopt;
+  return std::pair{medidas[0], medidas[1]};
+}
 
 }  // namespace
 
@@ -179,6 +209,15 @@ void CZuzVuzarodmento::PreenchePerfil(CDPerfil& perfil, const std::string& desig
   perfil.bf = bf;
   perfil.tf = tf;
   perfil.tw = tw;
+  perfil.CompletaDimensoes();
+}
+
+void CZuzVuzarodmento::TuboComoNomeado(CDPerfil& perfil, const std::string& designacao) {
+  if (perfil.Tipo != kTUBO) return;
+  const auto tubo = TuboDaDesignacao(designacao);
+  if (!tubo) return;
+  perfil.d = perfil.bf = tubo->first;
+  perfil.tf = perfil.tw = tubo->second;
   perfil.CompletaDimensoes();
 }
 

@@ -154,6 +154,8 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // The title, end view, plate "A", both side views and rib "B": views dx apart across and dy
   // down, member pieces P long, holes of diameter D.
   void DesenhaVistasFemt(double dx, double dy, double P, double D);
+  // The leg of the member's fillets on its end plate as the verification takes it, by family.
+  double PernaDaSoldaDoPerfil(int familia) const;
 
   // The views of an end plate on a column flange (column Perfil, beam PerfilA, plate Chapa).
   // The column from lbl_perfil2 and steel row 1, the beam from lbl_perfil1 and row 0, each with
@@ -196,9 +198,19 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // The detail sheet "DET. DA BASE DOS PILARES" from Perfil, Chapa (its holes and stiffener
   // children) and Chumbador as the routine filled them: A places the anchor detail to the left
   // and the side elevation to the right, V the plan below, C the column's drawn height; a weld
-  // symbol is drawn only for a leg W1 (column web), W2 (flanges), W3 (stiffeners) of 0.01 or more.
-  // With Locacao, the setting-out plan too.
-  void DesenhaBasePilar(double A, double V, double C, double W1, double W2, double W3);
+  // symbol is drawn only for a leg of 0.01 or more, each at its own weld (SoldasDaBase: the legs
+  // the verification takes for that weld). With Locacao, the setting-out plan too.
+  struct SoldasDaBase {
+    double mesa = 0.0;         // at the column's outer face: its flanges, a tube's or a box's wall
+    double alma = 0.0;         // at the column's web, both sides
+    double enrijecedor = 0.0;  // at the stiffeners "B"
+  };
+  void DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas);
+  // The legs of the rigid and the fixed base's welds, read from the form as their verifications
+  // read them.
+  SoldasDaBase SoldasDaBaseRigida() const;
+  SoldasDaBase SoldasDaBaseEngastada() const;
+  SoldasDaBase SoldasDaBaseFlexivel() const;
   // The column and anchor-bolt setting-out plan with its lower-left corner at (x, y), from the
   // parameter lines A, B, A_Mod, B_Mod, Oitao, A_Mod_<i>, B_Mod_<j> and the base's Perfil and Chapa.
   void DesenhaLocacao(double x, double y);
@@ -345,6 +357,10 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // A profile part filled from a designation label, a steel and d, bf, tf, tw.
   void PreenchePerfil(CDPerfil& perfil, const std::string& designacao, const std::string& aco, double d, double bf,
                       double tf, double tw);
+  // A tube drawn as its designation names it ("TUBO 168.3 x 7.1": diameter and nominal wall)
+  // instead of the value block's rounded diameter and design wall; other profiles are left as
+  // they are, and so is a tube whose designation names no size.
+  static void TuboComoNomeado(CDPerfil& perfil, const std::string& designacao);
 
   std::unique_ptr<CDPerfil> Perfil, Perfil2, Perfil3;
   std::unique_ptr<CDChumbador> Chumbador;

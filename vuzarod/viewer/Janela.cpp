@@ -172,10 +172,12 @@ void TfrmVuzarod::Constroi(bool mostraPrimeiro) {
     ~EscondeAguarde() { janela.MostraAguarde(false); }
   } escondeAguarde{*this};
   if (Modo == kModoKXN) {
-    // The printed sheet's title block names the client and the work of the caller's report.
+    // The printed sheet's title block names the client, the work and the person responsible (R.T.)
+    // of the caller's report.
     if (const auto* cabecalho = dynamic_cast<const CabecalhoDoProjeto*>(FormChamador)) {
       Parametros.SetValue(kParametroCliente, cabecalho->ClienteDoProjeto());
       Parametros.SetValue(kParametroObra, cabecalho->ObraDoProjeto());
+      Parametros.SetValue(kParametroResponsavel, cabecalho->ResponsavelDoProjeto());
     }
     AdicionaItem("LIGAÇÃO", static_cast<int>(Desenhos.size()));
     std::unique_ptr<CVuzarodmento> motor =

@@ -102,7 +102,25 @@ TEST_F(BaseDePilarTest, AnchorSubtitleIsTheChosenAnchorBoltNeverThePrompt) {
   }
 }
 
-TEST_F(BaseDePilarTest, PinnedBaseSheetHasNoWeldsNoStiffenersAndTheAnchorTitle) {
+// The pinned base verifies the column's welds too: an I column's flanges bwf (cell 65) and web bww
+// (64); a box column's one weld all round, bww.
+TEST_F(BaseDePilarTest, PinnedBaseWeldSymbolsReadTheVerifiedLegs) {
+  struct Caso {
+    const char* perfil;
+    teste::SoldasDaBase soldas;
+  };
+  for (const Caso& c : {Caso{"W 250 x 73", {"10", "8", ""}}, Caso{"BOX 203.2 x 101.6 x 6.4", {"8", "", ""}}}) {
+    SCOPED_TRACE(c.perfil);
+    Form().Find<vcl::TLabel>("lbl_perfil1")->SetCaption(c.perfil);
+    Celulas({{64, 8}, {65, 10}});
+    auto m = Motor(false);
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    EXPECT_EQ(teste::SoldasDaBaseDesenhadas(*m, 25), c.soldas);
+  }
+}
+
+TEST_F(BaseDePilarTest, PinnedBaseSheetWithoutLegsHasNoWeldsNoStiffenersAndTheAnchorTitle) {
   auto m = Motor(false);
   m->Vuzarodr();
   EXPECT_TRUE(m->Salvo);
@@ -215,11 +233,56 @@ class BaseRigidaTest : public BaseDePilarTest {
     Celulas({{23, 254}, {25, 254}, {24, 14.2f}, {26, 8.64f}, {20, 454}, {22, 429}, {21, 32},  {16, 25},
              {36, 740}, {11, 80},  {12, 100},   {13, 37.5f}, {14, 50},  {52, 30},  {27, 100}, {28, 16},
              {6, 8},    {64, 6},   {65, 6}});
+    alma = Entrada("Edit64", true);
+    mesas = Entrada("Edit65", true);
   }
+  vcl::TEdit* alma = nullptr;   // bww
+  vcl::TEdit* mesas = nullptr;  // bwf
   vcl::TComboBox* n = nullptr;
   vcl::TCheckBox* aba = nullptr;
   vcl::TCheckBox* ci = nullptr;
 };
+
+// The rigid base's welds at their own welds: the flanges' bwf (cell 65), the web's bww (64), the
+// stiffeners' bw (6); with the flange input disabled (an "LL" or "BOX" column, whose tf the form
+// locks) the flanges take the web's leg, as the verification reads them, and the other way round.
+TEST_F(BaseRigidaTest, EachWeldSymbolReadsTheLegVerifiedForThatWeld) {
+  struct Caso {
+    bool almaHabilitada, mesasHabilitadas;
+    teste::SoldasDaBase soldas;
+  };
+  const Caso casos[] = {{true, true, {"12", "6", "7"}},
+                        {true, false, {"6", "6", "7"}},
+                        {false, true, {"12", "12", "7"}},
+                        {false, false, {"12", "6", "7"}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.almaHabilitada << " " << c.mesasHabilitadas);
+    alma->SetEnabled(c.almaHabilitada);
+    mesas->SetEnabled(c.mesasHabilitadas);
+    Celulas({{65, 12}, {64, 6}, {6, 7}});
+    auto m = Motor(false);
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    EXPECT_EQ(teste::SoldasDaBaseDesenhadas(*m, 32), c.soldas);
+  }
+}
+
+// The rigid base reads whether its web and flange legs are enabled directly: a form without either
+// input ends the drawing; the 2008 edition's form, which types one leg, reads neither.
+TEST_F(BaseRigidaTest, MissingLegInputsEndTheDrawing) {
+  for (vcl::TEdit* sem : {alma, mesas}) {
+    SCOPED_TRACE(sem->Name());
+    sem->SetName("Outro" + sem->Name());
+    auto m = Motor(false);
+    EXPECT_THROW(m->Vuzarodr(), FalhaNoDesenho);
+    EXPECT_FALSE(m->Salvo);
+    auto edicao2008 = Motor(false);
+    edicao2008->Edicao2008 = true;
+    edicao2008->Vuzarodr();
+    EXPECT_TRUE(edicao2008->Salvo);
+    sem->SetName(sem->Name().substr(5));
+  }
+}
 
 // Extended: the corners (+-(H/2 - a), +-(B/2 - c)) = (+-177, +-177), a pair at y = -B/2 + c + s
 // = -77 from 6 anchors, pairs at x = -177 + j g from 8. Not extended (ex = 254): beside the web
@@ -445,25 +508,50 @@ TEST_F(BaseEngastadaTest, SettingOutPlanOfATubeOnTheCircularOptionDrawsItsDiscs)
   }
 }
 
-// bww always draws the web weld; bwf the flange weld only while the form asks for it (Edit6 is
-// disabled for a BOX column); a leg below 0.01 draws nothing.
-TEST_F(BaseEngastadaTest, WeldSymbolsByLegAndTheFlangeInput) {
+// The fixed base's welds as its verification takes them: an I column's flanges bwf (8) and web
+// bww (6); a tube's one weld round it, bwf, and nothing inside it; a box's weld all round it, bww; two
+// channels "CA" bwf at their flanges and webs alike; a leg below 0.01 draws nothing.
+TEST_F(BaseEngastadaTest, EachWeldSymbolReadsTheLegVerifiedForThatWeld) {
   struct Caso {
-    bool edit6Habilitado;
+    const char* perfil;
     float bww, bwf;
-    std::size_t simbolos;
+    teste::SoldasDaBase soldas;
   };
-  for (const Caso c : {Caso{true, 6, 8, 2}, Caso{false, 6, 8, 1}, Caso{true, 0, 8, 1}, Caso{true, 0.005f, 0, 0}}) {
-    SCOPED_TRACE(testing::Message() << c.edit6Habilitado << " " << c.bww << " " << c.bwf);
-    bwf->SetEnabled(c.edit6Habilitado);
+  const Caso casos[] = {{"W 250 x 73", 6, 8, {"8", "6", ""}},
+                        {"TUBO 219.1 x 8.18", 6, 8, {"8", "", ""}},
+                        {"BOX 203.2 x 101.6 x 6.4", 6, 8, {"6", "", ""}},
+                        {"CA 250 x 30", 6, 8, {"8", "8", ""}},
+                        {"W 250 x 73", 0.005f, 0, {"", "", ""}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.perfil << " " << c.bww << " " << c.bwf);
+    Form().Find<vcl::TLabel>("lbl_perfil1")->SetCaption(c.perfil);
     Celulas({{28, c.bww}, {6, c.bwf}});
     auto m = Motor(false);
     m->Vuzarodr();
-    std::size_t tip = 0;
-    for (vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(*m, "vxDbMText"))
-      if (t->contents == "TIP") ++tip;
-    EXPECT_EQ(tip, c.simbolos);
+    ASSERT_TRUE(m->Salvo);
+    EXPECT_EQ(teste::SoldasDaBaseDesenhadas(*m, 31.5), c.soldas);
   }
+}
+
+// A TUBO 168.3 x 7.1 holds the table's rounded 168 and the design wall 6.6 in its cells; the sheet
+// draws and dimensions the tube its label names, 168.3 across with a 7.1 wall.
+TEST_F(BaseEngastadaTest, ATubeIsDrawnAtTheSizeItsLabelNames) {
+  Form().Find<vcl::TLabel>("lbl_perfil1")->SetCaption("TUBO 168.3 x 7.1");
+  Celulas({{10, 168}, {12, 168}, {13, 6.6f}, {11, 6.6f}});
+  opcoesDeBase->SetVisible(true);
+  auto m = Motor(false);
+  m->Vuzarodr();
+  ASSERT_TRUE(m->Salvo);
+  EXPECT_DOUBLE_EQ(m->Perfil->d, 168.3);
+  EXPECT_DOUBLE_EQ(m->Perfil->tw, 7.1);
+  std::vector<double> raios;
+  for (vxDbCircle* c : teste::ObjetosDoModelo<vxDbCircle>(*m, "vxDbCircle", "PERFIL")) raios.push_back(c->radius);
+  std::sort(raios.begin(), raios.end());
+  raios.erase(std::unique(raios.begin(), raios.end(), [](double a, double b) { return std::fabs(a - b) < 1e-6; }),
+              raios.end());
+  ASSERT_EQ(raios.size(), 2u);  // the plan's section: outside 168.3 / 2, inside 168.3 / 2 - 7.1
+  EXPECT_NEAR(raios[0], 77.05, 1e-6);
+  EXPECT_NEAR(raios[1], 84.15, 1e-6);
 }
 
 // A = max(1300, whole L, whole 4 H) and V = max(800, whole (2 H + L)) place the loose plate "A":
@@ -514,7 +602,7 @@ TEST_F(BaseEngastadaTest, SmallBaseTakesTheLeastSheetSizes) {
 // The controls read directly: a form without the panel "Opções de base", "Circular" or Edit6 ends
 // the drawing, nothing saved; the 2008 edition reads neither the panel nor "Circular".
 TEST_F(BaseEngastadaTest, MissingControlsReadDirectlyEndTheDrawing) {
-  for (const char* nome : {"Panel8", "RadioButton3", "Edit6"}) {
+  for (const char* nome : {"Panel8", "RadioButton3"}) {
     SCOPED_TRACE(nome);
     NovoFormulario("fbeng");
     Rotulo("lbl_perfil1", "W 250 x 73");
@@ -524,12 +612,10 @@ TEST_F(BaseEngastadaTest, MissingControlsReadDirectlyEndTheDrawing) {
     Lista("cb_nch", {"4", "6", "8"});
     if (std::strcmp(nome, "Panel8") != 0) Painel("Panel8", false);
     if (std::strcmp(nome, "RadioButton3") != 0) Botao("RadioButton3", true);
-    if (std::strcmp(nome, "Edit6") != 0) Entrada("Edit6", true);
     Celulas({{14, 600}, {15, 500}, {16, 25}, {18, 24}, {33, 600}});
     auto m = Motor(false);
     EXPECT_THROW(m->Vuzarodr(), FalhaNoDesenho);
     EXPECT_FALSE(m->Salvo);
-    if (std::strcmp(nome, "Edit6") == 0) continue;
     auto edicao2008 = Motor(false);
     edicao2008->Edicao2008 = true;
     edicao2008->Vuzarodr();

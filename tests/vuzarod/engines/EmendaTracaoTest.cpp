@@ -122,5 +122,37 @@ TEST_F(EmendaTracaoTest, TamanhoNaoPositivoEncerraODesenho) {
   }
 }
 
+// Every sheet draws the member's weld on its plate with the leg its verification takes: the
+// typed bw (cell 50) for the rolled angles and the I sections, min(tc, t) for the other shapes,
+// whose weld is checked on its effective throat 0.7 min(tc, t) (a "[" of t 9.63 on a 19 mm plate:
+// 9.63, drawn "10"; a box of t 8 on a 19 mm plate: 8; a plate of 6 under that box: 6). The I's
+// symbol stands in the end view, the others' at the member's face in the first side view.
+TEST_F(EmendaTracaoTest, TheMembersWeldReadsTheVerifiedLeg) {
+  struct Caso {
+    const char* perfil;
+    float t, tc, bw;
+    const char* lido;
+  };
+  const Caso casos[] = {{"W 310 x 38.7", 5.84f, 19, 8, "8"},       {"LLM 76 x 6.4", 6.4f, 19, 7, "7"},
+                        {"[ 250 x 30", 9.63f, 19, 8, "10"},        {"BOX 203.2 x 101.6 x 8", 8, 19, 5, "8"},
+                        {"BOX 203.2 x 101.6 x 8", 8, 6, 5, "6"},   {"TUBO 168.3 x 7.1", 6.6f, 19, 5, "7"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.perfil);
+    perfil->SetCaption(c.perfil);
+    np->SetItemIndex(0);
+    for (const auto& [n, v] : kChapa) valores.DefinirReal(n, v);
+    valores.DefinirReal(13, c.t);
+    valores.DefinirReal(19, c.tc);
+    valores.DefinirReal(50, c.bw);
+    auto motor = Motor("solda");
+    motor->Vuzarodr();
+    ASSERT_TRUE(motor->Salvo);
+    std::vector<std::string> lidos;
+    for (vxDbMText* t : teste::ObjetosDoModelo<vxDbMText>(*motor, "vxDbMText", "DIM-1"))
+      if (t->contents != "TIP") lidos.push_back(t->contents);
+    EXPECT_EQ(lidos, std::vector<std::string>{c.lido});
+  }
+}
+
 }  // namespace
 }  // namespace pelvarn

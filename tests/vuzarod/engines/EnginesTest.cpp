@@ -162,6 +162,25 @@ TEST_F(EngineTest, BillOfMaterialsRowsAndHeight) {
   EXPECT_EQ(vazio.Desenho->Model()->Count(), n);
 }
 
+// The sheet's frame, title block and notes stand on the frame's layer MOLDURA, as the print frame
+// does, whatever layer the drawing used last (a purlin bar's PERFIL); the drawing keeps its layer.
+TEST_F(EngineTest, TheSheetStandsOnTheFrameLayerAndTheDrawingKeepsItsOwn) {
+  CVuzarodmento e;
+  e.Desenho->AddLayer("PERFIL", 1, "Continuous");
+  e.Desenho->SetLayer("PERFIL");
+  const int antes = e.Desenho->Model()->Count();
+  e.DesenhaFolha(0, 0, kFolhaMoldura | kFolhaSelo | kFolhaNotas);
+  std::size_t vistos = 0;
+  for (const char* classe : {"vxDbLine", "vxDbText", "vxDbPolyline"}) {
+    for (vxDbObject* o : teste::ObjetosDoModelo(e, classe, nullptr, antes)) {
+      EXPECT_EQ(o->layer, "MOLDURA") << classe;
+      ++vistos;
+    }
+  }
+  EXPECT_GT(vistos, 20u);
+  EXPECT_EQ(e.Desenho->CurrentLayer(), "PERFIL");
+}
+
 // The print frame is the drawing frame inside the margin (7 mm, 10 mm on pages 720 mm wide or
 // more, which have a border 5 mm outside it too) with the title block in it, the same margin on
 // the four sides (a frame centred on the page), and nothing on the page's edge: no second, empty

@@ -74,6 +74,31 @@ std::vector<T*> ObjetosDesenhados(const CVuzarodmento& e, const char* classe, co
   return detalhe::Objetos<T>(e, classe, camada, desde, false);
 }
 
+// The sizes a column base's weld symbols read, by the weld each stands at (empty where none): left
+// of the front elevation the flanges' symbol, its elbow two dimension steps above the plate's top
+// tp / 2, and the web's one step higher; the stiffeners' right of the column.
+struct SoldasDaBase {
+  std::string mesa, alma, enrijecedor;
+  bool operator==(const SoldasDaBase&) const = default;
+  friend std::ostream& operator<<(std::ostream& o, const SoldasDaBase& s) {
+    return o << "mesa '" << s.mesa << "' alma '" << s.alma << "' enrijecedor '" << s.enrijecedor << "'";
+  }
+};
+inline SoldasDaBase SoldasDaBaseDesenhadas(const CVuzarodmento& e, double tp) {
+  constexpr double kTextoAbaixoDoCotovelo = 15.0626;  // the size text under the symbol's elbow
+  const double E = e.Desenho->config.dCotaElem, C = e.Desenho->config.dCotaCota;
+  const double yMesa = tp / 2 + 2 * E - kTextoAbaixoDoCotovelo;
+  SoldasDaBase s;
+  for (vxDbMText* t : ObjetosDoModelo<vxDbMText>(e, "vxDbMText", "DIM-1")) {
+    if (t->contents == "TIP") continue;
+    if (t->insertionPoint.x > 0) s.enrijecedor = t->contents;
+    else if (std::fabs(t->insertionPoint.y - yMesa) < 1e-3) s.mesa = t->contents;
+    else if (std::fabs(t->insertionPoint.y - (yMesa + C)) < 1e-3) s.alma = t->contents;
+    else s.mesa = s.alma = "? " + t->contents;
+  }
+  return s;
+}
+
 // Whether a text of the model (of that class) reads exactly `texto`.
 template <class T>
 bool TemTextoDe(const CVuzarodmento& e, const char* classe, const std::string& texto) {

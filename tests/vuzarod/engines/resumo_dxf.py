@@ -47,6 +47,13 @@ hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores 
 "muda=KEY:VALUE,..." the project (or a composite beam's parameter list) is run with those keys of its file set to those
 values (a copy in the output folder), as a user who typed them.
 
+A connection case is also run with --report-text: on a column base (types 21, 22, 23) every weld
+symbol reads, rounded up to the millimetre, the leg the report verifies for the weld its leader points
+to (the flanges', a tube's or a box's at the column's face, the web's between the column's lines, the
+stiffeners' on a stiffener), and every weld the report verifies has its symbol; on a tension splice
+(type 36) the sheet has the member's weld symbol and each reads the member's verified leg (a weld
+checked on its effective throat 0.7 t stands for a leg t).
+
 A composite-beam sheet ("ac:") with a truss elevation is also read for its web: every web member's
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
@@ -810,6 +817,113 @@ def tamanhos_das_soldas(doc):
                   if t.dxf.layer == "DIM-1" and INTEIRO.match(t.plain_text().strip()))
 
 
+# The weld legs a report verifies: "dw = 0.8 cm     Perna da solda das mesas." (the weld named after
+# "solda"), and the cold-formed member's weld on its end plate, checked on its effective throat
+# "tef = 0.674 cm     Dimensão efetiva da solda", 0.7 times the leg it stands for.
+PERNA_DO_RELATORIO = re.compile(r"^\s*dw = (\d+(?:\.\d+)?) cm\s+Perna da solda (.+?)\.\s*$", re.M)
+GARGANTA_DO_RELATORIO = re.compile(r"^\s*tef = (\d+(?:\.\d+)?) cm\s+Dimens\S+ efetiva da solda", re.M)
+GARGANTA_POR_PERNA = 0.7
+# Where a column base's weld stands, by the report's name of it: the web's, the stiffeners', the
+# shear bar's (drawn on no column base sheet) and every other (the flanges', a tube's, a box's all
+# round) at the column's outer face.
+LUGAR_DA_SOLDA = {"da alma": "alma", "dos enrijecedores": "enrijecedor", "da barra": None}
+BASES_DE_PILAR, EMENDAS_TRACIONADAS = (21, 22, 23), (36,)
+PERTO_DO_PILAR = 20.0  # mm: a column line ending this far above a weld's arrow stands on that weld's plate
+
+
+def pernas_do_relatorio(relatorio):
+    """The legs (mm) of the report by the weld's place: {place: leg}; a member weld checked on its
+    throat is the place "perfil"."""
+    pernas = {}
+    for valor, nome in PERNA_DO_RELATORIO.findall(relatorio):
+        lugar = LUGAR_DA_SOLDA.get(nome.strip(), "face")
+        if lugar is not None:
+            pernas[lugar] = max(pernas.get(lugar, 0.0), float(valor) * 10.0)
+    for valor in GARGANTA_DO_RELATORIO.findall(relatorio):
+        pernas["perfil"] = float(valor) * 10.0 / GARGANTA_POR_PERNA
+    return pernas
+
+
+def simbolos_de_solda(doc):
+    """Each weld symbol as (the size it reads, its leader's arrow point): the size text on DIM-1 and
+    the leader whose elbow lies nearest to it. A leader is a block inserted at its arrow's tip, its
+    line a polyline from the arrow to the elbow."""
+    msp = doc.modelspace()
+    chamadas = []
+    for e in msp.query("INSERT"):
+        bloco = doc.blocks.get(e.dxf.name)
+        linhas = list(bloco.query("LWPOLYLINE")) if bloco is not None else []
+        if len(linhas) != 1 or len(linhas[0]) < 2:
+            continue
+        x, y = e.dxf.insert[0], e.dxf.insert[1]
+        cotovelo = linhas[0].get_points("xy")[1]
+        chamadas.append([(x, y), (x + cotovelo[0], y + cotovelo[1])])
+    simbolos = []
+    for t in msp.query("MTEXT"):
+        if t.dxf.layer != "DIM-1" or not INTEIRO.match(t.plain_text().strip()) or not chamadas:
+            continue
+        p = (t.dxf.insert[0], t.dxf.insert[1])
+        chamada = min(chamadas, key=lambda c: math.dist(c[1], p))
+        simbolos.append((int(t.plain_text()), chamada[0]))
+    return simbolos
+
+
+def lugar_na_base(doc, seta):
+    """Where a column base's weld arrow points in the front elevation: "face" on a line of the
+    column (layer PERFIL) that ends just above it, "alma" between the column's lines there, else
+    "enrijecedor" (a stiffener's edge, above the plate)."""
+    pontas = []
+    for e in doc.modelspace().query("LINE"):
+        if e.dxf.layer == "PERFIL":
+            pontas += [(e.dxf.start[0], e.dxf.start[1]), (e.dxf.end[0], e.dxf.end[1])]
+    logo_acima = [x for x, y in pontas if 0.0 <= y - seta[1] <= PERTO_DO_PILAR and abs(x - seta[0]) <= UMA_VISTA]
+    if any(abs(x - seta[0]) < NA_LINHA * 50 for x in logo_acima):
+        return "face"
+    if logo_acima and min(logo_acima) < seta[0] < max(logo_acima):
+        return "alma"
+    return "enrijecedor"
+
+
+def soldas_que_nao_conferem(doc, relatorio, tipo):
+    """A weld symbol stands for a weld the report verifies, reading that weld's leg rounded up to the
+    millimetre, and every weld the report verifies has its symbol: on a column base, each symbol at
+    its weld (the flanges' at the column's face, the web's between them, the stiffeners' on a
+    stiffener); on a tension splice, the member's weld on its plate."""
+    pernas = pernas_do_relatorio(relatorio)
+    simbolos = simbolos_de_solda(doc)
+    lido = lambda perna: int(math.ceil(perna - 1e-6))
+    achados = []
+    if tipo in EMENDAS_TRACIONADAS:
+        perna = pernas.get("perfil", pernas.get("face"))
+        if perna is None:
+            return achados
+        if not simbolos:
+            achados.append("no weld symbol for the member's weld of %g mm" % perna)
+        achados += ["a weld symbol reads %d where the member's weld of %g mm reads %d" % (n, perna, lido(perna))
+                    for n, _ in simbolos if n != lido(perna)]
+        return achados
+    vistos = set()
+    for n, seta in simbolos:
+        lugar = lugar_na_base(doc, seta)
+        vistos.add(lugar)
+        if lugar not in pernas:
+            achados.append("a weld symbol %d at (%.1f, %.1f) stands for the %s weld, which the report does not verify" % (
+                n, seta[0], seta[1], lugar))
+        elif n != lido(pernas[lugar]):
+            achados.append("the %s weld's symbol at (%.1f, %.1f) reads %d, the report verifies %g mm" % (
+                lugar, seta[0], seta[1], n, pernas[lugar]))
+    achados += ["the report verifies the %s weld (%g mm) and no symbol stands at it" % (lugar, perna)
+                for lugar, perna in sorted(pernas.items()) if lugar not in vistos]
+    return achados
+
+
+def tipo_do_projeto(caminho):
+    """The connection type of a project file (its ZuzNumber), 0 when it names none."""
+    with open(caminho, encoding="cp1252", errors="replace") as f:
+        achado = re.search(r"^ZuzNumber=(\d+)", f.read(), re.M)
+    return int(achado.group(1)) if achado else 0
+
+
 def furos_por_vista(doc, distancia=600.0):
     """The hole circles of the sheet grouped into views: circles less than `distancia` apart stand
     in one view. The counts in the order of each view's first circle."""
@@ -1331,6 +1445,9 @@ def confere(dxf, opcoes, atualizar, extras):
             if extras.get("ac") else []
         studs = studs_que_nao_conferem(doc) if extras.get("ac") else []
         somas = cadeias_ac_que_nao_somam(doc, opcoes["larguras"]) if extras.get("ac") else []
+        tipo = extras.get("tipo", 0)
+        soldas_fora = soldas_que_nao_conferem(doc, extras["relatorio"], tipo) \
+            if extras.get("relatorio") and tipo in BASES_DE_PILAR + EMENDAS_TRACIONADAS else []
         # The composite beams' sheets, solid web and truss: no text over another.
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") else []
         ligacao = not extras.get("ac") and not extras.get("terca")
@@ -1366,6 +1483,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: %s" % (nome, falha))
     for falha in somas:
         falhas.append("%s: one length, two numbers: %s" % (nome, falha))
+    for falha in soldas_fora:
+        falhas.append("%s: a weld symbol and the report disagree: %s" % (nome, falha))
     for par in textos_uns_sobre_outros:
         falhas.append("%s: texts overlap: %s" % (nome, par))
     if fora_de_escala:
@@ -1485,7 +1604,11 @@ def corrida(args):
                 except ValueError as erro:
                     falhas.append("%s: %s" % (nome, erro))
                     continue
-            comando = [opcoes["--batch"], arquivo, "--dxf", dxf]
+            relatorio = os.path.join(opcoes["--out"], nome + ".relatorio.txt")
+            if os.path.exists(relatorio):
+                os.remove(relatorio)
+            extras["tipo"] = tipo_do_projeto(arquivo)
+            comando = [opcoes["--batch"], arquivo, "--dxf", dxf, "--report-text", relatorio]
         for r in respostas.split():
             comando += ["--answer", r]
         feito = subprocess.run(comando, capture_output=True, text=True)
@@ -1498,6 +1621,9 @@ def corrida(args):
             if os.path.exists(dxf):
                 falhas.append("%s: a drawing that failed wrote %s" % (nome, dxf))
             continue
+        if not serie and not projeto.startswith("ac:") and os.path.exists(relatorio):
+            with open(relatorio, encoding="utf-8", errors="replace") as f:
+                extras["relatorio"] = f.read()
         if serie:
             arquivos = sorted(glob.glob(os.path.join(opcoes["--out"], nome + "-*.dxf")),
                               key=lambda a: int(a[a.rindex("-") + 1:-4]))

@@ -397,6 +397,7 @@ TEST_F(JanelaGLTest, SettingOutPlanJoinsTheDrawingsAndCancelledSettingsChangeNot
         grade->SetColCount(2);
         grade->SetRowCount(2);
         (new vcl::TRadioButton(&form))->SetName("RadioButton1");
+        for (const char* nome : {"Edit64", "Edit65"}) (new vcl::TEdit(&form))->SetName(nome);  // bww, bwf
         auto* n = new vcl::TComboBox(&form);
         n->SetName("cb_nch");
         n->SetText("4");

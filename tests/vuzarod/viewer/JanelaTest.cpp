@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/core/CabecalhoDoProjeto.h"
 #include "platform/ini/IniFile.h"
 #include "platform/vcl/Exceptions.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -182,6 +183,25 @@ TEST_F(JanelaTest, ToolsMenuOnlyForColumnBaseForms) {
     ASSERT_EQ(j.itensDeDesenho.size(), 1u);
     EXPECT_EQ(j.itensDeDesenho[0].titulo, "LIGAÇÃO");
   }
+}
+
+// The printed sheet's title block names what the caller's report settings hold: "Cliente" and
+// "Obra" for CLIENTE/OBRA, "Responsável" for R.T.
+TEST_F(JanelaTest, TheTitleBlockTakesClientWorkAndResponsibleFromTheCallersReport) {
+  struct FormularioComCabecalho : vcl::TForm, CabecalhoDoProjeto {
+    FormularioComCabecalho() : vcl::TForm(nullptr) {}
+    std::string ClienteDoProjeto() const override { return "ACME"; }
+    std::string ObraDoProjeto() const override { return "GALPAO 2"; }
+    std::string ResponsavelDoProjeto() const override { return "ENG. ANA COSTA CREA 5061"; }
+  } form;
+  form.SetName("fbrig");
+  TfrmVuzarod j;
+  j.Modo = kModoKXN;
+  j.FormChamador = &form;
+  j.Constroi();
+  EXPECT_EQ(j.Parametros.Values(kParametroCliente), "ACME");
+  EXPECT_EQ(j.Parametros.Values(kParametroObra), "GALPAO 2");
+  EXPECT_EQ(j.Parametros.Values(kParametroResponsavel), "ENG. ANA COSTA CREA 5061");
 }
 
 // A drawing that leaves a hole off its plate says so on the window's command line.
