@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/checks/EscritaVerificacao.h"
 #include "platform/sys/CalcMath.h"
@@ -27,17 +29,36 @@ constexpr double kLimiteAxialPainel = 0.4;
 
 double Pot15(double x) { return x * calc::sqrt(x); }
 
-// The form shows a table dimension to 0.01 mm: a typed dimension within this of the table's is the
-// table's (mm).
-constexpr double kToleranciaDimensaoMm = 0.006;
 constexpr double kMmPorCm = 10.0;
 
-// Whether the section's d, bf, tf, tw (cm) are those of a row of the rolled-shape table (mm).
-bool DimensoesDaTabela(const radevavu::RolledRow& linha, const double (&dimensoes)[4]) {
-  for (int i = 0; i < 4; ++i) {
-    if (std::fabs(dimensoes[i] * kMmPorCm - linha.dims[i]) > kToleranciaDimensaoMm) return false;
+// The table prints each dimension with the decimals it needs (361, 19.8, 9.65): the fewest decimals
+// that give back the stored value. A typed dimension that rounds to the printed one, within half a
+// unit of its last digit, is that dimension (a section typed from an inch table, 360.68 for 361).
+constexpr int kMaximoDecimaisTabela = 4;
+constexpr double kResiduoDecimal = 0.01;       // of a unit of the last digit: float noise, not a digit
+constexpr double kFolgaArredondamentoMm = 1.0e-4;  // a typed value read back from float
+
+double MeiaUnidadeImpressa(float valorMm) {
+  double unidade = 1.0;
+  for (int decimais = 0; decimais < kMaximoDecimaisTabela; ++decimais, unidade /= 10.0) {
+    const double escalado = valorMm / unidade;
+    if (std::fabs(escalado - std::round(escalado)) < kResiduoDecimal) break;
   }
-  return true;
+  return 0.5 * unidade;
+}
+
+// How the section's d, bf, tf, tw (cm) meet a row of the rolled-shape table (mm): all equal to the
+// stored values, all within the printed precision, or not the row's.
+enum class Encontro { Igual, NaPrecisao, Diferente };
+Encontro DimensoesDaTabela(const radevavu::RolledRow& linha, const double (&dimensoes)[4]) {
+  Encontro encontro = Encontro::Igual;
+  for (int i = 0; i < 4; ++i) {
+    const double diferenca = std::fabs(dimensoes[i] * kMmPorCm - linha.dims[i]);
+    if (diferenca <= kFolgaArredondamentoMm) continue;
+    if (diferenca > MeiaUnidadeImpressa(linha.dims[i]) + kFolgaArredondamentoMm) return Encontro::Diferente;
+    encontro = Encontro::NaPrecisao;
+  }
+  return encontro;
 }
 
 }  // namespace
@@ -46,8 +67,11 @@ AlturaK KDaColuna(std::string_view designacao, double d, double bf, double tf, d
   const double dimensoes[4] = {d, bf, tf, tw};
   for (const radevavu::RolledRow& linha : radevavu::RolledRows()) {
     if (designacao != linha.designation) continue;
-    if (linha.kdesMm == radevavu::kLackingDimension || !DimensoesDaTabela(linha, dimensoes)) break;
-    return {linha.kdesMm / kMmPorCm, OrigemK::TabelaLaminados};
+    if (linha.kdesMm == radevavu::kLackingDimension) break;
+    const Encontro encontro = DimensoesDaTabela(linha, dimensoes);
+    if (encontro == Encontro::Diferente) break;
+    return {linha.kdesMm / kMmPorCm,
+            encontro == Encontro::Igual ? OrigemK::TabelaLaminados : OrigemK::TabelaLaminadosNaPrecisao};
   }
   return {tf, OrigemK::EspessuraMesa};
 }
@@ -190,6 +214,45 @@ std::optional<double> VerificacaoColuna::FRdTracao() const {
   return menor;
 }
 
+namespace {
+
+NecessidadeMesa Necessidade(std::vector<ResistenciaMesa> resistencias, std::optional<double> FSd) {
+  NecessidadeMesa n;
+  if (!FSd) return n;
+  n.FSd = *FSd;
+  n.resistencias = std::move(resistencias);
+  for (const ResistenciaMesa& r : n.resistencias) {
+    if (!n.FRd || r.FRd < *n.FRd) n.FRd = r.FRd;
+  }
+  n.necessario = n.FRd && n.FSd > *n.FRd;
+  return n;
+}
+
+}  // namespace
+
+NecessidadeMesa NecessidadeCompressao(const VerificacaoColuna& c) {
+  std::vector<ResistenciaMesa> r;
+  if (c.almaComprimida) r.push_back({"5.7.3", "Escoamento local da alma da coluna.", c.almaComprimida->FRd});
+  if (c.almaEnrugamento) r.push_back({"5.7.4", "Enrugamento da alma da coluna.", c.almaEnrugamento->FRd});
+  if (c.almaFlambagem) r.push_back({"5.7.6", "Flambagem da alma comprimida pelas duas mesas.", c.almaFlambagem->FRd});
+  return Necessidade(std::move(r), c.almaComprimida ? std::optional<double>(c.almaComprimida->FSd) : std::nullopt);
+}
+
+NecessidadeMesa NecessidadeTracao(const VerificacaoColuna& c) {
+  std::vector<ResistenciaMesa> r;
+  if (c.mesaTracionada) {
+    const bool propria = c.flexaoMesa && c.mesaTracionada->FRd < c.flexaoMesa->FRd;
+    r.push_back({"5.7.2", propria ? "Flexão local da mesa da coluna (a mesa como perfil T sob os parafusos)."
+                                  : "Flexão local da mesa da coluna.",
+                 c.mesaTracionada->FRd});
+  }
+  if (c.almaTracionada) r.push_back({"5.7.3", "Escoamento local da alma da coluna.", c.almaTracionada->FRd});
+  std::optional<double> FSd;
+  if (c.mesaTracionada) FSd = c.mesaTracionada->FSd;
+  if (c.almaTracionada) FSd = c.almaTracionada->FSd;
+  return Necessidade(std::move(r), FSd);
+}
+
 double ResistenciaGovernante(double propria, std::optional<double> clausula) {
   return clausula && *clausula < propria ? *clausula : propria;
 }
@@ -242,6 +305,9 @@ struct TextoOrigemK {
 constexpr TextoOrigemK kOrigensK[] = {
     {OrigemK::EspessuraMesa, "Espessura da mesa da coluna (perfil soldado ou com dimensões digitadas)."},
     {OrigemK::TabelaLaminados, "kdes do perfil laminado da coluna (tabela de perfis laminados)."},
+    {OrigemK::TabelaLaminadosNaPrecisao,
+     "kdes do perfil laminado da coluna (tabela de perfis laminados): d, bf, tf e tw digitados iguais aos da "
+     "tabela dentro da precisão impressa (meia unidade do último algarismo)."},
 };
 
 struct TextoOrigemLn {
@@ -291,15 +357,26 @@ void EscreverColuna(Escrita& w, const VerificacaoColuna& c) {
   }
 
   if (c.escoamento) {
-    constexpr std::string_view kTituloEscoamento = "Escoamento local da alma da coluna (5.7.3)";
-    w.Abrir(kTituloEscoamento);
-    LinhaK(w, c.k);
-    LinhaLn(w, c.ln);
-    Resistencia(w, c.escoamento->extremidade ? "fl573e.bmp" : "fl573.bmp", c.escoamento->FRd);
-    if (c.almaTracionada) Forca(w, *c.almaTracionada, "Força de tração na mesa da coluna.", kFim, kEnrijecida);
-    // Each flange force ends in its own summary entry: the compressed flange under a heading of its own.
-    if (c.almaTracionada && c.almaComprimida) w.Abrir(kTituloEscoamento);
-    if (c.almaComprimida) Forca(w, *c.almaComprimida, "Força de compressão na mesa da coluna.", kFim, kEnrijecida);
+    // Each flange force ends in its own summary entry, under a heading that names its flange; the
+    // second heading repeats k, ln and FRd so that each entry reads on its own.
+    struct Mesa {
+      const std::optional<ForcaContraResistencia>& forca;
+      std::string_view titulo, descricao;
+    };
+    const Mesa mesas[] = {
+        {c.almaTracionada, "Escoamento local da alma da coluna na mesa tracionada (5.7.3)",
+         "Força de tração na mesa da coluna."},
+        {c.almaComprimida, "Escoamento local da alma da coluna na mesa comprimida (5.7.3)",
+         "Força de compressão na mesa da coluna."},
+    };
+    for (const Mesa& m : mesas) {
+      if (!m.forca) continue;
+      w.Abrir(m.titulo);
+      LinhaK(w, c.k);
+      LinhaLn(w, c.ln);
+      Resistencia(w, c.escoamento->extremidade ? "fl573e.bmp" : "fl573.bmp", c.escoamento->FRd);
+      Forca(w, *m.forca, m.descricao, kFim, kEnrijecida);
+    }
   }
 
   if (c.almaEnrugamento) {

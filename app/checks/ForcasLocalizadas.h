@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/Veredito.h"
@@ -88,6 +89,7 @@ CisalhamentoPainel CisalhamentoPainelAlma(double dc, double tw, double h, double
 enum class OrigemK {
   EspessuraMesa,    // a welded section, or one whose dimensions were typed: no fillet, k = tf
   TabelaLaminados,  // a rolled shape: the design k (kdes) of the rolled-shape table
+  TabelaLaminadosNaPrecisao,  // the same, the typed dimensions rounding to the table's printed ones
 };
 
 struct AlturaK {
@@ -96,8 +98,10 @@ struct AlturaK {
 };
 
 // The k of a column section (cm): the kdes of the rolled shape that `designacao` names, where the
-// section's d, bf, tf and tw (cm) are that shape's; else tf. A rolled designation whose dimensions
-// were typed over is no longer that shape, and its root fillet is unknown.
+// section's d, bf, tf and tw (cm) are that shape's within the table's printed precision (half a unit
+// of the last digit the table prints: 360.68 mm is the 361 of the table, 19.812 its 19.8); else tf.
+// A rolled designation whose dimensions were typed over is no longer that shape, and its root
+// fillet is unknown.
 AlturaK KDaColuna(std::string_view designacao, double d, double bf, double tf, double tw);
 
 // How the flange force reaches the column, which gives the length of bearing ln of 5.7.3 and 5.7.4:
@@ -179,6 +183,24 @@ struct VerificacaoColuna {
 };
 
 VerificacaoColuna VerificarColuna(const DadosColuna& dados);
+
+// The need for a pair of stiffeners at one flange of the column, as the 5.7 checks of that flange
+// find it with the same forces, k and ln (one answer per flange): each resistance with its clause,
+// the least of them, and whether the flange force passes it. Without a force at that flange there
+// is no resistance and no need.
+struct ResistenciaMesa {
+  std::string_view clausula;  // "5.7.2", "5.7.3", ...
+  std::string_view descricao;
+  double FRd = 0;
+};
+struct NecessidadeMesa {
+  std::vector<ResistenciaMesa> resistencias;
+  std::optional<double> FRd;  // the least of them
+  double FSd = 0;             // the flange force the 5.7 checks took
+  bool necessario = false;    // FSd > FRd: some 5.7 check of the flange asks for stiffeners
+};
+NecessidadeMesa NecessidadeCompressao(const VerificacaoColuna& c);  // 5.7.3, 5.7.4, 5.7.6
+NecessidadeMesa NecessidadeTracao(const VerificacaoColuna& c);      // 5.7.2 (or the connection's form), 5.7.3
 
 // The column's resistance at a flange that a family's stiffener design takes: its own rule's, or the
 // clauses' where smaller (absent: no such force).

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/checks/ElementosLigacaoNbr8800.h"
-#include "app/core/Numeros.h"
 #include "platform/sys/CalcMath.h"
 
 // kgf, cm, kgf/cm², kgf·cm.
@@ -21,8 +20,6 @@ constexpr double E = kModuloElasticidade;
 constexpr double kFaixaAlma = 25.0;
 // Slenderness up to which the stiffener column takes no reduction.
 constexpr double kLambda0Limite = 0.2;
-// Moments that differ by no more than this (kgf·cm) balance at the column web.
-constexpr float kToleranciaMomentos = 0.001f;
 
 double Raiz2() { return calc::sqrt(2.0); }
 
@@ -53,11 +50,14 @@ Entradas LerEntradas(const ValoresEntrada& valores, const Acos& acos, bool duasV
     v.bww = cm(c.bww);
     v.N = Kgf(valores.Real(c.N), unidades);
     v.V = Kgf(valores.Real(c.V), unidades);
-    v.M = KgfCm(valores.Real(c.M), unidades);
+    // The sign of MSd2 tells how the two moments meet on the column panel; each beam's checks take
+    // its moment's magnitude.
+    v.M = std::fabs(KgfCm(valores.Real(c.M), unidades));
     v.fy = KgfPorCm2(acoViga[i]->fy);
     v.fu = KgfPorCm2(acoViga[i]->fu);
   }
   e.duasVigas = duasVigas;
+  e.momentosOpostos = duasVigas && valores.Real(kCelulas[1].M) < 0.0f;
   e.enrijecedores = enrijecedores;
   e.dc = cm(12);
   e.bfc = cm(13);
@@ -154,24 +154,6 @@ ForcasGovernantes ForcasGovernantesDasVigas(const Entradas& e) {
   return g;
 }
 
-NecessidadeComprimida VerificarNecessidadeComprimida(const Entradas& e, double tf, double Cmax) {
-  NecessidadeComprimida n;
-  n.Br1 = (5.0 * e.tfc + tf) * e.twc * e.fyc * kUmSobre110;
-  n.Br2 = 22.0 * e.twc * e.twc * e.twc * calc::sqrt(E * e.fyc) / (e.dc - 2.0 * e.tfc) * kUmSobre110;
-  n.Br = std::min(n.Br1, n.Br2);
-  n.necessario = Cmax > n.Br;
-  return n;
-}
-
-NecessidadeTracionada VerificarNecessidadeTracionada(const Entradas& e, double Br1, double Tmax) {
-  NecessidadeTracionada n;
-  n.Tr1 = Br1;
-  n.Tr2 = 6.0 * e.tfc * e.tfc * e.fyc * kUmSobre110;
-  n.Tr = std::min(n.Tr1, n.Tr2);
-  n.necessario = Tmax > n.Tr;
-  return n;
-}
-
 AreasEnrijecedores AreasDosEnrijecedores(const Entradas& e) {
   return AreasEnrijecedores{2.0 * e.hen * e.ten, 2.0 * e.ten * (e.hen - e.Rs)};
 }
@@ -224,12 +206,25 @@ FlambagemEnrijecedores VerificarFlambagemEnrijecedores(const Entradas& e, double
 
 // ----- Column web shear
 
-double ForcaCortanteAlmaColuna(const Entradas& e) {
-  const double T1 = ForcasNasMesas(e.vigas[0]).Maior();
-  if (!e.duasVigas) return T1;
-  if (Igual(static_cast<float>(e.vigas[0].M), static_cast<float>(e.vigas[1].M), kToleranciaMomentos)) return 0.0;
-  return std::fabs(T1) + std::fabs(ForcasNasMesas(e.vigas[1]).Maior());
+CortantePainel CortanteNoPainel(const Entradas& e) {
+  CortantePainel p;
+  const Viga& v1 = e.vigas[0];
+  p.F1 = ForcasNasMesas(v1).F;
+  p.N = 0.5 * std::fabs(v1.N);
+  if (!e.duasVigas) {
+    p.Fv = p.F1 + p.N;
+    return p;
+  }
+  const Viga& v2 = e.vigas[1];
+  p.F2 = ForcasNasMesas(v2).F;
+  p.N += 0.5 * std::fabs(v2.N);
+  p.leitura = e.momentosOpostos ? LeituraPainel::Opoem : LeituraPainel::Somam;
+  // NBR 8800:2008, 5.7.7: the net flange force that the two beams put into the panel at one level
+  p.Fv = (e.momentosOpostos ? std::fabs(p.F1 - p.F2) : p.F1 + p.F2) + p.N;
+  return p;
 }
+
+double ForcaCortanteAlmaColuna(const Entradas& e) { return CortanteNoPainel(e).Fv; }
 
 double CoeficienteKv(double a, double h, double twc) {
   const double razao = a / h;
@@ -238,9 +233,10 @@ double CoeficienteKv(double a, double h, double twc) {
   return 5.0 + 5.0 / (razao * razao);
 }
 
-CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v, double Fv) {
+CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v, const CortantePainel& painel) {
   CortanteAlmaColuna c;
-  c.Fv = Fv;
+  c.painel = painel;
+  c.Fv = painel.Fv;
   const double h = e.dc - 2.0 * e.tfc;
   c.Awc = h * e.twc;
   c.kv = CoeficienteKv(v.d - v.tf, h, e.twc);
@@ -321,7 +317,7 @@ SoldaAlma VerificarSoldaAlma(const Entradas& e, const Viga& v, double Fsmax) {
 
 SoldaEnrijecedorMesa VerificarSoldaEnrijecedorMesa(const Entradas& e, const ForcasEnrijecedores& f) {
   SoldaEnrijecedorMesa s;
-  s.Fst = std::max({f.Bd, f.Td, 0.0});
+  s.Fst = std::max({f.Bd.value_or(0.0), f.Td.value_or(0.0), 0.0});
   const double Lw = e.hen - e.Rs;
   const double excentricidade = (Lw + e.Rs) / 2.0;
   const double Vs = s.Fst / 2.0;
@@ -354,6 +350,7 @@ checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const ForcasGoverna
   // The column's axial force is not on the form: no Npl is needed.
   d.coluna = {e.dc, e.bfc, e.tfc, e.twc, checks::forcas::KDaColuna(e.pilar, e.dc, e.bfc, e.tfc, e.twc), e.fyc, E, 0.0};
   // Each beam flange is welded to the column with fillets: the shorter bearing of the two governs.
+  // k is the rolled column's kdes where its dimensions are the table's, else tf (KDaColuna).
   d.ln = checks::forcas::LnMesaSoldada(e.vigas[0].tf, e.vigas[0].bwf);
   if (e.duasVigas) {
     const checks::forcas::ComprimentoLn ln2 = checks::forcas::LnMesaSoldada(e.vigas[1].tf, e.vigas[1].bwf);
@@ -377,7 +374,7 @@ int PalavraEnrijecedores(bool enrijecedores) {
 Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& observar) {
   namespace p = progresso;
   Resultado r;
-  const double Fv = ForcaCortanteAlmaColuna(e);
+  r.painel = CortanteNoPainel(e);
   const double Fsmax = ForcaSoldaMesas(e);
   r.governantes = ForcasGovernantesDasVigas(e);
   progresso.Marcar(p::kColunaForcasLocalizadas);
@@ -404,38 +401,41 @@ Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& ob
     feito(Etapa::AlmaCortante);
 
     if (e.enrijecedores) {
+      // The need at each flange is that of the 5.7 checks of the column, one answer per flange; the
+      // stiffeners take this beam's force beyond the flange's least resistance (NBR 8800:2008, 5.7.9).
       progresso.Marcar(p::kNecessidade);
-      passo.necessidadeComprimida = VerificarNecessidadeComprimida(e, v.tf, r.governantes.Cmax);
+      passo.necessidadeComprimida = checks::forcas::NecessidadeCompressao(r.coluna);
       feito(Etapa::NecessidadeComprimida);
       progresso.Marcar(p::kNecessidadeTracionada);
-      passo.necessidadeTracionada =
-          VerificarNecessidadeTracionada(e, passo.necessidadeComprimida->Br1, r.governantes.Tmax);
+      passo.necessidadeTracionada = checks::forcas::NecessidadeTracao(r.coluna);
       feito(Etapa::NecessidadeTracionada);
-      // The stiffeners take the excess over the smaller of the form's and the clauses' resistances,
-      // at either flange (NBR 8800:2008, 5.7.9).
-      const double Br = checks::forcas::ResistenciaGovernante(passo.necessidadeComprimida->Br, r.coluna.FRdCompressao());
-      const double Tr = checks::forcas::ResistenciaGovernante(passo.necessidadeTracionada->Tr, r.coluna.FRdTracao());
-      if (r.governantes.Tmax > Tr || r.governantes.Cmax > Br) {
+      const checks::forcas::NecessidadeMesa& nc = *passo.necessidadeComprimida;
+      const checks::forcas::NecessidadeMesa& nt = *passo.necessidadeTracionada;
+      if (nc.necessario || nt.necessario) {
         Enrijecedores& s = passo.enrijecedores.emplace();
         s.areas = AreasDosEnrijecedores(e);
         progresso.Marcar(p::kAreasEnrijecedores);
-        s.forcas.Bd = passo.forcas.C - Br;
-        s.forcas.Td = passo.forcas.T - Tr;
+        if (nc.necessario) s.forcas.Bd = passo.forcas.C - *nc.FRd;
+        if (nt.necessario) s.forcas.Td = passo.forcas.T - *nt.FRd;
         feito(Etapa::ForcasEnrijecedores);
-        progresso.Marcar(p::kCompressaoEnrijecedores);
-        s.compressao = VerificarCompressaoEnrijecedores(e, s.areas, s.forcas.Bd);
-        feito(Etapa::CompressaoEnrijecedores);
-        progresso.Marcar(p::kFlambagemEnrijecedores);
-        s.flambagem = VerificarFlambagemEnrijecedores(e, s.forcas.Bd);
-        feito(Etapa::FlambagemEnrijecedores);
-        progresso.Marcar(p::kTracaoEnrijecedores);
-        s.tracao = VerificarTracaoEnrijecedores(e, s.areas, s.forcas.Td);
-        feito(Etapa::TracaoEnrijecedores);
+        if (s.forcas.Comprime()) {
+          progresso.Marcar(p::kCompressaoEnrijecedores);
+          s.compressao = VerificarCompressaoEnrijecedores(e, s.areas, *s.forcas.Bd);
+          feito(Etapa::CompressaoEnrijecedores);
+          progresso.Marcar(p::kFlambagemEnrijecedores);
+          s.flambagem = VerificarFlambagemEnrijecedores(e, *s.forcas.Bd);
+          feito(Etapa::FlambagemEnrijecedores);
+        }
+        if (s.forcas.Traciona()) {
+          progresso.Marcar(p::kTracaoEnrijecedores);
+          s.tracao = VerificarTracaoEnrijecedores(e, s.areas, *s.forcas.Td);
+          feito(Etapa::TracaoEnrijecedores);
+        }
       }
     }
 
     progresso.Marcar(p::kCortanteAlmaColuna);
-    passo.cortanteAlmaColuna = VerificarCortanteAlmaColuna(e, v, Fv);
+    passo.cortanteAlmaColuna = VerificarCortanteAlmaColuna(e, v, r.painel);
     feito(Etapa::CortanteAlmaColuna);
     progresso.Marcar(p::kSoldaMesas);
     passo.soldaMesas = VerificarSoldaMesas(e, v, Fsmax);

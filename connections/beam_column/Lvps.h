@@ -45,8 +45,9 @@ struct Viga {
 };
 
 struct Entradas {
-  Viga vigas[2];
+  Viga vigas[2];               // M of each beam as a magnitude
   bool duasVigas = false;      // cbx_recorte
+  bool momentosOpostos = false;  // MSd2 typed negative: the two moments oppose on the column panel
   bool enrijecedores = false;  // CB_ENR
   double dc = 0, bfc = 0, tfc = 0, twc = 0, fyc = 0;  // column
   std::string pilar;                                   // the column's designation (lbl_perfil2)
@@ -127,20 +128,8 @@ struct ForcasGovernantes {
 };
 ForcasGovernantes ForcasGovernantesDasVigas(const Entradas& e);
 
-// Column web at the compressed flange: Br1 = (5tfc + tf)·twc·fyc / 1.10 (web yielding),
-// Br2 = 22·twc³·√(E·fyc) / (dc − 2tfc) / 1.10 (web buckling); Br the smaller.
-struct NecessidadeComprimida {
-  double Br1 = 0, Br2 = 0, Br = 0;
-  bool necessario = false;  // Cmax > Br
-};
-NecessidadeComprimida VerificarNecessidadeComprimida(const Entradas& e, double tf, double Cmax);
-
-// Column at the tensioned flange: Tr1 = Br1, Tr2 = 6·tfc²·fyc / 1.10 (flange bending).
-struct NecessidadeTracionada {
-  double Tr1 = 0, Tr2 = 0, Tr = 0;
-  bool necessario = false;  // Tmax > Tr
-};
-NecessidadeTracionada VerificarNecessidadeTracionada(const Entradas& e, double Br1, double Tmax);
+// The need for stiffeners at each flange is that of the report's 5.7 checks of the column
+// (checks::forcas::NecessidadeCompressao, NecessidadeTracao): the same forces, k and ln.
 
 struct AreasEnrijecedores {
   double As = 0;   // 2·hen·ten
@@ -148,9 +137,14 @@ struct AreasEnrijecedores {
 };
 AreasEnrijecedores AreasDosEnrijecedores(const Entradas& e);
 
+// The force of the beam of the pass beyond what the column takes at each flange; absent where that
+// flange needs no stiffener. A value of 0 or less (this beam's force within the column's resistance,
+// the other beam's asking for the stiffeners) leaves the stiffener without force there.
 struct ForcasEnrijecedores {
-  double Bd = 0;  // C − Br
-  double Td = 0;  // T − Tr
+  std::optional<double> Bd;  // C − Br
+  std::optional<double> Td;  // T − Tr
+  bool Comprime() const { return Bd && *Bd > 0.0; }
+  bool Traciona() const { return Td && *Td > 0.0; }
 };
 
 struct ResistenciaEnrijecedores {
@@ -179,11 +173,25 @@ double FatorReducao(double lambda0);
 
 // --- Column web shear and welds ------------------------------------------------------------------
 
-// Design shear of the column web panel: one beam, its larger flange force; two beams, 0 when the
-// moments balance, else the sum of the larger flange forces of the two beams.
+// Design shear of the column web panel (NBR 8800:2008, 5.7.7). One beam: its larger flange force,
+// F + |N|/2. Two beams: at each flange level the two beams' flange forces push the panel the same way
+// when their moments add on it (opposite senses in the beams, sway) and oppose when they balance
+// (the same sense, gravity): Fv = F1 + F2 or |F1 − F2|, each with F = M/(d − tf) of its own beam,
+// and half of each axial force, |N1|/2 + |N2|/2, added whatever its sign. The sense comes from the
+// sign of MSd2 (negative: the moments oppose on the panel); both positive, the sense is not given
+// and the larger reading, the sum, is taken.
+enum class LeituraPainel { UmaViga, Somam, Opoem };
+struct CortantePainel {
+  LeituraPainel leitura = LeituraPainel::UmaViga;
+  double F1 = 0, F2 = 0;  // M/(d − tf) of each beam
+  double N = 0;           // |N1|/2 + |N2|/2 (one beam: |N1|/2)
+  double Fv = 0;
+};
+CortantePainel CortanteNoPainel(const Entradas& e);
 double ForcaCortanteAlmaColuna(const Entradas& e);
 
 struct CortanteAlmaColuna {
+  CortantePainel painel;  // how Fv was read
   double Fv = 0;
   double Awc = 0;   // (dc − 2tfc)·twc
   double kv = 0;
@@ -195,7 +203,7 @@ struct CortanteAlmaColuna {
 };
 // a = d − tf of the beam of the pass, h = dc − 2tfc.
 double CoeficienteKv(double a, double h, double twc);
-CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v, double Fv);
+CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v, const CortantePainel& painel);
 
 // Design force of the flange welds: the largest flange force of the beams.
 double ForcaSoldaMesas(const Entradas& e);
@@ -226,7 +234,8 @@ struct SoldaAlma {
 };
 SoldaAlma VerificarSoldaAlma(const Entradas& e, const Viga& v, double Fsmax);
 
-// The stiffener welds carry the force the stiffeners take: the larger of Bd and Td, none below 0.
+// The stiffener welds carry the force the stiffeners take: the larger of Bd and Td where present,
+// none below 0.
 // The weld leg is the typed leg, limited by the plates it joins.
 struct SoldaEnrijecedorMesa {
   double Fst = 0;      // max(Bd, Td, 0)
@@ -253,18 +262,18 @@ std::vector<checks::PernaFilete> PernasFilete(const Entradas& e, const Viga& v, 
 
 // --- The column under the flange forces (NBR 8800:2008, 5.7) -------------------------------------
 
-// The governing flange forces on the column flanges, each over the thinner beam flange (ln = tf; the
-// web fillet of the column is not typed, k = tfc); with two beams both column flanges are compressed
-// at one level (5.7.6). The panel takes Fv. The form has no column axial force: the panel check holds
+// The governing flange forces on the column flanges, over the shorter bearing of the two beam
+// flanges (ln = tf + 2·bwf; k by KDaColuna: the rolled column's kdes, else tfc); with two beams both
+// column flanges are compressed at one level (5.7.6). The panel takes Fv. The form has no column axial force: the panel check holds
 // for NSd ≤ 0.4·Npl. The stiffeners of CB_ENR take what the column cannot (5.7.9).
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const ForcasGovernantes& g);
 
 struct Enrijecedores {
   AreasEnrijecedores areas;
   ForcasEnrijecedores forcas;
-  ResistenciaEnrijecedores compressao;
-  FlambagemEnrijecedores flambagem;
-  ResistenciaEnrijecedores tracao;
+  std::optional<ResistenciaEnrijecedores> compressao;  // with a compressive force Bd > 0
+  std::optional<FlambagemEnrijecedores> flambagem;
+  std::optional<ResistenciaEnrijecedores> tracao;      // with a tensile force Td > 0
   SoldaEnrijecedorMesa soldaMesa;
   SoldaEnrijecedorAlma soldaAlma;
 };
@@ -275,8 +284,8 @@ struct PassoViga {
   MesaComprimida mesaComprimida;
   AlmaNormal almaNormal;
   AlmaCortante almaCortante;
-  std::optional<NecessidadeComprimida> necessidadeComprimida;  // with stiffeners
-  std::optional<NecessidadeTracionada> necessidadeTracionada;
+  std::optional<checks::forcas::NecessidadeMesa> necessidadeComprimida;  // with stiffeners
+  std::optional<checks::forcas::NecessidadeMesa> necessidadeTracionada;
   std::optional<Enrijecedores> enrijecedores;  // when the tensioned flange needs them
   CortanteAlmaColuna cortanteAlmaColuna;
   SoldaMesas soldaMesas;
@@ -286,6 +295,7 @@ struct PassoViga {
 
 struct Resultado {
   ForcasGovernantes governantes;
+  CortantePainel painel;
   checks::forcas::VerificacaoColuna coluna;  // NBR 8800:2008, 5.7, once for the connection
   std::vector<PassoViga> vigas;
   int palavraEnrijecedores = 0;  // cell 1

@@ -248,19 +248,35 @@ CorteParafusosCantoneira VerificarCorteParafusosCantoneira(const Entradas& e) {
   return c;
 }
 
-std::optional<Atrito> VerificarAtrito(const Entradas& e) {
+namespace {
+
+// NBR 8800:2008, 6.3.4.3: one group of bolts of a slip-critical joint, each bolt under its own design
+// shear F, over one slip plane.
+std::optional<Atrito> AtritoDoGrupo(const Entradas& e, double F, double d, double fub, float Tb) {
   namespace atrito = checks::atrito;
-  const float fub = static_cast<float>(e.fubc);
-  if (!e.opcoes.atrito || !atrito::AtritoPermitidoPorFub(fub)) return std::nullopt;
+  if (!e.opcoes.atrito || !atrito::AtritoPermitidoPorFub(static_cast<float>(fub))) return std::nullopt;
   constexpr float kPlanosDeslizamento = 1.0f;
-  // Each bolt's own share, the force its shear check takes: VSd over the bolts of both angles.
-  const float Fdc = static_cast<float>(VerificarCorteParafusosCantoneira(e).Fdc);
   Atrito a;
-  a.calculo = atrito::VerificarForcaCalculo(Fdc, e.opcoes.mu, e.opcoes.Tb, kPlanosDeslizamento);
+  a.calculo = atrito::VerificarForcaCalculo(static_cast<float>(F), e.opcoes.mu, Tb, kPlanosDeslizamento);
   if (atrito::ClasseA(e.opcoes.mu)) {
-    a.caracteristica = atrito::VerificarForcaCaracteristica(Fdc, static_cast<float>(e.d1), fub, kPlanosDeslizamento);
+    a.caracteristica = atrito::VerificarForcaCaracteristica(static_cast<float>(F), static_cast<float>(d),
+                                                            static_cast<float>(fub), kPlanosDeslizamento);
   }
   return a;
+}
+
+}  // namespace
+
+std::optional<Atrito> VerificarAtrito(const Entradas& e) {
+  // Each bolt's own share, the force its shear check takes: VSd over the bolts of both angles.
+  const double Fdc = static_cast<float>(VerificarCorteParafusosCantoneira(e).Fdc);
+  return AtritoDoGrupo(e, Fdc, e.d1, e.fubc, e.opcoes.Tb);
+}
+
+std::optional<Atrito> VerificarAtritoPerfilT(const Entradas& e, double F) {
+  // The flange force crosses the T web and the beam flange through the npT bolts, as in their shear
+  // check.
+  return AtritoDoGrupo(e, VerificarCorteParafusosT(e, F).Fvp, e.d2, e.fubT, e.opcoes.TbT);
 }
 
 namespace {
@@ -377,6 +393,8 @@ Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& ob
   progresso.Marcar(p::kAtrito);
   r.atrito = VerificarAtrito(e);
   if (r.atrito) feito(Etapa::Atrito);
+  r.atritoT = VerificarAtritoPerfilT(e, F);
+  if (r.atritoT) feito(Etapa::AtritoT);
   progresso.Marcar(p::kPressaoCantoneiras);
   r.pressaoEntreFurosCantoneira = VerificarPressaoEntreFurosCantoneira(e, r.corteCantoneira.Fdc);
   feito(Etapa::PressaoEntreFurosCantoneira);

@@ -38,6 +38,7 @@ struct Opcoes {
   bool atrito = false; // the settings' slip-critical checks (ila)
   float mu = 0.33f;    // the settings' friction coefficient
   float Tb = 0.0f;     // minimum pretension of the angle bolts, kgf
+  float TbT = 0.0f;    // minimum pretension of the T-web bolts, kgf
   // Common bolts (nbr8800::ParafusoComum): 0.4 in shear whatever the thread, NBR 8800:2008, 6.3.3.2.
   bool comumCantoneira = false;  // the angle bolts (Label36)
   bool comumT = false;           // the T bolts (Label56)
@@ -177,13 +178,17 @@ struct CorteParafusosCantoneira {
 };
 CorteParafusosCantoneira VerificarCorteParafusosCantoneira(const Entradas& e);
 
-// The friction checks run for high-strength angle bolts (fub at least 7250 kgf/cm²) when the
-// settings ask for them; the characteristic check only for surfaces of class A.
+// The friction checks of a slip-critical joint (the settings' ila) reach every bolt that carries
+// shear across a faying surface, each with its own force (NBR 8800:2008, 6.3.4.3): the angle bolts on
+// the beam web with VSd/(2·npc), and the T-web bolts on the beam flange with the flange force over
+// npT, one slip plane each. A group is checked where its bolts are of high strength (fub at least
+// 7250 kgf/cm²); the characteristic check only for surfaces of class A.
 struct Atrito {
   checks::atrito::ForcaCalculo calculo;
   std::optional<checks::atrito::ForcaCaracteristica> caracteristica;
 };
-std::optional<Atrito> VerificarAtrito(const Entradas& e);
+std::optional<Atrito> VerificarAtrito(const Entradas& e);                    // the angle bolts
+std::optional<Atrito> VerificarAtritoPerfilT(const Entradas& e, double F);  // the T-web bolts
 
 // Bearing on the angles: Rc = min(1.5·lf·t·fuc/1.35, 3·d1·t·fuc/1.35) (NBR 8800:2008, 6.3.3.3).
 // Between the holes the beam web bears too, with its tw and fu: its bolts carry both angles' shares,
@@ -219,7 +224,7 @@ AbaColuna FlexaoMesaColunaComoT(const Entradas& e);
 
 // The column under the beam's flange forces M/(d − tf) ± N/2 (NBR 8800:2008, 5.7): the tension flange
 // by 5.7.2 or the T-stub formula above, whichever is smaller; the web by 5.7.3 and 5.7.4 over the
-// T web's thickness (ln = twT; the column's web fillet is not typed, k = tfc); the panel under the
+// T stub (ln = twT + 2·tfT; k by KDaColuna: the rolled column's kdes, else tfc); the panel under the
 // larger flange force. One beam loads one column flange, so 5.7.6 does not arise; the form has no
 // column axial force (the panel holds for NSd ≤ 0.4·Npl) and no column stiffeners.
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const AbaColuna& aba);
@@ -235,7 +240,8 @@ struct Resultado {
   AlmaT escoamento, ruptura;
   RasgamentoAlmaT rasgamento;
   CorteParafusosCantoneira corteCantoneira;
-  std::optional<Atrito> atrito;
+  std::optional<Atrito> atrito;   // the angle bolts
+  std::optional<Atrito> atritoT;  // the T-web bolts
   PressaoCantoneira pressaoEntreFurosCantoneira, pressaoFuroBordaCantoneira;
   TensaoCantoneira bruta, liquida;
   AbaColuna abaColuna;
@@ -246,7 +252,7 @@ struct Resultado {
 // done, so that a report written along keeps what came before a calculation fault.
 enum class Etapa {
   AlturaCantoneiras, AbaT, CorteParafusosT, PressaoEntreFurosT, PressaoFuroBordaT, TracaoParafusosT,
-  EscoamentoAlmaT, RupturaAlmaT, RasgamentoAlmaT, CorteParafusosCantoneira, Atrito,
+  EscoamentoAlmaT, RupturaAlmaT, RasgamentoAlmaT, CorteParafusosCantoneira, Atrito, AtritoT,
   PressaoEntreFurosCantoneira, PressaoFuroBordaCantoneira, SecaoBrutaCantoneiras, SecaoLiquidaCantoneiras,
   Coluna,
 };

@@ -2,6 +2,7 @@
 // summary: the input data, then for each beam its flanges and web, the need for stiffeners and
 // their checks, the column web shear and the welds; at the end the stiffener flag word.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,9 @@ class RelatorioLvps {
       case Etapa::NecessidadeComprimida: NecessidadeComprimida(*p.necessidadeComprimida); return;
       case Etapa::NecessidadeTracionada: NecessidadeTracionada(*p.necessidadeTracionada); return;
       case Etapa::ForcasEnrijecedores: ForcasEnrijecedores(*p.enrijecedores); return;
-      case Etapa::CompressaoEnrijecedores: CompressaoEnrijecedores(p.enrijecedores->compressao); return;
-      case Etapa::FlambagemEnrijecedores: FlambagemEnrijecedores(p.enrijecedores->flambagem); return;
-      case Etapa::TracaoEnrijecedores: TracaoEnrijecedores(p.enrijecedores->tracao); return;
+      case Etapa::CompressaoEnrijecedores: CompressaoEnrijecedores(*p.enrijecedores->compressao); return;
+      case Etapa::FlambagemEnrijecedores: FlambagemEnrijecedores(*p.enrijecedores->flambagem); return;
+      case Etapa::TracaoEnrijecedores: TracaoEnrijecedores(*p.enrijecedores->tracao); return;
       case Etapa::CortanteAlmaColuna: CortanteEAlmaColuna(p.cortanteAlmaColuna); return;
       case Etapa::SoldaMesas: SoldaMesas(p.soldaMesas); return;
       case Etapa::SoldaAlma: SoldaAlma(p.soldaAlma); return;
@@ -164,7 +165,7 @@ class RelatorioLvps {
     if (e_.duasVigas) {
       forcas.push_back({"Esforço normal atuante na viga 2 (NSd2)", f_.ForcaDigitada(v2.N)});
       forcas.push_back({"Esforço cortante atuante na viga 2 (VSd2)", f_.ForcaDigitada(v2.V)});
-      forcas.push_back({"Momento fletor na viga 2 (MSd2)", f_.MomentoDigitado(v2.M)});
+      forcas.push_back({"Momento fletor na viga 2 (MSd2)", f_.MomentoDigitado(e_.momentosOpostos ? -v2.M : v2.M)});
     }
     w_.TabelaRelatorio(f_.TituloSolicitacoes(), e_.duasVigas ? 7 : 4, forcas);
   }
@@ -250,37 +251,62 @@ class RelatorioLvps {
     Fim(ac.v, "fig23_lvps.bmp", "fig24_lvps.bmp", "fig25_lvps.bmp");
   }
 
-  // The texts of one need statement: the flange, its two resistances and the governing one.
+  // The texts of one need statement: the flange, the governing resistance's label and comment, the
+  // pictures and the flange's name.
   struct TextosNecessidade {
-    std::string_view titulo, r1, r2, rotulo, comentario, naoPrecisa, precisa, mesa;
+    std::string_view titulo, rotulo, comentario, forca, naoPrecisa, precisa, mesa;
   };
 
-  // The two resistances of the column at a beam flange, the governing one, and the statement
-  // whether that flange needs stiffeners (information only: no mark).
-  void Necessidade(const TextosNecessidade& t, double R1, double R2, double R, bool necessario) {
+  // The column's resistances at a beam flange by the 5.7 checks of the report (each with its clause),
+  // the governing one, and the statement whether that flange needs stiffeners (information only: no
+  // mark; the 5.7 checks carry the verdict).
+  void Necessidade(const TextosNecessidade& t, const checks::forcas::NecessidadeMesa& n) {
     w_.Titulo2(t.titulo);
-    Par(t.r1, w_.Forca(R1));
-    Par(t.r2, w_.Forca(R2));
-    w_.Linha(std::string(t.rotulo) + w_.Forca(R) + std::string(t.comentario));
-    w_.Figura(necessario ? t.precisa : t.naoPrecisa);
-    w_.Acrescentar(necessario ? " É necessário um par de enrijecedores na mesa " + std::string(t.mesa) + "!"
-                              : " Ok, não precisa usar enrijecedor na mesa " + std::string(t.mesa) + "!");
+    for (const checks::forcas::ResistenciaMesa& r : n.resistencias) {
+      w_.Linha("FRd (" + std::string(r.clausula) + ") = " + w_.Forca(r.FRd) + "    " + std::string(r.descricao));
+    }
+    if (n.FRd) {
+      w_.Linha(std::string(t.rotulo) + w_.Forca(*n.FRd) + std::string(t.comentario));
+      w_.Linha(std::string(t.forca) + w_.Forca(n.FSd) + "    Maior força das vigas nesta mesa da coluna.");
+    } else {
+      w_.Linha("Não há força nesta mesa da coluna.");
+    }
+    w_.Figura(n.necessario ? t.precisa : t.naoPrecisa);
+    w_.Acrescentar(n.necessario ? " É necessário um par de enrijecedores na mesa " + std::string(t.mesa) + "!"
+                                : " Ok, não precisa usar enrijecedor na mesa " + std::string(t.mesa) + "!");
   }
 
-  void NecessidadeComprimida(const lvps::NecessidadeComprimida& c) {
+  void NecessidadeComprimida(const checks::forcas::NecessidadeMesa& c) {
     static constexpr TextosNecessidade kComprimida = {
-        "Verificação da necessidade de enrijecedores comprimidos", "fig26_lvps.bmp", "fig27_lvps.bmp", "Br = ",
-        "    Resistência da região comprimida.", "fig28_lvps.bmp", "fig29_lvps.bmp", "comprimida"};
+        "Verificação da necessidade de enrijecedores comprimidos", "Br = ",
+        "    Resistência da região comprimida: a menor das verificações da coluna (NBR 8800:2008, 5.7).",
+        "Cmax = ", "fig28_lvps.bmp", "fig29_lvps.bmp", "comprimida"};
     w_.Titulo1("Verificação da necessidade de enrijecedores");
-    Necessidade(kComprimida, c.Br1, c.Br2, c.Br, c.necessario);
+    Necessidade(kComprimida, c);
     w_.Vazia();
   }
 
-  void NecessidadeTracionada(const lvps::NecessidadeTracionada& t) {
+  void NecessidadeTracionada(const checks::forcas::NecessidadeMesa& t) {
     static constexpr TextosNecessidade kTracionada = {
-        "Verificação da necessidade de enrijecedores tracionados", "fig30_lvps.bmp", "fig31_lvps.bmp", "Tr = ",
-        "    Resistência da região tracionada.", "fig32_lvps.bmp", "fig33_lvps.bmp", "tracionada"};
-    Necessidade(kTracionada, t.Tr1, t.Tr2, t.Tr, t.necessario);
+        "Verificação da necessidade de enrijecedores tracionados", "Tr = ",
+        "    Resistência da região tracionada: a menor das verificações da coluna (NBR 8800:2008, 5.7).",
+        "Tmax = ", "fig32_lvps.bmp", "fig33_lvps.bmp", "tracionada"};
+    Necessidade(kTracionada, t);
+  }
+
+  // The force a stiffener takes at one flange, or why it takes none: the flange needs no stiffener,
+  // or this beam's force is within the column's resistance (the other beam's asks for them).
+  void ForcaEnrijecedor(std::string_view rotulo, const std::optional<double>& F, std::string_view comentario,
+                        std::string_view mesa) {
+    if (!F) {
+      w_.Linha(std::string(rotulo) + "0    A mesa " + std::string(mesa) +
+               " da coluna não precisa de enrijecedor (NBR 8800:2008, 5.7).");
+    } else if (*F <= 0.0) {
+      w_.Linha(std::string(rotulo) + "0    A força desta viga na mesa " + std::string(mesa) +
+               " não passa da resistência da coluna: o enrijecedor não recebe força e não é verificado nesta mesa.");
+    } else {
+      w_.Linha(std::string(rotulo) + w_.Forca(*F) + std::string(comentario));
+    }
   }
 
   void ForcasEnrijecedores(const lvps::Enrijecedores& s) {
@@ -290,8 +316,8 @@ class RelatorioLvps {
     w_.Vazia();
     w_.Titulo2("Força nos enrijecedores");
     w_.Vazia();
-    w_.Linha("Bd = " + w_.Forca(s.forcas.Bd) + "    Força de compressão no enrijecedor.");
-    w_.Linha("Td = " + w_.Forca(s.forcas.Td) + "    Força de tração no enrijecedor.");
+    ForcaEnrijecedor("Bd = ", s.forcas.Bd, "    Força de compressão no enrijecedor.", "comprimida");
+    ForcaEnrijecedor("Td = ", s.forcas.Td, "    Força de tração no enrijecedor.", "tracionada");
     w_.Vazia();
   }
 
@@ -325,6 +351,7 @@ class RelatorioLvps {
 
   void CortanteEAlmaColuna(const CortanteAlmaColuna& c) {
     w_.Titulo1("Verificação do esforço cortante na alma da coluna");
+    EscreverLeituraPainel(c.painel);
     w_.Linha("Fv = " + w_.Forca(c.Fv) + "    Esforço cortante máximo na alma da coluna.");
     w_.Linha("Awc = " + w_.Area(c.Awc) + "    Área da alma da coluna.");
     w_.Linha("Kv = " + w_.Numero(c.kv));
@@ -337,6 +364,25 @@ class RelatorioLvps {
     if (c.faixa == 2) Faixa("fig59_lvps.bmp", "fig60_lvps.bmp", &vrd);
     if (c.faixa == 3) Faixa("fig61_lvps.bmp", "fig62_lvps.bmp", &vrd);
     Fim(c.v, "fig63_lvps.bmp", "fig64_lvps.bmp", "fig65_lvps.bmp");
+  }
+
+  // How the panel's force was read from the moments of the beams.
+  void EscreverLeituraPainel(const CortantePainel& p) {
+    switch (p.leitura) {
+      case lvps::LeituraPainel::UmaViga:
+        w_.Linha("Fv = MSd1/(d − tf) + |NSd1|/2: a força da mesa da viga no painel.");
+        return;
+      case lvps::LeituraPainel::Somam:
+        w_.Linha("MSd1 e MSd2 positivos: o sentido dos momentos não foi informado; toma-se a maior leitura, os "
+                 "momentos somando-se no painel (sentidos opostos nas vigas, como sob ações laterais):");
+        w_.Linha("Fv = MSd1/(d1 − tf1) + MSd2/(d2 − tf2) + |NSd1|/2 + |NSd2|/2");
+        return;
+      case lvps::LeituraPainel::Opoem:
+        w_.Linha("MSd2 negativo: os momentos opõem-se no painel (mesmo sentido nas vigas, como sob cargas "
+                 "gravitacionais):");
+        w_.Linha("Fv = |MSd1/(d1 − tf1) − |MSd2|/(d2 − tf2)| + |NSd1|/2 + |NSd2|/2");
+        return;
+    }
   }
 
   // The three resistances of a fillet weld in stresses: base metal, weld metal, the smaller.

@@ -51,7 +51,10 @@ class RelatorioLvpt {
       case Etapa::RupturaAlmaT: RupturaAlmaT(r.ruptura); return;
       case Etapa::RasgamentoAlmaT: RasgamentoAlmaT(r.rasgamento); return;
       case Etapa::CorteParafusosCantoneira: CorteParafusosCantoneira(r.corteCantoneira); return;
-      case Etapa::Atrito: Atrito(*r.atrito); return;
+      case Etapa::Atrito: Atrito("Verificação da ligação por atrito nas cantoneiras", *r.atrito); return;
+      case Etapa::AtritoT:
+        Atrito("Verificação da ligação por atrito nos parafusos da alma do perfil T", *r.atritoT);
+        return;
       case Etapa::PressaoEntreFurosCantoneira: PressaoCantoneira(kPressoes[0], r.pressaoEntreFurosCantoneira, r); return;
       case Etapa::PressaoFuroBordaCantoneira: PressaoCantoneira(kPressoes[1], r.pressaoFuroBordaCantoneira, r); return;
       case Etapa::SecaoBrutaCantoneiras: SecaoBruta(r.bruta); return;
@@ -246,9 +249,9 @@ class RelatorioLvpt {
     w_.Razao("fig16_zuz5a.bmp", c.v.razao);
   }
 
-  void Atrito(const lvpt::Atrito& atrito) {
+  void Atrito(std::string_view titulo, const lvpt::Atrito& atrito) {
     const checks::atrito::ForcaCalculo& a = atrito.calculo;
-    Titulo("Verificação da ligação por atrito nas cantoneiras", true, false);
+    Titulo(titulo, true, false);
     SubTitulo("Verificação para força cortante de cálculo");
     w_.Vazia();
     w_.Linha("F = " + w_.Forca(a.F) + "    Esforço de cálculo atuante no parafuso.");
@@ -341,6 +344,7 @@ bool Tlvpt::Calcular() {
   opcoes.atrito = Zuz().ila;
   opcoes.mu = Zuz().ca;
   opcoes.Tb = ProtensaoMinima(static_cast<float>(Cm(Valores().Real(10))), textoParafuso);
+  opcoes.TbT = ProtensaoMinima(static_cast<float>(Cm(Valores().Real(44))), Label56->Caption());
   Escrita w(*this);
   Entradas e = LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
   e.opcoes.comumCantoneira = checks::nbr8800::ParafusoComum(Label36->Caption(), static_cast<float>(e.fubc));

@@ -1,5 +1,6 @@
 #include "connections/end_plate/Comum.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/checks/ElementosLigacaoNbr8800.h"
@@ -81,7 +82,8 @@ Verificacao VerificarDuplo(double Sd, double Rd) {
 
 float Qs(float lambda, float lambdaP, float lambdaR, float fy, float E) {
   if (lambda <= lambdaP) return 1.0f;
-  if (lambda <= lambdaR) return 1.42f - 0.76f * lambda * calc::sqrt(fy / E);
+  // NBR 8800:2008, F.2 a): the reduction never exceeds 1.0 (just above λp the line gives 1.002).
+  if (lambda <= lambdaR) return std::min(1.0f, 1.42f - 0.76f * lambda * calc::sqrt(fy / E));
   return 0.67f * E / (fy * (lambda * lambda));
 }
 

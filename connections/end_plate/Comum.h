@@ -151,7 +151,7 @@ struct FatorQs {
   float Qs = 1.0f;
 };
 
-// λ ≤ λp: 1.0; λp < λ ≤ λr: 1.42 − 0.76·λ·√(fy / E); λ > λr: 0.67·E / (fy·λ²).
+// λ ≤ λp: 1.0; λp < λ ≤ λr: 1.42 − 0.76·λ·√(fy / E), at most 1.0; λ > λr: 0.67·E / (fy·λ²).
 float Qs(float lambda, float lambdaP, float lambdaR, float fy, float E);
 FatorQs FatorQsMesaComprimida(float bf, float tf, float fy, float E);
 

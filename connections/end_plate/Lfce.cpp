@@ -201,12 +201,13 @@ CisalhamentoAlmaViga VerificarCisalhamentoAlmaViga(float VSd, float hw, float tw
   return c;
 }
 
-// Bending of the plate under half the normal force, over the distance s between the central holes.
+// Bending of the plate under half the normal force, over the distance s between the central holes:
+// out of its plane, over the section hw × tch (NBR 8800:2008, 5.4.2, elastic).
 FlexaoChapa VerificarFlexaoChapa(float NSd, float tch, float hw, float s, float fych, Progresso& progresso) {
   FlexaoChapa f;
   progresso.Marcar(progresso::kFlexaoChapa);
   f.Ft = NSd * 0.5f;
-  f.FtRd = 4.0f * tch * hw * hw * fych / (6.0f * s * 1.1f);
+  f.FtRd = 4.0f * hw * tch * tch * fych / (6.0f * s * 1.1f);
   f.v = Verificar(f.Ft, f.FtRd);
   return f;
 }

@@ -173,9 +173,12 @@ struct CisalhamentoAlmaViga {
 CisalhamentoAlmaViga VerificarCisalhamentoAlmaViga(float VSd, float hw, float tw, float fyv, float fuv,
                                                    Progresso& progresso);
 
+// The plate bends out of its plane between the bolt lines s apart, its section hw long and tch thick:
+// the elastic modulus hw·tch²/6 (the program's rule, stricter than the plastic hw·tch²/4 of
+// NBR 8800:2008, 5.4.2), M = Ft·s/4.
 struct FlexaoChapa {
   float Ft = 0;    // NSd·0.5
-  float FtRd = 0;  // 4·tch·hw·hw·fy,ch / (6·s·1.1)
+  float FtRd = 0;  // 4·hw·tch²·fy,ch / (6·s·1.1)
   Verificacao v;
 };
 FlexaoChapa VerificarFlexaoChapa(float NSd, float tch, float hw, float s, float fych, Progresso& progresso);

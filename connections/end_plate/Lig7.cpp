@@ -262,27 +262,6 @@ CisalhamentoParafusos VerificarCisalhamentoParafusos(float VSd2, int n, float db
 // ---------------------------------------------------------------------------------------------
 // Horizontal stiffeners
 
-// Local web yielding and web crippling of the column, with the column's steel.
-NecessidadeComprimido AvaliarNecessidadeComprimido(float F, float tfc, float tf, float twc, float dc, float fyp,
-                                                   float E) {
-  NecessidadeComprimido c;
-  c.Br1 = (5.0f * tfc + tf) * twc * fyp / 1.1f;
-  c.Br2 = 22.0f * (twc * twc * twc) * calc::sqrt(E * fyp) / (dc - 2.0f * tfc) / 1.1f;
-  c.Br = c.Br2 < c.Br1 ? c.Br2 : c.Br1;
-  c.necessario = std::fabs(F) > c.Br;
-  return c;
-}
-
-// Local bending of the column flange, with the column's steel.
-NecessidadeTracionado AvaliarNecessidadeTracionado(float F, float Br1, float tfc, float fyp) {
-  NecessidadeTracionado t;
-  t.Tr1 = Br1;
-  t.Tr2 = 6.0f * (tfc * tfc) * fyp / 1.1f;
-  t.Tr = t.Tr2 < t.Tr1 ? t.Tr2 : t.Tr1;
-  t.necessario = F > t.Tr;
-  return t;
-}
-
 EsmagamentoLocal VerificarEsmagamentoLocal(float Bd, float bs, float ts, float R, float fye, float fue) {
   EsmagamentoLocal c;
   c.Bd = Bd;
@@ -617,29 +596,25 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
                                                      r.cisalhamentoParafusos.Fvp, r.cisalhamentoParafusos.v.Rd);
   etapa(Etapa::InteracaoParafusos);
 
-  // Horizontal stiffeners: needed where the unstiffened column cannot take the flange force.
-  // The column by NBR 8800:2008, 5.7 (web crippling among them): where a clause leaves less than
-  // the connection's own rule, the stiffeners take the difference to the clause (5.7.9).
+  // Horizontal stiffeners: needed where the unstiffened column cannot take the flange force by
+  // NBR 8800:2008, 5.7 (the same checks, k and ln as the report's column section); the stiffeners
+  // take the force beyond the flange's least resistance (5.7.9).
   progresso.Marcar(p::kEnrijecedoresComprimidos);
   r.coluna = checks::forcas::VerificarColuna(DadosDaColuna(e, r.F));
-  r.necessidadeComprimido = AvaliarNecessidadeComprimido(r.F, e.tfc, e.tf, e.twc, e.dc, e.fyp, e.E);
-  const float Br = static_cast<float>(
-      checks::forcas::ResistenciaGovernante(r.necessidadeComprimido.Br, r.coluna.FRdCompressao()));
+  r.necessidadeComprimido = checks::forcas::NecessidadeCompressao(r.coluna);
   etapa(Etapa::NecessidadeComprimido);
-  if (r.F > Br && e.enrijecedores) r.enrijecedorComprimido = true;
+  if (r.necessidadeComprimido.necessario && e.enrijecedores) r.enrijecedorComprimido = true;
   if (e.enrijecedores) codigoResultado |= codigo::kEnrijecedorComprimido;
   progresso.Marcar(p::kEnrijecedoresTracionados);
-  r.necessidadeTracionado = AvaliarNecessidadeTracionado(r.F, r.necessidadeComprimido.Br1, e.tfc, e.fyp);
-  const float Tr = static_cast<float>(
-      checks::forcas::ResistenciaGovernante(r.necessidadeTracionado.Tr, r.coluna.FRdTracao()));
+  r.necessidadeTracionado = checks::forcas::NecessidadeTracao(r.coluna);
   etapa(Etapa::NecessidadeTracionado);
-  if (r.F > Tr && e.enrijecedores) r.enrijecedorTracionado = true;
+  if (r.necessidadeTracionado.necessario && e.enrijecedores) r.enrijecedorTracionado = true;
   if (e.enrijecedores) codigoResultado |= codigo::kEnrijecedorTracionado;
   r.enrijecedoresHorizontais = r.enrijecedorComprimido || r.enrijecedorTracionado;
 
   if (r.enrijecedoresHorizontais) {
-    r.Bd = r.F - Br;
-    r.Bt = r.F - Tr;
+    if (r.necessidadeComprimido.FRd) r.Bd = r.F - static_cast<float>(*r.necessidadeComprimido.FRd);
+    if (r.necessidadeTracionado.FRd) r.Bt = r.F - static_cast<float>(*r.necessidadeTracionado.FRd);
     if (r.enrijecedorComprimido) {
       progresso.Marcar(p::kEsmagamentoLocal);
       r.esmagamentoLocal = VerificarEsmagamentoLocal(r.Bd, e.bs, e.ts, e.R, e.fye, e.fue);

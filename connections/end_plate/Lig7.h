@@ -282,23 +282,9 @@ CisalhamentoParafusos VerificarCisalhamentoParafusos(float VSd2, int n, float db
 // ---------------------------------------------------------------------------------------------
 // Horizontal stiffeners of the column
 
-// Resistance of the unstiffened column opposite the compressed beam flange, with the steel of the
-// column: web yielding Br1 = (5·tfc + tf)·twc·fy / 1.1 and web crippling
-// Br2 = 22·twc³·√(E·fy) / (dc − 2·tfc) / 1.1.
-struct NecessidadeComprimido {
-  float Br1 = 0, Br2 = 0, Br = 0;
-  bool necessario = false;  // |F| > Br
-};
-NecessidadeComprimido AvaliarNecessidadeComprimido(float F, float tfc, float tf, float twc, float dc, float fyp,
-                                                   float E);
-
-// Resistance opposite the tensioned beam flange: Tr1 = Br1 and flange bending
-// Tr2 = 6·tfc²·fy / 1.1, with the steel of the column.
-struct NecessidadeTracionado {
-  float Tr1 = 0, Tr2 = 0, Tr = 0;
-  bool necessario = false;  // F > Tr
-};
-NecessidadeTracionado AvaliarNecessidadeTracionado(float F, float Br1, float tfc, float fyp);
+// The need for horizontal stiffeners at each beam flange is that of the report's 5.7 checks of the
+// column (checks::forcas::NecessidadeCompressao, NecessidadeTracao): the same force, k and ln, one
+// answer per flange.
 
 struct EsmagamentoLocal {
   float Bd = 0;    // F − Br; the check takes |Bd|
@@ -380,7 +366,8 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, flo
                                                      float twc, float d, float tfb, float fyc, float E);
 
 // The column under the beam's flange force F (NBR 8800:2008, 5.7): the force enters the column
-// flange over the beam flange (ln = tf), the web fillet is not typed (k = tfc); the panel takes
+// flange through the end plate (ln = tf + 2·bw6 + 2·tch; k by KDaColuna: the rolled column's kdes,
+// else tfc); the panel takes
 // the flange force less the column's shear above or below (the larger), with the column's larger
 // axial force of the two segments against Npl = A·fy of the column.
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, float F);
@@ -503,8 +490,8 @@ struct Resultado {
   CisalhamentoParafusos cisalhamentoParafusos;
   InteracaoParafusos interacaoParafusos;
 
-  NecessidadeComprimido necessidadeComprimido;
-  NecessidadeTracionado necessidadeTracionado;
+  checks::forcas::NecessidadeMesa necessidadeComprimido;
+  checks::forcas::NecessidadeMesa necessidadeTracionado;
   bool enrijecedorComprimido = false;   // needed at the compressed flange and chosen
   bool enrijecedorTracionado = false;   // needed at the tensioned flange and chosen
   bool enrijecedoresHorizontais = false;

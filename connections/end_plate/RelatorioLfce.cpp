@@ -179,7 +179,8 @@ void ChapaAlmaSoldas(Escrita& w, const Resultado& r) {
 
   const FlexaoChapa& fc = *r.flexaoChapa;
   AbrirEtapa(w, Etapa::FlexaoChapa);
-  w.Formula("LCHE_24.bmp", w.Forca(fc.FtRd), " Resistência à flexão da chapa");
+  w.Linha("Ft,Rd = 4·hw·tch²·fy/(6·s·1,10) = " + w.Forca(fc.FtRd) +
+          " Resistência à flexão da chapa (fora do seu plano: módulo hw·tch²/6)");
   w.Linha("Ft = " + w.Forca(fc.Ft));
   w.Fim(fc.v, {.passou = "LCHE_25.bmp", .falhou = "LCHE_26.bmp", .razao = "LCHE_27.bmp"});
 

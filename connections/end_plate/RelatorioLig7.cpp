@@ -343,24 +343,33 @@ void EscreverNecessidade(Escrita& w, bool necessario, bool comEnrijecedores, con
   f.Resumo()->rv->AddNL("        " + ha, kEstiloFalha, 0);
 }
 
+// The column's resistances at a beam flange by the report's 5.7 checks, each with its clause, and
+// the governing one.
+void ResistenciasDaMesa(Escrita& w, const checks::forcas::NecessidadeMesa& n, std::string_view rotulo) {
+  for (const checks::forcas::ResistenciaMesa& c : n.resistencias) {
+    w.Linha("      FRd (" + std::string(c.clausula) + ") = " + w.Forca(static_cast<float>(c.FRd)) + "    " +
+            std::string(c.descricao));
+  }
+  if (n.FRd) {
+    w.Linha("      " + std::string(rotulo) + " = " + w.Forca(static_cast<float>(*n.FRd)) +
+            "    A menor das verificações da coluna (NBR 8800:2008, 5.7).");
+  }
+}
+
 void Enrijecedores(Escrita& w, const Resultado& r) {
-  const NecessidadeComprimido& nc = r.necessidadeComprimido;
   w.Vazia();
   AbrirEtapa(w, Etapa::NecessidadeComprimido);
-  w.Linha("      Br1 = " + w.Forca(nc.Br1));
-  w.Linha("      Br2 = " + w.Forca(nc.Br2));
-  w.Linha("      Br  = " + w.Forca(nc.Br));
+  ResistenciasDaMesa(w, r.necessidadeComprimido, "Br ");
   w.Linha("      Fmax  = " + w.Forca(r.F) + "     Força máxima de compressão.");
-  EscreverNecessidade(w, nc.necessario, r.comEnrijecedores, {"fig57_zuz7.bmp", "fig58_zuz7.bmp", "comprimida"});
+  EscreverNecessidade(w, r.necessidadeComprimido.necessario, r.comEnrijecedores,
+                      {"fig57_zuz7.bmp", "fig58_zuz7.bmp", "comprimida"});
   w.Vazia();
 
-  const NecessidadeTracionado& nt = r.necessidadeTracionado;
   AbrirEtapa(w, Etapa::NecessidadeTracionado);
-  w.Linha("      Tr1 = " + w.Forca(nt.Tr1));
-  w.Linha("      Tr2 = " + w.Forca(nt.Tr2));
-  w.Linha("      Tr  = " + w.Forca(nt.Tr));
+  ResistenciasDaMesa(w, r.necessidadeTracionado, "Tr ");
   w.Linha("      Fmax  = " + w.Forca(r.F) + "    Força máxima de tração.");
-  EscreverNecessidade(w, nt.necessario, r.comEnrijecedores, {"fig59_zuz7.bmp", "fig60_zuz7.bmp", "tracionada"});
+  EscreverNecessidade(w, r.necessidadeTracionado.necessario, r.comEnrijecedores,
+                      {"fig59_zuz7.bmp", "fig60_zuz7.bmp", "tracionada"});
 
   if (r.esmagamentoLocal) {
     const EsmagamentoLocal& el = *r.esmagamentoLocal;

@@ -305,7 +305,8 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float d
                                                      float fyP, float E, Progresso& progresso);
 
 // The column under the beam's flange forces (NBR 8800:2008, 5.7): Ft on the tension flange, Fc on
-// the compression flange, each over the beam flange (ln = tf; the web fillet is not typed, k = tfP);
+// the compression flange, each through the end plate (ln = tf + 2·bsM + 2·tch; k by KDaColuna: the
+// rolled column's kdes, else tfP);
 // the panel takes the larger, and the form has no column axial force (valid for NSd ≤ 0.4·Npl).
 // The connection has no column stiffeners.
 checks::forcas::DadosColuna DadosDaColuna(const Entradas& e, const EsforcosMesas& f);

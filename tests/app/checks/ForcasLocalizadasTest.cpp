@@ -141,8 +141,12 @@ TEST(ForcasLocalizadas, ColumnChecksAndTheStiffenerRule) {
 }
 
 // k is the rolled shape's kdes only where the designation names a rolled shape and the section's
-// dimensions are still that shape's (W 360 x 147: d 361, bf 371, tf 19.8, tw 12.3, kdes 35.1 mm);
-// anything else keeps tf.
+// dimensions are still that shape's (W 360 x 147: d 361, bf 371, tf 19.8, tw 12.3, kdes 35.1 mm)
+// within the table's printed precision, half a unit of its last digit (±0.5 mm on 361 and 371,
+// ±0.05 mm on 19.8 and 12.3); anything else keeps tf. The shape typed from an inch table, 360.68,
+// 370.84, 19.812, 12.319 mm, is the table's: k = 3.51 cm, and 5.7.3 with fillets of 8 mm on a
+// 14.5 mm flange (ln = 3.05) gives (5·3.51 + 3.05)·3518·1.2319 = 89 277 kgf (875.5 kN) where k = tf
+// gave (5·1.9812 + 3.05)·3518·1.2319 = 56 149 kgf (550.6 kN).
 TEST(ForcasLocalizadas, KOfTheColumnFromTheRolledShapeTable) {
   if (!radevavu::RolledTableAvailable()) GTEST_SKIP() << "built without the shape file";
   struct CasoK {
@@ -154,6 +158,11 @@ TEST(ForcasLocalizadas, KOfTheColumnFromTheRolledShapeTable) {
   const CasoK casos[] = {
       {"W 360 x 147", 36.1, 37.1, 1.98, 1.23, 3.51, OrigemK::TabelaLaminados},
       {"W 360 x 147", 36.1, 37.1, 2.20, 1.23, 2.20, OrigemK::EspessuraMesa},  // flange typed over
+      {"W 360 x 147", 36.068, 37.084, 1.9812, 1.2319, 3.51, OrigemK::TabelaLaminadosNaPrecisao},
+      {"W 360 x 147", 36.145, 37.1, 1.98, 1.23, 3.51, OrigemK::TabelaLaminadosNaPrecisao},  // 361.45
+      {"W 360 x 147", 36.155, 37.1, 1.98, 1.23, 1.98, OrigemK::EspessuraMesa},  // 361.55
+      {"W 360 x 147", 36.1, 37.1, 1.986, 1.23, 1.986, OrigemK::EspessuraMesa},                    // 19.86
+      {"W 360 x 147", 36.1, 37.1, 1.98, 1.2345, 3.51, OrigemK::TabelaLaminadosNaPrecisao},  // 12.345
       {"CS 350 x 112", 35.0, 35.0, 1.60, 0.95, 1.60, OrigemK::EspessuraMesa},  // welded: no fillet
       {"Selecionar perfil", 36.1, 37.1, 1.98, 1.23, 1.98, OrigemK::EspessuraMesa},
   };
@@ -163,6 +172,11 @@ TEST(ForcasLocalizadas, KOfTheColumnFromTheRolledShapeTable) {
     EXPECT_NEAR(k.k, c.k, 1e-6);
     EXPECT_EQ(k.origem, c.origem);
   }
+  const double tw = 1.2319;
+  EXPECT_NEAR(EscoamentoLocalAlma(KDaColuna("W 360 x 147", 36.068, 37.084, 1.9812, tw).k, 3.05, tw, kFy, 36.068,
+                                  kColunaContinua).FRd,
+              89277.3, 1.0);
+  EXPECT_NEAR(EscoamentoLocalAlma(1.9812, 3.05, tw, kFy, 36.068, kColunaContinua).FRd, 56149.4, 1.0);
 }
 
 // A W 360 x 147 column (fy = 345 MPa) under a compressive flange force of 771.7 kN = 78691.5 kgf from a

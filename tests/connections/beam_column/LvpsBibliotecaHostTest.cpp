@@ -78,7 +78,9 @@ TEST_F(LvpsBibliotecaHost, FormularioDeCadaConstrucao) {
     bool combinacoes;  // the "Combinações" button Button1, inside the form at left 547, top 277
   };
   const Caso casos[] = {
-      {Construcao::Programa, true, "Viga2", true, false, 0, false, true, "", {38, 40, 41, 42, 43, 49}, false},
+      // The program lets MSd2 be negative: its sign tells that the two moments oppose on the column
+      // panel; the host's records carry magnitudes.
+      {Construcao::Programa, true, "Viga2", true, false, -1, false, true, "", {38, 40, 41, 42, 43, 49}, false},
       {Construcao::BibliotecaHost, false, "", false, true, 100, true, false, "bf", {37, 39, 40, 41, 42, 48}, true},
   };
   for (const Caso& c : casos) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "connections/beam_column/Lvps.h"
 #include "connections/beam_column/Lvpt.h"
@@ -129,9 +132,15 @@ TEST(Lvps, CorrecoesMudamOsValores) {
          e.vigas[0].M = 100000.0;
          return ForcasGovernantesDasVigas(e).Tmax;
        }, 19976.7, 15274.9},
-      // 3: web buckling of the column at the compressed flange with the web thickness cubed.
-      {"Br2 com twc³", [] { return VerificarNecessidadeComprimida(Ligacao(), 1.12, 0.0).Br2; }, 47838.9,
-       212375.8},
+      // 3: the need for stiffeners at the tension flange is that of the column's 5.7 checks (5.7.3
+      // with k = tfc and ln = tf + 2·bwf = 3.52: 1.10·(5·1.42 + 3.52)·3500·0.864/1.10 = 32 114.9;
+      // 5.7.2: 40 098.9), not (5·tfc + tf)·twc·fyc/1.10 = (7.10 + 1.12)·0.864·3500/1.10 = 22 597.5 with
+      // ln = tf and no 1.10.
+      {"Tr pela 5.7", [] {
+         ValoresEntrada valores;
+         Progresso progresso(valores);
+         return *Calcular(Ligacao(), progresso).vigas[0].necessidadeTracionada->FRd;
+       }, 32114.9, 22597.5},
       // 4: moment of inertia of the stiffener pair and the web strip about the web plane.
       {"I dos enrijecedores", [] { return MomentoInerciaEnrijecedores(12.268, 1.12, 0.864); }, 1530.56, 4318.83},
       // 5: the stiffener weld on the column flange with the typed leg (8 mm), not the stiffener's
@@ -208,17 +217,58 @@ TEST(Lvps, ForcasDaAlmaDaColunaEDasSoldas) {
     ExpectQuatroDigitos(ForcaCortanteAlmaColuna(e), 22866.6);
     EXPECT_DOUBLE_EQ(ForcaSoldaMesas(e), ForcaCortanteAlmaColuna(e));
   }
-  // Two beams whose moments balance: no shear in the column web.
+  EXPECT_EQ(CortanteNoPainel(e).leitura, LeituraPainel::UmaViga);
+  // Unbalanced: the flange forces of both beams add up with half of each axial force,
+  // 20 366.6 + 600 000/30.035 + 5000/2 + 4000/2 = 20 366.6 + 19 976.7 + 4500 (the larger flange force of
+  // each beam, as before).
   e.duasVigas = true;
-  e.vigas[1].M = e.vigas[0].M;
-  EXPECT_EQ(ForcaCortanteAlmaColuna(e), 0.0);
-  const CortanteAlmaColuna c = VerificarCortanteAlmaColuna(e, e.vigas[0], 0.0);
-  EXPECT_TRUE(c.v.passou);
-  EXPECT_EQ(c.v.razao, 0.0);
-  // Unbalanced: the larger flange forces of both beams add up.
   e.vigas[1].M = 600000.0;
   e.vigas[1].N = -4000.0;
   ExpectQuatroDigitos(ForcaCortanteAlmaColuna(e), 22866.6 + 19976.7 + 2000.0);
+}
+
+// The panel of a column between two beams (NBR 8800:2008, 5.7.7): MSd1 = 8000 and MSd2 = 8000 kgf·m,
+// F1 = 800 000/39.28 = 20 366.6, F2 = 800 000/30.035 = 26 635.6, |N1|/2 + |N2|/2 = 2500.
+//   Moments adding on the panel (MSd2 typed positive, or the sense not given): Fv = 20 366.6 + 26 635.6
+//   + 2500 = 49 502.2; VRd = 0.6·(25.4 − 2.84)·0.864·3500/1.10 = 37 211.7 (λ = 26.1 ≤ λp), ratio 1.3303:
+//   refused, where equal moments were taken as balancing, Fv = 0 and 0 %.
+//   Moments opposing (MSd2 typed negative): Fv = |20 366.6 − 26 635.6| + 2500 = 8769.0, ratio 0.23566.
+// Neither reading jumps: MSd2 0.1 % larger adds 26.6 kgf to Fv, 0.00072 to either usage (under 0.1 %
+// of it, in points of usage).
+TEST(Lvps, PainelSegueOSentidoDosMomentos) {
+  Entradas e = Ligacao();
+  e.duasVigas = true;
+  e.vigas[1].M = e.vigas[0].M;
+  struct Caso {
+    bool opostos;
+    LeituraPainel leitura;
+    double Fv, razao;
+  } casos[] = {{false, LeituraPainel::Somam, 49502.2, 1.3303}, {true, LeituraPainel::Opoem, 8769.0, 0.23566}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.opostos);
+    e.momentosOpostos = c.opostos;
+    const CortantePainel p = CortanteNoPainel(e);
+    EXPECT_EQ(p.leitura, c.leitura);
+    ExpectQuatroDigitos(p.Fv, c.Fv);
+    const CortanteAlmaColuna v = VerificarCortanteAlmaColuna(e, e.vigas[0], p);
+    ExpectQuatroDigitos(v.v.razao, c.razao);
+    Entradas mais = e;
+    mais.vigas[1].M *= 1.001;
+    const double outra = VerificarCortanteAlmaColuna(mais, mais.vigas[0], CortanteNoPainel(mais)).v.razao;
+    EXPECT_NEAR(std::fabs(outra - v.v.razao), 26.6356 / 37211.7, 1e-5);
+    EXPECT_LT(std::fabs(outra - v.v.razao), 1e-3 * std::max(1.0, v.v.razao));
+  }
+}
+
+// MSd2 typed negative gives the sense; the beam's own checks take its magnitude.
+TEST(Lvps, MSd2NegativoDaOSentido) {
+  ValoresEntrada valores;
+  valores.DefinirReal(9, -8000.0f);  // kN·cm
+  const Entradas e = LerEntradas(valores, {}, true, false, Unidades{"kN", "cm"});
+  EXPECT_TRUE(e.momentosOpostos);
+  EXPECT_GT(e.vigas[1].M, 0.0);
+  valores.DefinirReal(9, 8000.0f);
+  EXPECT_FALSE(LerEntradas(valores, {}, true, false, Unidades{"kN", "cm"}).momentosOpostos);
 }
 
 // NBR 8800:2008, 6.2.5, Tabela 8: an A572-50 beam (fy 3450) welded to an A36 column (fy 2500) with
@@ -300,36 +350,55 @@ TEST(Lvps, FaixasDeEsbeltez) {
   EXPECT_GT(rho, 0.99);
 }
 
-TEST(Lvps, EnrijecedoresSoQuandoAMesaTracionadaPrecisa) {
+// The need for stiffeners at each flange follows the column's 5.7 checks of that flange (fyc = 3500,
+// k = tfc = 1.42, ln = 3.52; 5.7.3 FRd = 32 114.9, 5.7.2 40 098.9, 5.7.4 57 520.8):
+//   M = 8000 kgf·m: T = 22 866.6, C = 17 866.6 pass every 5.7 check: no stiffener at either flange
+//     (the form's Tr = (5·1.42 + 1.12)·0.864·3500/1.10 = 22 597.5 asked for them at the tension flange).
+//   M = 12 000 kgf·m: T = 33 049.9 > 32 114.9: stiffeners at the tension flange, Td = 935.0;
+//     As = 2·12.268·1.12 = 27.480, Asn = 2·1.12·(12.268 − 1.5) = 24.120; Rt = min(27.480·2550/1.10,
+//     24.120·4080/1.35) = 63 704.7, ratio 0.01468. C = 28 049.9 passes: no compression stiffener check.
+//   M = 12 000 kgf·m, N = −10 000: C = 35 549.9 > 32 114.9, Bd = 3435.0; T = 25 549.9 passes: no
+//     tension stiffener check (its Td = T − Tr < 0 printed a negative usage before).
+TEST(Lvps, EnrijecedoresPelasVerificacoesDaColuna) {
   Entradas e = Ligacao();
   ValoresEntrada valores;
   Progresso progresso(valores);
-  // The tension flange force above the column's resistance: the stiffeners are checked.
   Resultado r = Calcular(e, progresso);
   ASSERT_EQ(r.vigas.size(), 1u);
-  ASSERT_TRUE(r.vigas[0].necessidadeTracionada);
-  EXPECT_TRUE(r.vigas[0].necessidadeTracionada->necessario);
-  EXPECT_TRUE(r.vigas[0].enrijecedores);
-  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kSoldaEnrijecedorAlma);
+  ASSERT_TRUE(r.vigas[0].necessidadeTracionada && r.vigas[0].necessidadeComprimida);
+  EXPECT_FALSE(r.vigas[0].necessidadeTracionada->necessario);
+  EXPECT_FALSE(r.vigas[0].necessidadeComprimida->necessario);
+  EXPECT_FALSE(r.vigas[0].enrijecedores);
   EXPECT_EQ(r.palavraEnrijecedores, 6);
 
-  // A compressed beam: the compression flange needs stiffeners, the tension flange not. The
-  // stiffeners are there (CB_ENR) and take the compression flange's excess, so they are checked
-  // (NBR 8800:2008, 5.7.9); the need at the tension flange alone led to their checks before.
+  e.vigas[0].M = 1200000.0;
+  r = Calcular(e, progresso);
+  EXPECT_TRUE(r.vigas[0].necessidadeTracionada->necessario);
+  EXPECT_FALSE(r.vigas[0].necessidadeComprimida->necessario);
+  ASSERT_TRUE(r.vigas[0].enrijecedores);
+  const Enrijecedores& s = *r.vigas[0].enrijecedores;
+  EXPECT_FALSE(s.forcas.Bd);
+  ExpectQuatroDigitos(*s.forcas.Td, 935.0);
+  EXPECT_FALSE(s.compressao);
+  EXPECT_FALSE(s.flambagem);
+  ASSERT_TRUE(s.tracao);
+  ExpectQuatroDigitos(s.tracao->R, 63704.4);
+  ExpectQuatroDigitos(s.tracao->v.razao, 0.01468);
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kSoldaEnrijecedorAlma);
+  // The stiffeners take the column's excess: the 5.7 checks pass through them.
+  EXPECT_TRUE(r.coluna.almaTracionada->enrijecida);
+
   e.vigas[0].N = -10000.0;
   r = Calcular(e, progresso);
   EXPECT_TRUE(r.vigas[0].necessidadeComprimida->necessario);
   EXPECT_FALSE(r.vigas[0].necessidadeTracionada->necessario);
   ASSERT_TRUE(r.vigas[0].enrijecedores);
-  EXPECT_DOUBLE_EQ(r.vigas[0].enrijecedores->forcas.Bd, r.vigas[0].forcas.C - r.vigas[0].necessidadeComprimida->Br);
-  e.vigas[0].N = 5000.0;
-
-  // A small moment: no stiffener checks, but the flag word still says the stiffeners are there.
-  e.vigas[0].M = 100000.0;
-  r = Calcular(e, progresso);
-  EXPECT_FALSE(r.vigas[0].necessidadeTracionada->necessario);
-  EXPECT_FALSE(r.vigas[0].enrijecedores);
-  EXPECT_EQ(r.palavraEnrijecedores, 6);
+  const Enrijecedores& c = *r.vigas[0].enrijecedores;
+  ExpectQuatroDigitos(*c.forcas.Bd, 3435.0);
+  EXPECT_FALSE(c.forcas.Td);
+  EXPECT_TRUE(c.compressao && c.flambagem);
+  EXPECT_FALSE(c.tracao);
+  for (const Verificacao* v : {&c.compressao->v, &c.flambagem->v}) EXPECT_GT(v->razao, 0.0);
 
   // Without stiffeners nothing of them is computed and the progress codes skip 301 to 404.
   e.enrijecedores = false;
@@ -337,6 +406,60 @@ TEST(Lvps, EnrijecedoresSoQuandoAMesaTracionadaPrecisa) {
   EXPECT_FALSE(r.vigas[0].necessidadeComprimida);
   EXPECT_EQ(r.palavraEnrijecedores, 0);
   EXPECT_EQ(progresso.Codigo(), progresso::kSoldaAlma);
+}
+
+// Every usage of a verification, in no particular order.
+std::vector<double> Usos(const Resultado& r) {
+  std::vector<double> u;
+  auto coluna = [&u](const std::optional<checks::forcas::ForcaContraResistencia>& f) {
+    if (f && f->v.razao) u.push_back(*f->v.razao);
+  };
+  const checks::forcas::VerificacaoColuna& c = r.coluna;
+  for (const auto* f : {&c.mesaTracionada, &c.almaTracionada, &c.almaComprimida, &c.almaEnrugamento, &c.almaFlambagem})
+    coluna(*f);
+  if (c.painelForca.v.razao) u.push_back(*c.painelForca.v.razao);
+  for (const PassoViga& p : r.vigas) {
+    for (const Verificacao* v : {&p.mesaTracionada.v, &p.mesaComprimida.v, &p.almaNormal.v, &p.almaCortante.v,
+                                 &p.cortanteAlmaColuna.v, &p.soldaMesas.v, &p.soldaAlma.v})
+      u.push_back(v->razao);
+    if (!p.enrijecedores) continue;
+    const Enrijecedores& s = *p.enrijecedores;
+    if (s.compressao) u.push_back(s.compressao->v.razao);
+    if (s.flambagem) u.push_back(s.flambagem->v.razao);
+    if (s.tracao) u.push_back(s.tracao->v.razao);
+    u.push_back(s.soldaMesa.v.razao);
+    u.push_back(s.soldaAlma.v.razao);
+  }
+  std::sort(u.begin(), u.end());
+  return u;
+}
+
+// Two beams swapped, with and without stiffeners and with either sense of the moments, give the same
+// usages; none of them negative.
+TEST(Lvps, VigasEspelhadasDaoOsMesmosUsos) {
+  for (bool enrijecedores : {false, true}) {
+    for (bool opostos : {false, true}) {
+      SCOPED_TRACE(std::to_string(enrijecedores) + " " + std::to_string(opostos));
+      Entradas e = Ligacao();
+      e.duasVigas = true;
+      e.enrijecedores = enrijecedores;
+      e.momentosOpostos = opostos;
+      e.vigas[0].M = 1200000.0;
+      e.vigas[1].N = -3000.0;
+      e.vigas[1].bwf = 1.0;
+      Entradas espelho = e;
+      std::swap(espelho.vigas[0], espelho.vigas[1]);
+      ValoresEntrada valores;
+      Progresso progresso(valores);
+      const std::vector<double> a = Usos(Calcular(e, progresso));
+      const std::vector<double> b = Usos(Calcular(espelho, progresso));
+      ASSERT_EQ(a.size(), b.size());
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_NEAR(a[i], b[i], 1e-9 * std::max(1.0, a[i])) << i;
+        EXPECT_GE(a[i], 0.0) << i;
+      }
+    }
+  }
 }
 
 // The column without stiffeners, which the connection never checked (its need for stiffeners is
@@ -381,9 +504,11 @@ TEST(Lvps, AColunaSemEnrijecedoresPelaNorma) {
   EXPECT_FALSE(r.coluna.Falhou());
 }
 
-// A stiffener weld without a leg ends the calculation with a division by zero at its code.
+// A stiffener weld without a leg ends the calculation with a division by zero at its code (the
+// tension flange needing the stiffeners, M = 12 000 kgf·m).
 TEST(Lvps, SoldaDeEnrijecedorSemPernaFalhaNoSeuCodigo) {
   Entradas e = Ligacao();
+  e.vigas[0].M = 1200000.0;
   e.bwEnrMesa = 0.0;
   if (!test::EsperarDivisaoPorZero([&e](Progresso& p) { Calcular(e, p); }, progresso::kSoldaEnrijecedorMesa))
     GTEST_SKIP() << "no floating-point traps in this run";

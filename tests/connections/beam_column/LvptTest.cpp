@@ -294,6 +294,52 @@ TEST(Lvpt, AtritoDosParafusosDasCantoneiras) {
   }
 }
 
+// A slip-critical joint checks the T-web bolts too, each with its own force (NBR 8800:2008, 6.3.4.3):
+// F = 900 000/52.6 + 5000/2 = 19 610 kgf over npT = 4 bolts, 4902.5 kgf (49.03 kN) each; A325 of 20 mm,
+// FTb = 14 200 kgf. μ = 0.35: FfRd = 1.13·0.35·14 200/1.2 = 4680.1 (46.80 kN), ratio 1.0475: refused,
+// where only the angle bolts were checked and the joint passed; μ = 0.33: 4412.7, 1.1110. Six bolts:
+// 3268.4 kgf each, 0.69836 at μ = 0.35. Without ila, or with bolts below the high-strength grades, none.
+TEST(Lvpt, AtritoDosParafusosDaAlmaDoT) {
+  Entradas e = Ligacao();
+  e.opcoes.TbT = 14200.0f;
+  const double F = VerificarAbaT(e).forca.F;
+  EXPECT_FALSE(VerificarAtritoPerfilT(e, F));
+  e.opcoes.atrito = true;
+  struct Caso {
+    int npT;
+    float mu;
+    double Fvp, FfRd, razao;
+    bool passa, caracteristica;
+  };
+  const Caso casos[] = {
+      {4, 0.35f, 4902.5, 4680.1, 1.0475, false, false},
+      {4, 0.33f, 4902.5, 4412.7, 1.1110, false, true},
+      {6, 0.35f, 3268.3, 4680.1, 0.69836, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.npT) + " " + std::to_string(c.mu));
+    e.npT = c.npT;
+    e.opcoes.mu = c.mu;
+    const std::optional<Atrito> a = VerificarAtritoPerfilT(e, F);
+    ASSERT_TRUE(a);
+    ExpectQuatroDigitos(a->calculo.F, c.Fvp);
+    ExpectQuatroDigitos(a->calculo.FfRd, c.FfRd);
+    ExpectQuatroDigitos(*a->calculo.veredito.razao, c.razao);
+    EXPECT_EQ(a->calculo.veredito.passa, c.passa);
+    EXPECT_EQ(a->caracteristica.has_value(), c.caracteristica);
+  }
+  e.fubT = 4150.0;
+  EXPECT_FALSE(VerificarAtritoPerfilT(e, F)) << "an A307 T bolt has no slip check";
+  // The whole calculation reports both groups.
+  e.fubT = 8250.0;
+  e.npT = 4;
+  ValoresEntrada valores;
+  Progresso progresso(valores);
+  const Resultado r = Calcular(e, progresso);
+  EXPECT_TRUE(r.atrito && r.atritoT);
+  EXPECT_FALSE(r.atritoT->calculo.veredito.passa);
+}
+
 // The T flange with its bolt lines on the faces of the web (b' = 0) ends the calculation at its
 // progress code.
 TEST(Lvpt, LinhaDeFurosNaFaceDaAlmaFalhaNoSeuCodigo) {

@@ -31,6 +31,11 @@ const CasoOuro kCasos[] = {
     {"lvps_1viga_enrijecedores_compressao", "lvps_1viga_enrijecedores_compressao", lote::kSaidaReprovada},
     {"lvps_2vigas_enrijecedores", "lvps_2vigas_enrijecedores", lote::kSaidaReprovada},
     {"lvps_2vigas_sem_enrijecedores", "lvps_2vigas_sem_enrijecedores", lote::kSaidaAprovada},
+    // The panel between two beams (NBR 8800:2008, 5.7.7), F1 = 9000/(35.1 − 0.978) = 263.76 kN,
+    // F2 = 5000/(25.9 − 0.914) = 200.11 kN, |N1|/2 + |N2|/2 = 25 + 15 = 40 kN: MSd2 typed positive,
+    // the moments add, Fv = 503.87 kN (5.7.7.1: VRd = 0.6·30.7·0.991·34.5/1.10 = 572.5 kN, 0.880);
+    // MSd2 typed −5000, they oppose, Fv = |263.76 − 200.11| + 40 = 103.65 kN, 0.181, the reading printed.
+    {"lvps_2vigas_momentos_opostos", "lvps_2vigas_momentos_opostos", lote::kSaidaAprovada},
     // Shear of the T-web bolts, by hand: F = MSd / dv + NSd / 2 = 9000 / 52.6 + 25 = 196.10 kN;
     // Fvp = F / 4 = 49.03 kN; Ab = π·2.0² / 4 = 3.1416 cm²; FRdv = 0.5·3.1416·82.5 / 1.35 = 95.99 kN;
     // ratio 0.5107.
@@ -39,8 +44,10 @@ const CasoOuro kCasos[] = {
     // Slip of the angle bolts (NBR 8800:2008, 6.3.4.3, γe = 1.20): FfRd = 1.13·0.33·Tb/1.2 = 44.127 kN
     // against each bolt's own share, as in its shear check, F = VSd/(2·npc) = 25.0 kN, ratio 0.567:
     // passes (VSd/npc = 50.0 kN over one angle's bolts refused it at 1.133); with μ = 0.5
-    // FfRd = 66.858 kN, 0.374.
-    {"lvpt_4_parafusos_atrito_033", "lvpt_4_parafusos", lote::kSaidaAprovada, {"ila=1", "ca=0.33"}},
+    // FfRd = 66.858 kN, 0.374. The T-web bolts of the same joint, A325 of 20 mm (FTb = 142 kN), each
+    // with Fvp = 196.10/4 = 49.03 kN: 49.03/44.127 = 1.111, refused (the joint passed with the angle
+    // bolts alone); six of them at μ = 0.5, 196.10/6 = 32.68 kN against 66.858 kN, 0.489.
+    {"lvpt_4_parafusos_atrito_033", "lvpt_4_parafusos", lote::kSaidaReprovada, {"ila=1", "ca=0.33"}},
     {"lvpt_6_parafusos_atrito_05", "lvpt_6_parafusos_rosca", lote::kSaidaAprovada, {"ila=1", "ca=0.5"}},
     {"lvpt_altura_cantoneiras", "lvpt_altura_cantoneiras", lote::kSaidaReprovada},
 };

@@ -65,6 +65,10 @@ TEST(EndPlateComum, QsOfTheCompressedFlangeByBand) {
   const float lp = limites.lambdaP;
   const float lr = limites.lambdaR;
   EXPECT_EQ(Qs(lp, lp, lr, fy, E), 1.0f) << "λ = λp takes the first band";
+  // Just above λp the line 1.42 − 0.76·0.551 = 1.0012 would raise the flange above its squash load:
+  // NBR 8800:2008, F.2 a) keeps Qs = 1.0 there (C = 1.0005·Af·fy/1.10 passed at 0.9993, refused now).
+  EXPECT_EQ(Qs(0.551f / std::sqrt(fy / E), lp, lr, fy, E), 1.0f);
+  EXPECT_LT(Qs(0.56f / std::sqrt(fy / E), lp, lr, fy, E), 1.0f);
   // λ = λr takes the middle formula: 1.42 − 0.76·1.02 = 0.6448.
   EXPECT_NEAR(Qs(lr, lp, lr, fy, E), 0.6448f, 1e-4f);
   // Just above λr the slender formula: 0.67 / 1.02² = 0.6440.

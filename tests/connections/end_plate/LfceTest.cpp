@@ -97,7 +97,8 @@ TEST(EndPlateLfce, InputsComeFromTheirCellsInInternalUnits) {
 //      Rv2 = 0.6·4000·2·(29.07 − 3·2.35)·1.25 / 1.35 = 97 866.7 < Rv1: Rd = Rv2; ratio 0.153270
 //      (db + 2 mm gave Rv2 = 99 866.7, Rd = Rv1, ratio 0.151359)
 //   7. VwRd = 3450·0.6·29.07·0.584 / 1.1 = 31 947.4; ratio 0.469522
-//   8. Ft = 2500; FtRd = 4·1.25·29.07²·2500 / (6·6·1.1) = 266 750; ratio 0.00937206
+//   8. Ft = 2500; the plate bends out of its plane over hw × tch: FtRd = 4·29.07·1.25²·2500 / (6·6·1.1)
+//      = 11 470.2; ratio 0.217957 (the section in its own plane, 4·1.25·29.07²·…, gave 266 750 and 0.00937)
 //   9. Lw = 2·16.5 − 0.584 = 32.416 (the inner fillets stop at the web); a = 0.6/√2; Aw = 13.7529;
 //      the base metal of the weaker part, the A36 plate (6.2.5, Tabela 8):
 //      Rbm = √2·0.6·2500·Aw / 1.1 = 26 522.2 < Rwm = 4850·0.6·Aw / 1.35 = 29 645.2: Rd = Rbm;
@@ -135,8 +136,8 @@ TEST(EndPlateLfce, RealisticCaseMatchesTheHandCalculation) {
   EXPECT_TRUE(r.cisalhamentoChapa->secaoLiquida);
   QuatroAlgarismos(r.cisalhamentoChapa->v.razao, 0.153270);
   QuatroAlgarismos(r.cisalhamentoAlmaViga->v.razao, 0.469522);
-  QuatroAlgarismos(r.flexaoChapa->FtRd, 266750.0);
-  QuatroAlgarismos(r.flexaoChapa->v.razao, 0.00937206);
+  QuatroAlgarismos(r.flexaoChapa->FtRd, 11470.2);
+  QuatroAlgarismos(r.flexaoChapa->v.razao, 0.217957);
   QuatroAlgarismos(r.soldaMesas->fr, 15811.4);
   EXPECT_FALSE(r.soldaMesas->metalSolda);
   QuatroAlgarismos(r.soldaMesas->Lw, 32.416);
@@ -263,7 +264,14 @@ TEST(EndPlateLfce, PlateWebAndWeldChecks) {
   // NSd = 30 000 and VSd = 40 000: the flange welds take fr = 50 000, the plate Ft = 15 000.
   const SoldaMesas mesas = VerificarSoldaMesas(30000.0f, 40000.0f, 16.5f, 0.584f, 0.6f, 3450.0f, 3450.0f, 4850.0f, p);
   EXPECT_FLOAT_EQ(mesas.fr, 50000.0f);
-  EXPECT_FLOAT_EQ(VerificarFlexaoChapa(30000.0f, 1.25f, 29.07f, 6.0f, 2500.0f, p).Ft, 15000.0f);
+  // The plate bends out of its plane over hw × tch: Ft,Rd = 4·29.07·1.25²·2500/(6·6·1.1) = 11 470.2,
+  // ratio 15 000/11 470.2 = 1.3077, refused, where the section tch × hw in its own plane gave
+  // 4·1.25·29.07²·2500/(6·6·1.1) = 266 749 and 0.0562.
+  const FlexaoChapa flexao = VerificarFlexaoChapa(30000.0f, 1.25f, 29.07f, 6.0f, 2500.0f, p);
+  EXPECT_FLOAT_EQ(flexao.Ft, 15000.0f);
+  EXPECT_NEAR(flexao.FtRd, 11470.2f, 0.5f);
+  EXPECT_NEAR(flexao.v.razao.value(), 1.3077f, 1e-4f);
+  EXPECT_TRUE(flexao.v.Falhou());
   // A36 base metal with a strong electrode: the base metal governs.
   const SoldaMesas base = VerificarSoldaMesas(30000.0f, 40000.0f, 16.5f, 0.584f, 0.6f, 2500.0f, 2500.0f, 9000.0f, p);
   EXPECT_FALSE(base.metalSolda);

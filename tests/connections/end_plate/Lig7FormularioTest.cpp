@@ -475,11 +475,15 @@ TEST_F(EndPlateLig7Form, SecoesDoRelatorioSeguemAsOpcoes) {
     // The steel rows name the plate's and the stiffeners' steels without ribs too.
     const int chapa = Procurar(relatorio, "  Chapa de topo");
     EXPECT_NE(Procurar(relatorio, "  Aço |   ASTM A36", chapa), -1);
-    // Needed stiffeners without the option: two failures, each with its summary paragraph, and
-    // neither stiffener checks nor their dimensions.
-    EXPECT_EQ(Contar(relatorio, "Há necessidade de enrijecedor  para a mesa comprimida.    NÃO PASSOU!"), 1);
+    // The need follows the column's 5.7 checks: F = 798.1 kN passes 5.7.3 (1133.4 kN) and 5.7.4
+    // (1313.2 kN) at the compression flange and fails 5.7.2 (768.5 kN) at the tension flange. The
+    // needed stiffeners without the option: one failure with its summary paragraph, and neither
+    // stiffener checks nor their dimensions.
+    EXPECT_EQ(Contar(relatorio, "Há necessidade de enrijecedor  para a mesa comprimida.    NÃO PASSOU!"), 0);
+    EXPECT_NE(Procurar(relatorio, "[picture fig58_zuz7.bmp]    Não há necessidade de enrijecedor  para a mesa comprimida."),
+              -1);
     EXPECT_EQ(Contar(relatorio, "Há necessidade de enrijecedor  para a mesa tracionada.    NÃO PASSOU!"), 1);
-    EXPECT_EQ(Contar(resumo, "        Há necessidade de enrijecedor  para a mesa comprimida."), 1);
+    EXPECT_EQ(Contar(resumo, "        Há necessidade de enrijecedor  para a mesa comprimida."), 0);
     EXPECT_EQ(Contar(resumo, "        Há necessidade de enrijecedor  para a mesa tracionada."), 1);
     EXPECT_EQ(Procurar(relatorio, "Verificação do esmagamento local"), -1);
     EXPECT_EQ(Procurar(relatorio, "Verificação das dimensões dos enrijecedores"), -1);
@@ -508,10 +512,13 @@ TEST_F(EndPlateLig7Form, SecoesDoRelatorioSeguemAsOpcoes) {
 }
 
 // Stiffeners too thin for the compressed flange: the crushing check fails with a paragraph of its
-// own in the summary, and the thickness falls below half the beam flange.
+// own in the summary, and the thickness falls below half the beam flange. MSd2 = 36 000 kN·cm puts the
+// flange force well above the column's 5.7.3 resistance (805.8 kN): the compressed flange needs them,
+// and the excess passes the 1.5 mm pair's 100.6 kN.
 TEST_F(EndPlateLig7Form, EnrijecedoresFinos) {
   auto f = Abrir<Tflig7>(Projeto(kProjetoNervuras));
   f->Zuz().auto_completar = false;
+  Escrever(*f, 13, "36000");
   Escrever(*f, 9, "1.5");
   Escrever(*f, 22, "1.5");
   servicos.QueueAnswer(vcl::mrNo, kContraChapa);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/sys/CalcFault.h"
@@ -87,6 +88,15 @@ Opcoes OpcoesRealistas() {
 
 Entradas EntradasRealistas() {
   return LerEntradas(BlocoRealista(), AcosRealistas(), OpcoesRealistas(), Unidades{"kgf", "cm"});
+}
+
+// The realistic connection on a column whose flange is 7 mm thick: by NBR 8800:2008, 5.7 (k = tfc = 0.7,
+// ln = 7.76) 5.7.2 gives 6.25·0.7²·3450/1.10 = 9605.1 and 5.7.3 1.10·(5·0.7 + 7.76)·3450·0.991/1.10 =
+// 38 497.4, both below F = 39 148.5: both flanges need stiffeners.
+Entradas EntradasComEnrijecedores() {
+  Entradas e = EntradasRealistas();
+  e.tfc = 0.7f;
+  return e;
 }
 
 bool Contem(const std::vector<Etapa>& etapas, Etapa e) {
@@ -176,9 +186,13 @@ TEST(EndPlateLig7, InputsComeFromTheirCellsInInternalUnits) {
 //   Bolts: Ftp = F / 4 + Q = 10 564.7; At = 0.75·π·2²/4 = 2.35619; FtRd = At·8000 / 1.35 = 13 962.6,
 //      ratio 0.756641; Ab = π = 3.14159; FvRd = 0.5·Ab·8000 / 1.35 = 9308.42, ratio 0.134287;
 //      interaction (6.3.3.4): 0.756641² + 0.134287² = 0.590540 ≤ 1
-//   Stiffeners (column steel): Br1 = (5·1.54 + 1.28)·0.991·3450 / 1.1 = 27 911.1;
-//      Br2 = 22·0.991³·√(2e6·3450) / (30.7 − 3.08) / 1.1 = 58 539.9; Tr2 = 6·1.54²·3450 / 1.1 = 44 629.2;
-//      Br = Tr = 27 911.1 < F: both flanges need them; Bd = Bt = 11 237.5
+//   Stiffeners: the need at each flange is that of the column's 5.7 checks, k = tfc = 1.54 and
+//      ln = tf + 2·bw6 + 2·tch = 1.28 + 2.0 + 4.48 = 7.76: 5.7.3 FRd = 1.10·(5·1.54 + 7.76)·3450·0.991/1.10
+//      = 52 857.0; 5.7.4 FRd = 0.66·0.991²·[1 + 3·(7.76/30.7)·(0.991/1.54)^1.5]·√(2e6·3450·1.54/0.991)/1.10
+//      = 84 901.2; 5.7.2 FRd = 6.25·1.54²·3450/1.10 = 46 488.7. Br = 52 857.0 and Tr = 46 488.7 above
+//      F: no stiffener is needed (the form's Br1 = (5·1.54 + 1.28)·0.991·3450/1.1 = 27 911.1, with ln = tf
+//      and without 1.10, asked for them at both flanges while the report's 5.7 checks passed).
+//   The stiffener checks by hand for a force of 11 237.5 on them:
 //      crushing: Rc1 = 2·14·1.25·2500 / 1.1 = 79 545.5, Rc2 = 12.5·2·1.25·4000 / 1.35 = 92 592.6;
 //        ratio 0.141271
 //      buckling: Ae = 25·0.991² + 2·14·1.25 = 59.552; NcRd = Ae·2500 / 1.10 = 135 345; ratio 0.0830283
@@ -234,32 +248,39 @@ TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.cisalhamentoParafusos.v.razao, 0.134287);
   QuatroAlgarismos(r.interacaoParafusos.soma, 0.590540);
   EXPECT_TRUE(r.interacaoParafusos.passou);
-  QuatroAlgarismos(r.necessidadeComprimido.Br1, 27911.1);
-  QuatroAlgarismos(r.necessidadeComprimido.Br2, 58539.9);
-  QuatroAlgarismos(r.necessidadeTracionado.Tr2, 44629.2);
-  EXPECT_TRUE(r.enrijecedorComprimido);
-  EXPECT_TRUE(r.enrijecedorTracionado);
-  QuatroAlgarismos(r.Bd, 11237.5);
-  ASSERT_TRUE(r.esmagamentoLocal && r.flambagemEnrijecedor && r.tracaoEnrijecedor && r.dimensoesEnrijecedores);
-  QuatroAlgarismos(r.esmagamentoLocal->v.razao, 0.141271);
-  QuatroAlgarismos(r.flambagemEnrijecedor->v.razao, 0.0830283);
-  QuatroAlgarismos(r.tracaoEnrijecedor->v.razao, 0.141271);
+  ASSERT_EQ(r.necessidadeComprimido.resistencias.size(), 2u);
+  QuatroAlgarismos(static_cast<float>(r.necessidadeComprimido.resistencias[0].FRd), 52857.0);
+  QuatroAlgarismos(static_cast<float>(r.necessidadeComprimido.resistencias[1].FRd), 84901.2);
+  QuatroAlgarismos(static_cast<float>(*r.necessidadeComprimido.FRd), 52857.0);
+  QuatroAlgarismos(static_cast<float>(*r.necessidadeTracionado.FRd), 46488.7);
+  EXPECT_FALSE(r.necessidadeComprimido.necessario);
+  EXPECT_FALSE(r.necessidadeTracionado.necessario);
+  EXPECT_FALSE(r.enrijecedorComprimido);
+  EXPECT_FALSE(r.enrijecedorTracionado);
+  EXPECT_FALSE(r.esmagamentoLocal || r.flambagemEnrijecedor || r.tracaoEnrijecedor);
+  ASSERT_TRUE(r.dimensoesEnrijecedores);
   QuatroAlgarismos(r.dimensoesEnrijecedores->bsmax, 14.7545);
+  QuatroAlgarismos(VerificarEsmagamentoLocal(11237.5f, e.bs, e.ts, e.R, e.fye, e.fue).v.razao, 0.141271);
+  QuatroAlgarismos(VerificarFlambagemEnrijecedor(11237.5f, e.twc, e.bs, e.ts, e.fye).v.razao, 0.0830283);
+  QuatroAlgarismos(VerificarTracaoEnrijecedor(11237.5f, e.bs, e.ts, e.R, e.fye, e.fue).v.razao, 0.141271);
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.I, 21728.0);
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.v.razao, 0.237996);
   QuatroAlgarismos(r.tensaoEixoViga.v.razao, 0.186122);
   QuatroAlgarismos(r.cisalhamentoAlmaPilar.kv, 7.3137);
   QuatroAlgarismos(r.cisalhamentoAlmaPilar.v.razao, 0.711511);
   EXPECT_FALSE(r.enrijecedoresDiagonais);
-  ASSERT_TRUE(r.soldaHorizontalMesas && r.soldaHorizontalAlma);
-  QuatroAlgarismos(r.soldaHorizontalMesas->Pe, 1424.01);
-  QuatroAlgarismos(r.soldaHorizontalMesas->v.razao, 0.212533);
-  QuatroAlgarismos(r.soldaHorizontalAlma->v.razao, 0.104600);
+  EXPECT_FALSE(r.soldaHorizontalMesas || r.soldaHorizontalAlma);
+  const SoldaEnrijecedorMesas mesas =
+      VerificarSoldaEnrijecedorMesas(11237.5f, e.bs, e.R, false, e.tch, 27.62f, e.bw3, 2500.0f, e.fw);
+  QuatroAlgarismos(mesas.Pe, 1424.01);
+  QuatroAlgarismos(mesas.v.razao, 0.212533);
+  QuatroAlgarismos(VerificarSoldaEnrijecedorAlma(mesas.Pd, 27.62f, e.R, mesas.e, e.bw1, 2500.0f, e.fw).v.razao,
+                   0.104600);
 
   EXPECT_TRUE(Falhas(r).empty());
   EXPECT_EQ(r.codigoResultado, 22);
   EXPECT_EQ(valores.Real(1), 22.0f);
-  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kSoldaHorizontalAlma);
+  EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), progresso::kCisalhamentoPilar);
 
   const std::vector<Etapa> ordem = {
       Etapa::MesaTracionada,        Etapa::MesaComprimida,        Etapa::SoldaMesas,
@@ -267,12 +288,20 @@ TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
       Etapa::EspessuraMinimaChapa,  Etapa::EfeitoAlavanca,        Etapa::CisalhamentoChapa,
       Etapa::PressaoContato,        Etapa::TracaoParafusos,       Etapa::CisalhamentoParafusos,
       Etapa::InteracaoParafusos,    Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado,
-      Etapa::EsmagamentoLocal,      Etapa::FlambagemEnrijecedor,  Etapa::TracaoEnrijecedor,
       Etapa::DimensoesEnrijecedores, Etapa::TensaoNormalAlmaPilar, Etapa::TensaoEixoViga,
-      Etapa::CisalhamentoAlmaPilar, Etapa::ColunaForcasLocalizadas, Etapa::SoldaHorizontalMesas,
-      Etapa::SoldaHorizontalAlma,   Etapa::DimensoesSoldas,
+      Etapa::CisalhamentoAlmaPilar, Etapa::ColunaForcasLocalizadas, Etapa::DimensoesSoldas,
   };
   EXPECT_EQ(r.etapas, ordem);
+  // With the stiffeners needed (the thin-flanged column) their checks and welds run in this order.
+  const Resultado enrijecida = Rodar(EntradasComEnrijecedores());
+  std::vector<Etapa> ordemEnrijecida = ordem;
+  auto depois = [&ordemEnrijecida](Etapa etapa, std::initializer_list<Etapa> novas) {
+    ordemEnrijecida.insert(std::find(ordemEnrijecida.begin(), ordemEnrijecida.end(), etapa) + 1, novas);
+  };
+  depois(Etapa::NecessidadeTracionado,
+         {Etapa::EsmagamentoLocal, Etapa::FlambagemEnrijecedor, Etapa::TracaoEnrijecedor});
+  depois(Etapa::ColunaForcasLocalizadas, {Etapa::SoldaHorizontalMesas, Etapa::SoldaHorizontalAlma});
+  EXPECT_EQ(enrijecida.etapas, ordemEnrijecida);
 }
 
 TEST(EndPlateLig7, BeamFlangeChecks) {
@@ -351,7 +380,7 @@ TEST(EndPlateLig7, WeldBaseMetalIsTheWeakerJoinedPart) {
 // √2·0.6·2500/1.10 = 1928.5 does (×1.118). With a 5 mm web fillet, fvw rises above 1928.5 and the
 // weld that passed against 2156 fails. With stiffeners of the column's steel it still passes.
 TEST(EndPlateLig7, StiffenerWeldsTakeTheWeakerOfStiffenerAndColumn) {
-  Entradas e = EntradasRealistas();
+  Entradas e = EntradasComEnrijecedores();
   const Resultado r = Rodar(e);
   ASSERT_TRUE(r.soldaHorizontalMesas.has_value() && r.soldaHorizontalAlma.has_value());
   EXPECT_NEAR(r.soldaHorizontalMesas->Rbase, 1928.47f, 0.05f);
@@ -372,7 +401,7 @@ TEST(EndPlateLig7, StiffenerWeldsTakeTheWeakerOfStiffenerAndColumn) {
 // NBR 8800:2008, 6.2.6.2, Tabela 10: the legs of the welds that ran, each on the thinner of the two
 // parts it joins; a leg below the minimum fails its own stage.
 TEST(EndPlateLig7, FilletLegsByTabela10) {
-  Entradas e = EntradasRealistas();
+  Entradas e = EntradasComEnrijecedores();
   const Resultado r = Rodar(e);
   ASSERT_TRUE(Contem(r.etapas, Etapa::DimensoesSoldas));
   EXPECT_EQ(r.pernas.size(), 4u);  // beam flanges and web, stiffeners on the column flange and web
@@ -527,37 +556,43 @@ TEST(EndPlateLig7, BearingOnTheColumnFlange) {
   EXPECT_TRUE(p.v.Falhou());
 }
 
-// The column web's crippling under the compressed flange takes E: the host library's 2 050 000
-// kgf/cm² raises it. A thin, deep web (twc 0.5, dc 40, tfc 1.0 cm; beam flange 2.0 cm; fy 3450
-// kgf/cm²): Br1 = (5·1.0 + 2.0)·0.5·3450/1.1 = 10977 kgf; Br2 = 22·0.5³·√(E·3450)/(40 − 2)/1.1 =
-// 5464.9 kgf with E = 2 000 000 and 5532.8 kgf with 2 050 000, which govern. A flange force of
-// 5500 kgf needs stiffeners in the program (5500/5464.9 = 1.006) and none in the host library
-// (5500/5532.8 = 0.9941).
-TEST(EndPlateLig7, WebCripplingTakesTheModulusOfEachBuild) {
-  struct Caso {
-    float E;
-    float Br2;
-    bool necessario;
-  } casos[] = {{kModuloElasticidade, 5464.9f, true}, {kModuloElasticidadeHost, 5532.8f, false}};
-  for (const Caso& c : casos) {
-    const NecessidadeComprimido n = AvaliarNecessidadeComprimido(5500.0f, 1.0f, 2.0f, 0.5f, 40.0f, 3450.0f, c.E);
-    EXPECT_NEAR(n.Br1, 10977.3f, 0.1f);
-    EXPECT_NEAR(n.Br2, c.Br2, 0.1f) << c.E;
-    EXPECT_EQ(n.Br, n.Br2);
-    EXPECT_EQ(n.necessario, c.necessario) << c.E;
-  }
-}
+// The need for stiffeners follows the report's 5.7 checks, one answer per flange, and is strictly
+// above their least resistance: the thin-flanged column of EntradasComEnrijecedores needs them at
+// both flanges (Br = 38 497.4 by 5.7.3, Tr = 9605.1 by 5.7.2); the stiffeners take F − Br = 651.1 and
+// F − Tr = 29 543.4. The resistances are the column's: the steel of "Pilar" sets them, that of
+// "Enrijecedores" does not (A36 column: 5.7.3 = 38 497.4·2500/3450 = 27 896.7).
+TEST(EndPlateLig7, StiffenerNeedFollowsTheColumnChecks) {
+  const Entradas e = EntradasComEnrijecedores();
+  const Resultado r = Rodar(e);
+  ASSERT_TRUE(r.necessidadeComprimido.FRd && r.necessidadeTracionado.FRd);
+  QuatroAlgarismos(static_cast<float>(*r.necessidadeComprimido.FRd), 38497.4);
+  QuatroAlgarismos(static_cast<float>(*r.necessidadeTracionado.FRd), 9605.1);
+  EXPECT_EQ(r.necessidadeComprimido.FRd, r.coluna.FRdCompressao());
+  EXPECT_EQ(r.necessidadeTracionado.FRd, r.coluna.FRdTracao());
+  EXPECT_TRUE(r.enrijecedorComprimido && r.enrijecedorTracionado);
+  QuatroAlgarismos(r.Bd, 651.1);
+  QuatroAlgarismos(r.Bt, 29543.4);
+  EXPECT_TRUE(r.coluna.almaTracionada->enrijecida);
 
-TEST(EndPlateLig7, StiffenerNeedIsStrictlyAbove) {
-  const NecessidadeComprimido c = AvaliarNecessidadeComprimido(0.0f, 1.54f, 1.28f, 0.991f, 30.7f, 3450.0f,
-                                                               kModuloElasticidade);
-  EXPECT_FALSE(AvaliarNecessidadeComprimido(c.Br, 1.54f, 1.28f, 0.991f, 30.7f, 3450.0f, kModuloElasticidade).necessario);
-  EXPECT_TRUE(AvaliarNecessidadeComprimido(std::nextafter(c.Br, 1e9f), 1.54f, 1.28f, 0.991f, 30.7f, 3450.0f,
-                                           kModuloElasticidade)
-                  .necessario);
-  const NecessidadeTracionado t = AvaliarNecessidadeTracionado(0.0f, c.Br1, 1.54f, 3450.0f);
-  EXPECT_FALSE(AvaliarNecessidadeTracionado(t.Tr, c.Br1, 1.54f, 3450.0f).necessario);
-  EXPECT_EQ(t.Tr1, c.Br1);
+  // At exactly the least resistance no stiffener is needed.
+  checks::forcas::VerificacaoColuna c = r.coluna;
+  c.almaComprimida->FSd = c.almaComprimida->FRd;
+  EXPECT_FALSE(checks::forcas::NecessidadeCompressao(c).necessario);
+  c.almaComprimida->FSd = std::nextafter(c.almaComprimida->FRd, 1e9);
+  EXPECT_TRUE(checks::forcas::NecessidadeCompressao(c).necessario);
+
+  Entradas outroEnrijecedor = e;
+  outroEnrijecedor.fye = 3450.0f;
+  outroEnrijecedor.fue = 4500.0f;
+  Entradas outroPilar = e;
+  outroPilar.fyp = 2500.0f;
+  const Resultado rEnrijecedor = Rodar(outroEnrijecedor);
+  const Resultado rPilar = Rodar(outroPilar);
+  EXPECT_EQ(rEnrijecedor.necessidadeComprimido.FRd, r.necessidadeComprimido.FRd);
+  EXPECT_EQ(rEnrijecedor.necessidadeTracionado.FRd, r.necessidadeTracionado.FRd);
+  QuatroAlgarismos(static_cast<float>(rPilar.necessidadeComprimido.resistencias[0].FRd), 27896.7);
+  // The stiffeners' own resistances keep the stiffener steel.
+  EXPECT_GT(rEnrijecedor.esmagamentoLocal->Rc1, r.esmagamentoLocal->Rc1);
 
   // Resistances equal to the force pass.
   const EsmagamentoLocal e0 = VerificarEsmagamentoLocal(0.0f, 14.0f, 1.25f, 1.5f, 2500.0f, 4000.0f);
@@ -570,29 +605,6 @@ TEST(EndPlateLig7, StiffenerNeedIsStrictlyAbove) {
   EXPECT_TRUE(d.espessuraPassou) << "ts equal to tf/2";
   EXPECT_FALSE(VerificarDimensoesEnrijecedores(30.5f, 0.991f, 1.28f, 15.0f, 0.6f).larguraPassou);
   EXPECT_FALSE(VerificarDimensoesEnrijecedores(30.5f, 0.991f, 1.28f, 14.0f, 0.6f).espessuraPassou);
-}
-
-// The web yielding Br1, the web crippling Br2 and the flange bending Tr2 are resistances of the
-// column: the steel of "Pilar" sets them, the steel of "Enrijecedores" does not.
-TEST(EndPlateLig7, UnstiffenedColumnResistancesUseTheColumnSteel) {
-  const Entradas base = EntradasRealistas();
-  Entradas outroEnrijecedor = base;
-  outroEnrijecedor.fye = 3450.0f;
-  outroEnrijecedor.fue = 4500.0f;
-  Entradas outroPilar = base;
-  outroPilar.fyp = 2500.0f;
-
-  const Resultado r = Rodar(base);
-  const Resultado rEnrijecedor = Rodar(outroEnrijecedor);
-  const Resultado rPilar = Rodar(outroPilar);
-  EXPECT_EQ(rEnrijecedor.necessidadeComprimido.Br1, r.necessidadeComprimido.Br1);
-  EXPECT_EQ(rEnrijecedor.necessidadeComprimido.Br2, r.necessidadeComprimido.Br2);
-  EXPECT_EQ(rEnrijecedor.necessidadeTracionado.Tr2, r.necessidadeTracionado.Tr2);
-  // (5·1.54 + 1.28)·0.991·2500 / 1.1 with the column in A36.
-  QuatroAlgarismos(rPilar.necessidadeComprimido.Br1, 20225.4);
-  QuatroAlgarismos(rPilar.necessidadeTracionado.Tr2, 6.0 * 1.54 * 1.54 * 2500.0 / 1.1);
-  // The stiffeners' own resistances keep the stiffener steel.
-  EXPECT_GT(rEnrijecedor.esmagamentoLocal->Rc1, r.esmagamentoLocal->Rc1);
 }
 
 // The stiffener pair with its web strip, a short strut: squash load Ae·fy / 1.10 (half of what
@@ -623,7 +635,9 @@ TEST(EndPlateLig7, HorizontalStiffenerWeldsCarryTheExcessOfTheFlangesThatNeedThe
   e.R = 1.0f;
   e.tch = 0.5f;  // no backing plate question
   e.NSd2 = 0.0f;
-  e.MSd2 = 6400.0f * (e.d - e.tf);  // F = 6400 kgf
+  // F = 8000 kgf: 5.7.2 gives 6.25·0.572²·3450/1.10 = 6413.5 (k = tfc, ln = 1.28 + 2.0 + 1.0 = 4.28:
+  // 5.7.3 = (5·0.572 + 4.28)·3450·0.508 = 12 513.6, 5.7.4 = 18 504.6).
+  e.MSd2 = 8000.0f * (e.d - e.tf);
   const Resultado r = Rodar(e);
   EXPECT_FALSE(r.enrijecedorComprimido);
   EXPECT_TRUE(r.enrijecedorTracionado);
@@ -693,7 +707,7 @@ TEST(EndPlateLig7, OptionsDecideStagesAndResultCode) {
     std::vector<Etapa> falhas;
   };
   const Case cases[] = {
-      {"stiffeners chosen and needed at both flanges", [](Entradas&) {}, false, 22,
+      {"stiffeners chosen and needed at both flanges", [](Entradas& e) { e.tfc = 0.7f; }, false, 22,
        {Etapa::EsmagamentoLocal, Etapa::FlambagemEnrijecedor, Etapa::TracaoEnrijecedor,
         Etapa::DimensoesEnrijecedores, Etapa::SoldaHorizontalMesas, Etapa::SoldaHorizontalAlma},
        {Etapa::ContraChapa, Etapa::EnrijecedorDiagonal},
@@ -702,12 +716,17 @@ TEST(EndPlateLig7, OptionsDecideStagesAndResultCode) {
        22, {Etapa::DimensoesEnrijecedores},
        {Etapa::EsmagamentoLocal, Etapa::FlambagemEnrijecedor, Etapa::TracaoEnrijecedor, Etapa::SoldaHorizontalMesas},
        {}},
-      // The column's web itself holds by 5.7 with the bearing through the end plate.
-      {"stiffeners needed and not chosen: two failures, no stiffener checks",
-       [](Entradas& e) { e.enrijecedores = false; }, false, 16, {},
+      // The need and the column's 5.7 checks give one answer: both fail.
+      {"stiffeners needed and not chosen: the needs and the column fail, no stiffener checks",
+       [](Entradas& e) {
+         e.tfc = 0.7f;
+         e.enrijecedores = false;
+       }, false, 16, {},
        {Etapa::EsmagamentoLocal, Etapa::TracaoEnrijecedor, Etapa::DimensoesEnrijecedores,
         Etapa::SoldaHorizontalMesas},
-       {Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado}},
+       {Etapa::NecessidadeComprimido, Etapa::NecessidadeTracionado, Etapa::ColunaForcasLocalizadas}},
+      {"stiffeners not chosen, not needed by 5.7", [](Entradas& e) { e.enrijecedores = false; }, false, 16, {},
+       {Etapa::EsmagamentoLocal, Etapa::TracaoEnrijecedor, Etapa::DimensoesEnrijecedores}, {}},
       {"backing plates adopted add 1", [](Entradas&) {}, true, 23, {Etapa::ContraChapa}, {}, {}},
       {"a failed column web shear adds 8 and the diagonal stiffeners",
        [](Entradas& e) { e.VSd1 = -40000.0f; }, false, 30,
@@ -740,7 +759,7 @@ TEST(EndPlateLig7, BackingPlateQuestion) {
   EXPECT_EQ(perguntas, 2);
 
   // Adopted: the stiffener welds take e = tch off the web weld and the lever arm.
-  const Entradas realista = EntradasRealistas();
+  const Entradas realista = EntradasComEnrijecedores();
   const Resultado sem = Rodar(realista, false);
   const Resultado com = Rodar(realista, true);
   ASSERT_TRUE(sem.soldaHorizontalAlma && com.soldaHorizontalAlma);
