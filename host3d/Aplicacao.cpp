@@ -15,9 +15,11 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <set>
 
+#include "app/core/MemoriaInsuficiente.h"
 #include "app/framework/Tfpai.h"
 #include "host3d/Biblioteca.h"
 #include "host3d/F_gerente.h"
@@ -28,6 +30,7 @@
 #include "platform/qt/Convert.h"
 #include "platform/qt/FormView.h"
 #include "platform/qtdoc/QtDocumentServices.h"
+#include "platform/sys/ThreadStart.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -49,12 +52,18 @@ constexpr int kTipoComVariantes = 11;
 // live on the heap with it, for the life of the process.
 QApplication* aplicacaoPropria = nullptr;
 
+// What the Qt application and its platform plugin map when they start, with a margin. Qt ends the
+// process when its platform plugin cannot be loaded: without that room the call ends as a
+// shortage before the application is made.
+constexpr std::size_t kEspacoDaAplicacao = 8u << 20;
+
 void GarantirAplicacaoQt() {
   if (QCoreApplication::instance() != nullptr) return;
+  if (!sys::RoomFor(kEspacoDaAplicacao)) throw std::bad_alloc();
   auto* argc = new int(1);
   auto** argv = new char*[2]{new char[std::strlen(kNomeBiblioteca) + 1], nullptr};
   std::strcpy(argv[0], kNomeBiblioteca);
-  aplicacaoPropria = new qtview::AplicacaoProtegida(*argc, argv, [](const std::exception& erro) { MostrarFalha(erro.what()); });
+  aplicacaoPropria = new qtview::AplicacaoProtegida(*argc, argv, [](const std::exception& erro) { MostrarFalha(erro); });
   QApplication::setStyle("Fusion");
   QApplication::setQuitOnLastWindowClosed(false);
   qtview::InstallPortugueseTranslations();
@@ -257,12 +266,18 @@ bool NaLinhaDaAplicacao() {
   return aplicacao == nullptr || QThread::currentThread() == aplicacao->thread();
 }
 
-void MostrarFalha(const std::string& texto) {
-  if (QCoreApplication::instance() == nullptr || !NaLinhaDaAplicacao() || chamadasComTela == 0) {
-    std::fprintf(stderr, "%s: %s\n", kNomeBiblioteca, texto.c_str());
-    return;
+void MostrarFalha(const char* texto) noexcept {
+  try {
+    if (QCoreApplication::instance() != nullptr && NaLinhaDaAplicacao() && chamadasComTela > 0) {
+      vcl::ShowMessage(texto);
+      return;
+    }
+  } catch (...) {
+    // the message could not be shown: said below
   }
-  vcl::ShowMessage(texto);
+  std::fprintf(stderr, "%s: %s\n", kNomeBiblioteca, texto);
 }
+
+void MostrarFalha(const std::exception& erro) noexcept { MostrarFalha(TextoDaExcecao(erro)); }
 
 }  // namespace pelvarn::host3d

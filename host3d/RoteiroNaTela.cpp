@@ -1,6 +1,7 @@
 #include "host3d/RoteiroNaTela.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -77,6 +78,21 @@ bool ExecutarNaTela(qtview::FormView& vista, vcl::TForm& formulario, const std::
     arquivo << qtview::TextosVisiveis(vista);
     if (!arquivo) motivo = "cannot write " + argumento;
     return motivo.empty();
+  }
+  if (verbo == "look") {
+    // How the control shows itself: the colour it is painted with and what it tells assistive
+    // technology (editable, read-only).
+    const vcl::TControl* controle = AcharControle(formulario, argumento);
+    QWidget* widget = controle != nullptr ? vista.WidgetOf(*controle) : nullptr;
+    if (widget == nullptr) {
+      motivo = "cannot reach " + argumento;
+      return false;
+    }
+    const QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(widget);
+    const QAccessible::State estado = acesso != nullptr ? acesso->state() : QAccessible::State();
+    Relatar("look", argumento + " color=" + widget->palette().color(widget->backgroundRole()).name().toStdString() +
+                        " editable=" + (estado.editable ? "1" : "0") + " readonly=" + (estado.readOnly ? "1" : "0"));
+    return true;
   }
   if (verbo == "close") {
     vista.close();
