@@ -67,6 +67,14 @@ const char* LegendaDaResposta(vcl::TModalResult resposta) {
   }
 }
 
+// The accessible role a look reports: text shown, a field to type into, or Qt's number for it.
+std::string PapelAcessivel(const QAccessibleInterface* acesso) {
+  if (acesso == nullptr) return "none";
+  if (acesso->role() == QAccessible::StaticText) return "text";
+  if (acesso->role() == QAccessible::EditableText) return "edit";
+  return std::to_string(static_cast<int>(acesso->role()));
+}
+
 bool ExecutarNaTela(qtview::FormView& vista, vcl::TForm& formulario, const std::string& acao, std::string& motivo) {
   const auto [verbo, argumento] = DividirAcao(acao);
   if (verbo == "grab") {
@@ -91,7 +99,8 @@ bool ExecutarNaTela(qtview::FormView& vista, vcl::TForm& formulario, const std::
     const QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(widget);
     const QAccessible::State estado = acesso != nullptr ? acesso->state() : QAccessible::State();
     Relatar("look", argumento + " color=" + widget->palette().color(widget->backgroundRole()).name().toStdString() +
-                        " editable=" + (estado.editable ? "1" : "0") + " readonly=" + (estado.readOnly ? "1" : "0"));
+                        " editable=" + (estado.editable ? "1" : "0") + " readonly=" + (estado.readOnly ? "1" : "0") +
+                        " role=" + PapelAcessivel(acesso));
     return true;
   }
   if (verbo == "close") {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/core/Controles.h"
 #include "app/core/MemoriaInsuficiente.h"
 #include "app/core/Numeros.h"
 #include "app/dialogs/F_aco.h"
@@ -204,11 +205,14 @@ void Tfpai::CarregarDoRegistro() {
   }
   RestaurarEventos();
   // What is typed over a force would never be verified: every run writes its combination's
-  // forces into these inputs, which therefore only show them.
+  // forces into these inputs, which therefore only show them, read-only and in the colour of the
+  // program's inputs that take no typing.
   const int tipo = valores_.Inteiro(ValoresEntrada::kTipoLigacao);
   for (vcl::TControl* entrada : entradas_)
-    if (auto* edit = dynamic_cast<vcl::TCustomEdit*>(entrada); edit != nullptr && EntradaDeForca(tipo, edit->Name()))
+    if (auto* edit = dynamic_cast<vcl::TCustomEdit*>(entrada); edit != nullptr && EntradaDeForca(tipo, edit->Name())) {
       edit->SetReadOnly(true);
+      edit->SetColor(kCorEntradaDesabilitada);
+    }
 }
 
 void Tfpai::CarregarDoHost() {
