@@ -1,10 +1,13 @@
 #include "host3d/Aplicacao.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QThread>
@@ -15,9 +18,11 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <set>
 
+#include "app/core/MemoriaInsuficiente.h"
 #include "app/framework/Tfpai.h"
 #include "host3d/Biblioteca.h"
 #include "host3d/F_gerente.h"
@@ -28,6 +33,7 @@
 #include "platform/qt/Convert.h"
 #include "platform/qt/FormView.h"
 #include "platform/qtdoc/QtDocumentServices.h"
+#include "platform/sys/ThreadStart.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -49,16 +55,86 @@ constexpr int kTipoComVariantes = 11;
 // live on the heap with it, for the life of the process.
 QApplication* aplicacaoPropria = nullptr;
 
+// What the Qt application and its platform plugin map when they start, with a margin. Qt ends the
+// process when its platform plugin cannot be loaded: without that room the call ends as a
+// shortage before the application is made.
+constexpr std::size_t kEspacoDaAplicacao = 8u << 20;
+
 void GarantirAplicacaoQt() {
   if (QCoreApplication::instance() != nullptr) return;
+  if (!sys::RoomFor(kEspacoDaAplicacao)) throw std::bad_alloc();
   auto* argc = new int(1);
   auto** argv = new char*[2]{new char[std::strlen(kNomeBiblioteca) + 1], nullptr};
   std::strcpy(argv[0], kNomeBiblioteca);
-  aplicacaoPropria = new qtview::AplicacaoProtegida(*argc, argv, [](const std::exception& erro) { MostrarFalha(erro.what()); });
+  aplicacaoPropria = new qtview::AplicacaoProtegida(*argc, argv, [](const std::exception& erro) { MostrarFalha(erro); });
   QApplication::setStyle("Fusion");
   QApplication::setQuitOnLastWindowClosed(false);
   qtview::InstallPortugueseTranslations();
 }
+
+// A read-only input tells assistive technology that it only shows its text: a value to read, not a
+// field to type into (Qt's own line edit says "editable" even when it is read-only).
+class EntradaSomenteLeitura : public QAccessibleWidget {
+ public:
+  explicit EntradaSomenteLeitura(QLineEdit* entrada) : QAccessibleWidget(entrada, QAccessible::StaticText) {}
+
+  QAccessible::State state() const override {
+    // The input may take typing again later (an option releases it): the state is read each time.
+    const bool somenteLeitura = static_cast<const QLineEdit*>(widget())->isReadOnly();
+    QAccessible::State estado = QAccessibleWidget::state();
+    estado.editable = !somenteLeitura;
+    estado.readOnly = somenteLeitura;
+    estado.selectableText = true;
+    return estado;
+  }
+
+  QString text(QAccessible::Text tipo) const override {
+    const QString proprio = QAccessibleWidget::text(tipo);
+    if (tipo == QAccessible::Value || (tipo == QAccessible::Name && proprio.isEmpty()))
+      return static_cast<const QLineEdit*>(widget())->text();
+    return proprio;
+  }
+};
+
+// Only the inputs of this library's forms, which go with the call that made them.
+QAccessibleInterface* AcessoDaEntrada(const QString& classe, QObject* objeto) {
+  auto* entrada = qobject_cast<QLineEdit*>(objeto);
+  if (classe != QLatin1String("QLineEdit") || entrada == nullptr || !entrada->isReadOnly() ||
+      qobject_cast<qtview::FormView*>(entrada->window()) == nullptr)
+    return nullptr;
+  return new EntradaSomenteLeitura(entrada);
+}
+
+// An input that becomes read-only (or takes typing again) after its accessible interface was made
+// gets the interface of its new state at the next query.
+class TrocaDeAcesso : public QObject {
+ public:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::ReadOnlyChange && qobject_cast<QLineEdit*>(objeto) != nullptr) {
+      if (QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(objeto))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(acesso));
+    }
+    return false;
+  }
+};
+
+// The factory and the filter for one call of CalcularZuz: the library may be unloaded after it.
+class AcessoDasEntradas {
+ public:
+  AcessoDasEntradas() {
+    QAccessible::installFactory(AcessoDaEntrada);
+    qApp->installEventFilter(&troca_);
+  }
+  ~AcessoDasEntradas() {
+    qApp->removeEventFilter(&troca_);
+    QAccessible::removeFactory(AcessoDaEntrada);
+  }
+  AcessoDasEntradas(const AcessoDasEntradas&) = delete;
+  AcessoDasEntradas& operator=(const AcessoDasEntradas&) = delete;
+
+ private:
+  TrocaDeAcesso troca_;
+};
 
 // Services of the screen, for the forms with report documents.
 struct ServicosDaTela : qtdoc::QtDocumentServices {
@@ -222,6 +298,7 @@ int chamadasComTela = 0;
 }  // namespace
 
 struct ChamadaExportada::Estado {
+  std::unique_ptr<AcessoDasEntradas> acesso;
   std::unique_ptr<vcl::TServices> servicos;
   std::unique_ptr<Gravador> gravador;
   std::unique_ptr<JanelaDeDesenhoRoteirizada> desenho;
@@ -229,6 +306,7 @@ struct ChamadaExportada::Estado {
 
 ChamadaExportada::ChamadaExportada() : estado_(std::make_unique<Estado>()) {
   GarantirAplicacaoQt();
+  estado_->acesso = std::make_unique<AcessoDasEntradas>();
   // The script first: a call whose script cannot be read has no services, and no count of its own.
   Roteiro* roteiro = Roteiro::DoAmbiente();
   ++chamadasComTela;
@@ -250,6 +328,7 @@ ChamadaExportada::~ChamadaExportada() {
   estado_->servicos.reset();
   // Windows whose deletion still waits in the event queue go now, while their code is here.
   if (QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  estado_->acesso.reset();
 }
 
 bool NaLinhaDaAplicacao() {
@@ -257,12 +336,18 @@ bool NaLinhaDaAplicacao() {
   return aplicacao == nullptr || QThread::currentThread() == aplicacao->thread();
 }
 
-void MostrarFalha(const std::string& texto) {
-  if (QCoreApplication::instance() == nullptr || !NaLinhaDaAplicacao() || chamadasComTela == 0) {
-    std::fprintf(stderr, "%s: %s\n", kNomeBiblioteca, texto.c_str());
-    return;
+void MostrarFalha(const char* texto) noexcept {
+  try {
+    if (QCoreApplication::instance() != nullptr && NaLinhaDaAplicacao() && chamadasComTela > 0) {
+      vcl::ShowMessage(texto);
+      return;
+    }
+  } catch (...) {
+    // the message could not be shown: said below
   }
-  vcl::ShowMessage(texto);
+  std::fprintf(stderr, "%s: %s\n", kNomeBiblioteca, texto);
 }
+
+void MostrarFalha(const std::exception& erro) noexcept { MostrarFalha(TextoDaExcecao(erro)); }
 
 }  // namespace pelvarn::host3d

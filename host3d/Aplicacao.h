@@ -13,6 +13,7 @@
 // variants, the manager after its form's combinations, settings and about windows were opened
 // (and grabbed and closed in their turn). When the call ends, every window it made is gone.
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,12 @@ class ChamadaExportada {
 // Shows a failure of an export to the person during a call of CalcularZuz; on standard error
 // outside one (the table exports open no window), when no screen is up, or when the failing call
 // came from a thread other than the application's, where no window may open.
-void MostrarFalha(const std::string& texto);
+// Nothing it does escapes: where even the message cannot be made (no memory for it), the text goes
+// to standard error.
+void MostrarFalha(const char* texto) noexcept;
+// The same for the exception that ended the export's work: a shortage of memory in the program's
+// words ("Memória insuficiente."), any other exception by its message.
+void MostrarFalha(const std::exception& erro) noexcept;
 
 // Whether the calling thread is the one of the process's Qt application (true while there is none:
 // the caller's thread then makes it).

@@ -34,7 +34,7 @@ std::int32_t Protegido(std::int32_t falha, F&& trabalho) {
   try {
     return trabalho();
   } catch (const std::exception& erro) {
-    MostrarFalha(erro.what());
+    MostrarFalha(erro);
   } catch (...) {
     MostrarFalha("Erro desconhecido.");
   }
@@ -132,7 +132,7 @@ CV_EXPORTA std::int32_t CalcularZuz(CvLista* ligacoes, std::int32_t modo, void* 
   } catch (const RoteiroIlegivel&) {
     // Already said on standard error, with the script's line.
   } catch (const std::exception& erro) {
-    MostrarFalha(erro.what());
+    MostrarFalha(erro);
   } catch (...) {
     MostrarFalha("Erro desconhecido.");
   }

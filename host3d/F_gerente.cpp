@@ -1,8 +1,11 @@
 #include "host3d/F_gerente.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/framework/EstadoHost.h"
+#include "app/framework/NomeDoRegistroHost.h"
 #include "connections/Registro.h"
 #include "connections/base_fixed/F_beng.h"
 #include "connections/base_pinned/F_bflex.h"
@@ -156,13 +159,25 @@ int TFGerente::AbrirFormulario() {
   }
   formAtual_ = (*fabrica)(this);
   formAtual_->AnexarRegistroHost(ligacao);
+  // Its report and drawing are proposed under the record's number and type, in the host's folder.
+  std::error_code semPasta;
+  DefinirNomeDoRegistroHost(ligacao, NomeDoRegistroHost(std::filesystem::current_path(semPasta).string(),
+                                                        indice_ + 1, ligacao->tipo));
   // A verification in the form shows its new governing ratio in the bar.
   formAtual_->Host()->aoVerificar = [this, ligacao = indice_] {
     falhou_.at(static_cast<std::size_t>(ligacao)) = VerificacaoFalhou(*formAtual_->Host());
     AtualizarIndice();
   };
-  formAtual_->CarregarDoRegistro();
-  servido->listaElementos(*formAtual_);
+  try {
+    formAtual_->CarregarDoRegistro();
+    servido->listaElementos(*formAtual_);
+  } catch (...) {
+    // A form that was not loaded whole (a shortage of memory in the profile look-up, a force
+    // that is no number) never stores itself: the record keeps every value it had.
+    formAtual_->Host()->registro = nullptr;
+    formAtual_.reset();
+    throw;
+  }
   Embutir(*formAtual_);
   return 0;
 }
@@ -210,9 +225,12 @@ void TFGerente::BitBtn1Click(vcl::TObject* /*Sender*/) {
     MostrarLigacao(i);
     Tfpai* formulario = formAtual_.get();
     if (formulario == nullptr || formulario->Host() == nullptr) continue;
+    struct MensagensDeVolta {
+      EstadoHost& host;
+      ~MensagensDeVolta() { host.mensagensAtivas = true; }
+    } deVolta{*formulario->Host()};
     formulario->Host()->mensagensAtivas = false;
     formulario->bit_verificarClick(formulario->bit_verificar);
-    formulario->Host()->mensagensAtivas = true;
   }
   MostrarLigacao(lembrado);
   AtualizarIndice();

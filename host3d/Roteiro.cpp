@@ -307,6 +307,11 @@ vcl::TModalResult ServicosRoteiro::Ask(vcl::TMessageKind kind, const std::string
   return resposta;
 }
 
+std::optional<vcl::TFileDialogResult> ServicosRoteiro::FileDialog(const vcl::TFileDialogRequest& request) {
+  Relatar("file-dialog", request.fileName + " in " + request.initialDir);
+  return std::nullopt;
+}
+
 // The application is the host's: nothing the library does may end it.
 void ServicosRoteiro::Terminate() {
   Relatar("unexpected", "the library ended the host's application");

@@ -96,6 +96,9 @@ class ServicosRoteiro : public vcl::ScriptedServices {
   void RunModal(vcl::TForm& form) override;
   // Reported as unexpected: the library never ends its host's application.
   void Terminate() override;
+  // "pelvarn-host-file-dialog NAME in FOLDER": the name and folder the dialog proposes; cancelled
+  // (the script chooses no file).
+  std::optional<vcl::TFileDialogResult> FileDialog(const vcl::TFileDialogRequest& request) override;
 
  private:
   Roteiro& roteiro_;

@@ -1,6 +1,7 @@
 #include "host3d/RoteiroNaTela.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -66,6 +67,14 @@ const char* LegendaDaResposta(vcl::TModalResult resposta) {
   }
 }
 
+// The accessible role a look reports: text shown, a field to type into, or Qt's number for it.
+std::string PapelAcessivel(const QAccessibleInterface* acesso) {
+  if (acesso == nullptr) return "none";
+  if (acesso->role() == QAccessible::StaticText) return "text";
+  if (acesso->role() == QAccessible::EditableText) return "edit";
+  return std::to_string(static_cast<int>(acesso->role()));
+}
+
 bool ExecutarNaTela(qtview::FormView& vista, vcl::TForm& formulario, const std::string& acao, std::string& motivo) {
   const auto [verbo, argumento] = DividirAcao(acao);
   if (verbo == "grab") {
@@ -77,6 +86,22 @@ bool ExecutarNaTela(qtview::FormView& vista, vcl::TForm& formulario, const std::
     arquivo << qtview::TextosVisiveis(vista);
     if (!arquivo) motivo = "cannot write " + argumento;
     return motivo.empty();
+  }
+  if (verbo == "look") {
+    // How the control shows itself: the colour it is painted with and what it tells assistive
+    // technology (editable, read-only).
+    const vcl::TControl* controle = AcharControle(formulario, argumento);
+    QWidget* widget = controle != nullptr ? vista.WidgetOf(*controle) : nullptr;
+    if (widget == nullptr) {
+      motivo = "cannot reach " + argumento;
+      return false;
+    }
+    const QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(widget);
+    const QAccessible::State estado = acesso != nullptr ? acesso->state() : QAccessible::State();
+    Relatar("look", argumento + " color=" + widget->palette().color(widget->backgroundRole()).name().toStdString() +
+                        " editable=" + (estado.editable ? "1" : "0") + " readonly=" + (estado.readOnly ? "1" : "0") +
+                        " role=" + PapelAcessivel(acesso));
+    return true;
   }
   if (verbo == "close") {
     vista.close();

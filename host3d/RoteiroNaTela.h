@@ -9,6 +9,9 @@
 //   text NAME TEXT        the input's text selected and TEXT typed over it, key by key
 //   grab PATH             the window's picture saved as PNG
 //   texts PATH            the texts of the window's shown labels, buttons and inputs, one a line
+//   look NAME             "pelvarn-host-look NAME color=#rrggbb editable=0|1 readonly=0|1
+//                         role=text|edit|N" on standard error: the control's painted colour and
+//                         what it tells assistive technology
 //   close                 the window's close button
 //
 // Any other action runs on the form's model as the text front end runs it (report-text,

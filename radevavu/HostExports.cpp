@@ -1,6 +1,7 @@
 #include "radevavu/HostExports.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -58,14 +59,24 @@ void Append(CvTextos* list, const std::string& line) {
   if (!CvTextosAcrescentar(list, line.c_str())) throw std::bad_alloc();
 }
 
+// A shortage of memory is no answer about the profile: it gives kHostShortage, which the caller
+// tells apart from "not found" (0) and names; any other failure is said on standard error and
+// gives 0.
 template <class F>
 int Guarded(F&& work) {
   try {
     return work();
+  } catch (const std::bad_alloc&) {
+    return kHostShortage;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "radevavu: %s\n", error.what());
     return 0;
   }
+}
+
+// The lines appended to a list after its first `count` are taken away again.
+void TrimTo(CvTextos* list, std::int32_t count) {
+  while (list->quantidade > count) CvTextosRemover(list, list->quantidade - 1);
 }
 
 }  // namespace
@@ -78,7 +89,9 @@ using namespace pelvarn::radevavu;
 
 RADEVAVU_EXPORT int GetDimPerfil(CvTextos* names, CvTextos* values, const char* designation) {
   if (names == nullptr || values == nullptr) return 0;
-  return Guarded([&] {
+  const std::int32_t namesBefore = names->quantidade;
+  const std::int32_t valuesBefore = values->quantidade;
+  const int result = Guarded([&] {
     const std::optional<ProfileChoice> choice = Find(designation);
     if (!choice) return 0;
     for (std::size_t i = 0; i < choice->family->symbols.size(); ++i) {
@@ -89,6 +102,12 @@ RADEVAVU_EXPORT int GetDimPerfil(CvTextos* names, CvTextos* values, const char* 
     }
     return 1;
   });
+  // A look-up that did not end lists nothing, so that no profile is read in part.
+  if (result != 1) {
+    TrimTo(names, namesBefore);
+    TrimTo(values, valuesBefore);
+  }
+  return result;
 }
 
 RADEVAVU_EXPORT int CvSetVar(int what, int, int, int, const char* families) {

@@ -23,6 +23,7 @@
 #include "app/report/Tfrtf.h"
 #include "app/framework/Tfpai.h"
 #include "app/framework/EstadoHost.h"
+#include "app/framework/NomeDoRegistroHost.h"
 #include "platform/sys/CalcFault.h"
 #include "platform/sys/Library.h"
 #include "platform/sys/Paths.h"
@@ -163,11 +164,20 @@ void Tfpai::MostrarRelatorio() {
   frtf_->ShowModal();
 }
 
+// A host record has no project: its files are named after the record (NomeDoRegistroHost.h).
 std::string Tfpai::PastaDoProjeto() const {
+  if (host_ != nullptr) {
+    const std::string nome = NomeDoRegistroHost(host_->registro);
+    return nome.empty() ? std::string() : std::filesystem::path(nome).parent_path().string();
+  }
   return arquivoAtual_.empty() ? std::string() : std::filesystem::path(arquivoAtual_).parent_path().string();
 }
 
 std::string Tfpai::NomeDoProjetoCom(std::string_view extensao) const {
+  if (host_ != nullptr) {
+    const std::string nome = NomeDoRegistroHost(host_->registro);
+    return nome.empty() ? std::string() : nome + std::string(extensao);
+  }
   if (arquivoAtual_.empty()) return {};
   return std::filesystem::path(arquivoAtual_).replace_extension(extensao).string();
 }

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "app/core/Controles.h"
 #include "app/core/MemoriaInsuficiente.h"
 #include "app/core/Numeros.h"
 #include "app/dialogs/F_aco.h"
@@ -18,6 +20,8 @@
 #include "app/framework/EstadoHost.h"
 #include "app/framework/Tfpai.h"
 #include "app/framework/TextosHost.h"
+#include "app/report/Tfres.h"
+#include "app/report/Tfrtf.h"
 #include "platform/text/NumberText.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Services.h"
@@ -68,6 +72,36 @@ constexpr std::int32_t kPassoRazao = 9924;
 constexpr std::int32_t kPassoFimCombinacao = 9927;
 constexpr std::int32_t kPassoExecutada = 9930;
 constexpr std::int32_t kPassoProxima = 9931;
+
+// What is said of a combination that could not be verified: its number and its forces as the
+// host gave them (a force the calculation cannot take, 1e20 kN where N was meant, shows there).
+constexpr std::string_view kCombinacaoNaoVerificada = "A combinação {n} não pôde ser verificada ({esforcos}).";
+// A force of the host that is no number stops the load: its combination and its name.
+constexpr std::string_view kEsforcoNaoNumero = "O esforço \"{nome}\" da combinação {n} não é um número: '{valor}'.";
+constexpr int kEstiloRelatorioNormal = 0;
+constexpr int kEstiloRelatorioErrado = 5;
+constexpr int kParagrafoRelatorioNormal = 0;
+
+std::string Preencher(std::string_view modelo, std::initializer_list<std::pair<std::string_view, std::string>> campos) {
+  std::string texto(modelo);
+  for (const auto& [campo, valor] : campos) {
+    const std::string marca = "{" + std::string(campo) + "}";
+    if (const auto p = texto.find(marca); p != std::string::npos) texto.replace(p, marca.size(), valor);
+  }
+  return texto;
+}
+
+// The forces of the combination as "NSd1 = 45, VSd1 = 1e39".
+std::string TextoDosEsforcos(const ::EST_combinacao* combinacao) {
+  if (combinacao == nullptr) return {};
+  const TextosHost esforcos(combinacao->esforcos);
+  std::string texto;
+  for (int i = 0; i < esforcos.Linhas().Count(); ++i) {
+    if (!texto.empty()) texto += ", ";
+    texto += esforcos.Linhas().Names(i) + " = " + esforcos.Linhas().ValueFromIndex(i);
+  }
+  return texto;
+}
 
 // EST_ligacao::verificada while a run has not completed, and after a completed one.
 constexpr std::int32_t kVerificacaoEmAndamento = -1;
@@ -171,11 +205,14 @@ void Tfpai::CarregarDoRegistro() {
   }
   RestaurarEventos();
   // What is typed over a force would never be verified: every run writes its combination's
-  // forces into these inputs, which therefore only show them.
+  // forces into these inputs, which therefore only show them, read-only and in the colour of the
+  // program's inputs that take no typing.
   const int tipo = valores_.Inteiro(ValoresEntrada::kTipoLigacao);
   for (vcl::TControl* entrada : entradas_)
-    if (auto* edit = dynamic_cast<vcl::TCustomEdit*>(entrada); edit != nullptr && EntradaDeForca(tipo, edit->Name()))
+    if (auto* edit = dynamic_cast<vcl::TCustomEdit*>(entrada); edit != nullptr && EntradaDeForca(tipo, edit->Name())) {
       edit->SetReadOnly(true);
+      edit->SetColor(kCorEntradaDesabilitada);
+    }
 }
 
 void Tfpai::CarregarDoHost() {
@@ -219,7 +256,13 @@ void Tfpai::CarregarDoHost() {
     const ::EST_combinacao* combinacao = Combinacao(registro.combinacoes, c);
     if (combinacao == nullptr) continue;
     const TextosHost esforcos(combinacao->esforcos);
-    for (int i = 0; i < esforcos.Linhas().Count(); ++i) text::StrToFloat(esforcos.Linhas().ValueFromIndex(i));
+    for (int i = 0; i < esforcos.Linhas().Count(); ++i) {
+      const std::string valor = esforcos.Linhas().ValueFromIndex(i);
+      if (!text::TryStrToFloat(valor))
+        throw std::invalid_argument(Preencher(kEsforcoNaoNumero, {{"nome", esforcos.Linhas().Names(i)},
+                                                           {"n", std::to_string(c + 1)},
+                                                           {"valor", valor}}));
+    }
   }
   CarregarDarozoHost();
 }
@@ -267,7 +310,11 @@ void Tfpai::VerificarCombinacoes() {
   struct AoFim {
     EstadoHost& host;
     ~AoFim() {
-      if (host.aoVerificar) host.aoVerificar();
+      try {
+        if (host.aoVerificar) host.aoVerificar();
+      } catch (...) {
+        // the holding window shows the ratio at its next repaint
+      }
     }
   } aoFim{host};
 
@@ -289,13 +336,37 @@ void Tfpai::VerificarCombinacoes() {
   host.razoesCombinacao.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
   if (n <= 0) return;
 
+  // The report and the summary of a verification that did not end in a verdict say why, and
+  // nothing of another combination's run (its success line above all).
+  auto relatoriosDizem = [this](const std::string& texto) {
+    frtf_->rv->Clear();
+    frtf_->AdicionarLinha(texto, kEstiloRelatorioErrado, kParagrafoRelatorioNormal, false);
+    fres_->rv->Clear();
+    fres_->AdicionarLinha("", kEstiloRelatorioNormal, kParagrafoRelatorioNormal);
+    fres_->AdicionarLinha(texto, kEstiloRelatorioErrado, kParagrafoRelatorioNormal);
+    frtf_->rv->Format();
+    fres_->rv->Format();
+  };
+  // A combination that could not be verified is named whatever the messages' state: a host that
+  // verifies every record at once learns which one, and with which forces.
+  auto textoNaoVerificada = [&host](int i) {
+    return Preencher(kCombinacaoNaoVerificada,
+                     {{"n", std::to_string(i + 1)}, {"esforcos", TextoDosEsforcos(Combinacao(host.combinacoes, i))}});
+  };
+  auto naoVerificada = [&textoNaoVerificada](int i) {
+    vcl::Services().ShowMessage(vcl::TMessageKind::Warning, vcl::Application().Title(), textoNaoVerificada(i));
+  };
+
   // A run that raised, that a calculation fault ended, or whose calculation stopped at a
   // condition it did not accept, failed: its ratio is kSemRazao (a combination never checked to
-  // its end must not pass) and the next combination runs.
+  // its end must not pass) and the next combination runs. A shortage of memory is no verdict on
+  // the combination: it ends the verification (below).
   auto executar = [this, &host](int i) {
     int rc = kVerificacaoFalha;
     try {
       rc = VerificarCombinacao(i);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception& erro) {
       Mensagem(vcl::TMessageKind::Error, vcl::Application().Title(), TextoDaExcecao(erro));
     }
@@ -309,43 +380,64 @@ void Tfpai::VerificarCombinacoes() {
   // The windows keep the report of the governing run, or of the last one when it stopped at a
   // condition it did not accept: every other combination is run for its ratio alone, its report
   // written without pictures or value texts (the next run clears it). A refusal before a run
-  // (angles, steels, inputs that cannot exist) depends on no force, so it stops the first
-  // combination, before any report is written.
+  // (angles, steels, inputs that cannot exist) stops the verification there, before any report
+  // of the first combination is written; one of a later combination (a force beyond an input's
+  // bound) names that combination.
   struct RelatorioMantidoAoFim {
     EstadoHost& host;
     ~RelatorioMantidoAoFim() { host.relatorioMantido = true; }
   } relatorioAoFim{host};
-  int rc = kVerificacaoConcluida;
-  for (int i = 0; i < n; ++i) {
-    valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoCombinacao + i);
-    host.validarEntradas = i == 0 ? 1 : 0;
-    host.combinacaoAtual = i;
-    host.relatorioMantido = i == n - 1;
-    valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoExecucao);
-    rc = executar(i);
-    valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoExecutada);
-    if (rc == kVerificacaoSemAngulo || rc == kVerificacaoRecusada) {
-      host.validarEntradas = 1;
+  try {
+    int rc = kVerificacaoConcluida;
+    for (int i = 0; i < n; ++i) {
+      valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoCombinacao + i);
+      host.validarEntradas = i == 0 ? 1 : 0;
+      host.combinacaoAtual = i;
+      host.relatorioMantido = i == n - 1;
+      valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoExecucao);
+      rc = executar(i);
+      valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoExecutada);
+      if (rc == kVerificacaoSemAngulo || rc == kVerificacaoRecusada) {
+        host.validarEntradas = 1;
+        if (i > 0) {
+          naoVerificada(i);
+          relatoriosDizem(textoNaoVerificada(i));
+        }
+        return;
+      }
+      if (rc == kVerificacaoFalha) naoVerificada(i);
+      valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoProxima);
+    }
+    host.validarEntradas = 1;
+    // The last run stopped at a condition that was not accepted: its report stays, and the record
+    // keeps no passing ratio.
+    if (rc == kVerificacaoInterrompida) {
+      if (host.registro != nullptr) host.registro->sdrd = kSemRazao;
       return;
     }
-    valores_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, kPassoProxima);
-  }
-  host.validarEntradas = 1;
-  // The last run stopped at a condition that was not accepted: its report stays, and the record
-  // keeps no passing ratio.
-  if (rc == kVerificacaoInterrompida) {
-    if (host.registro != nullptr) host.registro->sdrd = kSemRazao;
-    return;
-  }
 
-  const int governante = CombinacaoQueGoverna(host.razoesCombinacao);
-  host.combinacaoGovernante = governante;
-  if (host.registro != nullptr)
-    host.registro->sdrd = static_cast<float>(host.razoesCombinacao[static_cast<std::size_t>(governante)]);
-  host.validarEntradas = 0;
-  host.combinacaoAtual = governante;
-  host.relatorioMantido = true;
-  executar(governante);
+    const int governante = CombinacaoQueGoverna(host.razoesCombinacao);
+    host.combinacaoGovernante = governante;
+    if (host.registro != nullptr)
+      host.registro->sdrd = static_cast<float>(host.razoesCombinacao[static_cast<std::size_t>(governante)]);
+    host.validarEntradas = 0;
+    host.combinacaoAtual = governante;
+    host.relatorioMantido = true;
+    // A governing combination that a fault ended has no report of its own.
+    if (executar(governante) == kVerificacaoFalha) relatoriosDizem(textoNaoVerificada(governante));
+  } catch (const std::bad_alloc&) {
+    // The combinations not run keep entry 0: not verified, which is no failure mark. The record
+    // keeps no ratio, the windows say why, and the caller names the shortage.
+    host.validarEntradas = 1;
+    host.combinacaoGovernante = -1;
+    if (host.registro != nullptr) host.registro->sdrd = kSemRazao;
+    try {
+      relatoriosDizem(kTextoMemoriaInsuficiente);
+    } catch (...) {
+      // no memory for the line either: the windows are cleared at the next run
+    }
+    throw;
+  }
 }
 
 void Tfpai::SalvarNoHost() {

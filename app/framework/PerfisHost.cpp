@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,19 @@ std::string CorrigirDecimal(std::string_view valor) {
   return texto;
 }
 
+// The two lists the profile library fills, freed on every path.
+struct ListasDoPerfil {
+  CvTextos nomes{};
+  CvTextos medidas{};
+  ListasDoPerfil() = default;
+  ListasDoPerfil(const ListasDoPerfil&) = delete;
+  ListasDoPerfil& operator=(const ListasDoPerfil&) = delete;
+  ~ListasDoPerfil() {
+    CvTextosLiberar(&nomes);
+    CvTextosLiberar(&medidas);
+  }
+};
+
 std::vector<std::string> Textos(const CvTextos& lista) {
   std::vector<std::string> linhas;
   for (int32_t i = 0; i < lista.quantidade; ++i) linhas.emplace_back(lista.linhas[i] != nullptr ? lista.linhas[i] : "");
@@ -145,13 +159,13 @@ void Tfpai::CarregarDarozoHost() {
   bool primeiro = true;
   for (std::string_view sufixo : sufixos) {
     const std::string designacao = SemBrancos(valores.Valor("perfil" + std::string(sufixo)));
-    CvTextos nomes{};
-    CvTextos medidas{};
-    getDimPerfil(&nomes, &medidas, designacao.c_str());
-    const std::vector<std::string> listaNomes = Textos(nomes);
-    const std::vector<std::string> listaMedidas = Textos(medidas);
-    CvTextosLiberar(&nomes);
-    CvTextosLiberar(&medidas);
+    ListasDoPerfil listas;
+    // A shortage is no answer about the profile: the load stops, and nothing of the record is
+    // read as a profile without dimensions.
+    if (getDimPerfil(&listas.nomes, &listas.medidas, designacao.c_str()) == radevavu::kHostShortage)
+      throw std::bad_alloc();
+    const std::vector<std::string> listaNomes = Textos(listas.nomes);
+    const std::vector<std::string> listaMedidas = Textos(listas.medidas);
 
     std::string juntos;
     for (const std::string& nome : listaNomes) juntos += nome + ' ';
@@ -202,6 +216,7 @@ int Tfpai::DimensionaPerfil(std::string& designacao, std::string_view familias, 
   std::memcpy(registro.data() + radevavu::kHostRecordDesignationOffset, designacao.data(), designacao.size());
   setVar(radevavu::kHostChoice, 0, 0, 0, std::string(familias).c_str());
   const int r = dimensionar(radevavu::kHostChoice, nullptr, registro.data(), 1, 256, 1.0f, 1.0f, "", "", "", "");
+  if (r == radevavu::kHostShortage) throw std::bad_alloc();  // nothing chosen, nothing changed
   dimensoesPerfil.fill(1.0f);
   if (r != 0) {
     float areaEscolhida = 0.0f;
@@ -211,7 +226,7 @@ int Tfpai::DimensionaPerfil(std::string& designacao, std::string_view familias, 
     area = texto;
     const char* campo = reinterpret_cast<const char*>(registro.data() + radevavu::kHostRecordDesignationOffset);
     designacao.assign(campo, strnlen(campo, radevavu::kHostRecordDesignationSize));
-    explodir(designacao.c_str(), dimensoesPerfil.data());
+    if (explodir(designacao.c_str(), dimensoesPerfil.data()) == radevavu::kHostShortage) throw std::bad_alloc();
   }
   return r;
 }

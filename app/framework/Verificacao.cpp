@@ -456,7 +456,12 @@ void Tfpai::Timer1Timer(vcl::TObject* /*Sender*/) {
   }
 }
 
-void Tfpai::HabilitarCampo(vcl::TControl* controle, bool habilitar) { HabilitarEdit(controle, habilitar); }
+void Tfpai::HabilitarCampo(vcl::TControl* controle, bool habilitar) {
+  HabilitarEdit(controle, habilitar);
+  // A host record's force input only shows its combination's force: it keeps that look.
+  if (host_ != nullptr && controle != nullptr && EntradaDeForca(valores_.Inteiro(ValoresEntrada::kTipoLigacao), controle->Name()))
+    controle->SetColor(kCorEntradaDesabilitada);
+}
 
 void Tfpai::HabilitarSolda(bool habilitar) {
   HabilitarCampo(Entrada(5), habilitar);

@@ -2,6 +2,7 @@
 // summary: the input data, then each present member (fillet resistances, force split, fillet 4,
 // new evaluation), then the gusset plate and its weld to the chord.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "app/core/Perfis.h"
 #include "app/dialogs/F_aco.h"
 #include "app/framework/EscritaCalculo.h"
+#include "app/framework/EstadoHost.h"
 #include "app/checks/FormularioNoTrelica.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
@@ -122,6 +124,10 @@ class Calculo : private no_trelica::LeituraNo {
   // The host library writes some verdicts as check lines with their usage ratio, which then
   // reaches the host's governing ratio.
   bool LinhasDeRazao(Caso caso) const { return hospedeiro_ && caso == Caso::C0; }
+  // A check this node's report shows by its mark alone still has its usage S/R: on a host record
+  // it goes into the run's largest ratio, as a ratio line's does, so that the host gets the
+  // governing usage (after a failure mark the run's ratio stays the failure's).
+  void Uso(float S, float R) const;
   void RelatorioNovaAvaliacao(const LayoutCaso& l, const Membro& m, const Resistencias& r);
 
   void VerificarGousset(Gousset tipo);
@@ -435,6 +441,12 @@ void Calculo::RelatorioVerificacaoInicial(const LayoutCaso& l, const Membro& m, 
   }
 }
 
+void Calculo::Uso(float S, float R) const {
+  EstadoHost* host = f_.Host();
+  if (!hospedeiro_ || host == nullptr || !(R > 0.0f) || host->razaoExecucao == kSemRazao) return;
+  host->razaoExecucao = std::max(host->razaoExecucao, std::fabs(S / R));
+}
+
 bool Calculo::RelatorioFilete4(const LayoutCaso& l, const Filete4& f4) {
   if (l.vaziaAntesFilete4) w_.Vazia();
   w_.Titulo3Nivel3("Avaliação da Força no Filete 4");
@@ -457,6 +469,7 @@ bool Calculo::RelatorioFilete4(const LayoutCaso& l, const Filete4& f4) {
     w_.Razao("fig11_f4.bmp", razao);
     passa = std::fabs(razao) <= kToleranciaRazaoFilete4;
   } else {
+    Uso(f4.sr4, f4.fRd4);
     w_.Marca(f4.passa, "fig25_KXN1A.bmp", "fig24_KXN1A.bmp");
   }
   if (passa) return true;
@@ -493,6 +506,7 @@ void Calculo::RelatorioNovaAvaliacao(const LayoutCaso& l, const Membro& m, const
     if (LinhasDeRazao(l.caso)) {
       w_.Razao(b.figuraRazao, b.F / b.FRd);
     } else {
+      Uso(b.F, b.FRd);
       w_.Marca(b.passa, b.figuraPassa, b.figuraFalha);
     }
     if (b.layout.vaziaAposMarca) w_.Vazia();
@@ -532,6 +546,7 @@ void Calculo::VerificarGousset(Gousset tipo) {
   w_.FiguraValor("NO_TREL15.bmp", "= ", w_.Numero(c.flambagem.lambda), "Parâmetro de esbeltez da chapa de gousset");
   w_.FiguraValor("NO_TREL16.bmp", "= ", w_.Numero(c.flambagem.lambdaLim),
                  "Parâmetro de esbeltez limite da chapa de gousset");
+  Uso(c.flambagem.lambda, c.flambagem.lambdaLim);
   w_.Marca(c.flambagem.passa, "NO_TREL17.bmp", "NO_TREL18.bmp");
 
   w_.Vazia();

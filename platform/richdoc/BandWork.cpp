@@ -5,9 +5,12 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <exception>
 #include <thread>
 #include <vector>
+
+#include "platform/sys/ThreadStart.h"
 
 namespace pelvarn::richdoc {
 
@@ -74,14 +77,38 @@ class Threads {
   }
 
  private:
+  // Each thread is kept once it has taken its exception data (sys::TakeThreadData): one that could
+  // not is joined at once, so that only threads that can take work are counted.
   Threads() {
     const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
     const unsigned count = std::min(std::max(processors - 1, 1u), kMostThreads);
     try {
-      for (unsigned k = 0; k < count; ++k) threads_.emplace_back([this] { Run(); });
+      for (unsigned k = 0; k < count; ++k) {
+        threads_.emplace_back([this] { Start(); });
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return started_.has_value(); });
+        const bool started = *started_;
+        started_.reset();
+        lock.unlock();
+        if (!started) {
+          threads_.back().join();
+          threads_.pop_back();
+          break;
+        }
+      }
     } catch (const std::exception&) {
       // fewer threads (none could start, or no memory for one): the callers do more of the work
     }
+  }
+
+  void Start() {
+    const bool taken = sys::TakeThreadData();
+    {
+      std::lock_guard lock(mutex_);
+      started_ = taken;
+    }
+    wake_.notify_all();
+    if (taken) Run();
   }
 
   void Run() {
@@ -104,6 +131,7 @@ class Threads {
   std::condition_variable wake_;
   std::deque<std::shared_ptr<BandWork::Batch>> queue_;
   bool stop_ = false;
+  std::optional<bool> started_;  // the last thread's start: whether it took its exception data
   std::vector<std::thread> threads_;
 };
 

@@ -235,7 +235,7 @@ int AtomicFileWriter::HoldReplacedFile() const {
 void AtomicFileWriter::LetGoOfReplacedFile(int fd) {
   try {
     std::thread([fd] { ::close(fd); }).detach();
-  } catch (const std::system_error&) {
+  } catch (const std::exception&) {  // no thread could start, or no memory for its state
     ::close(fd);
   }
 }

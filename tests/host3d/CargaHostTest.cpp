@@ -379,9 +379,10 @@ TEST_F(Host3dCarga, RegistroReabertoMostraOFormularioComoEstava) {
   }
 }
 
-// A force that is no number stops the load of every form, and every input keeps the change
-// handler it has after a load that went through: automatic completion still works in that form.
-TEST_F(Host3dCarga, CargaInterrompidaDevolveOsEventosEmCadaFormulario) {
+// A force that is no number stops the load of every form: the message names the combination and
+// the key, the manager keeps no form that was loaded in part, and the record keeps every value it
+// was given (nothing is stored back).
+TEST_F(Host3dCarga, CargaInterrompidaNaoGuardaOFormulario) {
   auto comEvento = [](const Tfpai& f) {
     std::vector<std::string> nomes;
     for (vcl::TControl* entrada : f.ListaEntradas()) {
@@ -404,9 +405,19 @@ TEST_F(Host3dCarga, CargaInterrompidaDevolveOsEventosEmCadaFormulario) {
           esperados = comEvento(*gerente.FormAtual());
           EXPECT_FALSE(esperados.empty()) << servido.tipo;
         } else {
-          EXPECT_THROW(gerente.Iniciar(&lista), text::ConvertError) << servido.tipo;
-          ASSERT_NE(gerente.FormAtual(), nullptr) << servido.tipo;
-          EXPECT_EQ(comEvento(*gerente.FormAtual()), esperados) << servido.tipo;
+          std::vector<std::string> antes;
+          for (int32_t i = 0; i < r.valores.quantidade; ++i) antes.emplace_back(r.valores.linhas[i]);
+          try {
+            gerente.Iniciar(&lista);
+            ADD_FAILURE() << servido.tipo << ": the load went through";
+          } catch (const std::invalid_argument& erro) {
+            EXPECT_STREQ(erro.what(), "O esforço \"NSd1\" da combinação 1 não é um número: 'abc'.") << servido.tipo;
+          }
+          EXPECT_EQ(gerente.FormAtual(), nullptr) << servido.tipo;
+          std::vector<std::string> depois;
+          for (int32_t i = 0; i < r.valores.quantidade; ++i) depois.emplace_back(r.valores.linhas[i]);
+          EXPECT_EQ(depois, antes) << servido.tipo;
+          EXPECT_EQ(r.registro.estado, 1) << servido.tipo;
         }
       }
       CvListaLiberar(&lista);

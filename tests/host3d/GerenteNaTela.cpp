@@ -287,6 +287,24 @@ TEST(Host3dGerenteNaTela, ForcasDasCombinacoesSomenteLeitura) {
   }
 }
 
+// The force inputs on the screen: painted in the colour of the inputs that take no typing and told
+// to assistive technology as read-only text, not editable; a typed input stays white and editable.
+TEST(Host3dGerenteNaTela, ForcasDasCombinacoesMostradasSomenteParaLeitura) {
+  if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "host3d-gerente-forcas-aspecto";
+  fs::remove_all(pasta);
+  const int codigo = RodarGerenteNaTela(pasta, kRegistros / "3-viga-viga-parafusada.ini",
+                                        "TFGerente: look Edit7; look Edit8; look Edit18; click BitBtn2\n");
+  const std::string mensagens = LerArquivo(pasta / "erros.txt");
+  ASSERT_EQ(codigo, 0) << mensagens;
+  EXPECT_NE(mensagens.find("pelvarn-host-look Edit7 color=#f0f0f0 editable=0 readonly=1 role=text\n"), std::string::npos)
+      << mensagens;
+  EXPECT_NE(mensagens.find("pelvarn-host-look Edit8 color=#f0f0f0 editable=0 readonly=1 role=text\n"), std::string::npos)
+      << mensagens;
+  EXPECT_NE(mensagens.find("pelvarn-host-look Edit18 color=#ffffff editable=1 readonly=0 role=edit\n"), std::string::npos)
+      << mensagens;
+}
+
 TEST(Host3dGerenteNaTela, TipoSemFormularioDaAMensagem) {
   const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "host3d-gerente-tipo-9";
   fs::remove_all(pasta);

@@ -28,7 +28,9 @@
  *   [ligacao.0.combinacao.0]  name=value lines of the combination's forces
  *
  * Written back: [ligacao.k] tipo, variante, estado, verificada, sdrd; the valores lines; each steel
- * row; each combination's force lines and its sdrd. Exit status 0 when every call could be made. */
+ * row; each combination's force lines and its sdrd. The host works in the folder of RECORDS.ini
+ * (where the library proposes each record's report and drawing). Exit status 0 when every call
+ * could be made. */
 
 #define _GNU_SOURCE
 #include <dirent.h>
@@ -305,12 +307,37 @@ static void EscreverRegistros(FILE* s, const Registros* r) {
   FimLocaleC(anterior, localeC);
 }
 
+/* The host works in the folder of its records' file (the library proposes each record's report
+ * and drawing there); the output file named relative to where the host started stays there. */
+static int TrabalharNaPastaDosRegistros(const char* registros, const char* saida, char* saidaAbsoluta, size_t n) {
+  char pasta[PATH_MAX];
+  char* barra;
+  if (saida != NULL && saida[0] != '/') {
+    char atual[PATH_MAX];
+    if (getcwd(atual, sizeof atual) == NULL) return 0;
+    snprintf(saidaAbsoluta, n, "%s/%s", atual, saida);
+  } else if (saida != NULL) {
+    snprintf(saidaAbsoluta, n, "%s", saida);
+  }
+  if (realpath(registros, pasta) == NULL) return 0;
+  barra = strrchr(pasta, '/');
+  if (barra == NULL) return 0;
+  *barra = '\0';
+  return chdir(pasta[0] != '\0' ? pasta : "/") == 0;
+}
+
 static int ExecutarRegistros(const Exportacoes* e, const Opcoes* o) {
   Registros r = {NULL, 0};
   CvLista lista = {NULL, 0, 0};
   FILE* saida = stdout;
+  char saidaAbsoluta[PATH_MAX + 1];
   int i, resultado, ok = 1;
   if (!LerRegistros(o->registros, &r)) {
+    LiberarRegistros(&r);
+    return 0;
+  }
+  if (!TrabalharNaPastaDosRegistros(o->registros, o->saida, saidaAbsoluta, sizeof saidaAbsoluta)) {
+    fprintf(stderr, "host3d: cannot work in the folder of %s\n", o->registros);
     LiberarRegistros(&r);
     return 0;
   }
@@ -324,7 +351,7 @@ static int ExecutarRegistros(const Exportacoes* e, const Opcoes* o) {
   }
   resultado = e->calcular(&lista, 4, &lista, NULL);
   printf("result %d\n", resultado);
-  if (o->saida != NULL) saida = fopen(o->saida, "w");
+  if (o->saida != NULL) saida = fopen(saidaAbsoluta, "w");
   if (saida == NULL) {
     fprintf(stderr, "host3d: cannot write %s\n", o->saida);
     ok = 0;

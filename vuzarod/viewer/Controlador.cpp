@@ -8,6 +8,7 @@
 
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/TempDir.h"
+#include "platform/sys/ThreadStart.h"
 #include "vuzarod/drawing/CvDXFBase.h"
 #include "vuzarod/drawing/DXFReader.h"
 
@@ -149,10 +150,14 @@ void CController::IniciaComando(const std::string& nome, Manipulador m) {
   if (nome != "DROP") ultimoComando_ = nome;
   rodando_ = true;
   trabalhador_ = std::thread([this, m] {
-    try {
-      (this->*m)();
-    } catch (...) {
-      // A failed command ends silently; the window goes on.
+    // Without its exception data taken, a command that fails could end the host's process: a
+    // thread that cannot take it runs no command.
+    if (sys::TakeThreadData()) {
+      try {
+        (this->*m)();
+      } catch (...) {
+        // A failed command ends silently; the window goes on.
+      }
     }
     {
       std::lock_guard fim(mutex_);

@@ -208,14 +208,21 @@ TEST_F(FrameworkHospedeiro, ForcaNulaChegaComoUmSemMudarOHost) {
   EXPECT_EQ(Linhas(*r.Combinacao(0).esforcos), (Linhas_{"NSd1=0", "VSd1=-0.005"}));
 }
 
-// A force that is no number stops the load, and the inputs keep their change handlers.
+// A force that is no number stops the load naming its combination and key, and the inputs keep
+// their change handlers.
 TEST_F(FrameworkHospedeiro, CargaInterrompidaDevolveOsEventos) {
   RegistroHostTeste r(3, {"Edit1=3"});
-  r.Combinar({"NSd1=abc"});
+  r.Combinar({"NSd1=1", "VSd1=2"});
+  r.Combinar({"NSd1=5", "VSd1=nan"});
   auto f = NovoFormulario();
   ASSERT_TRUE(static_cast<bool>(f->Entrada(1)->OnChange));
   f->AnexarRegistroHost(&r.registro);
-  EXPECT_THROW(f->CarregarDoRegistro(), text::ConvertError);
+  try {
+    f->CarregarDoRegistro();
+    ADD_FAILURE() << "the load went through";
+  } catch (const std::invalid_argument& erro) {
+    EXPECT_STREQ(erro.what(), "O esforço \"VSd1\" da combinação 2 não é um número: 'nan'.");
+  }
   for (vcl::TControl* entrada : f->ListaEntradas())
     EXPECT_TRUE(static_cast<bool>(dynamic_cast<vcl::TEdit*>(entrada)->OnChange)) << entrada->Name();
 }

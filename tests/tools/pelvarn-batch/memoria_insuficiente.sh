@@ -16,20 +16,9 @@ batch=$1
 project=$2
 work=$3
 sanitized=${4:-OFF}
-readonly skip=77
 
-case "$sanitized" in
-  ON | on | 1 | TRUE | true)
-    echo "skipped: the sanitizer build reserves its shadow memory beyond any ulimit -v"
-    exit $skip
-    ;;
-esac
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
+. "$(dirname "$0")/../../support/limite_de_memoria.sh"
+pular_se_sanitizado "$sanitized"
 rm -rf "$work"
 mkdir -p "$work"/{tmp,config,home,ref,out}
 export TMPDIR=$work/tmp XDG_CONFIG_HOME=$work/config HOME=$work/home
@@ -63,16 +52,6 @@ ref_code=$code
 [ "$ref_code" -le 1 ] || fail "without a limit the run ended with $ref_code: $(cat "$work/ref/stderr")"
 for f in "${outputs[@]}"; do [ -s "$work/ref/$f" ] || fail "without a limit $f was not written"; done
 
-# lowest LOW HIGH TEST: the smallest limit in KiB, to 1 %, at which TEST succeeds (it fails at LOW
-# and succeeds at HIGH).
-lowest() {
-  local low=$1 high=$2 test=$3 mid
-  while [ $((high - low)) -gt $((high / 100)) ]; do
-    mid=$(((low + high) / 2))
-    if "$test" "$mid"; then high=$mid; else low=$mid; fi
-  done
-  echo "$high"
-}
 starts() { run "$1" "$work/out" --help && [ "$code" -eq 0 ]; }
 completes() { verify "$1" "$work/out" && [ "$code" -eq "$ref_code" ]; }
 
