@@ -1,6 +1,9 @@
 #include "app/checks/NoTrelica.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "app/core/Perfis.h"
 
@@ -44,6 +47,52 @@ FiguraSecao EscolherFiguraSecao(std::string_view prefixo, int codigoBanzo, int c
     f.figura2 = base + "_2" + std::string(kExtensao);
   }
   return f;
+}
+
+namespace {
+
+struct Vetor {
+  double x = 0, y = 0;
+};
+
+// The four corners of a member's body.
+std::array<Vetor, 4> Cantos(const CorpoDoMembro& m) {
+  const Vetor u{m.foraX, m.foraY};
+  const Vetor n{-u.y, u.x};
+  const double h = m.largura / 2;
+  const Vetor a{m.fimX + h * n.x, m.fimY + h * n.y}, b{m.fimX - h * n.x, m.fimY - h * n.y};
+  const double L = m.comprimento;
+  return {a, b, Vetor{b.x + L * u.x, b.y + L * u.y}, Vetor{a.x + L * u.x, a.y + L * u.y}};
+}
+
+// The rectangles' projections on an axis of one of them leave a gap (or only touch).
+bool Separados(const std::array<Vetor, 4>& p, const std::array<Vetor, 4>& q, Vetor eixo) {
+  // Below this overlap (mm) two bodies only touch.
+  constexpr double kToque = 1e-6;
+  auto faixa = [&eixo](const std::array<Vetor, 4>& c) {
+    double menor = c[0].x * eixo.x + c[0].y * eixo.y, maior = menor;
+    for (const Vetor& v : c) {
+      const double t = v.x * eixo.x + v.y * eixo.y;
+      menor = std::min(menor, t);
+      maior = std::max(maior, t);
+    }
+    return std::pair{menor, maior};
+  };
+  const auto [p0, p1] = faixa(p);
+  const auto [q0, q1] = faixa(q);
+  return p1 <= q0 + kToque || q1 <= p0 + kToque;
+}
+
+}  // namespace
+
+bool MembrosSobrepostos(const CorpoDoMembro& a, const CorpoDoMembro& b) {
+  const std::array<Vetor, 4> p = Cantos(a), q = Cantos(b);
+  // Two convex bodies overlap unless an edge direction of one separates them.
+  for (const CorpoDoMembro* m : {&a, &b}) {
+    const Vetor u{m->foraX, m->foraY};
+    if (Separados(p, q, u) || Separados(p, q, Vetor{-u.y, u.x})) return false;
+  }
+  return true;
 }
 
 bool MesmoTipoDeSecao(std::initializer_list<Presenca> membros) {

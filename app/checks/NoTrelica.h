@@ -51,6 +51,19 @@ FiguraSecao EscolherFiguraSecao(std::string_view prefixo, int codigoBanzo, int c
 // Every present member, in the order given, has the shape code of the first present one.
 bool MesmoTipoDeSecao(std::initializer_list<Presenca> membros);
 
+// A member's body in the plane of the node as the sheet draws it: a rectangle along its axis
+// from its end inside the node, `fim` (the middle of its width), back `comprimento` along the unit
+// direction `para_fora`, `largura` wide across it. mm.
+struct CorpoDoMembro {
+  double fimX = 0, fimY = 0;
+  double foraX = 0, foraY = 0;  // unit vector from the end out along the member
+  double comprimento = 0, largura = 0;
+};
+
+// Whether two members' bodies overlap: the rectangles share more than their edges (two members
+// side by side, touching, can be built).
+bool MembrosSobrepostos(const CorpoDoMembro& a, const CorpoDoMembro& b);
+
 inline constexpr const char* kMensagemSemMembro =
     "Selecione ao menos um elemento entre diagonal 1, diagonal 2 e montante!";
 inline constexpr const char* kMensagemMesmoTipo =

@@ -1,6 +1,7 @@
 #include "app/checks/ParafusosNbr8800.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelvarn::checks::nbr8800 {
 
@@ -63,6 +64,17 @@ PressaoContato FcRd(float lf, float db, float t, float fu) {
   // NBR 8800:2008, 6.3.3.3 a): 1.5·lf·t·fu/γa2 ≤ 3.0·db·t·fu/γa2
   p.rasgamento = kRasgamento * lf * t * fu * kUmSobreGamaA2;
   p.esmagamento = kEsmagamento * db * t * fu * kUmSobreGamaA2;
+  p.FcRd = p.rasgamento <= p.esmagamento ? p.rasgamento : p.esmagamento;
+  return p;
+}
+
+PressaoContato FcRdParcela(float lf, float db, float t, float fu, float F, float Fres) {
+  PressaoContato p = FcRd(lf, db, t, fu);
+  // A share of nothing (below a ten-thousandth of the resultant, rounding) bears nothing: the
+  // resultant's bearing is then the other share's check, and this one keeps the whole limit.
+  constexpr float kParteDesprezivel = 1e-4f;
+  const float parte = Fres > 0.0f && std::fabs(F) > kParteDesprezivel * Fres ? std::fabs(F) / Fres : 1.0f;
+  p.esmagamento *= parte;
   p.FcRd = p.rasgamento <= p.esmagamento ? p.rasgamento : p.esmagamento;
   return p;
 }

@@ -85,6 +85,13 @@ struct PressaoContato {
 };
 PressaoContato FcRd(float lf, float db, float t, float fu);
 
+// A bolt whose force Fres has two shares (along and across a row, or vertical and horizontal):
+// the share F in the direction of lf tears out over lf, 1.5·lf·t·fu/γa2, while the bearing on the
+// hole's wall, 3.0·db·t·fu/γa2, holds for the resultant, the share taking its part F/Fres of it
+// (NBR 8800:2008, 6.3.3.3). FcRd is the smaller; a share of nothing (or Fres of zero or less)
+// leaves the whole bearing.
+PressaoContato FcRdParcela(float lf, float db, float t, float fu, float F, float Fres);
+
 // ---- 6.3.3.4 Tension and shear together ----
 
 // NBR 8800:2008, 6.3.3.4: (Ft,Sd/Ft,Rd)² + (Fv,Sd/Fv,Rd)², at most 1.0.

@@ -75,12 +75,41 @@ constexpr checks::ContagemDigitada kContagens[] = {
     {kEntradaN2, "O número de parafusos no banzo (n2)"},
 };
 
+// A present member with no bolt hangs loose: its own message, in the order of the form's rule
+// (diagonal 1, diagonal 2, montante). A fraction is no count at all and gets the count's message.
+struct MembroSemParafuso {
+  int entrada;
+  std::string_view mensagem;
+};
+constexpr MembroSemParafuso kMembrosSemParafuso[] = {
+    {kEntradasDiagonal1.parafusos, "A diagonal 1 está solta, declare ao menos um parafuso."},
+    {kEntradasDiagonal2.parafusos, "A diagonal 2 está solta, declare ao menos um parafuso."},
+    {kEntradasMontante.parafusos, "O montante está solto, declare ao menos um parafuso."},
+};
+
+bool ConfirmarMembrosParafusados(Tflig41& f) {
+  for (const MembroSemParafuso& m : kMembrosSemParafuso) {
+    const vcl::TEdit* entrada = f.Entrada(m.entrada);
+    if (entrada == nullptr || !entrada->Visible() || !entrada->Enabled()) continue;
+    const float n = f.Valores().Real(m.entrada);
+    if (n >= 1.0f || std::floor(n) != n) continue;
+    checks::RecusarEntrada(f, std::string(m.mensagem), m.entrada);
+    return false;
+  }
+  return true;
+}
+
 constexpr std::string_view kRecurso = "Tflig41.form";
 
 }  // namespace
 
 Tflig41::Tflig41(vcl::TComponent* owner) : Tfpai(owner) {
-  checks::RecusarContagensImpossiveis(*this, kContagens, [this] { return ConfirmarContagensParafusos(*this); });
+  // What the counts cannot be, whatever auto_teste (checks::RecusarContagensImpossiveis), a present
+  // member without bolts first, by its own message.
+  DefinirValidacaoObrigatoria([this] {
+    return ConfirmarMembrosParafusados(*this) && checks::ValidarContagens(*this, kContagens) &&
+           ConfirmarContagensParafusos(*this);
+  });
   LoadFromResource("Tflig41");
   Valores().DefinirInteiro(ValoresEntrada::kNumeroLigacao, kLigacaoNoParafusado);
   for (vcl::TImage* base : {im_gs, im_gp}) base->SetBounds(0, 0, Panel1->Width(), Panel1->Height());

@@ -86,10 +86,14 @@ Deslizamento VerificarDeslizamento(float Fp, float d, std::string_view parafuso,
 }
 
 Pressao VerificarPressao(float Fp, float lf, float d, float t, float fu) {
+  return VerificarPressaoParcela(Fp, Fp, lf, d, t, fu);
+}
+
+Pressao VerificarPressaoParcela(float Fp, float FR, float lf, float d, float t, float fu) {
   Pressao p;
   p.Fp = Fp;
   p.lf = lf;
-  p.v = Verificar(Fp, nbr8800::FcRd(lf, d, t, fu).FcRd);
+  p.v = Verificar(Fp, nbr8800::FcRdParcela(lf, d, t, fu, Fp, FR).FcRd);
   return p;
 }
 
@@ -127,9 +131,12 @@ CisalhamentoFormado VerificarCisalhamentoFormadoEmChapa(float F, float d, float 
   return c;
 }
 
-Rasgamento VerificarRasgamentoParte(float Fp, float lf, float lfLivre, float d, float t, float fu, float ns) {
+Rasgamento VerificarRasgamentoParte(float Fp, float FR, float lf, float lfLivre, float d, float t, float fu,
+                                    float ns) {
   Rasgamento r = VerificarRasgamento(Fp, lf, t, fu, ns);
-  if (ChapaAcimaDoFormado(t)) r.v = Verificar(Fp, std::min(r.v.R, nbr8800::FcRd(lfLivre, d, ns * t, fu).FcRd));
+  if (ChapaAcimaDoFormado(t)) {
+    r.v = Verificar(Fp, std::min(r.v.R, nbr8800::FcRdParcela(lfLivre, d, ns * t, fu, Fp, FR).FcRd));
+  }
   return r;
 }
 
@@ -177,14 +184,9 @@ float ResultanteNoBanzo(const Gousset& g) {
 
 float ForcaHorizontalPorParafuso(const Gousset& g) { return ForcaPorParafuso(Somas(g).H, g.n2); }
 
-float ForcaPressaoFormado(const Gousset& g, Construcao construcao) {
-  if (construcao == Construcao::BibliotecaHost) return ForcaResultante(g);
-  return ForcaRasgamentoFormado(g);
-}
+float ForcaVerticalPorParafuso(const Gousset& g) { return ForcaPorParafuso(Somas(g).V, g.n2); }
 
-float ForcaRasgamentoFormado(const Gousset& g) {
-  return ChapaAcimaDoFormado(g.tg) ? ForcaResultante(g) : ForcaHorizontalPorParafuso(g);
-}
+float BordaVertical(const Gousset& g) { return std::min(g.e3, g.e4); }
 
 namespace {
 
@@ -208,14 +210,17 @@ BlocoLaminado VerificarBlocoLaminado(const Gousset& g) {
   return b;
 }
 
-SoldaEntalhe VerificarSoldaEntalhe(const Gousset& g, float fw) {
+SoldaEntalhe VerificarSoldaEntalhe(const Gousset& g, float fw, const checks::nbr8800::ParteSoldada& banzo) {
   SoldaEntalhe s;
   const checks::gousset::SomasForcas somas = Somas(g);
-  const float Aw = g.Lg * g.tg;
+  s.a = banzo.t > 0.0f ? std::min(g.tg, banzo.t) : g.tg;
+  const float Aw = g.Lg * s.a;
+  const float Ww = static_cast<float>(s.a * g.Lg * g.Lg * kUmSexto);
+  const float Md = std::fabs(checks::gousset::MomentoDiagonais(g.N1, g.teta1, g.ex1, g.N2, g.teta2, g.ex2, g.ey));
   s.fH = somas.H / Aw;
-  s.fV = somas.V / Aw;
+  s.fV = std::fabs(somas.V) / Aw + Md / Ww;
   const float FRS = calc::sqrt(s.fH * s.fH + s.fV * s.fV);
-  s.fyd = static_cast<float>(0.6f * g.fy * kUmSobre110);
+  s.fyd = static_cast<float>(0.6f * nbr8800::FyMetalBase({{g.tg, g.fy}, banzo}) * kUmSobre110);
   s.fwd = static_cast<float>(0.6f * fw * kUmSobre135);
   s.v = Verificar(FRS, s.fyd > s.fwd ? s.fwd : s.fyd);
   return s;
@@ -281,7 +286,9 @@ ChapaGousset VerificarChapaGousset(const Gousset& g, bool parafusada, float E) {
   c.ry = calc::sqrt(c.Iy / c.A);
 
   c.flambagem = checks::gousset::VerificarFlambagemLocal(g.Hg, tg, g.fy, E);
-  c.fb = c.Md / c.W;
+  // The section along the chord carries the force across it too, where the two stresses add
+  // (NBR 8800:2008, 5.5.1.2, taken elastically: N/A + M/W against fy / 1.10).
+  c.fb = std::fabs(c.V) / c.A + c.Md / c.W;
   c.normal = Verificar(c.fb, checks::gousset::TensaoNormalResistente(g.fy));
   c.Fv = c.R / c.A;
   c.Anv = parafusada ? (Lg - g.n2 * FuroAreaLiquida(g)) * tg : c.A;

@@ -96,6 +96,10 @@ struct Pressao {
   Verificacao v;
 };
 Pressao VerificarPressao(float Fp, float lf, float d, float t, float fu);
+// A bolt whose force FR has two shares (along the chord and across it): the share Fp along lf
+// tears out over lf while the bearing holds for FR, Fp taking its part Fp/FR of it (NBR 8800:2008,
+// 6.3.3.3, nbr8800::FcRdParcela).
+Pressao VerificarPressaoParcela(float Fp, float FR, float lf, float d, float t, float fu);
 // The clear distances of a standard hole of the bolt d: to the next hole at the spacing s,
 // lf = s − dh; to the part's edge at the distance e from the hole's centre, lf = e − dh/2.
 float lfEntreFuros(float s, float d);
@@ -133,8 +137,10 @@ CisalhamentoFormado VerificarCisalhamentoFormadoEmChapa(float F, float d, float 
                                                         bool comum, float tParte);
 // The tear-out of a part of thickness t, ns of them together, over the centre distance lf,
 // ns·t·lf·fu / 1.35, and past the cold-formed range also over the clear distance lfLivre by 6.3.3.3
-// on ns·t.
-Rasgamento VerificarRasgamentoParte(float Fp, float lf, float lfLivre, float d, float t, float fu, float ns);
+// on ns·t. Fp is the share of the bolt's force along lf, FR the whole force (a member's bolt: the
+// same), whose bearing the share takes its part of (nbr8800::FcRdParcela).
+Rasgamento VerificarRasgamentoParte(float Fp, float FR, float lf, float lfLivre, float d, float t, float fu,
+                                    float ns);
 
 // ----- Gusset to chord
 
@@ -146,7 +152,7 @@ struct Gousset {
   float Lg = 0, Hg = 0, tg = 0;
   float fy = 0, fu = 0;
   // bolts to the chord
-  float n2 = 0, dp = 0, s2 = 0, e2 = 0, e4 = 0;
+  float n2 = 0, dp = 0, s2 = 0, e2 = 0, e3 = 0, e4 = 0;
 };
 
 checks::gousset::SomasForcas Somas(const Gousset& g);
@@ -161,18 +167,14 @@ AreasBloco Areas(const Gousset& g, float dFuro);
 // FR = R / n2 (NBR 8800:2008, 6.3.3.2).
 float ResultanteNoBanzo(const Gousset& g);
 float ForcaResultante(const Gousset& g);
-// The force along the chord on one bolt, Fp = |ΣH| / n2.
+// The shares of FR on one bolt: along the chord, Fp = |ΣH| / n2, and across it, |ΣV| / n2. Each
+// tears out towards what lies in its own direction (the next hole and the edge e2 along the chord,
+// the nearer of the edges e3 and e4 across it); the bolt bears on the hole with FR, in both
+// branches and both builds (the bearing holds for the bolt's whole force, NBR 8800:2008, 6.3.3.3).
 float ForcaHorizontalPorParafuso(const Gousset& g);
-// The force one bolt of the formed-angle branch bears on the plate. The program takes the force
-// along the chord, Fp = |ΣH| / n2; the host library the resultant on one bolt, FR = R / n2, as its
-// bolt shear does (the whole resultant R against one bolt's Rb would fail a sound plate n2 times over).
-// A plate past the cold-formed range takes FR in both builds: NBR 8800:2008 loads a bolt with its
-// share of the whole force (6.3.3.2), whatever its direction.
-float ForcaPressaoFormado(const Gousset& g, Construcao construcao);
-// The force one bolt of the formed-angle branch tears out of the plate: the force along the chord,
-// Fp = |ΣH| / n2; past the cold-formed range, where the tear-out is held to NBR 8800:2008, 6.3.3.3
-// too, the resultant on one bolt FR = R / n2.
-float ForcaRasgamentoFormado(const Gousset& g);
+float ForcaVerticalPorParafuso(const Gousset& g);
+// The edge across the chord the vertical share tears out towards: the nearer of e3 and e4.
+float BordaVertical(const Gousset& g);
 
 // First branch: block shear of the one gusset plate, NBR 8800:2008, 6.5.6 with Cts = 1.0 and the
 // holes dp + 0.35 cm of 5.2.4.1: Rbs = (0.6·fu·Anv + fu·Ant) / 1.35 ≤ (0.6·fy·Agv + fu·Ant) / 1.35,
@@ -187,12 +189,19 @@ BlocoLaminado VerificarBlocoLaminado(const Gousset& g);
 // The groove weld along the plate's width: FRS = √(fH² + fV²) on Aw = Lg·tg against the smaller of
 // the base metal in shear 0.6·fy / 1.10 and the weld metal 0.6·fw / 1.35 (NBR 8800:2008, 6.2.5,
 // Tabela 8).
+// The gusset groove-welded to the chord (its wall or flange, `banzo`): the full-penetration throat
+// is the thinner welded part, a = min(tg, t) (NBR 8800:2008, 6.2.2.1 c); a chord of unknown thickness
+// leaves tg), on the length Lg. Along the weld fH = ΣH / (a·Lg); across it the force ΣV and the
+// diagonals' moment Md where they add, fV = |ΣV| / (a·Lg) + Md / (a·Lg²/6); their resultant against
+// the base metal in shear of the weaker part, 0.6·fy / 1.10, or the weld metal 0.6·fw / 1.35
+// (6.2.5, Tabela 8), the smaller.
 struct SoldaEntalhe {
+  float a = 0;
   float fH = 0, fV = 0;
   float fyd = 0, fwd = 0;
   Verificacao v;
 };
-SoldaEntalhe VerificarSoldaEntalhe(const Gousset& g, float fw);
+SoldaEntalhe VerificarSoldaEntalhe(const Gousset& g, float fw, const checks::nbr8800::ParteSoldada& banzo);
 
 // Second branch: block shear of the same plate against the whole resultant R, by the smaller of two
 // rules on the same areas: the pair that the tension rupture decides, (0.6·fy·Agv + fu·Ant) / 1.35
@@ -261,7 +270,7 @@ struct ChapaGousset {
   float Md = 0;  // magnitude of the diagonals' moment
   float A = 0, Ix = 0, Iy = 0, W = 0, Wx = 0, Zx = 0, J = 0, ry = 0;
   checks::gousset::FlambagemLocal flambagem;
-  float fb = 0;
+  float fb = 0;            // |ΣV| / A + Md / W: the force across the chord and the moment
   Verificacao normal;      // fb against fy / 1.10
   float Fv = 0;
   float Anv = 0;           // the net section in shear (Ag when welded)

@@ -254,6 +254,7 @@ bool Calculo::Executar() {
   g_.dp = Mm(kEntradaDp);
   g_.s2 = Mm(kEntradaS2);
   g_.e2 = Mm(kEntradaE2);
+  g_.e3 = Mm(kEntradaE3);
   g_.e4 = Mm(kEntradaE4);
 
   Abertura();
@@ -476,24 +477,33 @@ void Calculo::LigacaoParafusadaLaminada() {
     w_.Razao("NO_PAR_26.bmp", s.v.razao);
   }
 
-  // Bearing on the one gusset plate (NBR 8800:2008, 6.3.3.3), with the clear distances.
+  // Bearing on the one gusset plate (NBR 8800:2008, 6.3.3.3), with the clear distances: each share
+  // of the bolt's force FR tears out towards what lies in its own direction, the share along the
+  // chord towards the next hole and the edge e2, the share across it towards the nearer edge e3 or
+  // e4; FR bears on the hole's wall, each share its part of it.
   struct Grupo {
     std::string_view titulo;
     float lf;
     std::string_view figuraLf;
     int progresso, progressoRazao;
     std::string_view razao;
+    bool aoLongoDoBanzo;
   };
   const Grupo grupos[] = {{"Verificação da pressão de contato na chapa entre furos", lfEntreFuros(g_.s2, g_.dp),
-                           "NO_PAR_11.bmp", 1028, 1028, "NO_PAR_26.bmp"},
+                           "NO_PAR_11.bmp", 1028, 1028, "NO_PAR_26.bmp", true},
                           {"Verificação da pressão de contato na chapa entre furo e borda", lfBorda(g_.e2, g_.dp),
-                           "NO_PAR_11a.bmp", 1029, 1030, "NO_PAR_29.bmp"}};
+                           "NO_PAR_11a.bmp", 1029, 1030, "NO_PAR_29.bmp", true},
+                          {"Verificação da pressão de contato na chapa entre furo e borda (direção vertical)",
+                           lfBorda(BordaVertical(g_), g_.dp), "NO_PAR_11a.bmp", 1030, 1030, "NO_PAR_29.bmp", false}};
   for (const Grupo& grupo : grupos) {
     Marcar(grupo.progresso);
-    const Pressao p = VerificarPressao(Fp, grupo.lf, g_.dp, g_.tg, g_.fu);
+    const float parcela = grupo.aoLongoDoBanzo ? ForcaHorizontalPorParafuso(g_) : ForcaVerticalPorParafuso(g_);
+    const Pressao p = VerificarPressaoParcela(parcela, Fp, grupo.lf, g_.dp, g_.tg, g_.fu);
     w_.Vazia();
     Titulo2(grupo.titulo);
     w_.Vazia();
+    w_.Valor("Fp = ", w_.Forca(parcela),
+             grupo.aoLongoDoBanzo ? "Força nos parafusos ao longo do banzo" : "Força nos parafusos normal ao banzo");
     w_.FiguraValor(grupo.figuraLf, "= ", w_.Comprimento(grupo.lf), "Distância entre furos");
     w_.FiguraValor("NO_PAR_12a.bmp", "= ", w_.Forca(p.v.R));
     Marcar(grupo.progressoRazao);
@@ -505,7 +515,9 @@ void Calculo::LigacaoParafusadaLaminada() {
 
 void Calculo::SoldaGoussetBanzo(bool laminada) {
   Marcar(laminada ? 1030 : 2016);
-  const SoldaEntalhe s = VerificarSoldaEntalhe(g_, fw_);
+  const bool ulam = SecaoEntre(TipoSecaoAtual(f_.Label128->Caption()), {"ULAM"});
+  const SoldaEntalhe s =
+      VerificarSoldaEntalhe(g_, fw_, {Mm(kDimensoesBanzo[ulam ? 2 : 3]), Aco(kElementoBanzo, "fy")});
   if (laminada) Marcar(1031);
   if (laminada) w_.Vazia();
   Titulo1("Verificação da solda entre a chapa de gousset e o banzo");
@@ -614,7 +626,9 @@ void Calculo::MembrosFormados() {
       Marcar(t.progressoFormado[indice]);
       const float lf = indice == 0 ? m.s : m.e;
       const float lfLivre = indice == 0 ? lfEntreFuros(m.s, m.d) : lfBorda(m.e, m.d);
-      const Rasgamento r = VerificarRasgamentoParte(ForcaPorParafuso(m.N, m.n), lf, lfLivre, m.d, m.t, m.fu, ns_);
+      // A member's bolt carries its axial force alone, all of it along the row.
+      const float Fm = ForcaPorParafuso(m.N, m.n);
+      const Rasgamento r = VerificarRasgamentoParte(Fm, Fm, lf, lfLivre, m.d, m.t, m.fu, ns_);
       const bool laminado = ChapaAcimaDoFormado(m.t);
       w_.Titulo3Nivel3(t.contribuicao);
       w_.Vazia();
@@ -683,25 +697,30 @@ void Calculo::MembrosFormados() {
 void Calculo::LigacaoParafusadaFormada() {
   Marcar(2028);
   Marcar(2029);
-  // The bolts carry the magnitude of the force along the chord; past the cold-formed range the
-  // resultant on one bolt.
-  const float Fp = ForcaRasgamentoFormado(g_);
+  // Each share of the bolt's force FR tears out towards what lies in its own direction: the share
+  // along the chord towards the next hole and the edge e2, the share across it towards the nearer
+  // edge e3 or e4; FR bears on the hole (NBR 8800:2008, 6.3.3.3; past the cold-formed range too).
+  const float FR = ForcaResultante(g_);
+  const float Fh = ForcaHorizontalPorParafuso(g_), Fv = ForcaVerticalPorParafuso(g_);
   w_.Vazia();
   Titulo1("Ligação entre a chapa de gousset e o banzo");
   struct Rasgo {
     std::string_view titulo;
     float lf, lfLivre;
     int progresso;
+    float Fp;
   };
+  const float ev = BordaVertical(g_);
   const Rasgo rasgos[] = {
-      {"Rasgamento entre furos", g_.s2, lfEntreFuros(g_.s2, g_.dp), 2029},
-      {"Rasgamento entre furo e borda (na direção horizontal)", g_.e2, lfBorda(g_.e2, g_.dp), 2030},
-      {"Rasgamento entre furo e borda (na direção vertical)", g_.e4, lfBorda(g_.e4, g_.dp), 2032}};
+      {"Rasgamento entre furos", g_.s2, lfEntreFuros(g_.s2, g_.dp), 2029, Fh},
+      {"Rasgamento entre furo e borda (na direção horizontal)", g_.e2, lfBorda(g_.e2, g_.dp), 2030, Fh},
+      {"Rasgamento entre furo e borda (na direção vertical)", ev, lfBorda(ev, g_.dp), 2032, Fv}};
   const bool laminada = ChapaAcimaDoFormado(g_.tg);
   bool primeiro = true;
   for (const Rasgo& r : rasgos) {
     Marcar(r.progresso);
-    const Rasgamento v = VerificarRasgamentoParte(Fp, r.lf, r.lfLivre, g_.dp, g_.tg, g_.fu, 1.0f);
+    const float Fp = r.Fp;
+    const Rasgamento v = VerificarRasgamentoParte(Fp, FR, r.lf, r.lfLivre, g_.dp, g_.tg, g_.fu, 1.0f);
     if (!primeiro) w_.Vazia();
     primeiro = false;
     Titulo2(r.titulo);
@@ -714,8 +733,7 @@ void Calculo::LigacaoParafusadaFormada() {
   }
 
   Marcar(2033);
-  const Verificacao pressao =
-      VerificarPressaoFormado(ForcaPressaoFormado(g_, ConstrucaoAtual()), g_.dp, g_.tg, g_.fu, 1.0f);
+  const Verificacao pressao = VerificarPressaoFormado(FR, g_.dp, g_.tg, g_.fu, 1.0f);
   w_.Vazia();
   Titulo2("Pressão de contato (esmagamento)");
   w_.Vazia();
@@ -731,7 +749,6 @@ void Calculo::LigacaoParafusadaFormada() {
   w_.FiguraValor("FF_PAR_06.bmp", " = ", w_.Numero(gama));
   w_.Vazia();
   Marcar(2036);
-  const float FR = ForcaResultante(g_);
   const CisalhamentoFormado c = VerificarCisalhamentoFormadoEmChapa(FR, g_.dp, fub_, gama, 1.0f, rosca_, comum_, g_.tg);
   w_.Valor("Ap = ", w_.Area(c.Ap), "Área da seção transversal dos parafusos");
   w_.FiguraValor(FiguraCorteFormado(g_.tg), " = ", w_.Forca(c.v.R));

@@ -1,5 +1,6 @@
 #include "connections/truss_welded/F_zuz11.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "app/dialogs/F_aco.h"
 #include "app/checks/FormularioNoTrelica.h"
 #include "app/report/EscritaDocumento.h"
+#include "connections/truss_welded/No11.h"
 #include "platform/text/NumberText.h"
 #include "platform/vcl/FormResource.h"
 
@@ -68,7 +70,86 @@ constexpr int kEntradasForca[] = {7, 43, 42, 41, 40};
 
 constexpr std::string_view kRecurso = "Tflig11.form";
 
+// The members as the sheet draws them, in the order of the form: the names of a pair that lies
+// one over the other, and the inputs that place each (its eccentricity, none for the montante, and
+// its angle).
+struct MembroNoNo {
+  int numero;
+  std::string_view nome, objeto;  // "A diagonal 1", "a diagonal 1"
+  std::string_view ex, teta;      // "ex1", "teta1"
+};
+constexpr MembroNoNo kMembrosNoNo[] = {
+    {1, "A diagonal 1", "a diagonal 1", "ex1", "teta1"},
+    {3, "O montante", "o montante", "", "teta3"},
+    {2, "A diagonal 2", "a diagonal 2", "ex2", "teta2"},
+};
+
+// The sheet's member length: half the eccentricities and 1.5 times the deepest profile, with a
+// gusset at least three times its width and height, at most 800 mm (whole mm).
+constexpr double kMaiorPerfil = 1.5, kGoussetNoTamanho = 3.0, kTamanhoMaximo = 800.0;
+
 }  // namespace
+
+bool Tflig11::ConfirmarMembrosSeparados() {
+  const ValoresEntrada& v = Valores();
+  const double ex1 = v.Real(kEntradasDiagonal1.excentricidade), ex2 = v.Real(kEntradasDiagonal2.excentricidade);
+  struct Lido {
+    const MembroNoNo* membro;
+    checks::no_trelica::CorpoDoMembro corpo;
+  };
+  std::vector<Lido> lidos;
+  double maisFundo = v.Real(kDimensoesBanzo[0]);
+  std::vector<std::pair<const MembroNoNo*, std::pair<MembroNoDesenho, LarguraNoPlano>>> membros;
+  for (const MembroNoNo& n : kMembrosNoNo) {
+    const ControlesMembro c = Membro(n.numero);
+    if (!c.presente->Checked()) continue;
+    const EntradasMembro& e = *c.entradas;
+    truss_welded::Membro m;
+    m.codigo = TipoSecaoAtual(c.perfil->Caption());
+    const DadosCaso* caso = CasoDoCodigo(m.codigo);
+    // A shape the calculation has no case for stops there.
+    if (caso == nullptr) return true;
+    m.d = v.Real(e.dimensoes[0]);
+    m.b = v.Real(e.dimensoes[1]);
+    m.c = v.Real(e.dimensoes[2]);
+    const bool ulam = SecaoEntre(m.codigo, {"ULAM"});
+    m.t = v.Real(e.dimensoes[ulam ? 2 : 3]);
+    if (ulam) m.tw = v.Real(e.dimensoes[3]);
+    MembroNoDesenho d;
+    d.x = n.numero == kDiagonal1 ? -ex1 : n.numero == kDiagonal2 ? ex2 : 0.0;
+    d.angulo = v.Real(e.inclinacao);
+    d.espelhado = n.numero == kDiagonal2;
+    d.l1 = c.filetes[0]->Checked() ? v.Real(e.filetes[0]) : 0.0;
+    d.l2 = c.filetes[1]->Checked() ? v.Real(e.filetes[1]) : 0.0;
+    // A member along the chord has no place at the node: the sheet refuses it.
+    if (!(d.angulo > 0.0 && d.angulo < 180.0)) return true;
+    maisFundo = std::max(maisFundo, static_cast<double>(m.d));
+    membros.push_back({&n, {d, LarguraDoMembro(*caso, m)}});
+  }
+  double comprimento = (ex1 + ex2) / 2 + kMaiorPerfil * maisFundo;
+  if (!rb_nobanzo->Checked()) {
+    comprimento = std::max({comprimento, kGoussetNoTamanho * v.Real(kEntradaLg), kGoussetNoTamanho * v.Real(kEntradaHg)});
+  }
+  comprimento = std::min(std::trunc(comprimento), kTamanhoMaximo);
+  for (const auto& [n, m] : membros) lidos.push_back({n, CorpoNoDesenho(m.first, m.second, comprimento)});
+  const auto valor = [this, &v](const MembroNoNo& n) {
+    const EntradasMembro& e = *Membro(n.numero).entradas;
+    std::string texto;
+    if (!n.ex.empty()) texto = std::string(n.ex) + " = " + FormatarNumero(v.Real(e.excentricidade), "0.##") + " mm, ";
+    return texto + std::string(n.teta) + " = " + FormatarNumero(v.Real(e.inclinacao), "0.##") + "°";
+  };
+  for (std::size_t i = 0; i < lidos.size(); ++i) {
+    for (std::size_t j = i + 1; j < lidos.size(); ++j) {
+      if (!checks::no_trelica::MembrosSobrepostos(lidos[i].corpo, lidos[j].corpo)) continue;
+      const MembroNoNo& a = *lidos[i].membro;
+      const MembroNoNo& b = *lidos[j].membro;
+      Aviso(std::string(a.nome) + " e " + std::string(b.objeto) + " ficam um sobre o outro no nó (" + valor(a) +
+            "; " + valor(b) + "): afaste-os pelas excentricidades ou pelos ângulos.");
+      return false;
+    }
+  }
+  return true;
+}
 
 Tflig11::Tflig11(vcl::TComponent* owner) : Tfpai(owner) {
   LoadFromResource("Tflig11");
@@ -221,7 +302,8 @@ bool Tflig11::ValidarDados() {
   }
   if (!no_trelica::ConfirmarAlgumMembro(*this)) return false;
   if (!no_trelica::ConfirmarSolicitacaoMinima(*this, kEntradasForca)) return false;
-  return no_trelica::ConfirmarMesmoTipo(*this);
+  if (!no_trelica::ConfirmarMesmoTipo(*this)) return false;
+  return ConfirmarMembrosSeparados();
 }
 
 void Tflig11::Reservado() {}

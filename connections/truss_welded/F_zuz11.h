@@ -95,6 +95,9 @@ class Tflig11 : public Tfpai {
   void AtualizaDarozo();
   // The steel grid: Banzo, the present members, Gousset with a gusset plate.
   void ListaElementos();
+  // The present members as the sheet draws them do not lie one over another; else a warning that
+  // names the pair and their eccentricities and angles, and false.
+  bool ConfirmarMembrosSeparados();
 
   // ----- controls of Tflig11.form
   vcl::TCheckBox* cbx_d1 = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/checks/ElementosLigacaoNbr8800.h"
+#include "app/checks/FurosNoGousset.h"
 #include "app/checks/Veredito.h"
 #include "app/core/Perfis.h"
 #include "platform/sys/CalcMath.h"
@@ -398,8 +399,44 @@ NovaVerificacao VerificarNovamente(const std::array<bool, 4>& filete, const Esfo
   return v;
 }
 
-ChapaGousset VerificarChapaGousset(Gousset tipo, float NOA, float NOB, float Lg, float Hg, float tg, float hg,
-                                   float ey, float fyg, float fug, float E, const MarcadorCodigo& marcar) {
+LarguraNoPlano LarguraDoMembro(const DadosCaso& caso, const Membro& m) {
+  const bool pelaAltura = SecaoEntre(m.codigo, {"[]", "][", "IENR", "BOX"}) || caso.geometria == Geometria::Cantoneira ||
+                          SecaoEntre(m.codigo, {"2LLM", "LLLM"});
+  const bool simetrica = SecaoEntre(m.codigo, {"[]", "][", "IENR", "BOX"});
+  LarguraNoPlano w;
+  w.r = pelaAltura ? m.d : m.b;
+  w.cg = simetrica ? w.r / 2 : GeometriaSecao(caso, m).xg;
+  return w;
+}
+
+checks::no_trelica::CorpoDoMembro CorpoNoDesenho(const MembroNoDesenho& m, const LarguraNoPlano& w,
+                                                 double comprimento) {
+  const double angulo = m.espelhado ? checks::no_trelica::AnguloEspelhado(m.angulo) : m.angulo;
+  const double teta = angulo * checks::no_trelica::kGrausPorRadiano;
+  const double c = std::cos(teta), s = std::sin(teta), cot = c / s;
+  const double r = w.r, cg = w.cg;
+  // How far the member runs into the node past the line its axis crosses: its fillets' reach.
+  double recuo = 0.0;
+  if (m.l2 > 0) {
+    recuo = std::max(m.l2 - cg * cot, (r - cg) * cot + std::max(m.l1, 0.0));
+  } else if (m.l1 > 0) {
+    recuo = m.l1 + (r - cg) * cot;
+  }
+  // The middle of the width stands cg − r/2 off the centroid's axis.
+  const double meio = cg - r / 2;
+  const double sentido = m.espelhado ? -1.0 : 1.0;
+  checks::no_trelica::CorpoDoMembro corpo;
+  corpo.fimX = m.x - sentido * meio * s + sentido * recuo * c;
+  corpo.fimY = meio * c + recuo * s;
+  corpo.foraX = -sentido * c;
+  corpo.foraY = -s;
+  corpo.comprimento = comprimento;
+  corpo.largura = r;
+  return corpo;
+}
+
+ChapaGousset VerificarChapaGousset(Gousset tipo, float NOA, float NOB, float Nn, float Lg, float Hg, float tg,
+                                   float hg, float ey, float fyg, float fug, float E, const MarcadorCodigo& marcar) {
   namespace pg = progresso_gousset;
   Marcar(marcar, pg::kInicio);
   ChapaGousset c;
@@ -409,8 +446,11 @@ ChapaGousset VerificarChapaGousset(Gousset tipo, float NOA, float NOB, float Lg,
   c.Wg = tg * (Lg * Lg) / 6.0f;
   c.Ag = Lg * tg;
   Marcar(marcar, pg::kModuloArea);
-  // The magnitude of the moment: an eccentricity below the plate gives the same stress.
-  c.Nmax = std::fabs(c.Mg) / c.Wg;
+  // The magnitude of the moment: an eccentricity below the plate gives the same stress. The section
+  // along the chord carries the members' force normal to it as well, at the fibre where the two add
+  // (NBR 8800:2008, 5.5.1.2, taken elastically: N/A + M/W against fy / 1.10).
+  c.Nn = Nn;
+  c.Nmax = std::fabs(c.Mg) / c.Wg + std::fabs(Nn) / (Lg * tg);
   Marcar(marcar, pg::kNmax);
   c.taug = c.Vg / c.Ag;
   const float meio = c.Nmax / 2.0f;
@@ -455,7 +495,7 @@ GargantaEntalhe GargantaEfetivaEntalhe(float bwg, float tg, float tBanzo) {
   return g;
 }
 
-SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg,
+SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Nn, float Lg, float bwg,
                                    const checks::nbr8800::ParteSoldada& gousset,
                                    const checks::nbr8800::ParteSoldada& banzo, float fw,
                                    const MarcadorCodigo& marcar) {
@@ -466,7 +506,10 @@ SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bw
   // NBR 8800:2008, 6.2.2.1 a): the effective area a·Lg, its section modulus a·Lg²/6 (cm², cm³).
   s.Ww = a * (Lg * Lg) / 6.0f;
   Marcar(marcar, pg::kEntalheWw);
-  s.sigw = chapa.Mg / s.Ww;
+  // NBR 8800:2008, 6.2.5, Tabela 8: the stress normal to the effective area, the moment's at the far
+  // end of the weld with the members' force normal to the chord over a·Lg, the fillet group's forces.
+  s.Nn = Nn;
+  s.sigw = std::fabs(chapa.Mg) / s.Ww + std::fabs(Nn) / (a * Lg);
   s.tauw = chapa.Vg / (a * Lg);
   s.fr = calc::sqrt(s.sigw * s.sigw + s.tauw * s.tauw);
   Marcar(marcar, pg::kEntalheFr);
@@ -477,7 +520,7 @@ SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bw
 }
 
 SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float bwg, float N1, float teta1, float ex1,
-                                   float N2, float teta2, float ex2, float ey, float fyBase, float fw,
+                                   float N2, float teta2, float ex2, float Nm, float ey, float fyBase, float fw,
                                    const MarcadorCodigo& marcar) {
   namespace pg = progresso_gousset;
   SoldaGousset s;
@@ -504,10 +547,11 @@ SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float b
   }
   s.Mw = checks::gousset::MomentoDiagonais(N1, teta1, ex1, N2, teta2, ex2, ey);
   Marcar(marcar, pg::kFiletesMw);
-  const float h = N1 * calc::cos(teta1) + N2 * calc::cos(teta2);
-  const float v = N1 * calc::sin(teta1) + N2 * calc::sin(teta2);
-  s.fhw = h / s.Awg;
-  s.fvw = v / s.Awg;
+  // The montante on the plate hands its force to the chord through the same group, square to it.
+  const checks::gousset::SomasForcas somas = checks::gousset::SomasNo(0.0f, 0.0f, N1, teta1, N2, teta2, Nm);
+  s.Nn = somas.V;
+  s.fhw = somas.H / s.Awg;
+  s.fvw = somas.V / s.Awg;
   Marcar(marcar, pg::kFiletesKw);
   s.kw = s.Mw / (s.Ixw + s.Iyw);
   // Elastic method: the corner of the group where the moment's stresses add to the forces'.

@@ -17,6 +17,7 @@
 
 #include "app/checks/ChapaGousset.h"
 #include "app/checks/EscritaSoldaFilete.h"
+#include "app/checks/NoTrelica.h"
 
 namespace pelvarn::truss_welded {
 
@@ -207,13 +208,37 @@ struct NovaVerificacao {
 NovaVerificacao VerificarNovamente(const std::array<bool, 4>& filete, const Esforcos& e, float FRd1, float FRd2);
 
 // ---------------------------------------------------------------------------------------------
+// The members in the node as the sheet draws them
+
+// One member: its axis crosses the chord's face (or the gusset's lower edge) at x (diagonal 1 at
+// −ex1, the montante at 0, diagonal 2 at +ex2), at `angulo` degrees to the chord as typed, diagonal 2
+// drawn mirrored; it runs into the node past that line as far as its fillets 1 and 2 reach (0: not
+// used). mm.
+struct MembroNoDesenho {
+  double x = 0, angulo = 0;
+  bool espelhado = false;
+  double l1 = 0, l2 = 0;
+};
+// The member's width in the plane of the node and its centroid from the back of that width: the
+// depth of the angles, the doubled and back-to-back families and the box, the flange width of the
+// others; the symmetric sections' centroid in the middle, the others' that of GeometriaSecao.
+struct LarguraNoPlano {
+  double r = 0, cg = 0;
+};
+LarguraNoPlano LarguraDoMembro(const DadosCaso& caso, const Membro& m);
+// The member's body `comprimento` long (the sheet's member length), its end where the fillets end.
+checks::no_trelica::CorpoDoMembro CorpoNoDesenho(const MembroNoDesenho& m, const LarguraNoPlano& w,
+                                                 double comprimento);
+
+// ---------------------------------------------------------------------------------------------
 // Gusset plate and its weld to the chord
 
 enum class Gousset { Nenhum, Entalhe, Filete };
 
 struct ChapaGousset {
   float Vg = 0, eg = 0, Mg = 0, Wg = 0, Ag = 0;
-  float Nmax = 0;  // |Mg| / Wg
+  float Nn = 0;    // the members' force normal to the chord
+  float Nmax = 0;  // |Mg| / Wg + |Nn| / Ag
   float taug = 0, Tmax = 0;
   checks::gousset::FlambagemLocal flambagem;
   float fRdN = 0, fRdV = 0;
@@ -222,8 +247,10 @@ struct ChapaGousset {
 };
 // The plate's shear carries the whole force Vg along the section, against NBR 8800:2008, 6.5.5 b):
 // the smaller of 0.6·fy / 1.10 (gross yielding) and 0.6·fu / 1.35 (rupture; welded, Anv = Ag).
-ChapaGousset VerificarChapaGousset(Gousset tipo, float NOA, float NOB, float Lg, float Hg, float tg, float hg,
-                                   float ey, float fyg, float fug, float E = checks::gousset::kModuloElasticidade,
+// Nn is the present members' force normal to the chord, N1·sin θ1 + N2·sin θ2 + Nm.
+ChapaGousset VerificarChapaGousset(Gousset tipo, float NOA, float NOB, float Nn, float Lg, float Hg, float tg,
+                                   float hg, float ey, float fyg, float fug,
+                                   float E = checks::gousset::kModuloElasticidade,
                                    const MarcadorCodigo& marcar = {});
 
 // NBR 8800:2008, 6.2.2.1 c) and d): the effective throat of the gusset-to-chord groove weld (cm). The
@@ -243,6 +270,7 @@ struct SoldaGousset {
   // groove weld: its effective throat, section modulus a·Lg²/6, normal and shear stress
   GargantaEntalhe garganta;
   float Ww = 0, sigw = 0, tauw = 0;
+  float Nn = 0;  // the members' force normal to the chord: N1·sin θ1 + N2·sin θ2 + Nm
   // fillet weld group
   float Awg = 0, yg = 0, Ixw = 0, Iyw = 0, Mw = 0, fhw = 0, fvw = 0, kw = 0;
   float fr = 0;
@@ -250,15 +278,16 @@ struct SoldaGousset {
   float razao = 0;
 };
 // The gusset and the chord (its wall or flange) as the welded parts: the thinner limits the throat,
-// the weaker steel is the base metal in shear (NBR 8800:2008, 6.2.5, Tabela 8).
-SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Lg, float bwg,
+// the weaker steel is the base metal in shear (NBR 8800:2008, 6.2.5, Tabela 8). The weld takes the
+// plate's Vg along it and Mg, and Nn, the present members' force normal to the chord, across it.
+SoldaGousset VerificarSoldaEntalhe(const ChapaGousset& chapa, float Nn, float Lg, float bwg,
                                    const checks::nbr8800::ParteSoldada& gousset,
                                    const checks::nbr8800::ParteSoldada& banzo, float fw,
                                    const MarcadorCodigo& marcar = {});
-// N1 and N2 are the forces of the diagonals that are there (0 for an absent one); fyBase the fy of
-// the weaker of the gusset and the chord (NBR 8800:2008, 6.2.5, Tabela 8).
+// N1, N2 and Nm are the forces of the diagonals and the montante that are there (0 for an absent
+// one); fyBase the fy of the weaker of the gusset and the chord (NBR 8800:2008, 6.2.5, Tabela 8).
 SoldaGousset VerificarSoldaFiletes(bool tresFiletes, float Lg, float Hg, float bwg, float N1, float teta1, float ex1,
-                                   float N2, float teta2, float ex2, float ey, float fyBase, float fw,
+                                   float N2, float teta2, float ex2, float Nm, float ey, float fyBase, float fw,
                                    const MarcadorCodigo& marcar = {});
 
 }  // namespace pelvarn::truss_welded

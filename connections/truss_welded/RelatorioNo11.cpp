@@ -521,7 +521,16 @@ void Calculo::VerificarGousset(Gousset tipo) {
   const float fyg = Aco(kElementoGousset, "fy");
   const float fug = Aco(kElementoGousset, "fu");
   const MarcadorCodigo marcar = [this](std::int32_t codigo) { Marcar(codigo); };
-  const ChapaGousset c = VerificarChapaGousset(tipo, NOA_, NOB_, Lg, Hg, tg, hg, ey, fyg, fug,
+  // A member that is not there loads neither the gusset nor its weld; the montante stands square to
+  // the chord.
+  const EntradasMembro& d1 = kEntradasDiagonal1;
+  const EntradasMembro& d2 = kEntradasDiagonal2;
+  const float N1 = f_.cbx_d1->Checked() ? Forca(d1.forca) : 0.0f;
+  const float N2 = f_.cbx_d2->Checked() ? Forca(d2.forca) : 0.0f;
+  const float Nm = f_.cbx_montante->Checked() ? Forca(kEntradasMontante.forca) : 0.0f;
+  const float teta1 = Graus(d1.inclinacao), teta2 = Graus(d2.inclinacao);
+  const float Nn = checks::gousset::SomasNo(0.0f, 0.0f, N1, teta1, N2, teta2, Nm).V;
+  const ChapaGousset c = VerificarChapaGousset(tipo, NOA_, NOB_, Nn, Lg, Hg, tg, hg, ey, fyg, fug,
                                                checks::ModuloElasticidade(ConstrucaoAtual()), marcar);
   Marcar(progresso_gousset::kRelatorio);
 
@@ -568,15 +577,10 @@ void Calculo::VerificarGousset(Gousset tipo) {
   const bool entalhe = tipo == Gousset::Entalhe;
   SoldaGousset s;
   if (entalhe) {
-    s = VerificarSoldaEntalhe(c, Lg, bwg, ParteGousset(), ParteBanzo(), fw_, marcar);
+    s = VerificarSoldaEntalhe(c, Nn, Lg, bwg, ParteGousset(), ParteBanzo(), fw_, marcar);
   } else {
-    // A diagonal that is not there loads neither the gusset nor its weld.
-    const EntradasMembro& d1 = kEntradasDiagonal1;
-    const EntradasMembro& d2 = kEntradasDiagonal2;
-    const float N1 = f_.cbx_d1->Checked() ? Forca(d1.forca) : 0.0f;
-    const float N2 = f_.cbx_d2->Checked() ? Forca(d2.forca) : 0.0f;
-    s = VerificarSoldaFiletes(f_.rb_3f->Checked(), Lg, Hg, bwg, N1, Graus(d1.inclinacao), Mm(d1.excentricidade), N2,
-                              Graus(d2.inclinacao), Mm(d2.excentricidade), ey,
+    s = VerificarSoldaFiletes(f_.rb_3f->Checked(), Lg, Hg, bwg, N1, teta1, Mm(d1.excentricidade), N2, teta2,
+                              Mm(d2.excentricidade), Nm, ey,
                               checks::nbr8800::FyMetalBase({ParteGousset(), ParteBanzo()}), fw_, marcar);
   }
   w_.Vazia();

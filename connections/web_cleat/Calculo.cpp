@@ -1,6 +1,7 @@
 #include "connections/web_cleat/Calculo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -245,6 +246,16 @@ float CalculoCantoneiras::hc() const { return altura::hc(d_.n, d_.s, d_.e2); }
 
 float CalculoCantoneiras::Tb() const { return ProtensaoMinima(d_.db, d_.parafuso); }
 
+namespace {
+
+// The support bolt's share across its line: what the resultant Fdc holds beside Vb (the moment's
+// Fm with the eccentricity, none without it).
+float ParcelaTransversalApoio(const parafusos::ForcasApoio& f) {
+  return std::sqrt(std::max(f.Fdc * f.Fdc - f.Vb * f.Vb, 0.0f));
+}
+
+}  // namespace
+
 float CalculoCantoneiras::FdcAlma() { return Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma).Fdc; }
 
 float CalculoCantoneiras::ForcaAtritoApoio() {
@@ -331,23 +342,38 @@ Resultado CalculoCantoneiras::Calcular(Etapa etapa, const Estagios& estagios) {
     }
     case Etapa::ContatoFurosApoio:
     case Etapa::ContatoBordaApoio: {
-      // The bolts bear on the angle: its thickness and steel, one angle's bolt force.
-      const float Fdc = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc;
-      const float lf = etapa == Etapa::ContatoBordaApoio ? nbr8800::lfBorda(d_.e2, dh)
-                                                         : nbr8800::lfEntreFuros(d_.s, dh);
-      return contato::Verificar(Fdc, lf, d_.db, d_.t, d_.acoCantoneiras.fu);
+      // The bolts bear on the angle: its thickness and steel, one angle's bolt force Fdc, of the
+      // vertical share Vb and the moment's share across the bolt line (NBR 8800:2008, 6.3.3.3): the
+      // vertical one tears out towards the next hole and the edge e2, the one across the line towards
+      // the leg's edge e1; the resultant bears on the hole.
+      const auto& f = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio);
+      if (etapa == Etapa::ContatoFurosApoio) {
+        return contato::VerificarComponente(contato::Parcela::Vertical, f.Vb, f.Fdc, nbr8800::lfEntreFuros(d_.s, dh),
+                                            d_.db, d_.t, d_.acoCantoneiras.fu);
+      }
+      const contato::Contato vertical = contato::VerificarComponente(
+          contato::Parcela::Vertical, f.Vb, f.Fdc, nbr8800::lfBorda(d_.e2, dh), d_.db, d_.t, d_.acoCantoneiras.fu);
+      const contato::Contato transversal =
+          contato::VerificarComponente(contato::Parcela::Horizontal, ParcelaTransversalApoio(f), f.Fdc,
+                                       nbr8800::lfBorda(d_.e1, dh), d_.db, d_.t, d_.acoCantoneiras.fu);
+      return contato::Governante(vertical, transversal);
     }
-    case Etapa::ContatoBordaHorizontalCantoneira:
+    case Etapa::ContatoBordaHorizontalCantoneira: {
       // The leg on the beam web, towards its own edge: each angle takes half of what a beam-web
-      // bolt carries.
-      return contato::Verificar(FdcAlma() / kCantoneiras, nbr8800::lfBorda(d_.e1, dh), d_.db, d_.t,
-                                d_.acoCantoneiras.fu);
+      // bolt carries, and of it the in-line share tears out towards the leg's edge while the
+      // resultant bears on the hole (NBR 8800:2008, 6.3.3.3), as on the beam web.
+      const auto& f = Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma);
+      return contato::VerificarComponente(contato::Parcela::Horizontal, f.Fh / kCantoneiras, f.Fdc / kCantoneiras,
+                                          nbr8800::lfBorda(d_.e1, dh), d_.db, d_.t, d_.acoCantoneiras.fu);
+    }
     case Etapa::ContatoFurosSuporte: {
       // The support bolts bear on the column flange or web, or on the supporting beam's web, with
       // its own steel; the support runs on past the angles, so only the holes limit lf.
-      const float Fdc = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc;
+      // The vertical share towards the next hole, the resultant bearing on the hole.
+      const auto& f = Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio);
       const float t = VigaPilar() && !o_.naAlmaDoPilar ? d_.apoio.tf : d_.apoio.tw;
-      return contato::Verificar(Fdc, nbr8800::lfEntreFuros(d_.s, dh), d_.db, t, d_.acoApoio.fu);
+      return contato::VerificarComponente(contato::Parcela::Vertical, f.Vb, f.Fdc, nbr8800::lfEntreFuros(d_.s, dh),
+                                          d_.db, t, d_.acoApoio.fu);
     }
     case Etapa::EsforcosPlaca:
       return secao::EsforcosCantoneira(d_.Vsd, d_.Nsd, d_.m, d_.viga.tw, d_.e1);

@@ -627,10 +627,14 @@ void EscritorRelatorio::Escrever(Etapa etapa, const Resultado& resultado) {
       return;
     }
     case Etapa::ContatoFurosApoio:
-    case Etapa::ContatoBordaApoio:
-      e.Contato(std::get<contato::Contato>(resultado), kContatoApoio[etapa == Etapa::ContatoFurosApoio ? 0 : 1],
-                false);
+    case Etapa::ContatoBordaApoio: {
+      // The share across the bolt line towards the leg's edge e1, where it governs.
+      const auto& c = std::get<contato::Contato>(resultado);
+      const std::string_view distancia =
+          c.parcela == contato::Parcela::Horizontal ? kContatoCantoneiraHorizontal.distancia : std::string_view{};
+      e.Contato(c, kContatoApoio[etapa == Etapa::ContatoFurosApoio ? 0 : 1], false, distancia);
       return;
+    }
     case Etapa::ContatoFurosTala:
     case Etapa::ContatoBordaVerticalTala:
     case Etapa::ContatoBordaHorizontalTala: {

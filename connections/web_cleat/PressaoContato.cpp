@@ -16,10 +16,7 @@ Contato VerificarComponente(Parcela parcela, float F, float Fres, float lf, floa
   c.lf = lf;
   // NBR 8800:2008, 6.3.3.3: Fc,Rd = 1.5·lf·t·fu/γa2 ≤ 3.0·db·t·fu/γa2, the tear-out of the share
   // along lf against the bearing of the resultant in the share's part F/Fres
-  const checks::nbr8800::PressaoContato p = checks::nbr8800::FcRd(lf, db, t, fu);
-  const float parte = Fres > 0.0f ? F / Fres : 1.0f;
-  const float esmagamento = p.esmagamento * parte;
-  c.FcRd = p.rasgamento <= esmagamento ? p.rasgamento : esmagamento;
+  c.FcRd = checks::nbr8800::FcRdParcela(lf, db, t, fu, F, Fres).FcRd;
   c.veredito = CompararFuracao(F, c.FcRd);
   return c;
 }

@@ -106,6 +106,23 @@ TEST(Nbr8800Parafusos, PressaoContatoComDistanciaLivre) {
   }
 }
 
+// 6.3.3.3 for a bolt of two shares, the same part and edge (tear-out 8782, bearing 13550 kgf): a
+// resultant of 5000 kgf whose share along lf is 3000 tears out with 3000 over lf and takes 3000/5000
+// of the bearing, 8128, which governs (3000/8128 = FR/13550 = 0.369); a share of 4000 keeps the
+// tear-out 8782 (its part 10837 is above). A share of nothing keeps the whole limit, never a zero
+// resistance: the other share's check carries the resultant's bearing.
+TEST(Nbr8800Parafusos, PressaoContatoDeUmaParcela) {
+  struct Caso {
+    float F, Fres, FcRd;
+  };
+  const float lf = lfBorda(3.5f, 2.06f);
+  for (const Caso& c : {Caso{3000, 5000, 8128}, Caso{4000, 5000, 8782}, Caso{0, 5000, 8782}, Caso{5000, 0, 8782},
+                        Caso{5000, 5000, 8782}}) {
+    SCOPED_TRACE(testing::Message() << c.F << " of " << c.Fres);
+    ExpectQuatroDigitos(FcRdParcela(lf, kDb, 0.8f, 4000.0f, c.F, c.Fres).FcRd, c.FcRd, "Fc,Rd");
+  }
+}
+
 // 6.3.3.4 is elliptical: 0.8 and 0.76 pass the linear rule's components separately but give
 // 0.64 + 0.5776 = 1.218; 0.6 and 0.8 sit on the limit, 0.36 + 0.64 = 1.0.
 TEST(Nbr8800Parafusos, InteracaoEliptica) {

@@ -265,7 +265,7 @@ TEST(No41, ChapaAcimaDaFaixaDosFormados) {
   ExpectQuatroDigitos(VerificarCisalhamentoFormadoEmChapa(1000.0f, 1.6f, 8250.0f, 1.55f, 1.0f, false, false, 0.6f).v.R,
                       6421.0, "Rv chapa de 6 mm");
   const auto rasgamento = [](float e, float d, float t, float ns) {
-    return VerificarRasgamentoParte(1000.0f, e, lfBorda(e, d), d, t, 4000.0f, ns).v.R;
+    return VerificarRasgamentoParte(1000.0f, 1000.0f, e, lfBorda(e, d), d, t, 4000.0f, ns).v.R;
   };
   ExpectQuatroDigitos(rasgamento(3.0f, 2.0f, 1.6f, 1.0f), 13690.0, "Rd borda");
   ExpectQuatroDigitos(rasgamento(3.0f, 2.0f, 0.6f, 1.0f), 5333.0, "Rd chapa de 6 mm");
@@ -340,61 +340,78 @@ TEST(No41, ParafusosDoBanzoComOsPlanosDoBanzo) {
 
 // The formed-angle branch's bearing, Rb = 2.4·dp·tg·fu / 1.35, with two bolt lines n2 = 2 and
 // dp = 1.6 cm on a 3 mm plate of fu = 4000: Rb = 2.4·1.6·0.3·4000 / 1.35 = 3413 kgf. The chord
-// takes ΣH = 3000 and the post ΣV = 4000 kgf: R = 5000. The program bears the force along the
-// chord, ΣH / 2 = 1500 kgf (ratio 0.4395); the host library the resultant on one bolt,
-// R / 2 = 2500 kgf (ratio 0.7324), and passes; the whole resultant against one bolt's Rb would
-// fail the sound plate with 1.465.
-TEST(No41, PressaoDoRamoFormadoPorVariante) {
+// takes ΣH = 3000 and the post ΣV = 4000 kgf: R = 5000. The bolt bears with its whole force, the
+// resultant on one bolt R / 2 = 2500 kgf (ratio 0.7324), in both builds; the force along the chord
+// alone, ΣH / 2 = 1500 kgf, gave the program 0.4395.
+TEST(No41, PressaoDoRamoFormadoPelaResultante) {
   Gousset g = GoussetExemplo();
   g.NoA = 3000.0f, g.NoB = 0.0f, g.N1 = 0.0f, g.N2 = 0.0f, g.Nm = 4000.0f;
   g.n2 = 2.0f, g.dp = 1.6f, g.tg = 0.3f;
   ExpectQuatroDigitos(ResultanteNoBanzo(g), 5000.0, "R");
-  const struct {
-    Construcao construcao;
-    double F, razao;
-  } casos[] = {
-      {Construcao::Programa, 1500.0, 0.4395},
-      {Construcao::BibliotecaHost, 2500.0, 0.7324},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.construcao == Construcao::Programa ? "program" : "host library");
-    const float F = ForcaPressaoFormado(g, c.construcao);
-    ExpectQuatroDigitos(F, c.F, "F");
-    const Verificacao v = VerificarPressaoFormado(F, g.dp, g.tg, g.fu, 1.0f);
-    ExpectQuatroDigitos(v.R, 3413.0, "Rb");
-    ExpectQuatroDigitos(v.razao, c.razao, "F / Rb");
-    EXPECT_TRUE(v.passa);
-  }
+  const Verificacao v = VerificarPressaoFormado(ForcaResultante(g), g.dp, g.tg, g.fu, 1.0f);
+  ExpectQuatroDigitos(v.R, 3413.0, "Rb");
+  ExpectQuatroDigitos(v.razao, 0.7324, "FR / Rb");
+  EXPECT_TRUE(v.passa);
 }
 
-// The formed-angle branch with a 10 mm plate, past the cold-formed range: its tear-out and bearing
-// take the resultant on one bolt (NBR 8800:2008, 6.3.3.2). ΣH = 3000, ΣV = 12000 kgf, R = 12369,
-// n2 = 2: FR = 6185 kgf, where the force along the chord gave 1500. Edge e2 = 2.0 cm, bolt 1.6 cm:
-// t·e·fu / 1.35 = 1.0·2.0·4000 / 1.35 = 5926 and 6.3.3.3's lf = 2.0 − 1.75/2 = 1.125,
-// 1.5·1.125·1.0·4000 / 1.35 = 5000 kgf: 6185 / 5000 = 1.237 fails (0.30 before). A 3 mm plate
-// keeps the force along the chord.
-TEST(No41, RamoFormadoAcimaDaFaixaPelaResultante) {
+// The chord's bolts carry the resultant on one bolt, FR, of two shares; each tears out towards what
+// lies in its own direction and takes its part of FR's bearing (NBR 8800:2008, 6.3.3.3). A 10 mm
+// plate (past the cold-formed range), ΣH = 3000, ΣV = 12000 kgf, R = 12369, n2 = 2: FR = 6185,
+// Fh = 1500, Fv = 6000 kgf; bolt 1.6 cm, hole 1.75: bearing 3.0·1.6·1.0·4000 / 1.35 = 14222.
+//   Towards e2 = 2.0 cm along the chord: t·e·fu / 1.35 = 5926, lf = 2.0 − 0.875 = 1.125,
+//   1.5·1.125·1.0·4000 / 1.35 = 5000, the bearing's part 14222·1500/6185 = 3449: Rd = 3449,
+//   ratio 1500 / 3449 = 0.4349 (FR against the tear-out gave 1.237, refused).
+//   Towards the nearer of e3 = 3.0 and e4 = 16 cm across it: t·e·fu / 1.35 = 8889, lf = 2.125,
+//   1.5·2.125·4000 / 1.35 = 9444, the bearing's part 14222·6000/6185 = 13797: Rd = 8889, ratio 0.675.
+//   The first branch's bearing there by 6.3.3.3 alone: Rd = 9444, ratio 0.6353.
+TEST(No41, ParcelasDaForcaNoParafusoDoBanzo) {
   Gousset g = GoussetExemplo();
   g.NoA = 3000.0f, g.NoB = 0.0f, g.N1 = 0.0f, g.N2 = 0.0f, g.Nm = 12000.0f;
-  g.n2 = 2.0f, g.dp = 1.6f, g.tg = 1.0f, g.e2 = 2.0f;
-  ExpectQuatroDigitos(ForcaRasgamentoFormado(g), 6185.0, "FR");
-  EXPECT_FLOAT_EQ(ForcaPressaoFormado(g, Construcao::Programa), ForcaRasgamentoFormado(g));
-  const Rasgamento borda =
-      VerificarRasgamentoParte(ForcaRasgamentoFormado(g), g.e2, lfBorda(g.e2, g.dp), g.dp, g.tg, g.fu, 1.0f);
-  ExpectQuatroDigitos(borda.v.R, 5000.0, "Rd");
-  ExpectQuatroDigitos(borda.v.razao, 1.237, "FR / Rd");
-  EXPECT_FALSE(borda.v.passa);
-  g.tg = 0.3f;
-  ExpectQuatroDigitos(ForcaRasgamentoFormado(g), 1500.0, "Fp");
+  g.n2 = 2.0f, g.dp = 1.6f, g.tg = 1.0f, g.e2 = 2.0f, g.e3 = 3.0f, g.e4 = 16.0f;
+  const float FR = ForcaResultante(g);
+  ExpectQuatroDigitos(FR, 6185.0, "FR");
+  ExpectQuatroDigitos(ForcaHorizontalPorParafuso(g), 1500.0, "Fh");
+  ExpectQuatroDigitos(ForcaVerticalPorParafuso(g), 6000.0, "Fv");
+  EXPECT_FLOAT_EQ(BordaVertical(g), 3.0f);
+  const Rasgamento borda = VerificarRasgamentoParte(ForcaHorizontalPorParafuso(g), FR, g.e2, lfBorda(g.e2, g.dp),
+                                                    g.dp, g.tg, g.fu, 1.0f);
+  ExpectQuatroDigitos(borda.v.R, 3449.0, "Rd horizontal");
+  ExpectQuatroDigitos(borda.v.razao, 0.4349, "Fh / Rd");
+  const Rasgamento vertical = VerificarRasgamentoParte(ForcaVerticalPorParafuso(g), FR, BordaVertical(g),
+                                                       lfBorda(BordaVertical(g), g.dp), g.dp, g.tg, g.fu, 1.0f);
+  ExpectQuatroDigitos(vertical.v.R, 8889.0, "Rd vertical");
+  ExpectQuatroDigitos(vertical.v.razao, 0.675, "Fv / Rd");
+  const Pressao laminado =
+      VerificarPressaoParcela(ForcaVerticalPorParafuso(g), FR, lfBorda(BordaVertical(g), g.dp), g.dp, g.tg, g.fu);
+  ExpectQuatroDigitos(laminado.v.R, 9444.0, "Rb vertical");
+  ExpectQuatroDigitos(laminado.v.razao, 0.6353, "Fv / Rb");
 }
 
-// The groove weld of the plate to the chord: base metal in shear 0.6·2500 / 1.10 = 1364 kgf/cm²
-// (before fy / 1.10 = 2273), the weld metal 0.6·4850 / 1.35 = 2156; the base metal governs.
-TEST(No41, SoldaDeEntalheMetalBaseAoCisalhamento) {
-  const SoldaEntalhe s = VerificarSoldaEntalhe(GoussetExemplo(), 4850.0f);
-  ExpectQuatroDigitos(s.fyd, 1364.0, "fyd");
-  ExpectQuatroDigitos(s.fwd, 2156.0, "fwd");
-  EXPECT_FLOAT_EQ(s.v.R, s.fyd);
+// The groove weld of the plate to the chord, the example's sums ΣH = 19592, ΣV = 8121 kgf and the
+// diagonals' moment Md = 241830 kgf·cm on Lg = 26 cm. On a chord wall of 16 mm (the gusset's own):
+// a = 1.6, a·Lg = 41.6 cm², a·Lg²/6 = 180.3 cm³; fH = 471.0, fV = 8121/41.6 + 241830/180.3 = 195.2 +
+// 1341.5 = 1536.7, FRS = 1607.3 kgf/cm² against the base metal in shear 0.6·2500 / 1.10 = 1364
+// (below the weld metal 0.6·4850 / 1.35 = 2156): ratio 1.179, refused (without the moment 0.3739).
+// A chord wall of 8 mm limits the throat (NBR 8800:2008, 6.2.2.1 c): a = 0.8, FRS = 3214.6, ratio
+// 2.357. A gusset of fy 3450 on the chord of 2500 keeps 1364 (Tabela 8, the weaker part).
+TEST(No41, SoldaDeEntalheNaGargantaEfetiva) {
+  const struct {
+    float tBanzo, fyGousset;
+    double a, FRS, razao;
+  } casos[] = {{1.6f, 2500.0f, 1.6, 1607.3, 1.179}, {0.8f, 2500.0f, 0.8, 3214.6, 2.357},
+               {1.6f, 3450.0f, 1.6, 1607.3, 1.179}, {0.0f, 2500.0f, 1.6, 1607.3, 1.179}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "t " << c.tBanzo << ", fy " << c.fyGousset);
+    Gousset g = GoussetExemplo();
+    g.fy = c.fyGousset;
+    const SoldaEntalhe s = VerificarSoldaEntalhe(g, 4850.0f, {c.tBanzo, 2500.0f});
+    EXPECT_FLOAT_EQ(s.a, static_cast<float>(c.a));
+    ExpectQuatroDigitos(s.fyd, 1364.0, "fyd");
+    ExpectQuatroDigitos(s.fwd, 2156.0, "fwd");
+    EXPECT_FLOAT_EQ(s.v.R, s.fyd);
+    ExpectQuatroDigitos(s.v.F, c.FRS, "FRS");
+    ExpectQuatroDigitos(s.v.razao, c.razao, "FRS / FRd");
+  }
 }
 
 // A chord force sum that is negative loads the bolts as much as a positive one.
@@ -433,6 +450,10 @@ TEST(No41, ChapaDeGousset) {
   // Anv = (26 − 4·2.35)·1.6 = 26.56 cm² gives 0.6·4000·26.56 / (1.35·41.6) = 1135 kgf/cm², below
   // the gross 0.6·2500 / 1.10 = 1364; welded, the gross governs.
   ExpectQuatroDigitos(c.Fv, 509.8, "Fv");
+  // The normal stress takes ΣV with the moment: 8121 / 41.6 + 241830 / 180.3 = 195.2 + 1341.5 =
+  // 1536.7 kgf/cm² against 2500 / 1.10 = 2273, ratio 0.6762 (0.5903 with the moment alone).
+  ExpectQuatroDigitos(c.fb, 1537.0, "fb");
+  ExpectQuatroDigitos(c.normal.razao, 0.6762, "fb / fRd");
   ExpectQuatroDigitos(c.cisalhante.R, 1135.0, "fv,Rd parafusada");
   ExpectQuatroDigitos(VerificarChapaGousset(GoussetExemplo(), false).cisalhante.R, 1364.0, "fv,Rd soldada");
 }
@@ -473,10 +494,12 @@ TEST(No41, MomentoPelaMagnitude) {
   EXPECT_FLOAT_EQ(negativo.Md, positivo.Md);
   EXPECT_FLOAT_EQ(negativo.flexao.razao, positivo.flexao.razao);
   EXPECT_GE(negativo.normal.razao, 0.0f);
-  // No eccentricity: no moment, both pass with ratio 0.
+  // No eccentricity: no moment; the section still carries the force across the chord (NBR 8800:2008,
+  // 5.5.1.2, elastically), ΣV = −10607 + 8485 + 6000 = 3879 kgf on A = 41.6 cm²: fb = 93.24 kgf/cm².
   g.ex1 = g.ex2 = g.ey = 0.0f;
   const ChapaGousset zero = VerificarChapaGousset(g, true);
-  EXPECT_EQ(zero.fb, 0.0f);
+  EXPECT_EQ(zero.Md, 0.0f);
+  ExpectQuatroDigitos(zero.fb, 93.24, "fb");
   EXPECT_TRUE(zero.normal.passa && zero.flexao.passa);
 }
 

@@ -93,6 +93,20 @@ TEST_F(Tflig41Form, TesteDeEntrada) {
        "O número de parafusos na diagonal 1 (n11) deve ser um número inteiro maior ou igual a 1."},
       {"montante com menos de um parafuso", [](Tflig41& f) { f.Entrada(16)->SetText("0.5"); },
        "O número de parafusos no montante (n1m) deve ser um número inteiro maior ou igual a 1."},
+      // No bolt at all: the member hangs loose, each by its own message (the count's input lets 0
+      // through its sign rule for it).
+      {"diagonal 1 solta", [](Tflig41& f) { f.Entrada(kEntradasDiagonal1.parafusos)->SetText("0"); },
+       "A diagonal 1 está solta, declare ao menos um parafuso."},
+      {"diagonal 2 solta", [](Tflig41& f) { f.Entrada(kEntradasDiagonal2.parafusos)->SetText("0"); },
+       "A diagonal 2 está solta, declare ao menos um parafuso."},
+      {"montante solto", [](Tflig41& f) { f.Entrada(kEntradasMontante.parafusos)->SetText("0"); },
+       "O montante está solto, declare ao menos um parafuso."},
+      {"diagonal 2 antes do montante",
+       [](Tflig41& f) {
+         f.Entrada(kEntradasMontante.parafusos)->SetText("0");
+         f.Entrada(kEntradasDiagonal2.parafusos)->SetText("0");
+       },
+       "A diagonal 2 está solta, declare ao menos um parafuso."},
       {"nenhum membro",
        [](Tflig41& f) {
          f.cbx_d1->SetChecked(false);

@@ -319,7 +319,7 @@ TEST(No11Filete4, ForcaTensoesEVeredito) {
 // below the plate's height: eg = 10 − 15 = −5 cm, Mg = −30000 kgf·cm. The normal stress is the
 // magnitude |Mg| / Wg = 30000 / (0.8·30²/6 = 120) = 250 kgf/cm², a ratio 250 / (2500/1.10) = 0.11.
 TEST(No11Gousset, TensaoNormalPelaMagnitudeDoMomento) {
-  const ChapaGousset c = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 4000.0f, 30.0f, 15.0f, 0.8f, 10.0f,
+  const ChapaGousset c = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 4000.0f, 0.0f, 30.0f, 15.0f, 0.8f, 10.0f,
                                                10.0f, 2500.0f, 4000.0f);
   ExpectQuatroDigitos(c.Mg, -30000.0, "Mg");
   ExpectQuatroDigitos(c.Nmax, 250.0, "Nmax");
@@ -327,7 +327,7 @@ TEST(No11Gousset, TensaoNormalPelaMagnitudeDoMomento) {
   EXPECT_TRUE(c.passaN);
   ExpectQuatroDigitos(c.taug, 250.0, "taug");  // 6000 / 24
   // NOA = NOB: no force, no stress, both pass.
-  const ChapaGousset zero = VerificarChapaGousset(Gousset::Filete, 5000.0f, 5000.0f, 30.0f, 15.0f, 0.8f, 10.0f,
+  const ChapaGousset zero = VerificarChapaGousset(Gousset::Filete, 5000.0f, 5000.0f, 0.0f, 30.0f, 15.0f, 0.8f, 10.0f,
                                                   20.0f, 2500.0f, 4000.0f);
   EXPECT_EQ(zero.Nmax, 0.0f);
   EXPECT_TRUE(zero.passaN && zero.passaV);
@@ -344,7 +344,7 @@ TEST(No11Gousset, CisalhamentoComoElementoDeLigacao) {
   } casos[] = {{2500.0f, 4000.0f, 1364.0}, {4500.0f, 5000.0f, 2222.0}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fy);
-    const ChapaGousset c = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 4000.0f, 30.0f, 15.0f, 0.8f, 10.0f,
+    const ChapaGousset c = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 4000.0f, 0.0f, 30.0f, 15.0f, 0.8f, 10.0f,
                                                  10.0f, caso.fy, caso.fu);
     ExpectQuatroDigitos(c.taug, 250.0, "taug");
     ExpectQuatroDigitos(c.fRdV, caso.fRdV, "fRdV");
@@ -363,7 +363,7 @@ TEST(No11Gousset, LimiteDeEsbeltezPorConstrucao) {
   } casos[] = {{Construcao::Programa, 15.56, false}, {Construcao::BibliotecaHost, 15.75, true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.construcao == Construcao::Programa ? "program" : "host library");
-    const ChapaGousset chapa = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 4000.0f, 30.0f, 15.6f, 1.0f, 10.0f,
+    const ChapaGousset chapa = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 4000.0f, 0.0f, 30.0f, 15.6f, 1.0f, 10.0f,
                                                      20.0f, 2500.0f, 4000.0f,
                                                      checks::ModuloElasticidade(c.construcao));
     ExpectQuatroDigitos(chapa.flambagem.lambdaLim, c.lambdaLim, "λlim");
@@ -421,13 +421,47 @@ TEST(No11Gousset, SoldaDeEntalheNaGargantaEfetiva) {
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "NOA " << c.NOA << ", bw " << c.bw << ", fy " << c.fyGousset << " on "
                                     << c.fyBanzo);
-    const ChapaGousset chapa = VerificarChapaGousset(Gousset::Entalhe, c.NOA, 4000.0f, 30.0f, 15.0f, 0.95f, 10.0f,
+    const ChapaGousset chapa = VerificarChapaGousset(Gousset::Entalhe, c.NOA, 4000.0f, 0.0f, 30.0f, 15.0f, 0.95f, 10.0f,
                                                      20.0f, c.fyGousset, 4000.0f);
     const SoldaGousset s =
-        VerificarSoldaEntalhe(chapa, 30.0f, c.bw, {0.95f, c.fyGousset}, {1.25f, c.fyBanzo}, 4850.0f);
+        VerificarSoldaEntalhe(chapa, 0.0f, 30.0f, c.bw, {0.95f, c.fyGousset}, {1.25f, c.fyBanzo}, 4850.0f);
     EXPECT_EQ(s.garganta.limitada, c.limitada);
     ExpectQuatroDigitos(s.fr, c.fr, "fr");
     ExpectQuatroDigitos(s.fRdg, c.fRdg, "fRdg");
+    ExpectQuatroDigitos(s.razao, c.razao, "razão");
+  }
+}
+
+// The groove weld takes the members' force normal to the chord across it (NBR 8800:2008, 6.2.5,
+// Tabela 8), as the fillet group does. Gusset 300 x 150 x 8 mm on a chord wall of 4.75 mm, bw = 8 mm:
+// a = 0.475 cm, a·Lg = 14.25 cm², Ww = 0.475·30²/6 = 71.25 cm³. Diagonal 1 of 15000 kgf at 45°,
+// diagonal 2 of 10000 kgf at 135°: along the chord 15000·cos 45° − 10000·cos 45° = 3535.5 kgf =
+// NOA − NOB (10000 − 6464.5); normal to it Nn = (15000 + 10000)·sin 45° = 17678 kgf. ey = 20, Hg = 15:
+// eg = 5 cm, Mg = 17678 kgf·cm. sigw = 17678 / 71.25 = 248.1, tauw = 3535.5 / 14.25 = 248.1; without
+// Nn fr = 350.9 kgf/cm², ratio 350.9 / (0.6·2500 / 1.10 = 1363.6) = 0.2573. With Nn / (a·Lg) =
+// 17678 / 14.25 = 1240.5 at the same end: fr = √((248.1 + 1240.5)² + 248.1²) = 1509.1, ratio 1.107.
+// Diagonals whose normal components cancel (Nn = 0) leave the plate's forces alone. The plate's
+// section along the chord carries Nn too (NBR 8800:2008, 5.5.1.2, elastically): Wg = 0.8·30²/6 = 120,
+// Nmax = 17678/120 + 17678/(30·0.8) = 147.3 + 736.6 = 883.9 kgf/cm², ratio 883.9 / 2272.7 = 0.3889
+// (0.0648 without Nn).
+TEST(No11Gousset, SoldaDeEntalheComAForcaNormalDasDiagonais) {
+  const ChapaGousset chapa = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 6464.466f, 0.0f, 30.0f, 15.0f, 0.8f, 10.0f,
+                                                   20.0f, 2500.0f, 4000.0f);
+  const float Nn = checks::gousset::SomasNo(0.0f, 0.0f, 15000.0f, 0.78539816f, 10000.0f, 2.3561945f, 0.0f).V;
+  ExpectQuatroDigitos(Nn, 17678.0, "Nn");
+  const ChapaGousset comNn = VerificarChapaGousset(Gousset::Entalhe, 10000.0f, 6464.466f, Nn, 30.0f, 15.0f, 0.8f,
+                                                   10.0f, 20.0f, 2500.0f, 4000.0f);
+  ExpectQuatroDigitos(comNn.Nmax, 883.9, "Nmax");
+  ExpectQuatroDigitos(comNn.razaoN, 0.3889, "razão normal");
+  const struct {
+    float Nn;
+    double fr, razao;
+  } casos[] = {{0.0f, 350.9, 0.2573}, {Nn, 1509.1, 1.107}, {-Nn, 1509.1, 1.107}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nn);
+    const SoldaGousset s = VerificarSoldaEntalhe(chapa, c.Nn, 30.0f, 0.8f, {0.8f, 2500.0f}, {0.475f, 2500.0f}, 4850.0f);
+    EXPECT_FLOAT_EQ(s.garganta.a, 0.475f);
+    ExpectQuatroDigitos(s.fr, c.fr, "fr");
     ExpectQuatroDigitos(s.razao, c.razao, "razão");
   }
 }
@@ -438,7 +472,7 @@ TEST(No11Gousset, SoldaDeEntalheNaGargantaEfetiva) {
 // fr = √((208.3 + 18.02·11.25)² + (208.3 + 18.02·15)²) = 630.9 kgf/cm² (the signed sum gave 478.6).
 TEST(No11Gousset, SoldaDeFiletesNoCantoMaisSolicitado) {
   const SoldaGousset s = VerificarSoldaFiletes(true, 30.0f, 15.0f, 0.8f, 10000.0f, 2.3561945f, 20.0f, 0.0f, 0.0f,
-                                               0.0f, 5.0f, 2500.0f, 4850.0f);
+                                               0.0f, 0.0f, 5.0f, 2500.0f, 4850.0f);
   ExpectQuatroDigitos(s.Awg, 33.94, "Awg");
   ExpectQuatroDigitos(s.yg, 3.75, "yg");
   ExpectQuatroDigitos(s.Ixw, 795.5, "Ixw");
@@ -446,10 +480,16 @@ TEST(No11Gousset, SoldaDeFiletesNoCantoMaisSolicitado) {
   ExpectQuatroDigitos(s.Mw, 106100.0, "Mw");
   ExpectQuatroDigitos(s.kw, 18.02, "kw");
   ExpectQuatroDigitos(s.fr, 630.9, "fr");
+  // A montante of 5000 kgf on the plate, square to the chord, goes through the same group:
+  // fvw = (7071 + 5000) / 33.94 = 355.6, fr = √((208.3 + 202.7)² + (355.6 + 270.3)²) = 748.8 kgf/cm².
+  const SoldaGousset comMontante = VerificarSoldaFiletes(true, 30.0f, 15.0f, 0.8f, 10000.0f, 2.3561945f, 20.0f, 0.0f,
+                                                         0.0f, 0.0f, 5000.0f, 5.0f, 2500.0f, 4850.0f);
+  ExpectQuatroDigitos(comMontante.fvw, 355.6, "fvw");
+  ExpectQuatroDigitos(comMontante.fr, 748.8, "fr");
   // Four fillets: yg = Hg / 2.
-  EXPECT_FLOAT_EQ(VerificarSoldaFiletes(false, 30.0f, 15.0f, 0.8f, 0, 0, 0, 0, 0, 0, 5.0f, 2500.0f, 4850.0f).yg, 7.5f);
+  EXPECT_FLOAT_EQ(VerificarSoldaFiletes(false, 30.0f, 15.0f, 0.8f, 0, 0, 0, 0, 0, 0, 0, 5.0f, 2500.0f, 4850.0f).yg, 7.5f);
   // Three fillets with Lg = 2·Hg: yg = Hg / 4.
-  EXPECT_FLOAT_EQ(VerificarSoldaFiletes(true, 30.0f, 15.0f, 0.8f, 0, 0, 0, 0, 0, 0, 5.0f, 2500.0f, 4850.0f).yg, 3.75f);
+  EXPECT_FLOAT_EQ(VerificarSoldaFiletes(true, 30.0f, 15.0f, 0.8f, 0, 0, 0, 0, 0, 0, 0, 5.0f, 2500.0f, 4850.0f).yg, 3.75f);
 }
 
 }  // namespace

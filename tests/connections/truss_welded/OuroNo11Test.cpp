@@ -10,15 +10,19 @@
 //   xg = (t²(d − t) + t·d²) / (2t(2d − t)) = (0.4096·6.96 + 0.64·57.76) / (1.28·14.56)
 //      = (2.8508 + 36.966) / 18.637 = 2.1364 cm.
 //   Gusset plate: Vg = |20000 − 8000| = 12000 kgf; eg = ey − Hg = 18 − 16 = 2 cm; Mg = 24000 kgf·cm;
-//   Wg = 0.95·35² / 6 = 193.96 cm³; Nmax = 24000 / 193.96 = 123.74 kgf/cm²;
-//   fRdN = 3450 / 1.10 = 3136.4 kgf/cm²; ratio 0.03945.
-//   Groove weld, bw = 8 mm: Ww = 0.8·35²/6 = 163.33 cm³, sigw = 24000/163.33 = 146.94,
-//   tauw = 12000/(0.8·35) = 428.57, fr = 453.06 kgf/cm²; the base metal of the weaker part, the A36
-//   chord (NBR 8800:2008, 6.2.5, Tabela 8): fRdg = 0.6·2500/1.10 = 1363.6 (the gusset's own 1881.8),
-//   ratio 0.332.
+//   the diagonals' force normal to the chord Nn = (15000 − 12000)·sin 45° = 2121.3 kgf;
+//   Wg = 0.95·35² / 6 = 193.96 cm³, Ag = 33.25 cm²; Nmax = 24000 / 193.96 + 2121.3 / 33.25 = 123.74 +
+//   63.80 = 187.54 kgf/cm² (5.5.1.2, elastically); fRdN = 3450 / 1.10 = 3136.4 kgf/cm²; ratio 0.0598.
+//   Groove weld, bw = 8 mm: Ww = 0.8·35²/6 = 163.33 cm³, sigw = 24000/163.33 + 2121.3/(0.8·35) =
+//   146.94 + 75.76 = 222.70, tauw = 12000/(0.8·35) = 428.57, fr = 482.98 kgf/cm²; the base metal of
+//   the weaker part, the A36 chord (NBR 8800:2008, 6.2.5, Tabela 8): fRdg = 0.6·2500/1.10 = 1363.6
+//   (the gusset's own 1881.8), ratio 0.354 (0.332 without Nn).
 //   no11_2llm_entalhe_garganta types bw = 12 mm on the 9.5 mm gusset and chord angles (NBR 8800:2008,
-//   6.2.2.1 c): a = 0.95 cm, Ww = 193.96 cm³, sigw = 123.74, tauw = 12000/(0.95·35) = 360.90,
-//   fr = 381.53 kgf/cm², ratio 0.280 (on bw = 1.2 cm itself: Ww = 245, fr = 302.04, ratio 0.221).
+//   6.2.2.1 c): a = 0.95 cm, Ww = 193.96 cm³, sigw = 123.74 + 63.80 = 187.54, tauw = 12000/(0.95·35) =
+//   360.90, fr = 406.72 kgf/cm², ratio 0.298 (on bw = 1.2 cm itself: Ww = 245, fr = 302.04 without
+//   Nn, ratio 0.221).
+//   The diagonals' axes cross the gusset's lower edge 150 mm either side of the node: at 60 mm the
+//   two 76 mm angles, each running its 100 mm fillets into the plate, lay one over the other.
 
 #include <gtest/gtest.h>
 

@@ -174,6 +174,26 @@ TEST_F(Tflig11Form, TesteDeEntrada) {
        "Os perfis das diagonais e montantes deverão ser do mesmo tipo( mesmo perfil, podendo variar apenas as "
        "dimensões)."},
       {"mesmo tipo, outras dimensões", [](Tflig11& f) { f.Label77->SetCaption("[ 120 x 50 x 3"); }, ""},
+      // The members as the sheet draws them: "[ 100 x 50 x 3", 50 wide in the node's plane, on the
+      // chord's face. Diagonal 1 at 45° entering 50 mm left of the montante's axis, its fillets
+      // running 80 mm along it, lies over the montante; at ex = 130 (the project) they stand apart.
+      {"diagonal sobre o montante", [](Tflig11& f) { f.Entrada(kEntradasDiagonal1.excentricidade)->SetText("50"); },
+       "A diagonal 1 e o montante ficam um sobre o outro no nó (ex1 = 50 mm, teta1 = 45°; teta3 = 90°)"},
+      {"diagonais uma sobre a outra", [](Tflig11& f) { f.Entrada(kEntradasDiagonal2.excentricidade)->SetText("50"); },
+       "A diagonal 1 e a diagonal 2 ficam um sobre o outro no nó (ex1 = 130 mm, teta1 = 45°; ex2 = 50 mm, "
+       "teta2 = 45°)"},
+      {"montante sob a diagonal 2",
+       [](Tflig11& f) {
+         f.Entrada(kEntradasDiagonal2.excentricidade)->SetText("50");
+         f.cbx_d1->SetChecked(false);
+       },
+       "O montante e a diagonal 2 ficam um sobre o outro no nó (teta3 = 90°; ex2 = 50 mm, teta2 = 45°)"},
+      {"diagonal 2 ausente não conta",
+       [](Tflig11& f) {
+         f.Entrada(kEntradasDiagonal2.excentricidade)->SetText("50");
+         f.cbx_d2->SetChecked(false);
+       },
+       ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -191,6 +211,21 @@ TEST_F(Tflig11Form, TesteDeEntrada) {
       EXPECT_NE(servicos.Log().front().text.find(c.mensagem), std::string::npos) << servicos.Log().front().text;
     }
   }
+}
+
+// Three "2L 76 x 6.35" on the gusset with ex1 = ex2 = 55 mm: both diagonals and the montante drawn
+// over each other inside the plate; refused, the pair and its inputs named. Apart at 155 mm.
+TEST_F(Tflig11Form, MembrosSobrepostosNoGousset) {
+  auto f = Abrir<Tflig11>(Projeto("no11_2l_filete4.kxn"));
+  f->Entrada(kEntradasDiagonal1.excentricidade)->SetText("55");
+  f->Entrada(kEntradasDiagonal2.excentricidade)->SetText("55");
+  servicos.ClearLog();
+  EXPECT_EQ(Verificar(*f), kVerificacaoRecusada);
+  ASSERT_FALSE(servicos.Log().empty());
+  EXPECT_NE(servicos.Log().front().text.find(
+                "A diagonal 1 e o montante ficam um sobre o outro no nó (ex1 = 55 mm, teta1 = 45°; teta3 = 90°)"),
+            std::string::npos)
+      << servicos.Log().front().text;
 }
 
 TEST_F(Tflig11Form, ProjetoGuardaPerfisOpcoesEFiletes) {

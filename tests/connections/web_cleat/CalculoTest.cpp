@@ -271,16 +271,27 @@ TEST(WebCleatCalculo, BlocksTakeTheirOwnShareOfTheShearAndTheirOwnClearance) {
 }
 
 // NBR 8800:2008, 6.3.3.3: every connected part with its own thickness, steel and force. At the
-// support the bolts bear on the angle and on the column (flange or web) with one angle's Fdc; in
-// the beam web a bolt carries both angles' share, 2·Fdc, and its share of the axial force.
+// support the bolts bear on the angle and on the column (flange or web) with one angle's Fdc, its
+// vertical share Vb = 1666.67 tearing out along the bolt line (its part of Fdc's bearing) and the
+// moment's Fm = 2052.49 across it towards the leg's edge e1; in the beam web a bolt carries both
+// angles' share, 2·Fdc, and its share of the axial force.
 TEST(WebCleatCalculoCantoneiras, BearingOnTheAnglesTheSupportAndTheBeamWeb) {
   OpcoesCantoneiras o = Cantoneiras(FormaCantoneiras::VigaPilar);
   CalculoCantoneiras c(CantoneirasW310(), o);
-  const float Fdc = c.Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio).Fdc;
+  const auto& apoio = c.Obter<parafusos::ForcasApoio>(Etapa::ForcasParafusosApoio);
+  const float Fdc = apoio.Fdc, Vb = apoio.Vb;
   const float dh = parafusos::dh(1.905f);
   const float lf = nbr8800::lfEntreFuros(5.715f, dh);
   EXPECT_EQ(c.Obter<contato::Contato>(Etapa::ContatoFurosApoio).FcRd,
-            nbr8800::FcRd(lf, 1.905f, 0.635f, 4000.0f).FcRd);
+            nbr8800::FcRdParcela(lf, 1.905f, 0.635f, 4000.0f, Vb, Fdc).FcRd);
+  EXPECT_EQ(c.Obter<contato::Contato>(Etapa::ContatoFurosApoio).F, Vb);
+  // Towards the edges: e2 with Vb (5164.7, ratio 0.3227) and e1 − dh/2 = 2.1925 with Fm, 1.5·2.1925·
+  // 0.635·4000/1.35 = 6187.7 below its part of the bearing 10752.7·2052.49/2643.96 = 8347.2: ratio
+  // 0.3317, which governs.
+  const auto& borda = c.Obter<contato::Contato>(Etapa::ContatoBordaApoio);
+  EXPECT_EQ(borda.parcela, contato::Parcela::Horizontal);
+  ExpectQuatroDigitos(borda.F, 2052.5, "Fm");
+  EXPECT_FLOAT_EQ(borda.lf, 2.1925f);
   // The beam web between its holes: the vertical share Vsd/n = 3333.33 tears out towards the next
   // hole, 1.5·3.66·0.584·4500/1.35 = 10687.2, and takes its part of the resultant's bearing,
   // 3.0·1.905·0.584·4500/1.35·3333.33/6521.27 = 5686.6, the smaller.
@@ -290,16 +301,22 @@ TEST(WebCleatCalculoCantoneiras, BearingOnTheAnglesTheSupportAndTheBeamWeb) {
   ExpectQuatroDigitos(furosAlma.FcRd, 5686.6, "the resultant's bearing, its part");
   // The column flange (tf 1.42), or its web (tw 0.864), of the column's steel.
   const auto& suporte = c.Obter<contato::Contato>(Etapa::ContatoFurosSuporte);
-  EXPECT_EQ(suporte.FcRd, nbr8800::FcRd(lf, 1.905f, 1.42f, 4500.0f).FcRd);
-  EXPECT_EQ(suporte.F, Fdc);
+  EXPECT_EQ(suporte.FcRd, nbr8800::FcRdParcela(lf, 1.905f, 1.42f, 4500.0f, Vb, Fdc).FcRd);
+  EXPECT_EQ(suporte.F, Vb);
   o.naAlmaDoPilar = true;
   CalculoCantoneiras alma(CantoneirasW310(), o);
   EXPECT_EQ(alma.Obter<contato::Contato>(Etapa::ContatoFurosSuporte).FcRd,
-            nbr8800::FcRd(lf, 1.905f, 0.864f, 4500.0f).FcRd);
+            nbr8800::FcRdParcela(lf, 1.905f, 0.864f, 4500.0f, Vb, Fdc).FcRd);
   // The angle leg on the beam web, towards its own edge: e1 − dh/2 = 3.22 − 1.0275 = 2.1925;
   // the beam web towards its end: m − e1 − e − dh/2 = 7.62 − 3.22 − 1.5 − 1.0275 = 1.8725.
   EXPECT_FLOAT_EQ(c.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalCantoneira).lf, 2.1925f);
-  EXPECT_EQ(c.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalCantoneira).F, FAlma / 2.0f);
+  // Each angle's half of the web bolt's in-line share, (4104.99 + 1500) / 2 = 2802.5, tears out
+  // towards that edge; the half resultant 3260.6 bears on the hole.
+  const auto& bordaCantoneira = c.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalCantoneira);
+  EXPECT_EQ(bordaCantoneira.parcela, contato::Parcela::Horizontal);
+  EXPECT_EQ(bordaCantoneira.F, c.Obter<parafusos::ForcaAlma>(Etapa::ForcaParafusosAlma).Fh / 2.0f);
+  ExpectQuatroDigitos(bordaCantoneira.F, 2802.5, "Fh / 2");
+  EXPECT_LT(bordaCantoneira.F, FAlma / 2.0f);
   EXPECT_FLOAT_EQ(c.Obter<contato::Contato>(Etapa::ContatoBordaHorizontalAlma).lf, 1.8725f);
 }
 

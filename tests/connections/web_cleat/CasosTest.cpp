@@ -254,13 +254,21 @@ teste::Execucao ExecutarCantoneiras(const OpcoesCantoneiras& o, float VsdKn = 10
 //   Rt = min(1601.51, 0.3696·4198.67 = 1551.83) = 1551.83;  Rc = min(0.33·14125/1.2 = 3884.38, 4620)
 //   Rtot = 4·1551.83 + 2·3884.38 = 13976.1 against Vsd = 10000;  ratio 0.7155 (a fixed 0.28
 //   against Vsd/1.4 gave 0.6104)
-// Bearing on the angle (t 0.635, fu 4000), dh = 2.055, 3.0·1.905·0.635·4000/1.35 = 10752.7:
-//   consecutive holes: lf = 5.715 − 2.055 = 3.66;  1.5·3.66·0.635·4000/1.35 = 10329.3;  ratio 0.2560
-//   edge: lf = 2.8575 − 1.0275 = 1.83;  FcRd = 5164.67;  ratio 0.5119
-//   the leg on the beam web towards its own edge: lf = 3.22 − 1.0275 = 2.1925;  FcRd = 6187.7;
-//   half the beam-web bolt's force (below), 3260.64;  ratio 0.5270
+// Bearing on the angle (t 0.635, fu 4000), dh = 2.055, 3.0·1.905·0.635·4000/1.35 = 10752.7: the
+//   support bolt's Fdc = 2643.96 of the vertical share Vb = 1666.67 and the moment's Fm = 2052.49
+//   across the bolt line, each tearing out in its own direction, each its part of the bearing:
+//   consecutive holes: lf = 5.715 − 2.055 = 3.66;  1.5·3.66·0.635·4000/1.35 = 10329.3 above
+//   10752.7·1666.67/2643.96 = 6778.1;  ratio 1666.67/6778.1 = 0.2459 (Fdc gave 0.2560)
+//   edge e2: lf = 2.8575 − 1.0275 = 1.83;  FcRd = 5164.67;  ratio 1666.67/5164.67 = 0.3227;
+//   edge e1 across the line: lf = 2.1925;  6187.7 below 10752.7·2052.49/2643.96 = 8347.2;  ratio
+//   2052.49/6187.7 = 0.3317, which governs (Fdc against e2 gave 0.5119)
+//   the leg on the beam web towards its own edge: lf = 3.22 − 1.0275 = 2.1925;  tear-out 6187.7;
+//   each angle's half of the beam-web bolt's in-line share (below), 5604.99/2 = 2802.50, tears
+//   out towards it, the half resultant 3260.64 bearing on the hole: 10752.7·5604.99/6521.27 =
+//   9241.9 above 6187.7;  ratio 2802.50/6187.7 = 0.4529 (the half resultant gave 0.5270)
 // Bearing on the column flange (tf 1.42, fu 4500): lf 3.66;  1.5·3.66·1.42·4500/1.35 = 25986
-//   below 3.0·1.905·1.42·4500/1.35 = 27051;  ratio 2643.96/25986 = 0.1017
+//   above Vb's part of 3.0·1.905·1.42·4500/1.35 = 27051, 27051·1666.67/2643.96 = 17052;  ratio
+//   1666.67/17052 = 0.09774 (Fdc against the tear-out gave 0.1017)
 // One angle: Vt = 5000, N = 2250, Mt = 10000·9.384/4 = 23460, h = 17.145, holes of
 //   2.055 + 0.2 = 2.255 in the net section (NBR 8800:2008, 5.2.4.1)
 //   Ag = 10.8871;  Wg = 17.145²·0.635/6 = 31.1098;  An = (17.145 − 3·2.255)·0.635 = 6.5913
@@ -318,10 +326,10 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
                      {Etapa::AtritoCalculoApoio, 1.651},
                      {Etapa::AtritoCaracteristicaApoio, 0.5663},
                      {Etapa::AtritoTotalApoio, 0.7155},
-                     {Etapa::ContatoFurosApoio, 0.2560},
-                     {Etapa::ContatoBordaApoio, 0.5119},
-                     {Etapa::ContatoBordaHorizontalCantoneira, 0.5270},
-                     {Etapa::ContatoFurosSuporte, 0.1017},
+                     {Etapa::ContatoFurosApoio, 0.2459},
+                     {Etapa::ContatoBordaApoio, 0.3317},
+                     {Etapa::ContatoBordaHorizontalCantoneira, 0.4529},
+                     {Etapa::ContatoFurosSuporte, 0.09774},
                      {Etapa::InteracaoApoio, 0.5641},
                      {Etapa::SecaoBrutaCortante, 0.3368},
                      {Etapa::SecaoBrutaMomento, 0.4227},
@@ -361,8 +369,9 @@ TEST(WebCleatCasos, DoubleCleatsBoltedOnAColumnFlangeByHand) {
 //   Rt = min(1884.61, 0.3696·(12500 − 7271.86) = 1932.32) = 1884.61;  Rc = 3884.38
 //   Rtot = 4·1884.61 + 2·3884.38 = 15307.2 against Vsd = 10000;  ratio 0.6533 (0.5556 before)
 // Bearing on the angles, angle sections and angle block as type 50.
-// Bearing on the supporting beam's web (tw 0.762, fu 4500): 1.5·3.66·0.762·4500/1.35 = 13944.6;
-//   ratio 2643.96/13944.6 = 0.1896
+// Bearing on the supporting beam's web (tw 0.762, fu 4500): 1.5·3.66·0.762·4500/1.35 = 13944.6
+//   above Vb's part of 3.0·1.905·0.762·4500/1.35 = 14516.1, 9150.5;  ratio 1666.67/9150.5 = 0.1821
+//   (Fdc against the tear-out gave 0.1896)
 // Beam-web bolts: the in-line force 6521.27, as type 50;  ratio 0.4680;  friction 0.8394, 0.6984;
 //   bearing on the beam web 0.5862, 0.6238 and 1.025 (failing) as type 50 (the cut,
 //   L1 − max(rv, rh) = 5.5, is farther than e2).
@@ -394,10 +403,10 @@ TEST(WebCleatCasos, DoubleCleatsOnACopedBeamByHand) {
                      {Etapa::AtritoCalculoApoio, 1.403},
                      {Etapa::AtritoCaracteristicaApoio, 0.5663},
                      {Etapa::AtritoTotalApoio, 0.6533},
-                     {Etapa::ContatoFurosApoio, 0.2560},
-                     {Etapa::ContatoBordaApoio, 0.5119},
-                     {Etapa::ContatoBordaHorizontalCantoneira, 0.5270},
-                     {Etapa::ContatoFurosSuporte, 0.1896},
+                     {Etapa::ContatoFurosApoio, 0.2459},
+                     {Etapa::ContatoBordaApoio, 0.3317},
+                     {Etapa::ContatoBordaHorizontalCantoneira, 0.4529},
+                     {Etapa::ContatoFurosSuporte, 0.1821},
                      {Etapa::InteracaoApoio, 0.4685},
                      {Etapa::SecaoBrutaCortante, 0.3368},
                      {Etapa::SecaoBrutaMomento, 0.4227},
