@@ -26,4 +26,10 @@ PressaoFuro FcRd(float lc, float t, float db, float fu);
 // on the force rather than as bolts added to the joint). 1.0 up to 5·db. Lengths in cm.
 float FatorPegaLonga(float pega, float db);
 
+// The splices of cold-formed members: a part thicker than the cold-formed range (NBR 14762: up to
+// 8 mm) is held to the rolled rules of NBR 8800:2008 too, in bolt shear (6.3.3.2) and in tear-out
+// (6.3.3.3), the smaller of the two rules holding. Thicknesses in cm.
+inline constexpr float kEspessuraMaximaFormado = 0.8f;
+inline bool AcimaDoFormado(float t) { return t > kEspessuraMaximaFormado; }
+
 }  // namespace pelvarn::checks::emenda

@@ -15,6 +15,7 @@
 namespace pelvarn::splice_angle::emcc {
 
 using checks::Comparar;
+using checks::emenda::AcimaDoFormado;
 using checks::kUmSobre110;
 using checks::kUmSobre135;
 
@@ -520,20 +521,34 @@ GrupoFormado GrupoFormadoDe(const Entradas& e, float divisor, float PC) {
   g.Fp = static_cast<float>(0.5 * e.Nsd / (divisor * e.n));
   g.dh = DiametroFuroFormado(e.d);
   g.PC = PC;
-  auto rasgamento = [&](float dist) {
+  // The plates past the cold-formed range also by NBR 8800:2008, 6.3.3.3 over the clear distance lf
+  // of the standard hole, min(1.5·lf, 3.0·d)·t·fu/1.35 on the same thickness, the smaller holding.
+  const float furoPadrao = checks::nbr8800::DiametroFuroPadrao(e.d, checks::nbr8800::Comprimento::cm);
+  auto rasgamento = [&](float dist, float lf) {
     Resistencia r;
     r.e = dist;
-    r.R = static_cast<float>(PC * static_cast<double>(e.tt) * dist * e.fuc * kUmSobre135);
+    const float t = PC * e.tt;
+    r.R = static_cast<float>(static_cast<double>(t) * dist * e.fuc * kUmSobre135);
+    if (AcimaDoFormado(e.tt)) {
+      r.lf = lf;
+      r.R = std::min(r.R, checks::nbr8800::FcRd(lf, e.d, t, e.fuc).FcRd);
+    }
     r.v = Comparar(g.Fp, r.R);
     return r;
   };
-  g.entreFuros = rasgamento(static_cast<float>(e.s - g.dh / 2.0));
-  g.borda = rasgamento(e.eh);
+  g.entreFuros = rasgamento(static_cast<float>(e.s - g.dh / 2.0), checks::nbr8800::lfEntreFuros(e.s, furoPadrao));
+  g.borda = rasgamento(e.eh, checks::nbr8800::lfBorda(e.eh, furoPadrao));
   g.esmagamento.R = static_cast<float>(kEsmagamentoFormado * e.d * e.tt * e.fuc * PC * kUmSobre135);
   g.esmagamento.v = Comparar(g.Fp, g.esmagamento.R);
   g.corte.Ap = AreaParafuso(e.d);
   g.corte.gama = e.fub > kFubAlta ? kGamaParafusoAlta : kGamaParafuso;
   g.corte.FvRd = static_cast<float>((o.rosca ? kCorteRosca : kCorteSemRosca) * g.corte.Ap * e.fub * PC / g.corte.gama);
+  g.corte.comum = checks::nbr8800::ParafusoComum(o.parafuso, e.fub);
+  g.corte.laminado = AcimaDoFormado(e.t) || AcimaDoFormado(e.tt);
+  if (g.corte.laminado) {
+    // NBR 8800:2008, 6.3.3.2: PC·k·Ab·fub/1.35, k = 0.4 or 0.5 (0.4 for a common bolt).
+    g.corte.FvRd = std::min(g.corte.FvRd, PC * checks::nbr8800::FvRd(g.corte.Ap, e.fub, o.rosca, g.corte.comum));
+  }
   g.corte.v = Comparar(g.Fp, g.corte.FvRd);
   return g;
 }

@@ -159,12 +159,18 @@ Laminado CalcularLaminado(const Entradas& e, checks::ProgressoCalculo& progresso
 // Hole: 0.8 mm clearance below a 12.5 mm bolt, 1.5 mm from it on.
 float DiametroFuroFormado(float d);
 
+// A part thicker than the cold-formed range is held to the rolled rules of NBR 8800:2008 too
+// (checks::emenda::AcimaDoFormado), in the tear-out of the plates (6.3.3.3, over the clear distance
+// lf) and in the bolt shear (6.3.3.2): the smaller of the two rules holds.
 struct Resistencia {
   float e = 0, R = 0;
+  std::optional<float> lf;  // the clear distance, when the plates take the rolled rule too
   checks::Veredito v;
 };
 struct CorteFormado {
   float Ap = 0, gama = 0, FvRd = 0;
+  bool laminado = false;  // a part past the cold-formed range: 6.3.3.2 beside the cold-formed rule
+  bool comum = false;     // a common bolt: 0.4 in 6.3.3.2 whatever the thread
   checks::Veredito v;
 };
 struct GrupoFormado {

@@ -367,6 +367,17 @@ constexpr TextosGrupoFormado k2LSuperiores = {
 constexpr std::string_view kConselhoTalasFF = "    Rever a furação nas talas.";
 constexpr FimVerificacao kFimFF = {"fig2_peruFF.bmp", "fig3_peruFF.bmp", kConselhoTalasFF, "fig4_peruFF.bmp"};
 
+// The plates' tear-out: the cold-formed rule, and beside it 6.3.3.3's over lf where the plates are
+// past the cold-formed range.
+void RasgamentoFormado(Escrita& w, const Resistencia& r) {
+  if (r.lf) {
+    w.Linha(kRecuo + "lf = " + w.Comprimento(*r.lf) + kExpl + "Distância livre do furo na direção da força.");
+    w.Figura("fig2_1b_cantFF.bmp", " = " + w.Forca(r.R));
+  } else {
+    w.Figura("fig2_1_cantFF.bmp", " = " + w.Forca(r.R));
+  }
+}
+
 void GrupoFormadoRel(Escrita& w, const TextosGrupoFormado& t, const GrupoFormado& g, const Entradas& e) {
   const std::string pc = kRecuo + "PC= " + w.SemUnidade(g.PC) + kExpl + "Número de planos de corte nos parafusos";
   w.Abrir("Rasgamento entre furos", t.titulo1);
@@ -374,13 +385,13 @@ void GrupoFormadoRel(Escrita& w, const TextosGrupoFormado& t, const GrupoFormado
   w.Linha(kRecuo + "e = " + w.Comprimento(g.entreFuros.e) + S(t.explE1));
   w.Linha(kRecuo + "tt= " + w.Comprimento(e.tt) + S(t.explTt));
   if (t.pcPrimeira) w.Linha(pc);
-  w.Figura("fig2_1_cantFF.bmp", " = " + w.Forca(g.entreFuros.R));
+  RasgamentoFormado(w, g.entreFuros);
   w.Fim(g.entreFuros.v, kFimFF);
 
   w.Abrir(t.tituloBorda);
   w.Linha(kRecuo + "e = " + w.Comprimento(g.borda.e) + S(t.explE2));
   if (t.pcEmTodas) w.Linha(pc);
-  w.Figura("fig2_1_cantFF.bmp", " = " + w.Forca(g.borda.R));
+  RasgamentoFormado(w, g.borda);
   w.Fim(g.borda.v, kFimFF);
 
   w.Abrir("Pressão de contato (esmagamento)");
@@ -392,7 +403,12 @@ void GrupoFormadoRel(Escrita& w, const TextosGrupoFormado& t, const GrupoFormado
   w.Abrir("Força cortante no parafuso");
   w.Linha(kRecuo + "Ap = " + w.Area(g.corte.Ap) + kExpl + "Área bruta da seção transversal do parafuso das abas.");
   if (t.pcCorte) w.Linha(pc);
-  w.Figura(e.opcoes.rosca ? "fig2_6_peruFF.bmp" : "fig2_7_peruFF.bmp", " = " + w.Forca(g.corte.FvRd));
+  const char* figura = e.opcoes.rosca ? "fig2_6_peruFF.bmp" : "fig2_7_peruFF.bmp";
+  // The cold-formed rule beside 6.3.3.2's, whose factor is 0.4 for a common bolt in any situation.
+  if (g.corte.laminado) {
+    figura = e.opcoes.rosca ? "fig2_6b_peruFF.bmp" : g.corte.comum ? "fig2_7c_peruFF.bmp" : "fig2_7b_peruFF.bmp";
+  }
+  w.Figura(figura, " = " + w.Forca(g.corte.FvRd));
   w.Fim(g.corte.v, {"fig8_peruFF.bmp", "fig9_peruFF.bmp", kConselhoTalasFF, "fig10_peruFF.bmp"});
 }
 

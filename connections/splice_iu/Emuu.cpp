@@ -1,5 +1,7 @@
 #include "connections/splice_iu/Emuu.h"
 
+#include <algorithm>
+
 #include "app/checks/Atrito.h"
 #include "app/checks/ParafusosEmenda.h"
 #include "app/checks/ParafusosNbr8800.h"
@@ -255,17 +257,25 @@ void VerificarParafusos(LigacaoFormado& l, const Entradas& e, float db, float t,
   auto marcar = [&](int c) {
     if (progresso != nullptr) progresso->Marcar(c);
   };
-  auto rasgamento = [&](float dist) {
+  // The plates past the cold-formed range also by NBR 8800:2008, 6.3.3.3 over the clear distance lf
+  // of the standard hole, min(1.5·lf, 3.0·db)·t·fu/1.35 on the same thickness, the smaller holding.
+  const float furoPadrao = checks::nbr8800::DiametroFuroPadrao(db, checks::nbr8800::Comprimento::cm);
+  auto rasgamento = [&](float dist, float lf) {
     VerificacaoFormado r;
     r.e = dist;
     r.R = static_cast<float>(l.m * t * static_cast<double>(dist) * e.fup * kUmSobre135);
+    if (checks::emenda::AcimaDoFormado(t)) {
+      r.lf = lf;
+      r.R = std::min(r.R, checks::nbr8800::FcRd(lf, db, l.m * t, e.fup).FcRd);
+    }
     r.v = Comparar(l.Fp, r.R);
     return r;
   };
   marcar(codigo);
-  l.entreFuros = rasgamento(static_cast<float>(espacamento - l.dh * 0.5));
+  l.entreFuros = rasgamento(static_cast<float>(espacamento - l.dh * 0.5),
+                            checks::nbr8800::lfEntreFuros(espacamento, furoPadrao));
   marcar(codigo + 1);
-  l.borda = rasgamento(borda);
+  l.borda = rasgamento(borda, checks::nbr8800::lfBorda(borda, furoPadrao));
   marcar(codigo + 2);
   l.esmagamento.R = static_cast<float>(l.m * kEsmagamento * db * t * e.fup * kUmSobre135);
   l.esmagamento.v = Comparar(l.Fp, l.esmagamento.R);
@@ -273,6 +283,13 @@ void VerificarParafusos(LigacaoFormado& l, const Entradas& e, float db, float t,
   l.Ab = checks::AreaParafuso(db);
   l.gv = e.fub > kFubAlta ? kGamaParafusoAlta : kGamaParafuso;
   l.corte.R = static_cast<float>(l.m * (e.opcoes.rosca ? kCorteRosca : kCorteSemRosca) * l.Ab * e.fub / l.gv);
+  l.corte.comum = checks::nbr8800::ParafusoComum(e.opcoes.parafuso, e.fub);
+  l.corte.laminado = checks::emenda::AcimaDoFormado(t) || checks::emenda::AcimaDoFormado(e.tw) ||
+                     checks::emenda::AcimaDoFormado(e.tf);
+  if (l.corte.laminado) {
+    // NBR 8800:2008, 6.3.3.2: m·k·Ab·fub/1.35, k = 0.4 or 0.5 (0.4 for a common bolt).
+    l.corte.R = std::min(l.corte.R, l.m * checks::nbr8800::FvRd(l.Ab, e.fub, e.opcoes.rosca, l.corte.comum));
+  }
   l.corte.v = Comparar(l.Fp, l.corte.R);
 }
 

@@ -157,9 +157,15 @@ Laminado CalcularLaminado(const Entradas& e, checks::ProgressoCalculo& progresso
 // Hole diameter: 0.8 mm clearance below 12.5 mm, 1.5 mm from it on.
 float DiametroFuroFormado(float db);
 
+// A part thicker than the cold-formed range is held to the rolled rules of NBR 8800:2008 too
+// (checks::emenda::AcimaDoFormado): the plates' tear-out by 6.3.3.3 over the clear distance lf, the
+// bolt shear by 6.3.3.2, the smaller of the two rules holding.
 struct VerificacaoFormado {
   float e = 0;     // distance of the tear-out checks
   float R = 0;     // resistance
+  std::optional<float> lf;  // the clear distance, when the plates take the rolled rule too
+  bool laminado = false;    // bolt shear: a part past the cold-formed range, 6.3.3.2 beside
+  bool comum = false;       // a common bolt: 0.4 in 6.3.3.2 whatever the thread
   checks::Veredito v;
 };
 struct TracaoTala {

@@ -234,9 +234,30 @@ constexpr FigurasFormado kAlmaDupla = {"fig2_11_peruFF.bmp", "fig2_12_peruFF.bmp
 constexpr std::string_view kConselhoTalas = "    Rever a furação nas talas.";
 constexpr FimVerificacao kFimParafusoFF = {"fig2_peruFF.bmp", "fig3_peruFF.bmp", kConselhoTalas, "fig4_peruFF.bmp"};
 
+// A tear-out's resistance: the cold-formed rule, and beside it 6.3.3.3's over lf where the plates are
+// past the cold-formed range.
+void RasgamentoFormado(Escrita& w, const VerificacaoFormado& r, std::string_view figura) {
+  if (r.lf) {
+    w.Linha(kRecuoTexto + "lf = " + w.Comprimento(*r.lf) + kExpl + "Distância livre do furo na direção da força.");
+    w.Figura("fig2_1b_cantFF.bmp", " = " + w.Forca(r.R));
+  } else {
+    w.Figura(figura, " = " + w.Forca(r.R));
+  }
+}
+
+// The bolt shear's resistance: the cold-formed rule, beside 6.3.3.2's (0.4 for a common bolt in any
+// situation) where a part is past the cold-formed range.
+void CorteFormado(Escrita& w, const Entradas& e, const VerificacaoFormado& c, const FigurasFormado& fig) {
+  std::string_view figura = e.opcoes.rosca ? fig.corteRosca : fig.corteSemRosca;
+  if (c.laminado) {
+    figura = e.opcoes.rosca ? "fig2_6b_peruFF.bmp" : c.comum ? "fig2_7c_peruFF.bmp" : "fig2_7b_peruFF.bmp";
+  }
+  w.Figura(figura, " = " + w.Forca(c.R));
+}
+
 // The resistance and the ending of the tear-out between holes, after its value lines.
 void FimRasgamentoEntreFuros(Escrita& w, const LigacaoFormado& l, const FigurasFormado& fig) {
-  w.Figura(fig.rasgamento, " = " + w.Forca(l.entreFuros.R));
+  RasgamentoFormado(w, l.entreFuros, fig.rasgamento);
   w.Fim(l.entreFuros.v, kFimParafusoFF);
 }
 
@@ -253,7 +274,7 @@ void MesasFormado(Escrita& w, const Entradas& e, const LigacaoFormado& l) {
   w.Abrir("Rasgamento entre furo e borda");
   w.Linha(kRecuoTexto + "e = " + w.Comprimento(l.borda.e) + kExpl +
           "Distância entre centro do furo à extremidade do elemento conectado.");
-  w.Figura(fig.rasgamento, " = " + w.Forca(l.borda.R));
+  RasgamentoFormado(w, l.borda, fig.rasgamento);
   w.Fim(l.borda.v, kFimParafusoFF);
 
   w.Abrir("Pressão de contato (esmagamento)");
@@ -263,7 +284,7 @@ void MesasFormado(Escrita& w, const Entradas& e, const LigacaoFormado& l) {
 
   w.Abrir("Força cortante no parafuso");
   w.Linha(kRecuoTexto + "Ab = " + w.Area(l.Ab) + kExpl + "Área bruta da seção transversal do parafuso das mesas.");
-  w.Figura(e.opcoes.rosca ? fig.corteRosca : fig.corteSemRosca, " = " + w.Forca(l.corte.R));
+  CorteFormado(w, e, l.corte, fig);
   w.Fim(l.corte.v, {"fig8_peruFF.bmp", "fig9_peruFF.bmp", kConselhoTalas, "fig10_peruFF.bmp"});
 
   const TracaoTala& t = l.tala;
@@ -329,7 +350,7 @@ void AlmaFormado(Escrita& w, const Entradas& e, const LigacaoFormado& l) {
 
   w.Abrir("Rasgamento entre furo e borda");
   w.Linha(kRecuoTexto + "e = " + w.Comprimento(l.borda.e));
-  w.Figura(fig.rasgamento, " = " + w.Forca(l.borda.R));
+  RasgamentoFormado(w, l.borda, fig.rasgamento);
   w.Fim(l.borda.v, kFimParafusoFF);
 
   w.Abrir("Pressão de contato (esmagamento)");
@@ -339,7 +360,7 @@ void AlmaFormado(Escrita& w, const Entradas& e, const LigacaoFormado& l) {
 
   w.Abrir("Força cortante no parafuso");
   w.Linha(kRecuoTexto + "Ab = " + w.Area(l.Ab));
-  w.Figura(e.opcoes.rosca ? fig.corteRosca : fig.corteSemRosca, " = " + w.Forca(l.corte.R));
+  CorteFormado(w, e, l.corte, fig);
   w.Fim(l.corte.v, {"fig8_peruFF.bmp", "fig9_peruFF.bmp", kConselhoTalas, "fig10_peruFF.bmp"});
 
   const TracaoTala& t = l.tala;

@@ -163,8 +163,6 @@ Tracao VerificarTracaoTubo(const Entradas& e, const Geometria& geo) {
   return VerificarTracao(e, geo, CtTubo(e.d, geo.g, static_cast<int>(e.nLp)), e.At, furos, e.t, e.fyT, e.fuT);
 }
 
-bool AcimaDoFormado(float t) { return t > kEspessuraMaximaFormado; }
-
 Apoio VerificarRasgamentoBorda(const Entradas& e, const Geometria& geo) {
   return VerificarRasgamento(e, geo, e.eh, checks::nbr8800::lfBorda(e.eh, FuroPadrao(e.d)));
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/checks/ParafusosEmenda.h"
 #include "app/checks/ParafusosSolicitados.h"
 #include "app/checks/TracaoSecaoLiquida.h"
 #include "app/checks/Veredito.h"
@@ -99,8 +100,8 @@ Tracao VerificarTracaoTubo(const Entradas& e, const Geometria& geo);
 // A part thicker than the cold-formed range (NBR 14762:2010: up to 8 mm) is held to the rolled
 // rules of NBR 8800:2008 too, in its tear-out (6.3.3.3, with the clear distance lf) and in the bolt
 // shear (6.3.3.2): the smaller of the two rules holds.
-inline constexpr float kEspessuraMaximaFormado = 0.8f;  // cm
-bool AcimaDoFormado(float t);
+using checks::emenda::AcimaDoFormado;
+using checks::emenda::kEspessuraMaximaFormado;
 
 struct Apoio {
   float e = 0;  // tear-out distance (0 for bearing)

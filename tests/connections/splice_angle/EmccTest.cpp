@@ -382,7 +382,9 @@ TEST_F(EmccTest, Formados) {
     EXPECT_FLOAT_EQ(f.perfil.N, v == Variante::L ? 5000.0f : 2500.0f);
     const double Atalas = Atot - (v == Variante::L ? 2.91 : 5.82);
     EXPECT_NEAR(f.talasAbas.N, 2.25 / Atalas * 5000.0, 0.05);
-    if (f.talaUniao) EXPECT_NEAR(f.talaUniao->N, 11.22 / Atalas * 5000.0, 0.05);
+    if (f.talaUniao) {
+      EXPECT_NEAR(f.talaUniao->N, 11.22 / Atalas * 5000.0, 0.05);
+    }
   }
   // The L leg plates' Ct is capped at 1.0 like every plate: one bolt, a narrow plate.
   Entradas e = Formed(Variante::L);
@@ -397,6 +399,31 @@ TEST_F(EmccTest, Formados) {
   const Formado h = CalcularFormado(g, progresso);
   EXPECT_FALSE(h.laterais.entreFuros.v.razao.has_value());
   EXPECT_FALSE(h.laterais.entreFuros.v.passa);
+}
+
+// Plates past the cold-formed range (9.5 mm > 8 mm) also take the rolled rules of NBR 8800:2008 (kgf,
+// cm; the L fixture, thread outside the shear plane, fub = 8250):
+//   bolt shear: 0.6·1.2272·8250/1.55 = 3919 against 6.3.3.2's 0.5·1.2272·8250/1.35 = 3750: 3750;
+//   edge: e·tt·fu/1.35 = 1.875·0.95·4000/1.35 = 5278 against 6.3.3.3 with lf = 1.875 − 1.40/2 = 1.175,
+//     min(1.5·1.175, 3.0·1.25)·0.95·4000/1.35 = 4961: 4961;
+//   between holes: 3.05·0.95·4000/1.35 = 8585 against lf = 3.75 − 1.40 = 2.35, 1.5·2.35·0.95·4000/1.35
+//     = 9922: the cold-formed 8585 holds.
+// The 6 mm plates of the fixture keep the cold-formed rules alone.
+TEST_F(EmccTest, TalasAlemDoFormadoPelasRegrasLaminadas) {
+  Entradas e = Formed(Variante::L);
+  e.opcoes.rosca = false;
+  const Formado fino = CalcularFormado(e, progresso);
+  EXPECT_FALSE(fino.laterais.corte.laminado);
+  EXPECT_FALSE(fino.laterais.borda.lf);
+  ExpectQuatroDigitos(fino.laterais.corte.FvRd, 3919.0, "FvRd 6 mm");
+  e.tt = 0.95f;
+  const Formado grosso = CalcularFormado(e, progresso);
+  EXPECT_TRUE(grosso.laterais.corte.laminado);
+  ExpectQuatroDigitos(grosso.laterais.corte.FvRd, 3750.0, "FvRd 9.5 mm");
+  ASSERT_TRUE(grosso.laterais.borda.lf);
+  ExpectQuatroDigitos(*grosso.laterais.borda.lf, 1.175, "lf borda");
+  ExpectQuatroDigitos(grosso.laterais.borda.R, 4961.0, "R borda");
+  ExpectQuatroDigitos(grosso.laterais.entreFuros.R, 8585.0, "R entre furos");
 }
 
 TEST(Emcc, ExcentricidadeECtDasTalas) {

@@ -132,6 +132,36 @@ TEST_F(EmuuTest, CalculoManualFormado) {
   EXPECT_EQ(valores.Inteiro(ValoresEntrada::kCodigoProgresso), 41);
 }
 
+// Flange plates past the cold-formed range (9.5 mm > 8 mm) also take the rolled rules of NBR
+// 8800:2008 (kgf, cm; the cold-formed example, thread outside the shear plane, fub = 8250, hole 1.40):
+//   edge: 2.0·0.95·4000/1.35 = 5630 against 6.3.3.3 with lf = 2.0 − 0.70 = 1.30, min(1.5·1.30,
+//     3.0·1.25)·0.95·4000/1.35 = 5489: 5489;
+//   between holes: 3.3·0.95·4000/1.35 = 9289 against lf = 4.0 − 1.40 = 2.60, min(3.90, 3.75)·0.95·4000/1.35
+//     = 10560: the cold-formed 9289 holds;
+//   bolt shear: 0.6·1.2272·8250/1.55 = 3919 against 6.3.3.2's 0.5·1.2272·8250/1.35 = 3750: 3750.
+// The 4 mm plates keep the cold-formed rules alone: 2.0·0.4·4000/1.35 = 2370, 3.3·0.4·4000/1.35 = 3911.
+TEST_F(EmuuTest, TalasAlemDoFormadoPelasRegrasLaminadas) {
+  struct Caso {
+    float ttm;
+    bool laminado;
+    float corte, borda, entreFuros;
+  };
+  const Caso casos[] = {{0.4f, false, 3919, 2370, 3911}, {0.95f, true, 3750, 5489, 9289}};
+  for (const Caso& c : casos) {
+    Entradas e = ExemploFormado();
+    e.opcoes.rosca = false;
+    e.ttm = c.ttm;
+    const emuu::Formado f = CalcularFormado(e, progresso);
+    EXPECT_EQ(f.mesas.corte.laminado, c.laminado) << c.ttm;
+    EXPECT_EQ(f.mesas.borda.lf.has_value(), c.laminado) << c.ttm;
+    if (f.mesas.borda.lf) ExpectQuatroDigitos(*f.mesas.borda.lf, 1.30, "lf borda");
+    ExpectQuatroDigitos(f.mesas.corte.R, c.corte, "corte");
+    ExpectQuatroDigitos(f.mesas.borda.R, c.borda, "borda");
+    ExpectQuatroDigitos(f.mesas.entreFuros.R, c.entreFuros, "entre furos");
+    EXPECT_FALSE(f.alma.corte.laminado) << "the web's 4 mm plate and 3 mm web";
+  }
+}
+
 // The long grip is a penalty on the force per bolt: 1 % per 1.5 mm above 5·db; the joint length
 // counts the bolts placed.
 TEST_F(EmuuTest, PegaLongaAumentaAForcaPorParafuso) {
