@@ -30,8 +30,8 @@ number after a "%%c" sign) reads the diameter of a circle drawn on the sheet, an
 sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. On a connection sheet no
 text overlaps another (every text of the model space, TEXT and MTEXT, those of its leaders, titles and
 weld symbols, and the dimensions' texts, boxes measured with the stroke font) and no leader's line runs
-through a text other than its own note; and a span that two parallel chains of one view both measure
-(nodes at the same two places) reads one number in both. Every text of a title block (its labels and
+through a text other than its own note; and on a connection or purlin sheet a span that two parallel
+chains of one view both measure (nodes at the same two places) reads one number in both. Every text of a title block (its labels and
 the values typed into it, --romans ROMANS.cv_fonte measuring its romans texts) stands inside the cell
 the sheet's lines close around it and over no other. Given --librecad, every
 sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
@@ -1452,9 +1452,10 @@ def confere(dxf, opcoes, atualizar, extras):
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") else []
         ligacao = not extras.get("ac") and not extras.get("terca")
         titulos = titulos_sobre_cotas(doc, opcoes["larguras"]) if ligacao else []
-        # The connection sheets: no text over another, each span one number in every chain of its view.
+        # The connection sheets: no text over another. The connection and purlin sheets: each span one
+        # number in every chain of its view.
         textos_da_ligacao = textos_sobrepostos_na_folha_de_ligacao(doc, opcoes["larguras"]) if ligacao else []
-        dois_numeros = vaos_lidos_de_dois_modos(doc, opcoes["larguras"]) if ligacao else []
+        dois_numeros = vaos_lidos_de_dois_modos(doc, opcoes["larguras"]) if not extras.get("ac") else []
         selo = textos_fora_das_celulas(doc, opcoes["larguras"], opcoes["larguras_romans"])
         fora_de_escala = cotas_fora_de_escala(doc)
         impressa = (doc.header.get("$DIMTXT", 2.5), doc.header.get("$DIMSCALE", 1.0))
