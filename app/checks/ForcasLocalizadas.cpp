@@ -253,6 +253,25 @@ NecessidadeMesa NecessidadeTracao(const VerificacaoColuna& c) {
   return Necessidade(std::move(r), FSd);
 }
 
+BarraEnrijecedores BarraDosEnrijecedores(double bs, double ts, double tw, double L, double fy, double E) {
+  // NBR 8800:2008, 5.7.9: the web strip of 25·tw acting with the stiffeners
+  constexpr double kFaixaAlma = 25.0;
+  BarraEnrijecedores b;
+  const double largura = 2.0 * bs + tw;
+  b.Ae = 2.0 * bs * ts + kFaixaAlma * tw * tw;
+  b.I = ts * largura * largura * largura / 12.0 + (kFaixaAlma * tw - ts) * tw * tw * tw / 12.0;
+  b.r = calc::sqrt(b.I / b.Ae);
+  b.lambda0 = calc::sqrt(fy / E) * L / (kPi * b.r);
+  return b;
+}
+
+double FatorChi(double lambda0) {
+  // NBR 8800:2008, 5.3.3
+  constexpr double kLimiteInelastico = 1.5;
+  if (lambda0 <= kLimiteInelastico) return calc::pow(0.658, lambda0 * lambda0);
+  return 0.877 / (lambda0 * lambda0);
+}
+
 double ResistenciaGovernante(double propria, std::optional<double> clausula) {
   return clausula && *clausula < propria ? *clausula : propria;
 }

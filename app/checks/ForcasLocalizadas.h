@@ -202,6 +202,17 @@ struct NecessidadeMesa {
 NecessidadeMesa NecessidadeCompressao(const VerificacaoColuna& c);  // 5.7.3, 5.7.4, 5.7.6
 NecessidadeMesa NecessidadeTracao(const VerificacaoColuna& c);      // 5.7.2 (or the connection's form), 5.7.3
 
+// NBR 8800:2008, 5.7.9 with 5.3: a pair of transverse stiffeners, each bs wide and ts thick, on both
+// faces of a web tw, with a strip 25·tw of the web, as a bar of length L between the column flanges.
+// The section: Ae = 2·bs·ts + 25·tw², I = ts·(2·bs + tw)³/12 + (25·tw − ts)·tw³/12 about the web's
+// plane; λ0 = √(fy/E)·L/(π·r).
+struct BarraEnrijecedores {
+  double Ae = 0, I = 0, r = 0, lambda0 = 0;
+};
+BarraEnrijecedores BarraDosEnrijecedores(double bs, double ts, double tw, double L, double fy, double E);
+// NBR 8800:2008, 5.3.3: χ = 0.658^(λ0²) up to λ0 = 1.5, 0.877/λ0² beyond.
+double FatorChi(double lambda0);
+
 // The column's resistance at a flange that a family's stiffener design takes: its own rule's, or the
 // clauses' where smaller (absent: no such force).
 double ResistenciaGovernante(double propria, std::optional<double> clausula);

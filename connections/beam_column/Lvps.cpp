@@ -16,8 +16,6 @@ namespace {
 
 constexpr double E = kModuloElasticidade;
 
-// Width of the column web strip that acts with the stiffeners, in web thicknesses.
-constexpr double kFaixaAlma = 25.0;
 // Slenderness up to which the stiffener column takes no reduction.
 constexpr double kLambda0Limite = 0.2;
 
@@ -180,24 +178,27 @@ ResistenciaEnrijecedores VerificarTracaoEnrijecedores(const Entradas& e, const A
 }
 
 double MomentoInerciaEnrijecedores(double hen, double ten, double twc) {
-  const double b = 2.0 * hen + twc;
-  return ten * b * b * b / 12.0 + (kFaixaAlma * twc - ten) * twc * twc * twc / 12.0;
+  return checks::forcas::BarraDosEnrijecedores(hen, ten, twc, 0.0, 0.0, E).I;
 }
 
 double FatorReducao(double lambda0) {
-  if (lambda0 <= kLambda0Limite) return 1.0;
+  // The form's curve, never above the clause's: NBR 8800:2008, 5.3.3 gives less below about 0.23
+  // (0.983 at 0.2, where the curve keeps 1.0).
+  const double clausula = checks::forcas::FatorChi(lambda0);
+  if (lambda0 <= kLambda0Limite) return clausula;
   const double l2 = lambda0 * lambda0;
   const double beta = (1.0 + 0.384 * calc::sqrt(l2 - 0.04) + l2) / (2.0 * l2);
-  return beta - calc::sqrt(beta * beta - 1.0 / l2);
+  return std::min(clausula, beta - calc::sqrt(beta * beta - 1.0 / l2));
 }
 
 FlambagemEnrijecedores VerificarFlambagemEnrijecedores(const Entradas& e, double Bd) {
   FlambagemEnrijecedores f;
-  f.Ae = 2.0 * e.hen * e.ten + kFaixaAlma * e.twc * e.twc;
-  f.I = MomentoInerciaEnrijecedores(e.hen, e.ten, e.twc);
-  f.r = calc::sqrt(f.I / f.Ae);
   f.Lfl = e.dc - 2.0 * e.tfc;
-  f.lambda0 = calc::sqrt(e.fys / E) * f.Lfl / (kPi * f.r);
+  const checks::forcas::BarraEnrijecedores b = checks::forcas::BarraDosEnrijecedores(e.hen, e.ten, e.twc, f.Lfl, e.fys, E);
+  f.Ae = b.Ae;
+  f.I = b.I;
+  f.r = b.r;
+  f.lambda0 = b.lambda0;
   f.rho = FatorReducao(f.lambda0);
   f.Rfl = f.rho * f.Ae * e.fys * kUmSobre110;
   f.v = Verificar(Bd, f.Rfl);

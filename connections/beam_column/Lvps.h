@@ -163,7 +163,7 @@ struct FlambagemEnrijecedores {
   double r = 0;        // √(I / Ae)
   double Lfl = 0;      // dc − 2tfc
   double lambda0 = 0;  // √(fys/E)·Lfl / (π·r)
-  double rho = 1.0;    // reduction factor χ of NBR 8800:2008, 5.3.3 (curve of the form)
+  double rho = 1.0;    // reduction factor: the form's curve, at most χ of NBR 8800:2008, 5.3.3
   double Rfl = 0;      // ρ·Ae·fys / 1.10
   Verificacao v;       // Bd against Rfl
 };

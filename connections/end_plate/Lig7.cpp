@@ -271,12 +271,16 @@ EsmagamentoLocal VerificarEsmagamentoLocal(float Bd, float bs, float ts, float R
   return c;
 }
 
-// The stiffener pair with a web strip of 25·twc as a short column,
-// squash load Ae·fy / 1.10.
-FlambagemEnrijecedor VerificarFlambagemEnrijecedor(float Bd, float twc, float bs, float ts, float fye) {
+// The stiffener pair with a web strip 25·twc as a column between the column flanges: the squash
+// load Ae·fy / 1.10 reduced by χ of NBR 8800:2008, 5.3.3 (a short pair keeps nearly all of it).
+FlambagemEnrijecedor VerificarFlambagemEnrijecedor(float Bd, float twc, float bs, float ts, float fye, float hc,
+                                                   float E) {
   FlambagemEnrijecedor f;
+  const checks::forcas::BarraEnrijecedores b = checks::forcas::BarraDosEnrijecedores(bs, ts, twc, hc, fye, E);
   f.Ae = 25.0f * (twc * twc) + 2.0f * bs * ts;
-  f.v = Verificar(Bd, f.Ae * fye / 1.10f);
+  f.lambda0 = static_cast<float>(b.lambda0);
+  f.chi = static_cast<float>(checks::forcas::FatorChi(b.lambda0));
+  f.v = Verificar(Bd, f.chi * f.Ae * fye / 1.10f);
   return f;
 }
 
@@ -620,7 +624,8 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
       r.esmagamentoLocal = VerificarEsmagamentoLocal(r.Bd, e.bs, e.ts, e.R, e.fye, e.fue);
       etapa(Etapa::EsmagamentoLocal);
       progresso.Marcar(p::kFlambagemEnrijecedor);
-      r.flambagemEnrijecedor = VerificarFlambagemEnrijecedor(r.Bd, e.twc, e.bs, e.ts, e.fye);
+      r.flambagemEnrijecedor =
+          VerificarFlambagemEnrijecedor(r.Bd, e.twc, e.bs, e.ts, e.fye, e.dc - 2.0f * e.tfc, e.E);
       etapa(Etapa::FlambagemEnrijecedor);
     }
     if (r.enrijecedorTracionado) {

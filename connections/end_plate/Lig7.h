@@ -294,11 +294,16 @@ struct EsmagamentoLocal {
 };
 EsmagamentoLocal VerificarEsmagamentoLocal(float Bd, float bs, float ts, float R, float fye, float fue);
 
+// The stiffener pair with a web strip 25·twc wide as a bar between the column flanges, hc long
+// (NBR 8800:2008, 5.7.9 with 5.3, checks::forcas::BarraDosEnrijecedores).
 struct FlambagemEnrijecedor {
-  float Ae = 0;   // 25·twc² + 2·bs·ts: the stiffener pair with a web strip 25·twc wide
-  Verificacao v;  // Bd against Nc,Rd = Ae·fy,e / 1.10
+  float Ae = 0;       // 25·twc² + 2·bs·ts
+  float lambda0 = 0;  // √(fy,e/E)·hc/(π·r)
+  float chi = 1;      // NBR 8800:2008, 5.3.3
+  Verificacao v;      // Bd against Nc,Rd = χ·Ae·fy,e / 1.10
 };
-FlambagemEnrijecedor VerificarFlambagemEnrijecedor(float Bd, float twc, float bs, float ts, float fye);
+FlambagemEnrijecedor VerificarFlambagemEnrijecedor(float Bd, float twc, float bs, float ts, float fye, float hc,
+                                                   float E);
 
 struct TracaoEnrijecedor {
   float Bt = 0;   // F − Tr

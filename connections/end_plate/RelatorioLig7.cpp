@@ -390,6 +390,8 @@ void Enrijecedores(Escrita& w, const Resultado& r) {
     const FlambagemEnrijecedor& fl = *r.flambagemEnrijecedor;
     w.Vazia();
     AbrirEtapa(w, Etapa::FlambagemEnrijecedor);
+    w.Linha("      λ0 = " + w.Numero(fl.lambda0) + "    χ = " + w.Numero(fl.chi) +
+            "    Os enrijecedores com a faixa de 25·twc da alma entre as mesas da coluna (NBR 8800:2008, 5.3.3).");
     w.Fim(fl.v, {.formula = "fig4_arrum.bmp", .valor = w.Forca(fl.v.Rd), .passou = "fig72_zuz7.bmp",
                  .falhou = "fig73_zuz7.bmp", .conselho = kReverEnrijecedores, .razao = "fig74_zuz7.bmp"});
   }

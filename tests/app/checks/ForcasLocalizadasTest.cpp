@@ -179,6 +179,21 @@ TEST(ForcasLocalizadas, KOfTheColumnFromTheRolledShapeTable) {
   EXPECT_NEAR(EscoamentoLocalAlma(1.9812, 3.05, tw, kFy, 36.068, kColunaContinua).FRd, 56149.4, 1.0);
 }
 
+// The stiffeners of 5.7.9 as a bar (5.3): the pair bs 14, ts 1.25 on a web 0.991 between flanges 27.62
+// apart, fy 2500: Ae = 2·14·1.25 + 25·0.991² = 59.552, I = 1.25·28.991³/12 + (24.775 − 1.25)·0.991³/12 =
+// 2540.06, r = 6.5309, λ0 = √(2500/2e6)·27.62/(π·6.5309) = 0.047594. χ of 5.3.3: 0.658^(λ0²), 0.98340 at
+// 0.2, 0.38995 at 1.5; 0.877/λ0² beyond, 0.21925 at 2.0.
+TEST(ForcasLocalizadas, StiffenerBarByTheColumnCurve) {
+  const BarraEnrijecedores b = BarraDosEnrijecedores(14.0, 1.25, 0.991, 27.62, 2500.0, kE);
+  EXPECT_NEAR(b.Ae, 59.552, 1e-3);
+  EXPECT_NEAR(b.I, 2540.06, 0.01);
+  EXPECT_NEAR(b.r, 6.5309, 1e-4);
+  EXPECT_NEAR(b.lambda0, 0.047594, 1e-6);
+  EXPECT_NEAR(FatorChi(0.2), 0.983397, 1e-6);
+  EXPECT_NEAR(FatorChi(1.5), 0.389949, 1e-6);
+  EXPECT_NEAR(FatorChi(2.0), 0.21925, 1e-6);
+}
+
 // A W 360 x 147 column (fy = 345 MPa) under a compressive flange force of 771.7 kN = 78691.5 kgf from a
 // W 460 x 74 beam (tf = 1.45 cm), continuous beyond the connection. (tw/tf)^1.5 = 0.48960,
 // √(E·fy·tf/tw) = 106420.4.

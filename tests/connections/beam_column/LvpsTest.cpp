@@ -343,11 +343,14 @@ TEST(Lvps, FaixasDeEsbeltez) {
   EXPECT_DOUBLE_EQ(CoeficienteKv(3.0 * 20.0, 20.0, 1.0), 5.0 + 5.0 / 9.0);
   EXPECT_DOUBLE_EQ(CoeficienteKv(3.0001 * 20.0, 20.0, 1.0), 5.0);
 
-  // The stiffener column: λ0 = 0.2 takes no reduction; just above it, a factor just below 1.
-  EXPECT_EQ(FatorReducao(0.2), 1.0);
-  const double rho = FatorReducao(0.2001);
-  EXPECT_LT(rho, 1.0);
-  EXPECT_GT(rho, 0.99);
+  // The stiffener column: the form's curve, never above χ of NBR 8800:2008, 5.3.3. At λ0 = 0.2 the curve
+  // keeps 1.0 where 0.658^0.04 = 0.98340 (a pair at Bd = 0.99·Ae·fys/1.10 passed and is refused at
+  // 1.0067); at 0.22 the curve's 0.96440 is below the clause's 0.97995 and stays; at 0.5, 0.81882
+  // against 0.90065.
+  ExpectQuatroDigitos(FatorReducao(0.2), 0.983397);
+  ExpectQuatroDigitos(FatorReducao(0.22), 0.964397);
+  ExpectQuatroDigitos(FatorReducao(0.5), 0.818823);
+  EXPECT_LT(FatorReducao(0.2001), FatorReducao(0.2));
 }
 
 // The need for stiffeners at each flange follows the column's 5.7 checks of that flange (fyc = 3500,

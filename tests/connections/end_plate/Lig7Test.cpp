@@ -195,7 +195,8 @@ TEST(EndPlateLig7, InputsComeFromTheirCellsInInternalUnits) {
 //   The stiffener checks by hand for a force of 11 237.5 on them:
 //      crushing: Rc1 = 2·14·1.25·2500 / 1.1 = 79 545.5, Rc2 = 12.5·2·1.25·4000 / 1.35 = 92 592.6;
 //        ratio 0.141271
-//      buckling: Ae = 25·0.991² + 2·14·1.25 = 59.552; NcRd = Ae·2500 / 1.10 = 135 345; ratio 0.0830283
+//      buckling: Ae = 25·0.991² + 2·14·1.25 = 59.552; λ0 = 0.04759, χ = 0.99905 (5.3.3);
+//        NcRd = χ·Ae·2500 / 1.10 = 135 217; ratio 0.0831070
 //      tension: Rt = 79 545.5; ratio 0.141271
 //      dimensions: bsmax = (30.5 − 0.991)/2 = 14.7545 ≥ 14; tsmin = 0.64 ≤ 1.25
 //   Column web: Nmax = 52 000, Mmax = 500 000; hc = 27.62; A = 121.311; I = 21 728.0;
@@ -261,7 +262,7 @@ TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
   ASSERT_TRUE(r.dimensoesEnrijecedores);
   QuatroAlgarismos(r.dimensoesEnrijecedores->bsmax, 14.7545);
   QuatroAlgarismos(VerificarEsmagamentoLocal(11237.5f, e.bs, e.ts, e.R, e.fye, e.fue).v.razao, 0.141271);
-  QuatroAlgarismos(VerificarFlambagemEnrijecedor(11237.5f, e.twc, e.bs, e.ts, e.fye).v.razao, 0.0830283);
+  QuatroAlgarismos(VerificarFlambagemEnrijecedor(11237.5f, e.twc, e.bs, e.ts, e.fye, 27.62f, e.E).v.razao, 0.0831070);
   QuatroAlgarismos(VerificarTracaoEnrijecedor(11237.5f, e.bs, e.ts, e.R, e.fye, e.fue).v.razao, 0.141271);
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.I, 21728.0);
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.v.razao, 0.237996);
@@ -607,14 +608,31 @@ TEST(EndPlateLig7, StiffenerNeedFollowsTheColumnChecks) {
   EXPECT_FALSE(VerificarDimensoesEnrijecedores(30.5f, 0.991f, 1.28f, 14.0f, 0.6f).espessuraPassou);
 }
 
-// The stiffener pair with its web strip, a short strut: squash load Ae·fy / 1.10 (half of what
-// 2.0·Ae·fy without a resistance factor would allow, and no more than the design squash load).
-TEST(EndPlateLig7, StiffenerBucklingResistanceIsTheDesignSquashLoad) {
-  const FlambagemEnrijecedor f = VerificarFlambagemEnrijecedor(200000.0f, 0.991f, 14.0f, 1.25f, 2500.0f);
+// The stiffener pair with its web strip as a bar between the column flanges (NBR 8800:2008, 5.7.9 with
+// 5.3): Nc,Rd = χ·Ae·fy/1.10, never above the design squash load (2.0·Ae·fy without a resistance
+// factor was allowed once).
+//   The realistic pair, bs 14, ts 1.25, twc 0.991, hc 27.62, fy 2500: Ae = 59.552,
+//     I = 1.25·28.991³/12 + (24.775 − 1.25)·0.991³/12 = 2540.06, r = 6.5309,
+//     λ0 = √(2500/2e6)·27.62/(π·6.5309) = 0.04759, χ = 0.658^(λ0²) = 0.99905: Nc,Rd = 135 217.
+//   A slender pair, bs 3.0, ts 0.4, twc 0.5, hc 60: Ae = 8.65, r = 1.03579, λ0 = 0.65191,
+//     χ = 0.83705: Nc,Rd = 16 455.6 where the squash load 19 659.1 passed Bd = 18 000 (0.9156): 1.0939.
+TEST(EndPlateLig7, StiffenerBucklingResistanceByTheColumnCurve) {
+  const FlambagemEnrijecedor f =
+      VerificarFlambagemEnrijecedor(200000.0f, 0.991f, 14.0f, 1.25f, 2500.0f, 27.62f, kModuloElasticidade);
   QuatroAlgarismos(f.Ae, 59.552);
-  QuatroAlgarismos(f.v.Rd, 59.552 * 2500.0 / 1.10);
-  EXPECT_FALSE(f.v.passou) << "200 000 kgf exceeds Ae·fy/1.10 = 135 345 kgf (though not 2·Ae·fy = 297 760)";
+  QuatroAlgarismos(f.lambda0, 0.047594);
+  QuatroAlgarismos(f.chi, 0.999052);
+  QuatroAlgarismos(f.v.Rd, 135217.3);
+  EXPECT_FALSE(f.v.passou) << "200 000 kgf exceeds χ·Ae·fy/1.10 = 135 217 kgf (though not 2·Ae·fy = 297 760)";
   EXPECT_TRUE(f.v.RazaoExcede());
+
+  const FlambagemEnrijecedor esbelto =
+      VerificarFlambagemEnrijecedor(18000.0f, 0.5f, 3.0f, 0.4f, 2500.0f, 60.0f, kModuloElasticidade);
+  QuatroAlgarismos(esbelto.lambda0, 0.651907);
+  QuatroAlgarismos(esbelto.chi, 0.837046);
+  QuatroAlgarismos(esbelto.v.Rd, 16455.6);
+  QuatroAlgarismos(esbelto.v.razao.value(), 1.09386);
+  EXPECT_TRUE(esbelto.v.Falhou());
 }
 
 // Column W310X21 (d 302, bf 101, tf 5.72, tw 5.08): a thin flange, so only the tensioned beam
