@@ -176,11 +176,16 @@ TEST_F(Tflig11Form, TesteDeEntrada) {
       {"mesmo tipo, outras dimensões", [](Tflig11& f) { f.Label77->SetCaption("[ 120 x 50 x 3"); }, ""},
       // The members as the sheet draws them: "[ 100 x 50 x 3", 50 wide in the node's plane, on the
       // chord's face. Diagonal 1 at 45° entering 50 mm left of the montante's axis, its fillets
-      // running 80 mm along it, lies over the montante; at ex = 130 (the project) they stand apart.
+      // running 80 mm along it, lies over the montante; at ex = 140 (the project) they stand apart.
       {"diagonal sobre o montante", [](Tflig11& f) { f.Entrada(kEntradasDiagonal1.excentricidade)->SetText("50"); },
        "A diagonal 1 e o montante ficam um sobre o outro no nó (ex1 = 50 mm, teta1 = 45°; teta3 = 90°)"},
-      {"diagonais uma sobre a outra", [](Tflig11& f) { f.Entrada(kEntradasDiagonal2.excentricidade)->SetText("50"); },
-       "A diagonal 1 e a diagonal 2 ficam um sobre o outro no nó (ex1 = 130 mm, teta1 = 45°; ex2 = 50 mm, "
+      {"diagonais uma sobre a outra",
+       [](Tflig11& f) {
+         f.Entrada(kEntradasDiagonal1.excentricidade)->SetText("50");
+         f.Entrada(kEntradasDiagonal2.excentricidade)->SetText("50");
+         f.cbx_montante->SetChecked(false);
+       },
+       "A diagonal 1 e a diagonal 2 ficam um sobre o outro no nó (ex1 = 50 mm, teta1 = 45°; ex2 = 50 mm, "
        "teta2 = 45°)"},
       {"montante sob a diagonal 2",
        [](Tflig11& f) {
