@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 
 #include "radevavu/AutoChoose.h"
 #include "radevavu/Catalogue.h"
 #include "radevavu/ChooserDialog.h"
 #include "radevavu/RolledTable.h"
+#include "radevavu/Shortage.h"
 
 namespace pelvarn::radevavu {
 
@@ -45,6 +47,8 @@ extern "C" __attribute__((visibility("default"))) int Execute(char* designation,
     const Catalogue catalogue(ReadFamilyList(families), RolledRows(), RolledTableAvailable());
     const std::optional<ProfileChoice> choice = ChooseProfile(catalogue, current);
     return choice && WriteChoice(*choice, designation, area, dims) ? 1 : 0;
+  } catch (const std::bad_alloc&) {
+    return kShortage;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "radevavu: %s\n", error.what());
     return 0;

@@ -18,8 +18,9 @@
 // table        the table name; "PADRAO" is the only table, so any name gives it.
 //
 // Shows the chooser window modally in the running Qt application (ChooserDialog.h) and returns
-// non-zero when the user chose a profile. Zero (Cancel, no Qt application, a null field, a
-// designation that does not fit into its field) leaves every field and the block as they were.
+// 1 when the user chose a profile. Zero (Cancel, no Qt application, a null field, a
+// designation that does not fit into its field) leaves every field and the block as they were;
+// so does -1 (kShortage, Shortage.h), when memory ran short.
 // For tests, AutoChoose.h replaces the window by an environment variable.
 
 extern "C" int Execute(char* designation, char* area, const char* unit, float* dims,

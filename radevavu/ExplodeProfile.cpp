@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string_view>
 
 #include "radevavu/Catalogue.h"
 #include "radevavu/RolledTable.h"
+#include "radevavu/Shortage.h"
 
 namespace pelvarn::radevavu {
 
@@ -62,6 +64,8 @@ extern "C" __attribute__((visibility("default"))) int CvExplodePerfil2(const cha
     if (!choice || choice->family == nullptr) return 0;
     Escreve(record, *choice);
     return 1;
+  } catch (const std::bad_alloc&) {
+    return kShortage;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "radevavu: %s\n", error.what());
     return 0;

@@ -12,7 +12,8 @@
 //              parts: "d", "bf", "tf", "tw", "B" (the wall of a cold-formed shape is "tw", the lip
 //              of a lipped shape "tf", the spacing of two elements "B"); a dimension the shape lacks
 //              is not written. A designation the library does not know leaves the record zero.
-// Returns 1 when the designation was found, 0 otherwise (null arguments included).
+// Returns 1 when the designation was found, 0 otherwise (null arguments included), -1 (kShortage,
+// Shortage.h) when memory ran short (the record as it was, or in part: none to use).
 
 #include <cstddef>
 #include <string_view>

@@ -30,6 +30,7 @@
 #include <cstddef>
 
 #include "platform/sys/ListasC.h"
+#include "radevavu/Shortage.h"
 
 extern "C" {
 int GetDimPerfil(CvTextos* names, CvTextos* values, const char* designation);
@@ -47,7 +48,7 @@ inline constexpr std::size_t kHostRecordDesignationOffset = 80;
 inline constexpr std::size_t kHostRecordAreaOffset = 176;
 inline constexpr std::size_t kHostRecordDesignationSize = kHostRecordAreaOffset - kHostRecordDesignationOffset;
 inline constexpr int kHostExplodedValues = 10;
-inline constexpr int kHostShortage = -1;  // the result of GetDimPerfil, CvDimensionar, CvExplodePerfil
+inline constexpr int kHostShortage = kShortage;  // GetDimPerfil, CvDimensionar, CvExplodePerfil
 
 using GetDimFunction = int(CvTextos*, CvTextos*, const char*);
 using SetVarFunction = int(int, int, int, int, const char*);

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <iterator>
+#include <new>
 #include <vector>
 
 #include "app/core/Controles.h"
@@ -28,6 +29,7 @@
 #include "platform/sys/Library.h"
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
+#include "radevavu/Shortage.h"
 
 namespace pelvarn {
 
@@ -534,7 +536,10 @@ int Tfpai::Execute(char* designacao, char* area, const char* unidade, float* dim
   }
   if (executePerfil_ == nullptr) return 0;
   sys::calc::SuspendTraps fora;
-  return executePerfil_(designacao, area, unidade, dimensoes, familias, tabela);
+  const int r = executePerfil_(designacao, area, unidade, dimensoes, familias, tabela);
+  // No profile chosen and nothing changed, for want of memory: said as such, not as a cancel.
+  if (r == radevavu::kShortage) throw std::bad_alloc();
+  return r;
 }
 
 }  // namespace pelvarn

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/sys/Library.h"
 #include "platform/sys/Paths.h"
 #include "radevavu/ExplodeProfile.h"
+#include "radevavu/Shortage.h"
 #include "vuzarod/drawing/CvDXFBase.h"
 
 namespace pelvarn {
@@ -505,7 +507,9 @@ bool CDPerfil::CarregaPerfil(const std::string& designacao) {
     sys::Library& biblioteca =
         bibliotecaAberta != nullptr ? bibliotecaAberta->Biblioteca() : propria.emplace(CaminhoDaBibliotecaDePerfis());
     if (auto* explode = biblioteca.Function<radevavu::ExplodeFunction>("CvExplodePerfil2")) {
-      explode(designacao.c_str(), registro);
+      // A shortage is no answer about the profile: the drawing stops rather than draw it without
+      // dimensions.
+      if (explode(designacao.c_str(), registro) == radevavu::kShortage) throw std::bad_alloc();
       chamada = true;
     }
   }
