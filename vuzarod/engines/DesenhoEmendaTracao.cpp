@@ -199,10 +199,10 @@ void Desenha(CDChapa& nervura, Ponto origem, const std::vector<CopiaDaNervura>& 
 
 double CZuzVuzarodmento::PernaDaSoldaDoPerfil(int familia) const {
   // The rolled angles and the I sections: the typed leg bw, checked on its throat bw/sqrt(2)
-  // (NBR 8800:2008, 6.2.5, Tabela 8). The other shapes: the weld checked on its effective throat
-  // 0.7 min(tc, t), the fillet as thick as the thinner of the plate and the member's wall.
+  // (NBR 8800:2008, 6.2.5, Tabela 8). The other shapes: the typed leg bw, no more than the thinner
+  // of the plate and the member's wall (6.2.2.1), the leg their check takes.
   if (PerfilI(familia) || DaFamilia(familia, {kLLM, k2LLM, kLLLM, kVVLM})) return Valor(kCelulaDaPerna);
-  return std::min(Valor(kCelulaDaParede), Valor(kCelulaDaEspessuraDaChapa));
+  return std::min({Valor(kCelulaDaPerna), Valor(kCelulaDaParede), Valor(kCelulaDaEspessuraDaChapa)});
 }
 
 void CZuzVuzarodmento::VuzarodEmendaTracao() {

@@ -123,10 +123,11 @@ TEST_F(EmendaTracaoTest, TamanhoNaoPositivoEncerraODesenho) {
 }
 
 // Every sheet draws the member's weld on its plate with the leg its verification takes: the
-// typed bw (cell 50) for the rolled angles and the I sections, min(tc, t) for the other shapes,
-// whose weld is checked on its effective throat 0.7 min(tc, t) (a "[" of t 9.63 on a 19 mm plate:
-// 9.63, drawn "10"; a box of t 8 on a 19 mm plate: 8; a plate of 6 under that box: 6). The I's
-// symbol stands in the end view, the others' at the member's face in the first side view.
+// typed bw (cell 50) for the rolled angles and the I sections; for the other shapes bw no more than
+// the thinner of the plate tc and the member's wall t (a "[" of t 9.63 on a 19 mm plate typed 12:
+// 9.63, drawn "10"; a box of t 8 typed 5: 5; the same box typed 8 on a plate of 6: 6; a tube of
+// 6.6 typed 8: 6.6, drawn "7"). The I's symbol stands in the end view, the others' at the
+// member's face in the first side view.
 TEST_F(EmendaTracaoTest, TheMembersWeldReadsTheVerifiedLeg) {
   struct Caso {
     const char* perfil;
@@ -134,8 +135,8 @@ TEST_F(EmendaTracaoTest, TheMembersWeldReadsTheVerifiedLeg) {
     const char* lido;
   };
   const Caso casos[] = {{"W 310 x 38.7", 5.84f, 19, 8, "8"},       {"LLM 76 x 6.4", 6.4f, 19, 7, "7"},
-                        {"[ 250 x 30", 9.63f, 19, 8, "10"},        {"BOX 203.2 x 101.6 x 8", 8, 19, 5, "8"},
-                        {"BOX 203.2 x 101.6 x 8", 8, 6, 5, "6"},   {"TUBO 168.3 x 7.1", 6.6f, 19, 5, "7"}};
+                        {"[ 250 x 30", 9.63f, 19, 12, "10"},       {"BOX 203.2 x 101.6 x 8", 8, 19, 5, "5"},
+                        {"BOX 203.2 x 101.6 x 8", 8, 6, 8, "6"},   {"TUBO 168.3 x 7.1", 6.6f, 19, 8, "7"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.perfil);
     perfil->SetCaption(c.perfil);
