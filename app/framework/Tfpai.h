@@ -547,9 +547,12 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   void AvisarCaracteresPerdidos(const std::vector<std::string>& chaves);
   // A math error inside this form's calculation (see TratarErroMatematico).
   void AnotarErroMatematico(const sys::calc::MathError& erro);
-  // Writes the names of the functions whose result the math-error hook replaced; the verdict is
-  // then the failed one.
-  void RelatarErrosMatematicos();
+  // Where a math error came from: "item \"<heading>\"" of the check being written; before the
+  // first heading, the calculation's start or the validation of the inputs.
+  std::string OrigemDoErroMatematico() const;
+  // Writes the names of the functions whose result the math-error hook replaced, with the check
+  // each came from; the verdict is then the failed one. True when there was one.
+  bool RelatarErrosMatematicos();
   // The closing lines of the report.
   void FecharRelatorio();
   // The report window, shown modally; its save dialog proposes the project's name with ".rtf" in
@@ -616,6 +619,7 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   bool arquivoNovo_ = false;
   bool fechado_ = false;
   std::vector<std::string> errosMatematicos_;
+  bool calculando_ = false;  // Calcular is running (a math error before its first heading is its)
   std::function<bool()> validacaoObrigatoria_;  // DefinirValidacaoObrigatoria; none: nothing refused
   FuncaoExecutePerfil* executePerfil_ = nullptr;
   // Host library build: the record and what the form keeps of it.

@@ -143,14 +143,24 @@ class VerificacaoEmCurso {
 // ----- The math-error hook
 
 void TratarErroMatematico(const sys::calc::MathError& erro) {
-  vcl::Services().ShowMessage(vcl::TMessageKind::Warning, sys::calc::kMathErrorCaption,
-                              sys::calc::kMathErrorMessage);
-  if (formularioVerificando != nullptr) formularioVerificando->AnotarErroMatematico(erro);
+  std::string mensagem = sys::calc::kMathErrorMessage;
+  if (formularioVerificando != nullptr) {
+    mensagem += "\n\nOrigem: " + formularioVerificando->OrigemDoErroMatematico() + ".";
+    formularioVerificando->AnotarErroMatematico(erro);
+  }
+  vcl::Services().ShowMessage(vcl::TMessageKind::Warning, sys::calc::kMathErrorCaption, mensagem);
 }
 
 void InstalarTratarErroMatematico() {
   static std::once_flag instalado;
   std::call_once(instalado, [] { sys::calc::SetMathErrorHook(&TratarErroMatematico); });
+}
+
+// The check a math error came from: the heading of the report the calculation wrote last, or the
+// validation of the inputs, which runs before the first heading.
+std::string Tfpai::OrigemDoErroMatematico() const {
+  if (frtf_ != nullptr && !frtf_->ultimoTitulo.empty()) return "item \"" + frtf_->ultimoTitulo + "\"";
+  return calculando_ ? "cálculo, antes do primeiro item do relatório" : "validação dos dados de entrada";
 }
 
 void Tfpai::AnotarErroMatematico(const sys::calc::MathError& erro) {
@@ -159,12 +169,12 @@ void Tfpai::AnotarErroMatematico(const sys::calc::MathError& erro) {
   if (funcao.starts_with("pow") || funcao.starts_with("atan2") || funcao.starts_with("fmod"))
     chamada += "; " + TextoNumero(erro.arg2);
   chamada += ")";
-  errosMatematicos_.push_back(chamada);
+  errosMatematicos_.push_back(chamada + " (origem: " + OrigemDoErroMatematico() + ")");
 }
 
 // The result of a function replaced by 1.0 makes every check that used it meaningless: the
-// report names the function and the verdict is the failed one.
-void Tfpai::RelatarErrosMatematicos() {
+// report names the function and the check, and the verdict is the failed one.
+bool Tfpai::RelatarErrosMatematicos() {
   for (const std::string& chamada : errosMatematicos_) {
     const std::string linha = "Erro matemático em " + chamada +
                               ": o resultado foi substituído por 1.0 e a verificação não é válida.";
@@ -173,8 +183,10 @@ void Tfpai::RelatarErrosMatematicos() {
     fres_->AdicionarLinha("", kEstiloTitulo, kParagrafoNormal);
     fres_->AdicionarLinha(linha, kEstiloErrado, kParagrafoNormal);
   }
-  if (!errosMatematicos_.empty()) todosPassaram_ = false;
+  const bool houveErro = !errosMatematicos_.empty();
+  if (houveErro) todosPassaram_ = false;
   errosMatematicos_.clear();
+  return houveErro;
 }
 
 // ----- The driver
@@ -263,6 +275,10 @@ int Tfpai::Verificar(int modo) {
     if (validacaoObrigatoria_ && !validacaoObrigatoria_()) return kVerificacaoRecusada;
 
     passo(kPassoValidacao);
+    // A math error of the validation, as one of the calculation, is the verification's: it is
+    // named in the report that follows.
+    frtf_->EsquecerTitulos();
+    std::optional<VerificacaoEmCurso> emCurso(std::in_place, *this);
     // On a host record the inputs are validated with the first combination only.
     if (zuz_.auto_teste && (host_ == nullptr || host_->validarEntradas != 0)) {
       LerEdits(entradas_, valores_);
@@ -289,6 +305,7 @@ int Tfpai::Verificar(int modo) {
     } descarte(*frtf_, *fres_, descartado);
 
     frtf_->rv->Clear();
+    frtf_->EsquecerTitulos();
     frtf_->TomarImagensSemImpressao();  // the drawings of an earlier report are not this one's
     frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
     frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
@@ -302,11 +319,16 @@ int Tfpai::Verificar(int modo) {
 
     bool calculou = false;
     {
-      VerificacaoEmCurso emCurso(*this);
       sys::calc::Scope escopo;
+      calculando_ = true;
+      struct FimDoCalculo {
+        bool& calculando;
+        ~FimDoCalculo() { calculando = false; }
+      } fimDoCalculo{calculando_};
       calculou = Calcular();
     }
-    RelatarErrosMatematicos();
+    emCurso.reset();
+    const bool erroMatematico = RelatarErrosMatematicos();
     // A drawing whose print form is missing prints blurred: the summary says so (no check
     // depends on it).
     if (const int semImpressao = frtf_->TomarImagensSemImpressao(); semImpressao > 0) {
@@ -315,8 +337,10 @@ int Tfpai::Verificar(int modo) {
     }
 
     if (calculou) {
+      // A result replaced by 1.0 is no result: the report does not close as a finished check.
       frtf_->AdicionarLinha("", kEstiloNormal, kParagrafoNormal, false);
-      frtf_->AdicionarLinha(kRecuoLinhaFinal + kTextoFinalizada, kEstiloSubTitulo, kParagrafoNormal, false);
+      frtf_->AdicionarLinha(kRecuoLinhaFinal + (erroMatematico ? kTextoInterrompida : kTextoFinalizada),
+                            kEstiloSubTitulo, kParagrafoNormal, false);
       if (!zuz_.view_rel && !hospedeira) {
         // The message tells the verdict: success only when every check passed.
         if (todosPassaram_)

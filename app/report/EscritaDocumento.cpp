@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -10,6 +11,20 @@
 #include "platform/sys/FileStamp.h"
 
 namespace pelvarn {
+
+int ProfundidadeTitulo(std::string_view titulo) {
+  int partes = 0;
+  std::size_t i = 0;
+  while (i < titulo.size() && std::isdigit(static_cast<unsigned char>(titulo[i]))) {
+    std::size_t fim = i;
+    while (fim < titulo.size() && std::isdigit(static_cast<unsigned char>(titulo[fim]))) ++fim;
+    if (fim >= titulo.size() || titulo[fim] != '.') break;
+    ++partes;
+    i = fim + 1;
+  }
+  return partes;
+}
+
 
 namespace fs = std::filesystem;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/core/ValoresEntrada.h"
 #include "platform/richdoc/Document.h"
@@ -31,6 +32,10 @@ class ContadorNivel2 {
   const ValoresEntrada* bloco_ = nullptr;
   int celula_ = ValoresEntrada::kContadorTitulo2;
 };
+
+// The depth of a heading by its item number: the count of the number's parts before its text
+// ("8." 1, "8.2." 2, "8.2.6.Estado ..." 3); 0 for a heading without a number.
+int ProfundidadeTitulo(std::string_view titulo);
 
 // A new table of linhas x colunas cells with the plain look of the windows' tables: inner
 // margin 3, no frame, black cell borders of width 1 that draw only the outer frame and one

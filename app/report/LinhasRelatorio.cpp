@@ -77,6 +77,14 @@ void ArquivarTitulo(const ContextoRelatorio& ctx, std::string_view marca, std::s
   titulo.clear();
 }
 
+// The pending sub-heading filed with its mark, after the pending headings above it (each with the
+// same mark: their first check is this one).
+void ArquivarSubtitulos(const ContextoRelatorio& ctx, std::string_view marca) {
+  for (std::string& acima : ctx.frtf->titulosAcima) ArquivarTitulo(ctx, marca, acima, 2);
+  ctx.frtf->titulosAcima.clear();
+  ArquivarTitulo(ctx, marca, ctx.frtf->subTitulo, 2);
+}
+
 // A check's headings still pending, filed in the summary with its mark: the section title while
 // no level-2 heading is open, or else the pending sub-heading, with the section title before it
 // when that is pending too; `fimDaLinha` ends the heading's line. False when nothing was filed.
@@ -89,7 +97,7 @@ bool ArquivarTitulosPendentes(const ContextoRelatorio& ctx, std::string_view mar
     ArquivarTitulo(ctx, marca, titulo, 1);
   } else if (nivel2 > 0 && !subTitulo.empty()) {
     if (!titulo.empty()) ArquivarTitulo(ctx, marca, titulo, 1);
-    ArquivarTitulo(ctx, marca, subTitulo, 2);
+    ArquivarSubtitulos(ctx, marca);
   } else {
     return false;
   }
@@ -180,9 +188,47 @@ std::string ComUnidade(const std::string& n, std::string_view paraForca, std::st
   return n + " " + tl + " ";
 }
 
+// A decimal text divided by 100: its point moved two places to the left ("30.517" gives
+// "0.30517", "100" gives "1", "6.291E-2" gives "6.291E-4"), so that the digits stay those of the
+// text, with no rounding of their own.
+std::string CentesimoDoTexto(const std::string& texto) {
+  if (const std::size_t e = texto.find_first_of("eE"); e != std::string::npos) {
+    return texto.substr(0, e + 1) + std::to_string(std::stoi(texto.substr(e + 1)) - 2);
+  }
+  const bool negativo = !texto.empty() && texto.front() == '-';
+  const std::string semSinal = negativo ? texto.substr(1) : texto;
+  const std::size_t ponto = semSinal.find('.');
+  std::string inteira = ponto == std::string::npos ? semSinal : semSinal.substr(0, ponto);
+  const std::string fracao = ponto == std::string::npos ? std::string() : semSinal.substr(ponto + 1);
+  inteira.erase(0, std::min(inteira.find_first_not_of('0'), inteira.size()));
+  std::string algarismos = inteira + fracao;
+  // The new point stands after the first inteira.size() - 2 digits.
+  const long posicao = static_cast<long>(inteira.size()) - 2;
+  std::string novaInteira;
+  std::string novaFracao;
+  if (posicao <= 0) {
+    novaFracao = std::string(static_cast<std::size_t>(-posicao), '0') + algarismos;
+  } else {
+    novaInteira = algarismos.substr(0, static_cast<std::size_t>(posicao));
+    novaFracao = algarismos.substr(static_cast<std::size_t>(posicao));
+  }
+  while (!novaFracao.empty() && novaFracao.back() == '0') novaFracao.pop_back();
+  if (novaInteira.empty()) novaInteira = "0";
+  if (novaInteira == "0" && novaFracao.empty()) return "0";
+  return (negativo ? "-" : "") + novaInteira + (novaFracao.empty() ? "" : "." + novaFracao);
+}
+
 }  // namespace
 
 std::string FormatarValor(const ContextoRelatorio& ctx, float x) { return FormatarEmPrecisaoDupla(ctx, x); }
+
+std::string FormatarUso(const ContextoRelatorio& ctx, float razao) {
+  return FormatarEmPrecisaoDupla(ctx, Porcentagem(razao));
+}
+
+std::string FormatarRazao(const ContextoRelatorio& ctx, float razao) {
+  return CentesimoDoTexto(FormatarUso(ctx, razao));
+}
 
 std::string FormatarDigitado(const ContextoRelatorio& ctx, float x) {
   return FormatarEmPrecisaoDupla(ctx, DecimalMaisCurto(x, x, [](double d) { return static_cast<float>(d); }));
@@ -251,10 +297,11 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
   qtdoc::TRichView& relatorio = *ctx.frtf->rv;
   // A report nobody keeps formats no value (Tfrtf::DefinirDescartado).
   const bool descartado = ctx.frtf->Descartado();
-  const auto valor = [&ctx, descartado](float x) { return descartado ? std::string() : FormatarValor(ctx, x); };
+  const std::string textoUso = descartado ? std::string() : FormatarUso(ctx, razao);
   if (comFigura) {
     ctx.frtf->AdicionarFigura(Figura(ctx, figura));
-    relatorio.Add(" = " + valor(razao) + " ", 0);
+    // The ratio with the digits of the usage the summary shows.
+    relatorio.Add(" = " + (descartado ? std::string() : CentesimoDoTexto(textoUso)) + " ", 0);
     if (falhou) {
       relatorio.Add("> 1.0", 0);
       RelatorioFalha(ctx);
@@ -271,7 +318,7 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
   std::string uso;
   std::string_view marca;
   if (comFigura) {
-    uso = "  " + valor(Porcentagem(razao)) + " %";
+    uso = "  " + textoUso + " %";
     marca = falhou ? kFiguraErrado : kFiguraCerto;
     if (falhou) *ctx.todosPassaram = false;
   } else {
@@ -300,8 +347,7 @@ void RelatorioSucesso(const ContextoRelatorio& ctx) {
   std::string& titulo = ctx.frtf->tituloSecao;
   std::string& subTitulo = ctx.frtf->subTitulo;
   if (!titulo.empty()) ArquivarTitulo(ctx, kFiguraCerto, titulo, 1);
-  if (Contador(ctx, ValoresEntrada::kContadorTitulo2) > 0 && !subTitulo.empty())
-    ArquivarTitulo(ctx, kFiguraCerto, subTitulo, 2);
+  if (Contador(ctx, ValoresEntrada::kContadorTitulo2) > 0 && !subTitulo.empty()) ArquivarSubtitulos(ctx, kFiguraCerto);
 }
 
 }  // namespace pelvarn::relatorio

@@ -77,6 +77,13 @@ std::string TituloDaLigacao(const ContextoRelatorio& ctx, int modo);
 // "#.##E-0" when the number format rounds it to 0.
 std::string FormatarValor(const ContextoRelatorio& ctx, float x);
 
+// A usage ratio as the summary shows it, in percent: FormatarValor of razao × 100 (in single
+// precision). And the ratio as the report shows it: the same digits with the point two places to
+// the left, so that a report and its summary never disagree ("0.00063" beside "0.063 %", where
+// FormatarValor of the ratio itself would read "0").
+std::string FormatarUso(const ContextoRelatorio& ctx, float razao);
+std::string FormatarRazao(const ContextoRelatorio& ctx, float razao);
+
 // The value converted from the from-units into the to-units, formatted, with its unit and a
 // closing blank: "150 kgf.cm " for a moment (to-length beginning with '.'), "2.5 kN/cm ",
 // "12 kN ", "8 mm ".
@@ -105,8 +112,8 @@ std::string NumeroItem3(const ContextoRelatorio& ctx, bool novoNivel1, bool novo
 // The report header from the settings' tra, cli, obr and res.
 void CabecalhoRelatorio(const ContextoRelatorio& ctx);
 
-// One check line: with comFigura, the picture `figura`, " = ", the ratio and the comparison with
-// 1.0 in the report (a ratio above 1.0 as a single-precision number fails) and the pass or fail
+// One check line: with comFigura, the picture `figura`, " = ", the ratio (FormatarRazao) and the
+// comparison with 1.0 in the report (a ratio above 1.0 as a single-precision number fails) and the pass or fail
 // text; always the summary entry with the usage in percent. Without comFigura nothing goes into
 // the report and the summary mark is the fail mark when `texto` is "NAO" in any case.
 void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura, float razao, std::string_view texto,

@@ -1,5 +1,6 @@
 #include "app/report/Tfres.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -101,23 +102,25 @@ void Tfres::AdicionarFigura(const fs::path& arquivo) {
 }
 
 void Tfres::AdicionarTitulo(const fs::path& marca, std::string titulo, int nivel) {
-  if (rv->Revision() != revisaoTitulos_) titulosAtuais_ = {};
+  if (rv->Revision() != revisaoTitulos_) titulosAtuais_.clear();
   revisaoTitulos_ = rv->Revision();
   const bool comMarca =
       !descartado_ && AdicionarFiguraDocumento(rv->Document(), marca, richdoc::VerticalAlign::Baseline);
+  // A sub-heading without a number is as deep as a level-2 one.
+  const int profundidade = nivel == 1 ? 1 : std::max(2, ProfundidadeTitulo(titulo));
   rv->Add(std::move(titulo), kEstiloTitulo);
-  if (nivel == 1) titulosAtuais_[1].reset();
-  std::optional<std::size_t>& atual = titulosAtuais_[nivel == 1 ? 0 : 1];
-  atual.reset();
-  if (comMarca) atual = rv->Document().LastBlock();
+  std::erase_if(titulosAtuais_, [profundidade](const TituloAtual& t) { return t.profundidade >= profundidade; });
+  TituloAtual atual{profundidade, std::nullopt};
+  if (comMarca) atual.bloco = rv->Document().LastBlock();
+  titulosAtuais_.push_back(atual);
 }
 
 void Tfres::ReprovarTitulos(const fs::path& marcaFalha) {
   if (descartado_ || rv->Revision() != revisaoTitulos_) return;
   std::shared_ptr<const richdoc::Picture> falha = CarregarFigura(marcaFalha);
   if (!falha) return;
-  for (const std::optional<std::size_t>& bloco : titulosAtuais_) {
-    if (bloco) rv->Document().ReplaceFirstPicture(*bloco, falha);
+  for (const TituloAtual& titulo : titulosAtuais_) {
+    if (titulo.bloco) rv->Document().ReplaceFirstPicture(*titulo.bloco, falha);
   }
 }
 

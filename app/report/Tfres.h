@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/report/EscritaDocumento.h"
 #include "platform/qtdoc/RichView.h"
@@ -68,11 +69,14 @@ class Tfres : public vcl::TForm {
 
   // ----- the verdict of the headings
   // A heading line of the checks: its pass or fail mark (AdicionarFigura), then the heading text
-  // in style 2. It becomes the current heading of its level: 1 a section (which closes the current
-  // level-2 heading), 2 a sub-heading of the current section.
+  // in style 2. It becomes the current heading of its depth: nivel 1 a section (which closes every
+  // current heading), nivel 2 a sub-heading of the current section, as deep as its item number
+  // ("8.2." under "8.", "8.2.6." under "8.2."); it closes the current headings of its depth and
+  // deeper.
   void AdicionarTitulo(const std::filesystem::path& marca, std::string titulo, int nivel);
   // A check filed under the current headings failed: each of them shows the fail mark from now
-  // on, whatever mark its first check gave it (a heading shows the worst verdict below it).
+  // on, whatever mark its first check gave it (a heading shows the worst verdict below it, at
+  // every depth).
   void ReprovarTitulos(const std::filesystem::path& marcaFalha);
 
   // The colour and the text style of a usage band; the usage in percent is taken to its floor
@@ -97,9 +101,14 @@ class Tfres : public vcl::TForm {
 
   std::filesystem::path pastaPrograma_;
   std::optional<richdoc::Table> tabelaAtual_;
-  // The blocks of the current headings of levels 1 and 2 (their mark is the first picture), in
-  // the document of the revision given: a cleared document has no current heading.
-  std::array<std::optional<std::size_t>, 2> titulosAtuais_{};
+  // The current headings, outermost first: their depth and their block (their mark is the
+  // block's first picture; none when no mark was added), in the document of the revision given:
+  // a cleared document has no current heading.
+  struct TituloAtual {
+    int profundidade = 1;
+    std::optional<std::size_t> bloco;
+  };
+  std::vector<TituloAtual> titulosAtuais_;
   unsigned revisaoTitulos_ = 0;
   bool descartado_ = false;
 };

@@ -113,10 +113,19 @@ void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagra
   }
   if (titulo || vaziaAposTitulo) rv->Document().KeepLastWithNext();
   if (estiloTexto == 2 && !texto.empty()) {
+    ultimoTitulo = texto;
     if (nivel2.Valor() == 0) {
       tituloSecao = texto;
       subTitulo.clear();
+      titulosAcima.clear();
     } else {
+      // A deeper heading keeps the pending one above it; a heading of its level or above ends
+      // the pending ones of that depth (they had no check).
+      const int profundidade = ProfundidadeTitulo(texto);
+      const int pendente = ProfundidadeTitulo(subTitulo);
+      if (pendente > 0 && profundidade > pendente) titulosAcima.push_back(subTitulo);
+      std::erase_if(titulosAcima,
+                    [profundidade](const std::string& t) { return ProfundidadeTitulo(t) >= profundidade; });
       subTitulo = texto;
     }
   }

@@ -69,6 +69,19 @@ class Tfrtf : public vcl::TForm {
   // not; the check-line helpers copy them into the summary and empty them.
   std::string tituloSecao;
   std::string subTitulo;
+  // The headings of a deeper level's check still pending above subTitulo, outermost first: a
+  // heading ("8.1.") followed by deeper ones ("8.1.1.") before any check of its own. The first
+  // check below files them with it, so that the summary shows each heading its sub-items have.
+  std::vector<std::string> titulosAcima;
+  // The last heading (text style 2) written, filed or not: the check being written.
+  std::string ultimoTitulo;
+  // A new report: no heading pending, none written.
+  void EsquecerTitulos() {
+    tituloSecao.clear();
+    subTitulo.clear();
+    titulosAcima.clear();
+    ultimoTitulo.clear();
+  }
   // The owning form's level-2 heading counter (cell 106 of its value block).
   void DefinirContadores(const ValoresEntrada* bloco) { nivel2.Definir(bloco); }
   ContadorNivel2 nivel2;

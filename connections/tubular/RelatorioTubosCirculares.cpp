@@ -201,21 +201,20 @@ void Soldas(EscritaNo& w, const Resultado& r, Tflignt& f, checks::ProgressoCalcu
   constexpr Bloco kBlocos[] = {{1, 19, "Verificação das soldas na diagonal 1", 9050, 9051, 9052},
                                {2, 15, "Verificação das soldas na diagonal 2", 9055, 9056, 9057},
                                {3, 13, "Verificação das soldas no Montante", 9061, 9062, 9063}};
-  w.Titulo2Nivel1("Verificação das soldas");
+  w.Titulo3Nivel1("Verificação das soldas");
   for (const Bloco& bl : kBlocos) {
     if (!f.Entrada(bl.celulaD)->Enabled()) continue;
     const SoldaCircular& s = r.soldas[bl.membro];
     if (bl.membro > 1) w.Vazia();
-    w.Titulo2Nivel2(bl.titulo);
+    w.Titulo3Nivel2(bl.titulo);
     w.Vazia();
     w.Valor("Ls = ", w.Comprimento(s.Ls), "Comprimento de solda");
     w.Vazia();
     w.Valor("T = ", w.Forca(s.T), "Solicitação de cálculo normal ao eixo da solda");
     w.Vazia();
     w.Valor("V = ", w.Forca(s.V), "Solicitação de cálculo paralela ao eixo da solda");
-    if (bl.membro == 2) w.Marca(true);
     w.Vazia();
-    w.Titulo(f.NumeroItem3(false, false, true), "Estado limite último de ruptura do metal-base: solicitação normal ao eixo da solda");
+    w.Titulo3Nivel3("Estado limite último de ruptura do metal-base: solicitação normal ao eixo da solda");
     w.Vazia();
     w.FiguraValor("tubos_69.bmp", " = ", w.Forca(s.Rn));
     w.Marca(s.normalPassou, "tubos_70.bmp", "tubos_71.bmp");
@@ -223,13 +222,13 @@ void Soldas(EscritaNo& w, const Resultado& r, Tflignt& f, checks::ProgressoCalcu
     w.Razao("tubos_72.bmp", s.T / s.Rn);
     p.Marcar(bl.paralela);
     w.Vazia();
-    w.Titulo(f.NumeroItem3(false, false, true), "Estado limite último de ruptura do metal-base: solicitação paralela ao eixo da solda");
+    w.Titulo3Nivel3("Estado limite último de ruptura do metal-base: solicitação paralela ao eixo da solda");
     w.FiguraValor("tubos_73a.bmp", " = ", w.Forca(s.Rp));
     w.Marca(s.paralelaPassou, "tubos_74.bmp", "tubos_75.bmp");
     p.Marcar(bl.razaoParalela);
     w.Razao("tubos_76.bmp", s.V / s.Rp);
     w.Vazia();
-    w.Titulo(f.NumeroItem3(false, false, true), "Estado limite último de ruptura da solda");
+    w.Titulo3Nivel3("Estado limite último de ruptura da solda");
     w.Vazia();
     w.Valor("tef = ", w.Comprimento(s.tef), "Espessura efetiva");
     w.FiguraValor("tubos_77.bmp", " = ", w.Forca(s.Rw));

@@ -489,8 +489,10 @@ TEST(DesenhoNaTela, VisualizarShowsTheDrawingAndWritesAnAuditedDxf) {
   EsperarPassos(passos, {"click Imprimir", "print dialog accepted", "drawing printed"});
   const fs::path impresso = e.tela / "desenho.pdf";
   ASSERT_TRUE(fs::exists(impresso)) << "Imprimir printed nothing\n" << passos;
-  // The PDF file the dialog proposed is named after the project, as the save dialog's drawing.
-  EXPECT_EQ(Ler(e.tela / "impressao-proposta.txt"), e.projeto.stem().string() + ".pdf\n") << "the proposed PDF";
+  // The PDF file the dialog proposes is the project's name and the word for drawing: printing the
+  // drawing after the report never offers to replace the report's PDF.
+  EXPECT_EQ(Ler(e.tela / "impressao-proposta.txt"), e.projeto.stem().string() + " - Desenho.pdf\n")
+      << "the proposed PDF: the drawing's own, beside the report's <project>.pdf";
   const std::vector<std::string> textos = TextosDoDxf(texto);
   EXPECT_FALSE(textos.empty()) << "the drawing has no texts";
   // Each text whole, as the page draws it: in the order of the page's content (pdftotext -raw)

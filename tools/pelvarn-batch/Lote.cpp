@@ -58,6 +58,8 @@ constexpr const char* kTituloAplicacao = "Pelvarn";
 constexpr std::string_view kVeredictoAprovado = "A ligação foi dimensionada com êxito!";
 constexpr std::string_view kVeredictoReprovado =
     "Alguns componentes da ligação devem ser redimensionados, conforme itens acima.";
+// An input refused before the verification, named in a message box of its own.
+constexpr std::string_view kEntradaRecusada = "an input was refused (named in the message above)";
 constexpr std::string_view kCalculoInterrompido = "Verificação foi finalizada, pois alguma condição não foi aceita!";
 
 void Erro(std::ostream& erros, const std::string& texto) {
@@ -414,11 +416,15 @@ constexpr int kModoVerificar = 0;
 constexpr int kModoVisualizar = 1;
 
 // "Verificar" (or "Visualizar") as its button runs it: the sign rules of the inputs, then the driver.
+// An input refused by its rule is named as the window's status line names it (its caption or
+// hint), and that warning reaches the error stream as the status line's.
 Veredicto Verificar(Tfpai& formulario, int modo) {
-  if (!ValidarEdits(formulario.ListaEntradas())) {
-    const vcl::TWinControl* foco = formulario.ActiveControl();
-    return {kSaidaInterrompida, "input " + (foco != nullptr ? foco->Name() : std::string("(none)")) +
-                                    " refused by its sign rule"};
+  if (!formulario.EntradasProntas()) {
+    const vcl::TLabel* status = formulario.lb_text;
+    if (status != nullptr && status->Font().Color() == vcl::clRed && !status->Caption().empty())
+      return {kSaidaInterrompida, status->Caption()};
+    // A read-only input or a text that is no number was named in a message box instead.
+    return {kSaidaInterrompida, std::string(kEntradaRecusada)};
   }
   const int resultado = formulario.Verificar(modo);
   if (resultado > 0) formulario.DefinirModificado(true);

@@ -720,11 +720,13 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     const int atual = modelo_.DesenhoAtual;
     const int total = static_cast<int>(modelo_.Desenhos.size());
     if (atual < 0 || total == 0) return;
-    // The name before the dialog: the dialog names a PDF file after it (".pdf" for its
-    // extension): the drawing's file, named after the project, that the save dialog proposes.
+    // The name before the dialog: the dialog names a PDF file after it (".pdf" for its last
+    // extension): the project's name and the word for drawing, "<project> - Desenho.pdf", a
+    // file of its own beside the report's "<project>.pdf".
     const std::filesystem::path proposto(modelo_.ArquivoProposto);
-    impressora_.setDocName(proposto.filename().empty() ? QApplication::applicationName() + " - Vuzarodmento"
-                                                       : QString::fromStdString(proposto.filename().string()));
+    impressora_.setDocName(proposto.filename().empty()
+                               ? QApplication::applicationName() + " - Vuzarodmento"
+                               : QString::fromStdString(proposto.stem().string() + " - Desenho.pdf"));
     QPrintDialog dialogo(&impressora_, this);
     // The system's printers and a PDF file (the dialog's own options), and the drawings to print.
     dialogo.setOption(QAbstractPrintDialog::PrintToFile);

@@ -361,14 +361,17 @@ TEST_F(FrameworkVerificacao, FaltaDeMemoriaNaoCulpaOsValores) {
   EXPECT_TRUE(servicos.ModalRuns().empty());
 }
 
-// A math error inside a check: the warning once, 1.0 in place of the result, the run goes on; the
-// report names the function and the verdict is the failed one.
+// A math error inside a check: the warning once, naming the report item it came from, 1.0 in place
+// of the result, the run goes on; the report and the summary name the function and the item, the
+// verdict is the failed one and the report does not close as a finished verification.
 TEST_F(FrameworkVerificacao, ErroMatematicoAvisaEReprovaAVerificacao) {
   auto f = FormularioPronto();
   float substituto = 0.0f;
   f->calcular = [&substituto](TfTeste& t) {
+    t.Relatorio()->AdicionarLinha(t.NumeroItem2(true, false) + " Solda", 2, 0, false);
     substituto = sys::calc::sqrt(-4.0f);
-    return DuasVerificacoes(t);
+    t.RelatorioVerificacao("formula_solda.bmp", 0.5f, "Aumentar a solda", true);
+    return true;
   };
   servicos.QueueModal("Tfres", vcl::mrOk);
   servicos.QueueModal("Tfrtf", vcl::mrOk);
@@ -380,11 +383,26 @@ TEST_F(FrameworkVerificacao, ErroMatematicoAvisaEReprovaAVerificacao) {
   EXPECT_EQ(servicos.Log()[0].text,
             "Ocorreu um erro durante os cálculos, a verificação irá prosseguir, mas poderão ser\ngerados resultados "
             "inconsistentes. Reveja os valores da janela de entrada e volte a\nverificar, caso o erro persista entre "
-            "em contato com o suporte.");
-  const std::string linha = "Erro matemático em sqrtf(-4): o resultado foi substituído por 1.0 e a verificação não é válida.";
+            "em contato com o suporte.\n\nOrigem: item \"1. Solda\".");
+  const std::string linha = "Erro matemático em sqrtf(-4) (origem: item \"1. Solda\"): o resultado foi substituído por "
+                            "1.0 e a verificação não é válida.";
   EXPECT_TRUE(Contem(LinhasRelatorio(*f), linha));
   EXPECT_TRUE(Contem(LinhasResumo(*f), linha));
   EXPECT_FALSE(f->TodosPassaram());
+  EXPECT_EQ(LinhasResumo(*f).back(), kReprovado);
+  EXPECT_FALSE(Contem(LinhasRelatorio(*f), std::string(17, ' ') + "Verificação finalizada"));
+  EXPECT_TRUE(Contem(LinhasRelatorio(*f),
+                     std::string(17, ' ') + "Verificação foi finalizada, pois alguma condição não foi aceita!"));
+
+  // Before the calculation's first heading the warning says so.
+  f->calcular = [](TfTeste& t) {
+    sys::calc::sqrt(-1.0f);
+    return DuasVerificacoes(t);
+  };
+  servicos.QueueModal("Tfres", vcl::mrAbort);
+  EXPECT_EQ(f->Verificar(0), kVerificacaoConcluida);
+  EXPECT_TRUE(servicos.Log().back().text.ends_with("Origem: cálculo, antes do primeiro item do relatório."))
+      << servicos.Log().back().text;
   EXPECT_EQ(LinhasResumo(*f).back(), kReprovado);
 
   // The next run without the error passes again.

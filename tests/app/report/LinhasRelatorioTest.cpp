@@ -123,6 +123,37 @@ TEST_F(ReportLinhas, FormatarValorRoundsToTheDecimalsOrGoesScientific) {
   EXPECT_THROW(FormatarValor(Contexto(), INFINITY), text::NonFiniteNumber) << "never an infinity into a report";
 }
 
+// The report's ratio and the summary's usage are one text: the usage is FormatarValor of the
+// ratio × 100, the ratio the same digits with the point two places to the left. Before, a ratio
+// below 0.001 read "0" in the report beside the summary's 0.06291 %.
+TEST_F(ReportLinhas, RatioAndUsageShareTheirDigits) {
+  struct Caso {
+    int casas;
+    float razao;
+    std::string uso, razaoTexto;
+  };
+  const Caso casos[] = {
+      {5, 0.0006291f, "0.06291", "0.0006291"}, {3, 0.0006291f, "0.063", "0.00063"},
+      {3, 0.30517f, "30.517", "0.30517"},      {3, 1.0f, "100", "1"},
+      {3, 1.0004f, "100.04", "1.0004"},        {3, 0.0f, "0", "0"},
+      {3, 1e-8f, "0", "0"},                    {2, 2e-5f, "2E-3", "2E-5"},
+      {3, -0.072f, "-7.2", "-0.072"},          {3, 12.5f, "1250", "12.5"},
+      {0, 0.456f, "46", "0.46"},
+  };
+  for (const Caso& c : casos) {
+    formatoNumero = "0." + std::string(static_cast<std::size_t>(c.casas), '#');
+    EXPECT_EQ(FormatarUso(Contexto(), c.razao), c.uso) << c.razao << " with " << c.casas << " decimals";
+    EXPECT_EQ(FormatarRazao(Contexto(), c.razao), c.razaoTexto) << c.razao << " with " << c.casas << " decimals";
+  }
+  // Through the check line: the report's ratio beside the summary's usage.
+  zuz.casas = 5;
+  IniciarVerificacao();
+  frtf->AdicionarLinha(NumeroItem2(Contexto(), true, false) + "Verificação da solda", 2, 0, true);
+  RelatorioVerificacao(Contexto(), "fig1.bmp", 0.0006291f, "", true);
+  EXPECT_NE(Relatorio().find("{0: = 0.0006291 } {6:<}"), std::string::npos) << Relatorio();
+  EXPECT_NE(Resumo().find("{11:  0.06291 %}"), std::string::npos) << Resumo();
+}
+
 TEST_F(ReportLinhas, TextoValorUnidadeConvertsAndWritesTheUnit) {
   struct Caso {
     std::string deForca, deComprimento, paraForca, paraComprimento;
@@ -220,7 +251,8 @@ TEST_F(ReportLinhas, RatioOfExactlyOnePassesAndTheNextFloatFails) {
   const Caso casos[] = {
       {1.0f, 3, "p0 {pic fig1.bmp middle} {0: = 1 } {6:<} {0: 1.0} {4:    OK!}\n", true},
       {std::nextafter(1.0f, 2.0f), 3, "p0 {pic fig1.bmp middle} {0: = 1 } {0:> 1.0} {5:    NÃO PASSOU!} {0:    Reforçar a solda.}\np0 {0:}\n", false},
-      {1.0004f, 3, "p0 {pic fig1.bmp middle} {0: = 1 } {0:> 1.0} {5:    NÃO PASSOU!} {0:    Reforçar a solda.}\np0 {0:}\n", false},
+      // The ratio with the digits of the summary's 100.04 %: never a failing "1".
+      {1.0004f, 3, "p0 {pic fig1.bmp middle} {0: = 1.0004 } {0:> 1.0} {5:    NÃO PASSOU!} {0:    Reforçar a solda.}\np0 {0:}\n", false},
       {0.5f, 2, "p0 {pic fig1.bmp middle} {0: = 0.5 } {6:<} {0: 1.0} {4:    OK!}\n", true},
   };
   for (const Caso& c : casos) {
@@ -341,6 +373,39 @@ TEST_F(ReportLinhas, AHeadingTakesTheWorstVerdictOfItsChecks) {
        vazia + "p0 {pic errado.bmp baseline} {2:1.Verificação da tala}\n" + "p0 {0:    }\n" +
            "p0 {pic certo.bmp baseline} {2:1.1.Verificação do cisalhamento}\n" + "p0 {0:    }\n" +
            "p0 {pic errado.bmp baseline} {2:1.2.Verificação da tensão normal} {13:  50 %}\n"},
+      // The weld section of a tube node: a heading of level 2 whose checks stand under headings of
+      // level 3 is filed with its first one, and takes the worst verdict below it; the items under
+      // the second level-2 heading count from 1 again.
+      {"a failing level-3 item fails its level-2 heading and the section, not the next level-2 heading",
+       [&] {
+         frtf->AdicionarLinha(NumeroItem3(Contexto(), true, false, false) + "Verificação das soldas", 2, 0, true);
+         const auto titulo3 = [this](bool novo2, const std::string& texto) {
+           frtf->AdicionarLinha(NumeroItem3(Contexto(), false, novo2, !novo2) + texto, 2, 0, false);
+         };
+         titulo3(true, "Diagonal 1");
+         titulo3(false, "Estado A");
+         RelatorioVerificacao(Contexto(), "fig1.bmp", 0.25f, "", true);
+         titulo3(false, "Estado B");
+         RelatorioFalha(Contexto());
+         titulo3(true, "Diagonal 2");
+         titulo3(false, "Estado A");
+         RelatorioVerificacao(Contexto(), "fig1.bmp", 0.25f, "", true);
+       },
+       vazia + "p0 {pic errado.bmp baseline} {2:1.Verificação das soldas}\n" + "p0 {0:    }\n" +
+           "p0 {pic errado.bmp baseline} {2:1.1.Diagonal 1}\n" + "p0 {0:    }\n" +
+           "p0 {pic certo.bmp baseline} {2:1.1.1.Estado A} {12:  25 %}\n" + "p0 {0:    }\n" +
+           "p0 {pic errado.bmp baseline} {2:1.1.2.Estado B} {5:    NÃO PASSOU!}\n" + "p0 {0:    }\n" +
+           "p0 {pic certo.bmp baseline} {2:1.2.Diagonal 2}\n" + "p0 {0:    }\n" +
+           "p0 {pic certo.bmp baseline} {2:1.2.1.Estado A} {12:  25 %}\n"},
+      {"a level-2 heading without checks of its own before the next one stays out",
+       [&] {
+         titulo1("Verificação das soldas");
+         titulo2("Diagonal 1");
+         titulo2("Diagonal 2");
+         RelatorioFalha(Contexto());
+       },
+       vazia + "p0 {pic errado.bmp baseline} {2:1.Verificação das soldas}\n" + "p0 {0:    }\n" +
+           "p0 {pic errado.bmp baseline} {2:1.2.Diagonal 2} {5:    NÃO PASSOU!}\n"},
       {"a failure under a new section leaves the passed section before it",
        [&] {
          titulo1("Verificação da altura");
@@ -362,8 +427,7 @@ TEST_F(ReportLinhas, AHeadingTakesTheWorstVerdictOfItsChecks) {
   };
   for (const Caso& c : casos) {
     IniciarVerificacao();
-    frtf->tituloSecao.clear();
-    frtf->subTitulo.clear();
+    frtf->EsquecerTitulos();
     c.checks();
     EXPECT_EQ(Resumo(), c.resumo) << c.nome;
   }

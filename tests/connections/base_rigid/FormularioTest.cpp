@@ -278,7 +278,8 @@ TEST_F(BrigFormulario, FullyCompressedPlateChecksTheAnchorsInShear) {
     const auto razao = linha(resistencia, "fig43_base2.bmp");
     ASSERT_NE(razao, relatorio.end());
     EXPECT_LT(veredito, razao);
-    if (c.passa) EXPECT_NE(razao->find("= 0.474"), std::string::npos) << *razao;
+    // 0.474 to three places, printed with the digits of the summary's 47.368 %.
+    if (c.passa) EXPECT_NE(razao->find("= 0.47368"), std::string::npos) << *razao;
     EXPECT_EQ(f->TodosPassaram(), c.passa);
     servicos.QueueAnswer(vcl::mrNo, "Deseja salvar o seu trabalho?");
     f->Close();

@@ -196,7 +196,6 @@ const std::string kRecusadaPeloFormulario = "stopped\tinputs refused by the form
 // 2147483647 is a whole number, refused by its row's fit.
 TEST_P(ContagensDigitadas, AreWholeNumbersOfAtLeastOneBeforeTheirRowsFit) {
   const ContagemDaFamilia& c = GetParam();
-  const std::string regraDeSinal = std::string("stopped\tinput ") + c.chave + " refused by its sign rule\n";
   enum class Recusa { Contagem, Sinal, Fila };
   struct Valor {
     const char* texto;
@@ -218,9 +217,14 @@ TEST_P(ContagensDigitadas, AreWholeNumbersOfAtLeastOneBeforeTheirRowsFit) {
       EXPECT_FALSE(fs::exists(pasta / "r.txt"));
       EXPECT_EQ(saida.find("question\t"), std::string::npos) << "refused without a question:\n" << saida;
       switch (v.recusa) {
-        case Recusa::Sinal:
-          EXPECT_EQ(p.saida, regraDeSinal) << saida;
+        case Recusa::Sinal: {
+          // Named as the window's status line names the input, on both streams.
+          const std::string inicio = "stopped\tValor inválido em ";
+          ASSERT_TRUE(p.saida.starts_with(inicio) && p.saida.ends_with("\n")) << saida;
+          EXPECT_NE(p.erros.find("status\t\t" + p.saida.substr(8, p.saida.size() - 9) + "\n"), std::string::npos)
+              << saida;
           break;
+        }
         case Recusa::Contagem:
           EXPECT_EQ(p.saida, kRecusadaPeloFormulario) << saida;
           EXPECT_NE(p.erros.find(std::string("warning\tPelvarn\t") + c.contagem +

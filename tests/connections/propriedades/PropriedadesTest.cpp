@@ -4,6 +4,12 @@
 //     (beyond the rounding of the summary) and a project that failed never passes at a larger load;
 //   - the same project with its forces in kgf, kN and tf: the same verdict and the same usages to
 //     four significant digits.
+//   - the report and the summary of a verification agree: every usage of the summary is a ratio of
+//     the report with the same digits, no usage is negative, a line with a usage above 100 % has
+//     the fail mark, and no heading passes over a failing sub-item;
+//   - strengthening one part (a stronger steel, thicker fillet legs) never turns a passed check
+//     into a failed one, unless a named clause says why (listed below);
+//   - the two beams of type 13 exchanged give the same usages.
 // The force and moment inputs are those the form itself converts when its force unit changes (the
 // inputs beside a force unit label). A project whose governing usage may fall with the load by a
 // named geometric rule of its own is listed below with its reason (none does today).
@@ -157,7 +163,7 @@ Resultado VerificarLote(const fs::path& projeto, const fs::path& pasta, const st
   r.erros = p.erros;
   r.relatorio = Linhas(pasta / "relatorio.txt");
   r.resumo = Linhas(pasta / "resumo.txt");
-  static const std::regex uso(R"((-?[0-9]+(\.[0-9]+)?) %)");
+  static const std::regex uso(R"((-?[0-9]+(\.[0-9]+)?(E-?[0-9]+)?) %)");
   for (const std::string& linha : r.resumo) {
     for (auto it = std::sregex_iterator(linha.begin(), linha.end(), uso); it != std::sregex_iterator(); ++it)
       r.usos.push_back(std::stod((*it)[1].str()));
@@ -367,6 +373,321 @@ TEST_P(Propriedades, SolicitacoesEcoadasComoDigitadas) {
     }
   }
   EXPECT_GT(verificados, 0) << "no project of " << GetParam() << " verified with typed forces";
+}
+
+// ----- The report and its summary
+
+// Faults the properties found in families whose fixes are their owners' (each fixture and what
+// fails). They are left out of the property until the family is mended; the list is emptied as
+// the fixes land.
+struct FalhaAguardandoCorrecao {
+  const char* propriedade;
+  const char* projeto;  // path under tests/connections
+  const char* falha;
+};
+const std::vector<FalhaAguardandoCorrecao> kFalhasAguardandoCorrecao = {
+    {"RelatorioEResumoConcordam", "beam_column/fixtures/lvps_2vigas_enrijecedores.kxn",
+     "type 13 prints the stiffeners' tension usage negative (-7.207 %) where Td = T - Tr < 0"},
+    {"ReforcoNaoReprova", "web_cleat/tflig5_mesa_pilar_parafusada.kxn",
+     "type 5's bolt interaction takes FSdt 11.708 tf (11.726 tf with the steels 10 % stronger) where the same "
+     "report's tension check takes 11.53 tf: a stronger steel turns 99.905 % into 100.151 %"},
+};
+
+bool AguardaCorrecao(const std::string& propriedade, const std::string& projeto) {
+  return std::any_of(kFalhasAguardandoCorrecao.begin(), kFalhasAguardandoCorrecao.end(),
+                     [&](const FalhaAguardandoCorrecao& f) { return propriedade == f.propriedade && projeto == f.projeto; });
+}
+
+// The report's ratio lines (" = 0.30517 < 1.0", " = 1.258 > 1.0"), in order.
+std::vector<double> RazoesDoRelatorio(const std::vector<std::string>& relatorio) {
+  static const std::regex razao(R"(= (-?[0-9]+(\.[0-9]+)?(E-?[0-9]+)?) [<>] 1\.0)");
+  std::vector<double> razoes;
+  for (const std::string& linha : relatorio)
+    for (auto it = std::sregex_iterator(linha.begin(), linha.end(), razao); it != std::sregex_iterator(); ++it)
+      razoes.push_back(std::stod((*it)[1].str()));
+  return razoes;
+}
+
+// A heading line of the summary: its mark and its item number ("8.2.").
+struct TituloResumo {
+  bool passou = false;
+  std::string numero;
+  std::string texto;
+};
+std::vector<TituloResumo> TitulosDoResumo(const std::vector<std::string>& resumo) {
+  static const std::regex titulo(R"(^\[picture (certo|errado)\.bmp\](([0-9]+\.)+)(.*)$)");
+  std::vector<TituloResumo> titulos;
+  for (const std::string& linha : resumo) {
+    std::smatch m;
+    if (std::regex_match(linha, m, titulo)) titulos.push_back({m[1].str() == "certo", m[2].str(), m[4].str()});
+  }
+  return titulos;
+}
+
+// What contradicts itself between a verification's report and its summary; empty when nothing.
+std::vector<std::string> Contradicoes(const Resultado& r) {
+  std::vector<std::string> erros;
+  // Each usage of the summary, in order, is a ratio of the report, in order, times 100, digit for
+  // digit (the report prints the ratio with the summary's digits).
+  const std::vector<double> razoes = RazoesDoRelatorio(r.relatorio);
+  std::size_t proxima = 0;
+  for (double uso : r.usos) {
+    const auto igual = [uso](double razao) {
+      return std::fabs(razao * 100.0 - uso) <= 1e-9 * std::max(1.0, std::fabs(uso));
+    };
+    while (proxima < razoes.size() && !igual(razoes[proxima])) ++proxima;
+    if (proxima == razoes.size()) {
+      erros.push_back("the summary's usage " + Numero(uso) + " % is no ratio of the report (in order)");
+      break;
+    }
+    ++proxima;
+  }
+  for (double uso : r.usos)
+    if (uso < 0.0) erros.push_back("a negative usage: " + Numero(uso) + " %");
+  static const std::regex uso(R"((-?[0-9]+(\.[0-9]+)?(E-?[0-9]+)?) %)");
+  for (const std::string& linha : r.resumo) {
+    if (linha.find("[picture certo.bmp]") == std::string::npos) continue;
+    for (auto it = std::sregex_iterator(linha.begin(), linha.end(), uso); it != std::sregex_iterator(); ++it)
+      if (std::stod((*it)[1].str()) > 100.0) erros.push_back("passed with a usage above 100 %: " + linha);
+  }
+  // A heading's mark is its worst sub-item's: a failed heading has no passed heading above it.
+  std::map<std::string, bool> marcas;
+  for (const TituloResumo& t : TitulosDoResumo(r.resumo)) {
+    marcas[t.numero] = t.passou;
+    if (t.passou) continue;
+    for (std::size_t ponto = t.numero.find('.'); ponto + 1 < t.numero.size(); ponto = t.numero.find('.', ponto + 1)) {
+      const std::string acima = t.numero.substr(0, ponto + 1);
+      if (const auto m = marcas.find(acima); m != marcas.end() && m->second)
+        erros.push_back("heading " + acima + " passes over the failing " + t.numero + t.texto);
+    }
+  }
+  return erros;
+}
+
+std::vector<fs::path> ProjetosDaFamilia(const std::string& familia) {
+  std::vector<fs::path> projetos;
+  for (const auto& entrada : fs::recursive_directory_iterator(kConexoes / familia))
+    if (entrada.path().extension() == ".kxn") projetos.push_back(entrada.path());
+  std::sort(projetos.begin(), projetos.end());
+  return projetos;
+}
+
+// Every fixture, verified with the settings' decimals and with five: the report and the summary
+// say the same.
+TEST_P(Propriedades, RelatorioEResumoConcordam) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  const fs::path saida = fs::path(PELVARN_TEST_OUTPUT_DIR) / "concordancia" / GetParam();
+  int verificados = 0;
+  for (const fs::path& projeto : ProjetosDaFamilia(GetParam())) {
+    const int tipo = TipoDoProjeto(Linhas(projeto));
+    if (tipo < 0 || !registro.Registrado(tipo)) continue;
+    const std::string nome = fs::relative(projeto, kConexoes).string();
+    if (AguardaCorrecao("RelatorioEResumoConcordam", nome)) continue;
+    for (const char* casas : {"casas=3", "casas=5"}) {
+      SCOPED_TRACE(nome + ", " + casas);
+      const Resultado r = VerificarLote(projeto, saida / projeto.stem() / casas, {casas});
+      if (!r.TemVeredito()) continue;
+      ++verificados;
+      for (const std::string& e : Contradicoes(r)) ADD_FAILURE() << e;
+    }
+  }
+  EXPECT_GT(verificados, 0) << "no project of " << GetParam() << " verified";
+}
+
+// ----- Strengthening one part
+
+// A part made stronger, and how the project's lines change.
+enum class Reforco { Aco, PernaDaSolda };
+constexpr const char* kNomesReforco[] = {"aco", "perna_da_solda"};
+// fy and fu of every steel, and the fillet legs, 10 % up.
+constexpr double kFatorReforco = 1.10;
+
+// A check that may fail where it passed once one part is stronger, by a named rule: the heading of
+// the summary (its text after the number) for the strengthening.
+struct ReprovacaoPermitida {
+  Reforco reforco;
+  const char* titulo;  // the summary heading's text, as the report numbers it
+  const char* razao;
+};
+const std::vector<ReprovacaoPermitida> kReprovacoesPermitidas = {
+    // A thicker leg may exceed the largest leg along the edge of the thinner part.
+    {Reforco::PernaDaSolda, "Dimensões das soldas de filete",
+     "NBR 8800:2008, 6.2.6.2 b): along the edge of a part at most its thickness below 6.35 mm, else the "
+     "thickness less 1.5 mm"},
+    {Reforco::PernaDaSolda, "Verificação das dimensões das soldas",
+     "NBR 8800:2008, 6.2.6.2 b): the largest leg along the edge of the thinner part"},
+    // The tube node's weld must develop the brace's wall: a stronger wall asks more of the weld.
+    {Reforco::Aco, "Estado limite último de ruptura da solda",
+     "the tube node's rule: the weld's rupture reaches the base metal's, whose resistance grows with its fy"},
+    // A plate's width-to-thickness limit falls as its fy rises.
+    {Reforco::Aco, "Verificação da flambagem local",
+     "NBR 8800:2008, Anexo F, Tabela F.1: b/t at most 0.56·sqrt(E/fy) (the gusset plate's local buckling)"},
+};
+
+
+
+bool ReprovacaoEhPermitida(Reforco reforco, const std::string& titulo) {
+  return std::any_of(kReprovacoesPermitidas.begin(), kReprovacoesPermitidas.end(), [&](const ReprovacaoPermitida& p) {
+    return p.reforco == reforco && titulo.find(p.titulo) != std::string::npos;
+  });
+}
+
+// The inputs of the fillet legs: those whose hint names a weld leg ("Espessura da perna da solda").
+std::set<std::string> PernasDeSolda(const RegistroFormularios& registro, int tipo, const fs::path& projeto,
+                                   vcl::TForm& dono) {
+  std::set<std::string> pernas;
+  const FabricaFormulario* fabrica = registro.Fabrica(tipo);
+  if (fabrica == nullptr) return pernas;
+  dono.SetHint(projeto.string());
+  FormularioLigacao f = (*fabrica)(&dono);
+  dono.SetHint("");
+  for (const vcl::TControl* c : f->ListaEntradas())
+    if (c->Visible() && c->Enabled() && c->Hint().starts_with("Espessura da perna da solda")) pernas.insert(c->Name());
+  return pernas;
+}
+
+std::string Vezes(const std::string& valor, double fator) {
+  try {
+    return Numero(std::stod(valor) * fator);
+  } catch (const std::exception&) {
+    return valor;
+  }
+}
+
+TEST_P(Propriedades, ReforcoNaoReprova) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  const fs::path saida = fs::path(PELVARN_TEST_OUTPUT_DIR) / "reforco" / GetParam();
+  for (const fs::path& projeto : ProjetosDaFamilia(GetParam())) {
+    const std::vector<std::string> linhas = Linhas(projeto);
+    const int tipo = TipoDoProjeto(linhas);
+    if (tipo < 0 || !registro.Registrado(tipo)) continue;
+    const std::string nome = fs::relative(projeto, kConexoes).string();
+    if (AguardaCorrecao("ReforcoNaoReprova", nome)) continue;
+    SCOPED_TRACE(nome);
+    const fs::path base = saida / projeto.stem();
+    const Resultado antes = VerificarLote(projeto, base / "original");
+    if (!antes.TemVeredito()) continue;
+    std::map<std::string, bool> passouAntes;
+    for (const TituloResumo& t : TitulosDoResumo(antes.resumo)) passouAntes[t.numero + t.texto] = t.passou;
+
+    const std::set<std::string> pernas = PernasDeSolda(registro, tipo, projeto, menu);
+    for (Reforco reforco : {Reforco::Aco, Reforco::PernaDaSolda}) {
+      SCOPED_TRACE(kNomesReforco[static_cast<int>(reforco)]);
+      std::map<std::string, std::function<std::string(const std::string&)>, std::less<>> novos;
+      if (reforco == Reforco::Aco) {
+        for (const std::string& l : linhas) {
+          static const std::regex aco(R"(^(Aco[0-9]+_f[yu])=)");
+          std::smatch m;
+          if (std::regex_search(l, m, aco)) novos[m[1].str()] = [](const std::string& v) { return Vezes(v, kFatorReforco); };
+        }
+      } else {
+        for (const std::string& perna : pernas)
+          novos[perna] = [](const std::string& v) { return Vezes(v, kFatorReforco); };
+      }
+      if (novos.empty()) continue;
+      const fs::path variante = base / (std::string(kNomesReforco[static_cast<int>(reforco)]) + ".kxn");
+      EscreverProjeto(linhas, {}, novos, variante);
+      const Resultado depois = VerificarLote(variante, base / kNomesReforco[static_cast<int>(reforco)]);
+      if (antes.codigo == lote::kSaidaAprovada && depois.codigo != lote::kSaidaAprovada && !depois.TemVeredito())
+        ADD_FAILURE() << "a passed verification stopped once strengthened: " << depois.erros;
+      // The checks themselves: headings with no heading below them (a heading above fails with them).
+      const std::vector<TituloResumo> titulos = TitulosDoResumo(depois.resumo);
+      for (const TituloResumo& t : titulos) {
+        if (t.passou) continue;
+        const bool temSubitens = std::any_of(titulos.begin(), titulos.end(), [&t](const TituloResumo& u) {
+          return u.numero.size() > t.numero.size() && u.numero.starts_with(t.numero);
+        });
+        if (temSubitens) continue;
+        const auto a = passouAntes.find(t.numero + t.texto);
+        if (a == passouAntes.end() || !a->second) continue;
+        if (!ReprovacaoEhPermitida(reforco, t.texto))
+          ADD_FAILURE() << "passed, fails once strengthened: " << t.numero << t.texto;
+      }
+    }
+  }
+}
+
+// ----- The two beams of type 13 exchanged
+
+// The inputs of beam 1 and beam 2 of type 13, pair by pair: profile dimensions, design forces,
+// angle, the profile's name, the welds on each beam.
+constexpr std::pair<const char*, const char*> kVigasTipo13[] = {
+    {"Edit46", "Edit16"}, {"Edit47", "Edit17"}, {"Edit48", "Edit18"}, {"Edit49", "Edit19"},
+    {"Edit50", "Edit7"},  {"Edit51", "Edit8"},  {"Edit52", "Edit9"},  {"Edit62", "Edit68"},
+    {"Edit6", "Edit23"},  {"Edit20", "Edit24"},  // fillet legs on the web and on the flanges
+    {"Label109", "lbl_perfil1"},
+};
+
+// The project with the keys of each pair (and the steels of Viga1 and Viga2) exchanged.
+std::vector<std::string> VigasTrocadas(const std::vector<std::string>& linhas,
+                                       const std::vector<std::pair<std::string, std::string>>& pares) {
+  std::map<std::string, std::string> valores;
+  for (std::string l : linhas) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (const std::size_t igual = l.find('='); igual != std::string::npos) valores[l.substr(0, igual)] = l.substr(igual + 1);
+  }
+  std::map<std::string, std::string> par;
+  for (const auto& [a, b] : pares) par[a] = b, par[b] = a;
+  // The steels: the rows named Viga1 and Viga2 exchange their type and strengths.
+  std::string viga1, viga2;
+  for (const auto& [chave, valor] : valores) {
+    if (!chave.ends_with("_Componente")) continue;
+    const std::string prefixo = chave.substr(0, chave.size() - std::string("Componente").size());
+    if (valor == "Viga1") viga1 = prefixo;
+    if (valor == "Viga2") viga2 = prefixo;
+  }
+  if (!viga1.empty() && !viga2.empty())
+    for (const char* campo : {"Tipo", "fy", "fu"}) par[viga1 + campo] = viga2 + campo, par[viga2 + campo] = viga1 + campo;
+  std::vector<std::string> trocadas;
+  for (std::string l : linhas) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (const std::size_t igual = l.find('='); igual != std::string::npos) {
+      const auto p = par.find(l.substr(0, igual));
+      if (p != par.end() && valores.count(p->second) != 0) l = l.substr(0, igual + 1) + valores[p->second];
+    }
+    trocadas.push_back(l);
+  }
+  return trocadas;
+}
+
+TEST(PropriedadesTipo13, VigasTrocadasDaoOsMesmosUsos) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  if (!registro.Registrado(13)) GTEST_SKIP() << "type 13 is not registered";
+  std::vector<std::pair<std::string, std::string>> pares(std::begin(kVigasTipo13), std::end(kVigasTipo13));
+  const fs::path saida = fs::path(PELVARN_TEST_OUTPUT_DIR) / "vigas_trocadas";
+  int verificados = 0;
+  for (const fs::path& projeto : ProjetosDaFamilia("beam_column")) {
+    const std::vector<std::string> linhas = Linhas(projeto);
+    if (TipoDoProjeto(linhas) != 13) continue;
+    // Two beams: the second beam's profile is typed.
+    const bool duasVigas = std::any_of(linhas.begin(), linhas.end(), [](const std::string& l) {
+      return l.starts_with("Edit16=") && l != "Edit16=" && l != "Edit16=0" && l != "Edit16=0\r";
+    });
+    if (!duasVigas) continue;
+    SCOPED_TRACE(fs::relative(projeto, kConexoes).string());
+    const fs::path base = saida / projeto.stem();
+    const Resultado original = VerificarLote(projeto, base / "original");
+    if (!original.TemVeredito()) continue;
+    const fs::path trocado = base / "trocado.kxn";
+    {
+      fs::create_directories(base);
+      std::ofstream arquivo(trocado, std::ios::binary);
+      for (const std::string& l : VigasTrocadas(linhas, pares)) arquivo << l << "\r\n";
+    }
+    const Resultado r = VerificarLote(trocado, base / "trocado");
+    ++verificados;
+    EXPECT_EQ(r.codigo, original.codigo) << r.erros;
+    std::vector<double> a = original.usos, b = r.usos;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+      EXPECT_TRUE(QuatroDigitosIguais(a[i], b[i])) << "usage " << b[i] << " % against " << a[i] << " %";
+  }
+  EXPECT_GT(verificados, 0) << "no project of type 13 with two beams";
 }
 
 INSTANTIATE_TEST_SUITE_P(Familias, Propriedades,

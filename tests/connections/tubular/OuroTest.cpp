@@ -114,6 +114,10 @@ const CasoOuro kCasos[] = {
     {"ddo_tubos", 0, ""},         // round tubes with an overlap: the overlap chart
     {"dmd_tubos", 0, ""},         // round tubes with a compressed montante and two gaps
     {"gap_tubos", 0, ""},         // round tubes with a gap, a compressed diagonal 2
+    // gap_tubos with fw = 300 MPa: diagonal 2's weld, Rw = 329.375 kN below the base metal's
+    // 501.199 kN, fails "8.2.3" and with it "8.2. Verificação das soldas na diagonal 2" and "8.",
+    // its items counted 8.2.1-8.2.3 under their own heading (the summary marked 8.2 passed before).
+    {"gap_tubos_solda_fraca", 1, ""},
     {"dd_caixa", 1, ""},          // two diagonals, h >= b
     {"dd_caixa_girada", 1, ""},   // two diagonals, h < b: the second interaction chart
     {"gap_caixas", 1, ""},        // two-brace gap node of square boxes (case A); weld metal weaker

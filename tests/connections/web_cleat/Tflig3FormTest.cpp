@@ -617,7 +617,9 @@ TEST_F(WebCleatTflig3Form, ADivisionByZeroEndsTheReportAtItsProgressCode) {
   // The last check before the bolts: the legs of the welds on the support (after the support
   // weld's 0.471).
   EXPECT_EQ(*ultimoCheck, "[picture solda_dwMaiorIgualMin.bmp]    OK!");
-  EXPECT_TRUE(Contem(linhas, "[picture fig10_zuz3.bmp] = 0.471 < 1.0    OK!"));
+  // The ratio with the digits of the summary's usage (47.1xx %).
+  // 0.471 to three places, printed with the digits of the summary's 47.067 %.
+  EXPECT_TRUE(Contem(linhas, "[picture fig10_zuz3.bmp] = 0.47067 < 1.0    OK!"));
   EXPECT_FALSE(Contem(linhas, "Verificação dos Parafusos"));
   // After the last check line only the closing lines of the driver.
   const std::vector<std::string> fim(ultimoCheck.base(), linhas.end());

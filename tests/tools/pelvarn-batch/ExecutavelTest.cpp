@@ -189,11 +189,34 @@ TEST_F(BatchExecutavel, ValorNaoFinitoDoProjetoRecusadoPelaRegraDaEntrada) {
     const Processo p = Executar({projeto.string()});
     if (c.recusado) {
       EXPECT_EQ(p.codigo, kSaidaInterrompida) << p.erros;
-      EXPECT_EQ(p.saida, "stopped\tinput Edit63 refused by its sign rule\n") << p.erros;
+      // Named as the window's status line names it, on both streams.
+      constexpr const char* kAviso = "Valor inválido em lb (AISC): o valor não é um número finito";
+      EXPECT_EQ(p.saida, std::string("stopped\t") + kAviso + "\n") << p.erros;
+      EXPECT_NE(p.erros.find(std::string("status\t\t") + kAviso), std::string::npos) << p.erros;
     } else {
       EXPECT_TRUE(p.codigo == kSaidaAprovada || p.codigo == kSaidaReprovada) << p.saida << p.erros;
     }
   }
+}
+
+// An input its sign rule refuses stops the run with exit 2, named by its caption as the window's
+// status line names it, on stderr and after "stopped": the pinned base's VSd (Edit8) typed
+// negative was "input Edit8 refused by its sign rule" on stdout alone.
+TEST_F(BatchExecutavel, EntradaRecusadaNomeadaPelaLegenda) {
+  RegistroFormularios registro;
+  RegistrarLigacoes(registro);
+  if (!registro.Registrado(21)) GTEST_SKIP() << "the pinned base form (type 21) is not registered";
+  std::string texto = Ler(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / "base_pinned" / "fixtures" /
+                          "bflex_compressao_aisc.kxn");
+  ASSERT_NE(texto.find("\nEdit8=50"), std::string::npos);
+  texto.replace(texto.find("\nEdit8=50"), 9, "\nEdit8=-5");
+  const fs::path projeto = pasta / "vsd_negativo.kxn";
+  std::ofstream(projeto, std::ios::binary) << texto;
+  const Processo p = Executar({projeto.string()});
+  constexpr const char* kAviso = "Valor inválido em VSd: o valor deve ser maior que zero";
+  EXPECT_EQ(p.codigo, kSaidaInterrompida) << p.erros;
+  EXPECT_EQ(p.saida, std::string("stopped\t") + kAviso + "\n");
+  EXPECT_NE(p.erros.find(std::string("status\t\t") + kAviso), std::string::npos) << p.erros;
 }
 
 // A verification that stops on a condition names it on stderr, with exit 2: the box base whose

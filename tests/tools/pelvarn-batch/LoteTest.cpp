@@ -211,7 +211,7 @@ TEST_F(BatchLote, CodigosDeSaida) {
       {{aprovado}, kSaidaAprovada, std::string("passed\t") + kAprovado + "\n"},
       {{Fixture("teste_reprovado.kxn")}, kSaidaReprovada, std::string("failed\t") + kReprovado + "\n"},
       {{Fixture("teste_erro_matematico.kxn")}, kSaidaReprovada, std::string("failed\t") + kReprovado + "\n"},
-      {{Fixture("teste_entrada_zero.kxn")}, kSaidaInterrompida, "stopped\tinput Edit1 refused by its sign rule\n"},
+      {{Fixture("teste_entrada_zero.kxn")}, kSaidaInterrompida, "stopped\tValor inválido em Tensão de escoamento: o valor deve ser maior que zero\n"},
       {{Fixture("teste_perguntas.kxn"), "--answer", "no"},
        kSaidaInterrompida,
        "stopped\tinputs refused by the form's validation\n"},
@@ -366,7 +366,7 @@ TEST_F(BatchLote, MensagensDaVerificacao) {
   const std::string erroMatematico =
       "warning\tAtenção\tOcorreu um erro durante os cálculos, a verificação irá prosseguir, mas poderão ser\\n"
       "gerados resultados inconsistentes. Reveja os valores da janela de entrada e volte a\\nverificar, caso o erro "
-      "persista entre em contato com o suporte.";
+      "persista entre em contato com o suporte.\\n\\nOrigem: cálculo, antes do primeiro item do relatório.";
   const Caso casos[] = {
       // The summary and the report are shown and closed: no message.
       {"teste_aprovado.kxn", {}, kSaidaAprovada, {}},
