@@ -640,12 +640,25 @@ std::vector<std::string> VigasTrocadas(const std::vector<std::string>& linhas,
   }
   if (!viga1.empty() && !viga2.empty())
     for (const char* campo : {"Tipo", "fy", "fu"}) par[viga1 + campo] = viga2 + campo, par[viga2 + campo] = viga1 + campo;
+  // The sense of the two moments on the panel rides on the second beam's moment (MSd2 < 0: they
+  // oppose): exchanged, the pair keeps its sense, the magnitudes change places and the sign stays
+  // on the second.
+  const auto comSinal = [](const std::string& texto, bool negativo) {
+    const std::string modulo = !texto.empty() && texto[0] == '-' ? texto.substr(1) : texto;
+    return negativo ? "-" + modulo : modulo;
+  };
+  const bool opostos = valores.count("Edit9") != 0 && valores["Edit9"].starts_with("-");
   std::vector<std::string> trocadas;
   for (std::string l : linhas) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (const std::size_t igual = l.find('='); igual != std::string::npos) {
-      const auto p = par.find(l.substr(0, igual));
-      if (p != par.end() && valores.count(p->second) != 0) l = l.substr(0, igual + 1) + valores[p->second];
+      const std::string chave = l.substr(0, igual);
+      const auto p = par.find(chave);
+      if (p != par.end() && valores.count(p->second) != 0) {
+        std::string valor = valores[p->second];
+        if (chave == "Edit52" || chave == "Edit9") valor = comSinal(valor, opostos && chave == "Edit9");
+        l = l.substr(0, igual + 1) + valor;
+      }
     }
     trocadas.push_back(l);
   }
