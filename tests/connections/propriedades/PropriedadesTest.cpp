@@ -377,27 +377,6 @@ TEST_P(Propriedades, SolicitacoesEcoadasComoDigitadas) {
 
 // ----- The report and its summary
 
-// Faults the properties found in families whose fixes are their owners' (each fixture and what
-// fails). They are left out of the property until the family is mended; the list is emptied as
-// the fixes land.
-struct FalhaAguardandoCorrecao {
-  const char* propriedade;
-  const char* projeto;  // path under tests/connections
-  const char* falha;
-};
-const std::vector<FalhaAguardandoCorrecao> kFalhasAguardandoCorrecao = {
-    {"RelatorioEResumoConcordam", "beam_column/fixtures/lvps_2vigas_enrijecedores.kxn",
-     "type 13 prints the stiffeners' tension usage negative (-7.207 %) where Td = T - Tr < 0"},
-    {"ReforcoNaoReprova", "web_cleat/tflig5_mesa_pilar_parafusada.kxn",
-     "type 5's bolt interaction takes FSdt 11.708 tf (11.726 tf with the steels 10 % stronger) where the same "
-     "report's tension check takes 11.53 tf: a stronger steel turns 99.905 % into 100.151 %"},
-};
-
-bool AguardaCorrecao(const std::string& propriedade, const std::string& projeto) {
-  return std::any_of(kFalhasAguardandoCorrecao.begin(), kFalhasAguardandoCorrecao.end(),
-                     [&](const FalhaAguardandoCorrecao& f) { return propriedade == f.propriedade && projeto == f.projeto; });
-}
-
 // The report's ratio lines (" = 0.30517 < 1.0", " = 1.258 > 1.0"), in order.
 std::vector<double> RazoesDoRelatorio(const std::vector<std::string>& relatorio) {
   static const std::regex razao(R"(= (-?[0-9]+(\.[0-9]+)?(E-?[0-9]+)?) [<>] 1\.0)");
@@ -483,7 +462,6 @@ TEST_P(Propriedades, RelatorioEResumoConcordam) {
     const int tipo = TipoDoProjeto(Linhas(projeto));
     if (tipo < 0 || !registro.Registrado(tipo)) continue;
     const std::string nome = fs::relative(projeto, kConexoes).string();
-    if (AguardaCorrecao("RelatorioEResumoConcordam", nome)) continue;
     for (const char* casas : {"casas=3", "casas=5"}) {
       SCOPED_TRACE(nome + ", " + casas);
       const Resultado r = VerificarLote(projeto, saida / projeto.stem() / casas, {casas});
@@ -523,6 +501,10 @@ const std::vector<ReprovacaoPermitida> kReprovacoesPermitidas = {
     // A plate's width-to-thickness limit falls as its fy rises.
     {Reforco::Aco, "Verificação da flambagem local",
      "NBR 8800:2008, Anexo F, Tabela F.1: b/t at most 0.56·sqrt(E/fy) (the gusset plate's local buckling)"},
+    // A leg bent to its limit pries with Q = δ·M'/a', M' = 0.1875·p·t²·fy: a stronger leg pries harder on
+    // its bolts (the double cleats' support bolts in tension with shear).
+    {Reforco::Aco, "Verificação da interação Tração mais Cisalhamento",
+     "NBR 8800:2008, 6.3.5: where the leg bends to its limit the prying force grows with the leg's fy"},
 };
 
 
@@ -564,7 +546,6 @@ TEST_P(Propriedades, ReforcoNaoReprova) {
     const int tipo = TipoDoProjeto(linhas);
     if (tipo < 0 || !registro.Registrado(tipo)) continue;
     const std::string nome = fs::relative(projeto, kConexoes).string();
-    if (AguardaCorrecao("ReforcoNaoReprova", nome)) continue;
     SCOPED_TRACE(nome);
     const fs::path base = saida / projeto.stem();
     const Resultado antes = VerificarLote(projeto, base / "original");
