@@ -454,10 +454,9 @@ TEST(SoldasColuna, BaseMetalOfTheWeakerPartAndTheLegs) {
   e.secao = 23;
   e.Nsd = 95100.0f;
   e.fyc = 3450.0f, e.fyp = 2500.0f, e.fw = 4850.0f;
-  e.aw = e.af = e.awDigitada = e.afDigitada = 0.8f;
+  e.aw = e.af = 0.8f;
   const Avaliacao av = AvaliarSolicitacao(e);
   const SoldasColuna s = VerificarSoldasColuna(e, av);
-  ASSERT_TRUE(s.separadas);
   ExpectQuatroDigitos(s.mesas.Af, 22.06, "Af");
   ExpectQuatroDigitos(s.mesas.fsm, 2155, "fsm");
   ExpectQuatroDigitos(s.mesas.fRd1, 1928, "fRd1 da placa");
@@ -506,7 +505,6 @@ TEST(SoldasColuna, FlangeFilletsStopAtTheWeb) {
     e.Nsd = c.tracao ? 10000.0f : e.Nsd;
     const Avaliacao av = AvaliarSolicitacao(e);
     const SoldasColuna s = VerificarSoldasColuna(e, av);
-    ASSERT_TRUE(s.separadas);
     EXPECT_FLOAT_EQ(s.mesas.Lf, c.Lf);
     EXPECT_FLOAT_EQ(s.mesas.Af, c.Lf * s.mesas.thf);
   }
@@ -516,17 +514,40 @@ TEST(SoldasColuna, FlangeFilletsStopAtTheWeb) {
   ExpectQuatroDigitos(ComprimentoSoldaMesa(w, DimensoesSoldaColuna(w, Caso::C8)), 49.94, "Lf W 250 x 73");
 }
 
+// NBR 8800:2008, 6.2.5, Tabela 8: a tee column of the program in case 7 (N = 95100 kgf, M = 0,
+// V = 4000) takes N and M at its flange welds as every other column: d = bf = 20, tf = tw = 1,
+// 8 mm fillets, Lf = 2·20 = 40 (not I-shaped in the program), Af = 40·0.8/√2 = 22.63 cm²,
+// F = 95100/2 = 47550 kgf, fsm = 2101 kgf/cm² against the A36 plate's √2·0.6·2500/1.10 = 1928.5:
+// 1.090, refused. As one group in shear, V/Aw = 4000/53.17 = 75.2 kgf/cm² passed at 0.039.
+TEST(SoldasColuna, ATeeInCaseSevenTakesTheNormalForceAtItsFlangeWelds) {
+  const test::ConstrucaoEmTeste variante(Construcao::Programa);
+  Entradas e = Base();
+  e.construcao = Construcao::Programa;
+  e.secao = TipoSecaoAtual("TEE");
+  e.Nsd = 95100.0f;
+  e.fyc = 2500.0f, e.fyp = 2500.0f, e.fw = 4850.0f;
+  e.aw = e.af = 0.8f;
+  const Avaliacao av = AvaliarSolicitacao(e);
+  ASSERT_EQ(av.caso, Caso::C7);
+  const SoldasColuna s = VerificarSoldasColuna(e, av);
+  ExpectQuatroDigitos(s.mesas.Af, 22.63, "Af");
+  ExpectQuatroDigitos(s.mesas.F, 47550, "F");
+  ExpectQuatroDigitos(s.mesas.fsm, 2101, "fsm");
+  ExpectQuatroDigitos(s.mesas.razao, 1.090, "razão");
+  EXPECT_FALSE(s.mesas.passa);
+  e.Msd = 190000.0f;  // F = 190000/19 + 47550 = 57550
+  ExpectQuatroDigitos(VerificarSoldasColuna(e, AvaliarSolicitacao(e)).mesas.F, 57550, "F com M");
+}
+
 // The same inputs in both builds. The host library takes a tee column ("TEE" 19, "TW" 28, "TS" 29)
 // as I-shaped where the plate and the column welds ask: the sector form of an extended plate and
-// the split weld check in case 7. A built-up column keeps the split weld check in cases 1 to 4 in
-// both builds: the shear alone would leave its welds unchecked under the moment and the normal
-// force. The host reads Af1 and Af2 only while their inputs are enabled and keeps each weld leg
+// the flange welds' 2·bf − tw. The host reads Af1 and Af2 only while their inputs are enabled and keeps each weld leg
 // as typed.
 TEST(Hospedeiro, TeesBuiltUpWeldsAndTheInputsRead) {
   struct Variante {
     const char* nome;
     Construcao construcao;
-    bool teeI;          // tee as I-shaped: sector form and split welds in case 7
+    bool teeI;          // tee as I-shaped: sector form in case 7
     float Af1;          // read with its input disabled (cm)
     float af;           // the flange leg with only the web's input enabled (cm)
   };
@@ -547,17 +568,6 @@ TEST(Hospedeiro, TeesBuiltUpWeldsAndTheInputsRead) {
     const Avaliacao av = AvaliarSolicitacao(e);
     ASSERT_EQ(av.caso, Caso::C7);
     EXPECT_EQ(VerificarPlacaPerfilI(e, av).setores, c.teeI);
-    EXPECT_EQ(VerificarSoldasColuna(e, av).separadas, c.teeI);
-
-    Entradas composta = Base();
-    composta.construcao = c.construcao;
-    for (const bool tracao : {false, true}) {
-      composta.tracao = tracao;
-      composta.Msd = 100000.0f;
-      const Avaliacao avc = AvaliarSolicitacao(composta);
-      ASSERT_LE(static_cast<int>(avc.caso), 4);
-      EXPECT_TRUE(VerificarSoldasColuna(composta, avc).separadas) << static_cast<int>(avc.caso);
-    }
 
     ValoresEntrada v;
     for (const auto& [celula, mm] : {std::pair{52, 40.0f}, {53, 30.0f}, {64, 8.0f}, {65, 10.0f}}) v.DefinirReal(celula, mm);
