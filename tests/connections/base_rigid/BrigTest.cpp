@@ -472,6 +472,24 @@ TEST(SoldasColuna, BaseMetalOfTheWeakerPartAndTheLegs) {
   EXPECT_FALSE(fina.pernas.mesas.passaMin);
   EXPECT_FALSE(fina.pernas.alma.passaMin);
   EXPECT_FLOAT_EQ(fina.pernas.alma.dwMin, 0.5f);
+
+  // A tee column of the program in case 7 takes N and M at its flange welds as every other column:
+  // Lf = 2·20 = 40 (not I-shaped in the program), Af = 40·0.8/√2 = 22.63 cm², F = 95100/2 = 47550
+  // kgf, fsm = 2101 kgf/cm² against the A36 plate's 1928.5: 1.090, refused. As one group in shear,
+  // V/Aw = 4000/53.17 = 75.2 kgf/cm² passed at 0.039. With M = 190000: F = 190000/19 + 47550 = 57550.
+  const test::ConstrucaoEmTeste programa(Construcao::Programa);
+  e.construcao = Construcao::Programa;
+  e.secao = TipoSecaoAtual("TEE");
+  e.fyc = e.fyp = 2500.0f;
+  e.aw = e.af = 0.8f;
+  ASSERT_EQ(AvaliarSolicitacao(e).caso, Caso::C7);
+  const SoldasColuna tee = VerificarSoldasColuna(e, AvaliarSolicitacao(e));
+  ExpectQuatroDigitos(tee.mesas.Af, 22.63, "Af do tê");
+  ExpectQuatroDigitos(tee.mesas.fsm, 2101, "fsm do tê");
+  ExpectQuatroDigitos(tee.mesas.razao, 1.090, "razão do tê");
+  EXPECT_FALSE(tee.mesas.passa);
+  e.Msd = 190000.0f;
+  ExpectQuatroDigitos(VerificarSoldasColuna(e, AvaliarSolicitacao(e)).mesas.F, 57550, "F do tê com M");
 }
 
 // NBR 8800:2008, 6.2.2.2: the effective length of a fillet is its whole length. Around an I column's
@@ -512,31 +530,6 @@ TEST(SoldasColuna, FlangeFilletsStopAtTheWeb) {
   w.secao = TipoSecaoAtual("W");
   w.coluna = {.d = 25.4f, .bf = 25.4f, .tf = 1.42f, .tw = 0.864f};
   ExpectQuatroDigitos(ComprimentoSoldaMesa(w, DimensoesSoldaColuna(w, Caso::C8)), 49.94, "Lf W 250 x 73");
-}
-
-// NBR 8800:2008, 6.2.5, Tabela 8: a tee column of the program in case 7 (N = 95100 kgf, M = 0,
-// V = 4000) takes N and M at its flange welds as every other column: d = bf = 20, tf = tw = 1,
-// 8 mm fillets, Lf = 2·20 = 40 (not I-shaped in the program), Af = 40·0.8/√2 = 22.63 cm²,
-// F = 95100/2 = 47550 kgf, fsm = 2101 kgf/cm² against the A36 plate's √2·0.6·2500/1.10 = 1928.5:
-// 1.090, refused. As one group in shear, V/Aw = 4000/53.17 = 75.2 kgf/cm² passed at 0.039.
-TEST(SoldasColuna, ATeeInCaseSevenTakesTheNormalForceAtItsFlangeWelds) {
-  const test::ConstrucaoEmTeste variante(Construcao::Programa);
-  Entradas e = Base();
-  e.construcao = Construcao::Programa;
-  e.secao = TipoSecaoAtual("TEE");
-  e.Nsd = 95100.0f;
-  e.fyc = 2500.0f, e.fyp = 2500.0f, e.fw = 4850.0f;
-  e.aw = e.af = 0.8f;
-  const Avaliacao av = AvaliarSolicitacao(e);
-  ASSERT_EQ(av.caso, Caso::C7);
-  const SoldasColuna s = VerificarSoldasColuna(e, av);
-  ExpectQuatroDigitos(s.mesas.Af, 22.63, "Af");
-  ExpectQuatroDigitos(s.mesas.F, 47550, "F");
-  ExpectQuatroDigitos(s.mesas.fsm, 2101, "fsm");
-  ExpectQuatroDigitos(s.mesas.razao, 1.090, "razão");
-  EXPECT_FALSE(s.mesas.passa);
-  e.Msd = 190000.0f;  // F = 190000/19 + 47550 = 57550
-  ExpectQuatroDigitos(VerificarSoldasColuna(e, AvaliarSolicitacao(e)).mesas.F, 57550, "F com M");
 }
 
 // The same inputs in both builds. The host library takes a tee column ("TEE" 19, "TW" 28, "TS" 29)
