@@ -146,18 +146,27 @@ TEST_F(Tflig11Form, TesteDeEntrada) {
        "Ligação instável na diagonal 1, utilizar ao menos 2 filetes de solda!"},
       {"montante instável", [](Tflig11& f) { for (auto* c : f.cbx_m_l) c->SetChecked(false); },
        "Ligação instável no montante, utilizar ao menos 2 filetes de solda!"},
+      // ey = 150: a plate 150 high holds the diagonals' ends (80 mm fillets at 45°); 75 does not.
       {"Hg igual a ey",
        [](Tflig11& f) {
          f.rb_gentalhe->SetChecked(true);
-         f.Entrada(kEntradaHg)->SetText("75");
+         f.Entrada(kEntradaEy)->SetText("150");
+         f.Entrada(kEntradaHg)->SetText("150");
        },
        ""},
       {"Hg acima de ey",
        [](Tflig11& f) {
          f.rb_gentalhe->SetChecked(true);
-         f.Entrada(kEntradaHg)->SetText("76");
+         f.Entrada(kEntradaEy)->SetText("150");
+         f.Entrada(kEntradaHg)->SetText("151");
        },
        "O valor de Hg não pode ser maior que ey!"},
+      {"diagonal além do gousset",
+       [](Tflig11& f) {
+         f.rb_gentalhe->SetChecked(true);
+         f.Entrada(kEntradaHg)->SetText("75");
+       },
+       "A diagonal 1 passa da chapa de gousset (ex1 = 140 mm, teta1 = 45°; Lg = 300 mm, Hg = 75 mm)"},
       {"nenhum membro",
        [](Tflig11& f) {
          f.cbx_d1->SetChecked(false);
