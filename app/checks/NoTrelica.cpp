@@ -95,6 +95,17 @@ bool MembrosSobrepostos(const CorpoDoMembro& a, const CorpoDoMembro& b) {
   return true;
 }
 
+bool MembroAlemDaChapa(const CorpoDoMembro& m, const ChapaNoPlano& chapa) {
+  // Below this reach (mm) the member's end only meets the plate's edge.
+  constexpr double kToque = 1e-6;
+  // The two corners of the member's end (the first two of its body).
+  const std::array<Vetor, 4> c = Cantos(m);
+  for (const Vetor& v : {c[0], c[1]}) {
+    if (v.x < chapa.xMin - kToque || v.x > chapa.xMax + kToque || v.y > chapa.yMax + kToque) return true;
+  }
+  return false;
+}
+
 bool MesmoTipoDeSecao(std::initializer_list<Presenca> membros) {
   std::optional<int> referencia;
   for (const Presenca& m : membros) {

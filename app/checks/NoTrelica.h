@@ -64,6 +64,17 @@ struct CorpoDoMembro {
 // side by side, touching, can be built).
 bool MembrosSobrepostos(const CorpoDoMembro& a, const CorpoDoMembro& b);
 
+// The plate the members stand on, in the same plane: from its edge y = 0, where the members' axes
+// cross, up to yMax, between xMin and xMax. mm.
+struct ChapaNoPlano {
+  double xMin = 0, xMax = 0, yMax = 0;
+};
+
+// Whether a member's end inside the node (a corner of it) lies past the plate's sides or its far
+// edge: its fillets would end off the plate it is welded to. The body crossing a side or the near
+// edge on its way into the node is how a member reaches its plate.
+bool MembroAlemDaChapa(const CorpoDoMembro& m, const ChapaNoPlano& chapa);
+
 inline constexpr const char* kMensagemSemMembro =
     "Selecione ao menos um elemento entre diagonal 1, diagonal 2 e montante!";
 inline constexpr const char* kMensagemMesmoTipo =

@@ -143,6 +143,10 @@ GeometriaTubo GeometriaDoTubo(const Entradas& e) {
   return g;
 }
 
+float TracaoChumbadorNoCirculo(double N, double M, int nch, double r) {
+  return static_cast<float>(N / nch + 2.0 * M / (nch * r));
+}
+
 // ----- Anchorage --------------------------------------------------------------------------------------
 
 float DistanciaEntreChumbadores(const Entradas& e) {
@@ -350,12 +354,9 @@ Chumbadores VerificarChumbadores(const Entradas& e, Caso caso, const Avaliacao& 
   }
   c.To = c.T / (0.5f * nch);
   if (caso == Caso::C8 && ColunaTubo(e) && e.placaCircular) {
-    // NBR 8800:2008, 6.3.3.1 on the most pulled anchor: the anchors evenly spaced on the circle of
-    // radius r share M as a bolt group, Σx² = nch·r²/2, the farthest r from the axis:
-    // To = N/nch + M·r/Σx² = N/nch + 2·M/(nch·r); the two rows of a rectangle, M/(H − 2a) + N/2 over
-    // nch/2, gave the circle's anchors half their share of M.
-    const double r = GeometriaDoTubo(e).r;
-    c.To = static_cast<float>(N / nch + 2.0 * e.Msd / (nch * r));
+    // The circle's anchors as a bolt group; the two rows of a rectangle, M/(H − 2a) + N/2 over
+    // nch/2, gave them half their share of M.
+    c.To = TracaoChumbadorNoCirculo(N, e.Msd, e.nch, GeometriaDoTubo(e).r);
   }
   c.FRdlim = checks::LimiteTracaoChumbador(c.Ab, e.fych, e.fuch);
 
@@ -554,7 +555,10 @@ PlacaTubo VerificarPlacaTubo(const Entradas& e, const GeometriaTubo& g, float fR
       break;
     case Faixa::T2:
       p.emin = DistanciaBordaMinima(e);
-      p.FtSd = static_cast<float>(e.Msd / (static_cast<double>(e.a) * g.nbeq) + N / nch);
+      // On a circular plate the most pulled anchor of the bolt group, as the anchor check takes it;
+      // M/(a·nbeq) = M/(16·r) for four anchors left it an eighth of its share of M.
+      p.FtSd = e.placaCircular ? TracaoChumbadorNoCirculo(N, e.Msd, e.nch, g.r)
+                               : static_cast<float>(e.Msd / (static_cast<double>(e.a) * g.nbeq) + N / nch);
       p.tpmin = espessuraTracao(p.FtSd);
       break;
     case Faixa::T3: {

@@ -102,6 +102,10 @@ struct GeometriaTubo {
 // Σ = nch·r, and with 6 or 8 anchors r·(nch − 4) + 4·r·cos θ: the anchors' levers summed.
 float SomaBracosTubo(int nch, float r);
 GeometriaTubo GeometriaDoTubo(const Entradas& e);
+// NBR 8800:2008, 6.3.3.1 on the most pulled anchor of nch anchors evenly spaced on a circle of
+// radius r, sharing M as a bolt group (Σx² = nch·r²/2, the farthest r from the axis):
+// N/nch + M·r/Σx² = N/nch + 2·M/(nch·r).
+float TracaoChumbadorNoCirculo(double N, double M, int nch, double r);
 
 // ----- Anchorage --------------------------------------------------------------------------------------
 

@@ -521,7 +521,12 @@ class Calculo {
         break;
       case Faixa::T2:
         w_.Formula("beng_x_C3.bmp", w_.Comprimento(p.emin));
-        w_.Formula("beng_ftsd_T2.bmp", w_.Forca(p.FtSd));
+        if (e_.placaCircular) {
+          w_.Linha(" FtSd = Nsd / nch + 2·Msd / (nch·r) = " + w_.Forca(p.FtSd) +
+                   "    Força de tração solicitante de cálculo de um chumbador");
+        } else {
+          w_.Formula("beng_ftsd_T2.bmp", w_.Forca(p.FtSd));
+        }
         w_.Formula("beng_tpmin_T2.bmp", w_.Comprimento(p.tpmin), espessura);
         break;
       case Faixa::T3:

@@ -413,8 +413,8 @@ Entradas LerEntradas(const ValoresEntrada& v, const Acos& acos, const Opcoes& o)
   e.ten = Comprimento(v.Real(28));
   e.fw = Tensao(v.Real(5));
   e.bw = Comprimento(v.Real(6));
-  e.awDigitada = e.aw = Comprimento(v.Real(64));
-  e.afDigitada = e.af = Comprimento(v.Real(65));
+  e.aw = Comprimento(v.Real(64));
+  e.af = Comprimento(v.Real(65));
   if (!host && o.almaHabilitada && !o.mesaHabilitada) e.af = e.aw;
   if (!host && o.mesaHabilitada && !o.almaHabilitada) e.aw = e.af;
   e.lAisc = Comprimento(v.Real(63));
@@ -581,12 +581,8 @@ SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av) {
   SoldasColuna s;
   const Caso caso = av.caso;
   const ColunaSolda c = DimensoesSoldaColuna(e, caso);
-  s.separadas = caso != Caso::C7 || ColunaI(e.secao, e.construcao);
-  if (!s.separadas) {
-    s.Aw = checks::AreaSoldaPerfilI(c.dc, c.bc, c.tf, c.tw, e.awDigitada, e.afDigitada);
-    s.pernas = checks::VerificarPernasSoldaPilar(true, e.afDigitada, c.tf, e.awDigitada, c.tw, e.tp);
-    return s;
-  }
+  // Every column, a tee in case 7 too, takes N and M at its flange welds and V at its web welds
+  // (NBR 8800:2008, 6.2.5, Tabela 8); a tee checked as one group in shear left N and M out.
   SoldaMesas& m = s.mesas;
   m.Lf = ComprimentoSoldaMesa(e, c);
   const bool gargantaDaAlma = caso == Caso::C3 && (e.secao == secao::DuplaU() || e.secao == secao::Box());

@@ -74,7 +74,6 @@ struct Entradas {
   float Hen = 0, ten = 0;           // stiffeners
   float bw = 0;                     // fillet leg of the stiffener welds
   float aw = 0, af = 0;             // legs on the column web and flanges, one standing for the other
-  float awDigitada = 0, afDigitada = 0;  // the same as typed
   float g = 0;                      // spacing of the anchors along H
   float lAisc = 0, lAiscDigitado = 0;  // the AISC anchorage length: cell 63 and Edit63's text (cm)
   float phiMm = 0;
@@ -350,10 +349,8 @@ struct SoldaAlma {
   float razao = 0;
 };
 struct SoldasColuna {
-  bool separadas = true;  // the flange and web welds; else the group in shear
   SoldaMesas mesas;
   SoldaAlma alma;
-  float Aw = 0;           // the group
   checks::PernasSoldaPilar pernas;  // the legs of the flange and web welds
 };
 SoldasColuna VerificarSoldasColuna(const Entradas& e, const Avaliacao& av);

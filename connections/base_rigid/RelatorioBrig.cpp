@@ -400,11 +400,6 @@ void SoldaDosEnrijecedores(EscritaBase& w, const Avaliacao& av, const SoldaEnrij
 }
 
 void SoldasDaColuna(EscritaBase& w, const Entradas& e, const SoldasColuna& s) {
-  if (!s.separadas) {
-    checks::EscreverSoldaPilarPlaca(w, checks::VerificarSoldaGrupo(s.Aw, e.fw, e.Vsd, 0.0f, {{e.coluna.tw, e.fyc}, {e.tp, e.fyp}}));
-    checks::EscreverPernasSoldaPilar(w, s.pernas);
-    return;
-  }
   const SoldaMesas& m = s.mesas;
   w.Vazia();
   w.Titulo1("Verificação das soldas do perfil com a placa de base");

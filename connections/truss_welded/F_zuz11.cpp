@@ -148,6 +148,17 @@ bool Tflig11::ConfirmarMembrosSeparados() {
       return false;
     }
   }
+  if (rb_nobanzo->Checked()) return true;
+  // The gusset as the sheet draws it: Lg wide about the node, Hg up from the line the members'
+  // axes cross.
+  const double Lg = v.Real(kEntradaLg), Hg = v.Real(kEntradaHg);
+  for (const Lido& l : lidos) {
+    if (!checks::no_trelica::MembroAlemDaChapa(l.corpo, {-Lg / 2, Lg / 2, Hg})) continue;
+    Aviso(std::string(l.membro->nome) + " passa da chapa de gousset (" + valor(*l.membro) + "; Lg = " +
+          FormatarNumero(Lg, "0.##") + " mm, Hg = " + FormatarNumero(Hg, "0.##") +
+          " mm): aumente a chapa ou reposicione o membro.");
+    return false;
+  }
   return true;
 }
 

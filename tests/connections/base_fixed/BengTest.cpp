@@ -468,6 +468,23 @@ TEST(PlacaTubo, TensionThirdRangeWithTheAnchorOutsideTheCantilever) {
   EXPECT_TRUE(std::isfinite(p.tpmin));
 }
 
+// Range T2 of a tube's circular plate (0 < e = M/N ≤ a): the plate takes the most pulled anchor of
+// the same bolt group as the anchor check. d = 20, b = 5: r = 15; lx = 0.9·40 = 36, m = (36 − 16)/2
+// = 10, Vv = (40 − 16)/2 = 12, beq = (2 + 10 − 5)·4 = 28. N = 10000, M = 40000 (e = 4 ≤ a = 5):
+// FtSd = 10000/4 + 2·40000/(4·15) = 2500 + 1333.3 = 3833.3 kgf, tpmin = √(2·4·3833.3·7 / (28·2272.7))
+// = √3.3733 = 1.837 cm; M/(a·nbeq) = 40000/(5·48) = 166.7 gave 2666.7 and 1.532, passing tp = 1.7.
+TEST(PlacaTubo, SecondTensionRangeTakesTheMostPulledAnchorOfTheCircle) {
+  Entradas e = Tubo(true);
+  e.tracao = true, e.Nsd = 10000.0f, e.Msd = 40000.0f, e.tp = 1.7f;
+  const GeometriaTubo g = GeometriaDoTubo(e);
+  const PlacaTubo p = VerificarPlacaTubo(e, g, VerificarConcretoTubo(e).fRdc);
+  ASSERT_EQ(p.faixa, Faixa::T2);
+  ExpectQuatroDigitos(p.FtSd, 3833, "FtSd");
+  ExpectQuatroDigitos(p.tpmin, 1.837, "tpmin");
+  EXPECT_FALSE(p.passa);
+  EXPECT_FLOAT_EQ(p.FtSd, VerificarChumbadores(e, Caso::C8, Avaliacao{}, LinhaNeutra{}, 0.0f).To);
+}
+
 TEST(PlacaFaixa, StripThicknesses) {
   Entradas e = PerfilI();
   e.b = 5.0f, e.a = 5.0f, e.c = 5.0f, e.s = 10.0f, e.tf = 2.0f;

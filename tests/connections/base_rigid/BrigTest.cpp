@@ -454,10 +454,9 @@ TEST(SoldasColuna, BaseMetalOfTheWeakerPartAndTheLegs) {
   e.secao = 23;
   e.Nsd = 95100.0f;
   e.fyc = 3450.0f, e.fyp = 2500.0f, e.fw = 4850.0f;
-  e.aw = e.af = e.awDigitada = e.afDigitada = 0.8f;
+  e.aw = e.af = 0.8f;
   const Avaliacao av = AvaliarSolicitacao(e);
   const SoldasColuna s = VerificarSoldasColuna(e, av);
-  ASSERT_TRUE(s.separadas);
   ExpectQuatroDigitos(s.mesas.Af, 22.06, "Af");
   ExpectQuatroDigitos(s.mesas.fsm, 2155, "fsm");
   ExpectQuatroDigitos(s.mesas.fRd1, 1928, "fRd1 da placa");
@@ -473,6 +472,24 @@ TEST(SoldasColuna, BaseMetalOfTheWeakerPartAndTheLegs) {
   EXPECT_FALSE(fina.pernas.mesas.passaMin);
   EXPECT_FALSE(fina.pernas.alma.passaMin);
   EXPECT_FLOAT_EQ(fina.pernas.alma.dwMin, 0.5f);
+
+  // A tee column of the program in case 7 takes N and M at its flange welds as every other column:
+  // Lf = 2·20 = 40 (not I-shaped in the program), Af = 40·0.8/√2 = 22.63 cm², F = 95100/2 = 47550
+  // kgf, fsm = 2101 kgf/cm² against the A36 plate's 1928.5: 1.090, refused. As one group in shear,
+  // V/Aw = 4000/53.17 = 75.2 kgf/cm² passed at 0.039. With M = 190000: F = 190000/19 + 47550 = 57550.
+  const test::ConstrucaoEmTeste programa(Construcao::Programa);
+  e.construcao = Construcao::Programa;
+  e.secao = TipoSecaoAtual("TEE");
+  e.fyc = e.fyp = 2500.0f;
+  e.aw = e.af = 0.8f;
+  ASSERT_EQ(AvaliarSolicitacao(e).caso, Caso::C7);
+  const SoldasColuna tee = VerificarSoldasColuna(e, AvaliarSolicitacao(e));
+  ExpectQuatroDigitos(tee.mesas.Af, 22.63, "Af do tê");
+  ExpectQuatroDigitos(tee.mesas.fsm, 2101, "fsm do tê");
+  ExpectQuatroDigitos(tee.mesas.razao, 1.090, "razão do tê");
+  EXPECT_FALSE(tee.mesas.passa);
+  e.Msd = 190000.0f;
+  ExpectQuatroDigitos(VerificarSoldasColuna(e, AvaliarSolicitacao(e)).mesas.F, 57550, "F do tê com M");
 }
 
 // NBR 8800:2008, 6.2.2.2: the effective length of a fillet is its whole length. Around an I column's
@@ -506,7 +523,6 @@ TEST(SoldasColuna, FlangeFilletsStopAtTheWeb) {
     e.Nsd = c.tracao ? 10000.0f : e.Nsd;
     const Avaliacao av = AvaliarSolicitacao(e);
     const SoldasColuna s = VerificarSoldasColuna(e, av);
-    ASSERT_TRUE(s.separadas);
     EXPECT_FLOAT_EQ(s.mesas.Lf, c.Lf);
     EXPECT_FLOAT_EQ(s.mesas.Af, c.Lf * s.mesas.thf);
   }
@@ -518,15 +534,13 @@ TEST(SoldasColuna, FlangeFilletsStopAtTheWeb) {
 
 // The same inputs in both builds. The host library takes a tee column ("TEE" 19, "TW" 28, "TS" 29)
 // as I-shaped where the plate and the column welds ask: the sector form of an extended plate and
-// the split weld check in case 7. A built-up column keeps the split weld check in cases 1 to 4 in
-// both builds: the shear alone would leave its welds unchecked under the moment and the normal
-// force. The host reads Af1 and Af2 only while their inputs are enabled and keeps each weld leg
+// the flange welds' 2·bf − tw. The host reads Af1 and Af2 only while their inputs are enabled and keeps each weld leg
 // as typed.
 TEST(Hospedeiro, TeesBuiltUpWeldsAndTheInputsRead) {
   struct Variante {
     const char* nome;
     Construcao construcao;
-    bool teeI;          // tee as I-shaped: sector form and split welds in case 7
+    bool teeI;          // tee as I-shaped: sector form in case 7
     float Af1;          // read with its input disabled (cm)
     float af;           // the flange leg with only the web's input enabled (cm)
   };
@@ -547,17 +561,6 @@ TEST(Hospedeiro, TeesBuiltUpWeldsAndTheInputsRead) {
     const Avaliacao av = AvaliarSolicitacao(e);
     ASSERT_EQ(av.caso, Caso::C7);
     EXPECT_EQ(VerificarPlacaPerfilI(e, av).setores, c.teeI);
-    EXPECT_EQ(VerificarSoldasColuna(e, av).separadas, c.teeI);
-
-    Entradas composta = Base();
-    composta.construcao = c.construcao;
-    for (const bool tracao : {false, true}) {
-      composta.tracao = tracao;
-      composta.Msd = 100000.0f;
-      const Avaliacao avc = AvaliarSolicitacao(composta);
-      ASSERT_LE(static_cast<int>(avc.caso), 4);
-      EXPECT_TRUE(VerificarSoldasColuna(composta, avc).separadas) << static_cast<int>(avc.caso);
-    }
 
     ValoresEntrada v;
     for (const auto& [celula, mm] : {std::pair{52, 40.0f}, {53, 30.0f}, {64, 8.0f}, {65, 10.0f}}) v.DefinirReal(celula, mm);

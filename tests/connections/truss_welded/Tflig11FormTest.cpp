@@ -146,18 +146,27 @@ TEST_F(Tflig11Form, TesteDeEntrada) {
        "Ligação instável na diagonal 1, utilizar ao menos 2 filetes de solda!"},
       {"montante instável", [](Tflig11& f) { for (auto* c : f.cbx_m_l) c->SetChecked(false); },
        "Ligação instável no montante, utilizar ao menos 2 filetes de solda!"},
+      // ey = 150: a plate 150 high holds the diagonals' ends (80 mm fillets at 45°); 75 does not.
       {"Hg igual a ey",
        [](Tflig11& f) {
          f.rb_gentalhe->SetChecked(true);
-         f.Entrada(kEntradaHg)->SetText("75");
+         f.Entrada(kEntradaEy)->SetText("150");
+         f.Entrada(kEntradaHg)->SetText("150");
        },
        ""},
       {"Hg acima de ey",
        [](Tflig11& f) {
          f.rb_gentalhe->SetChecked(true);
-         f.Entrada(kEntradaHg)->SetText("76");
+         f.Entrada(kEntradaEy)->SetText("150");
+         f.Entrada(kEntradaHg)->SetText("151");
        },
        "O valor de Hg não pode ser maior que ey!"},
+      {"diagonal além do gousset",
+       [](Tflig11& f) {
+         f.rb_gentalhe->SetChecked(true);
+         f.Entrada(kEntradaHg)->SetText("75");
+       },
+       "A diagonal 1 passa da chapa de gousset (ex1 = 140 mm, teta1 = 45°; Lg = 300 mm, Hg = 75 mm)"},
       {"nenhum membro",
        [](Tflig11& f) {
          f.cbx_d1->SetChecked(false);
@@ -231,6 +240,39 @@ TEST_F(Tflig11Form, MembrosSobrepostosNoGousset) {
                 "A diagonal 1 e o montante ficam um sobre o outro no nó (ex1 = 55 mm, teta1 = 45°; teta3 = 90°)"),
             std::string::npos)
       << servicos.Log().front().text;
+}
+
+// The member's end inside the gusset Lg × Hg. "2L 76 x 6.35" diagonal 1 at ex1 = 155 mm, 45°, fillet
+// L1 = 80 mm ending on the plate's near edge: its end runs 80 + (76 − cg)·cot 45° past that edge, its
+// corners at about x = −21 and −75 mm, y = 57 and 110 mm (the montante's at y = 90). On 350 × 150 it
+// stands on the plate; Lg = 140 puts the outer corner 5 mm past the side at −70, Hg = 100 the upper
+// one 10 mm past the far edge: refused, the member and the inputs named.
+TEST_F(Tflig11Form, MembroAlemDoGousset) {
+  struct Caso {
+    const char* lg;
+    const char* hg;
+    std::string mensagem;  // empty: accepted
+  };
+  const Caso casos[] = {
+      {"350", "150", ""},
+      {"140", "150", "A diagonal 1 passa da chapa de gousset (ex1 = 155 mm, teta1 = 45°; Lg = 140 mm, Hg = 150 mm)"},
+      {"350", "100", "A diagonal 1 passa da chapa de gousset (ex1 = 155 mm, teta1 = 45°; Lg = 350 mm, Hg = 100 mm)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.lg) + " x " + c.hg);
+    auto f = Abrir<Tflig11>(Projeto("no11_2l_filete4.kxn"));
+    f->Entrada(kEntradaLg)->SetText(c.lg);
+    f->Entrada(kEntradaHg)->SetText(c.hg);
+    servicos.ClearLog();
+    const int resultado = Verificar(*f);
+    if (c.mensagem.empty()) {
+      EXPECT_EQ(resultado, kVerificacaoConcluida);
+      continue;
+    }
+    EXPECT_EQ(resultado, kVerificacaoRecusada);
+    ASSERT_FALSE(servicos.Log().empty());
+    EXPECT_NE(servicos.Log().front().text.find(c.mensagem), std::string::npos) << servicos.Log().front().text;
+  }
 }
 
 TEST_F(Tflig11Form, ProjetoGuardaPerfisOpcoesEFiletes) {
