@@ -25,13 +25,27 @@ CortanteResistente CortantePorFaixa(double Vpl, double lambda, double lambdaP, d
 }
 
 // NBR 8800:2008, 5.4.3.1.1.
+double CoeficienteKv(double a, double h, double tw) {
+  const double razao = a / h;
+  const double limite = 260.0 / (h / tw);
+  if (razao > 3.0 || razao > limite * limite) return 5.0;
+  return 5.0 + 5.0 / (razao * razao);
+}
+
+// NBR 8800:2008, 5.4.3.1.1.
+LimitesEsbeltez LimitesEsbeltezCisalhamento(double kv, double E, double fy) {
+  const double raiz = calc::sqrt(kv * E / fy);
+  return {kFatorLambdaP * raiz, kFatorLambdaR * raiz};
+}
+
+// NBR 8800:2008, 5.4.3.1.1.
 CisalhamentoAlma VRdAlma(float d, float h, float tw, float fy, float E) {
   CisalhamentoAlma c;
   c.Aw = d * tw;
   c.lambda = static_cast<float>(static_cast<double>(h) / tw);
-  const double raiz = calc::sqrt(kKvSemEnrijecedores * E / fy);
-  c.lambdaP = static_cast<float>(kFatorLambdaP * raiz);
-  c.lambdaR = static_cast<float>(kFatorLambdaR * raiz);
+  const LimitesEsbeltez l = LimitesEsbeltezCisalhamento(kKvSemEnrijecedores, E, fy);
+  c.lambdaP = static_cast<float>(l.lambdaP);
+  c.lambdaR = static_cast<float>(l.lambdaR);
   c.Vpl = static_cast<float>(kFatorVpl * c.Aw * fy);
   const CortanteResistente v = CortantePorFaixa(c.Vpl, c.lambda, c.lambdaP, c.lambdaR);
   c.faixa = v.faixa;

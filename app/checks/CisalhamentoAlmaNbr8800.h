@@ -22,6 +22,16 @@ struct CortanteResistente {
 };
 CortanteResistente CortantePorFaixa(double Vpl, double lambda, double lambdaP, double lambdaR);
 
+// NBR 8800:2008, 5.4.3.1.1: kv of a web panel of length a and clear height h (web thickness tw):
+// 5.0 where a/h > 3 or a/h > [260/(h/tw)]², else 5 + 5/(a/h)².
+double CoeficienteKv(double a, double h, double tw);
+
+// NBR 8800:2008, 5.4.3.1.1: λp = 1.10·√(kv·E/fy), λr = 1.37·√(kv·E/fy).
+struct LimitesEsbeltez {
+  double lambdaP = 0, lambdaR = 0;
+};
+LimitesEsbeltez LimitesEsbeltezCisalhamento(double kv, double E, double fy);
+
 // NBR 8800:2008, 5.4.3.1.1: the web of depth d (Aw = d·tw) and clear height h in shear:
 // λ = h/tw; VRd = Vpl/γa1 for λ ≤ λp, (λp/λ)·Vpl/γa1 for λp < λ ≤ λr, 1.24·(λp/λ)²·Vpl/γa1 beyond.
 struct CisalhamentoAlma {

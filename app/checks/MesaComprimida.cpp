@@ -1,6 +1,7 @@
 #include "app/checks/MesaComprimida.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/sys/CalcMath.h"
 
@@ -29,6 +30,7 @@ FatorQs FatorQsMesaSoldada(float bf, float tf, float h, float tw, float fy, floa
   q.lambda = bf / (2.0f * tf);
   const double kc = std::clamp(4.0 / calc::sqrt(static_cast<double>(h) / tw), kKcMinimo, kKcMaximo);
   const double raiz = calc::sqrt(E * kc / fy);
+  q.kc = static_cast<float>(kc);
   q.lambdaP = static_cast<float>(0.64 * raiz);
   q.lambdaR = static_cast<float>(1.17 * raiz);
   if (q.lambda <= q.lambdaP) {
@@ -39,6 +41,15 @@ FatorQs FatorQsMesaSoldada(float bf, float tf, float h, float tw, float fy, floa
     q.Qs = static_cast<float>(0.90 * E * kc / (fy * static_cast<double>(q.lambda) * q.lambda));
   }
   return q;
+}
+
+bool PerfilISoldado(std::string_view designacao) {
+  constexpr std::array<std::string_view, 4> kFamiliasSoldadas = {"CS", "CVS", "VS", "PS"};
+  const std::size_t inicio = designacao.find_first_not_of(' ');
+  if (inicio == std::string_view::npos) return false;
+  designacao.remove_prefix(inicio);
+  const std::string_view palavra = designacao.substr(0, designacao.find(' '));
+  return std::find(kFamiliasSoldadas.begin(), kFamiliasSoldadas.end(), palavra) != kFamiliasSoldadas.end();
 }
 
 }  // namespace pelvarn::checks

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/ElementosLigacaoNbr8800.h"
+#include "app/checks/MesaComprimida.h"
 #include "platform/sys/CalcMath.h"
 
 // kgf, cm, kgf/cm², kgf·cm.
@@ -108,6 +110,21 @@ MesaComprimida VerificarMesaComprimida(const Viga& v, double C) {
   } else {
     m.faixa = 3;
     m.Qs = 0.69 * E / (v.fy * m.lambda * m.lambda);
+  }
+  // NBR 8800:2008, Anexo F, F.2 c): a welded beam's flange is held by a web h/tw slender; the
+  // smaller Qs of the two sets of limits governs.
+  if (v.soldada) {
+    const checks::FatorQs s = checks::FatorQsMesaSoldada(static_cast<float>(v.bf), static_cast<float>(v.tf),
+                                                         static_cast<float>(v.d - 2.0 * v.tf),
+                                                         static_cast<float>(v.tw), static_cast<float>(v.fy),
+                                                         static_cast<float>(E));
+    if (s.Qs < m.Qs) {
+      m.kc = s.kc;
+      m.lambdaP = s.lambdaP;
+      m.lambdaR = s.lambdaR;
+      m.Qs = s.Qs;
+      m.faixa = m.lambda <= m.lambdaP ? 1 : (m.lambda <= m.lambdaR ? 2 : 3);
+    }
   }
   m.Rc = m.Qs * m.Af * v.fy * kUmSobre110;
   m.v = Verificar(C, m.Rc);
@@ -227,23 +244,17 @@ CortantePainel CortanteNoPainel(const Entradas& e) {
 
 double ForcaCortanteAlmaColuna(const Entradas& e) { return CortanteNoPainel(e).Fv; }
 
-double CoeficienteKv(double a, double h, double twc) {
-  const double razao = a / h;
-  const double limite = 260.0 / (h / twc);
-  if (razao > 3.0 || razao > limite * limite) return 5.0;
-  return 5.0 + 5.0 / (razao * razao);
-}
-
 CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v, const CortantePainel& painel) {
   CortanteAlmaColuna c;
   c.painel = painel;
   c.Fv = painel.Fv;
   const double h = e.dc - 2.0 * e.tfc;
   c.Awc = h * e.twc;
-  c.kv = CoeficienteKv(v.d - v.tf, h, e.twc);
+  c.kv = checks::nbr8800::CoeficienteKv(v.d - v.tf, h, e.twc);
   c.lambda = h / e.twc;
-  c.lambdaP = 1.10 * calc::sqrt(c.kv * E / e.fyc);
-  c.lambdaR = 1.37 * calc::sqrt(c.kv * E / e.fyc);
+  const checks::nbr8800::LimitesEsbeltez limites = checks::nbr8800::LimitesEsbeltezCisalhamento(c.kv, E, e.fyc);
+  c.lambdaP = limites.lambdaP;
+  c.lambdaR = limites.lambdaR;
   c.Vpl = 0.6 * c.Awc * e.fyc;
   const checks::nbr8800::CortanteResistente faixa =
       checks::nbr8800::CortantePorFaixa(c.Vpl, c.lambda, c.lambdaP, c.lambdaR);

@@ -42,6 +42,7 @@ struct Viga {
   double bwf = 0, bww = 0;               // weld legs on the flanges and on the web
   double N = 0, V = 0, M = 0;            // design forces, N tension positive
   double fy = 0, fu = 0;
+  bool soldada = false;                  // a welded I profile ("CS", "CVS", "VS", "PS")
 };
 
 struct Entradas {
@@ -96,6 +97,7 @@ struct MesaComprimida {
   double lambda = 0, lambdaP = 0, lambdaR = 0;  // bf/(2tf), 0.56√(E/fy), 1.03√(E/fy)
   int faixa = 1;                                // 1: λ ≤ λp, 2: λ ≤ λr, 3: beyond
   double Qs = 1.0;
+  double kc = 0;  // a welded beam's 4/√(h/tw) where the limits of F.2 c) govern; 0 for the rolled ones
   double Rc = 0;  // Qs·Af·fy / 1.10
   Verificacao v;  // C against Rc
 };
@@ -201,8 +203,7 @@ struct CortanteAlmaColuna {
   double VRd = 0;
   Verificacao v;
 };
-// a = d − tf of the beam of the pass, h = dc − 2tfc.
-double CoeficienteKv(double a, double h, double twc);
+// kv from a = d − tf of the beam of the pass and h = dc − 2tfc (NBR 8800:2008, 5.4.3.1.1).
 CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v, const CortantePainel& painel);
 
 // Design force of the flange welds: the largest flange force of the beams.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/checks/EscritaVerificacao.h"
+#include "app/checks/MesaComprimida.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "connections/beam_column/Comum.h"
@@ -221,13 +222,19 @@ class RelatorioLvps {
     w_.Vazia();
     Par("fig05_lvps.bmp", w_.Numero(mc.lambda));
     w_.Vazia();
-    Par("fig06_lvps.bmp", w_.Numero(mc.lambdaP));
+    // A welded beam whose limits of NBR 8800:2008, Anexo F, F.2 c) govern shows them with its kc.
+    const bool soldada = mc.kc > 0.0;
+    if (soldada) {
+      Par("fig05a_lvps.bmp", w_.Numero(mc.kc));
+      w_.Vazia();
+    }
+    Par(soldada ? "fig06a_lvps.bmp" : "fig06_lvps.bmp", w_.Numero(mc.lambdaP));
     w_.Vazia();
-    Par("fig07_lvps.bmp", w_.Numero(mc.lambdaR));
+    Par(soldada ? "fig07a_lvps.bmp" : "fig07_lvps.bmp", w_.Numero(mc.lambdaR));
     const std::string qs = w_.Numero(mc.Qs);
     if (mc.faixa == 1) Faixa("fig08_lvps.bmp", "fig09_lvps.bmp", nullptr);
-    if (mc.faixa == 2) Faixa("fig10_lvps.bmp", "fig11_lvps.bmp", &qs);
-    if (mc.faixa == 3) Faixa("fig12_lvps.bmp", "fig13_lvps.bmp", &qs);
+    if (mc.faixa == 2) Faixa("fig10_lvps.bmp", soldada ? "fig11a_lvps.bmp" : "fig11_lvps.bmp", &qs);
+    if (mc.faixa == 3) Faixa("fig12_lvps.bmp", soldada ? "fig13a_lvps.bmp" : "fig13_lvps.bmp", &qs);
     Par("fig14_lvps.bmp", w_.Forca(mc.Rc));
     Fim(mc.v, "fig15_lvps.bmp", "fig16_lvps.bmp", "fig17_lvps.bmp");
   }
@@ -459,6 +466,8 @@ bool Tlvps::Calcular() {
   Escrita w(*this);
   Entradas e = LerEntradas(Valores(), acos, duasVigas, enrijecedores, w.UnidadesExibicao());
   e.pilar = lbl_perfil2->Caption();
+  e.vigas[0].soldada = checks::PerfilISoldado(Label109->Caption());
+  e.vigas[1].soldada = checks::PerfilISoldado(lbl_perfil1->Caption());
 
   RelatorioLvps relatorio(*this, w, e);
   relatorio.Abertura();

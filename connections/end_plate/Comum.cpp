@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/ElementosLigacaoNbr8800.h"
+#include "app/checks/MesaComprimida.h"
 #include "app/checks/Veredito.h"
 #include "app/core/Numeros.h"
 #include "platform/sys/CalcMath.h"
@@ -96,6 +98,19 @@ FatorQs FatorQsMesaComprimida(float bf, float tf, float fy, float E) {
   return q;
 }
 
+FatorQs FatorQsMesaViga(float bf, float tf, std::optional<AlmaSoldada> alma, float fy, float E) {
+  FatorQs q = FatorQsMesaComprimida(bf, tf, fy, E);
+  if (!alma) return q;
+  const checks::FatorQs s = checks::FatorQsMesaSoldada(bf, tf, alma->h, alma->tw, fy, E);
+  if (s.Qs < q.Qs) q = {s.lambda, s.lambdaP, s.lambdaR, s.Qs, s.kc};
+  return q;
+}
+
+std::optional<AlmaSoldada> AlmaSeSoldada(std::string_view designacao, float d, float tf, float tw) {
+  if (!checks::PerfilISoldado(designacao)) return std::nullopt;
+  return AlmaSoldada{d - 2.0f * tf, tw};
+}
+
 float ForcaMesaTracionada(float MSd, float d, float tf, float NSd) {
   return MSd / (d - tf) + NSd * 0.5f;
 }
@@ -127,23 +142,15 @@ float EspessuraSemAlavanca(float T, float bLinha, float p, float fy) {
   return 4.0f * calc::sqrt(T * bLinha / (3.0f * p * fy));
 }
 
+// NBR 8800:2008, 5.4.3.1.1: the bands of the shared web-shear rule, as a nominal stress (Vpl = 0.6·fy).
 float TensaoCisalhamentoNominal(float lambda, float lambdaP, float lambdaR, float fy) {
-  switch (FaixaEsbeltezCisalhamento(lambda, lambdaP, lambdaR)) {
-    case 1:
-      return 0.6f * fy;
-    case 2:
-      return (lambdaP / lambda) * 0.6f * fy;
-    default: {
-      const float r = lambdaP / lambda;
-      return 1.28f * (r * r) * 0.6f * fy;
-    }
-  }
+  const checks::nbr8800::CortanteResistente v =
+      checks::nbr8800::CortantePorFaixa(checks::nbr8800::kFatorVpl * fy, lambda, lambdaP, lambdaR);
+  return static_cast<float>(v.VRd * checks::nbr8800::kGamaA1);
 }
 
 int FaixaEsbeltezCisalhamento(float lambda, float lambdaP, float lambdaR) {
-  if (lambda <= lambdaP) return 1;
-  if (lambda <= lambdaR) return 2;
-  return 3;
+  return checks::nbr8800::CortantePorFaixa(1.0, lambda, lambdaP, lambdaR).faixa;
 }
 
 }  // namespace pelvarn::end_plate

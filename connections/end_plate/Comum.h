@@ -149,11 +149,22 @@ struct FatorQs {
   float lambdaP = 0.0f;  // 0.55·√(E / fy)
   float lambdaR = 0.0f;  // 1.02·√(E / fy)
   float Qs = 1.0f;
+  float kc = 0.0f;       // a welded beam's 4/√(h/tw) where its limits govern; 0 for the rolled limits
 };
 
 // λ ≤ λp: 1.0; λp < λ ≤ λr: 1.42 − 0.76·λ·√(fy / E), at most 1.0; λ > λr: 0.67·E / (fy·λ²).
 float Qs(float lambda, float lambdaP, float lambdaR, float fy, float E);
 FatorQs FatorQsMesaComprimida(float bf, float tf, float fy, float E);
+
+// The web of clear height h = d − 2·tf and thickness tw that holds a welded beam's flange.
+struct AlmaSoldada {
+  float h = 0.0f, tw = 0.0f;
+};
+// The beam's compressed flange: the limits above; a welded beam (alma given) also takes those of
+// NBR 8800:2008, Anexo F, F.2 c) with kc, and the smaller Qs governs.
+FatorQs FatorQsMesaViga(float bf, float tf, std::optional<AlmaSoldada> alma, float fy, float E);
+// The web of a beam by its designation: given for a welded I profile, absent for a rolled one.
+std::optional<AlmaSoldada> AlmaSeSoldada(std::string_view designacao, float d, float tf, float tw);
 
 // Flange force of the beam at the connection: M / (d − tf) + 0.5·N.
 float ForcaMesaTracionada(float MSd, float d, float tf, float NSd);
@@ -182,8 +193,8 @@ float ForcaAlavanca(float T, float bLinha, float Mlinha, float a);
 // t' = 4·√(T·b' / (3·p·fy)): plate thickness without prying.
 float EspessuraSemAlavanca(float T, float bLinha, float p, float fy);
 
-// --- Shear strength of a column web by its slenderness. ---------------------------------------------
-// λ ≤ λp: 0.6·fy; λp < λ ≤ λr: (λp / λ)·0.6·fy; λ > λr: 1.28·(λp / λ)²·0.6·fy.
+// --- Shear strength of a column web by its slenderness (NBR 8800:2008, 5.4.3.1.1). -----------------
+// λ ≤ λp: 0.6·fy; λp < λ ≤ λr: (λp / λ)·0.6·fy; λ > λr: 1.24·(λp / λ)²·0.6·fy.
 float TensaoCisalhamentoNominal(float lambda, float lambdaP, float lambdaR, float fy);
 
 // Slenderness class of the shear strength above: 1 plastic, 2 inelastic, 3 elastic buckling.

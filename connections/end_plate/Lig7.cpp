@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/Veredito.h"
 #include "app/core/TabelasEngenharia.h"
@@ -104,10 +105,10 @@ MesaTracionada VerificarMesaTracionada(float F, float bf, float tf, bool nervura
 }
 
 // Yielding of the compression flange, reduced by its local buckling.
-MesaComprimida VerificarMesaComprimida(float F, float bf, float tf, bool nervuras, int n, float bn, float tn,
-                                       float fyv, float E) {
+MesaComprimida VerificarMesaComprimida(float F, float bf, float tf, std::optional<AlmaSoldada> alma, bool nervuras,
+                                       int n, float bn, float tn, float fyv, float E) {
   MesaComprimida m;
-  m.q = FatorQsMesaComprimida(bf, tf, fyv, E);
+  m.q = FatorQsMesaViga(bf, tf, alma, fyv, E);
   const float Af = bf * tf;
   m.fndc = nervuras ? F / (Af + FatorNervuras(n) * bn * tn) : std::fabs(F) / Af;
   m.v = Verificar(m.fndc, m.q.Qs * fyv / 1.10f);
@@ -340,14 +341,6 @@ TensaoEixoViga VerificarTensaoEixoViga(float fnmax, float twb, float twc, float 
   return t;
 }
 
-// kv of a web panel of length a and height h.
-float CoeficienteFlambagemCisalhamento(float aSobreH) {
-  const float r2 = aSobreH * aSobreH;
-  float kv = aSobreH < 1.0f ? 4.0f + 5.34f / r2 : 5.34f + 4.0f / r2;
-  if (aSobreH > 3.0f) kv = 5.34f;
-  return kv;
-}
-
 // Shear strength of the column web panel and its maximum slenderness.
 CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, float VSd3, float dc, float tfc,
                                                      float twc, float d, float tfb, float fyc, float E) {
@@ -360,10 +353,11 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, flo
   c.a = d - tfb;
   c.hc = dc - 2.0f * tfc;
   const float aSobreH = c.a / c.hc;
-  c.kv = CoeficienteFlambagemCisalhamento(aSobreH);
+  c.kv = static_cast<float>(checks::nbr8800::CoeficienteKv(c.a, c.hc, twc));
   c.lambda = c.hc / twc;
-  c.lambdaP = 1.08f * calc::sqrt(c.kv * E / fyc);
-  c.lambdaR = 1.4f * calc::sqrt(c.kv * E / fyc);
+  const checks::nbr8800::LimitesEsbeltez limites = checks::nbr8800::LimitesEsbeltezCisalhamento(c.kv, E, fyc);
+  c.lambdaP = static_cast<float>(limites.lambdaP);
+  c.lambdaR = static_cast<float>(limites.lambdaR);
   c.lambdaMax = aSobreH > 1.5f ? 0.48f * E / calc::sqrt(fyc * (fyc + 1150.0f)) : 11.7f * calc::sqrt(E / fyc);
   c.esbeltezExcessiva = c.lambda > c.lambdaMax;
   c.faixa = FaixaEsbeltezCisalhamento(c.lambda, c.lambdaP, c.lambdaR);
@@ -539,7 +533,8 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
   r.mesaTracionada = VerificarMesaTracionada(r.F, e.bf, e.tf, e.nervuras, e.n, e.bn, e.tn, e.fyv);
   etapa(Etapa::MesaTracionada);
   progresso.Marcar(p::kMesaTracionada);
-  r.mesaComprimida = VerificarMesaComprimida(r.F, e.bf, e.tf, e.nervuras, e.n, e.bn, e.tn, e.fyv, e.E);
+  r.mesaComprimida = VerificarMesaComprimida(r.F, e.bf, e.tf, AlmaSeSoldada(e.viga, e.d, e.tf, e.tw), e.nervuras, e.n,
+                                             e.bn, e.tn, e.fyv, e.E);
   etapa(Etapa::MesaComprimida);
   progresso.Marcar(p::kMesaComprimida);
   r.F = std::fabs(r.F);

@@ -57,6 +57,7 @@ struct Entradas {
   float d = 0, bf = 0, tf = 0, tw = 0;                           // beam
   float dc = 0, bfc = 0, tfc = 0, twc = 0;                       // column
   std::string pilar;                                             // the column's designation
+  std::string viga;                                              // the beam's designation
   float s = 0, g = 0, e1 = 0, e2 = 0;                            // bolt layout
   float bch = 0, tch = 0;                                        // end plate
   float bn = 0, tn = 0;                                          // ribs
@@ -144,8 +145,8 @@ struct MesaComprimida {
   float fndc = 0;  // F / (Af + k·bn·tn) with ribs (signed), |F| / Af without
   Verificacao v;   // fndc against Qs·fy,v / 1.10
 };
-MesaComprimida VerificarMesaComprimida(float F, float bf, float tf, bool nervuras, int n, float bn,
-                                       float tn, float fyv, float E);
+MesaComprimida VerificarMesaComprimida(float F, float bf, float tf, std::optional<AlmaSoldada> alma, bool nervuras,
+                                       int n, float bn, float tn, float fyv, float E);
 
 // fnd,max: fndc when fndt < fndc, else fndt.
 float TensaoMaximaMesas(float fndt, float fndc);
@@ -348,9 +349,6 @@ struct TensaoEixoViga {
 };
 TensaoEixoViga VerificarTensaoEixoViga(float fnmax, float twb, float twc, float fyc);
 
-// Shear buckling coefficient of the web panel by a / h.
-float CoeficienteFlambagemCisalhamento(float aSobreH);
-
 struct CisalhamentoAlmaPilar {
   float Va = 0, Vb = 0;  // Fmax − VSd1, Fmax − VSd3
   float Vmax = 0;        // the larger of |Va| and |Vb|
@@ -358,7 +356,7 @@ struct CisalhamentoAlmaPilar {
   float fv = 0;          // Vmax / Awc
   float a = 0;           // d − tfb
   float hc = 0;
-  float kv = 0;
+  float kv = 0;          // NBR 8800:2008, 5.4.3.1.1, of the panel a × hc
   float lambda = 0, lambdaP = 0, lambdaR = 0, lambdaMax = 0;
   bool esbeltezExcessiva = false;  // λ > λmax: a fail mark, the calculation goes on
   int faixa = 1;                   // 1: λ ≤ λp; 2: λp < λ ≤ λr; 3: λ > λr

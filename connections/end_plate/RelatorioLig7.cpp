@@ -183,6 +183,7 @@ void Vigas(Escrita& w, const Resultado& r) {
 
   const MesaComprimida& mc = r.mesaComprimida;
   AbrirEtapa(w, Etapa::MesaComprimida);
+  if (mc.q.kc > 0.0f) w.Linha("      kc = " + w.Numero(mc.q.kc) + "     coeficiente kc da mesa de perfil soldado.");
   w.Linha("      Qs = " + w.Numero(mc.q.Qs) + "     coeficiente de flambagem.");
   w.Linha("      fndc = " + w.Tensao(mc.fndc) + "    Tensão na mesa comprimida.");
   w.Fim(mc.v, {.formula = "fig5_zuz7.bmp", .valor = w.Tensao(mc.v.Rd), .descricao = kResistenciaCalculo,
@@ -547,6 +548,7 @@ bool Tflig7::Calcular() {
   lig7::Entradas e = lig7::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
   e.comum = checks::nbr8800::ParafusoComum(Label36->Caption(), e.fub);
   e.pilar = Label71->Caption();
+  e.viga = Label70->Caption();
 
   Entrada(1)->SetText("0");
   Progresso(Valores()).Marcar(lig7::progresso::kEntradas);

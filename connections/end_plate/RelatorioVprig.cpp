@@ -146,9 +146,12 @@ void Viga(Escrita& w, const Resultado& r) {
   const MesaComprimida& mc = r.mesaComprimida;
   AbrirEtapa(w, Etapa::MesaComprimida);
   w.Formula("zuz6_4_1.bmp", w.Numero(mc.q.lambda), Descricao("Parâmetro de esbeltez da mesa comprimida"));
-  w.Formula("zuz6_4_2.bmp", w.Numero(mc.q.lambdaP),
+  // A welded beam whose limits of NBR 8800:2008, Anexo F, F.2 c) govern shows them with its kc.
+  const bool soldada = mc.q.kc > 0.0f;
+  if (soldada) w.Formula("zuz6_4_4.bmp", w.Numero(mc.q.kc), Descricao("Coeficiente kc da mesa de perfil soldado"));
+  w.Formula(soldada ? "zuz6_4_5.bmp" : "zuz6_4_2.bmp", w.Numero(mc.q.lambdaP),
             Descricao("Parâmetro de esbeltez da mesa comprimida para o início da plastificação"));
-  w.Formula("zuz6_4_3.bmp", w.Numero(mc.q.lambdaR),
+  w.Formula(soldada ? "zuz6_4_6.bmp" : "zuz6_4_3.bmp", w.Numero(mc.q.lambdaR),
             Descricao("Parâmetro de esbeltez da mesa comprimida para o início do escoamento"));
   Demanda(w, "Qs", w.Numero(mc.q.Qs), "Fator de redução associado à instabilidade local");
   Demanda(w, "Fnc", w.Tensao(mc.Fnc), "Tensão na mesa comprimida");
@@ -318,6 +321,7 @@ bool Tfvprig::Calcular() {
   vprig::Entradas e = vprig::LerEntradas(Valores(), acos, opcoes, w.UnidadesExibicao());
   e.comum = checks::nbr8800::ParafusoComum(Label36->Caption(), e.fub);
   e.pilar = lbl_perfil2->Caption();
+  e.viga = lbl_perfil1->Caption();
   Progresso(Valores()).Marcar(progresso::kEntradas);
   DadosDeEntrada(*this, w, e);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/Veredito.h"
 #include "platform/sys/CalcMath.h"
@@ -82,15 +83,12 @@ MesaTracionada VerificarMesaTracionada(float Ft, float bf, float tf, float fyV, 
 }
 
 // The compressed flange reduced by local buckling.
-MesaComprimida VerificarMesaComprimida(float Fc, float Af, float bf, float tf, float fyV, float E,
-                                       Progresso& progresso) {
+MesaComprimida VerificarMesaComprimida(float Fc, float Af, float bf, float tf, std::optional<AlmaSoldada> alma,
+                                       float fyV, float E, Progresso& progresso) {
   MesaComprimida m;
   progresso.Marcar(progresso::kEsbeltezMesa);
-  m.q.lambda = bf / (2.0f * tf);
-  m.q.lambdaP = 0.55f * calc::sqrt(E / fyV);
   progresso.Marcar(progresso::kQs);
-  m.q.lambdaR = 1.02f * calc::sqrt(E / fyV);
-  m.q.Qs = Qs(m.q.lambda, m.q.lambdaP, m.q.lambdaR, fyV, E);
+  m.q = FatorQsMesaViga(bf, tf, alma, fyV, E);
   progresso.Marcar(progresso::kMesaComprimida);
   m.Fnc = Fc / Af;
   m.fRc = PorGamaA1(m.q.Qs * fyV);
@@ -306,7 +304,7 @@ TensaoEixoViga VerificarTensaoEixoViga(float fnMax, float tw, float twP, float f
   return t;
 }
 
-// Shear strength of the column web with kv = 5.34 (no transverse stiffeners).
+// Shear strength of the column web without transverse stiffeners: kv = 5.0 (NBR 8800:2008, 5.4.3.1.1).
 CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float dP, float tfP, float twP,
                                                      float fyP, float E, Progresso& progresso) {
   CisalhamentoAlmaPilar c;
@@ -318,8 +316,10 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Ft, float Fc, float d
   c.fv = c.Fb / c.Awp;
   progresso.Marcar(progresso::kEsbeltezAlmaPilar);
   c.lambda = h / twP;
-  c.lambdaP = 1.08f * calc::sqrt(5.34f * E / fyP);
-  c.lambdaR = 1.4f * calc::sqrt(5.34f * E / fyP);
+  const checks::nbr8800::LimitesEsbeltez limites =
+      checks::nbr8800::LimitesEsbeltezCisalhamento(checks::nbr8800::kKvSemEnrijecedores, E, fyP);
+  c.lambdaP = static_cast<float>(limites.lambdaP);
+  c.lambdaR = static_cast<float>(limites.lambdaR);
   progresso.Marcar(progresso::kCisalhamentoNominal);
   c.faixa = FaixaEsbeltezCisalhamento(c.lambda, c.lambdaP, c.lambdaR);
   c.Vn = TensaoCisalhamentoNominal(c.lambda, c.lambdaP, c.lambdaR, fyP);
@@ -389,7 +389,8 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores) {
   etapa(Etapa::EsforcosMesas);
   r.mesaTracionada = VerificarMesaTracionada(r.esforcos.Ft, e.bf, e.tf, e.fyV, progresso);
   etapa(Etapa::MesaTracionada);
-  r.mesaComprimida = VerificarMesaComprimida(r.esforcos.Fc, r.mesaTracionada.Af, e.bf, e.tf, e.fyV, e.E, progresso);
+  r.mesaComprimida = VerificarMesaComprimida(r.esforcos.Fc, r.mesaTracionada.Af, e.bf, e.tf,
+                                             AlmaSeSoldada(e.viga, e.d, e.tf, e.tw), e.fyV, e.E, progresso);
   etapa(Etapa::MesaComprimida);
   r.maximas = CalcularForcaTensaoMaximas(r.esforcos.Ft, r.esforcos.Fc, r.mesaTracionada.Fnt, r.mesaComprimida.Fnc);
   etapa(Etapa::ForcaTensaoMaximas);

@@ -50,6 +50,7 @@ struct Entradas {
   float d = 0, bf = 0, tf = 0, tw = 0;      // beam
   float dP = 0, bfP = 0, tfP = 0, twP = 0;  // column
   std::string pilar;                        // the column's designation (lbl_perfil2)
+  std::string viga;                         // the beam's designation (lbl_perfil1)
   bool rosca = false;
   bool comum = false;  // a common bolt (nbr8800::ParafusoComum of Label36 and fub): 0.4 in shear whatever the thread
   float E = kModuloElasticidade;
@@ -127,8 +128,8 @@ struct MesaComprimida {
   float fRc = 0;  // Qs·fyV / 1.10
   Verificacao v;
 };
-MesaComprimida VerificarMesaComprimida(float Fc, float Af, float bf, float tf, float fyV, float E,
-                                       Progresso& progresso);
+MesaComprimida VerificarMesaComprimida(float Fc, float Af, float bf, float tf, std::optional<AlmaSoldada> alma,
+                                       float fyV, float E, Progresso& progresso);
 
 struct ForcaTensaoMaximas {
   float Fmax = 0;     // Ft when Ft > Fc, else Fc
@@ -295,7 +296,7 @@ struct CisalhamentoAlmaPilar {
   float Fb = 0;   // FBS when FBS > FBI, else FBI
   float Awp = 0;  // (dP − 2·tfP)·twP
   float fv = 0;   // Fb / Awp
-  float lambda = 0, lambdaP = 0, lambdaR = 0;  // (dP − 2·tfP)/twP; 1.08 and 1.4 times √(5.34·E / fyP)
+  float lambda = 0, lambdaP = 0, lambdaR = 0;  // (dP − 2·tfP)/twP; 1.10 and 1.37 times √(5.0·E / fyP)
   int faixa = 1;
   float Vn = 0;
   float Rdv = 0;  // Vn / 1.10

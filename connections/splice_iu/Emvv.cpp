@@ -1,5 +1,8 @@
 #include "connections/splice_iu/Emvv.h"
 
+#include <cmath>
+#include <limits>
+
 #include "app/checks/Atrito.h"
 #include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/ContagemParafusos.h"
@@ -167,16 +170,25 @@ Propriedades CalcularPropriedades(const Entradas& e, checks::ProgressoCalculo& p
   p.Jw = static_cast<float>(Quadrado(e.g / 2.0) * p.nw + 4.0 * p.Sy2);
   const double x = e.g / 2.0;
   const double y = (e.npw - 1.0) * e.s / 2.0;
-  auto forcaParafuso = [&](double N, double M) {
-    return static_cast<float>(calc::sqrt(Quadrado(Vb + M * x / p.Jw) + Quadrado(N / p.nw + M * y / p.Jw)));
+  struct Parcelas {
+    double vertical, horizontal;
+  };
+  auto parcelas = [&](double N, double M) { return Parcelas{Vb + M * x / p.Jw, N / p.nw + M * y / p.Jw}; };
+  auto forcaParafuso = [](Parcelas f) {
+    return static_cast<float>(calc::sqrt(Quadrado(f.vertical) + Quadrado(f.horizontal)));
   };
   progresso.Marcar(progresso::kForcaPerfil);
-  p.Rw1 = forcaParafuso(p.Nw, p.Mbw1);
+  const Parcelas perfil = parcelas(p.Nw, p.Mbw1);
+  p.Rw1 = forcaParafuso(perfil);
   progresso.Marcar(progresso::kForcaTalas);
   p.Mbw2 = static_cast<float>(static_cast<double>(e.Vsd) * p.ew + p.Mtw);
-  p.Rw2 = forcaParafuso(p.Ntw, p.Mbw2);
+  const Parcelas talas = parcelas(p.Ntw, p.Mbw2);
+  p.Rw2 = forcaParafuso(talas);
   progresso.Marcar(progresso::kParafusoAlma);
   p.Fdw = p.Rw1 > p.Rw2 ? p.Rw1 : p.Rw2;
+  const Parcelas& governante = p.Rw1 > p.Rw2 ? perfil : talas;
+  p.FdwV = static_cast<float>(std::fabs(governante.vertical));
+  p.FdwH = static_cast<float>(std::fabs(governante.horizontal));
   p.Fkw = static_cast<float>(p.Fdw * kUmSobre14);
   return p;
 }
@@ -216,6 +228,7 @@ AtritoCaracteristico VerificarAtritoCaracteristico(float Fp, float Ns, float db,
 
 Rasgamento VerificarRasgamento(float F, float lc, float tc, float db, float fu) {
   Rasgamento r;
+  r.F = F;
   r.lc = lc;
   r.tc = tc;
   r.FcRd = checks::emenda::FcRd(lc, tc, db, fu).FcRd;
@@ -226,6 +239,24 @@ Rasgamento VerificarRasgamento(float F, float lc, float tc, float db, float fu) 
 Rasgamento VerificarRasgamentoPartes(float F, float lc, float db, ParteLigada viga, ParteLigada talas) {
   const Rasgamento naViga = VerificarRasgamento(F, lc, viga.t, db, viga.fu);
   const Rasgamento nasTalas = VerificarRasgamento(F, lc, talas.t, db, talas.fu);
+  return nasTalas.FcRd < naViga.FcRd ? nasTalas : naViga;
+}
+
+Rasgamento VerificarRasgamentoParcela(float F, float Fres, float lc, float tc, float db, float fu) {
+  Rasgamento r;
+  r.F = F;
+  r.lc = lc;
+  r.tc = tc;
+  // NBR 8800:2008, 6.3.3.3, the share along lc against the resultant's bearing in its part
+  r.FcRd = checks::nbr8800::FcRdParcela(lc, db, tc, fu, F, Fres).FcRd;
+  r.v = Comparar(F, r.FcRd);
+  return r;
+}
+
+Rasgamento VerificarRasgamentoPartesParcela(float F, float Fres, float lc, float db, ParteLigada viga,
+                                            ParteLigada talas) {
+  const Rasgamento naViga = VerificarRasgamentoParcela(F, Fres, lc, viga.t, db, viga.fu);
+  const Rasgamento nasTalas = VerificarRasgamentoParcela(F, Fres, lc, talas.t, db, talas.fu);
   return nasTalas.FcRd < naViga.FcRd ? nasTalas : naViga;
 }
 
@@ -244,7 +275,8 @@ void CorteEAtrito(GrupoParafusos& grupo, const Entradas& e, float Fd, float Fk, 
     grupo.atritoCaracteristico = VerificarAtritoCaracteristico(Fk, planos, e.db, e.fub);
 }
 
-float Menor(float a, float b) { return b < a ? b : a; }
+// The usage of a tear-out check; one without a resistance governs any other.
+float RazaoDe(const Rasgamento& r) { return r.v.razao ? *r.v.razao : std::numeric_limits<float>::max(); }
 
 }  // namespace
 
@@ -253,13 +285,17 @@ GrupoParafusos VerificarParafusosAlma(const Entradas& e, const Propriedades& p, 
   progresso.Marcar(progresso::kCorteAlma);
   CorteEAtrito(grupo, e, p.Fdw, p.Fkw, kPlanosAlma, progresso, progresso::kAtritoAlma);
   progresso.Marcar(progresso::kGeometriaRasgamento);
-  const float espacamento = Menor(e.s, e.g);
-  const float borda = Menor(e.ev, e.eh);
   const ParteLigada viga{e.tw, e.fuv}, talas{2.0f * e.ttw, e.futw};
+  // Each share over the clear distance in its own direction (s and ev across the beam, g and eh along it).
+  auto porParcela = [&](float lcVertical, float lcHorizontal) {
+    const Rasgamento vertical = VerificarRasgamentoPartesParcela(p.FdwV, p.Fdw, lcVertical, e.db, viga, talas);
+    const Rasgamento horizontal = VerificarRasgamentoPartesParcela(p.FdwH, p.Fdw, lcHorizontal, e.db, viga, talas);
+    return RazaoDe(horizontal) > RazaoDe(vertical) ? horizontal : vertical;
+  };
   progresso.Marcar(progresso::kRasgamentoAlma);
-  grupo.entreFuros = VerificarRasgamentoPartes(p.Fdw, espacamento - p.dh, e.db, viga, talas);
+  grupo.entreFuros = porParcela(e.s - p.dh, e.g - p.dh);
   progresso.Marcar(progresso::kRasgamentoAlma);
-  grupo.furoBorda = VerificarRasgamentoPartes(p.Fdw, static_cast<float>(borda - p.dh * 0.5), e.db, viga, talas);
+  grupo.furoBorda = porParcela(static_cast<float>(e.ev - p.dh * 0.5), static_cast<float>(e.eh - p.dh * 0.5));
   return grupo;
 }
 

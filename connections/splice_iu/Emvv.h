@@ -68,6 +68,7 @@ struct Propriedades {
   float Ntm = 0, Ntw = 0, Mtm = 0, Mtw = 0;
   float nw = 0, ew = 0, Jw = 0, Mbw1 = 0, Mbw2 = 0, Rw1 = 0, Rw2 = 0;
   float Fdw = 0;  // design force on the most loaded web bolt
+  float FdwV = 0, FdwH = 0;  // its shares across the beam (V with M) and along it (N with M)
   float Fkw = 0;  // Fdw / 1.4
 };
 
@@ -104,16 +105,24 @@ AtritoCaracteristico VerificarAtritoCaracteristico(float Fp, float Ns, float db,
 
 // Tear-out of one hole: lc the clear distance, tc the thickness that governs.
 struct Rasgamento {
+  float F = 0;  // the force along lc: the bolt's whole force, or its share in that direction
   float lc = 0, tc = 0, FcRd = 0;
   checks::Veredito v;
 };
 Rasgamento VerificarRasgamento(float F, float lc, float tc, float db, float fu);
+// A bolt force of two shares (NBR 8800:2008, 6.3.3.3): the share F along lc tears out over lc,
+// 1.5·lc·t·fu/1.35, and the resultant Fres bears on the hole's wall, 3.0·db·t·fu/1.35, in the share's
+// part F/Fres (nbr8800::FcRdParcela).
+Rasgamento VerificarRasgamentoParcela(float F, float Fres, float lc, float tc, float db, float fu);
 // Every connected part in bearing (NBR 8800:2008, 6.3.3.3): the beam's part (thickness and fu of the
 // beam) and the cover plates (their thickness together and their own fu); the weaker one governs.
 struct ParteLigada {
   float t, fu;
 };
 Rasgamento VerificarRasgamentoPartes(float F, float lc, float db, ParteLigada viga, ParteLigada talas);
+// The same for one share F of the resultant Fres.
+Rasgamento VerificarRasgamentoPartesParcela(float F, float Fres, float lc, float db, ParteLigada viga,
+                                            ParteLigada talas);
 
 // The five checks of a bolt group; the friction checks only as the settings ask.
 struct GrupoParafusos {
@@ -123,8 +132,9 @@ struct GrupoParafusos {
   Rasgamento entreFuros, furoBorda;
 };
 
-// Web bolts: two planes; tc the smaller of 2·ttw and tw; lc from the smaller of s and g, and of
-// ev and eh.
+// Web bolts: two planes; tc the smaller of 2·ttw and tw. The bolt's force has two shares: the share
+// across the beam tears out over s (between holes) and ev (to the edge), the share along it over g
+// and eh, each with the resultant's bearing in its part; the share of the higher usage governs.
 GrupoParafusos VerificarParafusosAlma(const Entradas& e, const Propriedades& p, checks::ProgressoCalculo& progresso);
 
 // The force of one flange across the splice and on one of its bolts.

@@ -191,6 +191,9 @@ void GrupoDeParafusos(Escrita& w, const TextosGrupo& t, const GrupoParafusos& g,
   for (const auto& x : rasgamentos) {
     w.Abrir(x.titulo);
     if (x.forca) w.Linha(recuo + std::string(t.simbolo) + w.Forca(Fd) + explicacao + "Esforço máximo nos parafusos.");
+    // A share of the bolt's force tears out along lc (NBR 8800:2008, 6.3.3.3): the report shows it.
+    if (x.r->F != Fd)
+      w.Linha(recuo + "F = " + w.Forca(x.r->F) + explicacao + "Parcela do esforço no parafuso na direção de lc.");
     w.Linha(recuo + "lc = " + w.Comprimento(x.r->lc) + explicacao + std::string(x.distancia));
     w.Linha(recuo + "tc = " + w.Comprimento(x.r->tc) + explicacao + "Espessura do elemento considerado na conexão.");
     w.Figura("fig10_eme.bmp", " = " + w.Forca(x.r->FcRd));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "connections/beam_column/Lvps.h"
 #include "connections/beam_column/Lvpt.h"
 #include "tests/connections/beam_column/Falha.h"
@@ -339,9 +340,29 @@ TEST(Lvps, FaixasDeEsbeltez) {
   EXPECT_LT(m.Qs, 1.0);
   EXPECT_GT(m.v.razao, 17866.6 / (m.Af * v.fy / 1.10));
 
+  // A welded beam, NBR 8800:2008, Anexo F, F.2 c) (bf = 30, tf = 0.8, d = 50, tw = 0.4, fy = 3450):
+  //   λ = 18.75, kc = 4/√(48.4/0.4) = 0.36364, λp = 9.292, λr = 16.987, Qs = 0.90·E·kc/(fy·λ²) = 0.53966
+  //   C = 48 000 against Rc = 0.53966·24·3450/1.10 = 40 621.5: ratio 1.1816. The rolled limits
+  //   (Qs = 1.415 − 0.74·18.75·√(3450/2 000 000) = 0.83873, Rc = 63 133) passed it at 0.7603.
+  lvps::Viga soldada = Viga410();
+  soldada.d = 50.0;
+  soldada.bf = 30.0;
+  soldada.tf = 0.8;
+  soldada.tw = 0.4;
+  soldada.fy = 3450.0;
+  EXPECT_NEAR(VerificarMesaComprimida(soldada, 48000.0).v.razao, 0.7603, 1e-4);
+  soldada.soldada = true;
+  const MesaComprimida ms = VerificarMesaComprimida(soldada, 48000.0);
+  EXPECT_NEAR(ms.kc, 0.36364, 1e-5);
+  EXPECT_NEAR(ms.lambdaR, 16.987, 1e-3);
+  EXPECT_EQ(ms.faixa, 3);
+  EXPECT_NEAR(ms.Rc, 40621.5, 0.5);
+  EXPECT_NEAR(ms.v.razao, 1.1816, 1e-4);
+  EXPECT_FALSE(ms.v.passou);
+
   // kv: a/h = 3 exactly keeps 5 + 5/9; just above, 5.
-  EXPECT_DOUBLE_EQ(CoeficienteKv(3.0 * 20.0, 20.0, 1.0), 5.0 + 5.0 / 9.0);
-  EXPECT_DOUBLE_EQ(CoeficienteKv(3.0001 * 20.0, 20.0, 1.0), 5.0);
+  EXPECT_DOUBLE_EQ(checks::nbr8800::CoeficienteKv(3.0 * 20.0, 20.0, 1.0), 5.0 + 5.0 / 9.0);
+  EXPECT_DOUBLE_EQ(checks::nbr8800::CoeficienteKv(3.0001 * 20.0, 20.0, 1.0), 5.0);
 
   // The stiffener column: the form's curve, never above χ of NBR 8800:2008, 5.3.3. At λ0 = 0.2 the curve
   // keeps 1.0 where 0.658^0.04 = 0.98340 (a pair at Bd = 0.99·Ae·fys/1.10 passed and is refused at

@@ -119,11 +119,50 @@ TEST(EndPlateComum, ShearStrengthOfTheWebByBand) {
   EXPECT_EQ(FaixaEsbeltezCisalhamento(lr, lp, lr), 2);
   EXPECT_NEAR(TensaoCisalhamentoNominal(lr, lp, lr, fy) / (0.6f * fy), lp / lr, 1e-6f) << "λ = λr: the linear band";
   EXPECT_EQ(FaixaEsbeltezCisalhamento(std::nextafter(lr, 100.0f), lp, lr), 3);
-  // With the limits 1.08 and 1.4 of one √(kv·E/fy): 0.7714 at λr, 1.28·0.7714² = 0.7617 above it.
-  const float lp2 = 1.08f;
-  const float lr2 = 1.4f;
-  EXPECT_NEAR(TensaoCisalhamentoNominal(lr2, lp2, lr2, 1.0f) / 0.6f, 0.7714f, 1e-4f);
-  EXPECT_NEAR(TensaoCisalhamentoNominal(std::nextafter(lr2, 2.0f), lp2, lr2, 1.0f) / 0.6f, 0.7617f, 1e-4f);
+  // NBR 8800:2008, 5.4.3.1.1, with λp = 1.10 and λr = 1.37 of one √(kv·E/fy): 1.10/1.37 = 0.8029 at λr,
+  // 1.24·0.8029² = 0.7994 just above it.
+  const float lp2 = 1.10f;
+  const float lr2 = 1.37f;
+  EXPECT_NEAR(TensaoCisalhamentoNominal(lr2, lp2, lr2, 1.0f) / 0.6f, 0.8029f, 1e-4f);
+  EXPECT_NEAR(TensaoCisalhamentoNominal(std::nextafter(lr2, 2.0f), lp2, lr2, 1.0f) / 0.6f, 0.7994f, 1e-4f);
+}
+
+// A welded beam's compressed flange, NBR 8800:2008, Anexo F, F.2 c) (bf = 30, tf = 0.8, h = 48.4, tw = 0.4,
+// fy = 3450, E = 2 000 000):
+//   λ = 30/(2·0.8) = 18.75;  kc = 4/√(48.4/0.4) = 4/11 = 0.36364 (within 0.35 and 0.76)
+//   √(E·kc/fy) = √(2 000 000·0.36364/3450) = 14.519;  λp = 0.64·14.519 = 9.292,  λr = 1.17·14.519 = 16.987
+//   λ > λr: Qs = 0.90·E·kc/(fy·λ²) = 0.90·2 000 000·0.36364/(3450·18.75²) = 0.53966
+// The rolled limits gave Qs = 1.42 − 0.76·18.75·√(3450/2 000 000) = 0.82815: a flange at 2000 kgf/cm²
+// passed at 2000/(0.82815·3450/1.10) = 0.7700 and is refused at 2000/(0.53966·3450/1.10) = 1.1816.
+TEST(EndPlateComum, WeldedBeamFlangeTakesTheLimitsWithKc) {
+  const float E = 2000000.0f, fy = 3450.0f;
+  const FatorQs laminada = FatorQsMesaViga(30.0f, 0.8f, std::nullopt, fy, E);
+  EXPECT_NEAR(laminada.Qs, 0.82815f, 1e-4f);
+  EXPECT_EQ(laminada.kc, 0.0f);
+  const FatorQs soldada = FatorQsMesaViga(30.0f, 0.8f, AlmaSoldada{48.4f, 0.4f}, fy, E);
+  EXPECT_NEAR(soldada.kc, 0.36364f, 1e-5f);
+  EXPECT_NEAR(soldada.lambdaP, 9.292f, 1e-3f);
+  EXPECT_NEAR(soldada.lambdaR, 16.987f, 1e-3f);
+  EXPECT_NEAR(soldada.Qs, 0.53966f, 1e-4f);
+  // A stocky welded web (kc at its 0.76 cap) gives wider limits than the rolled ones: the program's
+  // stricter rolled factor stays.
+  const FatorQs robusta = FatorQsMesaViga(30.0f, 0.8f, AlmaSoldada{10.0f, 1.0f}, fy, E);
+  EXPECT_EQ(robusta.Qs, laminada.Qs);
+  EXPECT_EQ(robusta.kc, 0.0f);
+
+  // The designation tells a welded beam; its web is d − 2·tf high.
+  struct Caso {
+    const char* designacao;
+    bool soldada;
+  };
+  const Caso casos[] = {{"CVS 500 x 100", true}, {"VS 500 x 61", true}, {"CS 300 x 62", true},
+                        {"PS 400 x 50", true},   {"W 310 x 21.0", false}, {"HP 250 x 62", false},
+                        {"", false}};
+  for (const Caso& c : casos) {
+    const std::optional<AlmaSoldada> alma = AlmaSeSoldada(c.designacao, 50.0f, 0.8f, 0.4f);
+    EXPECT_EQ(alma.has_value(), c.soldada) << c.designacao;
+    if (alma) EXPECT_FLOAT_EQ(alma->h, 48.4f) << c.designacao;
+  }
 }
 
 TEST(EndPlateComum, InputsInInternalUnits) {

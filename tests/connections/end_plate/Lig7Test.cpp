@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "platform/sys/CalcFault.h"
 #include "tests/connections/end_plate/EndPlateTestSupport.h"
 #include "tests/support/CisalhamentoParafusoComum.h"
@@ -203,7 +204,8 @@ TEST(EndPlateLig7, InputsComeFromTheirCellsInInternalUnits) {
 //      fnmax = 27.62·(500 000 / I)·0.5 + 52 000 / A = 746.441; fyd = 3136.36; ratio 0.237996
 //      fnd = 0.775·746.441 / 0.991 = 583.745; ratio 0.186122
 //      Vmax = |F − 2500| = 36 648.5; Awc = 27.3714; fv = 1338.93; a / hc = 39.32 / 27.62 = 1.42361;
-//      kv = 5.34 + 4/1.42361² = 7.3137; λ = 27.87 ≤ λp = 1.08·√(kv·2e6/3450) = 70.32: τ = 0.6·3450;
+//      kv = 5 + 5/1.42361² = 7.4671 (NBR 8800:2008, 5.4.3.1.1); λ = 27.87 ≤ λp = 1.10·√(kv·2e6/3450) = 72.37:
+//      τ = 0.6·3450;
 //      τRd = 1881.82; ratio 0.711511 (no diagonal stiffeners)
 //   Horizontal stiffener welds (force 11 237.5, no backing plate): Lf = 12.5, m = 7.0,
 //      Pd = 5618.73, Pe = 11 237.5·3.5 / 27.62 = 1424.01, Awf = 2·12.5·0.8/√2 = 14.1421,
@@ -267,7 +269,7 @@ TEST(EndPlateLig7, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.I, 21728.0);
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.v.razao, 0.237996);
   QuatroAlgarismos(r.tensaoEixoViga.v.razao, 0.186122);
-  QuatroAlgarismos(r.cisalhamentoAlmaPilar.kv, 7.3137);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.kv, 7.4671);
   QuatroAlgarismos(r.cisalhamentoAlmaPilar.v.razao, 0.711511);
   EXPECT_FALSE(r.enrijecedoresDiagonais);
   EXPECT_FALSE(r.soldaHorizontalMesas || r.soldaHorizontalAlma);
@@ -329,7 +331,7 @@ TEST(EndPlateLig7, BeamFlangeChecks) {
   };
   for (const Case& c : cases) {
     const MesaTracionada t = VerificarMesaTracionada(c.F, 17.8f, 1.28f, c.nervuras, c.n, 7.625f, 0.775f, fy);
-    const MesaComprimida m = VerificarMesaComprimida(c.F, 17.8f, 1.28f, c.nervuras, c.n, 7.625f, 0.775f, fy, E);
+    const MesaComprimida m = VerificarMesaComprimida(c.F, 17.8f, 1.28f, std::nullopt, c.nervuras, c.n, 7.625f, 0.775f, fy, E);
     EXPECT_NEAR(t.A, c.A, 1e-4f) << c.what;
     EXPECT_FLOAT_EQ(t.fndt, c.F / t.A) << c.what;
     EXPECT_NEAR(m.fndc, c.fndc, 1e-3f) << c.what;
@@ -340,7 +342,14 @@ TEST(EndPlateLig7, BeamFlangeChecks) {
   EXPECT_FLOAT_EQ(TensaoMaximaMesas(300.0f, 300.0f), 300.0f);
 
   // A slender flange: bf / 2tf = 30 > λr: Qs = 0.67·E / (fy·λ²).
-  const MesaComprimida esbelta = VerificarMesaComprimida(1000.0f, 30.0f, 0.5f, false, 8, 0, 0, fy, E);
+  // A welded beam (ComumTest's hand calculation, Qs = 0.53966): F = 48 000 on 30 × 0.8 gives 2000 against
+  // 0.53966·3450/1.10 = 1692.56, ratio 1.1816; the rolled limits passed it at 0.7700.
+  const MesaComprimida soldada =
+      VerificarMesaComprimida(48000.0f, 30.0f, 0.8f, AlmaSoldada{48.4f, 0.4f}, false, 8, 0, 0, 3450.0f, 2000000.0f);
+  EXPECT_NEAR(soldada.q.Qs, 0.53966f, 1e-4f);
+  ASSERT_TRUE(soldada.v.razao.has_value());
+  EXPECT_NEAR(*soldada.v.razao, 1.1816f, 1e-4f);
+  const MesaComprimida esbelta = VerificarMesaComprimida(1000.0f, 30.0f, 0.5f, std::nullopt, false, 8, 0, 0, fy, E);
   EXPECT_NEAR(esbelta.q.Qs, 1340000.0f / (fy * 900.0f), 1e-6f);
 }
 
@@ -804,9 +813,13 @@ TEST(EndPlateLig7, ColumnWebChecks) {
   struct Kv {
     float aSobreH, kv;
   };
-  const Kv kvs[] = {{1.0f, 9.34f}, {0.5f, 4.0f + 5.34f / 0.25f}, {2.0f, 6.34f}, {3.0f, 5.34f + 4.0f / 9.0f},
-                    {3.5f, 5.34f}};
-  for (const Kv& k : kvs) EXPECT_FLOAT_EQ(CoeficienteFlambagemCisalhamento(k.aSobreH), k.kv) << k.aSobreH;
+  // NBR 8800:2008, 5.4.3.1.1: kv = 5 + 5/(a/h)² up to a/h = 3 (h/tw = 20 keeps [260/20]² = 169 out of the way),
+  // 5.0 beyond.
+  const Kv kvs[] = {{1.0f, 10.0f}, {0.5f, 25.0f}, {2.0f, 6.25f}, {3.0f, 5.0f + 5.0f / 9.0f}, {3.5f, 5.0f}};
+  for (const Kv& k : kvs) {
+    EXPECT_FLOAT_EQ(static_cast<float>(checks::nbr8800::CoeficienteKv(k.aSobreH * 20.0, 20.0, 1.0)), k.kv)
+        << k.aSobreH;
+  }
 
   // λmax: 11.7·√(E/fy) up to a/h = 1.5, 960 000 / √(fy·(fy + 1150)) above.
   const float fy = 3450.0f;

@@ -114,7 +114,7 @@ TEST(EndPlateVprig, InputsComeFromTheirCellsInInternalUnits) {
 //     fnd = (0.686/0.864)·821.431 = 652.201, ratio 0.207948;
 //     FBS = |Ft| = 24 195.3 > FBI = 22 695.3 (the beam's shear, taken off before, is no part of the
 //     panel's force: FBS was 16 195.3, ratio 0.441528); Awp = 19.4918; fv = 1241.31;
-//     λ = 26.111 ≤ λp = 1.08·√(5.34·2e6/3450) = 60.09: Vn = 0.6·3450 = 2070; Rdv = 1881.82; ratio 0.659631
+//     λ = 26.111 ≤ λp = 1.10·√(5.0·2e6/3450) = 59.22 (NBR 8800:2008, 5.4.3.1.1): Vn = 0.6·3450 = 2070; Rdv = 1881.82; ratio 0.659631
 //   The column under the flange forces (NBR 8800:2008, 5.7; no designation: k = tfc = 1.42), which the
 //   connection never checked. The flange force spreads through its fillets and the end plate:
 //   ln = tf + 2·bsM + 2·tch = 0.978 + 2·0.8 + 2·1.9 = 6.378.
@@ -171,7 +171,7 @@ TEST(EndPlateVprig, RealisticCaseMatchesTheHandCalculation) {
   QuatroAlgarismos(r.tensaoNormalAlmaPilar.v.razao, 0.261905);
   QuatroAlgarismos(r.tensaoEixoViga.v.razao, 0.207948);
   QuatroAlgarismos(r.cisalhamentoAlmaPilar.FBS, 24195.3);
-  QuatroAlgarismos(r.cisalhamentoAlmaPilar.lambdaP, 60.0897);
+  QuatroAlgarismos(r.cisalhamentoAlmaPilar.lambdaP, 59.2220);
   EXPECT_EQ(r.cisalhamentoAlmaPilar.faixa, 1);
   QuatroAlgarismos(r.cisalhamentoAlmaPilar.v.razao, 0.659631);
   const checks::forcas::VerificacaoColuna& c = r.coluna;
@@ -351,11 +351,45 @@ TEST(EndPlateVprig, ColumnWeb) {
   const CisalhamentoAlmaPilar esbelta = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 60.0f, 1.0f, 0.3f,
                                                                        3450.0f, kModuloElasticidade, p);
   EXPECT_EQ(esbelta.faixa, 3);
-  EXPECT_NEAR(esbelta.Vn, 1.28f * std::pow(esbelta.lambdaP / esbelta.lambda, 2.0f) * 0.6f * 3450.0f, 1e-2f);
   // The host library's modulus.
   const CisalhamentoAlmaPilar host = VerificarCisalhamentoAlmaPilar(5000.0f, 3000.0f, 25.4f, 1.42f, 0.864f,
                                                                     3450.0f, kModuloElasticidadeHost, p);
-  EXPECT_FLOAT_EQ(host.lambdaP, 1.08f * std::sqrt(5.34f * 2050000.0f / 3450.0f));
+  EXPECT_NEAR(host.lambdaP, 1.10f * std::sqrt(5.0f * 2050000.0f / 3450.0f), 1e-3f);
+}
+
+TEST(EndPlateVprig, WeldedBeamCompressedFlange) {
+  // The flange of the hand calculation in ComumTest (Qs = 0.53966 welded, 0.82815 rolled):
+  // Fc = 48 000 on Af = 24: Fnc = 2000; fRc = 0.53966·3450/1.10 = 1692.56, ratio 1.1816.
+  Progresso p;
+  const MesaComprimida m = VerificarMesaComprimida(48000.0f, 24.0f, 30.0f, 0.8f, AlmaSoldada{48.4f, 0.4f}, 3450.0f,
+                                                   kModuloElasticidade, p);
+  EXPECT_NEAR(m.fRc, 1692.56f, 0.05f);
+  ASSERT_TRUE(m.v.razao.has_value());
+  EXPECT_NEAR(*m.v.razao, 1.1816f, 1e-4f);
+  EXPECT_TRUE(m.v.Falhou());
+  const MesaComprimida laminada =
+      VerificarMesaComprimida(48000.0f, 24.0f, 30.0f, 0.8f, std::nullopt, 3450.0f, kModuloElasticidade, p);
+  EXPECT_NEAR(*laminada.v.razao, 0.7700f, 1e-4f);
+}
+
+TEST(EndPlateVprig, SlenderColumnWebInShearByTheClause) {
+  // NBR 8800:2008, 5.4.3.1.1, web without transverse stiffeners: kv = 5.0.
+  //   h = 60 − 2·1 = 58, λ = 58/0.3 = 193.33;  √(5·2 000 000/3450) = 53.838
+  //   λp = 1.10·53.838 = 59.222,  λr = 1.37·53.838 = 73.758,  λ > λr: elastic band
+  //   Vn = 1.24·(59.222/193.33)²·0.6·3450 = 240.85,  Rdv = 240.85/1.10 = 218.95
+  //   Ft = 3915: fv = 3915/(58·0.3) = 225.00, ratio 1.0276, refused.
+  // With kv = 5.34, 1.08/1.40 and 1.28 (Vn = 255.96, Rdv = 232.69) the same web passed at 0.9670.
+  Progresso p;
+  const CisalhamentoAlmaPilar c =
+      VerificarCisalhamentoAlmaPilar(3915.0f, 0.0f, 60.0f, 1.0f, 0.3f, 3450.0f, kModuloElasticidade, p);
+  EXPECT_NEAR(c.lambdaP, 59.222f, 1e-3f);
+  EXPECT_NEAR(c.lambdaR, 73.758f, 1e-3f);
+  EXPECT_EQ(c.faixa, 3);
+  EXPECT_NEAR(c.Vn, 240.85f, 0.01f);
+  EXPECT_NEAR(c.Rdv, 218.95f, 0.01f);
+  ASSERT_TRUE(c.v.razao.has_value());
+  EXPECT_NEAR(*c.v.razao, 1.0276f, 1e-4f);
+  EXPECT_TRUE(c.v.Falhou());
 }
 
 TEST(EndPlateVprig, DivisionByZeroFaultsWithTheProgressCode) {

@@ -25,6 +25,7 @@
 //   Wn = 2299.5 − 0.1124·2·1.95·1.8³/12 − 16.9²·0.1124·2·1.95·1.8 = 2074.1 cm³ (2097.2 with holes
 //   of 1.75); flanges, net: 10000/145.54 + 600000/2074.1 = 68.7 + 289.3 = 358.0 kgf/cm².
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -270,6 +271,33 @@ TEST(Emvv, RasgamentoEmCadaParteComSeuAco) {
   EXPECT_FLOAT_EQ(r.tc, 1.25f);
   EXPECT_FALSE(r.v.passa);
   EXPECT_FLOAT_EQ(VerificarRasgamentoPartes(9000.0f, 1.525f, 1.6f, {1.0f, 4500.0f}, {1.25f, 4000.0f}).tc, 1.0f);
+}
+
+// A web bolt's force of two shares (NBR 8800:2008, 6.3.3.3): each share tears out over the clear
+// distance in its direction, the resultant bearing in the share's part. The beam web tw = 1.12 cm,
+// fu = 4500 (the plates 2·0.8 at 4000 bear 6400 per cm against the web's 5040), db = 1.6, lc = 1.525
+// at both edges (ev = eh = 2.4, dh = 1.75):
+//   tear-out 1.5·1.525·1.12·4500/1.35 = 8540;  bearing 3.0·1.6·1.12·4500/1.35 = 17 920
+//   Fres = 9000 with shares 5000 (across) and √(9000² − 5000²) = 7483.3 (along):
+//   across: min(8540, 17 920·5000/9000 = 9955.6) = 8540, usage 0.5855
+//   along:  min(8540, 17 920·7483.3/9000 = 14 900) = 8540, usage 0.8763 — governs, passes
+//   The resultant against the tear-out at the nearer edge refused it: 9000/8540 = 1.0539.
+// Between holes (lc = 3.05: tear-out 17 080) the bearing's part governs: both shares read
+// Fres/17 920 = 0.5022.
+TEST(Emvv, RasgamentoDaAlmaPorParcela) {
+  const ParteLigada viga{1.12f, 4500.0f}, talas{1.6f, 4000.0f};
+  const float parcela = std::sqrt(9000.0f * 9000.0f - 5000.0f * 5000.0f);
+  const Rasgamento atravessada = VerificarRasgamentoPartesParcela(5000.0f, 9000.0f, 1.525f, 1.6f, viga, talas);
+  const Rasgamento ao_longo = VerificarRasgamentoPartesParcela(parcela, 9000.0f, 1.525f, 1.6f, viga, talas);
+  ExpectQuatroDigitos(atravessada.FcRd, 8540.0, "borda, parcela transversal");
+  ExpectQuatroDigitos(*atravessada.v.razao, 0.5855, "uso transversal");
+  ExpectQuatroDigitos(*ao_longo.v.razao, 0.8763, "uso ao longo");
+  EXPECT_TRUE(ao_longo.v.passa);
+  EXPECT_FLOAT_EQ(ao_longo.tc, 1.12f);
+  EXPECT_FALSE(VerificarRasgamentoPartes(9000.0f, 1.525f, 1.6f, viga, talas).v.passa) << "the resultant: 1.0539";
+  const Rasgamento entreFuros = VerificarRasgamentoPartesParcela(5000.0f, 9000.0f, 3.05f, 1.6f, viga, talas);
+  ExpectQuatroDigitos(entreFuros.FcRd, 17920.0 * 5000.0 / 9000.0, "entre furos: a parte do esmagamento");
+  ExpectQuatroDigitos(*entreFuros.v.razao, 9000.0 / 17920.0, "entre furos");
 }
 
 // NBR 8800:2008, 6.3.3.2: a common bolt at 0.4 whatever the thread (tests/support/CisalhamentoParafusoComum.h).
