@@ -23,7 +23,7 @@ void Escrita::Linha(const std::string& texto) {
 void Escrita::Acrescentar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
 
 void Escrita::Figura(std::string_view nome, const std::string& depois) {
-  f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome);
+  f_.Relatorio()->AdicionarFiguraDaPasta(nome);
   if (!depois.empty()) Acrescentar(depois);
 }
 

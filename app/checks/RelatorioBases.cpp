@@ -32,7 +32,7 @@ void EscritaBase::LinhaValor(std::string_view rotulo, const std::string& valor, 
 void EscritaBase::Acrescentar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloTexto); }
 
 void EscritaBase::Figura(std::string_view nome) {
-  f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome);
+  f_.Relatorio()->AdicionarFiguraDaPasta(nome);
 }
 
 void EscritaBase::Formula(std::string_view figura, const std::string& valor, std::string_view descricao) {

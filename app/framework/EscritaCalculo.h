@@ -36,7 +36,7 @@ class EscritaCalculo {
   void Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, kParagrafoNormal); }
   void Linha(const std::string& texto) { f_.Relatorio()->AdicionarLinha(texto, kEstiloNormal, kParagrafoNormal, false); }
   void Acrescentar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
-  void Figura(std::string_view nome) { f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome); }
+  void Figura(std::string_view nome) { f_.Relatorio()->AdicionarFiguraDaPasta(nome); }
 
   // "symbol" + value + six blanks + description (none when empty).
   void Valor(std::string_view simbolo, const std::string& valor, std::string_view descricao = {}) {

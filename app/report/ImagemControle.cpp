@@ -7,10 +7,13 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/report/EscritaDocumento.h"
+#include "platform/richdoc/VerifiedRasters.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/FileRead.h"
 #include "platform/sys/FileStamp.h"
@@ -86,6 +89,8 @@ class FigurasDoProcesso {
       auto bytes = std::make_shared<std::vector<std::uint8_t>>(LerArquivo(*caminho));
       png->bytes = std::move(bytes);
       if (!(sys::StampOfFile(*caminho) == png->versao)) png->versao.reset();
+      // A raster the build decoded whole, as it was then, is not decoded again to learn it.
+      if (png->versao && VerificadoNaConstrucao(*caminho, *png->versao)) png->legivel = true;
     }
     // A bitmap without a print raster is looked at again next time: one may be put beside it.
     if (Guardavel(arquivo, versao) && png->versao && png->versao->settled) {
@@ -111,6 +116,28 @@ class FigurasDoProcesso {
 
  private:
   static constexpr std::size_t kMaximoArquivos = 4096;
+
+  // The build's record of the rasters of a folder that decode whole (richdoc::kVerifiedRastersFile),
+  // read again when it changes.
+  struct RegistroVerificadas {
+    std::optional<sys::FileStamp> versao;
+    std::string texto;
+  };
+
+  bool VerificadoNaConstrucao(const std::filesystem::path& raster, const sys::FileStamp& versao) {
+    const std::filesystem::path arquivo = raster.parent_path() / richdoc::kVerifiedRastersFile;
+    const std::optional<sys::FileStamp> versaoRegistro = sys::StampOfFile(arquivo);
+    if (!versaoRegistro) return false;
+    std::lock_guard trava(mutex_);
+    RegistroVerificadas& registro = registros_[arquivo.native()];
+    if (!(registro.versao == versaoRegistro)) {
+      std::vector<std::uint8_t> bytes;
+      sys::ReadWholeFile(arquivo, bytes);
+      registro.texto.assign(bytes.begin(), bytes.end());
+      registro.versao = versaoRegistro;
+    }
+    return richdoc::RecordHolds(registro.texto, {raster.filename().string(), versao.size, versao.modifiedNs});
+  }
 
   struct ArquivoPng {
     std::filesystem::path caminho;
@@ -156,6 +183,7 @@ class FigurasDoProcesso {
 
   std::mutex mutex_;
   std::map<std::string, Entrada> entradas_;
+  std::map<std::string, RegistroVerificadas> registros_;
 };
 
 // The picture files of one drawing, each taken from the process's (FigurasDoProcesso) or read

@@ -62,8 +62,11 @@ void DefinirContador(const ContextoRelatorio& ctx, int celula, std::int32_t valo
   ctx.valores->DefinirInteiro(celula, valor);
 }
 
-// A picture of the folder (a report nobody keeps adds none: Tfrtf and Tfres leave it out).
-std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) { return ctx.pastaImagens / nome; }
+// A picture of the folder; a report nobody keeps adds none (Tfrtf and Tfres leave it out) and
+// builds no path for it.
+std::filesystem::path Figura(const ContextoRelatorio& ctx, std::string_view nome) {
+  return ctx.frtf->Descartado() ? std::filesystem::path() : ctx.pastaImagens / nome;
+}
 
 // The usage in percent, as the summary shows and colours it.
 float Porcentagem(float razao) { return razao * 100.0f; }
@@ -333,7 +336,7 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
 }
 
 void RelatorioFalha(const ContextoRelatorio& ctx) {
-  ctx.frtf->rv->Add("    " + ctx.zuz->MSG_ERRADO, 5);
+  if (!ctx.frtf->Descartado()) ctx.frtf->rv->Add("    " + ctx.zuz->MSG_ERRADO, 5);
   *ctx.todosPassaram = false;
   if (ctx.maiorRazao) *ctx.maiorRazao = -1.0f;
 
@@ -342,7 +345,7 @@ void RelatorioFalha(const ContextoRelatorio& ctx) {
 }
 
 void RelatorioSucesso(const ContextoRelatorio& ctx) {
-  ctx.frtf->rv->Add("    " + ctx.zuz->MSG_OK, 4);
+  if (!ctx.frtf->Descartado()) ctx.frtf->rv->Add("    " + ctx.zuz->MSG_OK, 4);
 
   std::string& titulo = ctx.frtf->tituloSecao;
   std::string& subTitulo = ctx.frtf->subTitulo;

@@ -86,6 +86,7 @@ void Tfres::ProcurarControles() {
 // Writing
 
 void Tfres::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagrafo) {
+  if (descartado_) return;
   // A section title (a style-2 line while no level-2 heading is open) stands between two rules.
   const bool tituloSecao = estiloTexto == 2 && !texto.empty() && nivel2.Valor() == 0;
   if (tituloSecao) {
@@ -138,6 +139,7 @@ void Tfres::IniciarTabela(int linhas, int colunas, int larguraIdeal) {
 
 void Tfres::EscreverCelula(std::string texto, int linha, int coluna, int estiloTexto, int estiloParagrafo,
                            int larguraIdeal) {
+  if (descartado_) return;
   EscreverCelulaTabela(Tabela(), texto, linha, coluna, estiloTexto, estiloParagrafo, larguraIdeal);
 }
 
@@ -159,7 +161,7 @@ void Tfres::AdicionarTituloTabela(std::string titulo) {
 }
 
 void Tfres::InserirTabela() {
-  rv->Document().AddTable(std::move(Tabela()));
+  if (!descartado_) rv->Document().AddTable(std::move(Tabela()));
   tabelaAtual_.reset();
 }
 

@@ -14,6 +14,7 @@
 #include "app/report/ImagemControle.h"
 #include "platform/richdoc/RtfWriter.h"
 #include "platform/sys/AtomicFile.h"
+#include "platform/vcl/FormResource.h"
 #include "platform/sys/Paths.h"
 #include "platform/vcl/FormResource.h"
 
@@ -97,6 +98,11 @@ void Tfrtf::ProcurarControles() {
 
 void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagrafo, bool caixa) {
   if (!texto.empty() && texto.front() == ' ') texto.erase(0, 1);
+  if (descartado_) {
+    // A report nobody keeps writes no line; its headings still name the checks it rates.
+    LembrarTitulo(texto, estiloTexto);
+    return;
+  }
   // A heading (a boxed line, a bold line) stands on the page of what follows it, and so do the
   // empty lines between it and its text.
   const bool titulo = caixa || ((estiloTexto == 2 || estiloTexto == 3) && !texto.empty());
@@ -112,6 +118,10 @@ void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagra
     rv->AddNL(texto, estiloTexto, estiloParagrafo);
   }
   if (titulo || vaziaAposTitulo) rv->Document().KeepLastWithNext();
+  LembrarTitulo(texto, estiloTexto);
+}
+
+void Tfrtf::LembrarTitulo(const std::string& texto, int estiloTexto) {
   if (estiloTexto == 2 && !texto.empty()) {
     ultimoTitulo = texto;
     if (nivel2.Valor() == 0) {
@@ -134,6 +144,11 @@ void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagra
 void Tfrtf::AdicionarFigura(const fs::path& arquivo) {
   if (descartado_) return;
   AdicionarFiguraDocumento(rv->Document(), arquivo, richdoc::VerticalAlign::Middle);
+}
+
+void Tfrtf::AdicionarFiguraDaPasta(std::string_view nome) {
+  if (descartado_) return;
+  AdicionarFigura(vcl::PictureFolder() / nome);
 }
 
 void Tfrtf::AdicionarFiguraAlinhada(const fs::path& arquivo, int /*alinhamento*/) { AdicionarFigura(arquivo); }
@@ -191,6 +206,7 @@ void Tfrtf::IniciarTabela(int linhas, int colunas, int larguraIdeal) {
 
 void Tfrtf::EscreverCelula(std::string texto, int linha, int coluna, int estiloTexto, int estiloParagrafo,
                            int larguraIdeal) {
+  if (descartado_) return;
   EscreverCelulaTabela(Tabela(), texto, linha, coluna, estiloTexto, estiloParagrafo, larguraIdeal);
 }
 
@@ -214,7 +230,7 @@ void Tfrtf::AdicionarTituloTabela(std::string titulo) {
 void Tfrtf::EstiloTabelaCaixa() { AplicarEstiloCaixa(Tabela()); }
 
 void Tfrtf::InserirTabela() {
-  rv->Document().AddTable(std::move(Tabela()));
+  if (!descartado_) rv->Document().AddTable(std::move(Tabela()));
   tabelaAtual_.reset();
 }
 

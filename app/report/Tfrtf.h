@@ -19,6 +19,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/report/EscritaDocumento.h"
@@ -101,6 +102,8 @@ class Tfrtf : public vcl::TForm {
   // A line of four blanks and the picture (.bmp or .jpg, found without case), vertically centred
   // on its line; nothing when the file does not exist.
   void AdicionarFigura(const std::filesystem::path& arquivo);
+  // The picture of that name in the picture folder; a report nobody keeps builds no path.
+  void AdicionarFiguraDaPasta(std::string_view nome);
   // AdicionarFigura; the alignment has no effect.
   void AdicionarFiguraAlinhada(const std::filesystem::path& arquivo, int alinhamento);
   // The control's picture and drawing as a picture of its own line; nothing for an empty one.
@@ -184,6 +187,8 @@ class Tfrtf : public vcl::TForm {
   void RegisterHandlers(vcl::THandlerTable& table) override;
 
  private:
+  // A style-2 line names the section or the subsection whose checks follow.
+  void LembrarTitulo(const std::string& texto, int estiloTexto);
   richdoc::Table& Tabela();
   void ProcurarControles();
 

@@ -28,7 +28,7 @@ void Escrita::Acrescentar(const std::string& texto, int estilo) { f_.Relatorio()
 
 std::filesystem::path Escrita::CaminhoFigura(std::string_view nome) { return vcl::PictureFolder() / nome; }
 
-void Escrita::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFigura(CaminhoFigura(nome)); }
+void Escrita::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFiguraDaPasta(nome); }
 
 void Escrita::Titulo1(std::string_view titulo) {
   f_.Relatorio()->AdicionarLinha(f_.NumeroItem2(true, false) + std::string(titulo), kEstiloTitulo, kParagrafoNormal,

@@ -34,7 +34,7 @@ void Escrita::Texto(const std::string& texto) {
 
 void Escrita::Acrescentar(const std::string& texto, int estilo) { f_.Relatorio()->rv->Add(texto, estilo); }
 
-void Escrita::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome); }
+void Escrita::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFiguraDaPasta(nome); }
 
 void Escrita::Nivel1(std::string_view titulo) {
   f_.Relatorio()->AdicionarLinha(f_.NumeroItem2(true, false) + std::string(titulo), kEstiloTitulo, kParagrafoNormal,

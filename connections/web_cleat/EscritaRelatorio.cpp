@@ -244,9 +244,7 @@ void EscritorRelatorio::Linha(const std::string& texto) {
 
 void EscritorRelatorio::Anexar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
 
-void EscritorRelatorio::Figura(std::string_view nome) {
-  f_.Relatorio()->AdicionarFigura(CaminhoFigura(nome));
-}
+void EscritorRelatorio::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFiguraDaPasta(nome); }
 
 void EscritorRelatorio::Formula(std::string_view nome, const std::string& valor, std::string_view descricao) {
   Figura(nome);

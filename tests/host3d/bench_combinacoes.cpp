@@ -1,7 +1,8 @@
 // What the host library's verification of one connection costs as its load combinations grow
 // (not a test): a pinned column base (registros/21.ini) and a bolted single web cleat
-// (registros/3-viga-viga-parafusada.ini), both passing, with 1, 10, 100 and 1000 combinations,
-// each verified by bin/host3d through the manager's "Ver. todos" and stored with "Sair".
+// (registros/3-viga-viga-parafusada.ini), both passing, with 1, 10, 100, 1000 and 3000
+// combinations, each verified by bin/host3d through the manager's "Ver. todos" and stored with
+// "Sair".
 // Combination i of n carries the record's first combination's forces times (n - i) / n, so every
 // one passes and the first governs. Prints each median wall time, its ratio to that of one
 // combination and the governing ratio the record receives: the report of the governing
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     const std::string registro = Ler(registros / nome);
     std::printf("%s\n", nome);
     double uma = 0.0;
-    for (const int n : {1, 10, 100, 1000}) {
+    for (const int n : {1, 10, 100, 1000, 3000}) {
       const std::string base = fs::path(nome).stem().string() + "-" + std::to_string(n);
       const fs::path arquivo = saida / ("combinacoes-" + base + ".ini");
       const fs::path gravado = saida / ("gravado-" + base + ".ini");

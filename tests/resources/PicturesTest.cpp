@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/richdoc/VerifiedRasters.h"
+#include "platform/sys/FileStamp.h"
 #include "tests/resources/PictureSources.h"
 
 namespace fs = std::filesystem;
@@ -223,6 +225,24 @@ TEST(PicturesBuilt, EveryPictureHasAPrintRasterOfAtLeast300Dpi) {
     EXPECT_EQ(largura, bitmap.width * escala) << name;
     EXPECT_EQ(altura, bitmap.height * escala) << name;
     EXPECT_GE(escala * kTelaDpi, kImpressaoDpi) << name;
+  }
+}
+
+// The build decoded every print raster whole and recorded it as it stands: the reports trust the
+// raster of a recorded size and time without decoding it.
+TEST(PicturesBuilt, EveryPrintRasterIsRecordedAsDecodedWhole) {
+  const std::vector<pelvarn::richdoc::VerifiedRaster> registro = pelvarn::richdoc::ParseVerifiedRasters(
+      readFile(kImagesDir / "impressao" / std::string(pelvarn::richdoc::kVerifiedRastersFile)));
+  const auto names = allPictureNames();
+  EXPECT_EQ(registro.size(), names.size());
+  for (const auto& name : names) {
+    const std::string png = fs::path(name).stem().string() + ".png";
+    const auto versao = pelvarn::sys::StampOfFile(kImagesDir / "impressao" / png);
+    ASSERT_TRUE(versao) << png;
+    const auto r = std::find_if(registro.begin(), registro.end(), [&](const auto& v) { return v.name == png; });
+    ASSERT_NE(r, registro.end()) << png;
+    EXPECT_EQ(r->size, versao->size) << png;
+    EXPECT_EQ(r->modifiedNs, versao->modifiedNs) << png;
   }
 }
 

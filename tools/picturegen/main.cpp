@@ -16,6 +16,10 @@
 // The manifest lists the pictures the last run made. A picture of the previous manifest that
 // no source makes any more is deleted, so a renamed or removed source leaves no stale file;
 // files of the folder that picturegen did not make are never touched.
+//
+// Each print raster is decoded once it is written: the rasters that decode whole are listed in
+// "<output>/impressao/verificadas.txt" with their size and time, so that a report trusts them as
+// they stand; a raster that does not decode whole is an error.
 
 #include <QByteArray>
 #include <QDir>
@@ -38,6 +42,7 @@
 #include <vector>
 
 #include "platform/richdoc/Picture.h"
+#include "platform/richdoc/VerifiedRasters.h"
 
 namespace {
 
@@ -262,6 +267,7 @@ int main(int argc, char** argv) {
   }
   const QDir outputDir(options.output);
   QStringList made;
+  std::vector<pelvarn::richdoc::VerifiedRaster> verified;
   for (const QString& source : sources) {
     QString error;
     const QImage image = rasterise(source, error);
@@ -286,6 +292,26 @@ int main(int argc, char** argv) {
       continue;
     }
     made << printName;
+    if (const auto raster = pelvarn::richdoc::VerifyRaster(outputDir.filePath(printName).toStdString())) {
+      verified.push_back(*raster);
+    } else {
+      fail(outputDir.filePath(printName) + " does not decode whole");
+      ok = false;
+    }
+  }
+  if (options.printScale > 0) {
+    const QString record = kPrintFolder + "/" + QString::fromUtf8(pelvarn::richdoc::kVerifiedRastersFile.data(),
+                                                                   pelvarn::richdoc::kVerifiedRastersFile.size());
+    const std::string text = pelvarn::richdoc::FormatVerifiedRasters(verified);
+    QFile file(outputDir.filePath(record));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        (file.close(), file.error() != QFileDevice::NoError)) {
+      fail("cannot write " + outputDir.filePath(record));
+      ok = false;
+    } else {
+      made << record;
+    }
   }
 
   const QSet<QString> madeNow(made.begin(), made.end());

@@ -16,6 +16,8 @@
 #include "app/report/ImagemControle.h"
 #include "platform/richdoc/RtfWriter.h"
 #include "platform/richdoc/TextDump.h"
+#include "platform/richdoc/VerifiedRasters.h"
+#include "platform/sys/FileStamp.h"
 #include "platform/vcl/Input.h"
 #include "tests/app/report/RelatorioFixture.h"
 #include "tests/platform/vcl/TestBitmap.h"
@@ -510,6 +512,23 @@ TEST_F(ReportTfrtf, ADrawingThatIsOneStoredRasterPrintsItsFileAsItStands) {
   }
 }
 
+// The PNG with a byte of its image data changed and the CRC of its chunk made again: every chunk
+// is whole, its image data does not decode.
+std::string ComDadosDanificados(std::string png) {
+  const std::size_t tipo = png.find("IDAT");
+  if (tipo == std::string::npos || tipo < 4) return png;
+  const std::size_t dados = tipo + 4;
+  const std::uint32_t tamanho = (std::uint32_t{static_cast<unsigned char>(png[tipo - 4])} << 24) |
+                                (std::uint32_t{static_cast<unsigned char>(png[tipo - 3])} << 16) |
+                                (std::uint32_t{static_cast<unsigned char>(png[tipo - 2])} << 8) |
+                                std::uint32_t{static_cast<unsigned char>(png[tipo - 1])};
+  png[dados + tamanho / 2] = static_cast<char>(png[dados + tamanho / 2] ^ 0x5A);
+  const std::uint32_t crc = static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(png.data() + tipo), static_cast<uInt>(tamanho + 4)));
+  for (int k = 0; k < 4; ++k) png[dados + tamanho + k] = static_cast<char>((crc >> (8 * (3 - k))) & 0xFF);
+  return png;
+}
+
 // A stored raster whose chunks are whole (every CRC holds) but whose image data is damaged decodes
 // to nothing: the drawing prints from its screen pixels rather than carry into the report a PNG no
 // reader shows, and the report counts it among the drawings without their print form, once.
@@ -518,18 +537,7 @@ TEST_F(ReportTfrtf, ARasterWhoseImageDataIsDamagedIsNotCopiedAndIsCounted) {
   EscreverBaseELinha(kEscala);
   EscreverBmpDeTeste(Saida() / "danificada.bmp", 50, 40);
   {
-    std::string png = Ler(Saida() / kPastaImpressao / "base.png");
-    const std::size_t tipo = png.find("IDAT");
-    ASSERT_NE(tipo, std::string::npos);
-    const std::size_t dados = tipo + 4;
-    const std::uint32_t tamanho = (std::uint32_t{static_cast<unsigned char>(png[tipo - 4])} << 24) |
-                                  (std::uint32_t{static_cast<unsigned char>(png[tipo - 3])} << 16) |
-                                  (std::uint32_t{static_cast<unsigned char>(png[tipo - 2])} << 8) |
-                                  std::uint32_t{static_cast<unsigned char>(png[tipo - 1])};
-    png[dados + tamanho / 2] = static_cast<char>(png[dados + tamanho / 2] ^ 0x5A);
-    const std::uint32_t crc = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(png.data() + tipo), static_cast<uInt>(tamanho + 4)));
-    for (int k = 0; k < 4; ++k) png[dados + tamanho + k] = static_cast<char>((crc >> (8 * (3 - k))) & 0xFF);
+    const std::string png = ComDadosDanificados(Ler(Saida() / kPastaImpressao / "base.png"));
     ASSERT_TRUE(richdoc::IsPlainRgbPng(std::vector<std::uint8_t>(png.begin(), png.end())));
     std::ofstream(Saida() / kPastaImpressao / "danificada.png", std::ios::binary) << png;
   }
@@ -554,6 +562,57 @@ TEST_F(ReportTfrtf, ARasterWhoseImageDataIsDamagedIsNotCopiedAndIsCounted) {
     EXPECT_EQ(frtf->TomarImagensSemImpressao(), caso.legivel ? 0 : 1);
     EXPECT_EQ(frtf->TomarImagensSemImpressao(), 0);
   }
+}
+
+// The build records the rasters it decoded whole with their size and time: a raster as recorded
+// is not decoded again (even one damaged since, whose stamp the record cannot tell from its own),
+// one whose time differs from the record is decoded, and when damaged counted.
+TEST_F(ReportTfrtf, ARasterAsTheBuildRecordedItIsNotDecoded) {
+  constexpr int kEscala = 4;
+  EscreverBaseELinha(kEscala);
+  const std::string danificado = ComDadosDanificados(Ler(Saida() / kPastaImpressao / "base.png"));
+  for (const char* nome : {"registrada", "alterada"}) {
+    EscreverBmpDeTeste(Saida() / (std::string(nome) + ".bmp"), 50, 40);
+    std::ofstream(Saida() / kPastaImpressao / (std::string(nome) + ".png"), std::ios::binary) << danificado;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));  // the files' stamps settle
+  std::vector<richdoc::VerifiedRaster> registro;
+  for (const auto& [nome, atraso] : {std::pair{"registrada.png", 0}, std::pair{"alterada.png", 1}}) {
+    const auto versao = sys::StampOfFile(Saida() / kPastaImpressao / nome);
+    ASSERT_TRUE(versao);
+    registro.push_back({nome, versao->size, versao->modifiedNs + atraso});
+  }
+  std::ofstream(Saida() / kPastaImpressao / std::string(richdoc::kVerifiedRastersFile), std::ios::binary)
+      << richdoc::FormatVerifiedRasters(registro);
+  struct Caso {
+    const char* arquivo;
+    bool confiada;
+  };
+  for (const Caso caso : {Caso{"registrada.bmp", true}, Caso{"alterada.bmp", false}}) {
+    SCOPED_TRACE(caso.arquivo);
+    vcl::TImage imagem(nullptr);
+    imagem.SetName("esboco");
+    imagem.SetBounds(0, 0, 50, 40);
+    imagem.Picture().LoadFromFile(Saida() / caso.arquivo);
+    EXPECT_EQ(PixelsParaRelatorio(imagem).pngImpressao.empty(), !caso.confiada);
+    frtf->AdicionarImagem(imagem);
+    EXPECT_EQ(frtf->TomarImagensSemImpressao(), caso.confiada ? 0 : 1);
+  }
+}
+
+// The record's lines: a name, a size and a time; any other line is left out.
+TEST(VerifiedRasters, TheRecordReadsBackAndSkipsLinesThatAreNoRecord) {
+  const std::vector<richdoc::VerifiedRaster> rasters = {{"a.png", 10, 1'700'000'000'123'456'789}, {"b c.png", 1, 0}};
+  EXPECT_EQ(richdoc::ParseVerifiedRasters(richdoc::FormatVerifiedRasters(rasters)), rasters);
+  EXPECT_EQ(richdoc::ParseVerifiedRasters("x.png\t12\n\t3\t4\ny.png\t0\t5\nz.png\t7x\t5\nw.png\t2\t-3\n"),
+            (std::vector<richdoc::VerifiedRaster>{{"w.png", 2, -3}}));
+  // A raster is held by its whole line: not by the end of another name, nor at another size or time.
+  const std::string texto = richdoc::FormatVerifiedRasters({{"xa.png", 10, 5}, {"a.png", 10, 5}});
+  EXPECT_TRUE(richdoc::RecordHolds(texto, {"xa.png", 10, 5}));
+  EXPECT_TRUE(richdoc::RecordHolds(texto, {"a.png", 10, 5}));
+  EXPECT_FALSE(richdoc::RecordHolds(richdoc::FormatVerifiedRasters({{"xa.png", 10, 5}}), {"a.png", 10, 5}));
+  EXPECT_FALSE(richdoc::RecordHolds(texto, {"a.png", 11, 5}));
+  EXPECT_FALSE(richdoc::RecordHolds(texto, {"a.png", 10, 50}));
 }
 
 TEST_F(ReportTfrtf, SalvarRelatorioTakesTheFirstFreeNameAndNeverDeletesAFile) {

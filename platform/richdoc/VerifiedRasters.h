@@ -1,0 +1,36 @@
+#pragma once
+// The record of the print rasters that the build decoded whole: one line a raster of its folder,
+// its file name, size in bytes and modification time in nanoseconds, tab-separated. A report
+// trusts a raster whose size and time are the recorded ones without decoding it; any other
+// raster (changed, put there by hand, copied elsewhere) is decoded to learn whether it is whole.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelvarn::richdoc {
+
+// The record's file, in the folder of the rasters it names.
+inline constexpr std::string_view kVerifiedRastersFile = "verificadas.txt";
+
+struct VerifiedRaster {
+  std::string name;
+  std::int64_t size = -1;
+  std::int64_t modifiedNs = 0;
+  friend bool operator==(const VerifiedRaster&, const VerifiedRaster&) = default;
+};
+
+std::string FormatVerifiedRasters(const std::vector<VerifiedRaster>& rasters);
+// The lines that are a name, a size and a time; any other line is left out.
+std::vector<VerifiedRaster> ParseVerifiedRasters(std::string_view text);
+// The record's text has the raster's line (looked up without reading the whole record).
+bool RecordHolds(std::string_view text, const VerifiedRaster& raster);
+
+// The raster file decoded whole (ReadPng): its record line; nothing when it is unreadable, no PNG,
+// damaged, or changed while it was read.
+std::optional<VerifiedRaster> VerifyRaster(const std::filesystem::path& png);
+
+}  // namespace pelvarn::richdoc
