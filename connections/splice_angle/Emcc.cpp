@@ -521,24 +521,25 @@ GrupoFormado GrupoFormadoDe(const Entradas& e, float divisor, float PC) {
   g.Fp = static_cast<float>(0.5 * e.Nsd / (divisor * e.n));
   g.dh = DiametroFuroFormado(e.d);
   g.PC = PC;
-  // The plates past the cold-formed range also by NBR 8800:2008, 6.3.3.3 over the clear distance lf
-  // of the standard hole, min(1.5·lf, 3.0·d)·t·fu/1.35 on the same thickness, the smaller holding.
+  // The plates' tear-out and bearing on their own thickness PC·tt and their own fu (the plates'
+  // steel, not the angles'); past the cold-formed range also by NBR 8800:2008, 6.3.3.3 over the
+  // clear distance lf of the standard hole, min(1.5·lf, 3.0·d)·t·fu/1.35, the smaller holding.
   const float furoPadrao = checks::nbr8800::DiametroFuroPadrao(e.d, checks::nbr8800::Comprimento::cm);
   auto rasgamento = [&](float dist, float lf) {
     Resistencia r;
     r.e = dist;
     const float t = PC * e.tt;
-    r.R = static_cast<float>(static_cast<double>(t) * dist * e.fuc * kUmSobre135);
+    r.R = static_cast<float>(static_cast<double>(t) * dist * e.fut * kUmSobre135);
     if (AcimaDoFormado(e.tt)) {
       r.lf = lf;
-      r.R = std::min(r.R, checks::nbr8800::FcRd(lf, e.d, t, e.fuc).FcRd);
+      r.R = std::min(r.R, checks::nbr8800::FcRd(lf, e.d, t, e.fut).FcRd);
     }
     r.v = Comparar(g.Fp, r.R);
     return r;
   };
   g.entreFuros = rasgamento(static_cast<float>(e.s - g.dh / 2.0), checks::nbr8800::lfEntreFuros(e.s, furoPadrao));
   g.borda = rasgamento(e.eh, checks::nbr8800::lfBorda(e.eh, furoPadrao));
-  g.esmagamento.R = static_cast<float>(kEsmagamentoFormado * e.d * e.tt * e.fuc * PC * kUmSobre135);
+  g.esmagamento.R = static_cast<float>(kEsmagamentoFormado * e.d * e.tt * e.fut * PC * kUmSobre135);
   g.esmagamento.v = Comparar(g.Fp, g.esmagamento.R);
   g.corte.Ap = AreaParafuso(e.d);
   g.corte.gama = e.fub > kFubAlta ? kGamaParafusoAlta : kGamaParafuso;

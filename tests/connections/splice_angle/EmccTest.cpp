@@ -426,6 +426,21 @@ TEST_F(EmccTest, TalasAlemDoFormadoPelasRegrasLaminadas) {
   ExpectQuatroDigitos(grosso.laterais.entreFuros.R, 8585.0, "R entre furos");
 }
 
+// The plates bear and tear out with their own steel: plates of fu 3000 under angles of fu 4000 give
+// 3/4 of the resistances of plates of the angles' steel (edge, 9.5 mm plate: 4961 · 0.75 = 3720.75).
+TEST_F(EmccTest, TalasComOAcoDasTalas) {
+  Entradas e = Formed(Variante::L);
+  e.opcoes.rosca = false;
+  e.tt = 0.95f;
+  const Formado mesmoAco = CalcularFormado(e, progresso);
+  e.fut = 3000;
+  const Formado talasFracas = CalcularFormado(e, progresso);
+  ExpectQuatroDigitos(talasFracas.laterais.borda.R, 0.75 * mesmoAco.laterais.borda.R, "R borda");
+  ExpectQuatroDigitos(mesmoAco.laterais.borda.R, 4961.0, "R borda, the angles' steel");
+  ExpectQuatroDigitos(talasFracas.laterais.entreFuros.R, 0.75 * mesmoAco.laterais.entreFuros.R, "R entre furos");
+  ExpectQuatroDigitos(talasFracas.laterais.esmagamento.R, 0.75 * mesmoAco.laterais.esmagamento.R, "R esmagamento");
+}
+
 TEST(Emcc, ExcentricidadeECtDasTalas) {
   ExpectQuatroDigitos(Excentricidade(5.0f, 0.3f), 1.361, "ec");
   // d = 1.25, g = 3.75: 1 bolt 0.8333, 2 bolts 0.9167, 3 bolts 0.9467, 4 and more 0.9583.
