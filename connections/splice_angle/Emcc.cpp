@@ -515,7 +515,7 @@ std::optional<float> CtTala(float n, Contagem contagem, float d, float g) {
   return ct > 1.0 ? 1.0f : static_cast<float>(ct);
 }
 
-GrupoFormado GrupoFormadoDe(const Entradas& e, float divisor, float PC) {
+GrupoFormado GrupoFormadoDe(const Entradas& e, float divisor, float PC, float espessurasCantoneira) {
   const Opcoes& o = e.opcoes;
   GrupoFormado g;
   g.Fp = static_cast<float>(0.5 * e.Nsd / (divisor * e.n));
@@ -525,22 +525,35 @@ GrupoFormado GrupoFormadoDe(const Entradas& e, float divisor, float PC) {
   // steel, not the angles'); past the cold-formed range also by NBR 8800:2008, 6.3.3.3 over the
   // clear distance lf of the standard hole, min(1.5·lf, 3.0·d)·t·fu/1.35, the smaller holding.
   const float furoPadrao = checks::nbr8800::DiametroFuroPadrao(e.d, checks::nbr8800::Comprimento::cm);
-  auto rasgamento = [&](float dist, float lf) {
+  // The same three checks on the angle legs the bolt bears on, with the angles' thickness and fu.
+  auto rasgamento = [&](float dist, float lf, float t, float fu, bool acimaDoFormado) {
     Resistencia r;
     r.e = dist;
-    const float t = PC * e.tt;
-    r.R = static_cast<float>(static_cast<double>(t) * dist * e.fut * kUmSobre135);
-    if (AcimaDoFormado(e.tt)) {
+    r.R = static_cast<float>(static_cast<double>(t) * dist * fu * kUmSobre135);
+    if (acimaDoFormado) {
       r.lf = lf;
-      r.R = std::min(r.R, checks::nbr8800::FcRd(lf, e.d, t, e.fut).FcRd);
+      r.R = std::min(r.R, checks::nbr8800::FcRd(lf, e.d, t, fu).FcRd);
     }
     r.v = Comparar(g.Fp, r.R);
     return r;
   };
-  g.entreFuros = rasgamento(static_cast<float>(e.s - g.dh / 2.0), checks::nbr8800::lfEntreFuros(e.s, furoPadrao));
-  g.borda = rasgamento(e.eh, checks::nbr8800::lfBorda(e.eh, furoPadrao));
-  g.esmagamento.R = static_cast<float>(kEsmagamentoFormado * e.d * e.tt * e.fut * PC * kUmSobre135);
-  g.esmagamento.v = Comparar(g.Fp, g.esmagamento.R);
+  auto esmagamento = [&](float t, float fu) {
+    Resistencia r;
+    r.R = static_cast<float>(kEsmagamentoFormado * e.d * t * fu * kUmSobre135);
+    r.v = Comparar(g.Fp, r.R);
+    return r;
+  };
+  const auto entreFuros = static_cast<float>(e.s - g.dh / 2.0);
+  const float lfEntreFuros = checks::nbr8800::lfEntreFuros(e.s, furoPadrao);
+  const float lfBorda = checks::nbr8800::lfBorda(e.eh, furoPadrao);
+  const float tTalas = PC * e.tt;
+  g.entreFuros = rasgamento(entreFuros, lfEntreFuros, tTalas, e.fut, AcimaDoFormado(e.tt));
+  g.borda = rasgamento(e.eh, lfBorda, tTalas, e.fut, AcimaDoFormado(e.tt));
+  g.esmagamento = esmagamento(tTalas, e.fut);
+  g.tCantoneira = espessurasCantoneira * e.t;
+  g.entreFurosCantoneira = rasgamento(entreFuros, lfEntreFuros, g.tCantoneira, e.fuc, AcimaDoFormado(e.t));
+  g.bordaCantoneira = rasgamento(e.eh, lfBorda, g.tCantoneira, e.fuc, AcimaDoFormado(e.t));
+  g.esmagamentoCantoneira = esmagamento(g.tCantoneira, e.fuc);
   g.corte.Ap = AreaParafuso(e.d);
   g.corte.gama = e.fub > kFubAlta ? kGamaParafusoAlta : kGamaParafuso;
   g.corte.FvRd = static_cast<float>((o.rosca ? kCorteRosca : kCorteSemRosca) * g.corte.Ap * e.fub * PC / g.corte.gama);
@@ -573,10 +586,13 @@ Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) 
 
   progresso.Marcar(progresso::kAbasLaterais);
   const float PClat = v == Variante::L ? dt : v == Variante::LL ? (o.duplaTalaMesas ? 2.0f : 1.0f) : 2.0f;
-  f.laterais = GrupoFormadoDe(e, v == Variante::LL ? 2.0f : 1.0f, PClat);
+  // The legs a bolt bears on: 2L's lateral bolts cross the lateral legs of both angles, back to back
+  // with the leg plate between them (Fp is the force of both legs, the bolt has two shear planes);
+  // every other bolt one leg of one angle.
+  f.laterais = GrupoFormadoDe(e, v == Variante::LL ? 2.0f : 1.0f, PClat, v == Variante::DoisL ? 2.0f : 1.0f);
   if (v != Variante::L) {
     progresso.Marcar(progresso::kAbasSuperiores);
-    f.superiores = GrupoFormadoDe(e, 2.0f, dt);
+    f.superiores = GrupoFormadoDe(e, 2.0f, dt, 1.0f);
   }
   const GrupoFormado& ultimo = f.superiores ? *f.superiores : f.laterais;
 

@@ -176,6 +176,10 @@ struct CorteFormado {
 struct GrupoFormado {
   float Fp = 0, dh = 0, PC = 1;
   Resistencia entreFuros, borda, esmagamento;
+  // The angle legs the bolt bears on (tCantoneira = t, or 2·t where the bolt crosses both angles),
+  // with the angles' fu.
+  float tCantoneira = 0;
+  Resistencia entreFurosCantoneira, bordaCantoneira, esmagamentoCantoneira;
   CorteFormado corte;
 };
 struct BlocoFormado {

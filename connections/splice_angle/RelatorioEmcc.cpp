@@ -400,6 +400,26 @@ void GrupoFormadoRel(Escrita& w, const TextosGrupoFormado& t, const GrupoFormado
   w.Figura("fig2_2_cantFF.bmp", " = " + w.Forca(g.esmagamento.R));
   w.Fim(g.esmagamento.v, kFimFF);
 
+  // The same on the angle legs the bolt bears on, with the angles' steel.
+  const FimVerificacao fimCantoneira = {"fig2_peruFF.bmp", "fig3_peruFF.bmp", "    Reforçar as cantoneiras.",
+                                        "fig4_peruFF.bmp"};
+  const std::string espessura =
+      kRecuo + "t = " + w.Comprimento(g.tCantoneira) + kExpl + "Espessura das abas da cantoneira em contato com o parafuso.";
+  const std::pair<std::string_view, const Resistencia*> cantoneira[] = {
+      {"Rasgamento entre furos na cantoneira", &g.entreFurosCantoneira},
+      {"Rasgamento entre furo e borda na cantoneira", &g.bordaCantoneira}};
+  for (const auto& [titulo, r] : cantoneira) {
+    w.Abrir(titulo);
+    w.Linha(kRecuo + "e = " + w.Comprimento(r->e) + kExpl + "Distância entre centro do furo e a borda da cantoneira.");
+    w.Linha(espessura);
+    RasgamentoFormado(w, *r);
+    w.Fim(r->v, fimCantoneira);
+  }
+  w.Abrir("Pressão de contato (esmagamento) na cantoneira");
+  w.Linha(espessura);
+  w.Figura("fig2_2_cantFF.bmp", " = " + w.Forca(g.esmagamentoCantoneira.R));
+  w.Fim(g.esmagamentoCantoneira.v, fimCantoneira);
+
   w.Abrir("Força cortante no parafuso");
   w.Linha(kRecuo + "Ap = " + w.Area(g.corte.Ap) + kExpl + "Área bruta da seção transversal do parafuso das abas.");
   if (t.pcCorte) w.Linha(pc);

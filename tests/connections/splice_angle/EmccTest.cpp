@@ -441,6 +441,49 @@ TEST_F(EmccTest, TalasComOAcoDasTalas) {
   ExpectQuatroDigitos(talasFracas.laterais.esmagamento.R, 0.75 * mesmoAco.laterais.esmagamento.R, "R esmagamento");
 }
 
+// The angle legs bear and tear out too, on the legs the bolt crosses and with the angles' fu
+// (fuc = 3000 under plates of fut = 4000; t = 0.3 cm, d = 1.25 cm, dh = 1.40 cm, s = 3.75 cm, eh = 1.875 cm):
+//   one leg, t = 0.3:  between holes 0.3·(3.75 − 0.70)·3000/1.35 = 2033.3; edge 0.3·1.875·3000/1.35 = 1250.0;
+//                      bearing 2.4·1.25·0.3·3000/1.35 = 2000.0
+//   2L lateral bolts cross both angles, t = 0.6: 4066.7, 2500.0, 4000.0.
+TEST_F(EmccTest, AbasDaCantoneiraNoRasgamentoENaPressao) {
+  struct Caso {
+    Variante v;
+    bool superiores;
+    float t, entreFuros, borda, esmagamento;
+  } casos[] = {{Variante::L, false, 0.3f, 2033.3f, 1250.0f, 2000.0f},
+               {Variante::DoisL, false, 0.6f, 4066.7f, 2500.0f, 4000.0f},
+               {Variante::DoisL, true, 0.3f, 2033.3f, 1250.0f, 2000.0f},
+               {Variante::LL, false, 0.3f, 2033.3f, 1250.0f, 2000.0f},
+               {Variante::LL, true, 0.3f, 2033.3f, 1250.0f, 2000.0f}};
+  for (const Caso& c : casos) {
+    Entradas e = Formed(c.v);
+    e.fuc = 3000;
+    const Formado f = CalcularFormado(e, progresso);
+    const GrupoFormado& g = c.superiores ? *f.superiores : f.laterais;
+    EXPECT_FLOAT_EQ(g.tCantoneira, c.t) << static_cast<int>(c.v) << c.superiores;
+    ExpectQuatroDigitos(g.entreFurosCantoneira.R, c.entreFuros, "R entre furos na cantoneira");
+    ExpectQuatroDigitos(g.bordaCantoneira.R, c.borda, "R borda na cantoneira");
+    ExpectQuatroDigitos(g.esmagamentoCantoneira.R, c.esmagamento, "R esmagamento na cantoneira");
+  }
+}
+
+// Nsd = 12000 on a single angle: Fp = 0.5·12000/3 = 2000. The plates (0.6 cm, fu 4000) pass: edge
+// 0.6·1.875·4000/1.35 = 3333.3, bearing 5333.3; the bolt (rosca, 0.45·1.2272·8250/1.65 = 2761) passes;
+// the angle's edge, 0.3·1.875·4000/1.35 = 1666.7 < 2000, is refused now.
+TEST_F(EmccTest, BordaDaCantoneiraRecusada) {
+  Entradas e = Formed(Variante::L);
+  e.Nsd = 12000;
+  const GrupoFormado g = CalcularFormado(e, progresso).laterais;
+  EXPECT_TRUE(g.borda.v.passa);
+  EXPECT_TRUE(g.entreFuros.v.passa);
+  EXPECT_TRUE(g.esmagamento.v.passa);
+  EXPECT_TRUE(g.corte.v.passa);
+  ExpectQuatroDigitos(g.bordaCantoneira.R, 1666.7, "R borda na cantoneira");
+  EXPECT_FALSE(g.bordaCantoneira.v.passa);
+  EXPECT_TRUE(g.esmagamentoCantoneira.v.passa);
+}
+
 TEST(Emcc, ExcentricidadeECtDasTalas) {
   ExpectQuatroDigitos(Excentricidade(5.0f, 0.3f), 1.361, "ec");
   // d = 1.25, g = 3.75: 1 bolt 0.8333, 2 bolts 0.9167, 3 bolts 0.9467, 4 and more 0.9583.
