@@ -218,6 +218,22 @@ AlmaT VerificarRupturaAlmaT(const Entradas& e, double F) {
   return a;
 }
 
+namespace {
+
+// NBR 8800:2008, 6.5.6, the tension on Ant uniform (Cts = 1.0):
+// Fr,Rd = (0.6·fu·Anv + fu·Ant)/1.35 ≤ (0.6·fy·Agv + fu·Ant)/1.35.
+void ResistenciaRasgamento(RasgamentoAlmaT& r, double F, double fy, double fu) {
+  const checks::nbr8800::ColapsoRasgamento c =
+      checks::nbr8800::FrRd(static_cast<float>(r.Agv), static_cast<float>(r.Anv), static_cast<float>(r.Ant),
+                            checks::nbr8800::kCtsUniforme, static_cast<float>(fy), static_cast<float>(fu));
+  r.R1 = c.ruptura;
+  r.R2 = c.limite;
+  r.primeira = r.R1 < r.R2;
+  r.v = Verificar(F, r.primeira ? r.R1 : r.R2);
+}
+
+}  // namespace
+
 RasgamentoAlmaT VerificarRasgamentoAlmaT(const Entradas& e, double F) {
   RasgamentoAlmaT r;
   const double dh = FuroAreaLiquidaT(e);
@@ -228,13 +244,7 @@ RasgamentoAlmaT VerificarRasgamentoAlmaT(const Entradas& e, double F) {
   r.Agt = ((e.Lt - e.X) * 0.5) * 2.0 * e.twT;
   r.Ant = r.Agt - dh * e.twT;
   // NBR 8800:2008, 6.5.6, the tension on Ant uniform (Cts = 1.0)
-  const checks::nbr8800::ColapsoRasgamento c =
-      checks::nbr8800::FrRd(static_cast<float>(r.Agv), static_cast<float>(r.Anv), static_cast<float>(r.Ant),
-                            checks::nbr8800::kCtsUniforme, static_cast<float>(e.fyT), static_cast<float>(e.fuT));
-  r.R1 = c.ruptura;
-  r.R2 = c.limite;
-  r.primeira = r.R1 < r.R2;
-  r.v = Verificar(F, r.primeira ? r.R1 : r.R2);
+  ResistenciaRasgamento(r, F, e.fyT, e.fuT);
   return r;
 }
 
@@ -328,6 +338,17 @@ TensaoCantoneira VerificarSecaoLiquidaCantoneiras(const Entradas& e) {
   return t;
 }
 
+RasgamentoAlmaT VerificarRasgamentoCantoneiras(const Entradas& e) {
+  RasgamentoAlmaT r;
+  const double dh = FuroAreaLiquidaCantoneira(e);
+  r.Agv = ((e.npc - 1.0) * e.s + e.e2) * e.t;
+  r.Anv = r.Agv - (e.npc - 0.5) * dh * e.t;
+  r.Agt = e.e1 * e.t;
+  r.Ant = r.Agt - 0.5 * dh * e.t;
+  ResistenciaRasgamento(r, 0.5 * e.VSd, e.fyc, e.fuc);
+  return r;
+}
+
 // ----- The whole calculation
 
 AbaColuna FlexaoMesaColunaComoT(const Entradas& e) {
@@ -405,6 +426,8 @@ Resultado Calcular(const Entradas& e, Progresso& progresso, const Observador& ob
   feito(Etapa::SecaoBrutaCantoneiras);
   r.liquida = VerificarSecaoLiquidaCantoneiras(e);
   feito(Etapa::SecaoLiquidaCantoneiras);
+  r.rasgamentoCantoneiras = VerificarRasgamentoCantoneiras(e);
+  feito(Etapa::RasgamentoCantoneiras);
   progresso.Marcar(p::kColuna);
   r.abaColuna = FlexaoMesaColunaComoT(e);
   r.coluna = checks::forcas::VerificarColuna(DadosDaColuna(e, r.abaColuna));

@@ -169,6 +169,12 @@ struct RasgamentoAlmaT {
 };
 RasgamentoAlmaT VerificarRasgamentoAlmaT(const Entradas& e, double F);
 
+// Block shear of the leg of one angle on the beam web (NBR 8800:2008, 6.5.6, Cts = 1.0, one line of
+// bolts), under half of VSd: shear along the bolt line from the angle's end, (npc − 1)·s + e2, tension
+// from the bolt line to the leg's edge, e1; holes of d1 + 3.5 mm in the net areas. Same areas and
+// resistances as the T web's, with the angles' fy and fu.
+RasgamentoAlmaT VerificarRasgamentoCantoneiras(const Entradas& e);
+
 // --- Angles and their bolts ----------------------------------------------------------------------
 
 struct CorteParafusosCantoneira {
@@ -244,6 +250,7 @@ struct Resultado {
   std::optional<Atrito> atritoT;  // the T-web bolts
   PressaoCantoneira pressaoEntreFurosCantoneira, pressaoFuroBordaCantoneira;
   TensaoCantoneira bruta, liquida;
+  RasgamentoAlmaT rasgamentoCantoneiras;
   AbaColuna abaColuna;
   checks::forcas::VerificacaoColuna coluna;  // NBR 8800:2008, 5.7
 };
@@ -254,7 +261,7 @@ enum class Etapa {
   AlturaCantoneiras, AbaT, CorteParafusosT, PressaoEntreFurosT, PressaoFuroBordaT, TracaoParafusosT,
   EscoamentoAlmaT, RupturaAlmaT, RasgamentoAlmaT, CorteParafusosCantoneira, Atrito, AtritoT,
   PressaoEntreFurosCantoneira, PressaoFuroBordaCantoneira, SecaoBrutaCantoneiras, SecaoLiquidaCantoneiras,
-  Coluna,
+  RasgamentoCantoneiras, Coluna,
 };
 using Observador = std::function<void(Etapa etapa, const Resultado& r)>;
 

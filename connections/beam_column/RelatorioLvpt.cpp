@@ -59,6 +59,7 @@ class RelatorioLvpt {
       case Etapa::PressaoFuroBordaCantoneira: PressaoCantoneira(kPressoes[1], r.pressaoFuroBordaCantoneira, r); return;
       case Etapa::SecaoBrutaCantoneiras: SecaoBruta(r.bruta); return;
       case Etapa::SecaoLiquidaCantoneiras: SecaoLiquida(r.liquida); return;
+      case Etapa::RasgamentoCantoneiras: RasgamentoCantoneiras(r.rasgamentoCantoneiras); return;
       case Etapa::Coluna: Coluna(r); return;
     }
   }
@@ -215,12 +216,27 @@ class RelatorioLvpt {
 
   void RasgamentoAlmaT(const lvpt::RasgamentoAlmaT& b) {
     Titulo("Resistência de cálculo por rasgamento da alma do perfil T");
+    AreasRasgamento(b);
+    FimT(b.v, "zuzT_43.bmp", "zuzT_44.bmp", "zuzT_45.bmp");
+  }
+
+  // The leg of one angle on the beam web, under half of VSd.
+  void RasgamentoCantoneiras(const lvpt::RasgamentoAlmaT& b) {
+    w_.Vazia();
+    SubTitulo("Verificação do rasgamento em bloco da aba da cantoneira");
+    w_.Vazia();
+    w_.Linha("      F = " + w_.Forca(b.v.S) + "    Esforço em cada cantoneira.");
+    AreasRasgamento(b);
+    w_.Comparacao(b.v.passou, "zuzT_43.bmp", "zuzT_44.bmp", kConselhoCantoneiras);
+    w_.Razao("zuzT_45.bmp", b.v.razao);
+  }
+
+  void AreasRasgamento(const lvpt::RasgamentoAlmaT& b) {
     w_.Linha("Agt = " + w_.Area(b.Agt) + "  Área bruta sujeita à tração");
     w_.Linha("Agv = " + w_.Area(b.Agv) + "  Área bruta sujeita ao cisalhamento");
     w_.Linha("Ant = " + w_.Area(b.Ant) + "  Área líquida sujeita à tração");
     w_.Linha("Anv = " + w_.Area(b.Anv) + "  Área líquida sujeita ao cisalhamento");
     Par(b.primeira ? "zuzT_41.bmp" : "zuzT_42.bmp", w_.Forca(b.v.R));
-    FimT(b.v, "zuzT_43.bmp", "zuzT_44.bmp", "zuzT_45.bmp");
   }
 
   void LinhaFdc(double Fdc) {

@@ -221,6 +221,47 @@ TEST(Lvpt, ParafusosDoTPelaNorma) {
 // 3·2·1.5·4500/1.35 = 30 000) = 27 750. The T web, lf = 3.0 − 1.075 = 1.925:
 // 4·1.5·1.925·1.09·4500/1.35 = 41 965. Taking e3 for the beam too gave 4·14 437.5 = 57 750, so
 // F = 30 000 passed at 0.715 and fails at 1.081.
+// Block shear of one angle's leg on the beam web (NBR 8800:2008, 6.5.6, Cts = 1.0) under VSd/2; the
+// net-area hole of d1 = 20 mm is 21.5 + 2 = 23.5 mm, t = 0.953 cm, fy 2500, fu 4000.
+//   The fixture, npc = 3, s = 6, e2 = 3, e1 = 4: Agv = (2·6 + 3)·0.953 = 14.295, Anv = 14.295 − 2.5·2.35·0.953
+//   = 8.6961, Ant = (4 − 1.175)·0.953 = 2.6922; (0.6·4000·8.6961 + 4000·2.6922)/1.35 = 23 436.7 ≤
+//   (0.6·2500·14.295 + 4000·2.6922)/1.35 = 23 860.3.
+//   e2 = 5, e1 = 3: Agv = 17·0.953 = 16.201, Anv = 10.6021, Ant = (3 − 1.175)·0.953 = 1.7392; rupture
+//   (25 445.1 + 6 956.9)/1.35 = 24 001.5, limit (24 301.5 + 6 956.9)/1.35 = 23 154.4, which holds.
+//   VSd = 50 000 (no thread in the shear plane) passed every check of the angles before: bolts 8333 ≤
+//   0.5·3.1416·8250/1.35 = 9599, edge bearing 8333 ≤ 1.5·3.925·0.953·4000/1.35 = 16 624, gross
+//   25 000/(22·0.953) = 1192 ≤ 1364, net 25 000/((22 − 3·2.35)·0.953) = 1754.7 ≤ 1777.8; the block,
+//   25 000 > 23 154.4, is refused now.
+TEST(Lvpt, RasgamentoEmBlocoDasCantoneiras) {
+  Entradas e = Ligacao();
+  RasgamentoAlmaT r = VerificarRasgamentoCantoneiras(e);
+  ExpectQuatroDigitos(r.Agv, 14.295);
+  ExpectQuatroDigitos(r.Anv, 8.69613);
+  ExpectQuatroDigitos(r.Agt, 3.812);
+  ExpectQuatroDigitos(r.Ant, 2.692225);
+  ExpectQuatroDigitos(r.R1, 23436.7);
+  ExpectQuatroDigitos(r.R2, 23860.3);
+  EXPECT_TRUE(r.primeira);
+  ExpectQuatroDigitos(r.v.S, 7500.0);
+  EXPECT_TRUE(r.v.passou);
+
+  e.e2 = 5.0;
+  e.e1 = 3.0;
+  e.VSd = 50000.0;
+  e.opcoes.rosca = false;
+  EXPECT_TRUE(VerificarCorteParafusosCantoneira(e).v.passou);
+  EXPECT_TRUE(VerificarPressaoFuroBordaCantoneira(e, VerificarCorteParafusosCantoneira(e).Fdc).v.passou);
+  EXPECT_TRUE(VerificarPressaoEntreFurosCantoneira(e, VerificarCorteParafusosCantoneira(e).Fdc).v.passou);
+  EXPECT_TRUE(VerificarSecaoBrutaCantoneiras(e).v.passou);
+  EXPECT_TRUE(VerificarSecaoLiquidaCantoneiras(e).v.passou);
+  r = VerificarRasgamentoCantoneiras(e);
+  ExpectQuatroDigitos(r.R1, 24001.5);
+  ExpectQuatroDigitos(r.R2, 23154.4);
+  EXPECT_FALSE(r.primeira);
+  ExpectQuatroDigitos(r.v.R, 23154.4);
+  EXPECT_FALSE(r.v.passou);
+}
+
 TEST(Lvpt, MesaDaVigaAteAExtremidadeDaViga) {
   Entradas e = Ligacao();
   const PressaoContato rente = VerificarPressaoFuroBordaT(e, 30000.0);
