@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "app/report/ImagemControle.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/FileStamp.h"
 
@@ -145,7 +146,10 @@ std::shared_ptr<const richdoc::Picture> CarregarFigura(const fs::path& caminho, 
   }
   std::shared_ptr<const richdoc::Picture> figura;
   if (tipo == TipoFigura::Bitmap) {
-    figura = richdoc::Picture::FromBmpFile(arquivo, ArquivoDeImpressao(arquivo).value_or(fs::path()));
+    // The print raster as the sketches take theirs: one that would not print whole is left out,
+    // and the picture prints from its screen pixels.
+    figura = richdoc::Picture::FromBmpFileWithPrintPng(arquivo, RasterDeImpressao(arquivo).value_or(
+                                                                    std::vector<std::uint8_t>{}));
   } else {
     figura = richdoc::Picture::FromJpegFile(arquivo);
   }
@@ -155,7 +159,11 @@ std::shared_ptr<const richdoc::Picture> CarregarFigura(const fs::path& caminho, 
 
 bool AdicionarFiguraDocumento(richdoc::Document& documento, const fs::path& caminho,
                               richdoc::VerticalAlign alinhamento, bool guardar) {
-  std::shared_ptr<const richdoc::Picture> figura = CarregarFigura(caminho, guardar);
+  return AdicionarFiguraCarregada(documento, CarregarFigura(caminho, guardar), alinhamento);
+}
+
+bool AdicionarFiguraCarregada(richdoc::Document& documento, std::shared_ptr<const richdoc::Picture> figura,
+                              richdoc::VerticalAlign alinhamento) {
   if (!figura) return false;
   documento.AddParagraph("    ", 0, 0);
   return documento.AddPicture(std::move(figura), 0, alinhamento);

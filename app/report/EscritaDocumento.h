@@ -66,7 +66,8 @@ inline constexpr const char* kPastaImpressao = "impressao";
 std::optional<std::filesystem::path> ArquivoDeImpressao(const std::filesystem::path& figura);
 
 // The picture of a file: a bitmap made into a picture, with its print-resolution raster when the
-// folder `kPastaImpressao` beside it has one; a JPEG file as it stands. Nothing
+// folder `kPastaImpressao` beside it has one that prints whole (RasterDeImpressao,
+// ImagemControle.h); a JPEG file as it stands. Nothing
 // when no file exists at the path (looked up without case) or its extension is neither .bmp nor
 // .jpg. A file that exists but cannot be read throws richdoc::PictureError.
 // With `guardar`, a picture once made is kept and given again while its file keeps its time and
@@ -79,5 +80,8 @@ std::shared_ptr<const richdoc::Picture> CarregarFigura(const std::filesystem::pa
 // adds only the blanks. True when the picture was added.
 bool AdicionarFiguraDocumento(richdoc::Document& documento, const std::filesystem::path& caminho,
                               richdoc::VerticalAlign alinhamento, bool guardar = true);
+// The same with the picture loaded (CarregarFigura); nothing is added for a null one.
+bool AdicionarFiguraCarregada(richdoc::Document& documento, std::shared_ptr<const richdoc::Picture> figura,
+                              richdoc::VerticalAlign alinhamento);
 
 }  // namespace pelvarn

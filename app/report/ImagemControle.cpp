@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -529,6 +530,20 @@ int EscalaDeImpressao(const vcl::TImage& imagem) {
   return leitor.Escala(PrimeiraFigura(imagem));
 }
 
+bool ImpressaoPrevista(const std::filesystem::path& bitmap) {
+  if (bitmap.empty()) return false;
+  std::error_code erro;
+  return std::filesystem::is_directory(bitmap.parent_path() / kPastaImpressao, erro) &&
+         FigurasDoProcesso::Instancia().Bitmap(bitmap)->width > 0;
+}
+
+std::optional<std::vector<std::uint8_t>> RasterDeImpressao(const std::filesystem::path& bitmap) {
+  LeitorDeFiguras leitor;
+  const int escala = leitor.Escala(bitmap);
+  if (escala < 2 || !leitor.RasterLegivel(bitmap, escala)) return std::nullopt;
+  return *leitor.Png(bitmap);
+}
+
 PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   LeitorDeFiguras leitor;
   PixelsDoRelatorio pixels;
@@ -538,7 +553,7 @@ PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem) {
   if (!unica || !leitor.RasterSabidoLegivel(*unica)) leitor.IniciarRasters(ArquivosDasFiguras(imagem));
   pixels.tela = NaTela(imagem, leitor);
   if (pixels.tela.width <= 0) return pixels;
-  pixels.impressaoEsperada = leitor.Escala(PrimeiraFigura(imagem)) >= 2;
+  pixels.impressaoEsperada = leitor.Escala(PrimeiraFigura(imagem)) >= 2 || ImpressaoPrevista(PrimeiraFigura(imagem));
   if (std::optional<std::vector<std::uint8_t>> png = PngGuardado(imagem, leitor)) {
     pixels.pngImpressao = std::move(*png);
   } else {

@@ -2,6 +2,7 @@
 // The pixels of a picture control, for the report: its bitmap with what was drawn on its canvas.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ int EscalaDeImpressao(const vcl::TImage& imagem);
 // raster covers it exactly, a plain RGB PNG (richdoc::IsPlainRgbPng) whose image data decodes
 // whole, has that file's bytes as its print form instead (`pngImpressao`; `impressao` then empty):
 // they are its pixels. A raster that cannot be read (damaged image data, no memory for it) gives
-// neither; `impressaoEsperada` says that the drawing has a print raster, so that a print form
-// missing is a fallback to the screen pixels, not a drawing without one.
+// neither; `impressaoEsperada` says that the drawing is meant to print from print rasters
+// (ImpressaoPrevista of its first picture file), so that a print form missing, whatever the
+// cause, is a fallback to the screen pixels, not a drawing without one.
 struct PixelsDoRelatorio {
   richdoc::Image tela;
   richdoc::Image impressao;
@@ -40,6 +42,17 @@ struct PixelsDoRelatorio {
   bool impressaoEsperada = false;
 };
 PixelsDoRelatorio PixelsParaRelatorio(const vcl::TImage& imagem);
+
+// Whether a bitmap file is meant to print from a print raster: it is a readable bitmap with the
+// folder kPastaImpressao (EscritaDocumento.h) beside it, where the build puts the rasters of the
+// program's pictures. A picture meant to print so that prints from its screen pixels instead is
+// a fallback, whatever the cause (no raster file, an empty one, no PNG, damaged image data).
+bool ImpressaoPrevista(const std::filesystem::path& bitmap);
+
+// The bytes of the print raster of a bitmap file as they stand when they print it: a PNG whose
+// size is a whole multiple of at least 2 of the bitmap's and whose image data decodes whole, as
+// the build's record or an earlier decoding tells, else decoded now. Nothing otherwise.
+std::optional<std::vector<std::uint8_t>> RasterDeImpressao(const std::filesystem::path& bitmap);
 
 // What the control's pixels are made of: its name, picture file and sizes and the canvas
 // operations that draw pixels (texts are not drawn). Equal compositions of the program's picture

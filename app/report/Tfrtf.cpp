@@ -143,7 +143,16 @@ void Tfrtf::LembrarTitulo(const std::string& texto, int estiloTexto) {
 
 void Tfrtf::AdicionarFigura(const fs::path& arquivo) {
   if (descartado_) return;
-  AdicionarFiguraDocumento(rv->Document(), arquivo, richdoc::VerticalAlign::Middle);
+  std::shared_ptr<const richdoc::Picture> figura = CarregarFigura(arquivo);
+  if (!AdicionarFiguraCarregada(rv->Document(), figura, richdoc::VerticalAlign::Middle) || figura->HasPrintRaster())
+    return;
+  // A formula picture meant to print from its raster that prints from its screen pixels.
+  if (ImpressaoPrevista(figura->sourcePath)) LembrarImpressaoPrevista(figura);
+}
+
+void Tfrtf::LembrarImpressaoPrevista(const std::shared_ptr<const richdoc::Picture>& figura) {
+  if (std::find(imagensComImpressao_.begin(), imagensComImpressao_.end(), figura) == imagensComImpressao_.end())
+    imagensComImpressao_.push_back(figura);
 }
 
 void Tfrtf::AdicionarFiguraDaPasta(std::string_view nome) {
@@ -174,9 +183,7 @@ void Tfrtf::AdicionarImagem(const vcl::TImage& imagem) {
     feita = std::prev(imagensFeitas_.end());
   }
   const std::shared_ptr<const richdoc::Picture> figura = feita->figura;
-  if (feita->impressaoEsperada &&
-      std::find(imagensComImpressao_.begin(), imagensComImpressao_.end(), figura) == imagensComImpressao_.end())
-    imagensComImpressao_.push_back(figura);
+  if (feita->impressaoEsperada) LembrarImpressaoPrevista(figura);
   rv->Document().AddPicture(figura, 0, richdoc::VerticalAlign::Middle);
 }
 

@@ -108,9 +108,10 @@ class Tfrtf : public vcl::TForm {
   void AdicionarFiguraAlinhada(const std::filesystem::path& arquivo, int alinhamento);
   // The control's picture and drawing as a picture of its own line; nothing for an empty one.
   void AdicionarImagem(const vcl::TImage& imagem);
-  // How many of the drawings AdicionarImagem added since the last call have a print raster but
-  // print from their screen pixels (the raster could not be read, or its print form could not be
-  // made for want of memory); waits for the print forms still being encoded.
+  // How many of the pictures added since the last call (drawings of AdicionarImagem, pictures of
+  // AdicionarFigura) are meant to print from print rasters (ImpressaoPrevista) but print from
+  // their screen pixels, whatever the cause (no raster file, an empty one, no PNG, damaged image
+  // data, no memory for its print form); waits for the print forms still being encoded.
   int TomarImagensSemImpressao();
   // The control's picture saved as `pasta`/temp.bmp and added with AdicionarFigura.
   void AdicionarImagemTemp(const std::filesystem::path& pasta, const vcl::TImage& imagem);
@@ -206,8 +207,10 @@ class Tfrtf : public vcl::TForm {
   };
   static constexpr std::size_t kImagensFeitas = 8;
   std::vector<ImagemFeita> imagensFeitas_;
-  // The pictures AdicionarImagem made of drawings that have a print raster, each once.
+  // The pictures meant to print from print rasters, each once: the drawings AdicionarImagem
+  // made, and the pictures of AdicionarFigura already known to print without.
   std::vector<std::shared_ptr<const richdoc::Picture>> imagensComImpressao_;
+  void LembrarImpressaoPrevista(const std::shared_ptr<const richdoc::Picture>& figura);
 };
 
 // The title texts of Cabecalho that stand for an empty text.

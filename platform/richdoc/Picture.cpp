@@ -431,6 +431,21 @@ const std::vector<std::uint8_t>& Picture::Png() const {
 std::shared_ptr<const Picture> Picture::FromBmpFile(const std::filesystem::path& path,
                                                     const std::filesystem::path& printPath) {
   if (!FileExists(path)) return nullptr;
+  std::vector<std::uint8_t> printPng;
+  if (!printPath.empty() && FileExists(printPath)) {
+    printPng = ReadWholeFile(printPath);
+    try {
+      ReadPngSize(printPng);
+    } catch (const PictureError& error) {
+      throw PictureError(printPath.string() + ": " + error.what());
+    }
+  }
+  return FromBmpFileWithPrintPng(path, std::move(printPng));
+}
+
+std::shared_ptr<const Picture> Picture::FromBmpFileWithPrintPng(const std::filesystem::path& path,
+                                                                std::vector<std::uint8_t> printPng) {
+  if (!FileExists(path)) return nullptr;
   std::vector<std::uint8_t> bytes = ReadWholeFile(path);
   PictureSize size;
   try {
@@ -448,15 +463,11 @@ std::shared_ptr<const Picture> Picture::FromBmpFile(const std::filesystem::path&
     picture->height = size.height;
     picture->encodings_ = std::make_unique<Encodings>();
     picture->encodings_->bmpFile = std::move(bytes);
-    if (!printPath.empty() && FileExists(printPath)) {
-      picture->printPng = ReadWholeFile(printPath);
-      try {
-        const PictureSize size = ReadPngSize(picture->printPng);
-        picture->printWidth = size.width;
-        picture->printHeight = size.height;
-      } catch (const PictureError& error) {
-        throw PictureError(printPath.string() + ": " + error.what());
-      }
+    if (!printPng.empty()) {
+      const PictureSize size = ReadPngSize(printPng);
+      picture->printWidth = size.width;
+      picture->printHeight = size.height;
+      picture->printPng = std::move(printPng);
     }
   }
   return picture;

@@ -171,6 +171,10 @@ struct Picture {
   // picture's print-resolution raster (PictureError when it is no PNG).
   static std::shared_ptr<const Picture> FromBmpFile(const std::filesystem::path& path,
                                                     const std::filesystem::path& printPath = {});
+  // The same, the print raster given as a PNG file's bytes as they stand (none when empty).
+  // PictureError when they are no PNG.
+  static std::shared_ptr<const Picture> FromBmpFileWithPrintPng(const std::filesystem::path& path,
+                                                                std::vector<std::uint8_t> printPng);
   // A JPEG file as it stands. Nothing when no file exists at the path; throws PictureError when
   // the file is no JPEG.
   static std::shared_ptr<const Picture> FromJpegFile(const std::filesystem::path& path);

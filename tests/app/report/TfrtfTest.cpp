@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <functional>
 #include <sstream>
 #include <thread>
@@ -562,6 +563,60 @@ TEST_F(ReportTfrtf, ARasterWhoseImageDataIsDamagedIsNotCopiedAndIsCounted) {
     EXPECT_EQ(frtf->TomarImagensSemImpressao(), caso.legivel ? 0 : 1);
     EXPECT_EQ(frtf->TomarImagensSemImpressao(), 0);
   }
+}
+
+// A picture meant to print from its raster (the raster folder stands beside it) that prints from
+// its screen pixels is counted whatever the cause, a drawing (AdicionarImagem) as a formula
+// picture (AdicionarFigura), each once however often it is added; a raster that prints is not.
+TEST_F(ReportTfrtf, EveryPictureThatFallsBackToScreenPixelsIsCounted) {
+  constexpr int kEscala = 4;
+  EscreverBaseELinha(kEscala);
+  const std::string inteiro = Ler(Saida() / kPastaImpressao / "base.png");
+  struct Caso {
+    const char* nome;
+    std::optional<std::string> raster;  // nothing: no raster file
+  };
+  const Caso casos[] = {
+      {"inteira", inteiro},
+      {"sem_raster", std::nullopt},
+      {"vazia", std::string()},
+      {"nao_png", Ler(Saida() / "base.bmp")},
+      {"danificada", ComDadosDanificados(inteiro)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const fs::path bmp = Saida() / (std::string(caso.nome) + ".bmp");
+    EscreverBmpDeTeste(bmp, 50, 40);
+    if (caso.raster) {
+      std::ofstream(Saida() / kPastaImpressao / (std::string(caso.nome) + ".png"), std::ios::binary) << *caso.raster;
+    }
+    const bool imprime = caso.raster == inteiro;
+    EXPECT_TRUE(ImpressaoPrevista(bmp));
+    EXPECT_EQ(RasterDeImpressao(bmp).has_value(), imprime);
+    vcl::TImage imagem(nullptr);
+    imagem.SetName("esboco");
+    imagem.SetBounds(0, 0, 50, 40);
+    imagem.Picture().LoadFromFile(bmp);
+    frtf->AdicionarImagem(imagem);
+    frtf->AdicionarImagem(imagem);
+    const auto ultima = [&] {
+      return std::get<richdoc::PictureItem>(std::get<richdoc::Paragraph>(Doc().Blocks().back()).items[0]).picture;
+    };
+    EXPECT_EQ(ultima()->HasPrintRaster(), imprime);
+    EXPECT_EQ(frtf->TomarImagensSemImpressao(), imprime ? 0 : 1);
+    frtf->AdicionarFigura(bmp);
+    frtf->AdicionarFigura(bmp);
+    EXPECT_EQ(ultima()->HasPrintRaster(), imprime);
+    if (imprime) {
+      EXPECT_EQ(std::string(ultima()->PrintPng().begin(), ultima()->PrintPng().end()), inteiro);
+    }
+    EXPECT_EQ(frtf->TomarImagensSemImpressao(), imprime ? 0 : 1);
+  }
+  // Beside no raster folder a bitmap is not meant to print from one.
+  fs::remove_all(Saida() / kPastaImpressao);
+  EXPECT_FALSE(ImpressaoPrevista(Saida() / "sem_raster.bmp"));
+  frtf->AdicionarFigura(Saida() / "sem_raster.bmp");
+  EXPECT_EQ(frtf->TomarImagensSemImpressao(), 0);
 }
 
 // The build records the rasters it decoded whole with their size and time: a raster as recorded
