@@ -342,15 +342,16 @@ void Tflignt::LiberarEntradas() {
   AtualizaDarozo();
 }
 
+// The grid takes a row for each member of the node first: a steel is written into the first empty
+// row, so a member the choice adds (the vertical) would otherwise push the chord off the grid.
 void Tflignt::ListaElementos() {
-  MostrarAco("");
   int linhas = 0;
-  for (IndiceMembro m : {kDiagonal1, kDiagonal2, kMontante, kBanzo}) {
-    if (!MembroNoTipo(m)) continue;
-    MostrarAco(kNomes[m].elemento);
-    ++linhas;
-  }
+  for (IndiceMembro m : {kDiagonal1, kDiagonal2, kMontante, kBanzo}) linhas += MembroNoTipo(m) ? 1 : 0;
   sg_aco->SetRowCount(linhas);
+  MostrarAco("");
+  for (IndiceMembro m : {kDiagonal1, kDiagonal2, kMontante, kBanzo}) {
+    if (MembroNoTipo(m)) MostrarAco(kNomes[m].elemento);
+  }
 }
 
 void Tflignt::AtualizaDarozo() {

@@ -435,10 +435,9 @@ Veredicto Verificar(Tfpai& formulario, int modo) {
     case kVerificacaoRecusada: return {kSaidaInterrompida, "inputs refused by the form's validation"};
     default: return {kSaidaInterrompida, "verification ended with code " + std::to_string(resultado)};
   }
-  const std::string veredicto = UltimaLinha(richdoc::DumpText(formulario.Resumo()->rv->Document()));
-  if (veredicto == kVeredictoAprovado && formulario.TodosPassaram()) return {kSaidaAprovada, veredicto};
-  if (veredicto == kVeredictoReprovado) return {kSaidaReprovada, veredicto};
-  return {kSaidaInterrompida, std::string(kCalculoInterrompido)};
+  const int desfecho = DesfechoDaVerificacao(formulario);
+  if (desfecho == kSaidaInterrompida) return {desfecho, std::string(kCalculoInterrompido)};
+  return {desfecho, UltimaLinha(richdoc::DumpText(formulario.Resumo()->rv->Document()))};
 }
 
 // Writes what was asked; false after reporting the first output that could not be written.
@@ -849,6 +848,13 @@ int ExecutarLote(std::span<const std::string> argumentos, const RegistroFormular
     ErroSemMemoria(erros, "the run was ended; no output is half written");
     return kSaidaErro;
   }
+}
+
+int DesfechoDaVerificacao(const Tfpai& formulario) {
+  const std::string veredicto = UltimaLinha(richdoc::DumpText(formulario.Resumo()->rv->Document()));
+  if (veredicto == kVeredictoAprovado && formulario.TodosPassaram()) return kSaidaAprovada;
+  if (veredicto == kVeredictoReprovado) return kSaidaReprovada;
+  return kSaidaInterrompida;
 }
 
 }  // namespace pelvarn::lote

@@ -106,6 +106,11 @@ struct RecursosPrograma {
 // The resources of a program folder: forms/, imagens/ and Fonts/Pelvarn.fnt.
 RecursosPrograma RecursosDaPasta(const std::filesystem::path& pastaPrograma);
 
+// The outcome of a verification that ran its driver to the end, as the exit code: approved when
+// the summary's last line is the approval and every check passed, failed when it is the failure,
+// stopped otherwise (a condition not accepted writes its stop into the report and the summary).
+int DesfechoDaVerificacao(const Tfpai& formulario);
+
 // The whole tool: reads the command line, opens, verifies, writes; the exit code. While it runs,
 // the process's services, program folder, form and picture folders and application title are
 // the tool's; afterwards they are back at their defaults (the title as it was).

@@ -215,8 +215,8 @@ struct Caso {
   std::string nome;
   fs::path projeto;
   std::vector<EstadoControle> estado;
-  int resultado = 0;                // the form's Verificar; 1: it ran to its end
-  std::string relatorio;            // the report's text when it did
+  int desfecho = lote::kSaidaInterrompida;  // the form's Verificar, judged as the batch judges it
+  std::string relatorio;                    // the report's text when it was not stopped
 };
 
 class Reabertura : public AmbienteFormulario, public ::testing::WithParamInterface<int> {
@@ -250,9 +250,11 @@ class Reabertura : public AmbienteFormulario, public ::testing::WithParamInterfa
     // Every question of the verification answered "Sim", as the batch answers it; a
     // verification that stops tells its reason, and the batch must stop too.
     for (int i = 0; i < kPerguntas; ++i) servicos.QueueAnswer(vcl::mrYes);
-    caso.resultado = Verificar(*f);
+    // A condition not accepted still runs the driver to its end (Verificar gives 1) and writes
+    // its stop into the report: the outcome is the summary's verdict, read by the batch's rule.
+    if (Verificar(*f) == 1) caso.desfecho = lote::DesfechoDaVerificacao(*f);
     servicos.ExpectAllConsumed();
-    if (caso.resultado == 1) caso.relatorio = richdoc::DumpText(f->Relatorio()->rv->Document());
+    if (caso.desfecho != lote::kSaidaInterrompida) caso.relatorio = richdoc::DumpText(f->Relatorio()->rv->Document());
     f->DefinirModificado(false);
     return caso;
   }
@@ -339,11 +341,11 @@ TEST_P(Reabertura, CadaEscolhaVoltaComoFoiSalva) {
     const fs::path pastaLote = projetos / ("lote-" + c.projeto.stem().string());
     const Processo lote = ExecutarPrograma(PELVARN_BATCH_EXE, pastaLote,
                                            {c.projeto.string(), "--report-text", (pastaLote / "relatorio.txt").string()});
-    // A verification stopped by a condition it did not accept leaves a blank report.
-    if (c.resultado != 1 || c.relatorio.find_first_not_of(" \t\r\n") == std::string::npos) {
+    if (c.desfecho == lote::kSaidaInterrompida) {
       EXPECT_NE(lote.codigo, lote::kSaidaAprovada) << "the form stopped; the batch passed it";
       EXPECT_NE(lote.codigo, lote::kSaidaReprovada) << "the form stopped; the batch gave a verdict";
     } else {
+      EXPECT_EQ(lote.codigo, c.desfecho) << "the batch's verdict is not the form's\n" << lote.saida << lote.erros;
       EXPECT_EQ(PrimeiraDiferenca(LerArquivo(pastaLote / "relatorio.txt"), c.relatorio), "") << lote.saida << lote.erros;
     }
   }

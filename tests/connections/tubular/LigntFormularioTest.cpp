@@ -69,6 +69,11 @@ TEST_F(LigntFormulario, TiposDeNo) {
     EXPECT_EQ(f->Entrada(8)->Enabled(), c.forcasD2) << nome;
     EXPECT_EQ(f->Entrada(25)->Enabled(), c.banzo) << nome;
     EXPECT_EQ(f->sg_aco->RowCount(), c.linhasAco) << nome;
+    // Every row names its member's steel; a member the choice adds (the vertical, first case)
+    // keeps the chord's steel on the grid, last.
+    for (int linha = 0; linha < f->sg_aco->RowCount(); ++linha)
+      EXPECT_FALSE(f->sg_aco->Cells(0, linha).empty()) << nome << ", row " << linha;
+    if (c.banzo) EXPECT_EQ(f->sg_aco->Cells(0, c.linhasAco - 1), "Banzo") << nome;
   }
   EXPECT_FALSE(l.cbx_m->Checked());
 }
