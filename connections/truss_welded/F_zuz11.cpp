@@ -353,10 +353,9 @@ void Tflig11::AtualizaVariante() {
   if (membro) {
     no_trelica::MostrarFiguraSecao("zuz11", TipoSecaoAtual(Label128->Caption()), *membro, Image1, Image2, rb_pos1, rb_pos2);
   } else {
-    // No member, no section picture to place: the positions are offered by what the node holds,
-    // not by the picture the last member left, so a project without members reopens as it was.
-    Image1->Hide();
-    Image2->Hide();
+    // No member, no section to place: the picture stays, but the positions are offered by what
+    // the node holds, not by the picture the last member left, so a project without members
+    // reopens as it was.
     rb_pos1->SetEnabled(false);
     rb_pos2->SetEnabled(false);
   }
