@@ -220,10 +220,13 @@ void MetodoAncoragem::EscolherGancho() const {
   nbr->SetChecked(true);
 }
 
+// A straight anchor takes the AISC-LRFD length: choosing it chooses that method and ends as
+// choosing the method does (the hooked shape locked, both methods offered, since choosing NBR 6118
+// brings the hook back), the state a project read with these choices shows.
 void MetodoAncoragem::EscolherHasteReta() const {
-  nbr->SetEnabled(false);
   aisc->SetEnabled(true);
   aisc->SetChecked(true);
+  HabilitarPelaEscolha();
 }
 
 void MetodoAncoragem::HabilitarPelaEscolha() const {

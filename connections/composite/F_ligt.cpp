@@ -26,6 +26,8 @@ constexpr int kCodigoCantoneiraAbasDesiguais = 27;
 // The bolt counts of cb_np by variant: the end plate, the web angles.
 constexpr std::array<std::string_view, 4> kParafusosChapa = {"6", "8", "10", "12"};
 constexpr std::array<std::string_view, 4> kParafusosCantoneiras = {"4", "6", "8", "10"};
+// The key that tells which of the two lists cb_np shows.
+constexpr const char* kChaveListaCantoneiras = "cb_np_cantoneiras";
 
 // What each variant shows: the group captions (empty: left as the resource has it), the steel
 // elements, the picture names and the place of the detail picture.
@@ -223,6 +225,22 @@ bool Tfligt::CodigoCantoneira27() const { return TipoSecao(lbl_perfil2->Caption(
 
 // ----- Option update
 
+// The counts of a variant put in the list one by one in place, the chosen entry kept.
+void Tfligt::PreencherParafusos(const std::array<std::string_view, 4>& itens) {
+  const int escolhido = cb_np->ItemIndex();
+  for (int i = 0; i < static_cast<int>(itens.size()); ++i) {
+    if (i < cb_np->Items().Count())
+      cb_np->Items().Put(i, std::string(itens[i]));
+    else
+      cb_np->Items().Add(std::string(itens[i]));
+  }
+  cb_np->SetItemIndex(escolhido);
+}
+
+bool Tfligt::ParafusosDasCantoneiras() const {
+  return cb_np->Items().Count() > 0 && cb_np->Items()[0] == kParafusosCantoneiras[0];
+}
+
 void Tfligt::AtualizarOpcoes(int modo) {
   HabilitarCampo(Entrada(18), CodigoCantoneira27());
   cbx_recortei->SetEnabled(!rb1->Checked());
@@ -238,16 +256,7 @@ void Tfligt::AtualizarOpcoes(int modo) {
     } else if (rb5->Checked() || rb3->Checked()) {
       cb_np->SetEnabled(false);
     }
-    if (itens != nullptr) {
-      const int escolhido = cb_np->ItemIndex();
-      for (int i = 0; i < static_cast<int>(itens->size()); ++i) {
-        if (i < cb_np->Items().Count())
-          cb_np->Items().Put(i, std::string((*itens)[i]));
-        else
-          cb_np->Items().Add(std::string((*itens)[i]));
-      }
-      cb_np->SetItemIndex(escolhido);
-    }
+    if (itens != nullptr) PreencherParafusos(*itens);
   }
   if (cb_np->ItemIndex() < 0) cb_np->SetItemIndex(0);
 
@@ -426,7 +435,10 @@ void Tfligt::CarregarDados(ini::TIniFile& arquivo) {
   for (std::size_t i = 0; i < variantes.size(); ++i)
     variantes[i]->SetChecked(arquivo.ReadBool(kSecaoVariante, variantes[i]->Name(), i == 0));
   // The bolt count and the thread of the web or plate bolts, which the drawing and the height of
-  // the web angles depend on, come back with the project.
+  // the web angles depend on, come back with the project. Variants 3 and 5 keep the counts of the
+  // variant shown before them, so the project says which list the disabled box showed.
+  PreencherParafusos(arquivo.ReadBool(kSecaoVariante, kChaveListaCantoneiras, false) ? kParafusosCantoneiras
+                                                                                     : kParafusosChapa);
   AtualizarOpcoes(2);
   const int np = arquivo.ReadInteger(kSecaoVariante, "cb_np", 0);
   cb_np->SetItemIndex(np >= 0 && np < cb_np->Items().Count() ? np : 0);
@@ -441,6 +453,7 @@ void Tfligt::SalvarDados(ini::TIniFile& arquivo) {
   if (viga_ != nullptr && conector_ != nullptr) GravarRegistros(arquivo, *viga_, *conector_);
   for (vcl::TRadioButton* b : {rb1, rb2, rb3, rb4, rb5}) arquivo.WriteBool(kSecaoVariante, b->Name(), b->Checked());
   arquivo.WriteInteger(kSecaoVariante, "cb_np", cb_np->ItemIndex() < 0 ? 0 : cb_np->ItemIndex());
+  arquivo.WriteBool(kSecaoVariante, kChaveListaCantoneiras, ParafusosDasCantoneiras());
   arquivo.WriteBool(kSecaoVariante, "CheckBox1", CheckBox1->Checked());
   arquivo.WriteString(kSecaoPerfil, "lb1", lb1->Caption());
   arquivo.WriteString(kSecaoPerfil, "lb2", lb2->Caption());

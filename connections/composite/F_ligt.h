@@ -17,6 +17,7 @@
 //   ben ten, Edit12 e1, Edit13 e2, Edit21 e3, Edit32 e4, Edit59 e5, Edit31 e6, Edit58 s2,
 //   Edit16 g3, Edit20 a, Edit5 fw, Edit6 bwf, Edit55 bww.
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -119,6 +120,9 @@ class Tfligt : public Tfpai {
   // The dimension captions and locks of the four profiles.
   void AtualizarDimensoes();
   bool CodigoCantoneira27() const;
+  // The bolt counts of one variant put in cb_np; whether it shows those of the web angles.
+  void PreencherParafusos(const std::array<std::string_view, 4>& itens);
+  bool ParafusosDasCantoneiras() const;
 
   std::unique_ptr<kalvora::EST_kalvora> viga_;
   std::unique_ptr<kalvora::EST_conector> conector_;

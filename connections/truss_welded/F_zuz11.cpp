@@ -352,6 +352,12 @@ void Tflig11::AtualizaVariante() {
   const std::optional<int> membro = no_trelica::CodigoFiguraDoNo(*this);
   if (membro) {
     no_trelica::MostrarFiguraSecao("zuz11", TipoSecaoAtual(Label128->Caption()), *membro, Image1, Image2, rb_pos1, rb_pos2);
+  } else {
+    // No member, no section to place: the picture stays, but the positions are offered by what
+    // the node holds, not by the picture the last member left, so a project without members
+    // reopens as it was.
+    rb_pos1->SetEnabled(false);
+    rb_pos2->SetEnabled(false);
   }
   rb_pos1->SetVisible(rb_pos1->Enabled());
   rb_pos2->SetVisible(rb_pos2->Enabled());
