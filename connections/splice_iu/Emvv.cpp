@@ -236,10 +236,16 @@ Rasgamento VerificarRasgamento(float F, float lc, float tc, float db, float fu) 
   return r;
 }
 
-Rasgamento VerificarRasgamentoPartes(float F, float lc, float db, ParteLigada viga, ParteLigada talas) {
-  const Rasgamento naViga = VerificarRasgamento(F, lc, viga.t, db, viga.fu);
-  const Rasgamento nasTalas = VerificarRasgamento(F, lc, talas.t, db, talas.fu);
+namespace {
+// The bolt bears on the beam and on the plates: the weaker part holds.
+Rasgamento ParteMaisFraca(const Rasgamento& naViga, const Rasgamento& nasTalas) {
   return nasTalas.FcRd < naViga.FcRd ? nasTalas : naViga;
+}
+}  // namespace
+
+Rasgamento VerificarRasgamentoPartes(float F, float lc, float db, ParteLigada viga, ParteLigada talas) {
+  return ParteMaisFraca(VerificarRasgamento(F, lc, viga.t, db, viga.fu),
+                        VerificarRasgamento(F, lc, talas.t, db, talas.fu));
 }
 
 Rasgamento VerificarRasgamentoParcela(float F, float Fres, float lc, float tc, float db, float fu) {
@@ -255,9 +261,8 @@ Rasgamento VerificarRasgamentoParcela(float F, float Fres, float lc, float tc, f
 
 Rasgamento VerificarRasgamentoPartesParcela(float F, float Fres, float lc, float db, ParteLigada viga,
                                             ParteLigada talas) {
-  const Rasgamento naViga = VerificarRasgamentoParcela(F, Fres, lc, viga.t, db, viga.fu);
-  const Rasgamento nasTalas = VerificarRasgamentoParcela(F, Fres, lc, talas.t, db, talas.fu);
-  return nasTalas.FcRd < naViga.FcRd ? nasTalas : naViga;
+  return ParteMaisFraca(VerificarRasgamentoParcela(F, Fres, lc, viga.t, db, viga.fu),
+                        VerificarRasgamentoParcela(F, Fres, lc, talas.t, db, talas.fu));
 }
 
 namespace {

@@ -79,6 +79,18 @@ class BaseDePilarTest : public teste::EnsaioDeLigacao, protected teste::Formular
     m->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-base.dxf").string();
     return m;
   }
+
+  // A control the drawing reads is missing: the drawing ends unsaved, while the 2008 edition's
+  // form, which has no such control, still draws its sheet.
+  void FaltaEncerraODesenhoSalvoNaEdicao2008() {
+    auto m = Motor(false);
+    EXPECT_THROW(m->Vuzarodr(), FalhaNoDesenho);
+    EXPECT_FALSE(m->Salvo);
+    auto edicao2008 = Motor(false);
+    edicao2008->Edicao2008 = true;
+    edicao2008->Vuzarodr();
+    EXPECT_TRUE(edicao2008->Salvo);
+  }
 };
 
 // The anchor bolt's detail is subtitled with the anchor bolt chosen in the bolt table; while none
@@ -273,13 +285,7 @@ TEST_F(BaseRigidaTest, MissingLegInputsEndTheDrawing) {
   for (vcl::TEdit* sem : {alma, mesas}) {
     SCOPED_TRACE(sem->Name());
     sem->SetName("Outro" + sem->Name());
-    auto m = Motor(false);
-    EXPECT_THROW(m->Vuzarodr(), FalhaNoDesenho);
-    EXPECT_FALSE(m->Salvo);
-    auto edicao2008 = Motor(false);
-    edicao2008->Edicao2008 = true;
-    edicao2008->Vuzarodr();
-    EXPECT_TRUE(edicao2008->Salvo);
+    FaltaEncerraODesenhoSalvoNaEdicao2008();
     sem->SetName(sem->Name().substr(5));
   }
 }
@@ -613,13 +619,7 @@ TEST_F(BaseEngastadaTest, MissingControlsReadDirectlyEndTheDrawing) {
     if (std::strcmp(nome, "Panel8") != 0) Painel("Panel8", false);
     if (std::strcmp(nome, "RadioButton3") != 0) Botao("RadioButton3", true);
     Celulas({{14, 600}, {15, 500}, {16, 25}, {18, 24}, {33, 600}});
-    auto m = Motor(false);
-    EXPECT_THROW(m->Vuzarodr(), FalhaNoDesenho);
-    EXPECT_FALSE(m->Salvo);
-    auto edicao2008 = Motor(false);
-    edicao2008->Edicao2008 = true;
-    edicao2008->Vuzarodr();
-    EXPECT_TRUE(edicao2008->Salvo);
+    FaltaEncerraODesenhoSalvoNaEdicao2008();
   }
 }
 
