@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -199,20 +200,38 @@ float FatorReducaoStud(const Entradas& e, const MarcarProgresso& progresso) {
   return std::min(kRfParalelaFator * r * alturaRelativa, kRfParalelaMaximo);
 }
 
+FatoresStud FatoresGrupoPosicaoStud(const Entradas& e) {
+  if (e.laje != kalvora::kLajeSteelDeck) return {};
+  if (e.perpendicular) {
+    constexpr int kUltimo = static_cast<int>(std::size(kRgPorConectoresNaNervura)) - 1;
+    const int linha = std::clamp(static_cast<int>(e.nr) - 1, 0, kUltimo);
+    return {kRgPorConectoresNaNervura[linha], kRpNervuraPerpendicular};
+  }
+  const bool larga = !(e.bF / e.hF < kRazaoNervuraLarga);
+  return {larga ? 1.0f : kRgNervuraParalelaEstreita, kRpNervuraParalela};
+}
+
 ResistenciaConector CalcularResistenciaConector(const Entradas& e, const SecaoMista& s,
                                                 const MarcarProgresso& progresso) {
   Marcar(progresso, progresso::kConector);
   ResistenciaConector q;
   switch (e.tipoConector) {
     case kalvora::kConectorStudBolt: {
+      // NBR 8800:2008, O.4.2.1.1: QRd = min(½·Acs·√(fck·Ec), Rg·Rp·Acs·fucs)/γcs; fck and Ec in
+      // kgf/cm², so 0.01 under the root and 10 after it give the root in kgf/cm².
       const double area = static_cast<double>(e.dc) * e.dc * std::numbers::pi * 0.25;
-      q.Q1 = static_cast<float>(0.5 * area * calc::sqrt(0.01 * s.Ec * e.fck) * 10.0);
-      q.Q2 = static_cast<float>(area * e.fucs);
-      q.QRk = q.Q1 >= q.Q2 ? q.Q2 : q.Q1;
+      const double aco = area * e.fucs;
       Marcar(progresso, progresso::kFatorReducao);
+      const FatoresStud f = FatoresGrupoPosicaoStud(e);
+      q.Rg = f.Rg, q.Rp = f.Rp;
+      q.Q1 = static_cast<float>(0.5 * area * calc::sqrt(0.01 * s.Ec * e.fck) * 10.0);
+      q.Q2 = static_cast<float>(static_cast<double>(q.Rg) * q.Rp * aco);
+      const float clausula = q.Q1 >= q.Q2 ? q.Q2 : q.Q1;
       q.Rf = FatorReducaoStud(e, progresso);
       Marcar(progresso, progresso::kReducaoConector);
-      q.QRk = q.Rf * q.QRk;
+      // The deck reduction Rf on both candidates, where it gives less, is kept.
+      const float reduzido = static_cast<float>(q.Rf * std::min(static_cast<double>(q.Q1), aco));
+      q.QRk = std::min(clausula, reduzido);
       break;
     }
     case kalvora::kConectorUFormado:
@@ -229,6 +248,7 @@ ResistenciaConector CalcularResistenciaConector(const Entradas& e, const SecaoMi
     default:
       break;
   }
+  q.QRd = q.QRk / kGamaCs;
   return q;
 }
 
@@ -253,8 +273,8 @@ GeometriaConectores CalcularGeometriaConectores(const Entradas& e, const SecaoMi
   return g;
 }
 
-float NumeroConectores(float Asl, float fys, float QRk) {
-  const float quociente = static_cast<float>(static_cast<double>(Asl) * fys / QRk);
+float NumeroConectores(float Asl, float fys, float QRd) {
+  const float quociente = static_cast<float>(static_cast<double>(Asl) * fys / QRd);
   return std::ceil(quociente);
 }
 
@@ -263,13 +283,14 @@ ConectoresMomentoNegativo CalcularConectoresMomentoNegativo(const Entradas& e, c
                                                             const MarcarProgresso& progresso) {
   Marcar(progresso, progresso::kNumeroConectores);
   ConectoresMomentoNegativo c;
-  // A stud's QRk already holds its reduction Rf.
-  c.N = NumeroConectores(arm.Asl, e.fys, q.QRk);
+  // A stud's QRk already holds its reduction Rf. The count carries the bars' yield force by the
+  // connectors' design resistance (O.4.2.1), and so does their sum.
+  c.N = NumeroConectores(arm.Asl, e.fys, q.QRd);
   c.nu = static_cast<float>(calc::sqrt(static_cast<double>(g.xi + 1.0f) * c.N * g.kLinha * g.L1 * g.Ds * g.Ds /
                                        (static_cast<double>(kModuloAco) * g.Ia)));
   c.kappa = static_cast<float>(c.nu - (c.nu - 1.0) * (e.d + g.y) / ((g.xi + 1.0) * g.Ds));
   c.kcs = c.N * g.kLinha / c.kappa;
-  c.FRdcs = 0.8f * c.N * q.QRk;
+  c.FRdcs = c.N * q.QRd;
   c.Fsd = ResistenciaArmadura(e, arm.Asl);
   Marcar(progresso, progresso::kDeformacaoConectores);
   c.resistenciaAceita = c.FRdcs >= c.Fsd;
@@ -339,10 +360,20 @@ MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const M
   m.corteGoverna = !(m.FvRd > m.FcRd);
   m.FbRd = m.corteGoverna ? m.FvRd : m.FcRd;
   m.FRdCant = e.linhas * m.FbRd;
+  m.FRdParafusos = kParafusosPorLinha * m.FRdCant;
   m.FRdMesa = ResistenciaMesaInferior(e);
   Marcar(progresso, progresso::kMesaInferiorResistenciaMesa);
   m.passou = !(m.FRdCant > m.FRdMesa);
   return m;
+}
+
+CompressaoMesaInferior VerificarCompressaoMesaInferior(float Fsd, float FRdMesa, std::optional<float> FRdParafusos) {
+  CompressaoMesaInferior c;
+  c.Fsd = Fsd;
+  c.FRd = FRdParafusos ? std::min(FRdMesa, *FRdParafusos) : FRdMesa;
+  c.passou = !(c.Fsd > c.FRd);
+  c.razao = c.Fsd / c.FRd;
+  return c;
 }
 
 float RigidezInicialLigacao(const Entradas& e, float y, float ks, float kcs, float kmi) {
@@ -362,12 +393,14 @@ Solda ResistenciaSolda(float comprimento, float perna, float fy, float fw) {
   return s;
 }
 
-Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, float Asl, float y, bool comSoldas,
+Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRd, float Asl, float y, bool comSoldas,
                                        const MarcarProgresso& progresso) {
   Aplicabilidade a;
-  a.SomaQRk = N * QRk;
+  // Anexo R: the connectors' design resistance (O.4.2.1) against the bars' yield force fys·Asl,
+  // the program's stricter demand than fys·Asl/γs.
+  a.SomaQRd = N * QRd;
   a.Fs = e.fys * Asl;
-  a.conectoresAceitos = a.SomaQRk >= a.Fs;
+  a.conectoresAceitos = a.SomaQRd >= a.Fs;
   a.comSoldas = comSoldas;
   if (comSoldas) {
     // Both faces of both flanges (bf outside, bf − tw inside) and of the web's clear height.

@@ -9,6 +9,7 @@
 // before each block.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -186,11 +187,35 @@ inline constexpr float kParteDoVaoJuntoAoNo = 0.15f;
 inline constexpr float kRfPerpendicularFator = 0.85f, kRfPerpendicularMaximo = 0.75f;
 inline constexpr float kRfParalelaFator = 0.6f, kRfParalelaMaximo = 1.0f, kRfParalelaRazaoLimite = 1.5f;
 
-// Characteristic resistance of one shear connector of the record's kind.
+// NBR 8800:2008, O.4.2.1: the resistance factor of a shear connector, γcs (normal, special and
+// construction combinations).
+inline constexpr float kGamaCs = 1.25f;
+
+// NBR 8800:2008, O.4.2.1.1: Rg, the effect of a group of studs, and Rp, the stud's position.
+// In a slab on a steel deck with ribs across the beam, Rg by the studs in one rib (1, 2, 3 or
+// more) and Rp = 0.60, the value for emh < 50 mm, since the stud's distance emh to the rib's web is
+// not an input (0.75 needs emh ≥ 50 mm); with ribs along the beam, the studs welded through the
+// deck, Rg = 1.00 for bF/hF ≥ 1.5 and 0.85 below, Rp = 0.75; welded directly to the profile (a
+// solid or precast slab), both 1.00.
+inline constexpr float kRgPorConectoresNaNervura[] = {1.00f, 0.85f, 0.70f};
+inline constexpr float kRpNervuraPerpendicular = 0.60f;
+inline constexpr float kRgNervuraParalelaEstreita = 0.85f;  // bF/hF < 1.5
+inline constexpr float kRpNervuraParalela = 0.75f;
+inline constexpr float kRazaoNervuraLarga = 1.5f;           // bF/hF
+struct FatoresStud {
+  float Rg = 1.0f, Rp = 1.0f;
+};
+FatoresStud FatoresGrupoPosicaoStud(const Entradas& e);
+
+// Resistance of one shear connector of the record's kind: characteristic QRk and design
+// QRd = QRk/γcs (NBR 8800:2008, O.4.2.1.1 stud, O.4.2.1.2 channels; the perforated plate by the
+// same factor).
 struct ResistenciaConector {
-  float Q1 = 0, Q2 = 0;  // stud: concrete and steel candidates, kgf
+  float Q1 = 0, Q2 = 0;  // stud: concrete ½·Acs·√(fck·Ec) and steel Rg·Rp·Acs·fucs, kgf
+  float Rg = 1.0f, Rp = 1.0f;
   float Rf = 1.0f;       // stud reduction on a steel deck
   float QRk = 0;         // kgf, Rf included
+  float QRd = 0;         // QRk/γcs, kgf
 };
 ResistenciaConector CalcularResistenciaConector(const Entradas& e, const SecaoMista& s,
                                                 const MarcarProgresso& progresso = {});
@@ -211,10 +236,10 @@ float InerciaPerfil(const Entradas& e, float CG);
 
 // The connectors of the hogging region: their count, stiffness, resistance and deformation.
 struct ConectoresMomentoNegativo {
-  float N = 0;       // ⌈Asl·fys/QRk⌉
+  float N = 0;       // ⌈Asl·fys/QRd⌉
   float nu = 0, kappa = 0;
   float kcs = 0;     // N·k'/κ, kgf/cm
-  float FRdcs = 0;   // 0.8·N·QRk, kgf
+  float FRdcs = 0;   // N·QRd, kgf
   float Fsd = 0;     // Asl·fys/1.15, kgf
   bool resistenciaAceita = false;  // FRd,cs ≥ Fsd
   float s = 0;       // 0.7·QRk/k', cm
@@ -224,9 +249,9 @@ struct ConectoresMomentoNegativo {
 ConectoresMomentoNegativo CalcularConectoresMomentoNegativo(const Entradas& e, const GeometriaConectores& g,
                                                             const ResistenciaConector& q, const Armadura& arm,
                                                             const MarcarProgresso& progresso = {});
-// The connectors needed to carry the reinforcement's yield force: the quotient held in single
-// precision, then rounded up.
-float NumeroConectores(float Asl, float fys, float QRk);
+// The connectors needed to carry the reinforcement's yield force by their design resistance
+// (NBR 8800:2008, O.4.2.1, Anexo R): the quotient held in single precision, then rounded up.
+float NumeroConectores(float Asl, float fys, float QRd);
 
 // The end plate thin enough for the web bolts: tch ≤ 0.4·dbw.
 inline constexpr float kChapaPorDiametro = 0.4f;
@@ -265,6 +290,9 @@ inline constexpr float kDiametroReferencia = 1.6f;       // dm, cm
 inline constexpr float kParametroContatoMaximo = 2.5f;   // kt
 inline constexpr float kParametroRasgamentoMaximo = 1.25f;  // kb
 inline constexpr float kDeformacaoCantoneira = 0.4f;     // Δua, cm
+// Bolts of one line through the bottom flange and the angle: one each side of the web, as the
+// drawing places them.
+inline constexpr float kParafusosPorLinha = 2.0f;
 struct MesaInferiorCantoneira {
   float dm = kDiametroReferencia, tp1 = 0, tp2 = 0, fu2 = 0;
   float kt1 = 0, kt2 = 0;
@@ -279,19 +307,32 @@ struct MesaInferiorCantoneira {
   float FbRd = 0;
   bool corteGoverna = false;       // FbRd = FvRd
   float FRdCant = 0;               // n·FbRd
+  float FRdParafusos = 0;          // every bolt through the flange: kParafusosPorLinha·n·FbRd
   float Afi = 0, FRdMesa = 0;
   bool passou = false;             // FRd,cant ≤ FRd,mesa
   float deltaUa = kDeformacaoCantoneira;
 };
 MesaInferiorCantoneira CalcularMesaInferiorCantoneira(const Entradas& e, const MarcarProgresso& progresso = {});
 
+// The compression of the connection's couple (NBR 8800:2008, Anexo R): the design tension of the
+// bars, Fsd = fys·Asl/1.15, reaches the support through the bottom flange, 1.2·fy·Afi/1.10, and on a
+// bolted angle through every bolt of the flange, 2·n·FbRd; the weaker of the two carries it.
+struct CompressaoMesaInferior {
+  float Fsd = 0;        // kgf
+  float FRd = 0;        // kgf
+  bool passou = false;  // Fsd ≤ FRd
+  float razao = 0;      // Fsd/FRd
+};
+// FRdParafusos: the bolts of the bolted angle, absent on the end plate.
+CompressaoMesaInferior VerificarCompressaoMesaInferior(float Fsd, float FRdMesa, std::optional<float> FRdParafusos);
+
 // Initial stiffness of the whole connection: the reinforcement, the connectors and (bolted
 // angle) the bottom flange in series over the lever arm d + y, kgf·cm.
 float RigidezInicialLigacao(const Entradas& e, float y, float ks, float kcs, float kmi);
 
-// Whether the method applies: a) the connectors carry the bars' yield force; b) the bottom
-// composition weld resists as the web weld (end plate only); c) compact bottom flange and web;
-// and the connection's moment resistance against MSd.
+// Whether the method applies: a) the connectors' design resistance carries the bars' yield force;
+// b) the bottom composition weld resists as the web weld (end plate only); c) compact bottom
+// flange and web; and the connection's moment resistance against MSd.
 struct Solda {
   float L = 0, As = 0;   // length and throat area (both faces), cm, cm²
   float Rb = 0, Rw = 0;  // base metal, weld metal, kgf
@@ -299,7 +340,7 @@ struct Solda {
   float Rs = 0;
 };
 struct Aplicabilidade {
-  float SomaQRk = 0, Fs = 0;
+  float SomaQRd = 0, Fs = 0;
   bool conectoresAceitos = false;  // a) ΣQRk ≥ Fs
   bool comSoldas = false;
   Solda soldaMesas, soldaAlma;
@@ -317,7 +358,7 @@ struct Aplicabilidade {
 // NBR 8800:2008, 6.2.5, Tabela 8: base metal √2·0.6·As·fy/1.10 (= 0.6·AMB·fy/γa1) with the fy of
 // the weaker joined part, weld metal 0.6·As·fw/1.35.
 Solda ResistenciaSolda(float comprimento, float perna, float fy, float fw);
-Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRk, float Asl, float y, bool comSoldas,
+Aplicabilidade CondicoesAplicabilidade(const Entradas& e, float N, float QRd, float Asl, float y, bool comSoldas,
                                        const MarcarProgresso& progresso = {});
 
 // Rotation capacity of the connection from the deformation capacities of the reinforcement, the

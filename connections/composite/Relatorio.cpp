@@ -2,6 +2,7 @@
 // and the summary: the head with the connection's picture, the input data and the composite
 // beam's data, the summary's input table, then the items of the calculation in order.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,7 +94,7 @@ class RelatorioMisto {
     const DeformacaoArmadura deformacao = CapacidadeDeformacaoArmadura(e, secao, armadura);
     const Conectores conectores = ConectoresRegiaoNegativa(e, secao, armadura);
     PartesDaLigacaoMetalica(e);
-    const float kmi = LigacaoMesaInferior(e);
+    const float kmi = LigacaoMesaInferior(e, armadura.Fsd);
     if (e.variante == 0) return true;
     CisalhamentoVertical(e);
     const Aplicabilidade aplicabilidade = PropriedadesLigacaoCompleta(e, armadura, conectores, kmi);
@@ -458,11 +459,17 @@ class RelatorioMisto {
         Valor("dc = ", Comprimento(e.dc), "    Diâmetro do conector");
         Valor("hc = ", Comprimento(e.hcs), "    Altura do conector");
         Valor("fuc = ", Tensao(e.fucs), "    Tensão de ruptura do aço dos conectores");
+        Valor("Rg = ", Numero(q.Rg), "    Coeficiente de atuação de grupos de conectores");
+        Valor("Rp = ", Numero(q.Rp), "    Coeficiente de posição do conector");
         // The smaller candidate, before the deck reduction.
         if (q.Q1 > q.Q2)
           Figura("fig20_ligmista.bmp", Forca(q.Q2), kResistencia);
         else
           Figura("fig19_ligmista.bmp", Forca(q.Q1), kResistencia);
+        if (e.laje == kalvora::kLajeSteelDeck) {
+          Valor("Rf = ", Numero(q.Rf), "    Fator de redução do conector na fôrma de aço incorporada");
+          Valor("QRk = ", Forca(q.QRk), "    Resistência característica com a redução da fôrma, se menor");
+        }
         break;
       case kalvora::kConectorPerfobond:
         Valor("h = ", Comprimento(e.h), "    Altura do conector");
@@ -475,8 +482,9 @@ class RelatorioMisto {
         Figura("fig24_ligmista.bmp", Forca(q.QRk), kResistencia);
         break;
       default:
-        break;
+        return;
     }
+    Figura("fig23_ligmista.bmp", Forca(q.QRd), "    Resistência de cálculo de um conector");
   }
 
   struct Conectores {
@@ -564,7 +572,7 @@ class RelatorioMisto {
   }
 
   // The bottom flange's stiffness (0 on the end plate, where it does not count).
-  float LigacaoMesaInferior(const Entradas& e) {
+  float LigacaoMesaInferior(const Entradas& e, float Fsd) {
     Vazia();
     Titulo1("Ligação da mesa inferior da viga");
     Vazia();
@@ -579,9 +587,9 @@ class RelatorioMisto {
       Vazia();
       Titulo2("Resistência de cálculo");
       Vazia();
-      f_.RelatorioSucesso();
       Valor("Afi = ", Area(m.Afi), "    Área da mesa inferior da viga");
       Figura("fig43_ligmista.bmp", Forca(m.FRdMesa), "    Resistência de cálculo");
+      CompressaoDaMesa(Fsd, m.FRdMesa, std::nullopt);
       Vazia();
       Titulo2("Capacidade de deformação");
       Vazia();
@@ -624,12 +632,29 @@ class RelatorioMisto {
     Figura("fig88_ligmista.bmp", Forca(m.FRdCant));
     Figura("fig81_ligmista.bmp", Forca(m.FRdMesa));
     Desfecho(m.passou, "fig89_ligmista.bmp", "fig90_ligmista.bmp");
+    Figura("ligmista_FRd_parafusos_mesa.bmp", Forca(m.FRdParafusos),
+           "    Resistência de todos os parafusos da mesa inferior (dois por linha)");
+    CompressaoDaMesa(Fsd, m.FRdMesa, m.FRdParafusos);
     Vazia();
     Titulo2("Capacidade de deformação");
     Vazia();
     Cauda("fig91_ligmista.bmp", "    ");
     Progresso(progresso::kMesaInferiorDeformacao);
     return m.kmi;
+  }
+
+  // The bars' design tension against the bottom flange that carries it to the support (and the
+  // bolts of an angle).
+  void CompressaoDaMesa(float Fsd, float FRdMesa, std::optional<float> FRdParafusos) {
+    const CompressaoMesaInferior c = VerificarCompressaoMesaInferior(Fsd, FRdMesa, FRdParafusos);
+    Figura("fig30_ligmista.bmp", Forca(c.Fsd),
+           "    Força de compressão na mesa inferior (tração de cálculo da armadura)");
+    if (FRdParafusos)
+      Verificacao(c.passou, "ligmista_Fsd_menorIgual_FRdpar.bmp", "ligmista_Fsd_maior_FRdpar.bmp",
+                  "ligmista_Fsd_por_FRdpar.bmp", c.razao);
+    else
+      Verificacao(c.passou, "ligmista_Fsd_menorIgual_FRdmesa.bmp", "ligmista_Fsd_maior_FRdmesa.bmp",
+                  "ligmista_Fsd_por_FRdmesa.bmp", c.razao);
   }
 
   // The outcome picture and mark of a check, then its ratio line and summary entry.
@@ -717,13 +742,13 @@ class RelatorioMisto {
 
     const MarcarProgresso marcar = [this](int codigo) { Progresso(codigo); };
     const bool comSoldas = f_.Entrada(5)->Enabled();
-    const Aplicabilidade a = CondicoesAplicabilidade(e, con.c.N, con.q.QRk, arm.Asl, con.g.y, comSoldas, marcar);
+    const Aplicabilidade a = CondicoesAplicabilidade(e, con.c.N, con.q.QRd, arm.Asl, con.g.y, comSoldas, marcar);
     Valor("Condições para a aplicabilidade do método", "", "");
     Vazia();
     Valor("a) Resistência dos conectores na região de momento negativo deve ser maior ou igual a resistência de "
           "cálculo das barras de armadura",
           "", "");
-    Figura("fig46_ligmista.bmp", Forca(a.SomaQRk));
+    Figura("fig46_ligmista.bmp", Forca(a.SomaQRd));
     Figura("fig47_ligmista.bmp", Forca(a.Fs));
     Desfecho(a.conectoresAceitos, "fig48_ligmista.bmp", "fig49_ligmista.bmp");
     if (a.comSoldas) {

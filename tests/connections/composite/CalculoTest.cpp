@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "connections/composite/Calculo.h"
@@ -27,6 +28,14 @@ Entradas Base() {
   e.nb = 4.0f, e.dbarra = 1.25f, e.dp = 30.0f, e.bs = 20.0f, e.a = 10.0f;
   e.fys = 5000.0f, e.epsSu = kEpsSuCA50;
   return e;
+}
+
+// The reinforcement's area and the support's width, as the calculation takes them.
+Armadura ArmaduraDe(const Entradas& e) {
+  Armadura arm;
+  arm.Asl = AreaArmadura(e);
+  arm.hc = LarguraApoio(e);
+  return arm;
 }
 
 kalvora::EST_kalvora VigaPadrao() {
@@ -161,9 +170,7 @@ TEST(CompositeArmadura, CapacidadeDeDeformacao) {
     Entradas e = Base();
     e.a = c.a;
     const SecaoMista s = PropriedadesSecaoMista(e);
-    Armadura arm;
-    arm.Asl = AreaArmadura(e);
-    arm.hc = LarguraApoio(e);
+    const Armadura arm = ArmaduraDe(e);
     const DeformacaoArmadura d = CapacidadeDeformacao(e, DeformacaoConcreto(e, s, arm), arm);
     ExpectQuatroDigitos(d.kc, 0.3738, "kc");
     ExpectQuatroDigitos(d.Ac, 2395, "Ac");
@@ -194,23 +201,79 @@ TEST(CompositeConector, ResistenciaPorTipo) {
   // Rolled channel tf = 7.5, tw = 5, Lcs = 100 mm: 0.3·(7.5 + 2.5)/10·10·7714 = 23140 kgf.
   // Perforated plate h = 10, t = 1.2 cm, 2 holes of 1.2 cm, Atr = 1 cm², fyc = 2549 kgf/cm²:
   // √250·3.31·2·1.44 + 4.5·10·1.2·250 + 0.91·2549 = 15970 kgf.
+  // Every kind's design resistance is QRd = QRk/γcs, γcs = 1.25 (O.4.2.1): before, the count and
+  // the sum of the connectors took QRk itself.
   const SecaoMista s = PropriedadesSecaoMista(Base());
   const ResistenciaConector stud = CalcularResistenciaConector(ComStud(), s);
   ExpectQuatroDigitos(stud.Q1, 10940, "Q1");
   ExpectQuatroDigitos(stud.Q2, 11770, "Q2");
   EXPECT_FLOAT_EQ(stud.Rf, 1.0f);
+  EXPECT_FLOAT_EQ(stud.Rg, 1.0f);
+  EXPECT_FLOAT_EQ(stud.Rp, 1.0f);
   EXPECT_FLOAT_EQ(stud.QRk, stud.Q1);
+  ExpectQuatroDigitos(stud.QRd, 8748, "QRd stud");  // 10935/1.25
 
+  struct Caso {
+    Entradas e;
+    float QRk, QRd;
+    const char* nome;
+  };
   Entradas uff = Base();
   uff.tipoConector = kalvora::kConectorUFormado, uff.tU = 4.75f, uff.LcsU = 100.0f;
-  ExpectQuatroDigitos(CalcularResistenciaConector(uff, s).QRk, 16490, "U formado");
   Entradas ulam = Base();
   ulam.tipoConector = kalvora::kConectorULaminado, ulam.tfU = 7.5f, ulam.twU = 5.0f, ulam.LcsU = 100.0f;
-  ExpectQuatroDigitos(CalcularResistenciaConector(ulam, s).QRk, 23140, "U laminado");
   Entradas perfo = Base();
   perfo.tipoConector = kalvora::kConectorPerfobond;
   perfo.h = 10.0f, perfo.tp = 1.2f, perfo.nf = 2.0f, perfo.df = 1.2f, perfo.Atr = 1.0f, perfo.fyc = 2549.29f;
-  ExpectQuatroDigitos(CalcularResistenciaConector(perfo, s).QRk, 15970, "perfobond");
+  const Caso casos[] = {
+      {uff, 16490, 13190, "U formado"},
+      {ulam, 23140, 18510, "U laminado"},
+      {perfo, 15970, 12780, "perfobond"},
+  };
+  for (const Caso& c : casos) {
+    const ResistenciaConector q = CalcularResistenciaConector(c.e, s);
+    ExpectQuatroDigitos(q.QRk, c.QRk, c.nome);
+    ExpectQuatroDigitos(q.QRd, c.QRd, c.nome);
+  }
+}
+
+TEST(CompositeConector, StudNaFormaComRgERpNoTermoDoAco) {
+  // O.4.2.1.1: QRk = min(½·Acs·√(fck·Ec), Rg·Rp·Acs·fucs) = min(10935, Rg·Rp·11766) kgf; the deck
+  // reduction Rf on both candidates is kept where it gives less. hF = 5 cm, hcs = 10 cm.
+  // Before, QRk = Rf·min(Q1, Q2) alone: across the ribs 0.75·10935 = 8201 kgf, above each of the
+  // clause's values below.
+  struct Caso {
+    bool perpendicular;
+    float bF, nr, hF;
+    float Rg, Rp, QRk;
+  } const casos[] = {
+      {true, 10.0f, 1.0f, 5.0f, 1.00f, 0.60f, 7060},    // 0.60·11766; Rf = 0.75: 8201
+      {true, 10.0f, 2.0f, 5.0f, 0.85f, 0.60f, 6001},    // 0.51·11766
+      {true, 10.0f, 3.0f, 5.0f, 0.70f, 0.60f, 4942},    // 0.42·11766
+      {true, 10.0f, 4.0f, 5.0f, 0.70f, 0.60f, 4942},    // three or more in a rib
+      {false, 6.0f, 1.0f, 5.0f, 0.85f, 0.75f, 7501},    // bF/hF = 1.2: 0.6375·11766; Rf = 0.72: 7873
+      {false, 7.5f, 1.0f, 5.0f, 1.00f, 0.75f, 8825},    // bF/hF = 1.5: 0.75·11766; Rf = 0.9: 9842
+      {false, 8.0f, 1.0f, 5.0f, 1.00f, 0.75f, 8825},    // bF/hF = 1.6, Rf = 1
+      // A low stud in a deep rib: Rf = 0.85·1.333·(10/7.5 − 1) = 0.3778 gives 4131, below the
+      // clause's 7060: the program's reduction holds.
+      {true, 10.0f, 1.0f, 7.5f, 1.00f, 0.60f, 4131},
+  };
+  const SecaoMista s = PropriedadesSecaoMista(Base());
+  for (const Caso& c : casos) {
+    Entradas e = ComStud();
+    e.laje = kalvora::kLajeSteelDeck, e.hF = c.hF, e.bF = c.bF, e.nr = c.nr, e.perpendicular = c.perpendicular;
+    const ResistenciaConector q = CalcularResistenciaConector(e, s);
+    EXPECT_FLOAT_EQ(q.Rg, c.Rg) << c.perpendicular << " " << c.bF << " " << c.nr;
+    EXPECT_FLOAT_EQ(q.Rp, c.Rp) << c.perpendicular << " " << c.bF << " " << c.nr;
+    ExpectQuatroDigitos(q.QRk, c.QRk, "QRk on the deck");
+    ExpectQuatroDigitos(q.QRd, c.QRk / kGamaCs, "QRd on the deck");
+  }
+  // Welded directly to the profile, in a precast slab: Rg = Rp = 1, QRk = Q1.
+  Entradas precast = ComStud();
+  precast.laje = kalvora::kLajePreMoldada;
+  const ResistenciaConector q = CalcularResistenciaConector(precast, s);
+  EXPECT_FLOAT_EQ(q.Rg * q.Rp, 1.0f);
+  ExpectQuatroDigitos(q.QRk, 10940, "QRk precast");
 }
 
 TEST(CompositeConector, ReducaoDoStudNaFormaPelaOrientacaoDasNervuras) {
@@ -248,15 +311,14 @@ TEST(CompositeConectores, NumeroArredondadoParaCima) {
 TEST(CompositeConectores, RegiaoDeMomentoNegativo) {
   // Ia = 18·40³/12 − 17.2·37.5³/12 = 20410 cm⁴ (CG = d/2); y = 12 − 2 = 10 cm; Ds = 40 − 20 + 10
   // = 30 cm; ξ = 20410/(4.909·900) = 4.621; k' = 120000 (solid slab); L1 = 0.15·800 = 120 cm.
-  // N = ⌈4.909·5000/10940⌉ = ⌈2.244⌉ = 3; ν = √(5.621·3·120000·120·900/(2e6·20410)) = 2.314;
+  // N = ⌈4.909·5000/QRd⌉, QRd = 10935/1.25 = 8748: ⌈2.806⌉ = 3;
+  // ν = √(5.621·3·120000·120·900/(2e6·20410)) = 2.314;
   // κ = 2.314 − 1.314·50/(5.621·30) = 1.924; kcs = 3·120000/1.924 = 187100 kgf/cm;
-  // FRd,cs = 0.8·3·10940 = 26240 ≥ Fsd = 21340: accepted; s = 0.7·10940/120000 = 0.06379 cm;
+  // FRd,cs = N·QRd = 3·8748 = 26240 ≥ Fsd = 21340: accepted; s = 0.7·10940/120000 = 0.06379 cm;
   // Fcs = 187100·0.06379 = 11940; Fs = 24540; Δucs = 2·0.06379·24540/11940 = 0.2624 cm.
   const Entradas e = ComStud();
   const SecaoMista s = PropriedadesSecaoMista(e);
-  Armadura arm;
-  arm.Asl = AreaArmadura(e);
-  arm.hc = LarguraApoio(e);
+  const Armadura arm = ArmaduraDe(e);
   const GeometriaConectores g = CalcularGeometriaConectores(e, s, arm);
   ExpectQuatroDigitos(g.Ia, 20410, "Ia");
   EXPECT_FLOAT_EQ(g.y, 10.0f);
@@ -281,12 +343,54 @@ TEST(CompositeConectores, RegiaoDeMomentoNegativo) {
   deck.laje = kalvora::kLajePreMoldada;
   EXPECT_FLOAT_EQ(CalcularGeometriaConectores(deck, s, arm).kLinha, 100000.0f);
 
-  // Weaker connectors: N = ⌈2.806⌉ = 3, FRd,cs = 0.8·3·8748 = 21000 < Fsd = 21340: fails.
+  // Weaker connectors, QRk = 8748, QRd = 6998: the count by the design resistance is
+  // ⌈24540/6998⌉ = ⌈3.507⌉ = 4 and FRd,cs = 4·6998 = 27990 ≥ Fsd. Counted by QRk it was
+  // ⌈2.806⌉ = 3, and 0.8·3·8748 = 21000 < 21340 refused the program's own count.
   ResistenciaConector fraco = q;
   fraco.QRk = 0.8f * q.QRk;
+  fraco.QRd = fraco.QRk / kGamaCs;
   const ConectoresMomentoNegativo f = CalcularConectoresMomentoNegativo(e, g, fraco, arm);
-  EXPECT_EQ(f.N, 3.0f);
-  EXPECT_FALSE(f.resistenciaAceita) << f.FRdcs << " " << f.Fsd;
+  EXPECT_EQ(f.N, 4.0f);
+  ExpectQuatroDigitos(f.FRdcs, 27990, "FRdcs weaker");
+  EXPECT_TRUE(f.resistenciaAceita) << f.FRdcs << " " << f.Fsd;
+}
+
+TEST(CompositeConectores, ContagemPelaResistenciaDeCalculoLimitaARotacao) {
+  // Variant 2 (Δua = 0.4 cm), 22 mm studs in a solid slab, span 580 cm, unshored, fy 2500.
+  // Acs = 3.801 cm², Q1 = 0.5·3.801·√(0.01·238000·250)·10 = 14660 < Q2 = 15780: QRk = 14660,
+  // QRd = 11730 kgf. bef = 145 cm; Δus = L·εsmu = 25·0.01524 = 0.3810 cm.
+  // N = ⌈24540/11730⌉ = ⌈2.093⌉ = 3 (by QRk ⌈1.674⌉ = 2). ν = 1.970, κ = 1.682, kcs = 3·120000/κ
+  // = 214000 kgf/cm; Δucs = 2·Fs/kcs = 0.2294 cm; θu = (0.3810 + 0.4 + 0.2294)/50 = 0.02021 rad.
+  // htot = 52, Lv/htot = 11.15: θreq = 11.15·28/15 = 20.82 mrad > θu: refused. With the count
+  // by QRk (N = 2, kcs = 168100, Δucs = 0.2921, θu = 0.02146) it passed.
+  Entradas e = ComStud();
+  e.variante = 2, e.dc = 2.2f, e.vao = 580.0f, e.fy = 2500.0f;
+  const SecaoMista s = PropriedadesSecaoMista(e);
+  const Armadura arm = ArmaduraDe(e);
+  const DeformacaoArmadura d = CapacidadeDeformacao(e, DeformacaoConcreto(e, s, arm), arm);
+  ExpectQuatroDigitos(d.deltaUs, 0.3810, "deltaUs");
+  const GeometriaConectores g = CalcularGeometriaConectores(e, s, arm);
+  const ResistenciaConector q = CalcularResistenciaConector(e, s);
+  ExpectQuatroDigitos(q.QRd, 11730, "QRd");
+  const ConectoresMomentoNegativo c = CalcularConectoresMomentoNegativo(e, g, q, arm);
+  EXPECT_EQ(c.N, 3.0f);
+  ExpectQuatroDigitos(c.kcs, 214000, "kcs");
+  ExpectQuatroDigitos(c.deltaUcs, 0.2294, "deltaUcs");
+  const CapacidadeRotacao r = CalcularCapacidadeRotacao(e, g.y, d.deltaUs, c.deltaUcs, kDeformacaoCantoneira);
+  ExpectQuatroDigitos(r.thetaU, 0.02021, "thetaU");
+  const RotacaoNecessaria n = VerificarRotacaoNecessaria(e, r.thetaU, 1.0f, 1.0f);
+  ExpectQuatroDigitos(n.necessaria, 0.02082, "required rotation");
+  EXPECT_FALSE(n.rotacaoAceita);
+
+  // The characteristic count, as before, would have passed the same beam.
+  ResistenciaConector caracteristica = q;
+  caracteristica.QRd = q.QRk;
+  const ConectoresMomentoNegativo antes = CalcularConectoresMomentoNegativo(e, g, caracteristica, arm);
+  EXPECT_EQ(antes.N, 2.0f);
+  const float thetaAntes =
+      CalcularCapacidadeRotacao(e, g.y, d.deltaUs, antes.deltaUcs, kDeformacaoCantoneira).thetaU;
+  ExpectQuatroDigitos(thetaAntes, 0.02146, "thetaU by QRk");
+  EXPECT_TRUE(VerificarRotacaoNecessaria(e, thetaAntes, 1.0f, 1.0f).rotacaoAceita);
 }
 
 TEST(CompositePartesMetalicas, ChapaDeExtremidade) {
@@ -358,6 +462,7 @@ TEST(CompositeMesaInferior, CantoneiraParafusada) {
   EXPECT_FALSE(m.rasgamentoGoverna);
   EXPECT_TRUE(m.corteGoverna);
   ExpectQuatroDigitos(m.FRdCant, 9599, "FRdCant");
+  ExpectQuatroDigitos(m.FRdParafusos, 19200, "FRdParafusos");  // two bolts in the line
   ExpectQuatroDigitos(m.FRdMesa, 61360, "FRdMesa");
   EXPECT_TRUE(m.passou);
   EXPECT_FLOAT_EQ(m.deltaUa, 0.4f);
@@ -408,6 +513,39 @@ TEST(CompositeMesaInferior, VerificacoesQueFalham) {
   const MesaInferiorChapa chapa = CalcularMesaInferiorChapa(ComCantoneira());
   ExpectQuatroDigitos(chapa.FRdMesa, 61360, "FRd,mesa");
   EXPECT_EQ(chapa.deltaUa, 0.0f);
+}
+
+TEST(CompositeMesaInferior, CompressaoDaArmaduraNaMesaEnaCantoneira) {
+  // Anexo R: the bars' design tension Fsd = 5000·4.909/1.15 = 21340 kgf is the compression the
+  // bottom flange carries to the support: on the end plate against FRd,mesa = 61360; on the seat
+  // angle against the weaker of the flange and all its bolts, two a line (one each side of the
+  // web, as drawn): 2·n·FbRd. Before, no check compared them: the one-line angle below passed every
+  // bottom-flange check and is refused now.
+  const float Fsd = ResistenciaArmadura(Base(), AreaArmadura(Base()));
+  ExpectQuatroDigitos(Fsd, 21340, "Fsd");
+  Entradas duas = ComCantoneira();
+  duas.linhas = 2, duas.g3 = 6.0f;
+  Entradas fraca = ComCantoneira();
+  fraca.fy = 200.0f;  // FRd,mesa = 1.2·200·22.5/1.1 = 4909
+  struct Caso {
+    const char* nome;
+    std::optional<float> FRdParafusos;
+    float FRdMesa;
+    bool passou;
+    float razao;
+  } const casos[] = {
+      {"end plate", std::nullopt, CalcularMesaInferiorChapa(ComCantoneira()).FRdMesa, true, 0.3478f},
+      {"end plate, weak flange", std::nullopt, CalcularMesaInferiorChapa(fraca).FRdMesa, false, 4.348f},
+      {"one line, 2·9599", CalcularMesaInferiorCantoneira(ComCantoneira()).FRdParafusos, 61360.0f, false,
+       1.112f},
+      {"two lines, 4·9599", CalcularMesaInferiorCantoneira(duas).FRdParafusos, 61360.0f, true, 0.5558f},
+      {"bolts above the flange", 30000.0f, 25000.0f, true, 0.8537f},
+  };
+  for (const Caso& c : casos) {
+    const CompressaoMesaInferior r = VerificarCompressaoMesaInferior(Fsd, c.FRdMesa, c.FRdParafusos);
+    EXPECT_EQ(r.passou, c.passou) << c.nome;
+    ExpectQuatroDigitos(r.razao, c.razao, c.nome);
+  }
 }
 
 // The vertical shear VSd through the steel connection of each variant (kgf, cm). The beam
@@ -544,8 +682,8 @@ TEST(CompositeLigacao, CondicoesDeAplicabilidade) {
   e.tch = 1.6f, e.fyChapa = 2500.0f;
   e.MSd = 1.0e6f;
   const float Asl = AreaArmadura(e);
-  const Aplicabilidade a = CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, true);
-  ExpectQuatroDigitos(a.SomaQRk, 32820, "SomaQRk");
+  const Aplicabilidade a = CondicoesAplicabilidade(e, 3.0f, 8748.0f, Asl, 10.0f, true);
+  ExpectQuatroDigitos(a.SomaQRd, 26240, "SomaQRd");
   ExpectQuatroDigitos(a.Fs, 24540, "Fs");
   EXPECT_TRUE(a.conectoresAceitos);
   ExpectQuatroDigitos(a.soldaMesas.L, 78.40, "Lwf");
@@ -563,14 +701,14 @@ TEST(CompositeLigacao, CondicoesDeAplicabilidade) {
   // Each condition failing once: too few connectors, a thin flange weld, a slender flange and
   // web, a moment above the connection's.
   e.bwf = 0.5f, e.bf = 30.0f, e.tw = 0.3f, e.MSd = 1.1e6f;
-  const Aplicabilidade f = CondicoesAplicabilidade(e, 2.0f, 10940.0f, Asl, 10.0f, true);
-  EXPECT_FALSE(f.conectoresAceitos);  // 21880 < 24540
+  const Aplicabilidade f = CondicoesAplicabilidade(e, 2.0f, 8748.0f, Asl, 10.0f, true);
+  EXPECT_FALSE(f.conectoresAceitos);  // 2·8748 = 17500 < 24540
   EXPECT_FALSE(f.soldasAceitas);
   EXPECT_FALSE(f.mesaAceita);  // 15 > 10.75
   EXPECT_FALSE(f.almaAceita);  // 126.7 > 106.3
   EXPECT_FALSE(f.momentoAceito);
   // Without the weld inputs, b) is not evaluated.
-  EXPECT_FALSE(CondicoesAplicabilidade(e, 3.0f, 10940.0f, Asl, 10.0f, false).comSoldas);
+  EXPECT_FALSE(CondicoesAplicabilidade(e, 3.0f, 8748.0f, Asl, 10.0f, false).comSoldas);
 }
 
 TEST(CompositeLigacao, SoldasDaVigaNaChapaDeExtremidade) {

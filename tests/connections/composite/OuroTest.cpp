@@ -39,13 +39,16 @@ const CasoOuro kCasos[] = {
     // By hand (1 MPa = 10 kgf/cm²): bef = min(800/4, 250) = 200 cm; A = 2·18·1.25 + 37.5·0.8
     // = 75.00 cm²; Ec = 47600·√25 = 238000 kgf/cm²; αE = 4e6/238000 = 16.81; Asl = 6·π·1.25²/4
     // = 7.363 cm²; ks = 7.363·2e6/(15 + 5) = 736300 kgf/cm; Fsd = 5000·7.363/1.15 = 32010 kgf;
-    // QRk = 0.5·2.835·√(0.01·238000·250)·10 = 10940 kgf; N = ⌈7.363·5000/10940⌉ = ⌈3.367⌉ = 4;
-    // FRd,cs = 0.8·4·10940 = 34990 kgf ≥ Fsd.
+    // QRk = 0.5·2.835·√(0.01·238000·250)·10 = 10940 kgf, QRd = QRk/1.25 = 8748 kgf;
+    // N = ⌈7.363·5000/8748⌉ = ⌈4.208⌉ = 5; FRd,cs = 5·8748 = 43740 kgf ≥ Fsd. The end plate's flange
+    // (of the default 1 MPa steel) is far below Fsd: the compression check fails.
     {"ligt_variante1_stud", "ligt_variante1_stud"},
     {"ligt_variante1_aprovada", "ligt_variante1_aprovada", lote::kSaidaAprovada},
     // Plate 25 mm > 0.4·20 mm; stiffeners 2·0.8·(30 − 3 − 3) = 38.4 cm² < 1.5·30 = 45 cm²;
-    // twenty bars of 20 mm CA 60: Asl = 62.83 cm², Fsd = 6000·62.83/1.15 = 327800 kgf against
-    // FRd,cs = 0.8·N·QRk with N = ⌈62.83·6000/10940⌉ = 35: 306200 kgf.
+    // twenty bars of 20 mm CA 60: Asl = 62.83 cm², Fsd = 6000·62.83/1.15 = 327800 kgf; the
+    // connectors counted by QRd, N = ⌈62.83·6000/8748⌉ = 44, carry it, FRd,cs = 44·8748 = 384900
+    // kgf (by QRk the count was 35 and 0.8·35·10940 = 306200 refused it); the bottom flange,
+    // 1.2·3450·22.5/1.1 = 84680 kgf, does not: 3.871.
     {"ligt_variante1_falhas", "ligt_variante1_falhas"},
     // a = 15 cm: L = 0.5·30 + min(15, 21.09) = 30 cm > 25, the design-resistance line fails.
     {"ligt_variante1_comprimento_referencia", "ligt_variante1_comprimento_referencia"},
@@ -57,7 +60,8 @@ const CasoOuro kCasos[] = {
     // λf = 18/(2·0.63) = 14.29 > 0.38·√(2e6/2500) = 10.75; λw = (40 − 1.26)/0.4 = 96.85 ≤ 106.3;
     // MSd = 5e6 kgf·cm above MRdlig.
     {"ligt_variante1_condicoes", "ligt_variante1_condicoes"},
-    // Cold-formed channel: QRk = 0.3·1.5·4.75·100·√(0.0001·250·238000) = 16490 kgf.
+    // Cold-formed channel: QRk = 0.3·1.5·4.75·100·√(0.0001·250·238000) = 16490 kgf, QRd = 13190.
+    // One line of bolts, two through the flange: 2·7679 = 15360 < Fsd = 38420 kgf, 2.501.
     {"ligt_variante4_deck_perpendicular_uff", "ligt_variante4_deck_perpendicular_uff"},
     {"ligt_variante5_perfobond", "ligt_variante5_perfobond"},
 };
