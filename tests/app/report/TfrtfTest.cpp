@@ -177,6 +177,59 @@ TEST_F(ReportTfrtf, WritingOutsideTheTableOrWithoutOneIsAnError) {
   EXPECT_THROW(frtf->EscreverCelula("x", 0, 0, 0, 0, 0), std::logic_error);
 }
 
+// A report nobody keeps (a host combination run for its ratio alone) takes every writing
+// operation and holds none of it, its summary likewise; its headings are still remembered for the
+// summary. The same writes into a kept report show.
+TEST_F(ReportTfrtf, AReportNobodyKeepsHoldsNoneOfItsWritesButItsHeadings) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Tfrtf&, Tfres&)> escrever;
+  };
+  const Caso casos[] = {
+      {"a line", [](Tfrtf& r, Tfres&) { r.AdicionarLinha("  hmáx = 30 cm", 0, 0, false); }},
+      {"a boxed line", [](Tfrtf& r, Tfres&) { r.AdicionarLinha("1.DADOS DE ENTRADA", 2, 0, true); }},
+      {"text and a paragraph", [](Tfrtf& r, Tfres&) {
+         r.Acrescentar(" = 12 kN", 0);
+         r.NovoParagrafo("", 0, 0);
+       }},
+      {"a table", [](Tfrtf& r, Tfres&) {
+         r.IniciarTabela(2, 2, 550);
+         r.EstiloTabelaCaixa();
+         r.AdicionarTituloTabela("Tala");
+         r.AdicionarLinhaTabela("Altura da tala(ht)", "200 mm");
+         r.InserirTabela();
+       }},
+      {"the header", [](Tfrtf& r, Tfres&) { r.Cabecalho("Base", "Cliente", "Obra", "", "", ""); }},
+      {"a summary table", [](Tfrtf&, Tfres& s) {
+         s.IniciarTabela(2, 2, 550);
+         s.AdicionarTituloTabela("Dados de entrada");
+         s.AdicionarLinhaTabela("Perfil", "W 250 x 73");
+         s.InserirTabela();
+         s.AdicionarLinha("", 0, 0);
+       }},
+  };
+  for (const bool descartado : {true, false}) {
+    for (const Caso& c : casos) {
+      frtf->rv->Clear();
+      fres->rv->Clear();
+      frtf->DefinirDescartado(descartado);
+      fres->DefinirDescartado(descartado);
+      c.escrever(*frtf, *fres);
+      EXPECT_EQ(Doc().Blocks().empty() && fres->rv->Document().Blocks().empty(), descartado)
+          << c.nome << (descartado ? ", nobody keeps it" : ", kept");
+      EXPECT_FALSE(frtf->TabelaAtual().has_value()) << c.nome;
+    }
+  }
+  frtf->DefinirDescartado(true);
+  frtf->EsquecerTitulos();
+  frtf->AdicionarLinha("2.Verificação da altura da tala", 2, 0, true);
+  EXPECT_TRUE(Doc().Blocks().empty());
+  EXPECT_EQ(frtf->ultimoTitulo, "2.Verificação da altura da tala");
+  EXPECT_EQ(frtf->tituloSecao, "2.Verificação da altura da tala");
+  frtf->DefinirDescartado(false);
+  fres->DefinirDescartado(false);
+}
+
 TEST_F(ReportTfrtf, CabecalhoWritesNaoDefinidoForEveryEmptyText) {
   frtf->Cabecalho("", "", "", "", "Pelvarn", "logo.bmp");
   EXPECT_EQ(DumpComEstilos(Doc()),
