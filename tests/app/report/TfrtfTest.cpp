@@ -715,12 +715,34 @@ TEST(VerifiedRasters, TheRecordReadsBackAndSkipsLinesThatAreNoRecord) {
   EXPECT_EQ(richdoc::ParseVerifiedRasters("x.png\t12\n\t3\t4\ny.png\t0\t5\nz.png\t7x\t5\nw.png\t2\t-3\n"),
             (std::vector<richdoc::VerifiedRaster>{{"w.png", 2, -3}}));
   // A raster is held by its whole line: not by the end of another name, nor at another size or time.
-  const std::string texto = richdoc::FormatVerifiedRasters({{"xa.png", 10, 5}, {"a.png", 10, 5}});
-  EXPECT_TRUE(richdoc::RecordHolds(texto, {"xa.png", 10, 5}));
-  EXPECT_TRUE(richdoc::RecordHolds(texto, {"a.png", 10, 5}));
-  EXPECT_FALSE(richdoc::RecordHolds(richdoc::FormatVerifiedRasters({{"xa.png", 10, 5}}), {"a.png", 10, 5}));
-  EXPECT_FALSE(richdoc::RecordHolds(texto, {"a.png", 11, 5}));
-  EXPECT_FALSE(richdoc::RecordHolds(texto, {"a.png", 10, 50}));
+  const richdoc::VerifiedRecord registro(richdoc::FormatVerifiedRasters({{"a.png", 10, 5}, {"xa.png", 10, 5}}));
+  EXPECT_TRUE(registro.Holds({"xa.png", 10, 5}));
+  EXPECT_TRUE(registro.Holds({"a.png", 10, 5}));
+  EXPECT_FALSE(richdoc::VerifiedRecord(richdoc::FormatVerifiedRasters({{"xa.png", 10, 5}})).Holds({"a.png", 10, 5}));
+  EXPECT_FALSE(registro.Holds({"a.png", 11, 5}));
+  EXPECT_FALSE(registro.Holds({"a.png", 10, 50}));
+  // A last line without its line break was cut short: it holds nothing.
+  EXPECT_FALSE(richdoc::VerifiedRecord("a.png\t10\t5").Holds({"a.png", 10, 5}));
+  EXPECT_FALSE(richdoc::VerifiedRecord("a.png\t10\t5\r\n").Holds({"a.png", 10, 5}));
+}
+
+// The build writes the record in the order of the names, and a raster is looked up by halving it:
+// every raster of a record of any length is found at its place, and no other.
+TEST(VerifiedRasters, EveryRasterOfASortedRecordIsFoundAndNoOther) {
+  for (const int n : {1, 2, 3, 7, 64, 2019}) {
+    std::vector<richdoc::VerifiedRaster> rasters;
+    for (int i = n; i > 0; --i) rasters.push_back({"fig" + std::to_string(i) + "_b.png", 100 + i, 1'700'000'000'000'000'000 + i});
+    richdoc::SortVerifiedRasters(rasters);
+    const richdoc::VerifiedRecord registro(richdoc::FormatVerifiedRasters(rasters));
+    for (const richdoc::VerifiedRaster& r : rasters) {
+      EXPECT_TRUE(registro.Holds(r)) << n << " " << r.name;
+      EXPECT_FALSE(registro.Holds({r.name, r.size + 1, r.modifiedNs})) << n << " " << r.name;
+      // Names before, between and after the recorded ones.
+      for (const std::string& outro : {r.name.substr(0, r.name.size() - 4) + "a.png", r.name + "x", "a" + r.name, "z" + r.name})
+        EXPECT_FALSE(registro.Holds({outro, r.size, r.modifiedNs})) << n << " " << outro;
+    }
+  }
+  EXPECT_FALSE(richdoc::VerifiedRecord().Holds({"a.png", 10, 5}));
 }
 
 TEST_F(ReportTfrtf, SalvarRelatorioTakesTheFirstFreeNameAndNeverDeletesAFile) {
