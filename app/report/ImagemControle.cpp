@@ -122,7 +122,7 @@ class FigurasDoProcesso {
   // read again when it changes.
   struct RegistroVerificadas {
     std::optional<sys::FileStamp> versao;
-    std::unique_ptr<const richdoc::VerifiedRecord> linhas;
+    richdoc::VerifiedRecord linhas;
   };
 
   bool VerificadoNaConstrucao(const std::filesystem::path& raster, const sys::FileStamp& versao) {
@@ -134,10 +134,10 @@ class FigurasDoProcesso {
     if (!(registro.versao == versaoRegistro)) {
       std::vector<std::uint8_t> bytes;
       sys::ReadWholeFile(arquivo, bytes);
-      registro.linhas = std::make_unique<const richdoc::VerifiedRecord>(std::string(bytes.begin(), bytes.end()));
+      registro.linhas = richdoc::VerifiedRecord(std::string(bytes.begin(), bytes.end()));
       registro.versao = versaoRegistro;
     }
-    return registro.linhas->Holds({raster.filename().string(), versao.size, versao.modifiedNs});
+    return registro.linhas.Holds({raster.filename().string(), versao.size, versao.modifiedNs});
   }
 
   struct ArquivoPng {

@@ -55,7 +55,8 @@ bool VerifiedRecord::Holds(const VerifiedRaster& raster) const {
     const std::size_t antes = meio == inicio ? std::string_view::npos : texto.rfind('\n', meio - 1);
     const std::size_t comeco = antes == std::string_view::npos || antes < inicio ? inicio : antes + 1;
     const std::size_t quebra = texto.find('\n', comeco);
-    const std::string_view esta = texto.substr(comeco, quebra == std::string_view::npos ? fim - comeco : quebra - comeco);
+    const std::size_t fimDaLinha = quebra == std::string_view::npos ? fim : quebra;
+    const std::string_view esta = texto.substr(comeco, fimDaLinha - comeco);
     const std::string_view nome = esta.substr(0, esta.find('\t'));
     if (nome == raster.name) return quebra != std::string_view::npos && esta == linha;
     if (nome < raster.name) {

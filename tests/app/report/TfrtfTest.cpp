@@ -731,14 +731,16 @@ TEST(VerifiedRasters, TheRecordReadsBackAndSkipsLinesThatAreNoRecord) {
 TEST(VerifiedRasters, EveryRasterOfASortedRecordIsFoundAndNoOther) {
   for (const int n : {1, 2, 3, 7, 64, 2019}) {
     std::vector<richdoc::VerifiedRaster> rasters;
-    for (int i = n; i > 0; --i) rasters.push_back({"fig" + std::to_string(i) + "_b.png", 100 + i, 1'700'000'000'000'000'000 + i});
+    for (int i = n; i > 0; --i)
+      rasters.push_back({"fig" + std::to_string(i) + "_b.png", 100 + i, 1'700'000'000'000'000'000 + i});
     richdoc::SortVerifiedRasters(rasters);
     const richdoc::VerifiedRecord registro(richdoc::FormatVerifiedRasters(rasters));
     for (const richdoc::VerifiedRaster& r : rasters) {
       EXPECT_TRUE(registro.Holds(r)) << n << " " << r.name;
       EXPECT_FALSE(registro.Holds({r.name, r.size + 1, r.modifiedNs})) << n << " " << r.name;
       // Names before, between and after the recorded ones.
-      for (const std::string& outro : {r.name.substr(0, r.name.size() - 4) + "a.png", r.name + "x", "a" + r.name, "z" + r.name})
+      const std::string antes = r.name.substr(0, r.name.size() - 4) + "a.png";
+      for (const std::string& outro : {antes, r.name + "x", "a" + r.name, "z" + r.name})
         EXPECT_FALSE(registro.Holds({outro, r.size, r.modifiedNs})) << n << " " << outro;
     }
   }
