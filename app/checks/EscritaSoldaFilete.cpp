@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/report/Tfrtf.h"
-#include "platform/vcl/FormResource.h"
 
 namespace pelvarn::checks {
 
@@ -15,17 +14,18 @@ constexpr std::string_view kRecuoValor = "      ";
 constexpr std::string_view kRecuoTexto = "    ";
 constexpr std::string_view kConselho = "    Altere a perna da solda.";
 
+// A report nobody keeps formats no value (Tfpai::ValorDoRelatorio).
 std::string Comprimento(Tfpai& f, float cm) {
-  return f.TextoValorUnidade("", "cm", "", f.TextoUnidade(false, true), cm);
+  return f.ValorDoRelatorio("", "cm", "", f.TextoUnidade(false, true), cm);
 }
 
 void Linha(Tfpai& f, const std::string& texto) { f.Relatorio()->AdicionarLinha(texto, kEstilo, kParagrafo, false); }
 
-void Figura(Tfpai& f, std::string_view nome) { f.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome); }
+void Figura(Tfpai& f, std::string_view nome) { f.Relatorio()->AdicionarFiguraDaPasta(nome); }
 
 void Formula(Tfpai& f, std::string_view nome, float cm, std::string_view texto) {
   Figura(f, nome);
-  f.Relatorio()->rv->Add(" = " + Comprimento(f, cm) + std::string(kRecuoTexto) + std::string(texto), kEstilo);
+  f.Relatorio()->Acrescentar(" = " + Comprimento(f, cm) + std::string(kRecuoTexto) + std::string(texto), kEstilo);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void EscreverPernaFilete(Tfpai& f, const nbr8800::LimitesPerna& l, std::string_v
     return;
   }
   Figura(f, l.passaMin ? "solda_dwMaiorMax.bmp" : "solda_dwMenorMin.bmp");
-  f.Relatorio()->rv->Add(std::string(kConselho), kEstilo);
+  f.Relatorio()->Acrescentar(std::string(kConselho), kEstilo);
   f.RelatorioFalha();
 }
 
@@ -65,7 +65,7 @@ bool PernasPassam(std::span<const PernaFilete> soldas) {
 void EscreverPernasFilete(Tfpai& f, std::span<const PernaFilete> soldas) {
   bool primeira = true;
   for (const PernaFilete& p : soldas) {
-    if (!primeira) f.Relatorio()->rv->AddNL("", kEstilo, kParagrafo);
+    if (!primeira) f.Relatorio()->NovoParagrafo("", kEstilo, kParagrafo);
     primeira = false;
     EscreverPernaFilete(f, p.limites, p.solda);
   }

@@ -14,13 +14,13 @@ constexpr int kColunas = 2;
 Escrita::Escrita(Tfpai& formulario)
     : f_(formulario), unidades_{formulario.TextoUnidade(true, false), formulario.TextoUnidade(false, true)} {}
 
-void Escrita::Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, kParagrafoNormal); }
+void Escrita::Vazia() { f_.Relatorio()->NovoParagrafo("", kEstiloNormal, kParagrafoNormal); }
 
 void Escrita::Linha(const std::string& texto) {
   f_.Relatorio()->AdicionarLinha(texto, kEstiloNormal, kParagrafoNormal, false);
 }
 
-void Escrita::Acrescentar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
+void Escrita::Acrescentar(const std::string& texto) { f_.Relatorio()->Acrescentar(texto, kEstiloNormal); }
 
 void Escrita::Figura(std::string_view nome, const std::string& depois) {
   f_.Relatorio()->AdicionarFiguraDaPasta(nome);

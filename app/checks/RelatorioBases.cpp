@@ -17,7 +17,7 @@ const std::string kQuatro = "    ";
 EscritaBase::EscritaBase(Tfpai& formulario)
     : f_(formulario), forca_(formulario.TextoUnidade(true, false)), comprimento_(formulario.TextoUnidade(false, true)) {}
 
-void EscritaBase::Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloTexto, kParagrafo); }
+void EscritaBase::Vazia() { f_.Relatorio()->NovoParagrafo("", kEstiloTexto, kParagrafo); }
 
 void EscritaBase::Linha(const std::string& texto) {
   f_.Relatorio()->AdicionarLinha(texto, kEstiloTexto, kParagrafo, false);
@@ -29,7 +29,7 @@ void EscritaBase::LinhaValor(std::string_view rotulo, const std::string& valor, 
   Linha(texto);
 }
 
-void EscritaBase::Acrescentar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloTexto); }
+void EscritaBase::Acrescentar(const std::string& texto) { f_.Relatorio()->Acrescentar(texto, kEstiloTexto); }
 
 void EscritaBase::Figura(std::string_view nome) {
   f_.Relatorio()->AdicionarFiguraDaPasta(nome);

@@ -235,9 +235,11 @@ std::string Tfpai::TextoValorUnidade(std::string_view deForca, std::string_view 
 }
 std::string Tfpai::FormatarDigitado(float x) const { return relatorio::FormatarDigitado(Contexto(), x); }
 std::string Tfpai::ForcaDigitada(float kgf) const {
+  if (RelatorioDescartado(frtf_)) return {};
   return relatorio::TextoValorDigitado(Contexto(), "kgf", "", TextoUnidade(true, false), "", kgf);
 }
 std::string Tfpai::MomentoDigitado(float kgfcm) const {
+  if (RelatorioDescartado(frtf_)) return {};
   return relatorio::TextoValorDigitado(Contexto(), "kgf", ".cm", TextoUnidade(true, false),
                                        "." + TextoUnidade(false, true), kgfcm);
 }

@@ -350,7 +350,8 @@ class Tfpai : public vcl::TForm, public CabecalhoDoProjeto {
   // A typed input's float in its display unit, echoed as typed (relatorio::FormatarDigitado).
   std::string FormatarDigitado(float x) const;
   // A design force (kgf) or moment (kgf.cm) that was typed, echoed in the report's and the
-  // summary's input tables in the display units as it was typed (relatorio::TextoValorDigitado).
+  // summary's input tables in the display units as it was typed (relatorio::TextoValorDigitado);
+  // nothing for a report nobody keeps (Tfrtf::DefinirDescartado), whose tables hold no text.
   std::string ForcaDigitada(float kgf) const;
   std::string MomentoDigitado(float kgfcm) const;
   // The same for a value that only the report or the summary shows: nothing for a report

@@ -122,7 +122,7 @@ class FigurasDoProcesso {
   // read again when it changes.
   struct RegistroVerificadas {
     std::optional<sys::FileStamp> versao;
-    std::string texto;
+    richdoc::VerifiedRecord linhas;
   };
 
   bool VerificadoNaConstrucao(const std::filesystem::path& raster, const sys::FileStamp& versao) {
@@ -134,10 +134,10 @@ class FigurasDoProcesso {
     if (!(registro.versao == versaoRegistro)) {
       std::vector<std::uint8_t> bytes;
       sys::ReadWholeFile(arquivo, bytes);
-      registro.texto.assign(bytes.begin(), bytes.end());
+      registro.linhas = richdoc::VerifiedRecord(std::string(bytes.begin(), bytes.end()));
       registro.versao = versaoRegistro;
     }
-    return richdoc::RecordHolds(registro.texto, {raster.filename().string(), versao.size, versao.modifiedNs});
+    return registro.linhas.Holds({raster.filename().string(), versao.size, versao.modifiedNs});
   }
 
   struct ArquivoPng {

@@ -297,22 +297,22 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
   const bool falhou = razao > 1.0f;
   if (ctx.maiorRazao && *ctx.maiorRazao != -1.0f) *ctx.maiorRazao = std::max(*ctx.maiorRazao, std::fabs(razao));
 
-  qtdoc::TRichView& relatorio = *ctx.frtf->rv;
-  // A report nobody keeps formats no value (Tfrtf::DefinirDescartado).
-  const bool descartado = ctx.frtf->Descartado();
+  Tfrtf& relatorio = *ctx.frtf;
+  // A report nobody keeps formats no value and writes no text (Tfrtf::DefinirDescartado).
+  const bool descartado = relatorio.Descartado();
   const std::string textoUso = descartado ? std::string() : FormatarUso(ctx, razao);
   if (comFigura) {
-    ctx.frtf->AdicionarFigura(Figura(ctx, figura));
+    relatorio.AdicionarFigura(Figura(ctx, figura));
     // The ratio with the digits of the usage the summary shows.
-    relatorio.Add(" = " + (descartado ? std::string() : CentesimoDoTexto(textoUso)) + " ", 0);
+    if (!descartado) relatorio.Acrescentar(" = " + CentesimoDoTexto(textoUso) + " ", 0);
     if (falhou) {
-      relatorio.Add("> 1.0", 0);
+      relatorio.Acrescentar("> 1.0", 0);
       RelatorioFalha(ctx);
-      relatorio.Add("    " + std::string(texto), 0);
-      relatorio.AddNL("", 0, 0);
+      if (!descartado) relatorio.Acrescentar("    " + std::string(texto), 0);
+      relatorio.NovoParagrafo("", 0, 0);
     } else {
-      relatorio.Add("<", 6);
-      relatorio.Add(" 1.0", 0);
+      relatorio.Acrescentar("<", 6);
+      relatorio.Acrescentar(" 1.0", 0);
       RelatorioSucesso(ctx);
     }
   }
@@ -336,7 +336,7 @@ void RelatorioVerificacao(const ContextoRelatorio& ctx, std::string_view figura,
 }
 
 void RelatorioFalha(const ContextoRelatorio& ctx) {
-  if (!ctx.frtf->Descartado()) ctx.frtf->rv->Add("    " + ctx.zuz->MSG_ERRADO, 5);
+  if (!ctx.frtf->Descartado()) ctx.frtf->Acrescentar("    " + ctx.zuz->MSG_ERRADO, 5);
   *ctx.todosPassaram = false;
   if (ctx.maiorRazao) *ctx.maiorRazao = -1.0f;
 
@@ -345,7 +345,7 @@ void RelatorioFalha(const ContextoRelatorio& ctx) {
 }
 
 void RelatorioSucesso(const ContextoRelatorio& ctx) {
-  if (!ctx.frtf->Descartado()) ctx.frtf->rv->Add("    " + ctx.zuz->MSG_OK, 4);
+  if (!ctx.frtf->Descartado()) ctx.frtf->Acrescentar("    " + ctx.zuz->MSG_OK, 4);
 
   std::string& titulo = ctx.frtf->tituloSecao;
   std::string& subTitulo = ctx.frtf->subTitulo;

@@ -133,7 +133,11 @@ richdoc::Table& Tfres::Tabela() {
 void Tfres::IniciarTabela(int linhas, int colunas, int larguraIdeal) {
   larguraTabela = 420;
   larguraValor = 180;
-  tabelaAtual_ = NovaTabela(linhas, colunas, larguraIdeal);
+  // The summary of a report nobody keeps builds no table: its cells are never written.
+  if (descartado_)
+    tabelaAtual_.reset();
+  else
+    tabelaAtual_ = NovaTabela(linhas, colunas, larguraIdeal);
   linhaTabela = 0;
 }
 
@@ -144,7 +148,7 @@ void Tfres::EscreverCelula(std::string texto, int linha, int coluna, int estiloT
 }
 
 void Tfres::AdicionarLinhaTabela(std::string rotulo, std::string valor) {
-  if (!rotulo.empty()) {
+  if (!rotulo.empty() && !descartado_) {
     EscreverCelula(rotulo, linhaTabela, 0, 2, 3, 0);
     EscreverCelula(valor, linhaTabela, 1, 0, 3, larguraValor);
     Tabela().MergeCells(0, 0, 2);
@@ -153,7 +157,7 @@ void Tfres::AdicionarLinhaTabela(std::string rotulo, std::string valor) {
 }
 
 void Tfres::AdicionarTituloTabela(std::string titulo) {
-  if (!titulo.empty()) {
+  if (!titulo.empty() && !descartado_) {
     EscreverCelula(titulo, 0, 0, 2, 1, 0);
     Tabela().MergeCells(0, 0, 2);
   }

@@ -121,6 +121,14 @@ void Tfrtf::AdicionarLinha(std::string texto, int estiloTexto, int estiloParagra
   LembrarTitulo(texto, estiloTexto);
 }
 
+void Tfrtf::Acrescentar(std::string texto, int estiloTexto) {
+  if (!descartado_) rv->Add(std::move(texto), estiloTexto);
+}
+
+void Tfrtf::NovoParagrafo(std::string texto, int estiloTexto, int estiloParagrafo) {
+  if (!descartado_) rv->AddNL(std::move(texto), estiloTexto, estiloParagrafo);
+}
+
 void Tfrtf::LembrarTitulo(const std::string& texto, int estiloTexto) {
   if (estiloTexto == 2 && !texto.empty()) {
     ultimoTitulo = texto;
@@ -207,7 +215,11 @@ richdoc::Table& Tfrtf::Tabela() {
 }
 
 void Tfrtf::IniciarTabela(int linhas, int colunas, int larguraIdeal) {
-  tabelaAtual_ = NovaTabela(linhas, colunas, larguraIdeal);
+  // A report nobody keeps builds no table: its cells are never written.
+  if (descartado_)
+    tabelaAtual_.reset();
+  else
+    tabelaAtual_ = NovaTabela(linhas, colunas, larguraIdeal);
   linhaTabela = 0;
 }
 
@@ -226,7 +238,7 @@ void Tfrtf::AdicionarLinhaTabela(std::string rotulo, std::string valor) {
 }
 
 void Tfrtf::AdicionarTituloTabela(std::string titulo) {
-  if (!titulo.empty()) {
+  if (!titulo.empty() && !descartado_) {
     Tabela().Cell(0, 0).color = kCorCaixaRgb;
     EscreverCelula(titulo, 0, 0, 1, 1, 0);
     Tabela().MergeCells(0, 0, 2);
@@ -234,7 +246,9 @@ void Tfrtf::AdicionarTituloTabela(std::string titulo) {
   ++linhaTabela;
 }
 
-void Tfrtf::EstiloTabelaCaixa() { AplicarEstiloCaixa(Tabela()); }
+void Tfrtf::EstiloTabelaCaixa() {
+  if (!descartado_) AplicarEstiloCaixa(Tabela());
+}
 
 void Tfrtf::InserirTabela() {
   if (!descartado_) rv->Document().AddTable(std::move(Tabela()));

@@ -95,6 +95,10 @@ class Tfrtf : public vcl::TForm {
   bool Descartado() const { return descartado_; }
 
   // ----- writing operations
+  // Text at the end of the current paragraph (TRichView::Add), and a paragraph of its own
+  // (TRichView::AddNL); nothing in a report nobody keeps.
+  void Acrescentar(std::string texto, int estiloTexto);
+  void NovoParagrafo(std::string texto, int estiloTexto, int estiloParagrafo);
   // A line: one leading blank is dropped; boxed, it is a boxed one-cell table on the box colour
   // in text style 1; a non-empty style-2 line becomes the pending section title (level-2
   // counter 0) or sub-title.

@@ -51,6 +51,8 @@ void DadosDeEntrada(Tfbeng& f, EscritaBase& w, const Entradas& e) {
   w.Vazia();
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();
+  // The input tables of a report nobody keeps would hold no text (Tfrtf::DefinirDescartado).
+  if (f.Relatorio()->Descartado()) return;
 
   checks::TabelaEntrada(w, f.TituloSolicitacoes("Solicitações de calculo"),
                         {{compressao ? "Esforço normal de cálculo de compressão(Nsd)"

@@ -60,6 +60,8 @@ void DadosDeEntrada(Tfbflex& f, EscritaBase& w, const Entradas& e) {
   w.Vazia();
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();
+  // The input tables of a report nobody keeps would hold no text (Tfrtf::DefinirDescartado).
+  if (f.Relatorio()->Descartado()) return;
 
   Tabela(w, "Pilar",
          {{"Perfil", f.lbl_perfil1->Caption()},

@@ -63,6 +63,8 @@ void DadosDeEntrada(Tfbrig& f, EscritaBase& w, const Entradas& e) {
   w.Vazia();
   w.Titulo1("DADOS DE ENTRADA");
   w.Vazia();
+  // The input tables of a report nobody keeps would hold no text (Tfrtf::DefinirDescartado).
+  if (f.Relatorio()->Descartado()) return;
 
   Tabela(w, f.TituloSolicitacoes(),
          {{"Esforço normal atuante na placa(Nsd)", f.ForcaDigitada(e.Nsd)},

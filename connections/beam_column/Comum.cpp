@@ -48,11 +48,11 @@ Verificacao Verificar(double S, double R) {
 Escrita::Escrita(Tfpai& formulario)
     : f_(formulario), unidades_{formulario.TextoUnidade(true, false), formulario.TextoUnidade(false, true)} {}
 
-void Escrita::Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, kParagrafoNormal); }
+void Escrita::Vazia() { f_.Relatorio()->NovoParagrafo("", kEstiloNormal, kParagrafoNormal); }
 
-void Escrita::Linha(const std::string& texto) { f_.Relatorio()->rv->AddNL(texto, kEstiloNormal, kParagrafoNormal); }
+void Escrita::Linha(const std::string& texto) { f_.Relatorio()->NovoParagrafo(texto, kEstiloNormal, kParagrafoNormal); }
 
-void Escrita::Acrescentar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
+void Escrita::Acrescentar(const std::string& texto) { f_.Relatorio()->Acrescentar(texto, kEstiloNormal); }
 
 void Escrita::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome); }
 

@@ -110,8 +110,8 @@ class RelatorioMisto {
   // ----- Lines
 
   void Progresso(int codigo) { v_.DefinirInteiro(ValoresEntrada::kCodigoProgresso, codigo); }
-  void Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, kParagrafoNormal); }
-  void Anexar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
+  void Vazia() { f_.Relatorio()->NovoParagrafo("", kEstiloNormal, kParagrafoNormal); }
+  void Anexar(const std::string& texto) { f_.Relatorio()->Acrescentar(texto, kEstiloNormal); }
   void Linha(const std::string& texto) { f_.Relatorio()->AdicionarLinha(texto, kEstiloNormal, kParagrafoNormal, false); }
   // Six blanks, the symbol with " = ", the value text and the label.
   void Valor(std::string_view simbolo, const std::string& valor, std::string_view rotulo) {

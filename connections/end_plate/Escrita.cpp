@@ -16,15 +16,15 @@ constexpr int kParagrafoNormal = 0;
 Escrita::Escrita(Tfpai& formulario)
     : f_(formulario), forca_(formulario.TextoUnidade(true, false)), comprimento_(formulario.TextoUnidade(false, true)) {}
 
-void Escrita::Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, kParagrafoNormal); }
+void Escrita::Vazia() { f_.Relatorio()->NovoParagrafo("", kEstiloNormal, kParagrafoNormal); }
 
-void Escrita::Paragrafo(const std::string& texto) { f_.Relatorio()->rv->AddNL(texto, kEstiloNormal, kParagrafoNormal); }
+void Escrita::Paragrafo(const std::string& texto) { f_.Relatorio()->NovoParagrafo(texto, kEstiloNormal, kParagrafoNormal); }
 
 void Escrita::Linha(const std::string& texto) {
   f_.Relatorio()->AdicionarLinha(texto, kEstiloNormal, kParagrafoNormal, false);
 }
 
-void Escrita::Acrescentar(const std::string& texto, int estilo) { f_.Relatorio()->rv->Add(texto, estilo); }
+void Escrita::Acrescentar(const std::string& texto, int estilo) { f_.Relatorio()->Acrescentar(texto, estilo); }
 
 std::filesystem::path Escrita::CaminhoFigura(std::string_view nome) { return vcl::PictureFolder() / nome; }
 

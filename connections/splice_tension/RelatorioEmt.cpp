@@ -45,12 +45,12 @@ class Escrita {
   explicit Escrita(Tfemt& f) : f_(f), forca_(f.TextoUnidade(true, false)), comprimento_(f.TextoUnidade(false, true)) {}
 
   Tfemt& F() { return f_; }
-  void Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, 0); }
+  void Vazia() { f_.Relatorio()->NovoParagrafo("", kEstiloNormal, 0); }
   void Linha(const std::string& texto) { f_.Relatorio()->AdicionarLinha(texto, kEstiloNormal, 0, false); }
   void Valor(std::string_view simbolo, const std::string& valor, std::string_view descricao) {
     Linha(kRecuo + std::string(simbolo) + valor + std::string(descricao));
   }
-  void Acrescentar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
+  void Acrescentar(const std::string& texto) { f_.Relatorio()->Acrescentar(texto, kEstiloNormal); }
   void Figura(std::string_view nome) { f_.Relatorio()->AdicionarFigura(vcl::PictureFolder() / nome); }
   void Formula(std::string_view figura, const std::string& valor, std::string_view descricao = {}) {
     Figura(figura);
@@ -272,7 +272,7 @@ float EspessuraMinimaChapa(Escrita& w, const EspessuraChapa& c, float tc) {
     w.F().RelatorioFalha();
   }
   w.Vazia();
-  w.F().Relatorio()->rv->AddNL(
+  w.F().Relatorio()->NovoParagrafo(
       c.v.passa ? "A espessura da chapa poderá ser mantida" : "A espessura deverá ser maior ou igual a tchmin",
       kEstiloNormal, 0);
   w.Vazia();

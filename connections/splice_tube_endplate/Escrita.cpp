@@ -17,10 +17,10 @@ Escrita::Escrita(Tfpai& formulario)
       forca_(formulario.TextoUnidade(true, false)),
       comprimento_(formulario.TextoUnidade(false, true)) {}
 
-void Escrita::Vazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, kParagrafoNormal); }
+void Escrita::Vazia() { f_.Relatorio()->NovoParagrafo("", kEstiloNormal, kParagrafoNormal); }
 
 void Escrita::Valor(std::string_view simbolo, const std::string& valor, std::string_view descricao) {
-  f_.Relatorio()->rv->AddNL(kRecuo + std::string(simbolo) + valor + std::string(descricao), kEstiloNormal,
+  f_.Relatorio()->NovoParagrafo(kRecuo + std::string(simbolo) + valor + std::string(descricao), kEstiloNormal,
                             kParagrafoNormal);
 }
 
@@ -32,7 +32,7 @@ void Escrita::Texto(const std::string& texto) {
   f_.Relatorio()->AdicionarLinha(texto, kEstiloNormal, kParagrafoNormal, false);
 }
 
-void Escrita::Acrescentar(const std::string& texto, int estilo) { f_.Relatorio()->rv->Add(texto, estilo); }
+void Escrita::Acrescentar(const std::string& texto, int estilo) { f_.Relatorio()->Acrescentar(texto, estilo); }
 
 void Escrita::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFiguraDaPasta(nome); }
 

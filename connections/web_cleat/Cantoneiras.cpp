@@ -303,7 +303,8 @@ bool TfligCantoneiras::Calcular() {
                                   {"Tensão de escoamento do parafuso(fy)", mpa(3)},
                                   {"Tensão de ruptura dos parafusos(fu)", mpa(4)},
                                   {"Diâmetro", mm(19)},
-                                  {"Número de parafusos em cada aba da cantoneira(n)", FormatarValor(v.Real(18))},
+                                  {"Número de parafusos em cada aba da cantoneira(n)",
+                                   FormatarValorDoRelatorio(v.Real(18))},
                                   {"Rosca inclusa no plano de corte", TextoSimNao(o.rosca)}});
   e.TabelaRelatorio(
       "Espaçamenos",
@@ -326,8 +327,8 @@ bool TfligCantoneiras::Calcular() {
   resumo.push_back({"Viga", lbl_perfil1->Caption()});
   resumo.push_back({vigaViga ? "Apoio" : "Pilar", lbl_perfil2->Caption()});
   resumo.push_back({"Cantoneira", rotuloCantoneira->Caption()});
-  resumo.push_back({"Parafusos", FormatarValor(v.Real(18)) + "x" + FormatarValor(v.Real(19)) + " mm " +
-                                     " do tipo " + Label36->Caption()});
+  resumo.push_back({"Parafusos", FormatarValorDoRelatorio(v.Real(18)) + "x" + FormatarValorDoRelatorio(v.Real(19)) +
+                                     " mm " + " do tipo " + Label36->Caption()});
   resumo.push_back({"Esforço normal atuante(Nsd)", ForcaDigitada(d.Nsd)});
   resumo.push_back({"Esforço cortante atuante(Vsd)", ForcaDigitada(d.Vsd)});
   e.TabelaResumo(resumo);

@@ -236,13 +236,13 @@ std::string EscritorRelatorio::ValorMm(float valor) const { return f_.FormatarVa
 
 // ----- Single lines
 
-void EscritorRelatorio::LinhaVazia() { f_.Relatorio()->rv->AddNL("", kEstiloNormal, kParagrafoNormal); }
+void EscritorRelatorio::LinhaVazia() { f_.Relatorio()->NovoParagrafo("", kEstiloNormal, kParagrafoNormal); }
 
 void EscritorRelatorio::Linha(const std::string& texto) {
   f_.Relatorio()->AdicionarLinha(texto, kEstiloNormal, kParagrafoNormal, false);
 }
 
-void EscritorRelatorio::Anexar(const std::string& texto) { f_.Relatorio()->rv->Add(texto, kEstiloNormal); }
+void EscritorRelatorio::Anexar(const std::string& texto) { f_.Relatorio()->Acrescentar(texto, kEstiloNormal); }
 
 void EscritorRelatorio::Figura(std::string_view nome) { f_.Relatorio()->AdicionarFiguraDaPasta(nome); }
 

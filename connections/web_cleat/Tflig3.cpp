@@ -505,7 +505,8 @@ bool Tflig3::Calcular() {
   AdicionarImagemRelatorio();
   e.DadosDeEntrada();
 
-  // The data echo: the inputs as typed, the forces in the display unit.
+  // The data echo: the inputs as typed, the forces in the display unit (no text in a report
+  // nobody keeps).
   const auto mm = [&](int n) { return e.ValorMm(v.Real(n)); };
   const auto mpa = [&](int n) { return e.ValorMPa(v.Real(n)); };
   const auto mm_ = [&](int n, const vcl::TLabel* grupo) { return e.ValorMm(v.Real(n)) + " " + grupo->Caption(); };
@@ -537,7 +538,7 @@ bool Tflig3::Calcular() {
         {"Tensão de escoamento do parafuso(fy)", mpa(3)},
         {"Tensão de ruptura dos parafusos(fu)", mpa(4)},
         {"Diâmetro", mm(30)},
-        {"Número de parafusos(n)", FormatarValor(v.Real(27))},
+        {"Número de parafusos(n)", FormatarValorDoRelatorio(v.Real(27))},
         {"Rosca inclusa no plano de corte", TextoSimNao(o.rosca)},
         {"Distância horizontal entre furos e borda(e1)", mm(31)},
         {"Disância vertical entre furo e borda(e2)", mm(32)},
@@ -552,11 +553,11 @@ bool Tflig3::Calcular() {
                                      {o.vigaViga ? "Viga de apoio" : "Pilar",
                                       (o.vigaViga ? Label74 : Label79)->Caption()}};
   if (!o.soldada) {
-    resumo.push_back({"Parafusos", FormatarValor(v.Real(27)) + "x" + FormatarValor(v.Real(30)) + " mm " +
-                                       " do tipo " + Label36->Caption()});
+    resumo.push_back({"Parafusos", FormatarValorDoRelatorio(v.Real(27)) + "x" + FormatarValorDoRelatorio(v.Real(30)) +
+                                       " mm " + " do tipo " + Label36->Caption()});
   }
-  resumo.push_back({"Tala", FormatarValor(v.Real(21)) + "x" + FormatarValor(v.Real(22)) + "x" +
-                                FormatarValor(v.Real(23)) + " mm "});
+  resumo.push_back({"Tala", FormatarValorDoRelatorio(v.Real(21)) + "x" + FormatarValorDoRelatorio(v.Real(22)) + "x" +
+                                FormatarValorDoRelatorio(v.Real(23)) + " mm "});
   resumo.push_back({"Esforço normal atuante(Nsd)", ForcaDigitada(d.Nsd)});
   resumo.push_back({"Esforço cortante atuante(Vsd)", ForcaDigitada(d.Vsd)});
   e.TabelaResumo(resumo);

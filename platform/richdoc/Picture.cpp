@@ -20,6 +20,8 @@ namespace {
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
 constexpr std::uint32_t kBiAlphaBitfields = 6;
+// The bits of a pixel stored as its blue, green and red bytes.
+constexpr int kBitsRgb = 24;
 constexpr std::int64_t kMaxSide = JPEG_MAX_DIMENSION;  // what a JPEG picture can hold
 
 class ByteReader {
@@ -211,6 +213,19 @@ Image ReadBmpChecked(std::span<const std::uint8_t> bytes, bool decode, PictureSi
   image.height = static_cast<int>(h.height);
   image.rgb.resize(static_cast<std::size_t>(h.width) * static_cast<std::size_t>(h.height) * 3);
   std::uint8_t* out = image.rgb.data();
+  if (h.bitCount == kBitsRgb) {
+    // Rows of blue, green and red bytes: each pixel's three in the other order.
+    const std::uint64_t rowBytes = static_cast<std::uint64_t>(h.width) * 3;
+    for (std::uint64_t y = 0; y < height; ++y) {
+      const std::uint8_t* row = rowAt(y);
+      for (const std::uint8_t* p = row; p != row + rowBytes; p += 3, out += 3) {
+        out[0] = p[2];
+        out[1] = p[1];
+        out[2] = p[0];
+      }
+    }
+    return image;
+  }
   for (std::uint64_t y = 0; y < height; ++y) {
     const std::uint8_t* row = rowAt(y);
     for (std::int64_t x = 0; x < h.width; ++x) {
@@ -229,11 +244,6 @@ Image ReadBmpChecked(std::span<const std::uint8_t> bytes, bool decode, PictureSi
           }
           break;
         }
-        case 24:
-          b = row[x * 3];
-          g = row[x * 3 + 1];
-          r = row[x * 3 + 2];
-          break;
         default: {
           const std::uint32_t pixel = pixelAt(row, x);
           r = channels[0].Value(pixel, 0);

@@ -1,5 +1,6 @@
 #include "platform/richdoc/VerifiedRasters.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/richdoc/Picture.h"
@@ -42,10 +43,35 @@ std::vector<VerifiedRaster> ParseVerifiedRasters(std::string_view text) {
   return rasters;
 }
 
-bool RecordHolds(std::string_view text, const VerifiedRaster& raster) {
-  const std::string linha = FormatVerifiedRasters({raster});
-  if (text.starts_with(linha)) return true;
-  return text.find('\n' + linha) != std::string_view::npos;
+bool VerifiedRecord::Holds(const VerifiedRaster& raster) const {
+  std::string linha = FormatVerifiedRasters({raster});
+  linha.pop_back();  // its line break
+  const std::string_view texto = text_;
+  // [inicio, fim): whole lines, the raster's among them if the record has it.
+  std::size_t inicio = 0;
+  std::size_t fim = texto.size();
+  while (inicio < fim) {
+    const std::size_t meio = inicio + (fim - inicio) / 2;
+    const std::size_t antes = meio == inicio ? std::string_view::npos : texto.rfind('\n', meio - 1);
+    const std::size_t comeco = antes == std::string_view::npos || antes < inicio ? inicio : antes + 1;
+    const std::size_t quebra = texto.find('\n', comeco);
+    const std::size_t fimDaLinha = quebra == std::string_view::npos ? fim : quebra;
+    const std::string_view esta = texto.substr(comeco, fimDaLinha - comeco);
+    const std::string_view nome = esta.substr(0, esta.find('\t'));
+    if (nome == raster.name) return quebra != std::string_view::npos && esta == linha;
+    if (nome < raster.name) {
+      if (quebra == std::string_view::npos) return false;
+      inicio = quebra + 1;
+    } else {
+      fim = comeco;
+    }
+  }
+  return false;
+}
+
+void SortVerifiedRasters(std::vector<VerifiedRaster>& rasters) {
+  std::sort(rasters.begin(), rasters.end(),
+            [](const VerifiedRaster& a, const VerifiedRaster& b) { return a.name < b.name; });
 }
 
 std::optional<VerifiedRaster> VerifyRaster(const std::filesystem::path& png) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pelvarn::richdoc {
@@ -26,8 +27,23 @@ struct VerifiedRaster {
 std::string FormatVerifiedRasters(const std::vector<VerifiedRaster>& rasters);
 // The lines that are a name, a size and a time; any other line is left out.
 std::vector<VerifiedRaster> ParseVerifiedRasters(std::string_view text);
-// The record's text has the raster's line (looked up without reading the whole record).
-bool RecordHolds(std::string_view text, const VerifiedRaster& raster);
+// A record's text, its lines in the order of their names (FormatVerifiedRasters of rasters sorted
+// by name, as the build writes it): a raster is looked up by halving, without reading the record
+// through. In a record out of that order a raster may not be found, and it is then decoded.
+class VerifiedRecord {
+ public:
+  VerifiedRecord() = default;
+  explicit VerifiedRecord(std::string text) : text_(std::move(text)) {}
+
+  // The record has the raster's line, ended by its line break.
+  bool Holds(const VerifiedRaster& raster) const;
+
+ private:
+  std::string text_;
+};
+
+// The rasters in the record's order: by name.
+void SortVerifiedRasters(std::vector<VerifiedRaster>& rasters);
 
 // The raster file decoded whole (ReadPng): its record line; nothing when it is unreadable, no PNG,
 // damaged, or changed while it was read.

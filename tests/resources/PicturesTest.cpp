@@ -231,18 +231,20 @@ TEST(PicturesBuilt, EveryPictureHasAPrintRasterOfAtLeast300Dpi) {
 // The build decoded every print raster whole and recorded it as it stands: the reports trust the
 // raster of a recorded size and time without decoding it.
 TEST(PicturesBuilt, EveryPrintRasterIsRecordedAsDecodedWhole) {
-  const std::vector<pelvarn::richdoc::VerifiedRaster> registro = pelvarn::richdoc::ParseVerifiedRasters(
-      readFile(kImagesDir / "impressao" / std::string(pelvarn::richdoc::kVerifiedRastersFile)));
+  const std::string texto = readFile(kImagesDir / "impressao" / std::string(pelvarn::richdoc::kVerifiedRastersFile));
+  const std::vector<pelvarn::richdoc::VerifiedRaster> registro = pelvarn::richdoc::ParseVerifiedRasters(texto);
+  const pelvarn::richdoc::VerifiedRecord linhas(texto);
   const auto names = allPictureNames();
   EXPECT_EQ(registro.size(), names.size());
+  // In the order a report looks its rasters up in.
+  std::vector<pelvarn::richdoc::VerifiedRaster> ordenado = registro;
+  pelvarn::richdoc::SortVerifiedRasters(ordenado);
+  EXPECT_EQ(registro, ordenado);
   for (const auto& name : names) {
     const std::string png = fs::path(name).stem().string() + ".png";
     const auto versao = pelvarn::sys::StampOfFile(kImagesDir / "impressao" / png);
     ASSERT_TRUE(versao) << png;
-    const auto r = std::find_if(registro.begin(), registro.end(), [&](const auto& v) { return v.name == png; });
-    ASSERT_NE(r, registro.end()) << png;
-    EXPECT_EQ(r->size, versao->size) << png;
-    EXPECT_EQ(r->modifiedNs, versao->modifiedNs) << png;
+    EXPECT_TRUE(linhas.Holds({png, versao->size, versao->modifiedNs})) << png;
   }
 }
 

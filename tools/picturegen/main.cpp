@@ -18,8 +18,9 @@
 // files of the folder that picturegen did not make are never touched.
 //
 // Each print raster is decoded once it is written: the rasters that decode whole are listed in
-// "<output>/impressao/verificadas.txt" with their size and time, so that a report trusts them as
-// they stand; a raster that does not decode whole is an error.
+// "<output>/impressao/verificadas.txt" with their size and time, in the order of their names (a
+// report looks them up by halving the record), so that a report trusts them as they stand; a
+// raster that does not decode whole is an error.
 
 #include <QByteArray>
 #include <QDir>
@@ -302,6 +303,7 @@ int main(int argc, char** argv) {
   if (options.printScale > 0) {
     const QString record = kPrintFolder + "/" + QString::fromUtf8(pelvarn::richdoc::kVerifiedRastersFile.data(),
                                                                    pelvarn::richdoc::kVerifiedRastersFile.size());
+    pelvarn::richdoc::SortVerifiedRasters(verified);
     const std::string text = pelvarn::richdoc::FormatVerifiedRasters(verified);
     QFile file(outputDir.filePath(record));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

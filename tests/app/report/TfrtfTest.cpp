@@ -177,6 +177,59 @@ TEST_F(ReportTfrtf, WritingOutsideTheTableOrWithoutOneIsAnError) {
   EXPECT_THROW(frtf->EscreverCelula("x", 0, 0, 0, 0, 0), std::logic_error);
 }
 
+// A report nobody keeps (a host combination run for its ratio alone) takes every writing
+// operation and holds none of it, its summary likewise; its headings are still remembered for the
+// summary. The same writes into a kept report show.
+TEST_F(ReportTfrtf, AReportNobodyKeepsHoldsNoneOfItsWritesButItsHeadings) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Tfrtf&, Tfres&)> escrever;
+  };
+  const Caso casos[] = {
+      {"a line", [](Tfrtf& r, Tfres&) { r.AdicionarLinha("  hmáx = 30 cm", 0, 0, false); }},
+      {"a boxed line", [](Tfrtf& r, Tfres&) { r.AdicionarLinha("1.DADOS DE ENTRADA", 2, 0, true); }},
+      {"text and a paragraph", [](Tfrtf& r, Tfres&) {
+         r.Acrescentar(" = 12 kN", 0);
+         r.NovoParagrafo("", 0, 0);
+       }},
+      {"a table", [](Tfrtf& r, Tfres&) {
+         r.IniciarTabela(2, 2, 550);
+         r.EstiloTabelaCaixa();
+         r.AdicionarTituloTabela("Tala");
+         r.AdicionarLinhaTabela("Altura da tala(ht)", "200 mm");
+         r.InserirTabela();
+       }},
+      {"the header", [](Tfrtf& r, Tfres&) { r.Cabecalho("Base", "Cliente", "Obra", "", "", ""); }},
+      {"a summary table", [](Tfrtf&, Tfres& s) {
+         s.IniciarTabela(2, 2, 550);
+         s.AdicionarTituloTabela("Dados de entrada");
+         s.AdicionarLinhaTabela("Perfil", "W 250 x 73");
+         s.InserirTabela();
+         s.AdicionarLinha("", 0, 0);
+       }},
+  };
+  for (const bool descartado : {true, false}) {
+    for (const Caso& c : casos) {
+      frtf->rv->Clear();
+      fres->rv->Clear();
+      frtf->DefinirDescartado(descartado);
+      fres->DefinirDescartado(descartado);
+      c.escrever(*frtf, *fres);
+      EXPECT_EQ(Doc().Blocks().empty() && fres->rv->Document().Blocks().empty(), descartado)
+          << c.nome << (descartado ? ", nobody keeps it" : ", kept");
+      EXPECT_FALSE(frtf->TabelaAtual().has_value()) << c.nome;
+    }
+  }
+  frtf->DefinirDescartado(true);
+  frtf->EsquecerTitulos();
+  frtf->AdicionarLinha("2.Verificação da altura da tala", 2, 0, true);
+  EXPECT_TRUE(Doc().Blocks().empty());
+  EXPECT_EQ(frtf->ultimoTitulo, "2.Verificação da altura da tala");
+  EXPECT_EQ(frtf->tituloSecao, "2.Verificação da altura da tala");
+  frtf->DefinirDescartado(false);
+  fres->DefinirDescartado(false);
+}
+
 TEST_F(ReportTfrtf, CabecalhoWritesNaoDefinidoForEveryEmptyText) {
   frtf->Cabecalho("", "", "", "", "Pelvarn", "logo.bmp");
   EXPECT_EQ(DumpComEstilos(Doc()),
@@ -662,12 +715,36 @@ TEST(VerifiedRasters, TheRecordReadsBackAndSkipsLinesThatAreNoRecord) {
   EXPECT_EQ(richdoc::ParseVerifiedRasters("x.png\t12\n\t3\t4\ny.png\t0\t5\nz.png\t7x\t5\nw.png\t2\t-3\n"),
             (std::vector<richdoc::VerifiedRaster>{{"w.png", 2, -3}}));
   // A raster is held by its whole line: not by the end of another name, nor at another size or time.
-  const std::string texto = richdoc::FormatVerifiedRasters({{"xa.png", 10, 5}, {"a.png", 10, 5}});
-  EXPECT_TRUE(richdoc::RecordHolds(texto, {"xa.png", 10, 5}));
-  EXPECT_TRUE(richdoc::RecordHolds(texto, {"a.png", 10, 5}));
-  EXPECT_FALSE(richdoc::RecordHolds(richdoc::FormatVerifiedRasters({{"xa.png", 10, 5}}), {"a.png", 10, 5}));
-  EXPECT_FALSE(richdoc::RecordHolds(texto, {"a.png", 11, 5}));
-  EXPECT_FALSE(richdoc::RecordHolds(texto, {"a.png", 10, 50}));
+  const richdoc::VerifiedRecord registro(richdoc::FormatVerifiedRasters({{"a.png", 10, 5}, {"xa.png", 10, 5}}));
+  EXPECT_TRUE(registro.Holds({"xa.png", 10, 5}));
+  EXPECT_TRUE(registro.Holds({"a.png", 10, 5}));
+  EXPECT_FALSE(richdoc::VerifiedRecord(richdoc::FormatVerifiedRasters({{"xa.png", 10, 5}})).Holds({"a.png", 10, 5}));
+  EXPECT_FALSE(registro.Holds({"a.png", 11, 5}));
+  EXPECT_FALSE(registro.Holds({"a.png", 10, 50}));
+  // A last line without its line break was cut short: it holds nothing.
+  EXPECT_FALSE(richdoc::VerifiedRecord("a.png\t10\t5").Holds({"a.png", 10, 5}));
+  EXPECT_FALSE(richdoc::VerifiedRecord("a.png\t10\t5\r\n").Holds({"a.png", 10, 5}));
+}
+
+// The build writes the record in the order of the names, and a raster is looked up by halving it:
+// every raster of a record of any length is found at its place, and no other.
+TEST(VerifiedRasters, EveryRasterOfASortedRecordIsFoundAndNoOther) {
+  for (const int n : {1, 2, 3, 7, 64, 2019}) {
+    std::vector<richdoc::VerifiedRaster> rasters;
+    for (int i = n; i > 0; --i)
+      rasters.push_back({"fig" + std::to_string(i) + "_b.png", 100 + i, 1'700'000'000'000'000'000 + i});
+    richdoc::SortVerifiedRasters(rasters);
+    const richdoc::VerifiedRecord registro(richdoc::FormatVerifiedRasters(rasters));
+    for (const richdoc::VerifiedRaster& r : rasters) {
+      EXPECT_TRUE(registro.Holds(r)) << n << " " << r.name;
+      EXPECT_FALSE(registro.Holds({r.name, r.size + 1, r.modifiedNs})) << n << " " << r.name;
+      // Names before, between and after the recorded ones.
+      const std::string antes = r.name.substr(0, r.name.size() - 4) + "a.png";
+      for (const std::string& outro : {antes, r.name + "x", "a" + r.name, "z" + r.name})
+        EXPECT_FALSE(registro.Holds({outro, r.size, r.modifiedNs})) << n << " " << outro;
+    }
+  }
+  EXPECT_FALSE(richdoc::VerifiedRecord().Holds({"a.png", 10, 5}));
 }
 
 TEST_F(ReportTfrtf, SalvarRelatorioTakesTheFirstFreeNameAndNeverDeletesAFile) {
