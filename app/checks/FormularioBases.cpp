@@ -99,6 +99,12 @@ bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B,
   return true;
 }
 
+NomesDoPilar NomesDoPilarNaPlaca(bool caixa, bool p1) {
+  constexpr std::string_view kDuasMesas = "2·bf";
+  if (!caixa) return {};
+  return p1 ? NomesDoPilar{kDuasMesas, "d"} : NomesDoPilar{"d", kDuasMesas};
+}
+
 bool ValidarChumbadorNoBalanco(Tfpai& formulario, float a, float b, float H, float d, std::string_view consequencia,
                                int aviso, std::string_view nomeD) {
   const float balanco = (H - d) / 2.0f;

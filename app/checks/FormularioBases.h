@@ -55,6 +55,12 @@ void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> el
 // "O pilar não cabe na placa de base: d = 310 mm excede H = 300 mm. Aumente H ou escolha outro perfil!"
 bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B, int avisoH, int avisoB,
                          std::string_view nomeD = "d", std::string_view nomeBf = "bf");
+// The symbols of a column's depth along H and width along B in those messages: d and bf; a "CA"
+// column's two flanges side by side 2·bf, along H upright (rb_p1), along B turned.
+struct NomesDoPilar {
+  std::string_view d = "d", bf = "bf";
+};
+NomesDoPilar NomesDoPilarNaPlaca(bool caixa, bool p1);
 // The anchor a from the plate's edge and b from the column's face stand within the plate's
 // overhang (H − d)/2 beside the column (its depth named `nomeD`); `consequencia` says what the
 // excess builds.

@@ -336,13 +336,7 @@ bool Tfbflex::ValidarDados() {
   // them (a "CA" column by the two profiles of its position).
   constexpr float kMmPorCm = 10.0f;
   const Entradas e = LerEntradas(v, Acos{}, OpcoesCalculo());
-  // A "CA" column's two flanges side by side are named 2·bf along the side its position turns.
-  struct Nomes {
-    std::string_view d, bf;
-  };
-  const Nomes nomes = e.opcoes.secao != SecaoCaixaDuplaU() ? Nomes{"d", "bf"}
-                      : e.opcoes.p1                        ? Nomes{"2·bf", "d"}
-                                                           : Nomes{"d", "2·bf"};
+  const checks::NomesDoPilar nomes = checks::NomesDoPilarNaPlaca(e.opcoes.secao == SecaoCaixaDuplaU(), e.opcoes.p1);
   if (!checks::ValidarPilarNaPlaca(*this, kMmPorCm * e.d, kMmPorCm * e.H, kMmPorCm * e.bf, kMmPorCm * e.B, en::H,
                                    en::B, nomes.d, nomes.bf))
     return false;

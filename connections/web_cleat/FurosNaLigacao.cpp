@@ -35,19 +35,15 @@ float Furo(const FurosDaLigacao& f) { return checks::nbr8800::DiametroFuroPadrao
 float Fileiras(const FurosDaLigacao& f) { return (std::trunc(f.n) - 1.0f) * f.s; }
 
 // Two holes of a line s apart (or of two lines g apart) overlap or touch: s ≤ dh.
-Regra Sobrepostos(std::string_view nome, float espacamento, float dh) {
-  return {espacamento <= dh,
-          "Os furos se sobrepõem: " + std::string(nome) + " = " + Mm(espacamento) + " não passa do diâmetro do furo (" +
-              Mm(dh) + "). Aumente " + std::string(nome) + "!",
-          nome};
+Regra Sobrepostos(std::string_view nome, float espacamento, float db) {
+  const std::optional<std::string> m = checks::FurosSobrepostos(nome, espacamento, db);
+  return {m.has_value(), m.value_or(""), nome};
 }
 
 // A hole that far from its part's edge runs off it: e ≤ dh/2.
-Regra ForaDaBorda(std::string_view parte, std::string_view nome, float borda, float dh) {
-  return {borda <= dh / 2.0f,
-          "O furo sai " + std::string(parte) + ": " + std::string(nome) + " = " + Mm(borda) +
-              " não passa do raio do furo (" + Mm(dh / 2.0f) + "). Aumente " + std::string(nome) + "!",
-          nome};
+Regra ForaDaBorda(std::string_view parte, std::string_view nome, float borda, float db) {
+  const std::optional<std::string> m = checks::FuroForaDaBorda(parte, nome, borda, db);
+  return {m.has_value(), m.value_or(""), nome};
 }
 
 // The lowest hole of the lines, L1 + (n − 1)·s + dh/2 below the top of the beam, within the web's
@@ -80,10 +76,10 @@ std::optional<RecusaDeFuros> RecusaFurosDaTala(const FurosDaLigacao& f, const Ta
   // end at e.
   const float linhaInterna = tala.Lt - f.e1 - (duasLinhas ? f.g : 0.0f);
   return PrimeiraRecusa({
-      Sobrepostos("s", f.s, dh),
-      Onde(duasLinhas, Sobrepostos("g", f.g, dh)),
-      ForaDaBorda("da tala", "e1", f.e1, dh),
-      ForaDaBorda("da tala", "e2", f.e2, dh),
+      Sobrepostos("s", f.s, f.db),
+      Onde(duasLinhas, Sobrepostos("g", f.g, f.db)),
+      ForaDaBorda("da tala", "e1", f.e1, f.db),
+      ForaDaBorda("da tala", "e2", f.e2, f.db),
       {tala.ht > 0.0f && naAltura > tala.ht,
        "Os furos não cabem na altura da tala: e2 + (n − 1)·s + raio do furo = " + Mm(naAltura) + " excede ht = " +
            Mm(tala.ht) + ". Aumente ht ou reveja n, s e e2!",
@@ -106,9 +102,9 @@ std::optional<RecusaDeFuros> RecusaFurosDasCantoneiras(const FurosDaLigacao& f, 
   // against the beam's web, of the beam's end (e from the support's face at the heel).
   const float doCanto = c.b - f.e1 - r;
   return PrimeiraRecusa({
-      Sobrepostos("s", f.s, dh),
-      ForaDaBorda("da cantoneira", "e1", f.e1, dh),
-      ForaDaBorda("da cantoneira", "e2", f.e2, dh),
+      Sobrepostos("s", f.s, f.db),
+      ForaDaBorda("da cantoneira", "e1", f.e1, f.db),
+      ForaDaBorda("da cantoneira", "e2", f.e2, f.db),
       {c.b > 0.0f && doCanto < c.t,
        "O furo encosta na outra aba da cantoneira: d − e1 − raio do furo = " + Num(c.b) + " − " + Num(f.e1) + " − " +
            Num(r) + " = " + Mm(doCanto) + ", menos que t = " + Mm(c.t) + ". Reduza e1 ou escolha outra cantoneira!",

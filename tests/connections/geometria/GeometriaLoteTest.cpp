@@ -25,6 +25,7 @@
 // Type 50 (tflig5_mesa_pilar_parafusada): three rows 60 apart from L1 on a beam d = 310,
 // tf = 9.65, holes 20.55 mm: L1 = 171 puts the last hole's edge at 301.27 mm, past 300.35.
 // Type 51 (tflig5vv_recorte_inferior): holes 20.55 mm at s = 20.5 overlap.
+// Type 9 (ligt_variante1_aprovada): the web bolts' holes of 21.5 mm at s2 = 21.5 touch.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,8 @@ const CasoGeometria kCasos[] = {
     {"tipo50_fila_na_alma", "web_cleat/tflig5_mesa_pilar_parafusada.kxn", "Edit61", "170", nullptr},
     {"tipo51_furos_sobrepostos", "web_cleat/tflig5vv_recorte_inferior.kxn", "Edit22", "20.5",
      "Os furos se sobrepõem: s = 20.5 mm não passa do diâmetro do furo (20.55 mm). Aumente s!"},
+    {"tipo9_furos_sobrepostos", "composite/ligt_variante1_aprovada.kxn", "Edit58", "21.5",
+     "Os furos se sobrepõem: s2 = 21.5 mm não passa do diâmetro do furo (21.5 mm). Aumente s2!"},
 };
 
 void PrintTo(const CasoGeometria& c, std::ostream* os) { *os << c.nome; }
