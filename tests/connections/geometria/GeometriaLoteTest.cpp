@@ -18,6 +18,7 @@
 // H = 500, a + b = 100 beside it: B = 301 leaves (500 − 301)/2 = 99.5 mm. "LL"
 // (brig_LL_compressao) stands D = 200 deep along H = 400: D = 401 is beyond the plate. "CA"
 // upright (brig_CA_p1_tracao_sem_compressao) stands 2·bf along H = 400: bf = 201 is beyond it.
+// Type 23, "CA" upright (beng_CA_p1_compressao_parcial): two flanges 2·bf along H = 350, bf = 176.
 // Type 41 (no41_2l_parafusada): diagonal 1 at ex1 = 200 stands 22 mm clear of the montante; at 170
 // their bodies overlap, at 179 they stand 1 mm apart.
 // Type 3 (tflig3_viga_viga_parafusada): four holes of 21.5 mm 60 apart, the first e2 = 30 below
@@ -75,6 +76,8 @@ const CasoGeometria kCasos[] = {
      "O pilar não cabe na placa de base: D = 401 mm excede H = 400 mm. Aumente H ou escolha outro perfil!"},
     {"tipo22_CA_bf_alem", "base_rigid/fixtures/brig_CA_p1_tracao_sem_compressao.kxn", "Edit25", "201",
      "O pilar não cabe na placa de base: 2·bf = 402 mm excede H = 400 mm. Aumente H ou escolha outro perfil!"},
+    {"tipo23_CA_bf_alem", "base_fixed/fixtures/beng_CA_p1_compressao_parcial.kxn", "Edit12", "176",
+     "O pilar não cabe na placa de base: 2·bf = 352 mm excede H = 350 mm. Aumente H ou escolha outro perfil!"},
     {"tipo41_membros_sobrepostos", "truss_bolted/fixtures/no41_2l_parafusada.kxn", "Edit23", "170",
      "A diagonal 1 e o montante ficam um sobre o outro no nó (ex1 = 170 mm, teta1 = 45°, l1 = 40 mm; teta3 = 90°, "
      "lm = 40 mm): afaste-os pelas excentricidades ou pelos ângulos."},
