@@ -80,13 +80,14 @@ std::string Mm(float v) { return FormatarNumero(v, "0.##") + " mm"; }
 
 }  // namespace
 
-bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B, int avisoH, int avisoB) {
+bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B, int avisoH, int avisoB,
+                         std::string_view nomeD, std::string_view nomeBf) {
   struct Lado {
     std::string_view pilar, placa;
     float medida, lado;
     int aviso;
   };
-  for (const Lado& l : {Lado{"d", "H", d, H, avisoH}, Lado{"bf", "B", bf, B, avisoB}}) {
+  for (const Lado& l : {Lado{nomeD, "H", d, H, avisoH}, Lado{nomeBf, "B", bf, B, avisoB}}) {
     if (l.lado <= 0.0f || l.medida <= l.lado + kToleranciaMm) continue;
     RecusarEntrada(formulario,
                    "O pilar não cabe na placa de base: " + std::string(l.pilar) + " = " + Mm(l.medida) + " excede " +
@@ -98,12 +99,19 @@ bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B,
   return true;
 }
 
+NomesDoPilar NomesDoPilarNaPlaca(bool caixa, bool p1) {
+  constexpr std::string_view kDuasMesas = "2·bf";
+  if (!caixa) return {};
+  return p1 ? NomesDoPilar{kDuasMesas, "d"} : NomesDoPilar{"d", kDuasMesas};
+}
+
 bool ValidarChumbadorNoBalanco(Tfpai& formulario, float a, float b, float H, float d, std::string_view consequencia,
-                               int aviso) {
+                               int aviso, std::string_view nomeD) {
   const float balanco = (H - d) / 2.0f;
   if (H <= 0.0f || a + b <= balanco + kToleranciaMm) return true;
   RecusarEntrada(formulario,
-                 "A soma de a e b (" + Mm(a + b) + ") excede o balanço da placa de base além do pilar, (H − d)/2 = " +
+                 "A soma de a e b (" + Mm(a + b) + ") excede o balanço da placa de base além do pilar, (H − " +
+                     std::string(nomeD) + ")/2 = " +
                      Mm(balanco) + ": " + std::string(consequencia) + ". Reveja a, b ou H!",
                  aviso);
   return false;

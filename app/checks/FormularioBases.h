@@ -50,13 +50,22 @@ void AdicionarAcos(Tfpai& formulario, std::initializer_list<std::string_view> el
 // `aviso` blinking), lengths in mm as typed. Each answers true when nothing is refused; a plate
 // not given yet (0) is judged by the input rules, as a layout of holes is.
 //
-// The column stands within its plate: its depth d along H and its width bf along B.
+// The column stands within its plate: its depth d along H and its width bf along B, named in the
+// message by `nomeD` and `nomeBf` (a built-up column's depth may be its B or its D).
 // "O pilar não cabe na placa de base: d = 310 mm excede H = 300 mm. Aumente H ou escolha outro perfil!"
-bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B, int avisoH, int avisoB);
+bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B, int avisoH, int avisoB,
+                         std::string_view nomeD = "d", std::string_view nomeBf = "bf");
+// The symbols of a column's depth along H and width along B in those messages: d and bf; a "CA"
+// column's two flanges side by side 2·bf, along H upright (rb_p1), along B turned.
+struct NomesDoPilar {
+  std::string_view d = "d", bf = "bf";
+};
+NomesDoPilar NomesDoPilarNaPlaca(bool caixa, bool p1);
 // The anchor a from the plate's edge and b from the column's face stand within the plate's
-// overhang (H − d)/2 beside the column; `consequencia` says what the excess builds.
+// overhang (H − d)/2 beside the column (its depth named `nomeD`); `consequencia` says what the
+// excess builds.
 bool ValidarChumbadorNoBalanco(Tfpai& formulario, float a, float b, float H, float d, std::string_view consequencia,
-                               int aviso);
+                               int aviso, std::string_view nomeD = "d");
 
 // The largest anchor diameter a column base takes (mm).
 inline constexpr float kDiametroMaximoChumbador = 100.0f;

@@ -26,6 +26,26 @@ std::string MensagemFurosNaoCabem(const FuracaoNaChapa& f) {
          ". Aumente a largura da chapa ou reduza o gabarito.";
 }
 
+namespace {
+
+std::string Mm(float v) { return FormatarNumero(v, "0.##") + " mm"; }
+
+}  // namespace
+
+std::optional<std::string> FurosSobrepostos(std::string_view nome, float espacamento, float db) {
+  const float dh = DiametroFuroPadraoMm(db);
+  if (!(espacamento <= dh)) return std::nullopt;
+  return "Os furos se sobrepõem: " + std::string(nome) + " = " + Mm(espacamento) + " não passa do diâmetro do furo (" +
+         Mm(dh) + "). Aumente " + std::string(nome) + "!";
+}
+
+std::optional<std::string> FuroForaDaBorda(std::string_view parte, std::string_view nome, float borda, float db) {
+  const float raio = DiametroFuroPadraoMm(db) / 2.0f;
+  if (!(borda <= raio)) return std::nullopt;
+  return "O furo sai " + std::string(parte) + ": " + std::string(nome) + " = " + Mm(borda) +
+         " não passa do raio do furo (" + Mm(raio) + "). Aumente " + std::string(nome) + "!";
+}
+
 bool FuracaoDada(const FuracaoNaChapa& f) { return f.largura > 0.0f && f.db > 0.0f; }
 
 void RecusarEntrada(Tfpai& formulario, const std::string& mensagem, int entrada) {

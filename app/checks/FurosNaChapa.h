@@ -3,6 +3,7 @@
 // built, and the drawing leaves such holes out. Every form whose plate width and bolt gauge are
 // both inputs refuses the layout with one message. Lengths in mm.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,16 @@ std::string MensagemFurosNaoCabem(const FuracaoNaChapa& f);
 // A layout can be judged once its plate and its bolt are given (above 0); until then the input
 // rules of the form speak.
 bool FuracaoDada(const FuracaoNaChapa& f);
+
+// Holes no shop can drill, by one rule in every form that lays them out: two holes `espacamento`
+// apart between centres that overlap or touch (s ≤ dh), and a hole `borda` from its part's edge
+// that runs off it (e ≤ dh/2), dh the standard hole of NBR 8800:2008, 6.3.6, Tabela 12 for the bolt
+// db (mm). The message names the input's symbol and value, and the part ("da tala", "do perfil");
+// nothing when the hole can be drilled.
+// "Os furos se sobrepõem: s = 21 mm não passa do diâmetro do furo (21.5 mm). Aumente s!"
+std::optional<std::string> FurosSobrepostos(std::string_view nome, float espacamento, float db);
+// "O furo sai da tala: e1 = 10.7 mm não passa do raio do furo (10.75 mm). Aumente e1!"
+std::optional<std::string> FuroForaDaBorda(std::string_view parte, std::string_view nome, float borda, float db);
 
 // An input refused without a question: the message shown, and blinking on the form's input.
 void RecusarEntrada(Tfpai& formulario, const std::string& mensagem, int entrada);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/AsciiCase.h"
+
 namespace pelvarn::checks::no_trelica {
 
 // The elements of the steel dialog of a node, named as the calculations read them.
@@ -50,6 +52,29 @@ FiguraSecao EscolherFiguraSecao(std::string_view prefixo, int codigoBanzo, int c
 
 // Every present member, in the order given, has the shape code of the first present one.
 bool MesmoTipoDeSecao(std::initializer_list<Presenca> membros);
+
+// A member's width in the plane of the node, across the chord face it reaches, as the node sheets
+// draw it and the input tests measure it: its depth d for the angles and the doubled and
+// back-to-back families (welded, the box too), its flange width bf for the others. `designacao`:
+// the member's designation (its first word names the family). Inline and plain, for the drawing
+// engines and the forms alike. mm.
+inline constexpr std::string_view kFamiliasPelaAltura[] = {"[]", "][", "L", "2L", "LL", "IENR", "LLM", "2LLM", "LLLM"};
+inline constexpr std::string_view kFamiliaPelaAlturaSoldada = "BOX";
+// Whether one of those families is the member's, `igual` telling a family word of them.
+template <typename Igual>
+bool FamiliaPelaAltura(bool soldada, Igual&& igual) {
+  for (std::string_view p : kFamiliasPelaAltura) {
+    if (igual(p)) return true;
+  }
+  return soldada && igual(kFamiliaPelaAlturaSoldada);
+}
+inline bool LarguraPelaAltura(std::string_view designacao, bool soldada) {
+  const std::string_view palavra = designacao.substr(0, designacao.find(' '));
+  return FamiliaPelaAltura(soldada, [palavra](std::string_view p) { return text::EqualsIgnoringAsciiCase(palavra, p); });
+}
+inline double LarguraNoPlanoDoNo(std::string_view designacao, double d, double bf, bool soldada) {
+  return LarguraPelaAltura(designacao, soldada) ? d : bf;
+}
 
 // A member's body in the plane of the node as the sheet draws it: a rectangle along its axis
 // from its end inside the node, `fim` (the middle of its width), back `comprimento` along the unit

@@ -396,10 +396,13 @@ bool Tfbeng::PilarNaPlaca() {
   const float H = v.Real(en::H), d = DimensaoPilar("d");
   const bool circular = BaseCircular();
   const float bf = circular ? d : DimensaoPilar("bf"), B = circular ? H : v.Real(en::B);
-  if (!checks::ValidarPilarNaPlaca(*this, d, H, bf, B, en::H, circular ? en::H : en::B)) return false;
+  checks::NomesDoPilar nomes = checks::NomesDoPilarNaPlaca(secao_ == secao::Caixa(), rb_p1->Checked());
+  if (circular) nomes.bf = nomes.d;  // the tube's diameter both ways
+  if (!checks::ValidarPilarNaPlaca(*this, d, H, bf, B, en::H, circular ? en::H : en::B, nomes.d, nomes.bf))
+    return false;
   if (!Entrada(en::a)->Enabled() || !Entrada(en::b)->Enabled()) return true;
   return checks::ValidarChumbadorNoBalanco(*this, v.Real(en::a), v.Real(en::b), H, d,
-                                           "o chumbador ficaria sob o pilar", en::b);
+                                           "o chumbador ficaria sob o pilar", en::b, nomes.d);
 }
 
 bool Tfbeng::BaseCircular() const { return Panel8->Visible() && !RadioButton4->Checked(); }

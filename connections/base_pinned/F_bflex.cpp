@@ -336,8 +336,9 @@ bool Tfbflex::ValidarDados() {
   // them (a "CA" column by the two profiles of its position).
   constexpr float kMmPorCm = 10.0f;
   const Entradas e = LerEntradas(v, Acos{}, OpcoesCalculo());
+  const checks::NomesDoPilar nomes = checks::NomesDoPilarNaPlaca(e.opcoes.secao == SecaoCaixaDuplaU(), e.opcoes.p1);
   if (!checks::ValidarPilarNaPlaca(*this, kMmPorCm * e.d, kMmPorCm * e.H, kMmPorCm * e.bf, kMmPorCm * e.B, en::H,
-                                   en::B))
+                                   en::B, nomes.d, nomes.bf))
     return false;
   // The two anchors s beside the column across B, each c from its border, stand on the plate.
   constexpr float kToleranciaMm = 0.05f;

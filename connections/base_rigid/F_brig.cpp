@@ -468,6 +468,45 @@ int Tfbrig::EditAlterado(int n, int /*tecla*/) {
 
 // ----- Validation ------------------------------------------------------------------------------------
 
+namespace {
+
+// One side of the column on the plate: the column input (mm) it is, times how many profiles
+// stand side by side along it, with its symbol.
+struct LadoDaColuna {
+  int entrada;
+  float vezes;
+  std::string_view nome;
+};
+// The column's depth along H and its width along B by its kind, as the calculation reads them and
+// the completion sizes the plate around them: two channels "[]" stand B deep (the outer distance of
+// the pair) and d wide, four angles "LL"/"LLLM" D deep (the distance between the pairs) and B wide,
+// the box of two channels "CA" two flanges 2·bf along the side its position turns to H or B. Every
+// other column, the I and the BOX among them, stands d deep and bf wide.
+struct PegadaPorSecao {
+  std::string_view palavra;
+  bool p1;  // for "CA" only: rb_p1 upright, the flanges along H
+  LadoDaColuna profundidade, largura;
+};
+constexpr PegadaPorSecao kPegadas[] = {
+    {"[]", true, {entrada::B5, 1.0f, "B"}, {entrada::d, 1.0f, "d"}},
+    {"LL", true, {entrada::D, 1.0f, "D"}, {entrada::B5, 1.0f, "B"}},
+    {"LLLM", true, {entrada::D, 1.0f, "D"}, {entrada::B5, 1.0f, "B"}},
+    {"CA", true, {entrada::bf, 2.0f, "2·bf"}, {entrada::d, 1.0f, "d"}},
+    {"CA", false, {entrada::d, 1.0f, "d"}, {entrada::bf, 2.0f, "2·bf"}},
+};
+constexpr PegadaPorSecao kPegadaPerfil = {"", true, {entrada::d, 1.0f, "d"}, {entrada::bf, 1.0f, "bf"}};
+
+}  // namespace
+
+Tfbrig::PegadaDaColuna Tfbrig::PegadaNaPlaca() const {
+  const PegadaPorSecao* p = &kPegadaPerfil;
+  for (const PegadaPorSecao& q : kPegadas) {
+    if (SecaoEntre(secao_, {q.palavra}) && (secao_ != secao::Caixa() || q.p1 == rb_p1->Checked())) p = &q;
+  }
+  auto medida = [this](const LadoDaColuna& l) { return l.vezes * Valor(Entrada(l.entrada)); };
+  return {medida(p->profundidade), medida(p->largura), p->profundidade.nome, p->largura.nome};
+}
+
 bool Tfbrig::ValidarDados() {
   namespace en = entrada;
   const ValoresEntrada& val = Valores();
@@ -481,17 +520,18 @@ bool Tfbrig::ValidarDados() {
   const int nch = NumeroChumbadores();
   const bool ci = cbx_ci->Checked();
   const bool gHabilitado = Entrada(en::g)->Enabled();
-  // An I or BOX column stands on the plate with its depth d along H and its width bf along B. On
-  // the plate extended beyond it the stiffener runs from the plate's edge to the column's wall,
-  // zw = a + b + tz/2: the anchor and its distances stand within the overhang (H − d)/2.
-  const bool profundidadeD = ColunaI(secao_) || secao_ == secao::Box();
-  if (profundidadeD) {
-    if (!checks::ValidarPilarNaPlaca(*this, d, val.Real(en::H), bf, val.Real(en::B), en::H, en::B)) return false;
-    if ((secao_ == secao::Box() || !cbx_aba->Checked()) &&
-        !checks::ValidarChumbadorNoBalanco(*this, a, b, val.Real(en::H), d,
-                                           "o enrijecedor (a + b + tz/2) ficaria mais longo que a placa", en::b))
-      return false;
-  }
+  // The column stands on the plate with its depth along H and its width along B. On the plate
+  // extended beyond it the stiffener runs from the plate's edge to the column's wall,
+  // zw = a + b + tz/2: the anchor and its distances stand within the overhang (H − depth)/2.
+  const PegadaDaColuna pegada = PegadaNaPlaca();
+  if (!checks::ValidarPilarNaPlaca(*this, pegada.profundidade, val.Real(en::H), pegada.largura, val.Real(en::B), en::H,
+                                   en::B, pegada.nomeProfundidade, pegada.nomeLargura))
+    return false;
+  if (!(ColunaI(secao_) && cbx_aba->Checked()) &&
+      !checks::ValidarChumbadorNoBalanco(*this, a, b, val.Real(en::H), pegada.profundidade,
+                                         "o enrijecedor (a + b + tz/2) ficaria mais longo que a placa", en::b,
+                                         pegada.nomeProfundidade))
+    return false;
   struct Pergunta {
     bool condicao;
     std::string_view mensagem;

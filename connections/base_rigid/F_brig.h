@@ -29,6 +29,13 @@ class Tfbrig : public checks::FormularioBasePilar {
   void SalvarDados(ini::TIniFile& arquivo) override;
   bool ValidarDados() override;
   bool AncorasNaPlaca();
+  // The column's footprint on the plate (mm): its depth along H and its width along B, with the
+  // symbols of the inputs they come from.
+  struct PegadaDaColuna {
+    float profundidade = 0, largura = 0;
+    std::string_view nomeProfundidade, nomeLargura;
+  };
+  PegadaDaColuna PegadaNaPlaca() const;
   int EditAlterado(int n, int tecla) override;
   int SelecionarAcos() override;
   void LiberarEntradas() override;

@@ -1,10 +1,12 @@
 // The validation of the composite connection before a calculation: the minimum shear force, the
-// height of the web angles, the distance to the first shear connector, the connector itself, the
-// bolt spacings and edge distances and the reinforcement diameter.
+// height of the web angles, the distance to the first shear connector, holes that cannot be drilled,
+// the connector itself, the bolt spacings and edge distances and the reinforcement diameter.
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "app/checks/FurosNaChapa.h"
 #include "app/core/Controles.h"
 #include "app/core/Numeros.h"
 #include "connections/composite/F_ligt.h"
@@ -57,6 +59,20 @@ constexpr MinimoFuracao kMinimosFuracao[] = {
      "O valor de 'e6' deve ser maior ou igual a '1.5*Ø do parafuso da mesa' de acordo com a NBR 8800:2008!"},
 };
 
+// A spacing or edge distance that no shop can drill (overlapping holes, a hole off its part),
+// refused before the minimums are asked about; the bolt's diameter input as in kMinimosFuracao.
+struct FuroImpossivel {
+  int entrada;
+  int diametro;
+  const char* nome;
+  const char* parte;  // nullptr: a spacing between two holes
+};
+constexpr FuroImpossivel kFurosImpossiveis[] = {
+    {16, 11, "g3", nullptr},          {58, 46, "s2", nullptr},          {12, 46, "e1", "do perfil"},
+    {13, 46, "e2", "do perfil"},      {21, 11, "e3", "da cantoneira"},  {32, 11, "e4", "da cantoneira"},
+    {59, 11, "e5", "da cantoneira"},  {31, 11, "e6", "da cantoneira"},
+};
+
 // The height of the web angles' bolt pattern (mm) for the bolt counts the web angles offer;
 // nothing for another count.
 std::optional<float> AlturaFuracaoAlma(int np, float e2, float s2) {
@@ -101,6 +117,16 @@ bool Tfligt::ValidarDados() {
   }
 
   if (valor(20) > kDistanciaMaximaConector && !ConfirmarValor(kMensagemDistanciaConector, Entrada(20))) return false;
+
+  for (const FuroImpossivel& f : kFurosImpossiveis) {
+    if (!Entrada(f.entrada)->Enabled() || !(valor(f.diametro) > 0.0f)) continue;
+    const std::optional<std::string> recusa =
+        f.parte == nullptr ? checks::FurosSobrepostos(f.nome, valor(f.entrada), valor(f.diametro))
+                           : checks::FuroForaDaBorda(f.parte, f.nome, valor(f.entrada), valor(f.diametro));
+    if (!recusa) continue;
+    checks::RecusarEntrada(*this, *recusa, f.entrada);
+    return false;
+  }
 
   for (const MinimoFuracao& m : kMinimosFuracao) {
     vcl::TEdit* entrada = Entrada(m.entrada);

@@ -102,14 +102,16 @@ namespace {
 struct MembroNoGousset {
   int numero;  // Tflig41::Membro
   furos::Membro membro;
-  std::string_view fila;    // "o furo 2 da diagonal 1"
-  std::string_view nome;    // "A diagonal 1 ..."
+  std::string_view fila;      // "o furo 2 da diagonal 1"
+  std::string_view nome;      // "A diagonal 1 ..."
+  std::string_view objeto;    // "... e a diagonal 1"
   std::string_view contagem;  // the count's symbol
+  std::string_view ex, teta, l;  // the symbols of its eccentricity (none for the montante), angle and l
 };
 constexpr MembroNoGousset kMembrosNoGousset[] = {
-    {1, furos::Membro::Diagonal1, "da diagonal 1", "A diagonal 1", "n11"},
-    {3, furos::Membro::Montante, "do montante", "O montante", "n1m"},
-    {2, furos::Membro::Diagonal2, "da diagonal 2", "A diagonal 2", "n12"},
+    {1, furos::Membro::Diagonal1, "da diagonal 1", "A diagonal 1", "a diagonal 1", "n11", "ex1", "teta1", "l1"},
+    {3, furos::Membro::Montante, "do montante", "O montante", "o montante", "n1m", "", "teta3", "lm"},
+    {2, furos::Membro::Diagonal2, "da diagonal 2", "A diagonal 2", "a diagonal 2", "n12", "ex2", "teta2", "l2"},
 };
 
 std::string Numero(float v) { return FormatarNumero(v, "0.##"); }
@@ -146,6 +148,70 @@ bool ConfirmarContagensParafusos(Tflig41& f) {
   return true;
 }
 
+namespace {
+
+// The sheet draws the chord's elevation this many chord depths long, and each member at least as
+// long from its end inside the node.
+constexpr double kMembroPorAlturaDoBanzo = 5.0;
+
+// One member's line of holes as the drawing and the holes' test place it.
+furos::LinhaDoMembro LinhaDoMembro(const Tflig41& f, const MembroNoGousset& m, double Hg) {
+  const ValoresEntrada& v = f.Valores();
+  const EntradasMembro& e = *f.Membro(m.numero).entradas;
+  const float ex = e.excentricidade != 0 ? v.Real(e.excentricidade) : 0.0f;
+  return furos::LinhaNoGousset(m.membro, v.Real(e.inclinacao), ex, v.Real(e.borda), v.Real(e.espacamento),
+                               v.Real(e.distancia), static_cast<int>(v.Real(e.parafusos)), Hg);
+}
+
+}  // namespace
+
+bool ConfirmarMembrosSeparados(Tflig41& f) {
+  const ValoresEntrada& v = f.Valores();
+  const double Hg = v.Real(kEntradaHg);
+  const double comprimento = kMembroPorAlturaDoBanzo * v.Real(kDimensoesBanzo[0]);
+  // A chord without depth is left to the input rules.
+  if (!(comprimento > 0.0)) return true;
+  struct Lido {
+    const MembroNoGousset* membro;
+    furos::CorpoDoMembro corpo;
+  };
+  std::vector<Lido> lidos;
+  for (const MembroNoGousset& m : kMembrosNoGousset) {
+    const Tflig41::ControlesMembro c = f.Membro(m.numero);
+    if (!c.presente->Checked()) continue;
+    const EntradasMembro& e = *c.entradas;
+    const furos::LinhaDoMembro linha = LinhaDoMembro(f, m, Hg);
+    // The member's body centred on its line of holes, from its end back out of the node, as wide as
+    // the sheet draws it.
+    const furos::PontoFuro fim = furos::FimDoMembro(linha), u = furos::DirecaoDoEixo(linha);
+    furos::CorpoDoMembro corpo;
+    corpo.fimX = fim.x, corpo.fimY = fim.y;
+    corpo.foraX = -u.x, corpo.foraY = -u.y;
+    corpo.comprimento = comprimento;
+    corpo.largura =
+        furos::LarguraNoPlanoDoNo(c.perfil->Caption(), v.Real(e.dimensoes[0]), v.Real(e.dimensoes[1]), false);
+    lidos.push_back({&m, corpo});
+  }
+  const auto valor = [&f, &v](const MembroNoGousset& m) {
+    const EntradasMembro& e = *f.Membro(m.numero).entradas;
+    std::string texto;
+    if (e.excentricidade != 0) texto = std::string(m.ex) + " = " + Numero(v.Real(e.excentricidade)) + " mm, ";
+    return texto + std::string(m.teta) + " = " + Numero(v.Real(e.inclinacao)) + "°, " + std::string(m.l) + " = " +
+           Numero(v.Real(e.distancia)) + " mm";
+  };
+  for (std::size_t i = 0; i < lidos.size(); ++i) {
+    for (std::size_t j = i + 1; j < lidos.size(); ++j) {
+      if (!furos::MembrosSobrepostos(lidos[i].corpo, lidos[j].corpo)) continue;
+      const MembroNoGousset& a = *lidos[i].membro;
+      const MembroNoGousset& b = *lidos[j].membro;
+      no_trelica::Aviso(std::string(a.nome) + " e " + std::string(b.objeto) + " ficam um sobre o outro no nó (" +
+                        valor(a) + "; " + valor(b) + "): afaste-os pelas excentricidades ou pelos ângulos.");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ConfirmarFurosDoGousset(Tflig41& f) {
   const ValoresEntrada& v = f.Valores();
   furos::FuracaoDoGousset g;
@@ -154,12 +220,7 @@ bool ConfirmarFurosDoGousset(Tflig41& f) {
   for (const MembroNoGousset& m : kMembrosNoGousset) {
     const Tflig41::ControlesMembro c = f.Membro(m.numero);
     if (!c.presente->Checked()) continue;
-    const EntradasMembro& e = *c.entradas;
-    const float ex = e.excentricidade != 0 ? v.Real(e.excentricidade) : 0.0f;
-    const furos::LinhaDoMembro linha = furos::LinhaNoGousset(
-        m.membro, v.Real(e.inclinacao), ex, v.Real(e.borda), v.Real(e.espacamento), v.Real(e.distancia),
-        static_cast<int>(v.Real(e.parafusos)), g.Hg);
-    furos::AdicionarFilaDoMembro(g, std::string(m.fila), linha, v.Real(e.diametro));
+    furos::AdicionarFilaDoMembro(g, std::string(m.fila), LinhaDoMembro(f, m, g.Hg), v.Real(c.entradas->diametro));
   }
   if (f.rb_parafusada->Checked()) {
     furos::AdicionarFilaDoBanzo(g, static_cast<int>(v.Real(kEntradaN2)), v.Real(kEntradaS2),

@@ -35,6 +35,12 @@ bool ConfirmarDistanciasFuros(Tflig41& f);
 // FilaDoBanzoCabeNoGousset); else a warning naming the count and false.
 bool ConfirmarContagensParafusos(Tflig41& f);
 
+// The present members' bodies in the plane of the node, as the sheet draws them (centred on their
+// lines of holes, from their ends back out of the node, as wide as no_trelica::LarguraNoPlanoDoNo
+// takes them): two that lie one over the other cannot be built, and end with a warning naming
+// both members' eccentricity, angle and l, and false.
+bool ConfirmarMembrosSeparados(Tflig41& f);
+
 // The holes on the gusset plate, at the centres the drawing gives them (app/checks/FurosNoGousset):
 // holes of two rows that overlap, or a hole at or off the plate's edge, end with a warning and
 // false; a centre distance below 2.7·db (NBR 8800:2008, 6.3.9) or an edge distance below Tabela 14

@@ -220,7 +220,10 @@ bool Tflig41::ValidarDados() {
             kComprimentoGousset))
       return false;
   }
-  return ConfirmarFurosDoGousset(*this);
+  // Holes of two members that overlap name the holes; members whose bodies overlap elsewhere come
+  // next.
+  if (!ConfirmarFurosDoGousset(*this)) return false;
+  return ConfirmarMembrosSeparados(*this);
 }
 
 void Tflig41::Reservado() {}

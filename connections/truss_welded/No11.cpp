@@ -400,8 +400,9 @@ NovaVerificacao VerificarNovamente(const std::array<bool, 4>& filete, const Esfo
 }
 
 LarguraNoPlano LarguraDoMembro(const DadosCaso& caso, const Membro& m) {
-  const bool pelaAltura = SecaoEntre(m.codigo, {"[]", "][", "IENR", "BOX"}) || caso.geometria == Geometria::Cantoneira ||
-                          SecaoEntre(m.codigo, {"2LLM", "LLLM"});
+  // The width the sheet draws the member with, welded.
+  const bool pelaAltura = checks::no_trelica::FamiliaPelaAltura(
+      true, [&m](std::string_view palavra) { return SecaoEntre(m.codigo, {palavra}); });
   const bool simetrica = SecaoEntre(m.codigo, {"[]", "][", "IENR", "BOX"});
   LarguraNoPlano w;
   w.r = pelaAltura ? m.d : m.b;

@@ -14,6 +14,7 @@
 #include "connections/web_cleat/Calculo.h"
 #include "connections/web_cleat/EscritaRelatorio.h"
 #include "connections/web_cleat/Formularios.h"
+#include "connections/web_cleat/FurosNaLigacao.h"
 #include "connections/web_cleat/Roteiro.h"
 
 namespace pelvarn::web_cleat {
@@ -185,6 +186,17 @@ bool TfligCantoneiras::ValidarDados() {
       forca != nullptr && !ConfirmarValor(kMensagemForcaMinima, forca))
     return false;
   if (std::trunc(valor(18)) <= 1.0f) return ConfirmarValor(kMensagemDoisParafusos, nullptr);
+  {
+    // The holes where the sheet drills them: on both legs of the angles and, bolted to the beam, on
+    // its web.
+    const FurosDaLigacao furos{valor(19), valor(18), valor(22), valor(20), valor(21), valor(61)};
+    const VigaDaLigacao viga{valor(10), valor(11), recorte};
+    constexpr EntradaDoSimbolo kEntradas[] = {{"s", 22}, {"e1", 20}, {"e2", 21}, {"L1", 61}};
+    if (!RecusarFuros(*this,
+                      RecusaFurosDasCantoneiras(furos, {valor(17), valor(16), valor(23)}, viga, Parafusada()),
+                      kEntradas))
+      return false;
+  }
 
   const float d = valor(10), tf = valor(11), L1 = valor(61);
   const float e1 = valor(20), e2 = valor(21), s = valor(22), n = valor(18), t = valor(16);

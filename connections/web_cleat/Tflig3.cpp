@@ -15,6 +15,7 @@
 #include "connections/web_cleat/Dados.h"
 #include "connections/web_cleat/EscritaRelatorio.h"
 #include "connections/web_cleat/Formularios.h"
+#include "connections/web_cleat/FurosNaLigacao.h"
 #include "connections/web_cleat/Roteiro.h"
 #include "platform/text/NumberText.h"
 
@@ -367,6 +368,16 @@ bool Tflig3::ValidarDados() {
   }
   const bool parafusada = Parafusada();
   if (parafusada && std::trunc(valor(27)) <= 1.0f) return ConfirmarValor(kMensagemDoisParafusos, nullptr);
+  if (parafusada) {
+    // The holes where the sheet drills them: on the cleat and on the beam's web.
+    const FurosDaLigacao furos{valor(30), valor(27), valor(28), valor(31), valor(32), valor(61),
+                               cbx_2l->Checked() ? 2 : 1, valor(29)};
+    const VigaDaLigacao viga{valor(10), valor(12), VigaViga() && cbx_recorte->Checked()};
+    constexpr EntradaDoSimbolo kEntradas[] = {{"s", 28}, {"g", 29}, {"e1", 31}, {"e2", 32},
+                                              {"ht", 21}, {"Lt", 22}, {"L1", 61}};
+    if (!RecusarFuros(*this, RecusaFurosDaTala(furos, {valor(21), valor(22), valor(18)}, viga), kEntradas))
+      return false;
+  }
 
   if (!VigaViga() && cbx_alma->Checked() && valor(11) + 20.0f > valor(24) - 2.0f * valor(25) &&
       !ConfirmarValor("A largura da mesa da viga é maior que a altura da alma do pilar.", BitBtn5))

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/ProcessoLote.h"
+#include "tests/support/ProjetoComValor.h"
 
 namespace pelvarn::teste {
 
@@ -59,27 +60,6 @@ struct CasoLote {
 };
 
 inline void PrintTo(const CasoLote& caso, std::ostream* os) { *os << caso.nome; }
-
-// The fixture `projeto` (from tests/connections) written into `pasta` with the line of `chave`
-// replaced by `valor`.
-inline fs::path ProjetoComValor(const std::string& projeto, const std::string& chave, const std::string& valor,
-                                const fs::path& pasta) {
-  std::istringstream linhas(Ler(fs::path(PELVARN_TEST_DATA_DIR) / "connections" / projeto));
-  const std::string prefixo = chave + "=";
-  std::ostringstream texto;
-  bool trocada = false;
-  for (std::string linha; std::getline(linhas, linha);) {
-    if (!trocada && linha.rfind(prefixo, 0) == 0) {
-      linha = prefixo + valor;
-      trocada = true;
-    }
-    texto << linha << "\n";
-  }
-  EXPECT_TRUE(trocada) << chave << " not in " << projeto;
-  const fs::path arquivo = pasta / fs::path(projeto).filename();
-  std::ofstream(arquivo, std::ios::binary) << texto.str();
-  return arquivo;
-}
 
 // The tool's exit code of a verification that stopped (pelvarn-batch's kSaidaInterrompida).
 inline constexpr int kSaidaDeVerificacaoInterrompida = 2;

@@ -21,12 +21,10 @@ namespace {
 
 constexpr double kGrausParaRadianos = 0.017453292519943295;
 
-// The width of a member across the chord face it reaches: its depth for the doubled and angle
-// families (and, welded, the box), its flange width for the others.
+// The width of a member across the chord face it reaches, by the rule the node forms test the
+// members' bodies with.
 double LarguraDaBarra(const CDPerfil& barra, bool soldada) {
-  const bool pelaAltura = DaFamilia(barra.Tipo, {kUUCaixa, kUUCostas, kL, k2L, kLL, kIENR, kLLM, k2LLM, kLLLM}) ||
-                          (soldada && barra.Tipo == kBOX);
-  return pelaAltura ? barra.d : barra.bf;
+  return checks::no_trelica::LarguraNoPlanoDoNo(barra.Designacao, barra.d, barra.bf, soldada);
 }
 
 // A double member drawn along the chord by one of its halves when rb_pos1 puts it across.

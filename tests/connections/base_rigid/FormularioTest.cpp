@@ -18,6 +18,7 @@
 #include "tests/support/ConstrucaoEmTeste.h"
 #include "tests/support/EstadoFormulario.h"
 #include "tests/support/FormulariosDaConstrucao.h"
+#include "tests/support/ProjetoComValor.h"
 
 namespace pelvarn::base_rigid {
 namespace {
@@ -247,6 +248,79 @@ TEST_F(BrigFormulario, HostLibraryReportOfCaseSeven) {
 // each. The BOX column (case 2), four anchors of 20 mm: Vrd = 0.252·3.1416·40 = 31.667 kN; Vsd = 60
 // kN gives Vo = 15 kN, 0.474; 150 kN gives 37.5 kN and fails the connection. The W column (case 7),
 // four anchors of 25 mm: Vrd = 0.252·4.9087·40 = 49.48 kN; 250 kN gives 62.5 kN and fails it.
+// Every column kind stands on its plate by its own depth along H and width along B, as the
+// calculation reads them and the completion sizes the plate: two channels "[]" B deep and d wide,
+// four angles "LL" D deep and B wide, the box "CA" 2·bf along H upright (rb_p1) and along B turned.
+// The anchor a from the edge and b from the column's face stand within the overhang
+// (H − depth)/2. Each fixture as it stands builds, and the value just beyond is refused, naming
+// the inputs.
+TEST_F(BrigFormulario, EveryColumnKindStandsWithinItsPlate) {
+  struct Caso {
+    const char* projeto;
+    int entrada;
+    const char* valor;
+    const char* mensagem;  // nullptr: it builds
+  };
+  const Caso casos[] = {
+      // "[]" 250 x 22.8: B = 200 along H = 500, d = 254 along B = 400; a = b = 50 beside it, so
+      // B = 300 still leaves them their 100 mm.
+      {"brig_UFF_compressao_parcial.kxn", 18, "300", nullptr},
+      {"brig_UFF_compressao_parcial.kxn", 18, "301",
+       "A soma de a e b (100 mm) excede o balanço da placa de base além do pilar, (H − B)/2 = 99.5 mm"},
+      {"brig_UFF_compressao_parcial.kxn", 18, "501",
+       "O pilar não cabe na placa de base: B = 501 mm excede H = 500 mm. Aumente H ou escolha outro perfil!"},
+      {"brig_UFF_compressao_parcial.kxn", 23, "401",
+       "O pilar não cabe na placa de base: d = 401 mm excede B = 400 mm. Aumente B ou escolha outro perfil!"},
+      // Overhang (500 − 200)/2 = 150 = a 50 + b 100.
+      {"brig_UFF_compressao_parcial.kxn", 15, "100", nullptr},
+      {"brig_UFF_compressao_parcial.kxn", 15, "101",
+       "A soma de a e b (151 mm) excede o balanço da placa de base além do pilar, (H − B)/2 = 150 mm: o enrijecedor "
+       "(a + b + tz/2) ficaria mais longo que a placa. Reveja a, b ou H!"},
+      // "LL" 102 x 9.5: D = 200 along H = 400, B = 204 along B = 400; overhang 100 = a 50 + b 50.
+      {"brig_LL_compressao.kxn", 51, "401",
+       "O pilar não cabe na placa de base: D = 401 mm excede H = 400 mm. Aumente H ou escolha outro perfil!"},
+      {"brig_LL_compressao.kxn", 18, "401",
+       "O pilar não cabe na placa de base: B = 401 mm excede B = 400 mm. Aumente B ou escolha outro perfil!"},
+      {"brig_LL_compressao.kxn", 15, "51",
+       "A soma de a e b (101 mm) excede o balanço da placa de base além do pilar, (H − D)/2 = 100 mm"},
+      // "CA" 250 x 22.8 upright: 2·66 = 132 along H = 400, d = 254 along B = 400; overhang 134.
+      {"brig_CA_p1_tracao_sem_compressao.kxn", 25, "201",
+       "O pilar não cabe na placa de base: 2·bf = 402 mm excede H = 400 mm. Aumente H ou escolha outro perfil!"},
+      {"brig_CA_p1_tracao_sem_compressao.kxn", 15, "84", nullptr},
+      {"brig_CA_p1_tracao_sem_compressao.kxn", 15, "85",
+       "A soma de a e b (135 mm) excede o balanço da placa de base além do pilar, (H − 2·bf)/2 = 134 mm"},
+      // "CA" turned: d = 254 along H = 500, 2·66 = 132 along B = 450.
+      {"brig_CA_p2_compressao_10.kxn", 25, "225", nullptr},
+      {"brig_CA_p2_compressao_10.kxn", 25, "226",
+       "O pilar não cabe na placa de base: 2·bf = 452 mm excede B = 450 mm. Aumente B ou escolha outro perfil!"},
+  };
+  // As the project stands: no completion sizes the plate anew from the changed column.
+  EscreverConfiguracoes({"view_res=0", "view_rel=0", "auto_completar=0", "auto_teste=1"});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.projeto) + " Edit" + std::to_string(c.entrada) + " = " + c.valor);
+    const fs::path projeto = teste::ProjetoComValor(std::string("base_rigid/fixtures/") + c.projeto,
+                                                    "Edit" + std::to_string(c.entrada), c.valor, pasta);
+    auto f = Abrir(projeto);
+    // Forces well above the minimum design force, whatever the settings' unit: only the geometry
+    // is in question here.
+    for (int forca : {7, 8}) f->Entrada(forca)->SetText("100000");
+    ASSERT_TRUE(ValidarEdits(f->ListaEntradas()));
+    servicos.ClearLog();
+    const bool aceito = f->Verificar(0) != kVerificacaoRecusada;
+    if (c.mensagem == nullptr) {
+      EXPECT_TRUE(aceito);
+      for (const auto& e : servicos.Log()) EXPECT_EQ(e.text.find("placa de base"), std::string::npos) << e.text;
+    } else {
+      EXPECT_FALSE(aceito);
+      ASSERT_EQ(servicos.Log().size(), 1u);
+      EXPECT_FALSE(servicos.Log()[0].question);
+      EXPECT_EQ(servicos.Log()[0].text.rfind(c.mensagem, 0), 0u) << servicos.Log()[0].text;
+    }
+    servicos.QueueAnswer(vcl::mrNo, "Deseja salvar o seu trabalho?");
+    f->Close();
+  }
+}
+
 TEST_F(BrigFormulario, FullyCompressedPlateChecksTheAnchorsInShear) {
   struct Caso {
     const char* projeto;

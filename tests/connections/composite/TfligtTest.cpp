@@ -370,6 +370,54 @@ TEST_F(FormularioMisto, ValidacaoDistanciaAoConectorEFuracao) {
   EXPECT_FALSE(f.ValidarDados());
 }
 
+// Holes no shop can drill, refused at once without a question and the input named with its value:
+// the web bolts of 16 mm (hole 17.5 mm) at s2 = 17.5 overlap, at e2 = 8.75 run off the profile;
+// the flange bolts of 16 mm on the angle (variant 2) at e3 = 8.7 run off the angle. Just beyond,
+// the holes can be drilled and the minimums of NBR 8800:2008 are asked about.
+TEST_F(FormularioMisto, ValidacaoFurosQueNaoSePodemFurar) {
+  struct Caso {
+    const char* nome;
+    bool cantoneira;  // variant 2, the flange bolts on an angle
+    int entrada;
+    const char* valor;
+    const char* recusa;    // nullptr: drilled, and asked about
+    const char* pergunta;  // the minimum asked about then
+  };
+  const Caso casos[] = {
+      {"furos da alma sobrepostos", false, 58, "17.5",
+       "Os furos se sobrepõem: s2 = 17.5 mm não passa do diâmetro do furo (17.5 mm). Aumente s2!", nullptr},
+      {"furos da alma afastados", false, 58, "17.6", nullptr, "O valor de 's2'"},
+      {"furo fora do perfil", false, 13, "8.75",
+       "O furo sai do perfil: e2 = 8.75 mm não passa do raio do furo (8.75 mm). Aumente e2!", nullptr},
+      {"furo na borda do perfil", false, 13, "8.8", nullptr, "O valor de 'e2'"},
+      {"furo fora da cantoneira", true, 21, "8.7",
+       "O furo sai da cantoneira: e3 = 8.7 mm não passa do raio do furo (8.75 mm). Aumente e3!", nullptr},
+      {"furo na borda da cantoneira", true, 21, "8.8", nullptr, "O valor de 'e3'"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Tfligt& f = *formulario;
+    PrepararValido(f);
+    f.Valores().DefinirReal(8, 5000.0f);
+    f.rb1->SetChecked(!c.cantoneira);
+    f.rb2->SetChecked(c.cantoneira);
+    for (auto [n, t] : {std::pair{35, "500"}, {37, "10"}, {46, "16"}, {11, "16"}, {12, "24"}, {13, "24"}, {58, "48"},
+                        {20, "50"}, {21, "24"}, {32, "24"}})
+      f.Entrada(n)->SetText(t);
+    f.Entrada(c.entrada)->SetText(c.valor);
+    // e3 completes e4 through the angle's chain: e4 back as typed.
+    if (c.cantoneira) f.Entrada(32)->SetText("24");
+    ASSERT_EQ(f.Entrada(c.entrada)->Text(), c.valor);
+    servicos.ClearLog();
+    if (c.pergunta != nullptr) servicos.QueueAnswer(vcl::mrNo, c.pergunta);
+    EXPECT_FALSE(f.ValidarDados());
+    ASSERT_EQ(servicos.Log().size(), 1u);
+    if (c.recusa == nullptr) continue;
+    EXPECT_FALSE(servicos.Log()[0].question);
+    EXPECT_EQ(servicos.Log()[0].text, c.recusa);
+  }
+}
+
 TEST_F(FormularioMisto, ValidacaoConectorEArmadura) {
   Tfligt& f = *formulario;
   f.Valores().DefinirReal(8, 5000.0f);

@@ -182,6 +182,52 @@ TEST_F(Tflig41Form, TesteDeEntrada) {
   }
 }
 
+// Members one over another in the gusset, on no41_2l_parafusada (2L 76 members, 76 mm wide in the
+// node's plane as the sheet draws them, each ending 160 mm along its axis from the gusset's lower
+// edge, 130 mm below the node; the diagonals' axes cross that edge 200 mm either side): at
+// ex1 = 200 diagonal 1's inner corner stands at x = −60, 22 mm clear of the montante's side at
+// −38. At ex1 = 179 it is 1 mm clear and builds; at ex1 = 170 the bodies overlap by 8 mm and are
+// refused, although no two holes come near each other (the nearest 74 mm apart).
+TEST_F(Tflig41Form, MembrosSobrepostosNoGousset) {
+  struct Caso {
+    std::string nome;
+    std::function<void(Tflig41&)> editar;
+    std::string mensagem;  // empty: it builds
+  };
+  const Caso casos[] = {
+      {"diagonal 1 sobre o montante", [](Tflig41& f) { f.Entrada(kEntradasDiagonal1.excentricidade)->SetText("170"); },
+       "A diagonal 1 e o montante ficam um sobre o outro no nó (ex1 = 170 mm, teta1 = 45°, l1 = 40 mm; teta3 = 90°, "
+       "lm = 40 mm): afaste-os pelas excentricidades ou pelos ângulos."},
+      {"diagonal 1 a 1 mm do montante", [](Tflig41& f) { f.Entrada(kEntradasDiagonal1.excentricidade)->SetText("179"); },
+       ""},
+      {"montante sob a diagonal 2", [](Tflig41& f) { f.Entrada(kEntradasDiagonal2.excentricidade)->SetText("170"); },
+       "O montante e a diagonal 2 ficam um sobre o outro no nó (teta3 = 90°, lm = 40 mm; ex2 = 170 mm, teta2 = 135°, "
+       "l2 = 40 mm): afaste-os pelas excentricidades ou pelos ângulos."},
+      {"sem montante, as diagonais ficam afastadas",
+       [](Tflig41& f) {
+         f.cbx_montante->SetChecked(false);
+         f.Entrada(kEntradasDiagonal1.excentricidade)->SetText("170");
+       },
+       ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto f = Abrir<Tflig41>(Projeto("no41_2l_parafusada.kxn"));
+    c.editar(*f);
+    servicos.ClearLog();
+    const int resultado = Verificar(*f);
+    if (c.mensagem.empty()) {
+      EXPECT_EQ(resultado, kVerificacaoConcluida);
+      for (const auto& e : servicos.Log()) EXPECT_EQ(e.text.find("um sobre o outro"), std::string::npos) << e.text;
+      continue;
+    }
+    EXPECT_EQ(resultado, kVerificacaoRecusada);
+    ASSERT_EQ(servicos.Log().size(), 1u);
+    EXPECT_FALSE(servicos.Log()[0].question);
+    EXPECT_EQ(servicos.Log()[0].text, c.mensagem);
+  }
+}
+
 TEST_F(Tflig41Form, ProjetoGuardaPerfisEOpcoes) {
   const fs::path arquivo = pasta.parent_path() / "no.kxn";
   {

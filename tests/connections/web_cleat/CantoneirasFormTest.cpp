@@ -185,7 +185,9 @@ TEST_F(WebCleatCantoneirasForm, ValidationAsksAboutEachRuleAndNoStopsTheVerifica
       {"shear, beam to beam", true, {{8, "40"}}, false, kForca, "Edit8"},
       {"L1 inside the flange", false, {{61, "9"}}, false,
        "O valor de L1 deve ser maior que a espessura da mesa da viga.", "Edit61"},
-      {"angles past the bottom flange", false, {{22, "110"}, {61, "75"}}, false,
+      // The angles' edge past the flange (75 + 50 + 2·100 − rv = 305 mm) while their last holes stay
+      // on the web (75 + 2·100 + 10.27 = 285.27 mm within d − tf = 300.35 mm): asked.
+      {"angles past the bottom flange", false, {{21, "50"}, {22, "100"}, {61, "75"}}, false,
        "Rever o valor de L1 para que a tala não ultrapasse a mesa inferior da viga.", "Edit61"},
       {"e1 below the edge distance", false, {{20, "25"}}, false,
        "O valor de e1 esta abaixo do recomendado pela NBR 8800:2008.", "Edit20"},
@@ -217,6 +219,84 @@ TEST_F(WebCleatCantoneirasForm, ValidationAsksAboutEachRuleAndNoStopsTheVerifica
     EXPECT_EQ(servicos.Log().back().text, std::string(c.mensagem) + "\n\nDeseja prosseguir com o valor declarado?");
     ASSERT_NE(f->ControleAviso(), nullptr);
     EXPECT_EQ(f->ControleAviso()->Name(), c.controle);
+  }
+}
+
+// Holes no shop can drill, on the valid angles (L 76.2 x 6.35, three bolts of 19.05 mm, hole
+// 20.55 mm, e1 = 32.2, e2 = 30, s = 60, e = 15, L1 = 75 on a beam d = 310, tf = 9.65): refused at
+// once, without a question, the inputs named with their values; the nearest geometry that can be
+// drilled goes on (to the verification, or to the next rule's question, answered No).
+struct CasoFuros {
+  const char* nome;
+  bool vigaViga, soldada;
+  std::vector<std::pair<int, const char*>> entradas;
+  const char* recusa;    // the refusal; nullptr: the holes can be drilled
+  const char* pergunta;  // for a sound case: the next rule's question; nullptr: it is verified
+  const char* controle;  // the input pointed at by the refusal
+};
+
+TEST_F(WebCleatCantoneirasForm, HolesNoShopCanDrillAreRefusedNamingTheirInputs) {
+  const char* kGabarito =
+      "O valor de e1 é fornecido por gabaritos de furação. Não é recomendado selecionar valores diferentes.";
+  const char* kAbaixoDaMesa = "Rever o valor de L1 para que a tala não ultrapasse a mesa inferior da viga.";
+  const CasoFuros casos[] = {
+      {"holes of a line overlap", false, false, {{22, "20.5"}},
+       "Os furos se sobrepõem: s = 20.5 mm não passa do diâmetro do furo (20.55 mm). Aumente s!", nullptr, "Edit22"},
+      {"holes of a line just apart", true, false, {{22, "20.6"}}, nullptr, nullptr, nullptr},
+      {"a hole leaves the angle's top edge", true, false, {{21, "10.2"}},
+       "O furo sai da cantoneira: e2 = 10.2 mm não passa do raio do furo (10.27 mm). Aumente e2!", nullptr,
+       "Edit21"},
+      {"a hole just on the angle", true, false, {{21, "10.3"}}, nullptr,
+       "O valor de e2 esta abaixo do recomendado pela NBR 8800:2008.", nullptr},
+      // Bolted to the beam: the beam leg's hole 76.2 − 52 − 10.275 = 13.925 mm from the support's
+      // face (13.92 in float), before the beam's end at 15 mm.
+      {"the beam leg's holes off the beam's end", false, false, {{20, "52"}},
+       "Os furos da aba na alma da viga ficam fora da viga: d − e1 − raio do furo = 13.92 mm da face do apoio, "
+       "antes da extremidade da viga, a e = 15 mm. Reduza e1 ou e, ou escolha outra cantoneira!",
+       nullptr, "Edit20"},
+      {"the beam leg's holes on the beam", false, false, {{20, "50.9"}}, nullptr, kGabarito, nullptr},
+      // Welded to the beam the holes are in the support leg only: 76.2 − 60 − 10.275 = 5.925 mm
+      // from the heel (5.92 in float), inside the other leg's t = 6.35.
+      {"a hole into the other leg", true, true, {{20, "60"}},
+       "O furo encosta na outra aba da cantoneira: d − e1 − raio do furo = 76.2 − 60 − 10.27 = 5.92 mm, menos "
+       "que t = 6.35 mm. Reduza e1 ou escolha outra cantoneira!",
+       nullptr, "Edit20"},
+      {"a hole beside the other leg", true, true, {{20, "59.5"}}, nullptr, kGabarito, nullptr},
+      // 171 + 2·60 + 10.275 = 301.275 mm below the top of the beam, past d − tf = 300.35 mm.
+      {"the last row below the web", false, false, {{61, "171"}},
+       "A última fila de parafusos passa da alma da viga: L1 + (n − 1)·s + raio do furo = 171 + 2·60 + 10.27 = "
+       "301.27 mm excede d − tf = 300.35 mm. Reveja L1, n ou s!",
+       nullptr, "Edit61"},
+      {"the last row on the web", false, false, {{61, "170"}}, nullptr, nullptr, nullptr},
+      {"the last row of angles welded to the beam", false, true, {{61, "171"}}, nullptr, kAbaixoDaMesa, nullptr},
+      // A supporting beam of 330 mm copes the beam's bottom (330 − 10.8 − 20 < 310).
+      {"the last row of a bottom-coped beam", true, false, {{26, "330"}, {61, "171"}}, nullptr, kAbaixoDaMesa,
+       nullptr},
+  };
+  for (const CasoFuros& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::unique_ptr<TfligCantoneiras> f;
+    if (c.vigaViga)
+      f = Abrir<Tflig5vv>();
+    else
+      f = Abrir<Tflig5>();
+    PreencherValido(*f);
+    if (c.soldada) vcl::UserClick(*f->cbx_soldada);
+    for (const auto& [n, texto] : c.entradas) f->Entrada(n)->SetText(texto);
+    servicos.ClearLog();
+    if (c.pergunta != nullptr) servicos.QueueAnswer(vcl::mrNo, c.pergunta);
+    const int resultado = Verificar(*f);
+    if (c.recusa != nullptr) {
+      EXPECT_EQ(resultado, kVerificacaoRecusada);
+      ASSERT_EQ(servicos.Log().size(), 1u);
+      EXPECT_FALSE(servicos.Log()[0].question);
+      EXPECT_EQ(servicos.Log()[0].text, c.recusa);
+      ASSERT_NE(f->ControleAviso(), nullptr);
+      EXPECT_EQ(f->ControleAviso()->Name(), c.controle);
+      continue;
+    }
+    for (const auto& e : servicos.Log()) EXPECT_TRUE(e.question || e.text.find(" mm") == std::string::npos) << e.text;
+    EXPECT_EQ(resultado, c.pergunta != nullptr ? kVerificacaoRecusada : kVerificacaoConcluida);
   }
 }
 

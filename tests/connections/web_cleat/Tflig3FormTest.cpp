@@ -281,6 +281,85 @@ TEST_F(WebCleatTflig3Form, ValidationAsksAboutEachRuleAndNoStopsTheVerification)
   }
 }
 
+// Holes no shop can drill, on the valid cleat (4 bolts of 20 mm, hole 21.5 mm, s = 60, e1 = e2 =
+// 30, ht = 240, Lt = 85, e = 15, L1 = 50 on a beam d = 310, tf = 9.65 with no bottom cope): refused
+// at once, without a question, the inputs named with their values; the nearest geometry that can
+// be drilled goes on (to the verification, or to the next rule's question, answered No).
+struct CasoFuros {
+  const char* nome;
+  std::vector<std::pair<int, const char*>> entradas;
+  bool duasLinhas;
+  const char* recusa;    // the refusal; nullptr: the holes can be drilled
+  const char* pergunta;  // for a sound case: the next rule's question; nullptr: it is verified
+  const char* controle;  // the input pointed at by the refusal
+};
+
+TEST_F(WebCleatTflig3Form, HolesNoShopCanDrillAreRefusedNamingTheirInputs) {
+  const CasoFuros casos[] = {
+      {"holes of a line overlap", {{28, "21"}}, false,
+       "Os furos se sobrepõem: s = 21 mm não passa do diâmetro do furo (21.5 mm). Aumente s!", nullptr, "Edit28"},
+      {"holes of a line just apart", {{28, "22"}}, false, nullptr, nullptr, nullptr},
+      {"the two lines overlap", {{29, "21"}}, true,
+       "Os furos se sobrepõem: g = 21 mm não passa do diâmetro do furo (21.5 mm). Aumente g!", nullptr, "Edit29"},
+      {"the two lines just apart", {{29, "22"}}, true, nullptr, nullptr, nullptr},
+      {"a hole leaves the cleat's free edge", {{31, "10.7"}}, false,
+       "O furo sai da tala: e1 = 10.7 mm não passa do raio do furo (10.75 mm). Aumente e1!", nullptr, "Edit31"},
+      {"a hole just on the cleat", {{31, "10.8"}}, false, nullptr,
+       "O valor de e1 esta abaixo do recomendado pela NBR 8800:2008.", nullptr},
+      {"a hole leaves the cleat's top edge", {{32, "10.75"}}, false,
+       "O furo sai da tala: e2 = 10.75 mm não passa do raio do furo (10.75 mm). Aumente e2!", nullptr, "Edit32"},
+      // 30 + 3·60 + 10.75 = 220.75 mm of holes down the cleat.
+      {"the holes pass the cleat's height", {{21, "220"}}, false,
+       "Os furos não cabem na altura da tala: e2 + (n − 1)·s + raio do furo = 220.75 mm excede ht = 220 mm. "
+       "Aumente ht ou reveja n, s e e2!",
+       nullptr, "Edit21"},
+      {"the holes within the cleat's height", {{21, "221"}}, false, nullptr, nullptr, nullptr},
+      // The line 55 − 30 = 25 mm from the support's face, its hole 10.75 mm round it, the beam's end
+      // 15 mm from the face.
+      {"the holes off the beam's end", {{22, "55"}}, false,
+       "Os furos ficam fora da viga: a linha de furos mais próxima do apoio está a Lt − e1 = 25 mm da face do "
+       "apoio, e o furo (raio 10.75 mm) passa da extremidade da viga, a e = 15 mm. Aumente Lt ou reduza e1!",
+       nullptr, "Edit22"},
+      {"the holes on the beam's end", {{22, "56"}}, false, nullptr, nullptr, nullptr},
+      {"two lines, the inner one off the beam's end", {{29, "60"}, {22, "115"}}, true,
+       "Os furos ficam fora da viga: a linha de furos mais próxima do apoio está a Lt − e1 − g = 25 mm da face do "
+       "apoio, e o furo (raio 10.75 mm) passa da extremidade da viga, a e = 15 mm. Aumente Lt ou reduza e1 ou g!",
+       nullptr, "Edit22"},
+      // 110 + 3·60 + 10.75 = 300.75 mm below the top of the beam, past d − tf = 300.35 mm.
+      {"the last row below the web", {{61, "110"}}, false,
+       "A última fila de parafusos passa da alma da viga: L1 + (n − 1)·s + raio do furo = 110 + 3·60 + 10.75 = "
+       "300.75 mm excede d − tf = 300.35 mm. Reveja L1, n ou s!",
+       nullptr, "Edit61"},
+      {"the last row on the web", {{61, "109"}}, false, nullptr,
+       "Rever o valor de L1 para que a tala não ultrapasse a mesa inferior da viga.", nullptr},
+      // A supporting beam of 320 mm copes the beam's bottom (320 − 10.8 − 20 < 310): its web has no
+      // flange to pass there.
+      {"the last row of a bottom-coped beam", {{14, "320"}, {61, "110"}}, false, nullptr,
+       "Rever o valor de L1 para que a tala não ultrapasse a mesa inferior da viga.", nullptr},
+  };
+  for (const CasoFuros& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto f = Abrir<Tflig3>();
+    PreencherValido(*f);
+    if (c.duasLinhas) vcl::UserClick(*f->cbx_2l);
+    for (const auto& [n, texto] : c.entradas) f->Entrada(n)->SetText(texto);
+    servicos.ClearLog();
+    if (c.pergunta != nullptr) servicos.QueueAnswer(vcl::mrNo, c.pergunta);
+    const int resultado = Verificar(*f);
+    if (c.recusa != nullptr) {
+      EXPECT_EQ(resultado, kVerificacaoRecusada);
+      ASSERT_EQ(servicos.Log().size(), 1u);
+      EXPECT_FALSE(servicos.Log()[0].question);
+      EXPECT_EQ(servicos.Log()[0].text, c.recusa);
+      ASSERT_NE(f->ControleAviso(), nullptr);
+      EXPECT_EQ(f->ControleAviso()->Name(), c.controle);
+      continue;
+    }
+    for (const auto& e : servicos.Log()) EXPECT_TRUE(e.question || e.text.find(" mm") == std::string::npos) << e.text;
+    EXPECT_EQ(resultado, c.pergunta != nullptr ? kVerificacaoRecusada : kVerificacaoConcluida);
+  }
+}
+
 TEST_F(WebCleatTflig3Form, TwoLinesFarApartAreQuestioned) {
   auto f = Abrir<Tflig3>();
   PreencherValido(*f);
@@ -315,11 +394,16 @@ TEST_F(WebCleatTflig3Form, ABoltCountNoIntHoldsIsRefusedWithoutAQuestion) {
     EXPECT_FALSE(servicos.Log()[0].question) << c.n;
     EXPECT_EQ(servicos.Log()[0].text, c.mensagem) << c.n;
   }
-  // (n - 1)·s = d: the row fits, and the cleat's length is asked about (answered No).
+  // (n - 1)·s = d: the count is whole and the row fits the count's rule, but its last holes stand
+  // below the beam's web: refused by the holes' rule, without a question.
   const float d = f->Valores().Real(10), s = f->Valores().Real(28);
   f->Entrada(27)->SetText(text::FloatToStr(std::floor(d / s) + 1.0f));
-  servicos.QueueAnswer(vcl::mrNo, "Rever o valor de L1 para que a tala não ultrapasse a mesa inferior da viga.");
+  servicos.ClearLog();
   EXPECT_EQ(Verificar(*f), kVerificacaoRecusada);
+  ASSERT_EQ(servicos.Log().size(), 1u);
+  EXPECT_FALSE(servicos.Log()[0].question);
+  EXPECT_EQ(servicos.Log()[0].text.rfind("A última fila de parafusos passa da alma da viga", 0), 0u)
+      << servicos.Log()[0].text;
 }
 
 // Nsd = 0 and Vsd = 30 kN: the axial force is asked about; after Yes the shear is not.
