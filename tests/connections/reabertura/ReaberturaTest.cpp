@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -241,6 +242,8 @@ struct JanelaDoFormulario {
   const char* janela;
   const char* ok;
 };
+void PrintTo(const JanelaDoFormulario& j, std::ostream* saida) { *saida << "type " << j.tipo << ", " << j.janela; }
+
 const JanelaDoFormulario kJanelas[] = {
     {9, "BitBtn9", "Tfkalvora", "bit_ok"},  // the composite beam, with its connector window
 };
