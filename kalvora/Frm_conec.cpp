@@ -138,9 +138,9 @@ void Tfcon::SelecionarConector(int kind, bool manter) {
     CarregarLista(aspecto->lista);
     // A row the kind does not use shows 0, as the kind's record shows it when it is opened
     // again (MostrarConector), not what the previous kind left there.
-    const std::array<vcl::TEdit*, kLinhas> usadas = Linhas();
+    const std::array<vcl::TEdit*, kLinhas> dimensoes = Linhas();
     for (int i = 0; i < kLinhas; ++i)
-      if (!aspecto->habilitadas[i]) usadas[i]->SetText(kSemValor);
+      if (!aspecto->habilitadas[i]) dimensoes[i]->SetText(kSemValor);
     tipo = kind;
     Lperfil->SetCaption(aspecto->rotulo);
     if (const std::optional<std::filesystem::path> figura = vcl::FindPicture(aspecto->figura))

@@ -235,7 +235,7 @@ struct Caso {
 
 // The windows a connection form opens by a button of its own to edit what the project keeps
 // beside its inputs: the form's type, the button, the window (its class; it is shown modally) and
-// its OK. The windows it holds (embeds) are part of it.
+// its OK. The windows it holds (embeds) go with it.
 struct JanelaDoFormulario {
   int tipo;
   const char* botao;
