@@ -288,6 +288,33 @@ class JanelaDeDesenhoRoteirizada : public QObject {
   Roteiro& roteiro_;
 };
 
+// A print dialog under a script (the report's "Imprimir", the drawing window's): the file it
+// proposes for the PDF is reported, "pelvarn-host-print-file PATH", and the dialog is cancelled, so
+// that the script prints nothing and no script hangs on it.
+class DialogoDeImpressaoRoteirizado : public QObject {
+ public:
+  DialogoDeImpressaoRoteirizado() { qApp->installEventFilter(this); }
+  ~DialogoDeImpressaoRoteirizado() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::Show || !objeto->isWidgetType() || !objeto->inherits("QPrintDialog")) return false;
+    QPointer<QWidget> dialogo(static_cast<QWidget*>(objeto));
+    // The proposal is read once the dialog has filled its fields and shown.
+    QTimer::singleShot(kEsperaDialogoMs, this, [dialogo] {
+      if (!dialogo) return;
+      const auto* arquivo = dialogo->findChild<QLineEdit*>(kCampoDoArquivo);
+      Relatar("print-file", arquivo != nullptr ? arquivo->text().toStdString() : std::string("(no file field)"));
+      QMetaObject::invokeMethod(dialogo.data(), "reject");
+    });
+    return false;
+  }
+
+ private:
+  static constexpr int kEsperaDialogoMs = 300;
+  // The print dialog's input of the PDF file's path.
+  static constexpr const char* kCampoDoArquivo = "filename";
+};
+
 }  // namespace
 
 namespace {
@@ -302,6 +329,7 @@ struct ChamadaExportada::Estado {
   std::unique_ptr<vcl::TServices> servicos;
   std::unique_ptr<Gravador> gravador;
   std::unique_ptr<JanelaDeDesenhoRoteirizada> desenho;
+  std::unique_ptr<DialogoDeImpressaoRoteirizado> impressao;
 };
 
 ChamadaExportada::ChamadaExportada() : estado_(std::make_unique<Estado>()) {
@@ -314,6 +342,7 @@ ChamadaExportada::ChamadaExportada() : estado_(std::make_unique<Estado>()) {
     if (QGuiApplication::platformName() == kSemTela) estado_->servicos = std::make_unique<ServicosRoteiro>(*roteiro);
     else estado_->servicos = std::make_unique<ServicosRoteiroNaTela>(*roteiro);
     estado_->desenho = std::make_unique<JanelaDeDesenhoRoteirizada>(*roteiro);
+    estado_->impressao = std::make_unique<DialogoDeImpressaoRoteirizado>();
     return;
   }
   estado_->servicos = std::make_unique<ServicosDaTela>();

@@ -24,6 +24,9 @@
 //   frmVuzarod: grab PATH; menu Editar/Configurações; close
 //
 // (host3d/Aplicacao.cpp); its dialogs run through these services and take the next lines.
+//
+// A print dialog (the report's "Imprimir", the drawing window's) takes no line: the PDF file it
+// proposes is reported, "pelvarn-host-print-file PATH", and the dialog is cancelled.
 
 #include <deque>
 #include <optional>

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kLinhas = 5;
 constexpr const char* kFormatoDimensao = "0.##";
+// What a dimension row the kind does not use shows.
+constexpr const char* kSemValor = "0";
 
 // What each kind shows and enables.
 struct AspectoConector {
@@ -134,6 +136,11 @@ void Tfcon::SelecionarConector(int kind, bool manter) {
       linha->SetReadOnly(false);
     }
     CarregarLista(aspecto->lista);
+    // A row the kind does not use shows 0, as the kind's record shows it when it is opened
+    // again (MostrarConector), not what the previous kind left there.
+    const std::array<vcl::TEdit*, kLinhas> dimensoes = Linhas();
+    for (int i = 0; i < kLinhas; ++i)
+      if (!aspecto->habilitadas[i]) dimensoes[i]->SetText(kSemValor);
     tipo = kind;
     Lperfil->SetCaption(aspecto->rotulo);
     if (const std::optional<std::filesystem::path> figura = vcl::FindPicture(aspecto->figura))
@@ -170,14 +177,21 @@ void Tfcon::MostrarConector(const std::string& rotulo) {
     botao = rb2;
   else if (rotulo.find("STB") != std::string::npos)
     botao = rb3;
+  // The kind edited is the kind checked: a button that was checked already (the form shown
+  // before on another record) does not click, and a record whose designation names another kind
+  // than its c_tipo would be shown as one kind and written as the other.
+  const auto marcar = [this](vcl::TRadioButton* b) {
+    b->SetChecked(true);
+    if (tipo != b->Tag()) SelecionarConector(b->Tag(), false);
+  };
   if (botao == nullptr) {
-    rb1->SetChecked(true);
+    marcar(rb1);
     return;
   }
-  botao->SetChecked(true);
+  marcar(botao);
   if (conector == nullptr) return;
   const EST_conector& c = *conector;
-  const std::string zero = "0";
+  const std::string zero = kSemValor;
   switch (tipo) {
     case kConectorUFormado:
       Edit1->SetText(Dimensao(c.c_d));

@@ -197,10 +197,13 @@ void Tfkalvora::Exibir() {
   mostrar(Edit2, lido.m_d1);
   mostrar(Edit4, lido.m_d2);
   mostrar(Edit5, lido.m_bef);
-  if (rb_parc->Checked()) mostrar(Edit14, lido.m_porcen);
+  // The degree of interaction and the deck's height and width are shown whatever the options:
+  // an input the options disable (greyed) shows the value the record keeps for it, as it showed
+  // when the project was saved, and takes it back when an option enables it again.
+  mostrar(Edit14, lido.m_porcen);
   mostrar(Edit3, lido.m_k);
-  if (!rb_ma->Checked()) mostrar(Edit6, lido.m_hf);
-  if (!rb_pr->Checked()) mostrar(Edit15, lido.m_bf);
+  mostrar(Edit6, lido.m_hf);
+  mostrar(Edit15, lido.m_bf);
   mostrar(Edit7, lido.m_tc);
   mostrar(Edit16, lido.m_fck);
   mostrar(Edit49, lido.arm_diametro);

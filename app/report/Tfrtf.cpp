@@ -455,6 +455,8 @@ void Tfrtf::bit_imprimirClick(vcl::TObject* /*Sender*/) {
   if (PaginarParaImpressao() == 0) {
     vcl::ShowMessage("Não há dados para imprimir!");
   } else {
+    // A PDF of the report is proposed beside its RTF, in the project's (or the host record's) folder.
+    rvp->SetFileFolder(std::filesystem::path(sd->FileName()).parent_path().string());
     rvp->Print(NomeDaImpressao(), 1, false);
   }
 }

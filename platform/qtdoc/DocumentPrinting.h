@@ -27,6 +27,9 @@ struct TPrintJob {
   // The document's own margins inside the page's text area, screen pixels (96 per inch).
   int leftMarginPx = 0;
   int rightMarginPx = 0;
+  // The folder of the document's files, where a PDF of it is proposed; empty: none (the print
+  // dialog proposes its own).
+  std::string fileFolder;
 };
 
 class TDocumentPrinter {

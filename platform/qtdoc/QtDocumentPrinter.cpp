@@ -1,5 +1,7 @@
 #include "platform/qtdoc/QtDocumentPrinter.h"
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -7,6 +9,17 @@
 #include "platform/qtdoc/DocumentLayout.h"
 
 namespace pelvarn::qtdoc {
+
+namespace {
+
+// The PDF proposed for a print job in a folder: the job's name without its last extension, with
+// ".pdf" ("Ligação 2 - tipo 3.rtf" in /obra gives /obra/Ligação 2 - tipo 3.pdf).
+QString ProposedPdfFile(const std::string& folder, const std::string& jobName) {
+  const std::filesystem::path name = std::filesystem::path(jobName).stem();
+  return QString::fromStdString((std::filesystem::path(folder) / name).string() + ".pdf");
+}
+
+}  // namespace
 
 QtDocumentPrinter::QtDocumentPrinter(bool install) : installed_(install) {
   if (install) SetDocumentPrinter(this);
@@ -28,7 +41,10 @@ bool QtDocumentPrinter::Print(const TPrintJob& job, const std::string& title, in
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(outputFile_);
   } else if (printer.printerName().isEmpty()) {
-    // No default printer: the person chooses one (or a file).
+    // No default printer: the person chooses one (or a file). The file is proposed in the
+    // document's folder under the print job's name; Qt's dialog would propose the working folder,
+    // and that only inside the home folder.
+    if (!job.fileFolder.empty()) printer.setOutputFileName(ProposedPdfFile(job.fileFolder, title));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return false;
   }

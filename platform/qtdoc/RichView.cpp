@@ -114,6 +114,7 @@ TPrintJob TRVPrint::Job() const {
   job.marginBottomMm = marginBottom_;
   job.leftMarginPx = sourceLeftMargin_;
   job.rightMarginPx = sourceRightMargin_;
+  job.fileFolder = fileFolder_;
   return job;
 }
 

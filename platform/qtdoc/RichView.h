@@ -105,6 +105,8 @@ class TRVPrint : public vcl::TComponent {
   void Clear();
   // Prints the pages laid out by FormatPages; false when nothing was printed.
   bool Print(const std::string& title, int copies, bool collate);
+  // The folder where a PDF of the printed document is proposed (TPrintJob::fileFolder).
+  void SetFileFolder(std::string folder) { fileFolder_ = std::move(folder); }
 
   // What the printer and the preview lay out.
   TPrintJob Job() const;
@@ -125,6 +127,7 @@ class TRVPrint : public vcl::TComponent {
   int sourceLeftMargin_ = 0;
   int sourceRightMargin_ = 0;
   int pages_ = 0;
+  std::string fileFolder_;
 };
 
 class TRVPrintPreview : public vcl::TWinControl {

@@ -42,18 +42,23 @@ fs::path PastaPropria(const fs::path& pasta) {
 
 // bin/host3d of a program folder of its own in `pasta` under Xvfb, driven on the screen by the
 // script's text, over the records file: the records written back go to pasta/gravado.ini, the
-// standard output to pasta/saida.txt, the messages to pasta/erros.txt. The exit code.
-int RodarGerenteNaTela(const fs::path& pasta, const fs::path& registros, const std::string& roteiro) {
+// standard output to pasta/saida.txt, the messages to pasta/erros.txt. The host works in
+// `trabalho` (the folder of its records; empty: the test's own) with `maisAmbiente` added to its
+// environment. The exit code.
+int RodarGerenteNaTela(const fs::path& pasta, const fs::path& registros, const std::string& roteiro,
+                       const fs::path& trabalho = {}, const std::vector<std::string>& maisAmbiente = {}) {
   fs::create_directories(pasta / "config");
   std::ofstream(pasta / "roteiro.txt") << roteiro;
   const fs::path host = PastaPropria(pasta);
   std::vector<std::string> ambiente = XvfbEnvironmentDoHospedeiro(pasta / "config");
   ambiente.push_back("PELVARN_HOST_SCRIPT=" + (pasta / "roteiro.txt").string());
   ambiente.push_back("PELVARN_SELF_TEST_GRAB=");
+  ambiente.insert(ambiente.end(), maisAmbiente.begin(), maisAmbiente.end());
   return RunProgram(kXvfbRun,
-                    UnderXvfb("/bin/sh", {"-c", "exec \"$0\" \"$1\" --out \"$2\" 2>\"$3\"", host.string(),
+                    UnderXvfb("/bin/sh", {"-c", "cd \"$4\" && exec \"$0\" \"$1\" --out \"$2\" 2>\"$3\"", host.string(),
                                           registros.string(), (pasta / "gravado.ini").string(),
-                                          (pasta / "erros.txt").string()}),
+                                          (pasta / "erros.txt").string(),
+                                          (trabalho.empty() ? fs::current_path() : trabalho).string()}),
                     ambiente, std::chrono::seconds(240), pasta / "saida.txt");
 }
 
@@ -303,6 +308,33 @@ TEST(Host3dGerenteNaTela, ForcasDasCombinacoesMostradasSomenteParaLeitura) {
       << mensagens;
   EXPECT_NE(mensagens.find("pelvarn-host-look Edit18 color=#ffffff editable=1 readonly=0 role=edit\n"), std::string::npos)
       << mensagens;
+}
+
+// The PDFs of a record, its report's and its drawing's, are proposed by the print dialog (the
+// system has no printer) in the folder of the host's records (where its records file lies and the
+// host works) under the record's names, also where that folder lies outside the home folder (where
+// Qt's dialog proposed the home folder).
+TEST(Host3dGerenteNaTela, PdfsPropostosNaPastaDosRegistros) {
+  if (!fs::exists(kXvfbRun)) GTEST_SKIP() << "no xvfb-run";
+  const fs::path pasta = fs::path(PELVARN_TEST_OUTPUT_DIR) / "host3d-gerente-pdfs";
+  fs::remove_all(pasta);
+  const fs::path casa = pasta / "casa";
+  const fs::path obra = pasta / "obra";
+  fs::create_directories(casa);
+  fs::create_directories(obra);
+  fs::copy_file(kRegistros / "50.ini", obra / "registros.ini");
+  const int codigo = RodarGerenteNaTela(pasta, obra / "registros.ini",
+                                        "TFGerente: click bit_verificar; click bit_men; click sb_dxfview; click BitBtn2\n"
+                                        "Tfrtf: click SpeedButton2; click SpeedButton4\n"
+                                        "frmVuzarod: menu Arquivo/Imprimir; close\n"
+                                        // The drawing of a connection that fails a check is asked for.
+                                        "answer yes\n",
+                                        obra, {"HOME=" + casa.string()});
+  const std::string mensagens = LerArquivo(pasta / "erros.txt");
+  ASSERT_EQ(codigo, 0) << mensagens;
+  for (const std::string nome : {"Ligação 1 - tipo 50.pdf", "Ligação 1 - tipo 50 - Desenho.pdf"})
+    EXPECT_NE(mensagens.find("pelvarn-host-print-file " + (obra / nome).string() + "\n"), std::string::npos)
+        << nome << "\n" << mensagens;
 }
 
 TEST(Host3dGerenteNaTela, TipoSemFormularioDaAMensagem) {

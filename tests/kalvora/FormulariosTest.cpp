@@ -337,5 +337,70 @@ TEST_F(FormulariosKalvora, PerfisDaFormaMetalica) {
   });
 }
 
+// The kind the connector form edits is the kind it shows checked, also on a record whose
+// designation names another kind than its c_tipo (the button follows the designation) and when
+// the form was shown before: OK writes the kind that was checked.
+TEST_F(FormulariosKalvora, ConectorGravadoNoTipoMostrado) {
+  struct Caso {
+    const char* nome;
+    std::int32_t tipo;
+    const char* rotulo;
+    std::int32_t tipoGravado;
+  };
+  const Caso casos[] = {
+      {"stud designado num registro de U laminado", kConectorULaminado, "STB 100x19", kConectorStudBolt},
+      {"U formado designado num registro de stud", kConectorStudBolt, "[ 75x40x4.75 Lcs=50", kConectorUFormado},
+      {"designação sem tipo num registro de stud", kConectorStudBolt, "Conector", kConectorUFormado},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    conector = ConectorValido();
+    conector.c_H = 100.0f;
+    conector.c_D = 19.0f;
+    conector.c_tipo = caso.tipo;
+    GravarRotulo(conector, caso.rotulo);
+    // Twice: the second showing starts with the first one's button checked.
+    for (int vez = 0; vez < 2; ++vez) {
+      EXPECT_EQ(Mostrar([&caso](Tfkalvora& f, Tfcon& c) {
+                  EXPECT_EQ(c.tipo, caso.tipoGravado);
+                  EXPECT_EQ(c.rb3->Checked(), caso.tipoGravado == kConectorStudBolt);
+                  EXPECT_EQ(c.rb1->Checked(), caso.tipoGravado == kConectorUFormado);
+                  // A designation that names no kind shows no dimensions: the person types Lcs.
+                  if (caso.tipoGravado == kConectorUFormado) c.Edit7->SetText("50");
+                  f.bit_ok->Click();
+                }),
+                vcl::mrOk);
+      EXPECT_EQ(conector.c_tipo, caso.tipoGravado);
+    }
+  }
+}
+
+// What the record keeps shows in the inputs the options disable, greyed, as the window showed it
+// when the project was saved; the rows a connector kind does not use show 0, as that kind's
+// record shows them when opened again.
+TEST_F(FormulariosKalvora, EntradasDesabilitadasMostramORegistro) {
+  viga.m_completa = true;
+  viga.m_porcen = 0.7f;
+  viga.m_laje = kLajeMacica;
+  viga.m_hf = 75.0f;
+  viga.m_bf = 119.0f;
+  Mostrar([](Tfkalvora& f, Tfcon& c) {
+    EXPECT_EQ(f.Edit14->Text(), ".7");
+    EXPECT_FALSE(f.Edit14->Enabled());
+    EXPECT_EQ(f.Edit6->Text(), "75");
+    EXPECT_EQ(f.Edit15->Text(), "119");
+    f.rb_parc->SetChecked(true);
+    EXPECT_TRUE(f.Edit14->Enabled());
+    EXPECT_EQ(f.Edit14->Text(), ".7");
+    // A cold-formed U with its Lcs, switched to a stud.
+    EXPECT_EQ(c.Edit7->Text(), "50");
+    c.rb3->SetChecked(true);
+    for (vcl::TEdit* e : {c.Edit3, c.Edit8, c.Edit7}) {
+      EXPECT_EQ(e->Text(), "0") << e->Name();
+      EXPECT_FALSE(e->Enabled()) << e->Name();
+    }
+  });
+}
+
 }  // namespace
 }  // namespace pelvarn::kalvora

@@ -1,7 +1,7 @@
 #pragma once
 // What a person sees of a form, control by control: the text or caption, whether it is enabled
-// and visible, its hint, the state of a check box or radio button, the item of a combo box and the
-// picture of an image. Two states compared tell whether an action changed anything on the form.
+// and visible, its hint, the state of a check box or radio button, the item of a combo box or a
+// list and the picture of an image. Two states compared tell whether an action changed anything on the form.
 // Header only.
 
 #include <string>
@@ -27,6 +27,7 @@ inline std::string DescreverControle(const vcl::TControl& c) {
   if (const auto* caixa = dynamic_cast<const vcl::TCheckBox*>(&c)) d += caixa->Checked() ? " checked" : " unchecked";
   if (const auto* botao = dynamic_cast<const vcl::TRadioButton*>(&c)) d += botao->Checked() ? " checked" : " unchecked";
   if (const auto* lista = dynamic_cast<const vcl::TComboBox*>(&c)) d += " item " + std::to_string(lista->ItemIndex());
+  if (const auto* lista = dynamic_cast<const vcl::TListBox*>(&c)) d += " item " + std::to_string(lista->ItemIndex());
   if (const auto* imagem = dynamic_cast<const vcl::TImage*>(&c))
     d += " picture " + imagem->Picture().FileName().filename().string();
   return d;

@@ -724,9 +724,14 @@ class JanelaQt : public QDialog, public IVistaDaJanela {
     // extension): the project's name and the word for drawing, "<project> - Desenho.pdf", a
     // file of its own beside the report's "<project>.pdf".
     const std::filesystem::path proposto(modelo_.ArquivoProposto);
-    impressora_.setDocName(proposto.filename().empty()
-                               ? QApplication::applicationName() + " - Vuzarodmento"
-                               : QString::fromStdString(proposto.stem().string() + " - Desenho.pdf"));
+    const std::string pdf = proposto.stem().string() + " - Desenho.pdf";
+    impressora_.setDocName(proposto.filename().empty() ? QApplication::applicationName() + " - Vuzarodmento"
+                                                       : QString::fromStdString(pdf));
+    // Without a printer of the system chosen the dialog writes a PDF file: it is proposed in the
+    // drawing's folder (the project's, or the host's records'), where the dialog would propose
+    // the working folder, and that only inside the home folder.
+    if (!proposto.filename().empty() && impressora_.printerName().isEmpty())
+      impressora_.setOutputFileName(QString::fromStdString((proposto.parent_path() / pdf).string()));
     QPrintDialog dialogo(&impressora_, this);
     // The system's printers and a PDF file (the dialog's own options), and the drawings to print.
     dialogo.setOption(QAbstractPrintDialog::PrintToFile);

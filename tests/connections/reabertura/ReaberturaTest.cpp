@@ -6,6 +6,10 @@
 //     writes what each form shows: every control reads back as it was saved;
 //   - bin/pelvarn-batch verifies each saved project: the same outcome and the same report as the
 //     form's own "Verificar" before saving.
+// The windows a form opens by a button to edit what its project keeps beside the inputs (the
+// composite beam and its connector) are taken the same way: each choice made in the window and
+// confirmed with its OK, the project saved, reopened by the second process, which opens the
+// window again, and verified by the batch.
 // The second process runs once per form with the list of its projects (PELVARN_REABERTURA_LISTA).
 
 #include <gtest/gtest.h>
@@ -17,6 +21,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -26,6 +33,7 @@
 #include "app/shell/RegistroFormularios.h"
 #include "connections/Registro.h"
 #include "platform/sys/Paths.h"
+#include "platform/vcl/Input.h"
 #include "app/report/Tfres.h"
 #include "app/report/Tfrtf.h"
 #include "platform/richdoc/TextDump.h"
@@ -81,7 +89,7 @@ struct Escolha {
   std::string Nome() const { return controle + "=" + std::to_string(estado); }
 };
 
-vcl::TControl* Controle(Tfpai& f, const std::string& nome) {
+vcl::TControl* Controle(vcl::TForm& f, const std::string& nome) {
   for (int i = 0; i < f.ComponentCount(); ++i) {
     auto* c = dynamic_cast<vcl::TControl*>(f.Components(i));
     if (c != nullptr && c->Name() == nome) return c;
@@ -90,7 +98,7 @@ vcl::TControl* Controle(Tfpai& f, const std::string& nome) {
 }
 
 // The states of every reachable choice control of the form, other than the one it shows now.
-std::vector<Escolha> EscolhasAlcancaveis(Tfpai& f) {
+std::vector<Escolha> EscolhasAlcancaveis(vcl::TForm& f) {
   std::vector<Escolha> escolhas;
   for (int i = 0; i < f.ComponentCount(); ++i) {
     auto* c = dynamic_cast<vcl::TControl*>(f.Components(i));
@@ -102,13 +110,16 @@ std::vector<Escolha> EscolhasAlcancaveis(Tfpai& f) {
     } else if (auto* lista = dynamic_cast<vcl::TComboBox*>(c)) {
       for (int item = 0; item < lista->Items().Count(); ++item)
         if (item != lista->ItemIndex()) escolhas.push_back({c->Name(), item});
+    } else if (auto* lista = dynamic_cast<vcl::TListBox*>(c)) {
+      for (int item = 0; item < lista->Items().Count(); ++item)
+        if (item != lista->ItemIndex()) escolhas.push_back({c->Name(), item});
     }
   }
   return escolhas;
 }
 
 // Sets the choice as a person does: a click on the box or the button, an item chosen from the list.
-void Escolher(Tfpai& f, const Escolha& e) {
+void Escolher(vcl::TForm& f, const Escolha& e) {
   vcl::TControl* c = Controle(f, e.controle);
   ASSERT_NE(c, nullptr) << e.controle;
   if (auto* caixa = dynamic_cast<vcl::TCheckBox*>(c)) {
@@ -116,6 +127,8 @@ void Escolher(Tfpai& f, const Escolha& e) {
   } else if (auto* botao = dynamic_cast<vcl::TRadioButton*>(c)) {
     botao->SetChecked(true);
   } else if (auto* lista = dynamic_cast<vcl::TComboBox*>(c)) {
+    lista->UserSelect(e.estado);
+  } else if (auto* lista = dynamic_cast<vcl::TListBox*>(c)) {
     lista->UserSelect(e.estado);
   }
 }
@@ -130,13 +143,14 @@ bool Mostrado(const vcl::TControl& controle) {
 }
 
 // What the form shows of its inputs: every named input, check box, radio button and list shown.
-std::vector<EstadoControle> EstadoDasEntradas(const Tfpai& f) {
+std::vector<EstadoControle> EstadoDasEntradas(const vcl::TForm& f) {
   std::vector<EstadoControle> estado;
   for (int i = 0; i < f.ComponentCount(); ++i) {
     const auto* c = dynamic_cast<const vcl::TControl*>(f.Components(i));
     if (c == nullptr || c->Name().empty() || !Mostrado(*c)) continue;
     if (dynamic_cast<const vcl::TCustomEdit*>(c) != nullptr || dynamic_cast<const vcl::TCheckBox*>(c) != nullptr ||
-        dynamic_cast<const vcl::TRadioButton*>(c) != nullptr || dynamic_cast<const vcl::TComboBox*>(c) != nullptr)
+        dynamic_cast<const vcl::TRadioButton*>(c) != nullptr || dynamic_cast<const vcl::TComboBox*>(c) != nullptr ||
+        dynamic_cast<const vcl::TListBox*>(c) != nullptr)
       estado.push_back({c->Name(), DescreverControle(*c)});
   }
   return estado;
@@ -219,7 +233,63 @@ struct Caso {
   std::string relatorio;                    // the report's text when it was not stopped
 };
 
-class Reabertura : public AmbienteFormulario, public ::testing::WithParamInterface<int> {
+// The windows a connection form opens by a button of its own to edit what the project keeps
+// beside its inputs: the form's type, the button, the window (its class; it is shown modally) and
+// its OK. The windows it holds (embeds) go with it.
+struct JanelaDoFormulario {
+  int tipo;
+  const char* botao;
+  const char* janela;
+  const char* ok;
+};
+void PrintTo(const JanelaDoFormulario& j, std::ostream* saida) { *saida << "type " << j.tipo << ", " << j.janela; }
+
+const JanelaDoFormulario kJanelas[] = {
+    {9, "BitBtn9", "Tfkalvora", "bit_ok"},  // the composite beam, with its connector window
+};
+
+// The window and each window it owns, in creation order.
+std::vector<vcl::TForm*> FormulariosDaJanela(vcl::TForm& janela) {
+  std::vector<vcl::TForm*> formularios = {&janela};
+  for (int i = 0; i < janela.ComponentCount(); ++i)
+    if (auto* embutido = dynamic_cast<vcl::TForm*>(janela.Components(i))) formularios.push_back(embutido);
+  return formularios;
+}
+
+// What the window and the windows it holds show of their inputs, each control named after its
+// window ("Tfcon.rb2").
+std::vector<EstadoControle> EstadoDaJanela(vcl::TForm& janela) {
+  std::vector<EstadoControle> estado;
+  for (vcl::TForm* formulario : FormulariosDaJanela(janela))
+    for (EstadoControle c : EstadoDasEntradas(*formulario)) {
+      c.nome = formulario->ClassName() + "." + c.nome;
+      estado.push_back(std::move(c));
+    }
+  return estado;
+}
+
+// A choice in one of the window's forms.
+struct EscolhaNaJanela {
+  std::string formulario;  // its class
+  Escolha escolha;
+  std::string Nome() const { return formulario + "." + escolha.Nome(); }
+};
+
+// The states of every reachable choice of the window and of the windows it holds.
+std::vector<EscolhaNaJanela> EscolhasDaJanela(vcl::TForm& janela) {
+  std::vector<EscolhaNaJanela> escolhas;
+  for (vcl::TForm* formulario : FormulariosDaJanela(janela))
+    for (const Escolha& e : EscolhasAlcancaveis(*formulario)) escolhas.push_back({formulario->ClassName(), e});
+  return escolhas;
+}
+
+void EscolherNaJanela(vcl::TForm& janela, const EscolhaNaJanela& e) {
+  for (vcl::TForm* formulario : FormulariosDaJanela(janela))
+    if (formulario->ClassName() == e.formulario) return Escolher(*formulario, e.escolha);
+  ADD_FAILURE() << "no window " << e.formulario;
+}
+
+class BaseReabertura : public AmbienteFormulario {
  protected:
   // The form as the menu builds it; with no project, on the values it has before any was kept.
   FormularioLigacao AbrirFormulario(int tipo, const fs::path& projeto) {
@@ -234,47 +304,96 @@ class Reabertura : public AmbienteFormulario, public ::testing::WithParamInterfa
     return f;
   }
 
-  // The form on its last values with the choices made, verified, then saved as `projeto`.
-  // The form opened on the combination's project (or on none), its choices made, saved as
-  // `projeto`, then verified.
-  Caso Salvar(int tipo, const Combinacao& combinacao, const fs::path& projeto) {
-    Caso caso;
-    caso.projeto = projeto;
-    caso.nome = combinacao.origem.empty() ? "no project:" : fs::relative(combinacao.origem, kConexoes).string() + ":";
-    for (const Escolha& e : combinacao.escolhas) caso.nome += " " + e.Nome();
-    FormularioLigacao f = AbrirFormulario(tipo, combinacao.origem);
-    for (const Escolha& e : combinacao.escolhas) Escolher(*f, e);
-    servicos.QueueFile(projeto.string());
-    EXPECT_TRUE(f->SalvarComo()) << caso.nome;
-    caso.estado = EstadoDasEntradas(*f);
+  static std::string NomeDaOrigem(const fs::path& origem) {
+    return origem.empty() ? "no project:" : fs::relative(origem, kConexoes).string() + ":";
+  }
+
+  // The form saved as the case's project with "Salvar como", what it shows kept, then verified.
+  void SalvarEVerificar(Tfpai& f, Caso& caso) {
+    servicos.QueueFile(caso.projeto.string());
+    EXPECT_TRUE(f.SalvarComo()) << caso.nome;
+    const std::vector<EstadoControle> estado = EstadoDasEntradas(f);
+    caso.estado.insert(caso.estado.begin(), estado.begin(), estado.end());
     // Every question of the verification answered "Sim", as the batch answers it; a
     // verification that stops tells its reason, and the batch must stop too.
     for (int i = 0; i < kPerguntas; ++i) servicos.QueueAnswer(vcl::mrYes);
     // A condition not accepted still runs the driver to its end (Verificar gives 1) and writes
     // its stop into the report: the outcome is the summary's verdict, read by the batch's rule.
-    if (Verificar(*f) == 1) caso.desfecho = lote::DesfechoDaVerificacao(*f);
+    if (Verificar(f) == 1) caso.desfecho = lote::DesfechoDaVerificacao(f);
     servicos.ExpectAllConsumed();
-    if (caso.desfecho != lote::kSaidaInterrompida) caso.relatorio = richdoc::DumpText(f->Relatorio()->rv->Document());
-    f->DefinirModificado(false);
+    if (caso.desfecho != lote::kSaidaInterrompida) caso.relatorio = richdoc::DumpText(f.Relatorio()->rv->Document());
+    f.DefinirModificado(false);
+  }
+
+  // The second process (this test program, `filtro` its test) opens every case's project and
+  // writes what it shows beside it; then each case's reopened state is compared with the saved
+  // one, and bin/pelvarn-batch verifies each project as the form verified it.
+  void ReabrirEComparar(const std::vector<Caso>& casos, const fs::path& projetos, const std::string& filtro) {
+    const fs::path lista = projetos / "lista.txt";
+    {
+      std::ofstream saida(lista, std::ios::binary);
+      for (const Caso& c : casos) saida << c.projeto.string() << "\n";
+    }
+    ::setenv(kVariavelLista, lista.c_str(), 1);
+    const Processo segundo =
+        ExecutarPrograma(fs::read_symlink("/proc/self/exe"), projetos / "segundo", {"--gtest_filter=" + filtro});
+    ::unsetenv(kVariavelLista);
+    ASSERT_EQ(segundo.codigo, 0) << segundo.saida << segundo.erros;
+
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome + " (" + c.projeto.filename().string() + ")");
+      const std::vector<EstadoControle> reaberto = EstadoDeTexto(LerArquivo(c.projeto.string() + ".estado"));
+      EXPECT_EQ(DiferencasDeEstado(c.estado, reaberto), "");
+
+      const fs::path pastaLote = projetos / ("lote-" + c.projeto.stem().string());
+      const Processo lote = ExecutarPrograma(PELVARN_BATCH_EXE, pastaLote,
+                                             {c.projeto.string(), "--report-text", (pastaLote / "relatorio.txt").string()});
+      if (c.desfecho == lote::kSaidaInterrompida) {
+        EXPECT_NE(lote.codigo, lote::kSaidaAprovada) << "the form stopped; the batch passed it";
+        EXPECT_NE(lote.codigo, lote::kSaidaReprovada) << "the form stopped; the batch gave a verdict";
+      } else {
+        EXPECT_EQ(lote.codigo, c.desfecho) << "the batch's verdict is not the form's\n" << lote.saida << lote.erros;
+        EXPECT_EQ(PrimeiraDiferenca(LerArquivo(pastaLote / "relatorio.txt"), c.relatorio), "") << lote.saida << lote.erros;
+      }
+    }
+  }
+
+  // The projects of the second process's list, one by one: the form opened on each and what
+  // `estado` reads of it written beside it (<project>.estado).
+  void SegundoProcesso(int tipo, const std::function<std::vector<EstadoControle>(Tfpai&)>& estado) {
+    const char* lista = std::getenv(kVariavelLista);
+    if (lista == nullptr) GTEST_SKIP() << "run by the reopening test as its second process";
+    servicos.SetFailureHandler([](const std::string&) {});
+    std::ifstream entrada(lista);
+    std::string projeto;
+    while (std::getline(entrada, projeto)) {
+      FormularioLigacao f = AbrirFormulario(tipo, projeto);
+      ASSERT_NE(f, nullptr) << tipo;
+      std::ofstream(projeto + ".estado", std::ios::binary) << EstadoComoTexto(estado(*f));
+      f->DefinirModificado(false);
+    }
+  }
+};
+
+class Reabertura : public BaseReabertura, public ::testing::WithParamInterface<int> {
+ protected:
+  // The form opened on the combination's project (or on none), its choices made, saved as
+  // `projeto`, then verified.
+  Caso Salvar(int tipo, const Combinacao& combinacao, const fs::path& projeto) {
+    Caso caso;
+    caso.projeto = projeto;
+    caso.nome = "type " + std::to_string(tipo) + ", " + NomeDaOrigem(combinacao.origem);
+    for (const Escolha& e : combinacao.escolhas) caso.nome += " " + e.Nome();
+    FormularioLigacao f = AbrirFormulario(tipo, combinacao.origem);
+    for (const Escolha& e : combinacao.escolhas) Escolher(*f, e);
+    SalvarEVerificar(*f, caso);
     return caso;
   }
 };
 
-// The second process of a form: each project of the list opened as the menu opens it, what the
-// form shows written beside it (<project>.estado).
+// The second process of a form: what the form shows.
 TEST_P(Reabertura, SegundoProcesso) {
-  const char* lista = std::getenv(kVariavelLista);
-  if (lista == nullptr) GTEST_SKIP() << "run by the reopening test as its second process";
-  servicos.SetFailureHandler([](const std::string&) {});
-  std::ifstream entrada(lista);
-  const int tipo = GetParam();
-  std::string projeto;
-  while (std::getline(entrada, projeto)) {
-    FormularioLigacao f = AbrirFormulario(tipo, projeto);
-    ASSERT_NE(f, nullptr) << tipo;
-    std::ofstream(projeto + ".estado", std::ios::binary) << EstadoComoTexto(EstadoDasEntradas(*f));
-    f->DefinirModificado(false);
-  }
+  BaseReabertura::SegundoProcesso(GetParam(), [](Tfpai& f) { return EstadoDasEntradas(f); });
 }
 
 TEST_P(Reabertura, CadaEscolhaVoltaComoFoiSalva) {
@@ -320,35 +439,7 @@ TEST_P(Reabertura, CadaEscolhaVoltaComoFoiSalva) {
   std::vector<Caso> casos;
   for (std::size_t i = 0; i < combinacoes.size(); ++i)
     casos.push_back(Salvar(tipo, combinacoes[i], projetos / ("p" + std::to_string(i) + ".kxn")));
-
-  // The second process opens them all.
-  const fs::path lista = projetos / "lista.txt";
-  {
-    std::ofstream saida(lista, std::ios::binary);
-    for (const Caso& c : casos) saida << c.projeto.string() << "\n";
-  }
-  ::setenv(kVariavelLista, lista.c_str(), 1);
-  const Processo segundo = ExecutarPrograma(fs::read_symlink("/proc/self/exe"), projetos / "segundo",
-                                            {"--gtest_filter=Formularios/Reabertura.SegundoProcesso/Tipo" + std::to_string(tipo)});
-  ::unsetenv(kVariavelLista);
-  ASSERT_EQ(segundo.codigo, 0) << segundo.saida << segundo.erros;
-
-  for (const Caso& c : casos) {
-    SCOPED_TRACE("type " + std::to_string(tipo) + ", " + c.nome + " (" + c.projeto.filename().string() + ")");
-    const std::vector<EstadoControle> reaberto = EstadoDeTexto(LerArquivo(c.projeto.string() + ".estado"));
-    EXPECT_EQ(DiferencasDeEstado(c.estado, reaberto), "");
-
-    const fs::path pastaLote = projetos / ("lote-" + c.projeto.stem().string());
-    const Processo lote = ExecutarPrograma(PELVARN_BATCH_EXE, pastaLote,
-                                           {c.projeto.string(), "--report-text", (pastaLote / "relatorio.txt").string()});
-    if (c.desfecho == lote::kSaidaInterrompida) {
-      EXPECT_NE(lote.codigo, lote::kSaidaAprovada) << "the form stopped; the batch passed it";
-      EXPECT_NE(lote.codigo, lote::kSaidaReprovada) << "the form stopped; the batch gave a verdict";
-    } else {
-      EXPECT_EQ(lote.codigo, c.desfecho) << "the batch's verdict is not the form's\n" << lote.saida << lote.erros;
-      EXPECT_EQ(PrimeiraDiferenca(LerArquivo(pastaLote / "relatorio.txt"), c.relatorio), "") << lote.saida << lote.erros;
-    }
-  }
+  ReabrirEComparar(casos, projetos, "Formularios/Reabertura.SegundoProcesso/Tipo" + std::to_string(tipo));
 }
 
 std::vector<int> TiposDeLigacao() {
@@ -359,6 +450,141 @@ std::vector<int> TiposDeLigacao() {
 
 INSTANTIATE_TEST_SUITE_P(Formularios, Reabertura, ::testing::ValuesIn(TiposDeLigacao()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Tipo" + std::to_string(info.param); });
+
+// The value typed into an input a window refuses at its OK (every input of these windows must be
+// above zero), and at most how many inputs of one window take it.
+constexpr const char* kValorDigitado = "1";
+constexpr int kEntradasRecusadas = 8;
+
+// The connector lists of the program folder the connector window offers (the rolled-U catalogue
+// and its dimensions made from the shape file, the user's cold-formed U and stud lists).
+constexpr const char* kListasDaJanela[] = {"Perfil_0.txt", "Perfil_20.txt", "ULAM.lst", "perfil_28.txt"};
+
+// A window's choices: on the form opened on each fixture project of its type, each choice of the
+// window and of the windows it holds, and after it each choice it changed, made in the window and
+// confirmed with its OK; the project saved, reopened by a second process, which opens the window
+// again, and verified by the batch.
+class ReaberturaJanela : public BaseReabertura, public ::testing::WithParamInterface<JanelaDoFormulario> {
+ protected:
+  ReaberturaJanela() {
+    for (const char* nome : kListasDaJanela) {
+      const fs::path lista = fs::path(PELVARN_PROGRAM_DIR) / "Listas" / nome;
+      fs::create_directories(pasta / "Listas");
+      if (fs::exists(lista)) fs::copy_file(lista, pasta / "Listas" / nome, fs::copy_options::overwrite_existing);
+    }
+  }
+
+  // The window opened by its button; `script` acts on it inside its modal run, and a window the
+  // script leaves open is closed with Cancel.
+  void NaJanela(Tfpai& f, const std::function<void(vcl::TForm&)>& script) {
+    const JanelaDoFormulario& j = GetParam();
+    servicos.QueueModal(j.janela, [&script](vcl::TForm& janela) {
+      script(janela);
+      if (janela.ModalResult() == vcl::mrNone) janela.SetModalResult(vcl::mrCancel);
+    });
+    vcl::TControl* botao = Controle(f, j.botao);
+    ASSERT_NE(botao, nullptr) << j.botao;
+    botao->Click();
+  }
+
+  // The form opened on `origem`, the choices made in the window and confirmed with its OK, then
+  // saved as `projeto` and verified. An input the window refuses at its OK (a choice that enables
+  // an empty one, a project that left one at zero) takes the value a person types there,
+  // kValorDigitado, and OK is clicked again; nothing when the window still refuses.
+  std::optional<Caso> Salvar(const fs::path& origem, const std::vector<EscolhaNaJanela>& escolhas, const fs::path& projeto) {
+    Caso caso;
+    caso.projeto = projeto;
+    caso.nome = "type " + std::to_string(GetParam().tipo) + " window " + GetParam().janela + ", " + NomeDaOrigem(origem);
+    for (const EscolhaNaJanela& e : escolhas) caso.nome += " " + e.Nome();
+    FormularioLigacao f = AbrirFormulario(GetParam().tipo, origem);
+    bool aceita = false;
+    NaJanela(*f, [&](vcl::TForm& janela) {
+      for (const EscolhaNaJanela& e : escolhas) EscolherNaJanela(janela, e);
+      vcl::TControl* ok = Controle(janela, GetParam().ok);
+      ASSERT_NE(ok, nullptr);
+      for (int tentativa = 0; tentativa < kEntradasRecusadas && !aceita; ++tentativa) {
+        caso.estado = EstadoDaJanela(janela);
+        ok->Click();
+        aceita = janela.ModalResult() == vcl::mrOk;
+        auto* recusada = dynamic_cast<vcl::TCustomEdit*>(janela.ActiveControl());
+        if (aceita || recusada == nullptr) break;
+        recusada->SetText("");
+        vcl::TypeKeys(*recusada, kValorDigitado);
+      }
+    });
+    if (!aceita) {
+      f->DefinirModificado(false);
+      return std::nullopt;
+    }
+    SalvarEVerificar(*f, caso);
+    return caso;
+  }
+};
+
+// The second process of a window: what the form shows, then what the window opened by its
+// button shows.
+TEST_P(ReaberturaJanela, SegundoProcesso) {
+  SegundoProcesso(GetParam().tipo, [this](Tfpai& f) {
+    std::vector<EstadoControle> estado = EstadoDasEntradas(f);
+    NaJanela(f, [&estado](vcl::TForm& janela) {
+      const std::vector<EstadoControle> daJanela = EstadoDaJanela(janela);
+      estado.insert(estado.end(), daJanela.begin(), daJanela.end());
+    });
+    return estado;
+  });
+}
+
+TEST_P(ReaberturaJanela, CadaEscolhaDaJanelaVoltaComoFoiSalva) {
+  const JanelaDoFormulario& j = GetParam();
+  std::vector<std::string> perguntas;
+  servicos.SetFailureHandler([&perguntas](const std::string& m) { perguntas.push_back(m); });
+  const fs::path projetos = pasta.parent_path() / "projetos";
+  fs::create_directories(projetos);
+
+  std::vector<std::pair<fs::path, std::vector<EscolhaNaJanela>>> combinacoes;
+  for (const fs::path& origem : PontosDePartida(j.tipo)) {
+    std::vector<EscolhaNaJanela> primeiras;
+    {
+      FormularioLigacao f = AbrirFormulario(j.tipo, origem);
+      ASSERT_NE(f, nullptr);
+      NaJanela(*f, [&primeiras](vcl::TForm& janela) { primeiras = EscolhasDaJanela(janela); });
+      f->DefinirModificado(false);
+    }
+    for (const EscolhaNaJanela& primeira : primeiras) {
+      combinacoes.push_back({origem, {primeira}});
+      // The choices the first one changed: newly offered, taken away and given back, or set.
+      FormularioLigacao g = AbrirFormulario(j.tipo, origem);
+      NaJanela(*g, [&](vcl::TForm& janela) {
+        const std::vector<EstadoControle> antes = EstadoDaJanela(janela);
+        EscolherNaJanela(janela, primeira);
+        const std::vector<EstadoControle> depois = EstadoDaJanela(janela);
+        std::set<std::string> mudadas;
+        for (std::size_t i = 0; i < antes.size() && i < depois.size(); ++i)
+          if (antes[i] != depois[i]) mudadas.insert(antes[i].nome);
+        for (const EscolhaNaJanela& segunda : EscolhasDaJanela(janela)) {
+          const std::string nome = segunda.formulario + "." + segunda.escolha.controle;
+          if (nome != primeira.formulario + "." + primeira.escolha.controle && mudadas.count(nome) != 0)
+            combinacoes.push_back({origem, {primeira, segunda}});
+        }
+      });
+      g->DefinirModificado(false);
+    }
+  }
+
+  std::vector<Caso> casos;
+  for (std::size_t i = 0; i < combinacoes.size(); ++i)
+    if (std::optional<Caso> caso = Salvar(combinacoes[i].first, combinacoes[i].second,
+                                          projetos / ("p" + std::to_string(i) + ".kxn")))
+      casos.push_back(std::move(*caso));
+  ASSERT_FALSE(casos.empty()) << "no choice of the window was accepted";
+  ReabrirEComparar(casos, projetos,
+                   "Janelas/ReaberturaJanela.SegundoProcesso/Tipo" + std::to_string(j.tipo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, ReaberturaJanela, ::testing::ValuesIn(kJanelas),
+                         [](const ::testing::TestParamInfo<JanelaDoFormulario>& info) {
+                           return "Tipo" + std::to_string(info.param.tipo);
+                         });
 
 }  // namespace
 }  // namespace pelvarn::teste
