@@ -6,6 +6,7 @@
 #include "app/core/Numeros.h"
 #include "connections/tubular/Abacos.h"
 #include "connections/tubular/Espacamentos.h"
+#include "connections/tubular/Soldas.h"
 #include "platform/sys/CalcMath.h"
 
 namespace pelvarn::tubular::tubos_circulares {
@@ -99,6 +100,7 @@ SoldaCircular VerificarSoldaCircular(const Braco& b, bool perpendicular, float t
   s.Rw = static_cast<float>(kSolda * s.tef * s.Ls * fw * kUmSobre165);
   s.soldaNormalPassou = !(s.Rn > s.Rw);
   s.soldaParalelaPassou = !(s.Rp > s.Rw);
+  s.R = ResultanteNaSolda(s.T, s.V);
   return s;
 }
 

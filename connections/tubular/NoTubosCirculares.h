@@ -51,6 +51,7 @@ struct SoldaCircular {
   bool paralelaPassou = true;
   float tef = 0, Rw = 0;  // 0.75·tef·Ls·fw/1.65
   bool soldaNormalPassou = true, soldaParalelaPassou = true;
+  float R = 0;  // the weld's force as a vector sum, √(T² + V²), against Rw
 };
 
 struct Resultado {

@@ -241,6 +241,7 @@ void Soldas(EscritaNo& w, const Resultado& r, Tflignt& f, checks::ProgressoCalcu
         w.Linha(std::string(kRevisarEletrodo));
       }
     }
+    w.Resultante(s.R, s.Rw);
   }
 }
 
