@@ -50,10 +50,10 @@ double LimiteParede(const Entradas& e) {
   return e.N1 >= 0 ? kParedeMax : kFatorParedeComprimida * calc::sqrt(double(e.E) / e.fy1);
 }
 
-// The elastic modulus of a box chord (Z/1.12) or of another chord section.
+// The chord's plastic modulus W and its elastic modulus (ModuloElasticoBanzo).
 float ModuloBanzo(const Entradas& e, float& W) {
   W = e.banzoCaixa ? ModuloPlasticoCaixa(e.h0, e.b0, e.t0) : ModuloPlasticoCircular(e.h0, e.t0);
-  return static_cast<float>(W * kUmSobre112);
+  return ModuloElasticoBanzo(e.banzoCaixa, e.h0, e.b0, e.t0);
 }
 
 float ModuloDiagonal(const Entradas& e) {
@@ -112,6 +112,21 @@ float ModuloPlasticoCaixa(float h, float b, float t) {
 
 float ModuloPlasticoCircular(float h, float t) {
   return static_cast<float>((1.0 - calc::pow(1.0 - 2.0 * t / h, 3.0)) * h * h * h / 6.0);
+}
+
+float ModuloElasticoCaixa(float h, float b, float t) {
+  const double hi = double(h) - 2.0 * t, bi = double(b) - 2.0 * t;
+  return static_cast<float>((double(b) * h * h * h - bi * hi * hi * hi) / (6.0 * h));
+}
+
+float ModuloElasticoCircular(float d, float t) {
+  const double di = double(d) - 2.0 * t;
+  return static_cast<float>(kPi * (double(d) * d * d * d - di * di * di * di) / (32.0 * d));
+}
+
+float ModuloElasticoBanzo(bool caixa, float h, float b, float t) {
+  if (!caixa) return ModuloElasticoCircular(h, t);
+  return std::min(static_cast<float>(ModuloPlasticoCaixa(h, b, t) * kUmSobre112), ModuloElasticoCaixa(h, b, t));
 }
 
 Kn FatorKnCircular(float n) {

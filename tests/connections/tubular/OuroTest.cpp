@@ -121,6 +121,7 @@ const CasoOuro kCasos[] = {
     {"dd_caixa", 1, ""},          // two diagonals, h >= b
     {"dd_caixa_girada", 1, ""},   // two diagonals, h < b: the second interaction chart
     {"gap_caixas", 1, ""},        // two-brace gap node of square boxes (case A); weld metal weaker
+    {"gap_caixas_diagonal_tubo", 1, ""},  // gap_caixas with a round diagonal 1: π/4 on the chord face
     {"gap_retangular", 1, ""},    // gap node with a rectangular chord (case C)
     {"dmd_caixas", 1, ""},        // with a montante (case A)
     {"dmd_retangular", 1, ""},    // with a montante and a rectangular chord (case C)
