@@ -1,5 +1,6 @@
 #include "connections/tubular/NoTubosCirculares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -187,14 +188,20 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
   constexpr int kCodigosNv[] = {0, 9029, 9030, 9031};
   constexpr int kCodigosM[] = {0, 9032, 9033, 9034};
   constexpr int kCodigosR[] = {0, 9035, 9036, 9037};
+  // The two diagonals of a K node load one chord face: its resistance is written with the compressed
+  // diagonal's diameter, the other diagonal's as N1·sin θ1/sin θ2 (EN 1993-1-8:2005, Table 7.2). Each
+  // diagonal keeps the smaller of that and its own diameter's value.
+  const bool umaComprimida = b[1].ativo && b[2].ativo && ((b[1].N < 0) != (b[2].N < 0));
+  const float dComprimida = b[1].N < 0 ? b[1].d : b[2].d;
   for (int i = 1; i <= 3; ++i) {
     const Braco& m = b[i];
     if (!m.ativo) continue;
     // The montante stands at 90° to the chord: no angle term.
     const double sen = i == 3 ? 1.0 : calc::sin(double(m.theta));
     const double betaI = double(m.d) / e.d0;
+    const double betaFace = i < 3 && umaComprimida ? std::min(double(m.d), double(dComprimida)) / e.d0 : betaI;
     p.Marcar(kCodigosN[i]);
-    r.NRd[i] = static_cast<float>((kFaceA + kFaceB * betaI) * fyt2 * r.kg * r.kn.kn / sen);
+    r.NRd[i] = static_cast<float>((kFaceA + kFaceB * betaFace) * fyt2 * r.kg * r.kn.kn / sen);
     p.Marcar(kCodigosNv[i]);
     r.Nv[i] = static_cast<float>(double(e.fy0) / std::numbers::sqrt3 * e.t0 * kPi * m.d * (1.0 + sen) / (2.0 * sen * sen));
     p.Marcar(kCodigosM[i]);

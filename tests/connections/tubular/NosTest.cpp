@@ -254,6 +254,22 @@ TEST_F(Progresso, TubosCirculares) {
   EXPECT_GT(r.r[2], 0.0f);
 }
 
+// The K node's chord face is written with the compressed diagonal's diameter (EN 1993-1-8:2005,
+// Table 7.2: N2 = N1·sin θ1/sin θ2). The same node with diagonal 1 (8.89) pushing and diagonal 2 (10.2)
+// pulling: N2 = (1.8 + 10.2·8.89/16.8)·3450·0.4356·1.900·0.9019/0.7071 = 2.621e4 kgf, as N1 (equal
+// angles), where its own diameter gave (1.8 + 10.2·0.6071)/(1.8 + 10.2·0.5292) = 1.1105 times it,
+// 2.911e4. With the larger diagonal compressed (the node above) each keeps its own diameter.
+TEST_F(Progresso, TubosCircularesFaceDoBanzoPelaDiagonalComprimida) {
+  tubos_circulares::Entradas e = TubosComAfastamento();
+  e.bracos[1].N = -8000;
+  e.bracos[2].N = 9000;
+  const tubos_circulares::Resultado r = tubos_circulares::VerificarTubosCirculares(e, p);
+  ExpectQuatroDigitos(r.NRd[1], 2.621e4, "N1");
+  ExpectQuatroDigitos(r.NRd[2], 2.621e4, "N2 pela diagonal comprimida");
+  const tubos_circulares::Resultado antes = tubos_circulares::VerificarTubosCirculares(TubosComAfastamento(), p);
+  ExpectQuatroDigitos(antes.NRd[2], 2.911e4, "N2, diagonal 2 comprimida");
+}
+
 // A chord steel of fy 0 (a project file can hold one; the form refuses it before the check runs):
 // the chord stress ratio n = σ0p/fy0 divides by zero, and the verification ends with the code of
 // that step, 2-9021, as the last words of its message. The check returns nothing, so none of its
