@@ -127,10 +127,17 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
   }
 
   // Gaps: g1 beside diagonal 1; g2 only where the montante gives the node a second gap.
+  // A gap at least the two walls it parts, g ≥ ti + tj (EN 1993-1-8:2005, Table 7.1): the diagonals' in
+  // a gap node, each diagonal's and the montante's beside it.
   r.comAfastamentos = e.tipo == Tipo::Gap || e.tipo == Tipo::DiagonalMontanteDiagonal;
   if (r.comAfastamentos) {
-    r.afastamento1 = ItemLimite(9009, e.g1 >= b[1].t ? "tubos_25.bmp" : "tubos_26.bmp", e.g1 >= b[1].t);
-    r.afastamento2 = ItemLimite(9009, e.g2 >= b[2].t ? "tubos_27.bmp" : "tubos_28.bmp", e.g2 >= b[2].t);
+    const bool montante = e.tipo == Tipo::DiagonalMontanteDiagonal;
+    const double vizinha1 = montante ? b[3].t : b[2].t;
+    const bool passa1 = e.g1 >= double(b[1].t) + vizinha1;
+    const bool passa2 = e.g2 >= double(b[2].t) + b[3].t;
+    r.afastamento1 = montante ? ItemLimite(9009, passa1 ? "tubos_25m.bmp" : "tubos_26m.bmp", passa1)
+                              : ItemLimite(9009, passa1 ? "tubos_25.bmp" : "tubos_26.bmp", passa1);
+    r.afastamento2 = ItemLimite(9009, passa2 ? "tubos_27.bmp" : "tubos_28.bmp", passa2);
   }
 
   p.Marcar(9010);

@@ -57,7 +57,7 @@ struct SoldaCircular {
 struct Resultado {
   std::vector<Item> proporcoes;
   bool comAfastamentos = false;  // gap nodes: g1 against t1
-  Item afastamento1, afastamento2;  // g2 against t2 only with a montante
+  Item afastamento1, afastamento2;  // g1 ≥ t1 + t2 (t1 + t3 with a montante); g2 ≥ t2 + t3 only with one
   std::optional<Excentricidade> excentricidade;  // none in an overlap node
   std::vector<Item> angulos;
   float Wo = 0, sigma0p = 0, n = 0;
