@@ -105,6 +105,9 @@ void EscreverCasoA(EscritaNo& w, const Entradas& e, const CasoA& a) {
   w.Vazia();
   w.Titulo1("Resistência ao corte");
   w.FiguraValor("tubNOVA_02.bmp", "= ", w.Forca(a.Nv), kResistenciaDiagonal);
+  // The round chord's punching bounds the diagonal's force where d1 ≤ d0 − 2·t0 (EN 1993-1-8:2005,
+  // Table 7.2): |NSd|/Nv.
+  if (double(e.h1) <= double(e.h0) - 2.0 * e.t0) w.Razao("tubos_49b.bmp", std::fabs(e.N1) / a.Nv);
   w.Vazia();
   w.Titulo1("Resistência à flexão");
   w.Figura("tubos_50a.bmp");
