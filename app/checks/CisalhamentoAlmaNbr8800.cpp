@@ -33,6 +33,11 @@ double CoeficienteKv(double a, double h, double tw) {
 }
 
 // NBR 8800:2008, 5.4.3.1.1.
+double CoeficienteKvPainel(bool enrijecido, double a, double h, double tw) {
+  return enrijecido ? CoeficienteKv(a, h, tw) : kKvSemEnrijecedores;
+}
+
+// NBR 8800:2008, 5.4.3.1.1.
 LimitesEsbeltez LimitesEsbeltezCisalhamento(double kv, double E, double fy) {
   const double raiz = calc::sqrt(kv * E / fy);
   return {kFatorLambdaP * raiz, kFatorLambdaR * raiz};

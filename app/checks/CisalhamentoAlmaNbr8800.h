@@ -26,6 +26,10 @@ CortanteResistente CortantePorFaixa(double Vpl, double lambda, double lambdaP, d
 // 5.0 where a/h > 3 or a/h > [260/(h/tw)]², else 5 + 5/(a/h)².
 double CoeficienteKv(double a, double h, double tw);
 
+// NBR 8800:2008, 5.4.3.1.1: kv of a column web panel between the beam flanges. The panel is bounded
+// only where transverse stiffeners stand at both flanges; a web without them takes kv = 5.0.
+double CoeficienteKvPainel(bool enrijecido, double a, double h, double tw);
+
 // NBR 8800:2008, 5.4.3.1.1: λp = 1.10·√(kv·E/fy), λr = 1.37·√(kv·E/fy).
 struct LimitesEsbeltez {
   double lambdaP = 0, lambdaR = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/checks/Ancoragem.h"
+#include "app/checks/CisalhamentoAlmaNbr8800.h"
 #include "app/checks/Concreto.h"
 #include "app/checks/ElementosLigacaoNbr8800.h"
 #include "app/checks/MesaComprimida.h"
@@ -145,6 +146,10 @@ GeometriaTubo GeometriaDoTubo(const Entradas& e) {
 
 float TracaoChumbadorNoCirculo(double N, double M, int nch, double r) {
   return static_cast<float>(N / nch + 2.0 * M / (nch * r));
+}
+
+float TracaoChumbadorEmDuasLinhas(double N, double M, int nch, double H, double a) {
+  return static_cast<float>((M / (H - 2.0 * a) + N / 2.0) / (0.5 * nch));
 }
 
 // ----- Anchorage --------------------------------------------------------------------------------------
@@ -557,8 +562,12 @@ PlacaTubo VerificarPlacaTubo(const Entradas& e, const GeometriaTubo& g, float fR
       p.emin = DistanciaBordaMinima(e);
       // On a circular plate the most pulled anchor of the bolt group, as the anchor check takes it;
       // M/(a·nbeq) = M/(16·r) for four anchors left it an eighth of its share of M.
-      p.FtSd = e.placaCircular ? TracaoChumbadorNoCirculo(N, e.Msd, e.nch, g.r)
-                               : static_cast<float>(e.Msd / (static_cast<double>(e.a) * g.nbeq) + N / nch);
+      // A rectangular plate's anchor takes M/(a·nbeq) + N/nch, never less than the real force of its row
+      // (NBR 8800:2008, 6.3.3.1), which the program's lever a underrates once a passes H/4.
+      p.FtSd = e.placaCircular
+                   ? TracaoChumbadorNoCirculo(N, e.Msd, e.nch, g.r)
+                   : std::max(static_cast<float>(e.Msd / (static_cast<double>(e.a) * g.nbeq) + N / nch),
+                              TracaoChumbadorEmDuasLinhas(N, e.Msd, e.nch, e.H, e.a));
       p.tpmin = espessuraTracao(p.FtSd);
       break;
     case Faixa::T3: {
@@ -709,20 +718,16 @@ Componentes VerificarComponentes(const Entradas& e, Caso caso) {
   }
   c.fndw = static_cast<float>(c.fmax * (c.hw - 2.0 * e.R) / BracoMesas(e));
   c.lambdaW = c.hw / e.tw;
-  c.lambdaWp = static_cast<float>(1.08 * calc::sqrt(kKv * E / fy));
-  c.lambdaWr = static_cast<float>(1.40 * calc::sqrt(kKv * E / fy));
-  const double fvPlastico = 0.6 * fy * checks::kUmSobre110;
-  if (c.lambdaW <= c.lambdaWp) {
-    c.regime = RegimeAlma::Plastico;
-    c.fvRd = static_cast<float>(fvPlastico);
-  } else if (c.lambdaW <= c.lambdaWr) {
-    c.regime = RegimeAlma::Inelastico;
-    c.fvRd = static_cast<float>(c.lambdaWp / static_cast<double>(c.lambdaW) * fvPlastico);
-  } else {
-    c.regime = RegimeAlma::Elastico;
-    const double r = c.lambdaWp / static_cast<double>(c.lambdaW);
-    c.fvRd = static_cast<float>(1.28 * r * r * fvPlastico);
-  }
+  // NBR 8800:2008, 5.4.3.1.1, kv = 5.0: λp = 1.10·√(kv·E/fy), λr = 1.37·√(kv·E/fy); fvRd = 0.6·fy/1.10,
+  // (λp/λ)·0.6·fy/1.10 or 1.24·(λp/λ)²·0.6·fy/1.10 by the band.
+  namespace nbr = checks::nbr8800;
+  const nbr::LimitesEsbeltez limites = nbr::LimitesEsbeltezCisalhamento(nbr::kKvSemEnrijecedores, E, fy);
+  c.lambdaWp = static_cast<float>(limites.lambdaP);
+  c.lambdaWr = static_cast<float>(limites.lambdaR);
+  const nbr::CortanteResistente v = nbr::CortantePorFaixa(nbr::kFatorVpl * fy, c.lambdaW, c.lambdaWp, c.lambdaWr);
+  constexpr RegimeAlma kRegimes[] = {RegimeAlma::Plastico, RegimeAlma::Inelastico, RegimeAlma::Elastico};
+  c.regime = kRegimes[v.faixa - 1];
+  c.fvRd = static_cast<float>(v.VRd);
   return c;
 }
 

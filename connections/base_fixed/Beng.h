@@ -106,6 +106,9 @@ GeometriaTubo GeometriaDoTubo(const Entradas& e);
 // radius r, sharing M as a bolt group (Σx² = nch·r²/2, the farthest r from the axis):
 // N/nch + M·r/Σx² = N/nch + 2·M/(nch·r).
 float TracaoChumbadorNoCirculo(double N, double M, int nch, double r);
+// NBR 8800:2008, 6.3.3.1 on an anchor of the two rows of a rectangular plate, nch/2 anchors in each
+// row at a from the plate's edges (lever H − 2a between the rows): (M/(H − 2a) + N/2)/(nch/2).
+float TracaoChumbadorEmDuasLinhas(double N, double M, int nch, double H, double a);
 
 // ----- Anchorage --------------------------------------------------------------------------------------
 
@@ -266,8 +269,8 @@ PlacaFaixa VerificarPlacaFaixa(const Entradas& e, Caso caso, const Avaliacao& av
 
 // ----- Column flanges and web --------------------------------------------------------------------
 
-inline constexpr double kKv = 5.34;
-
+// The web shear bands of NBR 8800:2008, 5.4.3.1.1 (kv = 5.0, no transverse stiffeners): plastic,
+// inelastic, elastic buckling.
 enum class RegimeAlma { Plastico, Inelastico, Elastico };
 
 struct Componentes {

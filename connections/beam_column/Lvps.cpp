@@ -250,7 +250,9 @@ CortanteAlmaColuna VerificarCortanteAlmaColuna(const Entradas& e, const Viga& v,
   c.Fv = painel.Fv;
   const double h = e.dc - 2.0 * e.tfc;
   c.Awc = h * e.twc;
-  c.kv = checks::nbr8800::CoeficienteKv(v.d - v.tf, h, e.twc);
+  // NBR 8800:2008, 5.4.3.1.1: the panel between the beam flanges is bounded only by the stiffeners;
+  // a web without them takes kv = 5.0.
+  c.kv = checks::nbr8800::CoeficienteKvPainel(e.enrijecedores, v.d - v.tf, h, e.twc);
   c.lambda = h / e.twc;
   const checks::nbr8800::LimitesEsbeltez limites = checks::nbr8800::LimitesEsbeltezCisalhamento(c.kv, E, e.fyc);
   c.lambdaP = limites.lambdaP;

@@ -343,7 +343,8 @@ TensaoEixoViga VerificarTensaoEixoViga(float fnmax, float twb, float twc, float 
 
 // Shear strength of the column web panel and its maximum slenderness.
 CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, float VSd3, float dc, float tfc,
-                                                     float twc, float d, float tfb, float fyc, float E) {
+                                                     float twc, float d, float tfb, float fyc, float E,
+                                                     bool enrijecido) {
   CisalhamentoAlmaPilar c;
   c.Va = Fmax - VSd1;
   c.Vb = Fmax - VSd3;
@@ -353,7 +354,8 @@ CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, flo
   c.a = d - tfb;
   c.hc = dc - 2.0f * tfc;
   const float aSobreH = c.a / c.hc;
-  c.kv = static_cast<float>(checks::nbr8800::CoeficienteKv(c.a, c.hc, twc));
+  // NBR 8800:2008, 5.4.3.1.1: kv = 5.0 for a web without transverse stiffeners.
+  c.kv = static_cast<float>(checks::nbr8800::CoeficienteKvPainel(enrijecido, c.a, c.hc, twc));
   c.lambda = c.hc / twc;
   const checks::nbr8800::LimitesEsbeltez limites = checks::nbr8800::LimitesEsbeltezCisalhamento(c.kv, E, fyc);
   c.lambdaP = static_cast<float>(limites.lambdaP);
@@ -645,7 +647,7 @@ Resultado Calcular(const Entradas& e, ValoresEntrada& valores, const PerguntaCon
   etapa(Etapa::TensaoEixoViga);
   progresso.Marcar(p::kCisalhamentoPilar);
   r.cisalhamentoAlmaPilar =
-      VerificarCisalhamentoAlmaPilar(r.F, e.VSd1, e.VSd3, e.dc, e.tfc, e.twc, e.d, e.tf, e.fyp, e.E);
+      VerificarCisalhamentoAlmaPilar(r.F, e.VSd1, e.VSd3, e.dc, e.tfc, e.twc, e.d, e.tf, e.fyp, e.E, e.enrijecedores);
   etapa(Etapa::CisalhamentoAlmaPilar);
   if (!r.cisalhamentoAlmaPilar.v.passou) codigoResultado |= codigo::kEnrijecedoresDiagonais;
   r.enrijecedoresDiagonais = r.cisalhamentoAlmaPilar.EnrijecedoresDiagonais();

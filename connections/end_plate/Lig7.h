@@ -365,8 +365,11 @@ struct CisalhamentoAlmaPilar {
   Verificacao v;                   // fv against τRd
   bool EnrijecedoresDiagonais() const { return tauRd < fv; }
 };
+// The panel a = d − tfb long is bounded by the horizontal stiffeners only when they are chosen
+// (`enrijecido`); without them kv = 5.0 (NBR 8800:2008, 5.4.3.1.1).
 CisalhamentoAlmaPilar VerificarCisalhamentoAlmaPilar(float Fmax, float VSd1, float VSd3, float dc, float tfc,
-                                                     float twc, float d, float tfb, float fyc, float E);
+                                                     float twc, float d, float tfb, float fyc, float E,
+                                                     bool enrijecido);
 
 // The column under the beam's flange force F (NBR 8800:2008, 5.7): the force enters the column
 // flange through the end plate (ln = tf + 2·bw6 + 2·tch; k by KDaColuna: the rolled column's kdes,

@@ -96,8 +96,18 @@ AreasLaminado CalcularAreasLaminado(const Entradas& e) {
 
 namespace {
 
-// The bolts of one part: n placed along a joint of length L; the part's area Aparte.
-GrupoLaminado Grupo(float PC, float pega, float db, float n, float L, float Nsd, double Aparte, float Atot) {
+// The force on the bolts of one part: the part's share with its plates, (Aparte + its plates)/Atot of
+// Nsd, never below the share its plates carry across the joint, Aplacas/Atalas of Nsd: on each side of
+// the joint those plates hand all of it to the profile through these bolts alone (NBR 8800:2008,
+// 6.3.3, the bolt's own force).
+float ForcaNoGrupo(double Nsd, double Aparte, double Atot, double Aplacas, double Atalas) {
+  return static_cast<float>(std::max(Aparte * Nsd / Atot, Aplacas * Nsd / Atalas));
+}
+
+// The bolts of one part: n placed along a joint of length L; the part's area Aparte with its plates,
+// the plates' own Aplacas.
+GrupoLaminado Grupo(float PC, float pega, float db, float n, float L, float Nsd, double Aparte, float Atot,
+                    double Aplacas, float Atalas) {
   GrupoLaminado g;
   g.PC = PC;
   g.pega = pega;
@@ -105,7 +115,7 @@ GrupoLaminado Grupo(float PC, float pega, float db, float n, float L, float Nsd,
   g.L = L;
   g.juntaLonga = L > kJuntaLonga;
   g.Nsd = g.juntaLonga ? Nsd * kFatorJuntaLonga : Nsd;
-  g.N = static_cast<float>(Aparte * g.Nsd / Atot);
+  g.N = ForcaNoGrupo(g.Nsd, Aparte, Atot, Aplacas, Atalas);
   g.Fp = static_cast<float>(static_cast<double>(g.N) / n * g.fatorPega);
   return g;
 }
@@ -115,13 +125,15 @@ GrupoLaminado Grupo(float PC, float pega, float db, float n, float L, float Nsd,
 GrupoLaminado CalcularGrupoMesas(const Entradas& e, const AreasLaminado& a) {
   const Disposicao& d = e.disposicao();
   return Grupo(e.opcoes.talaDuplaMesas ? 2.0f : 1.0f, e.tf + e.ttm, e.dbm, static_cast<float>(d.nb),
-               static_cast<float>((d.nb - 1.0) * e.sm), e.Nsd, static_cast<double>(a.Amesas) + a.Atm, a.Atot);
+               static_cast<float>((d.nb - 1.0) * e.sm), e.Nsd, static_cast<double>(a.Amesas) + a.Atm, a.Atot, a.Atm,
+               a.Atalas);
 }
 
 GrupoLaminado CalcularGrupoAlma(const Entradas& e, const AreasLaminado& a, float Nsd) {
   const Disposicao& d = e.disposicao();
   return Grupo(e.opcoes.talaDuplaAlma ? 2.0f : 1.0f, e.tw + e.ttw, e.dbw, static_cast<float>(d.nw),
-               static_cast<float>((d.nw / 2.0 - 1.0) * e.sw), Nsd, static_cast<double>(a.Aalma) + a.Atw, a.Atot);
+               static_cast<float>((d.nw / 2.0 - 1.0) * e.sw), Nsd, static_cast<double>(a.Aalma) + a.Atw, a.Atot, a.Atw,
+               a.Atalas);
 }
 
 LigacaoLaminado VerificarLigacaoLaminado(const Entradas& e, const AreasLaminado& a, const GrupoLaminado& g,
@@ -332,7 +344,7 @@ Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) 
   m.m = tm ? 2.0f : 1.0f;
   m.dh = dhm;
   m.n = static_cast<float>(d.nb);
-  m.Nparte = static_cast<float>((static_cast<double>(f.Atm) + f.Amesas) * e.Nsd / f.Atot);
+  m.Nparte = ForcaNoGrupo(e.Nsd, static_cast<double>(f.Atm) + f.Amesas, f.Atot, f.At * (tm ? 4.0 : 2.0), f.Atalas);
   m.Fp = m.Nparte / m.n;
   VerificarParafusos(m, e, e.dbm, e.ttm, e.sm, e.em, tm ? nullptr : &progresso, 31);
   // The plates share the whole Nsd across the joint by their gross areas, the profile carries all of
@@ -350,7 +362,7 @@ Formado CalcularFormado(const Entradas& e, checks::ProgressoCalculo& progresso) 
   if (codigos) codigos->Marcar(36);
   w.n = static_cast<float>(d.nw);
   if (codigos) codigos->Marcar(37);
-  w.Nparte = static_cast<float>((static_cast<double>(f.Atw) + f.Aalma) * e.Nsd / f.Atot);
+  w.Nparte = ForcaNoGrupo(e.Nsd, static_cast<double>(f.Atw) + f.Aalma, f.Atot, f.Atw * (ta ? 2.0 : 1.0), f.Atalas);
   w.Fp = w.Nparte / w.n;
   const float bordaAlma = ta ? static_cast<float>(e.ew - w.dh * 0.5) : e.ew;
   VerificarParafusos(w, e, e.dbw, e.ttw, e.sw, bordaAlma, codigos, 38);

@@ -112,6 +112,14 @@ class EscritaNo : public EscritaCalculo {
     FiguraValor("tubos_77.bmp", " = ", Forca(s.FRdw));
     Marca(s.soldaNormalPassou, "tubos_78.bmp", "tubos_80.bmp");
     Marca(s.soldaParalelaPassou, "tubos_79.bmp", "tubos_81.bmp");
+    Resultante(s.R, s.FRdw);
+  }
+
+  // NBR 8800:2008, 6.2.5, Tabela 8: the weld under the vector sum of its two forces.
+  void Resultante(float R, float Rw) {
+    Vazia();
+    Valor("R = ", Forca(R), "Resultante das solicitações de cálculo na solda");
+    Razao("tubos_82.bmp", R / Rw);
   }
 
   // The weld section of a node with one welded brace.

@@ -22,6 +22,7 @@ struct Membro {
   float NSd = 0;              // axial force, negative in compression
   bool caixa = false;         // rectangular hollow section ("BOX"); a circular tube has b = h
   float A = 0;                // gross area, cm²
+  bool circular = false;      // a circular tube ("TUBO"), its diameter in h and b
 };
 
 // The node type options of the form.

@@ -35,7 +35,7 @@ FlexaoMembro MomentoResistenteNoPlano(const Membro& banzo, const Membro& m, floa
   const double fy0 = banzo.fy, b0 = banzo.b, t0 = banzo.t;
   FlexaoMembro r;
   r.kn = kn;
-  r.Z = ModuloPlastico(m.h, m.b, m.t);
+  r.Z = ModuloPlasticoMembro(m);
   if (beta <= kBetaFaceBanzo) {
     // M = kn·fy0·t0²·b0/2·[1 + 4·(h/b0)/(√(1 − β)·sin θ) + 2·(h/b0)²/(sin²θ·(1 − β))]
     const double s = calc::sin(double(theta));

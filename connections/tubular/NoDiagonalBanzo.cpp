@@ -45,15 +45,34 @@ constexpr double kKnN = 0.3;
 
 double Sen(float theta) { return calc::sin(double(theta)); }
 
+// A round diagonal on a box chord bears with π/4 of a square one of side d, in every mode but the
+// chord's shear (EN 1993-1-8:2005, Tables 7.10 and 7.11, circular braces); a round chord (case A) takes
+// its own rules.
+double FatorDiagonal(const Entradas& e) {
+  constexpr double kPiSobre4 = 0.7853981633974483;
+  return e.banzoCaixa && !e.diagonalCaixa ? kPiSobre4 : 1.0;
+}
+
+// kn of the chord's stress: the form's 1 + 0.3·n − 0.3·n², never above a box chord's own
+// 1.3 + 0.4·n/β (at most 1.0; EN 1993-1-8:2005, Table 7.11), which a compressed box under a narrow
+// diagonal takes lower.
+Kn FatorKnDoBanzo(const Entradas& e, float n, float beta) {
+  Kn k = FatorKnCircular(n);
+  if (!e.banzoCaixa) return k;
+  const FatorKn caixa = FatorTensaoBanzo(n, beta);
+  if (caixa.kn < k.kn) k = {caixa.kn, caixa.passou};
+  return k;
+}
+
 // The limit of a wall's slenderness, b/t or h/t, by the sign of the force.
 double LimiteParede(const Entradas& e) {
   return e.N1 >= 0 ? kParedeMax : kFatorParedeComprimida * calc::sqrt(double(e.E) / e.fy1);
 }
 
-// The elastic modulus of a box chord (Z/1.12) or of another chord section.
+// The chord's plastic modulus W and its elastic modulus (ModuloElasticoBanzo).
 float ModuloBanzo(const Entradas& e, float& W) {
   W = e.banzoCaixa ? ModuloPlasticoCaixa(e.h0, e.b0, e.t0) : ModuloPlasticoCircular(e.h0, e.t0);
-  return static_cast<float>(W * kUmSobre112);
+  return ModuloElasticoBanzo(e.banzoCaixa, e.h0, e.b0, e.t0);
 }
 
 float ModuloDiagonal(const Entradas& e) {
@@ -73,7 +92,8 @@ float LarguraPuncao(const Entradas& e) {
 
 float CortePuncao(const Entradas& e, float bep) {
   const double s = Sen(e.theta1);
-  return static_cast<float>(double(e.fy0) * e.t0 / (std::numbers::sqrt3 * s) * (2.0 * e.h1 / s + e.b1 + bep));
+  return static_cast<float>(FatorDiagonal(e) * e.fy0 * e.t0 / (std::numbers::sqrt3 * s) *
+                            (2.0 * e.h1 / s + e.b1 + bep));
 }
 
 // In-plane moment resistance of the side walls and the governing one of face and side walls.
@@ -112,6 +132,21 @@ float ModuloPlasticoCaixa(float h, float b, float t) {
 
 float ModuloPlasticoCircular(float h, float t) {
   return static_cast<float>((1.0 - calc::pow(1.0 - 2.0 * t / h, 3.0)) * h * h * h / 6.0);
+}
+
+float ModuloElasticoCaixa(float h, float b, float t) {
+  const double hi = double(h) - 2.0 * t, bi = double(b) - 2.0 * t;
+  return static_cast<float>((double(b) * h * h * h - bi * hi * hi * hi) / (6.0 * h));
+}
+
+float ModuloElasticoCircular(float d, float t) {
+  const double di = double(d) - 2.0 * t;
+  return static_cast<float>(kPi * (double(d) * d * d * d - di * di * di * di) / (32.0 * d));
+}
+
+float ModuloElasticoBanzo(bool caixa, float h, float b, float t) {
+  if (!caixa) return ModuloElasticoCircular(h, t);
+  return std::min(static_cast<float>(ModuloPlasticoCaixa(h, b, t) * kUmSobre112), ModuloElasticoCaixa(h, b, t));
 }
 
 Kn FatorKnCircular(float n) {
@@ -207,17 +242,19 @@ CasoB VerificarCasoB(const Entradas& e, checks::ProgressoCalculo& p) {
   b.sigma0p = static_cast<float>(double(e.N0p) / e.Ag0 + double(e.M0p) / b.Wo);
   p.Marcar(6008);
   b.n = static_cast<float>(double(b.sigma0p) / e.fy0);
-  b.kn = FatorKnCircular(b.n);
   p.Marcar(6009);
   b.beta = e.diagonalCaixa ? beta : static_cast<float>(double(e.h1) / e.h0);
+  b.kn = FatorKnDoBanzo(e, b.n, b.beta);
   b.foraDoCampo = b.beta >= 1.0f;
   if (b.foraDoCampo) return b;
 
   p.Marcar(6010);
   const double s = Sen(e.theta1);
   const double raiz = calc::sqrt(1.0 - b.beta);
-  b.N1Rd = static_cast<float>(double(e.fy0) * e.t0 * e.t0 / (s * (1.0 - b.beta)) *
-                              (2.0 * b.beta / s + 4.0 * raiz * b.kn.kn));
+  // kn of the chord's stress takes the whole face resistance (EN 1993-1-8:2005, Table 7.11):
+  // kn·fy0·t0²/((1 − β)·sin θ)·(2β/sin θ + 4·√(1 − β)), ×π/4 for a round diagonal.
+  b.N1Rd = static_cast<float>(FatorDiagonal(e) * b.kn.kn * e.fy0 * e.t0 * e.t0 / (s * (1.0 - b.beta)) *
+                              (2.0 * b.beta / s + 4.0 * raiz));
   p.Marcar(6011);
   b.bep = LarguraPuncao(e);
   b.Nv = CortePuncao(e, b.bep);
@@ -286,17 +323,20 @@ CasoC VerificarCasoC(const Entradas& e, checks::ProgressoCalculo& p) {
   c.sigma0p = static_cast<float>(double(e.N0p) / e.Ag0 + double(e.M0p) / c.Wo);
   p.Marcar(7014);
   c.n = static_cast<float>(double(c.sigma0p) / e.fy0);
-  c.kn = FatorKnCircular(c.n);
 
   p.Marcar(7015);
   c.beta = e.diagonalCaixa ? beta : c.eta;
+  c.kn = FatorKnDoBanzo(e, c.n, c.beta);
   const double s = Sen(e.theta1);
   // Chord face at a width ratio β, and the side walls (β = 1).
+  // kn takes the whole face resistance (EN 1993-1-8:2005, Table 7.11), ×π/4 for a round diagonal.
   auto face = [&](double b) {
-    return static_cast<float>(double(e.fy0) * e.t0 * e.t0 / ((1.0 - b) * s) *
-                              (2.0 * c.eta / s + 4.0 * c.kn.kn * calc::sqrt(1.0 - b)));
+    return static_cast<float>(FatorDiagonal(e) * c.kn.kn * e.fy0 * e.t0 * e.t0 / ((1.0 - b) * s) *
+                              (2.0 * c.eta / s + 4.0 * calc::sqrt(1.0 - b)));
   };
-  auto lateral = [&] { return static_cast<float>(double(e.fy0) * e.t0 / s * (2.0 * e.h1 / s + 10.0 * e.t0)); };
+  auto lateral = [&] {
+    return static_cast<float>(FatorDiagonal(e) * e.fy0 * e.t0 / s * (2.0 * e.h1 / s + 10.0 * e.t0));
+  };
   if (c.beta <= kBetaFace) {
     p.Marcar(7016);
     c.ramo = RamoAxial::Face;
@@ -315,7 +355,7 @@ CasoC VerificarCasoC(const Entradas& e, checks::ProgressoCalculo& p) {
     c.N1Rd = Nface + (Nside - Nface) / (kX2 - kX1) * (c.beta - kX1);
     p.Marcar(7019);
     c.beffAxial = LarguraEfetiva(e);
-    const float Nd = static_cast<float>(double(e.fy1) * e.t1 * (2.0 * e.h1 - 4.0 * e.t1 + 2.0 * c.beffAxial));
+    const float Nd = static_cast<float>(FatorDiagonal(e) * e.fy1 * e.t1 * (2.0 * e.h1 - 4.0 * e.t1 + 2.0 * c.beffAxial));
     if (Nd >= c.N1Rd) {
       c.ramo = RamoAxial::Interpolado;
     } else {

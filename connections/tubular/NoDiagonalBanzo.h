@@ -113,6 +113,14 @@ SoldaMembro VerificarSoldaDiagonal(const Entradas& e, checks::ProgressoCalculo& 
 // Plastic moduli: a box (b·h²/4 form) and a round tube ((1 − (1 − 2t/h)³)·h³/6).
 float ModuloPlasticoCaixa(float h, float b, float t);
 float ModuloPlasticoCircular(float h, float t);
+// The elastic section modulus in the node's plane: a box of depth h, width b and wall t,
+// [b·h³ − (b − 2t)·(h − 2t)³]/(6·h); a circular tube of diameter d, π·[d⁴ − (d − 2t)⁴]/(32·d).
+float ModuloElasticoCaixa(float h, float b, float t);
+float ModuloElasticoCircular(float d, float t);
+// The chord's elastic modulus for its stress: a box takes Z/1.12 where that is not above its own
+// modulus (a deep box's shape factor passes 1.12), a circular tube its own modulus (shape factor
+// about 1.27, which Z/1.12 overrated by 13 %).
+float ModuloElasticoBanzo(bool caixa, float h, float b, float t);
 
 inline constexpr std::string_view kForaDoCampo = "β > 1: fora do campo de validade";
 inline constexpr std::string_view kForaDoAbaco = "Fora do ábaco.";

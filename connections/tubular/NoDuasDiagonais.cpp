@@ -13,7 +13,6 @@ namespace calc = sys::calc;
 
 namespace {
 
-constexpr double kUmSobre112 = 0.8928571428571428;
 constexpr float kRazaoMin = 0.25f;
 constexpr double kParedeMax = 35.0;
 constexpr double kFatorParedeComprimida = 1.25;
@@ -58,7 +57,7 @@ Resultado VerificarDuasDiagonais(const Entradas& e, checks::ProgressoCalculo& p)
   // Diagonal 1 plays the chord.
   p.Marcar(8008);
   r.Z = diagonal_banzo::ModuloPlasticoCaixa(e.h, e.b, e.t);
-  r.W1 = static_cast<float>(r.Z * kUmSobre112);
+  r.W1 = diagonal_banzo::ModuloElasticoBanzo(true, e.h, e.b, e.t);
   p.Marcar(8009);
   r.fop = static_cast<float>(double(e.N1) / e.A1 + double(e.M1) / r.W1);
   r.n = static_cast<float>(double(r.fop) / e.fy1);

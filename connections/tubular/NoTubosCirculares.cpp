@@ -1,11 +1,13 @@
 #include "connections/tubular/NoTubosCirculares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "app/core/Numeros.h"
 #include "connections/tubular/Abacos.h"
 #include "connections/tubular/Espacamentos.h"
+#include "connections/tubular/Soldas.h"
 #include "platform/sys/CalcMath.h"
 
 namespace pelvarn::tubular::tubos_circulares {
@@ -99,6 +101,7 @@ SoldaCircular VerificarSoldaCircular(const Braco& b, bool perpendicular, float t
   s.Rw = static_cast<float>(kSolda * s.tef * s.Ls * fw * kUmSobre165);
   s.soldaNormalPassou = !(s.Rn > s.Rw);
   s.soldaParalelaPassou = !(s.Rp > s.Rw);
+  s.R = ResultanteNaSolda(s.T, s.V);
   return s;
 }
 
@@ -124,10 +127,17 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
   }
 
   // Gaps: g1 beside diagonal 1; g2 only where the montante gives the node a second gap.
+  // A gap at least the two walls it parts, g ≥ ti + tj (EN 1993-1-8:2005, Table 7.1): the diagonals' in
+  // a gap node, each diagonal's and the montante's beside it.
   r.comAfastamentos = e.tipo == Tipo::Gap || e.tipo == Tipo::DiagonalMontanteDiagonal;
   if (r.comAfastamentos) {
-    r.afastamento1 = ItemLimite(9009, e.g1 >= b[1].t ? "tubos_25.bmp" : "tubos_26.bmp", e.g1 >= b[1].t);
-    r.afastamento2 = ItemLimite(9009, e.g2 >= b[2].t ? "tubos_27.bmp" : "tubos_28.bmp", e.g2 >= b[2].t);
+    const bool montante = e.tipo == Tipo::DiagonalMontanteDiagonal;
+    const double vizinha1 = montante ? b[3].t : b[2].t;
+    const bool passa1 = e.g1 >= double(b[1].t) + vizinha1;
+    const bool passa2 = e.g2 >= double(b[2].t) + b[3].t;
+    r.afastamento1 = montante ? ItemLimite(9009, passa1 ? "tubos_25m.bmp" : "tubos_26m.bmp", passa1)
+                              : ItemLimite(9009, passa1 ? "tubos_25.bmp" : "tubos_26.bmp", passa1);
+    r.afastamento2 = ItemLimite(9009, passa2 ? "tubos_27.bmp" : "tubos_28.bmp", passa2);
   }
 
   p.Marcar(9010);
@@ -185,14 +195,20 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
   constexpr int kCodigosNv[] = {0, 9029, 9030, 9031};
   constexpr int kCodigosM[] = {0, 9032, 9033, 9034};
   constexpr int kCodigosR[] = {0, 9035, 9036, 9037};
+  // The two diagonals of a K node load one chord face: its resistance is written with the compressed
+  // diagonal's diameter, the other diagonal's as N1·sin θ1/sin θ2 (EN 1993-1-8:2005, Table 7.2). Each
+  // diagonal keeps the smaller of that and its own diameter's value.
+  const bool umaComprimida = b[1].ativo && b[2].ativo && ((b[1].N < 0) != (b[2].N < 0));
+  const float dComprimida = b[1].N < 0 ? b[1].d : b[2].d;
   for (int i = 1; i <= 3; ++i) {
     const Braco& m = b[i];
     if (!m.ativo) continue;
     // The montante stands at 90° to the chord: no angle term.
     const double sen = i == 3 ? 1.0 : calc::sin(double(m.theta));
     const double betaI = double(m.d) / e.d0;
+    const double betaFace = i < 3 && umaComprimida ? std::min(double(m.d), double(dComprimida)) / e.d0 : betaI;
     p.Marcar(kCodigosN[i]);
-    r.NRd[i] = static_cast<float>((kFaceA + kFaceB * betaI) * fyt2 * r.kg * r.kn.kn / sen);
+    r.NRd[i] = static_cast<float>((kFaceA + kFaceB * betaFace) * fyt2 * r.kg * r.kn.kn / sen);
     p.Marcar(kCodigosNv[i]);
     r.Nv[i] = static_cast<float>(double(e.fy0) / std::numbers::sqrt3 * e.t0 * kPi * m.d * (1.0 + sen) / (2.0 * sen * sen));
     p.Marcar(kCodigosM[i]);

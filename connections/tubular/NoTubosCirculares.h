@@ -51,12 +51,13 @@ struct SoldaCircular {
   bool paralelaPassou = true;
   float tef = 0, Rw = 0;  // 0.75·tef·Ls·fw/1.65
   bool soldaNormalPassou = true, soldaParalelaPassou = true;
+  float R = 0;  // the weld's force as a vector sum, √(T² + V²), against Rw
 };
 
 struct Resultado {
   std::vector<Item> proporcoes;
   bool comAfastamentos = false;  // gap nodes: g1 against t1
-  Item afastamento1, afastamento2;  // g2 against t2 only with a montante
+  Item afastamento1, afastamento2;  // g1 ≥ t1 + t2 (t1 + t3 with a montante); g2 ≥ t2 + t3 only with one
   std::optional<Excentricidade> excentricidade;  // none in an overlap node
   std::vector<Item> angulos;
   float Wo = 0, sigma0p = 0, n = 0;

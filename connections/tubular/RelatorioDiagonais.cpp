@@ -2,6 +2,7 @@
 // nodes (cases A, C) and overlap nodes (B, D), written into the report section by section from
 // the node checks (Espacamentos.h, Resistencia.h, Flexao.h, Eficiencia.h, Soldas.h).
 
+#include <cmath>
 #include <string>
 
 #include "app/checks/UnidadesInternas.h"
@@ -83,6 +84,7 @@ Prelude LerEntradas(Tflignt& f) {
     m.b = s.forma == Forma::Circular ? m.h : checks::ComprimentoInterno(v.Real(girado ? c.d : c.b));
     m.t = checks::ComprimentoInterno(v.Real(c.t));
     m.caixa = s.caixa;
+    m.circular = s.forma == Forma::Circular;
     m.fy = checks::TensaoInterna(aco.ValorAco(c.elemento, "fy"));
     pr.fu[i] = checks::TensaoInterna(aco.ValorAco(c.elemento, "fu"));
     m.NSd = checks::ForcaInterna(v.Real(c.N), u);
@@ -105,6 +107,11 @@ Prelude LerEntradas(Tflignt& f) {
 }
 
 int NumeroBracos(const No& no) { return ComMontante(no) ? 3 : 2; }
+
+// The line that says a circular brace's resistance took π/4 of the square brace's.
+void NotaCircular(EscritaNo& w, const No& no, int i) {
+  if (MembroDoNo(no, i).circular) w.Linha(std::string(kNomeBraco[i]) + " circular: resistência multiplicada por π/4");
+}
 
 // Validity limits, then the eccentricity of the diagonals' axes.
 void Espacamentos(EscritaNo& w, const Validade& v, const No& no, const CodigosCaso& c, checks::ProgressoCalculo& p) {
@@ -160,6 +167,7 @@ bool PlastificacaoAfastadaRelatorio(EscritaNo& w, Caso caso, const Plastificacao
         w.Formulario().RelatorioFalha();
         return false;
       }
+      NotaCircular(w, no, i);
       w.Valor("N" + std::to_string(i) + " = ", w.Forca(r.membros[i].N), kDescricao[i]);
       w.Marca(true);
     }
@@ -183,13 +191,14 @@ bool PlastificacaoAfastadaRelatorio(EscritaNo& w, Caso caso, const Plastificacao
         break;
     }
     w.Valor("N" + std::to_string(i) + " = ", w.Forca(m.N));
+    if (m.modo != ModoPlastificacao::CisalhamentoBanzo) NotaCircular(w, no, i);
   }
   w.Marca(true);
   w.Vazia();
   return true;
 }
 
-void PlastificacaoSobrepostaRelatorio(EscritaNo& w, const PlastificacaoSobreposta& r) {
+void PlastificacaoSobrepostaRelatorio(EscritaNo& w, const PlastificacaoSobreposta& r, const No& no) {
   w.Figura("tubNOVA_93.bmp");
   w.Figura("tubNOVA_119.bmp");
   w.Figura(Figura(r.figura));
@@ -197,6 +206,8 @@ void PlastificacaoSobrepostaRelatorio(EscritaNo& w, const PlastificacaoSobrepost
   w.Valor("be2 = ", w.Comprimento(r.be[2]));
   w.Valor("beov1 = ", w.Comprimento(r.beov[1]));
   w.Valor("beov2 = ", w.Comprimento(r.beov[2]));
+  NotaCircular(w, no, 1);
+  NotaCircular(w, no, 2);
   w.Valor("N1 = ", w.Forca(r.N[1]));
   w.Valor("N2 = ", w.Forca(r.N[2]));
   w.Marca(true);
@@ -212,7 +223,10 @@ void Corte(EscritaNo& w, Caso caso, const No& no, int codigo, checks::ProgressoC
                                                "Resistência ao esforço cortante do montante"};
   const int bracos = caso == Caso::A || caso == Caso::C ? NumeroBracos(no) : 2;
   auto largura = [&](int i) { w.Valor("bep" + std::to_string(i) + " = ", w.Comprimento(c[i].bep), kLargura[i]); };
-  auto resistencia = [&](int i) { w.Valor("Nv" + std::to_string(i) + " = ", w.Forca(c[i].Nv), kResistencia[i]); };
+  auto resistencia = [&](int i) {
+    w.Valor("Nv" + std::to_string(i) + " = ", w.Forca(c[i].Nv), kResistencia[i]);
+    NotaCircular(w, no, i);
+  };
   w.Titulo1("Resistência ao corte");
   w.Figura("tubNOVA_90.bmp");
   w.Vazia();
@@ -230,6 +244,16 @@ void Corte(EscritaNo& w, Caso caso, const No& no, int codigo, checks::ProgressoC
     w.Figura("tubNOVA_91.bmp");
     w.Vazia();
     for (int i = 1; i <= bracos; ++i) resistencia(i);
+  }
+  if (caso == Caso::C) {
+    // With a rectangular member the punching of the chord face bounds the brace's force where
+    // β ≤ 1 − 1/γ (EN 1993-1-8:2005, Table 7.10): |NSd|/Nv.
+    for (int i = 1; i <= bracos; ++i) {
+      if (!c[i].aplicavel) continue;
+      w.Vazia();
+      w.Linha(std::string(kNomeBraco[i]) + ":");
+      w.Razao("tubNOVA_91b.bmp", std::fabs(MembroDoNo(no, i).NSd) / c[i].Nv);
+    }
   }
   if (caso != Caso::C) w.Marca(true);
 }
@@ -387,7 +411,7 @@ bool Tflignt::VerificaNoDiagonais(char letra) {
     for (int i = 1; i <= 3; ++i) N[i] = r.membros[i].N;
   } else {
     const PlastificacaoSobreposta r = VerificarPlastificacaoSobreposta(no, v.Ov);
-    PlastificacaoSobrepostaRelatorio(w, r);
+    PlastificacaoSobrepostaRelatorio(w, r, no);
     for (int i = 1; i <= 2; ++i) N[i] = r.N[i];
   }
 

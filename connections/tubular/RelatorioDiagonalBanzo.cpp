@@ -1,6 +1,7 @@
 // Tflignt::VerificaNoDiagonalBanzo: the node of one diagonal on the chord (NoDiagonalBanzo.h)
 // written into the report, case by case, then the welds of the diagonal.
 
+#include <cmath>
 #include <string>
 
 #include "app/checks/UnidadesInternas.h"
@@ -104,6 +105,9 @@ void EscreverCasoA(EscritaNo& w, const Entradas& e, const CasoA& a) {
   w.Vazia();
   w.Titulo1("Resistência ao corte");
   w.FiguraValor("tubNOVA_02.bmp", "= ", w.Forca(a.Nv), kResistenciaDiagonal);
+  // The round chord's punching bounds the diagonal's force where d1 ≤ d0 − 2·t0 (EN 1993-1-8:2005,
+  // Table 7.2): |NSd|/Nv.
+  if (double(e.h1) <= double(e.h0) - 2.0 * e.t0) w.Razao("tubos_49b.bmp", std::fabs(e.N1) / a.Nv);
   w.Vazia();
   w.Titulo1("Resistência à flexão");
   w.Figura("tubos_50a.bmp");
@@ -116,6 +120,18 @@ void EscreverCasoA(EscritaNo& w, const Entradas& e, const CasoA& a) {
   Eficiencia(w, a.eficiencia);
 }
 
+// The line that says a round diagonal on a box chord took π/4 of the square diagonal's resistance.
+void NotaCircular(EscritaNo& w, const Entradas& e) {
+  if (e.banzoCaixa && !e.diagonalCaixa) w.Linha("Diagonal 1 circular: resistência multiplicada por π/4");
+}
+
+// The punching of the box chord's face bounds the diagonal's force where β ≤ 1 − 1/γ = 1 − 2·t0/b0
+// (EN 1993-1-8:2005, Table 7.11): |NSd|/Nv.
+void Puncao(EscritaNo& w, const Entradas& e, float beta, float Nv) {
+  if (double(beta) > 1.0 - 2.0 * double(e.t0) / e.b0) return;
+  w.Razao("tubNOVA_91b.bmp", std::fabs(e.N1) / Nv);
+}
+
 void EscreverCasoB(EscritaNo& w, const Entradas& e, const CasoB& b) {
   w.Titulo1("Verificação dos espaçamentos");
   w.Itens(b.espacamentos);
@@ -124,10 +140,13 @@ void EscreverCasoB(EscritaNo& w, const Entradas& e, const CasoB& b) {
   if (b.foraDoCampo) return ForaDoCampo(w);
   w.Titulo2("Resistência plastificação");
   w.FiguraValor("tubNOVA_14.bmp", "= ", w.Forca(b.N1Rd), kResistenciaDiagonal);
+  NotaCircular(w, e);
   w.Vazia();
   w.Titulo1("Resistência ao corte");
   w.FiguraValor("tubNOVA_44.bmp", "= ", w.Comprimento(b.bep), kLarguraEfetivaDiagonal);
   w.FiguraValor("tubNOVA_15.bmp", "= ", w.Forca(b.Nv), kResistenciaDiagonal);
+  NotaCircular(w, e);
+  Puncao(w, e, b.beta, b.Nv);
   w.Titulo1("Resistência à flexão");
   MomentoCaixa(w, b.governa, b.Mip, b.beff, b.Z1, "z1 = ");
   w.Titulo1("Verificação da eficiência");
@@ -151,9 +170,12 @@ void EscreverCasoC(EscritaNo& w, const Entradas& e, const CasoC& c) {
       w.FiguraValor("tubNOVA_45.bmp", " = ", w.Forca(c.N1Rd));
       break;
   }
+  NotaCircular(w, e);
   w.Titulo1("Resistência ao corte");
   w.FiguraValor("tubNOVA_44.bmp", "= ", w.Comprimento(c.bep), kLarguraEfetivaDiagonal);
   w.FiguraValor("tubNOVA_15.bmp", "= ", w.Forca(c.Nv), kResistenciaDiagonal);
+  NotaCircular(w, e);
+  Puncao(w, e, c.beta, c.Nv);
   w.Titulo1("Resistência à flexão");
   if (!c.knFlexao.passou) {
     w.Valor("kn = ", w.Numero(c.knFlexao.kn));

@@ -1,6 +1,7 @@
 // Tflignt::VerificaNoTubosCirculares: the node of round tubes (NoTubosCirculares.h) written into
 // the report, section by section, for each brace of the node type.
 
+#include <cmath>
 #include <string>
 
 #include "app/checks/UnidadesInternas.h"
@@ -144,6 +145,12 @@ void Resistencia(EscritaNo& w, const Entradas& e, const Resultado& r) {
     if (!e.bracos[i].ativo) continue;
     w.Valor(kNv[i], w.Forca(r.Nv[i]), kResistencia[i]);
     w.Vazia();
+    // The punching of the chord wall bounds the brace's force where di ≤ d0 − 2·t0 (EN 1993-1-8:2005,
+    // Table 7.2): |NSd|/Nv.
+    if (double(e.bracos[i].d) <= double(e.d0) - 2.0 * e.t0) {
+      w.Razao("tubos_49b.bmp", std::fabs(e.bracos[i].N) / r.Nv[i]);
+      w.Vazia();
+    }
   }
   w.Marca(true);
 
@@ -241,6 +248,7 @@ void Soldas(EscritaNo& w, const Resultado& r, Tflignt& f, checks::ProgressoCalcu
         w.Linha(std::string(kRevisarEletrodo));
       }
     }
+    w.Resultante(s.R, s.Rw);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "connections/tubular/NoDiagonalBanzo.h"
 #include "platform/sys/CalcMath.h"
 
 namespace pelvarn::tubular {
@@ -11,12 +12,12 @@ namespace calc = sys::calc;
 
 namespace {
 
-constexpr double kUmSobre112 = 0.8928571428571428;  // W0 = Z0/1.12
 constexpr double kKnBase = 1.3, kKnPorN = 0.4;
 constexpr float kKnMaximo = 1.0f;
 constexpr double kFace = 8.9;
 constexpr double kLarguraEfetiva = 10.0;
 constexpr float kBetaMaximo = 1.0f;
+constexpr double kPiSobre4 = 0.7853981633974483;
 
 int NumeroDeBracos(const No& no) { return ComMontante(no) ? 3 : 2; }
 
@@ -34,6 +35,12 @@ float AfastamentoDoBraco(const No& no, int i) {
 
 }  // namespace
 
+float ModuloPlasticoMembro(const Membro& m) {
+  return m.circular ? diagonal_banzo::ModuloPlasticoCircular(m.h, m.t) : ModuloPlastico(m.h, m.b, m.t);
+}
+
+double FatorBracoCircular(const Membro& m) { return m.circular ? kPiSobre4 : 1.0; }
+
 float ModuloPlastico(float h, float b, float t) {
   const double mesa = calc::pow(1.0 - 2.0 * t / h, 2.0);
   return static_cast<float>(double(b) * h * h * 0.25 * (1.0 - mesa * (1.0 - 2.0 * t / b)));
@@ -50,8 +57,8 @@ TensaoBanzo VerificarTensaoBanzo(const No& no, const Validade& v, float Ag0, flo
                                  float MSdop) {
   const Membro& banzo = no.banzo;
   TensaoBanzo r;
-  r.Z0 = ModuloPlastico(banzo.h, banzo.b, banzo.t);
-  r.W0 = static_cast<float>(r.Z0 * kUmSobre112);
+  r.Z0 = ModuloPlasticoMembro(banzo);
+  r.W0 = diagonal_banzo::ModuloElasticoBanzo(!banzo.circular, banzo.h, banzo.b, banzo.t);
   r.n = static_cast<float>(double(NSdop) / (double(Ag0) * banzo.fy) +
                            double(MSdop) / (double(r.W0) * banzo.fy));
   r.sigma0 = static_cast<float>(double(NSdop) / Ag0 + double(MSdop) / r.W0);
@@ -72,9 +79,9 @@ PlastificacaoAfastada VerificarPlastificacaoQuadrados(const No& no, const Valida
       r.recusado = i;
       break;
     }
-    // N = 8.9·√γ·fy0·t0²·(b1 + b2)·kn/(2·b0·sin θ)
-    const double N = kFace * calc::sqrt(double(r.gamma)) * b0.fy * double(b0.t) * b0.t *
-                     (double(no.diagonal1.b) + no.diagonal2.b) * t.kn[i].kn /
+    // N = 8.9·√γ·fy0·t0²·(b1 + b2)·kn/(2·b0·sin θ), ×π/4 for a circular brace
+    const double N = FatorBracoCircular(MembroDoNo(no, i)) * kFace * calc::sqrt(double(r.gamma)) * b0.fy *
+                     double(b0.t) * b0.t * (double(no.diagonal1.b) + no.diagonal2.b) * t.kn[i].kn /
                      (2.0 * b0.b * calc::sin(double(AnguloDoBraco(no, i))));
     r.membros[i].N = static_cast<float>(N);
   }
@@ -98,14 +105,15 @@ PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const Ten
     p.alpha = static_cast<float>(calc::sqrt(1.0 / (1.0 + 4.0 * g * g / (3.0 * b0.t * b0.t))));
     p.Av = static_cast<float>(diagonaisCaixa ? (2.0 * b0.h + double(p.alpha) * b0.b) * b0.t
                                              : 2.0 * b0.h * b0.t);
-    p.Nface = static_cast<float>(kFace * calc::sqrt(double(r.gamma)) * b0.fy * double(b0.t) * b0.t *
+    const double circular = FatorBracoCircular(m);
+    p.Nface = static_cast<float>(circular * kFace * calc::sqrt(double(r.gamma)) * b0.fy * double(b0.t) * b0.t *
                                  larguras / (4.0 * b0.b) * t.kn[i].kn / senTheta);
     p.Nshear = static_cast<float>(double(b0.fy) * p.Av / (std::numbers::sqrt3 * senTheta));
     // be = 10/(b0/t0)·fy0·t0·b/(fy·t), at most the brace's width
     const double be =
         kLarguraEfetiva / (double(b0.b) / b0.t) * b0.fy * b0.t * m.b / (double(m.fy) * m.t);
     p.be = std::min(static_cast<float>(be), m.b);
-    p.Nbrace = static_cast<float>(double(m.fy) * m.t * (2.0 * m.h - 4.0 * m.t + m.b + p.be));
+    p.Nbrace = static_cast<float>(circular * m.fy * m.t * (2.0 * m.h - 4.0 * m.t + m.b + p.be));
     if (p.Nface < p.Nshear && p.Nface < p.Nbrace) {
       p.modo = ModoPlastificacao::FaceBanzo;
       p.N = p.Nface;
@@ -128,8 +136,10 @@ std::array<CorteMembro, 4> VerificarCorte(const No& no) {
     const double senTheta = calc::sin(double(AnguloDoBraco(no, i)));
     const double bep = kLarguraEfetiva / (double(b0.b) / b0.t) * m.b;
     r[i].bep = std::min(static_cast<float>(bep), m.b);
-    r[i].Nv = static_cast<float>(double(b0.fy) * b0.t / (std::numbers::sqrt3 * senTheta) *
+    r[i].Nv = static_cast<float>(FatorBracoCircular(m) * b0.fy * b0.t / (std::numbers::sqrt3 * senTheta) *
                                  (2.0 * m.h / senTheta + m.b + r[i].bep));
+    // β = b/b0 ≤ 1 − 1/γ = 1 − 2·t0/b0
+    r[i].aplicavel = double(m.b) / b0.b <= 1.0 - 2.0 * double(b0.t) / b0.b;
   }
   return r;
 }
@@ -168,7 +178,7 @@ PlastificacaoSobreposta VerificarPlastificacaoSobreposta(const No& no, float Ov)
         N = fyt * (parede + m.b + r.beov[i]);
         break;
     }
-    r.N[i] = static_cast<float>(N);
+    r.N[i] = static_cast<float>(FatorBracoCircular(m) * N);
   }
   return r;
 }

@@ -13,6 +13,9 @@ namespace pelvarn::tubular {
 // Plastic section modulus of a rectangular hollow section (a circular tube with b = h):
 // Z = b·h²/4·[1 − (1 − 2t/h)²·(1 − 2t/b)].
 float ModuloPlastico(float h, float b, float t);
+// A member's own plastic modulus: a circular tube's (1 − (1 − 2t/d)³)·d³/6, 1.5 times below the box
+// formula at b = h = d; the box formula otherwise.
+float ModuloPlasticoMembro(const Membro& m);
 
 // Chord stress factor of a brace: 1.0 with the chord in tension or unstressed (n >= 0), else
 // 1.3 + 0.4·n/β, at most 1.0. A factor of 0 or less leaves the brace no resistance: it fails.
@@ -24,7 +27,7 @@ FatorKn FatorTensaoBanzo(float n, float beta);
 
 // The chord under its own force and moment on the other side of the node.
 struct TensaoBanzo {
-  float Z0 = 0, W0 = 0;  // plastic and elastic section moduli, cm³
+  float Z0 = 0, W0 = 0;  // plastic and elastic section moduli, cm³ (W0 by ModuloElasticoBanzo)
   float n = 0;           // NSdop/(Ag0·fy0) + Mop/(W0·fy0), negative when compression governs
   float sigma0 = 0;      // NSdop/Ag0 + Mop/W0
   std::array<FatorKn, 4> kn{};  // per brace 1..3 (index 0 unused)
@@ -52,19 +55,24 @@ struct PlastificacaoAfastada {
       0;  // square/round case: the first brace with β > 1 (0: none), which ends the check
 };
 
-// Square and circular members: N = 8.9·√γ·fy0·t0²·(b1 + b2)·kn/(2·b0·sin θ); a brace with β > 1
-// is refused and the braces after it are not computed.
+// A circular brace on a box chord bears on it with π/4 of what a square brace of side d gives, in
+// every mode but the chord's shear (EN 1993-1-8:2005, Tables 7.10 and 7.12, circular braces): 1 for
+// a box brace.
+double FatorBracoCircular(const Membro& m);
+
+// Square and circular members: N = 8.9·√γ·fy0·t0²·(b1 + b2)·kn/(2·b0·sin θ), ×π/4 for a circular
+// brace; a brace with β > 1 is refused and the braces after it are not computed.
 PlastificacaoAfastada VerificarPlastificacaoQuadrados(const No& no, const Validade& v,
                                                       const TensaoBanzo& t);
 
 // Nodes with a rectangular member: each brace the least of chord face, chord shear and brace with
-// effective width (at most the brace's width).
+// effective width (at most the brace's width); chord face and brace ×π/4 for a circular brace.
 PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const TensaoBanzo& t);
 
 // Overlap nodes: each diagonal bears with effective widths on the chord face (be) and on the
 // other diagonal (beov), each at most the diagonal's width:
 // be = 10/(b0/t0)·fy0·t0·b/(fy·t), beov = 10/(bj/tj)·fyj·tj·b/(fy·t);
-// N = fy·t·(wall + be + beov) with the wall term by the overlap band.
+// N = fy·t·(wall + be + beov) with the wall term by the overlap band, ×π/4 for a circular diagonal.
 enum class FaixaSobreposicao {
   Parcial,   // Ov < 50: wall (2·h − 4·t)·0.02·Ov
   Media,     // 50 <= Ov < 80: full wall 2·h − 4·t
@@ -78,10 +86,13 @@ struct PlastificacaoSobreposta {
 };
 PlastificacaoSobreposta VerificarPlastificacaoSobreposta(const No& no, float Ov);
 
-// Punching shear of the chord face under each brace (information for the reader):
-// bep = 10/(b0/t0)·b, at most the brace's width; Nv = fy0·t0/(√3·sin θ)·(2·h/sin θ + b + bep).
+// Punching shear of the chord face under each brace: bep = 10/(b0/t0)·b, at most the brace's width;
+// Nv = fy0·t0/(√3·sin θ)·(2·h/sin θ + b + bep), ×π/4 for a circular brace. Where β ≤ 1 − 1/γ
+// (γ = b0/(2·t0)) it is a failure mode of the brace's force on a node with a rectangular member
+// (EN 1993-1-8:2005, Table 7.10): `aplicavel`.
 struct CorteMembro {
   float bep = 0, Nv = 0;
+  bool aplicavel = false;
 };
 std::array<CorteMembro, 4> VerificarCorte(const No& no);  // braces 1..3 (index 0 unused)
 

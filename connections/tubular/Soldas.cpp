@@ -37,6 +37,8 @@ SoldaMembro VerificarSoldaMembro(const Membro& m, float theta, bool montante, fl
   return ResistenciasSolda(s, m.t, fu, t0, fw);
 }
 
+float ResultanteNaSolda(float T, float V) { return static_cast<float>(std::hypot(double(T), double(V))); }
+
 SoldaMembro ResistenciasSolda(SoldaMembro s, float t, float fu, float t0, float fw) {
   const double tLsFu = double(t) * s.Ls * fu;
   s.FRdn = static_cast<float>(tLsFu * kUmSobre165);
@@ -52,6 +54,7 @@ SoldaMembro ResistenciasSolda(SoldaMembro s, float t, float fu, float t0, float 
   s.FRdw = static_cast<float>(kFatorSolda * s.tef * s.Ls * fw * kUmSobre165);
   s.soldaNormalPassou = !(s.FRdn > s.FRdw);
   s.soldaParalelaPassou = !(s.FRdp > s.FRdw);
+  s.R = ResultanteNaSolda(s.T, s.V);
   return s;
 }
 

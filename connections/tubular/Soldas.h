@@ -25,7 +25,12 @@ struct SoldaMembro {
   float FRdw = 0;                   // weld: 0.75·tef·Ls·fw/1.65
   bool soldaNormalPassou = true;    // FRdn <= FRdw
   bool soldaParalelaPassou = true;  // FRdp <= FRdw
+  float R = 0;  // the weld's force as a vector sum, √(T² + V²), against FRdw
 };
+
+// NBR 8800:2008, 6.2.5, Tabela 8: a fillet weld resists its shear as a vector sum, here of the
+// forces normal and parallel to its axis: R = √(T² + V²).
+float ResultanteNaSolda(float T, float V);
 
 // The weld of one brace (`montante` perpendicular to the chord, with no parallel force).
 SoldaMembro VerificarSoldaMembro(const Membro& m, float theta, bool montante, float fu, float t0,

@@ -485,6 +485,36 @@ TEST(PlacaTubo, SecondTensionRangeTakesTheMostPulledAnchorOfTheCircle) {
   EXPECT_FLOAT_EQ(p.FtSd, VerificarChumbadores(e, Caso::C8, Avaliacao{}, LinhaNeutra{}, 0.0f).To);
 }
 
+// Range T2 of a tube on a rectangular plate, H = B = 80, d = 20 (m = Vv = (80 − 16)/2 = 32), four anchors
+// (two rows), N = 10000, M = 200000 kgf·cm. The plate's anchor takes M/(a·nch) + N/nch, never less than
+// its row's real force (M/(H − 2a) + N/2)/(nch/2) of NBR 8800:2008, 6.3.3.1:
+//   a = 25 (e = 20 ≤ a): 200000/100 + 2500 = 4500 against (200000/30 + 5000)/2 = 5833.3, which governs;
+//   beq = (2 + 32 − 25)·4 = 36, tpmin = √(2·4·5833.3·7/(36·2272.7)) = 1.998 cm: tp = 1.9 is refused
+//   (1.755 passed it);
+//   a = 22: 200000/88 + 2500 = 4772.7 against (200000/36 + 5000)/2 = 5277.8 (a beyond H/4 = 20);
+//   a = 15 with M = 140000 (e = 14 ≤ a): the program's 140000/60 + 2500 = 4833.3 stays above the row's
+//   (140000/50 + 5000)/2 = 3900: the stricter rule is kept.
+TEST(PlacaTubo, SecondTensionRangeOnARectangleTakesAtLeastTheRowsForce) {
+  struct Linha {
+    float a, M, FtSd;
+  };
+  const Linha casos[] = {{25.0f, 200000.0f, 5833.3f}, {22.0f, 200000.0f, 5277.8f}, {15.0f, 140000.0f, 4833.3f}};
+  for (const Linha& k : casos) {
+    Entradas e = Tubo(false);
+    e.H = 80.0f, e.B = 80.0f, e.a = k.a, e.tp = 1.9f;
+    e.tracao = true, e.Nsd = 10000.0f, e.Msd = k.M;
+    const GeometriaTubo g = GeometriaDoTubo(e);
+    const PlacaTubo p = VerificarPlacaTubo(e, g, VerificarConcretoTubo(e).fRdc);
+    ASSERT_EQ(p.faixa, Faixa::T2) << k.a;
+    ExpectQuatroDigitos(p.FtSd, k.FtSd, "FtSd");
+    EXPECT_GE(p.FtSd, VerificarChumbadores(e, Caso::C8, Avaliacao{}, LinhaNeutra{}, 0.0f).To) << k.a;
+    if (k.a == 25.0f) {
+      ExpectQuatroDigitos(p.tpmin, 1.998, "tpmin");
+      EXPECT_FALSE(p.passa);
+    }
+  }
+}
+
 TEST(PlacaFaixa, StripThicknesses) {
   Entradas e = PerfilI();
   e.b = 5.0f, e.a = 5.0f, e.c = 5.0f, e.s = 10.0f, e.tf = 2.0f;
@@ -545,19 +575,19 @@ TEST(Componentes, ReductionAndShearRegimesAtTheirLimits) {
   e.fyc = 2500.0f;
   const Componentes c = VerificarComponentes(e, Caso::C1);
   ExpectQuatroDigitos(c.lambdaFp, 15.56, "0.55·√(E/fy)");
-  ExpectQuatroDigitos(c.lambdaWp, 70.59, "1.08·√(kv·E/fy)");
+  ExpectQuatroDigitos(c.lambdaWp, 69.57, "1.10·√(5.0·E/fy)");
   // bf / (2 tf) = λfp: Q = 1.
   e.bf = 2.0f * e.tf * c.lambdaFp;
   EXPECT_FLOAT_EQ(VerificarComponentes(e, Caso::C1).Q, 1.0f);
   e.bf = 2.0f * e.tf * 20.0f;  // between the limits
   ExpectQuatroDigitos(VerificarComponentes(e, Caso::C1).Q, 1.42 - 0.76 * 20.0 * std::sqrt(2500.0 / 2e6), "Q");
-  // The host library's E = 2 050 000: λfp = 0.55·√(2050000/2500) = 15.75, λwp = 71.47 and
+  // The host library's E = 2 050 000: λfp = 0.55·√(2050000/2500) = 15.75, λwp = 70.43 and
   // Q = 1.42 − 0.76·20·√(2500/2050000) = 0.8892 (0.8826 in the program).
   Entradas host = e;
   host.E = checks::ModuloElasticidade(Construcao::BibliotecaHost);
   const Componentes h = VerificarComponentes(host, Caso::C1);
   ExpectQuatroDigitos(h.lambdaFp, 15.75, "λfp, host library");
-  ExpectQuatroDigitos(h.lambdaWp, 71.47, "λwp, host library");
+  ExpectQuatroDigitos(h.lambdaWp, 70.43, "λwp, host library");
   ExpectQuatroDigitos(h.Q, 0.8892, "Q, host library");
   e.secao = secao::Box();
   EXPECT_FLOAT_EQ(VerificarComponentes(e, Caso::C5).Q, 1.0f);
@@ -568,6 +598,30 @@ TEST(Componentes, ReductionAndShearRegimesAtTheirLimits) {
   EXPECT_EQ(VerificarComponentes(e, Caso::C1).regime, RegimeAlma::Plastico);
   e.tw *= 0.99f;
   EXPECT_EQ(VerificarComponentes(e, Caso::C1).regime, RegimeAlma::Inelastico);
+}
+
+// The column web in shear by the bands of NBR 8800:2008, 5.4.3.1.1 (kv = 5.0), fy = 2500, E = 2 000 000:
+// λp = 1.10·√(5·E/fy) = 69.570, λr = 1.37·√(5·E/fy) = 86.646, 0.6·fy/1.10 = 1363.64.
+//   λ = 80: (69.570/80)·1363.64 = 1185.84 (kv = 5.34, 1.08 gave 70.59/80·1363.64 = 1203.2);
+//   λ = 100: 1.24·(0.69570)²·1363.64 = 818.40 (kv = 5.34, 1.08 and 1.28 gave 869.8, 6 % above it).
+TEST(Componentes, WebShearBandsOfTheClause) {
+  struct Banda {
+    float lambda;
+    RegimeAlma regime;
+    float fvRd;
+  };
+  const Banda casos[] = {{60.0f, RegimeAlma::Plastico, 1363.64f},
+                        {80.0f, RegimeAlma::Inelastico, 1185.84f},
+                        {100.0f, RegimeAlma::Elastico, 818.40f}};
+  for (const Banda& k : casos) {
+    Entradas e = PerfilI();
+    e.fyc = 2500.0f;
+    e.tw = (e.d - 2.0f * e.tf) / k.lambda;
+    const Componentes c = VerificarComponentes(e, Caso::C1);
+    ExpectQuatroDigitos(c.lambdaWr, 86.646, "1.37·√(5.0·E/fy)");
+    EXPECT_EQ(c.regime, k.regime) << k.lambda;
+    ExpectQuatroDigitos(c.fvRd, k.fvRd, "fvRd");
+  }
 }
 
 // NBR 8800:2008, Anexo F, F.2 c): the compressed flange of a welded column buckles by its web's

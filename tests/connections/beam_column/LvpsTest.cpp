@@ -228,6 +228,35 @@ TEST(Lvps, ForcasDaAlmaDaColunaEDasSoldas) {
   ExpectQuatroDigitos(ForcaCortanteAlmaColuna(e), 22866.6 + 19976.7 + 2000.0);
 }
 
+// The column web panel's kv (NBR 8800:2008, 5.4.3.1.1): a column 31 × 0.5 flanges, web 0.5 (h = 30, λ = 60),
+// fy = 3450, beam 410 at M = 1 000 000: Fv = 1 000 000/39.28 + 2500 = 27 958.2, Vpl = 0.6·15·3450 = 31 050.
+//   With stiffeners the panel is a = 39.28 long: kv = 5 + 5/(39.28/30)² = 7.9166, λp = 74.519 > λ,
+//   VRd = 31 050/1.10 = 28 227.3, ratio 0.99047.
+//   Without them kv = 5.0, λp = 59.222 < λ: VRd = (59.222/60)·28 227.3 = 27 861.3, ratio 1.00348, refused
+//   (it passed at 0.99047 when the bare web took the stiffened panel's kv).
+TEST(Lvps, KvDoPainelSegueOsEnrijecedores) {
+  Entradas e = Ligacao();
+  e.dc = 31.0;
+  e.tfc = 0.5;
+  e.twc = 0.5;
+  e.fyc = 3450.0;
+  e.vigas[0].M = 1000000.0;
+  struct Caso {
+    bool enrijecedores;
+    double kv, VRd, razao;
+    bool passou;
+  } casos[] = {{true, 7.91655, 28227.3, 0.99047, true}, {false, 5.0, 27861.3, 1.00348, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.enrijecedores);
+    e.enrijecedores = c.enrijecedores;
+    const CortanteAlmaColuna v = VerificarCortanteAlmaColuna(e, e.vigas[0], CortanteNoPainel(e));
+    EXPECT_NEAR(v.kv, c.kv, 1e-4);
+    ExpectQuatroDigitos(v.VRd, c.VRd);
+    ExpectQuatroDigitos(v.v.razao, c.razao);
+    EXPECT_EQ(v.v.passou, c.passou);
+  }
+}
+
 // The panel of a column between two beams (NBR 8800:2008, 5.7.7): MSd1 = 8000 and MSd2 = 8000 kgf·m,
 // F1 = 800 000/39.28 = 20 366.6, F2 = 800 000/30.035 = 26 635.6, |N1|/2 + |N2|/2 = 2500.
 //   Moments adding on the panel (MSd2 typed positive, or the sense not given): Fv = 20 366.6 + 26 635.6

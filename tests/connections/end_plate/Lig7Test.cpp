@@ -824,19 +824,40 @@ TEST(EndPlateLig7, ColumnWebChecks) {
   // λmax: 11.7·√(E/fy) up to a/h = 1.5, 960 000 / √(fy·(fy + 1150)) above.
   const float fy = 3450.0f;
   const CisalhamentoAlmaPilar curto =
-      VerificarCisalhamentoAlmaPilar(1000.0f, 0, 0, 30.0f, 0.0f, 0.5f, 45.0f, 0.0f, fy, kModuloElasticidade);
+      VerificarCisalhamentoAlmaPilar(1000.0f, 0, 0, 30.0f, 0.0f, 0.5f, 45.0f, 0.0f, fy, kModuloElasticidade, true);
   EXPECT_FLOAT_EQ(curto.lambdaMax, 11.7f * std::sqrt(kModuloElasticidade / fy));
   const CisalhamentoAlmaPilar longo =
-      VerificarCisalhamentoAlmaPilar(1000.0f, 0, 0, 30.0f, 0.0f, 0.5f, 45.5f, 0.0f, fy, kModuloElasticidade);
+      VerificarCisalhamentoAlmaPilar(1000.0f, 0, 0, 30.0f, 0.0f, 0.5f, 45.5f, 0.0f, fy, kModuloElasticidade, true);
   EXPECT_FLOAT_EQ(longo.lambdaMax, 960000.0f / std::sqrt(fy * (fy + 1150.0f)));
 
   // A very slender web: the slenderness fails, the shear is still computed and may pass.
   const CisalhamentoAlmaPilar esbelta =
-      VerificarCisalhamentoAlmaPilar(100.0f, 0, 0, 60.0f, 0.0f, 0.15f, 61.0f, 1.0f, fy, kModuloElasticidade);
+      VerificarCisalhamentoAlmaPilar(100.0f, 0, 0, 60.0f, 0.0f, 0.15f, 61.0f, 1.0f, fy, kModuloElasticidade, true);
   EXPECT_TRUE(esbelta.esbeltezExcessiva);
   EXPECT_EQ(esbelta.faixa, 3);
   EXPECT_TRUE(esbelta.v.passou);
   EXPECT_FALSE(esbelta.EnrijecedoresDiagonais());
+}
+
+TEST(EndPlateLig7, PanelKvFollowsTheHorizontalStiffeners) {
+  // hc = 30, twc = 0.5 (λ = 60), a = 45 (a/h = 1.5), fy = 3450, Fmax = 28000: fv = 28000/15 = 1866.67.
+  // With stiffeners kv = 5 + 5/1.5² = 7.2222, λp = 1.10·√(7.2222·E/fy) = 71.176 > λ: τRd = 0.6·fy/1.1 = 1881.82,
+  // 0.99195. Without them kv = 5.0 (NBR 8800:2008, 5.4.3.1.1), λp = 59.222 < λ ≤ λr = 73.758:
+  // τRd = (59.222/60)·0.6·fy/1.1 = 1857.42, 1.00498, refused.
+  struct Caso {
+    bool enrijecido;
+    float kv, lambdaP, tauRd;
+    bool passou;
+  };
+  const Caso casos[] = {{true, 7.22222f, 71.1760f, 1881.82f, true}, {false, 5.0f, 59.2220f, 1857.42f, false}};
+  for (const Caso& k : casos) {
+    const CisalhamentoAlmaPilar c = VerificarCisalhamentoAlmaPilar(28000.0f, 0, 0, 30.0f, 0.0f, 0.5f, 45.0f, 0.0f,
+                                                                   3450.0f, kModuloElasticidade, k.enrijecido);
+    EXPECT_NEAR(c.kv, k.kv, 1e-4f) << k.enrijecido;
+    EXPECT_NEAR(c.lambdaP, k.lambdaP, 1e-3f) << k.enrijecido;
+    EXPECT_NEAR(c.tauRd, k.tauRd, 0.01f) << k.enrijecido;
+    EXPECT_EQ(c.v.passou, k.passou) << k.enrijecido;
+  }
 }
 
 TEST(EndPlateLig7, DiagonalStiffenerReductionFactor) {

@@ -8,10 +8,13 @@
 // Rolled, emuu_laminado_simples (kgf, cm): ULAM 305 x 30.8, d = 30.5, tw = 0.716, tf = 1.27,
 // Ag = 39.2; Nsd = 30000; plates emv = ewv = 2.4, swv = 4.8, ttm = 1.25, ttw = 0.8; 6 bolts of 1.6.
 //   Aalma = 30.5·0.716 = 21.838; Amesas = 17.362; Atm = 4·2.4·1.25 = 12.0; Atw = 9.6·0.8 = 7.68;
-//   Atot = 39.2 + 19.68 = 58.88; Nmesas = 29.362·30000/58.88 = 14960; Fp = 14960/2 = 7480 kgf.
-//   Bolt shear, one plane, thread: 0.4·2.0106·8250/1.35 = 4915 kgf; ratio 1.522 (fails).
+//   Atot = 39.2 + 19.68 = 58.88; the flanges with their plates' share, 29.362·30000/58.88 = 14960, is
+//   below the 12.0·30000/19.68 = 18293 kgf that the flange plates carry across the joint and hand to
+//   the profile through the flange bolts alone: Nmesas = 18293, Fp = 18293/2 = 9146 kgf (7480 before).
+//   Bolt shear, one plane, thread: 0.4·2.0106·8250/1.35 = 4915 kgf; ratio 1.861 (fails; 1.522 before).
 //   Flange edge tear-out: lc = 2.4 − 1.75/2 = 1.525; FcRd = 1.5·1.525·1.27·4000/1.35 = 8608 kgf.
-//   Web: Nalma = 29.518·30000/58.88 = 15040; Fp = 15040/4 = 3760 kgf.
+//   Web: Nalma = 29.518·30000/58.88 = 15040, above its plates' 7.68·30000/19.68 = 11707; Fp = 15040/4
+//   = 3760 kgf.
 //   Flange plates in shear, net: two holes of 1.6 + 0.35 (NBR 8800:2008, 5.2.4.1), An = 12.0 −
 //   2·1.25·1.95 = 7.125 cm²; across the joint the plates carry the whole force between them, Nt =
 //   12.0·30000/19.68 = 18290 kgf, fvd = 2567 kgf/cm² against 0.6·4000/1.35 = 1778, ratio 1.444 (the
@@ -22,7 +25,8 @@
 // Cold-formed, emuu_formado_simples: UENR 150 x 60 x 3, d = 15, bf = 6, tw = 0.3, Ag = 7.92;
 // Nsd = 6000; emv = ewv = 2.0, swv = 4.0, ttm = ttw = 0.4; 8 bolts of 1.25.
 //   At = 1.6; Atw = 3.2; Atalas = 6.4; Atm = 3.2; Aalma = 4.5; Amesas = 3.42; Atot = 14.32;
-//   Nmesas = 6.62·6000/14.32 = 2774; Fp = 2774/4 = 693.4 kgf.
+//   Nmesas = 6.62·6000/14.32 = 2774 is below the flange plates' 3.2·6000/6.4 = 3000: Fp = 3000/4 = 750
+//   kgf (693.4 before). The web keeps 7.7·6000/14.32 = 3226 above its plate's 3000.
 //   Tear-out between holes: e = 4.0 − 1.40/2 = 3.3; FeRd = 0.4·3.3·4000/1.35 = 3911 kgf.
 //   Ctm = 0.5 + 1.25·1.25/4.0 = 0.8906. The flange plate carries 1.6·6000/6.4 = 1500 kgf of the
 //   plates' whole force, the profile the whole 6000 kgf.
@@ -87,12 +91,14 @@ class EmuuTest : public ::testing::Test {
 TEST_F(EmuuTest, CalculoManualLaminado) {
   const emuu::Laminado r = CalcularLaminado(ExemploLaminado(), progresso);
   ExpectQuatroDigitos(r.areas.Atot, 58.88, "Atot");
-  ExpectQuatroDigitos(r.mesas.grupo.Fp, 7480.0, "Fp mesas");
+  ExpectQuatroDigitos(r.mesas.grupo.N, 18293.0, "Nmesas, the flange plates' share");
+  ExpectQuatroDigitos(r.mesas.grupo.Fp, 9146.0, "Fp mesas");
   ExpectQuatroDigitos(r.mesas.corte.FvRd, 4915.0, "FvRd");
-  ExpectQuatroDigitos(*r.mesas.corte.v.razao, 1.522, "Fp / FvRd");
+  ExpectQuatroDigitos(*r.mesas.corte.v.razao, 1.861, "Fp / FvRd");
   EXPECT_FALSE(r.mesas.corte.v.passa);
   ExpectQuatroDigitos(r.mesas.borda.FcRd, 8608.0, "FcRd");
   ExpectQuatroDigitos(r.alma.grupo.Fp, 3760.0, "Fp alma");
+  ExpectQuatroDigitos(r.alma.grupo.N, 15040.0, "Nalma, the web's share with its plates");
   ASSERT_TRUE(r.mesas.liquida.fvd.has_value());
   ExpectQuatroDigitos(*r.mesas.liquida.fvd, 2567.0, "fvd líquida");
   ExpectQuatroDigitos(*r.mesas.liquida.v.razao, 1.444, "fvd / fvRd");
@@ -124,7 +130,9 @@ TEST_F(EmuuTest, PressaoDeContatoNasTalas) {
 TEST_F(EmuuTest, CalculoManualFormado) {
   const emuu::Formado f = CalcularFormado(ExemploFormado(), progresso);
   ExpectQuatroDigitos(f.Atot, 14.32, "Atot");
-  ExpectQuatroDigitos(f.mesas.Fp, 693.4, "Fp");
+  ExpectQuatroDigitos(f.mesas.Nparte, 3000.0, "Nmesas, the flange plates' share");
+  ExpectQuatroDigitos(f.mesas.Fp, 750.0, "Fp");
+  ExpectQuatroDigitos(f.alma.Nparte, 3226.0, "Nalma, the web's share with its plate");
   ExpectQuatroDigitos(f.mesas.entreFuros.R, 3911.0, "FeRd");
   ExpectQuatroDigitos(f.mesas.tala.Ct, 0.8906, "Ctm");
   ExpectQuatroDigitos(f.mesas.tala.N, 1500.0, "N da tala da mesa");

@@ -41,6 +41,15 @@ TEST(Flexao, RamosPorBeta) {
   teste::ExpectQuatroDigitos(f.Ms, 925800, "Ms");
   EXPECT_EQ(f.figura, 93);
 
+  // A round brace of d 18, t 0.5 takes its own plastic modulus (18³ − 17³)/6 = 153.17 cm³ (the box
+  // formula's 229.75 is 1.5 times it): M = 3500·153.17 = 536080 kgf·cm below Ms (804100 before).
+  Membro redonda = larga;
+  redonda.caixa = false;
+  redonda.circular = true;
+  f = MomentoResistenteNoPlano(kBanzo, redonda, 0.9f, 45 * kGrau, 1.0f);
+  teste::ExpectQuatroDigitos(f.Z, 153.17, "Z circular");
+  teste::ExpectQuatroDigitos(f.Mip, 536080, "Mip circular");
+
   // A thick chord would give be = 72 cm: bounded to b, M stays fy·Z.
   Membro banzoEspesso = kBanzo;
   banzoEspesso.t = 2;

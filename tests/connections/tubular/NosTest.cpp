@@ -79,14 +79,15 @@ diagonal_banzo::Entradas Caixas() {
   return e;
 }
 
-// Case B: β = 10.2/15.2 = 0.6711;
-// N1,Rd = fy0·t0²/(sin θ·(1 − β))·(2β/sin θ + 4·√(1 − β)·kn).
+// Case B: β = 10.2/15.2 = 0.6711; σ0p = −30000/33.8, n = −0.25727, kn = 1 − 0.3·0.25727 − 0.3·0.25727²
+// = 0.90296 (the box's 1.3 − 0.4·0.25727/0.6711 = 1.147 passes 1.0); kn takes the whole face
+// (EN 1993-1-8:2005, Table 7.11): N1,Rd = kn·fy0·t0²/(sin θ·(1 − β))·(2β/sin θ + 4·√(1 − β)) = 19677 kgf,
+// where kn on the second term alone gave 20634.
 TEST_F(Progresso, DiagonalBanzoCasoBParedeELimites) {
   diagonal_banzo::Entradas e = Caixas();
   const diagonal_banzo::CasoB b = diagonal_banzo::VerificarCasoB(e, p);
-  const double s = std::sin(45 * kGrau), beta = 10.2 / 15.2;
-  const double N = 3450 * 0.592 * 0.592 / (s * (1 - beta)) * (2 * beta / s + 4 * std::sqrt(1 - beta) * b.kn.kn);
-  ExpectQuatroDigitos(b.N1Rd, N, "N1,Rd");
+  ExpectQuatroDigitos(b.kn.kn, 0.90296, "kn");
+  ExpectQuatroDigitos(b.N1Rd, 19677, "N1,Rd");
   EXPECT_LE(b.bep, e.b1);
   // The wall of a tensioned diagonal is held to 35, that of a compressed one to 1.25·√(E/fy) = 30.1.
   struct Caso {
@@ -102,6 +103,23 @@ TEST_F(Progresso, DiagonalBanzoCasoBParedeELimites) {
   e = Caixas();
   e.h1 = e.b1 = 15.2f;
   EXPECT_TRUE(diagonal_banzo::VerificarCasoB(e, p).foraDoCampo);
+}
+
+// The box chord's own kn where it is lower, and the round diagonal's π/4 (EN 1993-1-8:2005, Table 7.11):
+//   N0p = −100000, diagonal 5 x 5 (β = 0.3289): n = −0.85756, the form's kn 0.52211, the box's
+//   1.3 − 0.4·0.85756/0.3289 = 0.25721 governs: N1,Rd = 0.25721·3450·0.592²/(sin 45°·0.6711)·(2·0.3289/
+//   sin 45° + 4·√0.6711) = 2757.3 kgf (6730 with the form's kn on the second term);
+//   a round diagonal of d 10.2 on the Caixas chord: π/4·19677 = 15454 kgf.
+TEST_F(Progresso, DiagonalBanzoCasoBKnDoBanzoEDiagonalRedonda) {
+  diagonal_banzo::Entradas e = Caixas();
+  e.N0p = -100000;
+  e.h1 = e.b1 = 5.0f;
+  const diagonal_banzo::CasoB estreita = diagonal_banzo::VerificarCasoB(e, p);
+  ExpectQuatroDigitos(estreita.kn.kn, 0.25721, "kn do banzo em caixa");
+  ExpectQuatroDigitos(estreita.N1Rd, 2757.3, "N1,Rd");
+  e = Caixas();
+  e.diagonalCaixa = false;
+  ExpectQuatroDigitos(diagonal_banzo::VerificarCasoB(e, p).N1Rd, 15454, "N1,Rd diagonal redonda");
 }
 
 // Case C: the axial resistance between β 0.85 and 1 runs from the face value at 0.85 to the side
@@ -252,6 +270,49 @@ TEST_F(Progresso, TubosCirculares) {
   EXPECT_NEAR(r.Mip[2] / r.Mip[1], (10.2 * 10.2) / (8.89 * 8.89), 1e-4);
   // The compressed diagonal 2 adds its magnitude to the interaction.
   EXPECT_GT(r.r[2], 0.0f);
+}
+
+// A gap at least the two walls it parts (EN 1993-1-8:2005, Table 7.1): g1 = 0.8 cm passed g1 ≥ t1 = 0.511
+// and fails g1 ≥ t1 + t2 = 1.044; with a montante of t3 = 0.4, g1 ≥ t1 + t3 = 0.911 and g2 ≥ t2 + t3 = 0.933.
+TEST_F(Progresso, TubosCircularesAfastamentoPelasDuasParedes) {
+  struct Caso {
+    tubos_circulares::Tipo tipo;
+    float g1, g2;
+    bool passa1, passa2;
+    std::string_view figura1;
+  };
+  const Caso casos[] = {{tubos_circulares::Tipo::Gap, 0.8f, 0, false, false, "tubos_26.bmp"},
+                        {tubos_circulares::Tipo::Gap, 1.05f, 0, true, false, "tubos_25.bmp"},
+                        {tubos_circulares::Tipo::DiagonalMontanteDiagonal, 0.92f, 0.93f, true, false, "tubos_25m.bmp"},
+                        {tubos_circulares::Tipo::DiagonalMontanteDiagonal, 0.9f, 0.94f, false, true, "tubos_26m.bmp"}};
+  for (const Caso& c : casos) {
+    tubos_circulares::Entradas e = TubosComAfastamento();
+    e.tipo = c.tipo;
+    e.g1 = c.g1;
+    e.g2 = c.g2;
+    if (c.tipo == tubos_circulares::Tipo::DiagonalMontanteDiagonal)
+      e.bracos[3] = {true, 6.0f, 0.4f, 90 * kGrau, 3450, 4500, -2000, 0};
+    const tubos_circulares::Resultado r = tubos_circulares::VerificarTubosCirculares(e, p);
+    EXPECT_EQ(r.afastamento1.passou, c.passa1) << c.g1;
+    EXPECT_EQ(r.afastamento1.figura, c.figura1) << c.g1;
+    if (c.tipo == tubos_circulares::Tipo::DiagonalMontanteDiagonal) EXPECT_EQ(r.afastamento2.passou, c.passa2) << c.g2;
+  }
+}
+
+// The K node's chord face is written with the compressed diagonal's diameter (EN 1993-1-8:2005,
+// Table 7.2: N2 = N1·sin θ1/sin θ2). The same node with diagonal 1 (8.89) pushing and diagonal 2 (10.2)
+// pulling: N2 = (1.8 + 10.2·8.89/16.8)·3450·0.4356·1.900·0.9019/0.7071 = 2.621e4 kgf, as N1 (equal
+// angles), where its own diameter gave (1.8 + 10.2·0.6071)/(1.8 + 10.2·0.5292) = 1.1105 times it,
+// 2.911e4. With the larger diagonal compressed (the node above) each keeps its own diameter.
+TEST_F(Progresso, TubosCircularesFaceDoBanzoPelaDiagonalComprimida) {
+  tubos_circulares::Entradas e = TubosComAfastamento();
+  e.bracos[1].N = -8000;
+  e.bracos[2].N = 9000;
+  const tubos_circulares::Resultado r = tubos_circulares::VerificarTubosCirculares(e, p);
+  ExpectQuatroDigitos(r.NRd[1], 2.621e4, "N1");
+  ExpectQuatroDigitos(r.NRd[2], 2.621e4, "N2 pela diagonal comprimida");
+  const tubos_circulares::Resultado antes = tubos_circulares::VerificarTubosCirculares(TubosComAfastamento(), p);
+  ExpectQuatroDigitos(antes.NRd[2], 2.911e4, "N2, diagonal 2 comprimida");
 }
 
 // A chord steel of fy 0 (a project file can hold one; the form refuses it before the check runs):

@@ -12,9 +12,19 @@
 // gap_tubos, gap node of round tubes, g1 = 3: e = (8.89/1.414 + 10.2/1.414 + 3)·0.5 − 8.4
 //   = −0.151 cm; g' = 4.545; kg = 1.663·(1 + 0.024·21.14/(1 + e^0.9427)) = 1.900;
 //   N1,Rd = (1.8 + 10.2·0.5292)·3450·0.4356·1.900·0.9019/0.7071 = 26210 kgf (262.1 kN).
+//   Punching bounds each diagonal, d ≤ d0 − 2·t0 = 15.48 (EN 1993-1-8:2005, Table 7.2):
+//   Nv1 = 3450/√3·0.66·π·8.89·(1 + 0.7071)/(2·0.5) = 62680 kgf, 8000/62680 = 0.12764 (12.764 %).
+//   Each weld under the vector sum of its forces: R1 = 8000 against Rw1 = 0.75·0.511·(π·8.89/0.7071)·4850
+//   /1.65 = 44497 kgf, 0.17980.
 //
 // dd_caixa, two diagonals of BOX 152 x 102 x 5.92 (h = 15.2 ≥ b = 10.2): be = min(10.2, 10·0.592) =
 //   5.92; Nbe = 3450·0.592·(30.4 − 2.368 + 11.84) = 81430 kgf (814.3 kN).
+//
+// gap_caixas_diagonal_tubo: gap_caixas with diagonal 1 a round TUBO of d 10.2: N1 = π/4·342.409 =
+//   268.928 kN (the square diagonal's value with d for b), Nv1 likewise π/4 of the square one's.
+//
+// db_caixas (diagonal-chord, box chord, case B): kn takes the whole face resistance, N1,Rd 206.345 →
+//   196.771 kN; dmd_tubos: g1 ≥ t1 + t3 ("tubos_25m.bmp").
 //
 // gap_caixas (case A): γ = 15.2/1.184 = 12.84; n = −0.343 gives kn = min(1, 1.3 − 0.4·0.343/0.6711)
 //   = 1; N1 = 8.9·3.583·3450·0.3505·(10.2 + 8.89)/(2·15.2)/0.7071 = 34240 kgf (342.4 kN);
@@ -121,6 +131,7 @@ const CasoOuro kCasos[] = {
     {"dd_caixa", 1, ""},          // two diagonals, h >= b
     {"dd_caixa_girada", 1, ""},   // two diagonals, h < b: the second interaction chart
     {"gap_caixas", 1, ""},        // two-brace gap node of square boxes (case A); weld metal weaker
+    {"gap_caixas_diagonal_tubo", 1, ""},  // gap_caixas with a round diagonal 1: π/4 on the chord face
     {"gap_retangular", 1, ""},    // gap node with a rectangular chord (case C)
     {"dmd_caixas", 1, ""},        // with a montante (case A)
     {"dmd_retangular", 1, ""},    // with a montante and a rectangular chord (case C)

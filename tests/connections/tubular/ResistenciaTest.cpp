@@ -1,5 +1,6 @@
 // Resistance of the two-brace node: the chord stress factors (bounded to 1.0, failing at 0 or
-// less) and the chord plastification of the gap nodes, square/round and with rectangular members.
+// less), the chord plastification of the gap nodes, square/round and with rectangular members, and
+// the circular brace on a box chord.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,9 @@ namespace {
 constexpr float kGrau = std::numbers::pi_v<float> / 180.0f;
 
 TEST(Resistencia, TensaoNoBanzo) {
-  // Chord 10 x 10 x 0.5 cm: Z0 = 10·10²/4·[1 − 0.9²·0.9] = 250·0.271 = 67.75 cm³,
-  // W0 = 67.75/1.12 = 60.49 cm³. Ag0 19 cm², fy0 3500 kgf/cm², NSdop −20000 kgf:
+  // Chord 10 x 10 x 0.5 cm: Z0 = 10·10²/4·[1 − 0.9²·0.9] = 250·0.271 = 67.75 cm³; its own elastic
+  // modulus (10·10³ − 9·9³)/(6·10) = 57.317 cm³ is below Z0/1.12 = 60.49 and is taken (shape factor
+  // 1.182). Ag0 19 cm², fy0 3500 kgf/cm², NSdop −20000 kgf:
   // n = −20000/(19·3500) = −0.3008, σ0 = −20000/19 = −1052.6 kgf/cm².
   No no;
   no.banzo = {10, 10, 0.5f, 3500, 0, true};
@@ -24,16 +26,25 @@ TEST(Resistencia, TensaoNoBanzo) {
   v.beta2 = 0.2f;
   TensaoBanzo t = VerificarTensaoBanzo(no, v, 19, -20000, 0);
   teste::ExpectQuatroDigitos(t.Z0, 67.75, "Z0");
-  teste::ExpectQuatroDigitos(t.W0, 60.49, "W0");
+  teste::ExpectQuatroDigitos(t.W0, 57.317, "W0");
   teste::ExpectQuatroDigitos(t.n, -0.3008, "n");
   teste::ExpectQuatroDigitos(t.sigma0, -1052.6, "sigma0");
   // kn1 = 1.3 − 0.4·0.3008/0.6 = 1.0995, at most 1.0; kn2 = 1.3 − 0.4·0.3008/0.2 = 0.6985.
   EXPECT_FLOAT_EQ(t.kn[1].kn, 1.0f);
   teste::ExpectQuatroDigitos(t.kn[2].kn, 0.6985, "kn2");
-  // With Mop 50000 kgf·cm: n = −0.3008 + 50000/(60.49·3500) = −0.06459, σ0 = −226.1 kgf/cm².
+  // With Mop 50000 kgf·cm: n = −0.3008 + 50000/(57.317·3500) = −0.05151, σ0 = −180.28 kgf/cm² (Z0/1.12
+  // gave −0.06459 and −226.1, the moment's stress 5.5 % low).
   t = VerificarTensaoBanzo(no, v, 19, -20000, 50000);
-  teste::ExpectQuatroDigitos(t.n, -0.06459, "n com momento");
-  teste::ExpectQuatroDigitos(t.sigma0, -226.1, "sigma0 com momento");
+  teste::ExpectQuatroDigitos(t.n, -0.05151, "n com momento");
+  teste::ExpectQuatroDigitos(t.sigma0, -180.28, "sigma0 com momento");
+  // A round chord of d 10, t 0.5: Z0 = (10³ − 9³)/6 = 45.167, W0 = π·(10⁴ − 9⁴)/(32·10) = 33.762 cm³
+  // (the box formula gave 60.49, 79 % above): σ0 = −1052.6 + 50000/33.762 = 428.3 kgf/cm².
+  no.banzo.caixa = false;
+  no.banzo.circular = true;
+  t = VerificarTensaoBanzo(no, v, 19, -20000, 50000);
+  teste::ExpectQuatroDigitos(t.Z0, 45.167, "Z0 circular");
+  teste::ExpectQuatroDigitos(t.W0, 33.762, "W0 circular");
+  teste::ExpectQuatroDigitos(t.sigma0, 428.3, "sigma0 circular");
 
   struct Caso {
     float n, beta, kn;
@@ -163,6 +174,43 @@ TEST(Resistencia, CorteNaFaceDoBanzo) {
   no.banzo.t = 4;
   c = VerificarCorte(no);
   EXPECT_FLOAT_EQ(c[1].bep, 10.0f);
+}
+
+// A circular diagonal (d = 10) on the box chord 20 x 20 x 1 of NoBase bears with π/4 of a square
+// brace of side d in every mode but the chord's shear (EN 1993-1-8:2005, Tables 7.10 and 7.12):
+//   square/round case: N1 = π/4·8.9·√10·3500·(10 + 10)/(2·20·sin 45°) = π/4·69654 = 54706 kgf, where
+//   the square rule alone gave 69654 (27 % above); diagonal 2, a box, keeps 69654;
+//   with diagonal 2 a 15 x 10 box: Nface1 = π/4·8.9·√10·3500·45/80/sin 45° = π/4·78360 = 61544;
+//   Nshear1 = 3500·(2·20·1)/(√3·sin 45°) = 114310 whatever the shape; be = 10,
+//   Nbrace1 = π/4·3500·0.5·(20 − 2 + 10 + 10) = π/4·66500 = 52229, which governs (66500 before);
+//   punching, fy0 2500, θ 45°: Nv1 = π/4·2500/(√3·sin 45°)·(28.28 + 10 + 5) = π/4·88354 = 69393 kgf,
+//   a failure mode where β1 = 0.5 ≤ 1 − 1/γ = 0.9; a brace as wide as the chord (β = 1) is past it.
+TEST(Resistencia, DiagonalCircularNoBanzoDeCaixa) {
+  No no = NoBase();
+  no.diagonal1.caixa = false;
+  no.diagonal1.circular = true;
+  Validade v;
+  v.beta1 = v.beta2 = 0.5f;
+  const PlastificacaoAfastada a = VerificarPlastificacaoQuadrados(no, v, TensaoBanzo{});
+  teste::ExpectQuatroDigitos(a.membros[1].N, 54706, "N1 circular");
+  teste::ExpectQuatroDigitos(a.membros[2].N, 69654, "N2 caixa");
+
+  no.diagonal2.h = 15;
+  const PlastificacaoMembro& c = VerificarPlastificacaoRetangulares(no, TensaoBanzo{}).membros[1];
+  teste::ExpectQuatroDigitos(c.Nface, 61544, "Nface circular");
+  teste::ExpectQuatroDigitos(c.Nshear, 114310, "Nshear sem π/4");
+  teste::ExpectQuatroDigitos(c.Nbrace, 52229, "Nbrace circular");
+  EXPECT_EQ(c.modo, ModoPlastificacao::Diagonal);
+
+  no = NoBase();
+  no.banzo.fy = 2500;
+  no.diagonal1.caixa = false;
+  no.diagonal1.circular = true;
+  no.diagonal2.b = 20;
+  const auto corte = VerificarCorte(no);
+  teste::ExpectQuatroDigitos(corte[1].Nv, 69393, "Nv1 circular");
+  EXPECT_TRUE(corte[1].aplicavel);
+  EXPECT_FALSE(corte[2].aplicavel);
 }
 
 }  // namespace

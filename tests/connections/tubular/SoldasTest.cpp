@@ -1,10 +1,12 @@
 // Welds of the braces to the chord: the worked rectangular and circular diagonals, the short-weld
-// boundary Ls/t = 25, the montante without parallel force and compressed braces by magnitude.
+// boundary Ls/t = 25, the montante without parallel force, compressed braces by magnitude and the
+// weld under the vector sum of its forces.
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
+#include "connections/tubular/NoTubosCirculares.h"
 #include "connections/tubular/Soldas.h"
 #include "tests/support/QuatroDigitos.h"
 
@@ -72,6 +74,34 @@ TEST(Soldas, MontanteELimiteDaParedeCurta) {
   EXPECT_EQ(m.T, 3000.0f);
   no.tipo = TipoNo::DiagonalDiagonalGap;
   EXPECT_EQ(VerificarSoldas(no, fu, 4850).size(), 2u);
+}
+
+// NBR 8800:2008, 6.2.5, Tabela 8: the weld resists its shear as a vector sum. Box diagonal h 10, b 5 at
+// 60°, t = t0 = 0.4, fu 4000, fw 5400, NSd 36000 kgf: Ls = 2·10/sin 60° + 2·5 = 33.094 cm;
+// T = 31177 against FRdn = 0.4·33.094·4000/1.65 = 32091 (0.9715), V = 18000 against
+// FRdp = 0.75·0.4·33.094·4000/1.8 = 22063 (0.8158), FRdw = 0.75·0.4·33.094·5400/1.65 = 32492 above
+// both: every check passed. The weld carries R = √(T² + V²) = 36000 > 32492: 1.1080, refused.
+TEST(Soldas, ResultanteNaSoldaContraFRdw) {
+  const Membro d{10, 5, 0.4f, 0, 36000, true};
+  const SoldaMembro s = VerificarSoldaMembro(d, 60 * kGrau, false, 4000, 0.4f, 5400);
+  teste::ExpectQuatroDigitos(s.Ls, 33.094, "Ls");
+  teste::ExpectQuatroDigitos(s.FRdn, 32091, "FRdn");
+  teste::ExpectQuatroDigitos(s.FRdp, 22063, "FRdp");
+  teste::ExpectQuatroDigitos(s.FRdw, 32492, "FRdw");
+  EXPECT_TRUE(s.normalPassou && s.paralelaPassou && s.soldaNormalPassou && s.soldaParalelaPassou);
+  teste::ExpectQuatroDigitos(s.R, 36000, "R");
+  teste::ExpectQuatroDigitos(s.R / s.FRdw, 1.1080, "R/FRdw");
+  // The montante has no parallel force: its R is T.
+  EXPECT_EQ(ResultanteNaSolda(3000.0f, 0.0f), 3000.0f);
+
+  // The round node's weld likewise (gap_tubos, diagonal 1): d 8.89, t 0.511 at 45°, t0 0.66, fw 4850,
+  // NSd 8000 kgf: Ls = π·8.89/sin 45° = 39.497, Rw = 0.75·0.511·39.497·4850/1.65 = 44497, R = 8000: 0.17979.
+  tubos_circulares::Braco b;
+  b.ativo = true, b.d = 8.89f, b.t = 0.511f, b.theta = 45 * kGrau, b.fu = 4500, b.N = 8000;
+  const tubos_circulares::SoldaCircular c = tubos_circulares::VerificarSoldaCircular(b, false, 0.66f, 4850);
+  teste::ExpectQuatroDigitos(c.Rw, 44497, "Rw");
+  teste::ExpectQuatroDigitos(c.R, 8000, "R circular");
+  teste::ExpectQuatroDigitos(c.R / c.Rw, 0.17979, "R/Rw");
 }
 
 }  // namespace
