@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "vuzarod/drawing/DXFExport.h"
+#include "vuzarod/drawing/DimensionReadings.h"
 #include "vuzarod/drawing/DimensionTextIndex.h"
 #include "vuzarod/drawing/DraftingTarget.h"
 
@@ -252,6 +253,7 @@ class CCvDXFBase : public vxDraftingTarget {
   // span of theirs.
   std::vector<vxDimensionText> dimensionTexts;
   vxDimensionTextIndex dimensionIndex;  // of dimensionTexts
+  vxDimensionReadings dimensionReadings;  // what the measured ones of dimensionTexts read
   std::unique_ptr<CvxDXFExport> model;
 
  private:
