@@ -101,6 +101,36 @@ std::vector<int64_t> Apportion(const std::vector<double>& lengths, const std::ve
            std::fabs(static_cast<double>(readings[i]) - lengths[i]);
   };
 
+  // One by one along the chain, among the links `may` lets move: a link moves where that brings
+  // the running place nearer to where it is drawn, or where the links left that may move are no
+  // more than the millimetres still missing.
+  const auto oneByOne = [&](auto may) {
+    std::vector<int64_t> moved = readings;
+    std::vector<std::size_t> movableAfter(lengths.size() + 1, 0);
+    for (std::size_t i = lengths.size(); i-- > 0;) movableAfter[i] = movableAfter[i + 1] + (may(i) ? 1 : 0);
+    double drift = 0.0;
+    std::size_t left = need;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+      const double stay = drift + static_cast<double>(readings[i]) - lengths[i];
+      const double move = stay + static_cast<double>(step);
+      if (left > 0 && may(i) && (left >= movableAfter[i] || std::fabs(move) < std::fabs(stay) - kTolerancia)) {
+        moved[i] += step;
+        --left;
+        drift = move;
+      } else {
+        drift = stay;
+      }
+    }
+    return moved;
+  };
+
+  // Links halfway between two whole millimetres read either as near: they make up the chain
+  // first, at no cost.
+  const auto half = [&](std::size_t i) { return canMove(i) && free(i) && moveCost(i) <= kTolerancia; };
+  std::size_t halves = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) halves += half(i) ? 1 : 0;
+  if (halves >= need) return oneByOne(half);
+
   // The runs of equal links that may move: exactly `need` links out of whole runs, cheapest first.
   std::map<int64_t, std::vector<std::size_t>> runs;
   for (std::size_t i = 0; i < lengths.size(); ++i) {
@@ -132,31 +162,11 @@ std::vector<int64_t> Apportion(const std::vector<double>& lengths, const std::ve
     if (WithinDrift(lengths, moved)) return moved;
   }
 
-  // One by one: a link moves where that brings the running place nearer, or where the links left
-  // that may move are no more than the millimetres still missing; the lengths that read a number
-  // elsewhere move only where the others cannot make up the chain.
+  // The lengths that read a number elsewhere move only where the others cannot make up the chain.
   std::size_t movableFree = 0;
   for (std::size_t i = 0; i < lengths.size(); ++i) movableFree += canMove(i) && free(i);
   const bool anyLength = movableFree < need;
-  std::vector<std::size_t> movableAfter(lengths.size() + 1, 0);
-  for (std::size_t i = lengths.size(); i-- > 0;) {
-    movableAfter[i] = movableAfter[i + 1] + (canMove(i) && (anyLength || free(i)) ? 1 : 0);
-  }
-  double drift = 0.0;
-  std::size_t left = need;
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
-    const double stay = drift + static_cast<double>(readings[i]) - lengths[i];
-    const double move = stay + static_cast<double>(step);
-    const bool may = canMove(i) && (anyLength || free(i));
-    if (left > 0 && may && (left >= movableAfter[i] || std::fabs(move) < std::fabs(stay) - kTolerancia)) {
-      readings[i] += step;
-      --left;
-      drift = move;
-    } else {
-      drift = stay;
-    }
-  }
-  return readings;
+  return oneByOne([&](std::size_t i) { return canMove(i) && (anyLength || free(i)); });
 }
 
 }  // namespace
@@ -318,9 +328,11 @@ void vxDimensionReadings::Solve(uint32_t start) {
     for (uint32_t id : c.dims) sum += std::llround(dims_[id].length);
     return sum == std::llround(c.length);
   };
+  std::vector<char> settles;
+  for (const Chain& c : chains) settles.push_back(settled(c) ? 1 : 0);
   std::vector<std::size_t> order(chains.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_partition(order.begin(), order.end(), [&](std::size_t k) { return settled(chains[k]); });
+  std::stable_partition(order.begin(), order.end(), [&](std::size_t k) { return settles[k] != 0; });
 
   std::unordered_map<uint32_t, std::size_t> local;
   for (std::size_t k = 0; k < groupNodes.size(); ++k) local[groupNodes[k]] = k;
@@ -339,6 +351,14 @@ void vxDimensionReadings::Solve(uint32_t start) {
     std::vector<int64_t> given;
     for (uint32_t id : c.dims) lengths.push_back(dims_[id].length), given.push_back(dims_[id].given ? dims_[id].reading : -1);
     const std::vector<int64_t> readings = Apportion(lengths, given, known);
+    // A chain of measured links that adds up as each rounds places its nodes from the datum, each
+    // to its nearest millimetre: what is read off it stays nearest to where it is drawn.
+    if (c.dims.size() > 1 && settles[k] && std::none_of(given.begin(), given.end(), [](int64_t g) { return g >= 0; })) {
+      for (uint32_t n : c.nodes) {
+        if (!placed[local[n]]) place[local[n]] = std::llround(nodes_[n].at - datum), placed[local[n]] = 1;
+      }
+      continue;
+    }
     std::size_t anchor = 0;
     while (anchor < c.nodes.size() && !placed[local[c.nodes[anchor]]]) ++anchor;
     if (anchor == c.nodes.size()) {
