@@ -461,12 +461,12 @@ def cadeias_que_nao_fecham(doc, larguras, deriva=True):
 UMA_VISTA = 600.0  # mm: parallel dimension lines this near each other, over spans that meet, measure one view
 
 
-def vaos_lidos_de_dois_modos(doc, larguras, perto=False):
+def vaos_lidos_de_dois_modos(doc, larguras):
     """The spans of a sheet that two measures read as two numbers. A measure is a chain of dimensions (a
     lone dimension is a chain of one); the span between two of its nodes reads the sum of its texts
     between them. Two parallel measures that both have nodes at the same two places (along their lines,
     to NA_LINHA) measure the same span, in one view or in two views drawn in line (an elevation over its
-    plan; with `perto` only measures within UMA_VISTA of each other): a shop that reads "105" in one
+    plan, however far apart): a shop that reads "105" in one
     chain and "53 + 53" in the other does not know where to drill."""
     vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
     medidas = []
@@ -479,7 +479,7 @@ def vaos_lidos_de_dois_modos(doc, larguras, perto=False):
     achados = set()
     for i, (c, nos, lidos) in enumerate(medidas):
         for o, nos_o, lidos_o in medidas[i + 1:]:
-            if not paralelas(c, o) or mesma_linha_de_cota(c, o) or (perto and abs(o["linha"] - c["linha"]) > UMA_VISTA):
+            if not paralelas(c, o) or mesma_linha_de_cota(c, o):
                 continue
             comuns = [(a, b) for a in range(len(nos)) for b in range(len(nos_o)) if abs(nos[a] - nos_o[b]) < NA_LINHA]
             for k, (a1, b1) in enumerate(comuns):
