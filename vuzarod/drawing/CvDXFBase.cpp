@@ -204,6 +204,7 @@ void CCvDXFBase::Clear() {
   dimStyle = nullptr;
   dimensionTexts.clear();
   dimensionIndex.Clear();
+  dimensionReadings.Clear();
   Seed();
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "vuzarod/drawing/DXFExport.h"
+#include "vuzarod/drawing/DimensionReadings.h"
 #include "vuzarod/drawing/DimensionTextIndex.h"
 #include "vuzarod/drawing/DraftingTarget.h"
 
@@ -180,8 +181,9 @@ class CCvDXFBase : public vxDraftingTarget {
   // Linear dimension between (x1, y1) and (x2, y2) with its dimension line at `offset` along the
   // left normal of the direction from the first point to the second: type 1 aligned, 2 vertical,
   // 3 horizontal; other types, and measured values below 0.01 (0.001 horizontal), above 1e30 or
-  // not a number, add nothing. swap exchanges the points first. An empty text shows the measured
-  // value as a whole number. Sizes follow the detailing mode and the scale.
+  // not a number, add nothing. swap exchanges the points first. An empty text shows the span in
+  // whole millimetres as the drawing's readings give it (DimensionReadings.h), and a whole number
+  // given holds its span for the others. Sizes follow the detailing mode and the scale.
   void AddDimension(double offset, double x1, double y1, double x2, double y2, int colour, int type, bool swap,
                     const std::string& text, double scale);
   // Angle at (cx, cy) from the leg through (x1, y1) counter-clockwise to the leg through
@@ -252,6 +254,7 @@ class CCvDXFBase : public vxDraftingTarget {
   // span of theirs.
   std::vector<vxDimensionText> dimensionTexts;
   vxDimensionTextIndex dimensionIndex;  // of dimensionTexts
+  vxDimensionReadings dimensionReadings;  // what the measured ones of dimensionTexts read
   std::unique_ptr<CvxDXFExport> model;
 
  private:

@@ -144,67 +144,12 @@ bool OverSpan(const vxDimensionText& self, double t1, double t2, const vxDimensi
   return std::min(t2, span->second) - std::max(t1, span->first) > kNaLinha;
 }
 
-// A chain of dimensions: the measured spans of one dimension line, each beginning where the one
-// before it ends. Drilled by the chain, a hole sits where the sum of the texts before it puts it;
-// texts rounded span by span drift by up to half a millimetre each (seven 37.5 mm pitches read
-// "38" add up to 3.5 mm too much, more than a hole's clearance). So each text is the difference of
-// the rounded positions of its two ends from the chain's first end: the texts add up to the
-// rounded overall and no position read off the chain is more than half a millimetre out.
-struct ChainLink {
-  std::size_t index;  // into the drawn texts; their count for the dimension being added
-  double from, to;    // along the new dimension's line
-};
+// A text of digits alone (at most a length a drawing holds): a length in whole millimetres.
+constexpr std::size_t kAlgarismosDeUmComprimento = 9;
 
-// A span that begins (ends) within kNaLinha of a place on a line, along it and across it, has
-// that end this near the place: only the spans filed round the place are tested.
-constexpr double kAlcanceDaPonta = 2 * kNaLinha;
-
-// The measured spans drawn on the new dimension's line that begin where its chain ends, and end
-// where it begins, are looked for round those places in the grid of the spans, one link at a
-// time; each handed out is tested exactly, as a test of every text drawn would.
-std::vector<ChainLink> ChainThrough(const std::vector<vxDimensionText>& drawn, vxDimensionTextIndex& index,
-                                    const vxDimensionText& added) {
-  const Vec origin{added.x1, added.y1}, d{added.dx, added.dy};
-  // The one span that begins (ends) where `at` is, if there is exactly one.
-  const auto single = [&](double at, bool beginning) -> std::optional<ChainLink> {
-    std::optional<ChainLink> found;
-    bool another = false;
-    const Vec place = origin + at * d;
-    index.spans.Any(vxDimensionTextIndex::AroundPoint(place.x, place.y, kAlcanceDaPonta), [&](uint32_t i) {
-      const vxDimensionText& t = drawn[i];
-      if (!t.measuredText) return false;
-      const Vec first{t.x1, t.y1};
-      const auto span = SpanAlong(added, first, first + t.length * Vec{t.dx, t.dy});
-      if (!span || std::fabs((beginning ? span->first : span->second) - at) > kNaLinha) return false;
-      another = found.has_value();
-      found = ChainLink{i, span->first, span->second};
-      return another;
-    });
-    return another ? std::nullopt : found;
-  };
-  std::vector<ChainLink> chain{{drawn.size(), 0.0, added.length}};
-  while (chain.size() <= drawn.size()) {
-    const auto next = single(chain.back().to, true);
-    if (!next) break;
-    chain.push_back(*next);
-  }
-  while (chain.size() <= drawn.size()) {
-    const auto previous = single(chain.front().from, false);
-    if (!previous) break;
-    chain.insert(chain.begin(), *previous);
-  }
-  return chain;
-}
-
-// The whole millimetres a link of a chain reads: the rounded position of its far end less that of
-// its near end, both from the chain's first end. A chain is read from its left end (its lower end
-// when it stands upright), whichever way its dimensions were drawn: `d` is the direction positions
-// along the chain grow in (the new dimension's).
-double ChainText(const std::vector<ChainLink>& chain, const ChainLink& link, Vec d) {
-  constexpr double kAprumo = 1e-9;  // a direction with no more x than this stands upright
-  const bool fromFirst = d.x > kAprumo || (std::fabs(d.x) <= kAprumo && d.y > 0.0);
-  const double origin = fromFirst ? chain.front().from : chain.back().to;
-  return std::fabs(std::round(std::fabs(link.to - origin)) - std::round(std::fabs(link.from - origin)));
+bool WholeMillimetres(const std::string& text) {
+  return !text.empty() && text.size() <= kAlgarismosDeUmComprimento &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Where a text stands for a place: along its line from the middle, and its steps up.
@@ -394,18 +339,19 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
     AddLine(from.x, from.y, to.x, to.y, colour, "BYLAYER");
   }
 
-  // A measured text joins the chain of its line: its own text and those of the chain drawn before
-  // it come from the running positions.
-  vxDimensionText onLine;
-  onLine.x1 = d1.x, onLine.y1 = d1.y, onLine.dx = d.x, onLine.dy = d.y, onLine.length = measured;
-  const std::vector<ChainLink> chain =
-      text.empty() ? ChainThrough(dimensionTexts, dimensionIndex, onLine) : std::vector<ChainLink>{};
+  // A measured text reads the whole millimetres of its span as the drawing's readings give them
+  // (DimensionReadings.h); filing it may change what others read.
   std::string shown = text;
   double reading = 0.0;
-  for (const ChainLink& link : chain) {
-    if (link.index != dimensionTexts.size()) continue;
-    reading = ChainText(chain, link, d);
+  const uint32_t id = static_cast<uint32_t>(dimensionTexts.size());
+  const vxMeasuredSpan span{f1.x, f1.y, f2.x, f2.y, d1.x, d1.y, d.x, d.y};
+  if (text.empty()) {
+    dimensionReadings.Add(id, span);
+    reading = dimensionReadings.Reading(id);
     shown = text::FormatFloat(reading, "0.");
+  } else if (WholeMillimetres(text)) {
+    // A whole number given for a span holds it: the measured texts round it read by it.
+    dimensionReadings.AddGiven(id, span, std::stoll(text));
   }
   Vec anchor;
   double rotation = 0.0;
@@ -535,11 +481,9 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
   dimensionIndex.Add(placedText, static_cast<uint32_t>(dimensionTexts.size()));
   dimensionTexts.push_back(placedText);
 
-  for (const ChainLink& link : chain) {
-    vxDimensionText& t = dimensionTexts[link.index];
-    // A link that reads what it read is not written again (most of a long chain).
-    const double reads = ChainText(chain, link, d);
-    if (reads == t.reading) continue;
+  for (const uint32_t other : dimensionReadings.Changed()) {
+    vxDimensionText& t = dimensionTexts[other];
+    const double reads = dimensionReadings.Reading(other);
     t.reading = reads;
     const std::string now = text::FormatFloat(reads, "0.");
     if (now == t.shown) continue;
@@ -547,7 +491,7 @@ void CCvDXFBase::AddDimension(double offset, double x1, double y1, double x2, do
     t.width = DimensionTextWidth(now, t.height);
     const vxTextBox was = t.box;
     t.box.halfWidth = t.width / 2;
-    dimensionIndex.Refiled(t, was, static_cast<uint32_t>(link.index));
+    dimensionIndex.Refiled(t, was, other);
     if (auto* textEntity = dynamic_cast<vxDbMText*>(ObjectWithHandle(t.text))) {
       textEntity->contents = now;
       textEntity->Update();

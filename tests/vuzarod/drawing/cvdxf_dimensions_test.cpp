@@ -343,12 +343,12 @@ TEST_F(CvDXFDimensions, Texts) {
   }
 }
 
-// A chain's texts come from its running positions, so that drilling by the chain puts every hole
-// within half a millimetre of where it is drawn and the texts add up to the overall. The angle
-// splice's plate by hand: edge distances 18.75, five pitches of 37.5, overall 225. Rounded span by
-// span the chain read "19 38 38 38 38 38 19" = 228 (the sixth hole 2.75 mm off); from the left end
-// the positions 18.75, 56.25, 93.75, 131.25, 168.75, 206.25, 225 round to 19, 56, 94, 131, 169, 206,
-// 225, so the texts are 19 37 38 37 38 37 19 = 225. The same spans drawn right to left, or upwards,
+// A chain's texts add up to the overall and drilling by the chain puts every hole within half a
+// millimetre of where it is drawn. The angle splice's plate by hand: edge distances 18.75, five
+// pitches of 37.5, overall 225. Rounded span by span the chain read "19 38 38 38 38 38 19" = 228
+// (the sixth hole 2.75 mm off); the pitches lie halfway between two millimetres and make up the
+// chain where the running place is nearest, 19, 56, 94, 131, 169, 206, 225 (the positions 18.75,
+// 56.25, 93.75, 131.25, 168.75, 206.25, 225 rounded), so the texts are 19 37 38 37 38 37 19 = 225. The same spans drawn right to left, or upwards,
 // read the same; a given text stays as given and breaks the chain; a span on another line (the
 // overall) keeps its own rounding.
 TEST_F(CvDXFDimensions, ChainTextsAreTheDifferencesOfTheRoundedPositions) {

@@ -25,13 +25,17 @@ Every sheet is also read as a shop reads it: no two dimension texts overlap (box
 the stroke font's advance widths, --fonte FONT.cv_fonte, turned with the text), no text set beside
 its span stands over another span of its dimension line, ezdxf's audit makes no fix and every
 layer an entity names is in the LAYER table, and every chain of dimensions closes (its running sum within
-half a millimetre of the positions it reads, its texts adding up to its overall), every diameter mark (the
+a millimetre of the positions it reads where the sheet is drawn to scale, its texts adding up to its overall, on
+every sheet), every diameter mark (the
 number after a "%%c" sign) reads the diameter of a circle drawn on the sheet, and no title of a connection
 sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. On a connection sheet no
 text overlaps another (every text of the model space, TEXT and MTEXT, those of its leaders, titles and
 weld symbols, and the dimensions' texts, boxes measured with the stroke font) and no leader's line runs
-through a text other than its own note; and on a connection or purlin sheet a span that two parallel
-chains of one view both measure (nodes at the same two places) reads one number in both. Every text of a title block (its labels and
+through a text other than its own note. On every sheet a span that two parallel measures both measure
+(nodes at the same two places, in one view or in views drawn in line) reads one number in both, and two
+chains of the same run of lengths read the same texts. On a sheet drawn to scale (not a purlin sheet; a
+compressed composite beam's horizontal dimensions left out) a lone dimension or an overall reads its length
+rounded (within half a millimetre) and no link of a chain reads more than a millimetre off its own length. Every text of a title block (its labels and
 the values typed into it, --romans ROMANS.cv_fonte measuring its romans texts) stands inside the cell
 the sheet's lines close around it and over no other. Given --librecad, every
 sheet is printed to PDF by LibreCAD's dxf2pdf as well: the page is the drawing's limits and the drawing
@@ -380,7 +384,10 @@ def textos_sobre_outro_vao(doc, larguras):
 
 
 INTEIRO = re.compile(r"^\d+$")
-DERIVA = 0.5 + 1e-6  # mm: the most a position read off a chain may stray from where it is drawn
+DERIVA = 0.5 + 1e-6  # mm: a length read to the whole millimetre
+# mm: the most a position read off a chain (from its left or lower end) may stray from where it is drawn: a
+# link may read a millimetre off its length so that the spans shared with other measures read one number.
+DERIVA_DA_CADEIA = 1.0 + 1e-6
 
 
 def paralelas(c, o):
@@ -421,7 +428,7 @@ def cadeias_de_cotas(vaos):
 def cadeias_que_nao_fecham(doc, larguras, deriva=True):
     """The chains of dimensions that a shop would drill wrongly by: on one dimension line, spans in whole
     millimetres each beginning where the one before it ends. The running sum of the texts must stay within
-    half a millimetre of the position it reads from the chain's left (lower) end (with `deriva`: where
+    DERIVA_DA_CADEIA of the position it reads from the chain's left (lower) end (with `deriva`: where
     texts are drawn to scale), and the texts must add up to an overall dimension over the chain's ends on
     a parallel line."""
     vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
@@ -437,7 +444,7 @@ def cadeias_que_nao_fecham(doc, larguras, deriva=True):
         soma = 0
         for o, t in zip(cadeia if deriva else [], textos):
             soma += t
-            if abs(soma - (o["vao"][1] - inicio)) > DERIVA:
+            if abs(soma - (o["vao"][1] - inicio)) > DERIVA_DA_CADEIA:
                 achados.append("chain %s (%.1f to %.1f): %d reads the position %.2f" % (
                     " ".join(map(str, textos)), inicio, fim, soma, o["vao"][1] - inicio))
                 break
@@ -455,11 +462,12 @@ UMA_VISTA = 600.0  # mm: parallel dimension lines this near each other, over spa
 
 
 def vaos_lidos_de_dois_modos(doc, larguras):
-    """The spans of a connection sheet that two measures of one view read as two numbers. A measure is a
-    chain of dimensions (a lone dimension is a chain of one); the span between two of its nodes reads the
-    sum of its texts between them. Two parallel measures within UMA_VISTA of each other that both have
-    nodes at the same two places (along their lines, to NA_LINHA) measure the same span of the part: a
-    shop that reads "105" in one chain and "53 + 53" in the other does not know where to drill."""
+    """The spans of a sheet that two measures read as two numbers. A measure is a chain of dimensions (a
+    lone dimension is a chain of one); the span between two of its nodes reads the sum of its texts
+    between them. Two parallel measures that both have nodes at the same two places (along their lines,
+    to NA_LINHA) measure the same span, in one view or in two views drawn in line (an elevation over its
+    plan, however far apart): a shop that reads "105" in one
+    chain and "53 + 53" in the other does not know where to drill."""
     vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
     medidas = []
     for cadeia in cadeias_de_cotas(vaos):
@@ -471,7 +479,7 @@ def vaos_lidos_de_dois_modos(doc, larguras):
     achados = set()
     for i, (c, nos, lidos) in enumerate(medidas):
         for o, nos_o, lidos_o in medidas[i + 1:]:
-            if not paralelas(c, o) or mesma_linha_de_cota(c, o) or abs(o["linha"] - c["linha"]) > UMA_VISTA:
+            if not paralelas(c, o) or mesma_linha_de_cota(c, o):
                 continue
             comuns = [(a, b) for a in range(len(nos)) for b in range(len(nos_o)) if abs(nos[a] - nos_o[b]) < NA_LINHA]
             for k, (a1, b1) in enumerate(comuns):
@@ -480,6 +488,53 @@ def vaos_lidos_de_dois_modos(doc, larguras):
                     if um != outro:
                         achados.add("the span %.2f to %.2f reads %d on the line at %.1f and %d on the line at %.1f" % (
                             min(nos[a1], nos[a2]), max(nos[a1], nos[a2]), um, c["linha"], outro, o["linha"]))
+    return sorted(achados)
+
+
+# mm: a lone dimension or an overall reads its length rounded to the millimetre, a link at most a millimetre
+# off its own length (the parts are placed in single precision: a thousandth of a millimetre more).
+PERTO_DO_COMPRIMENTO = 0.5 + 1e-3
+ELO_PERTO_DO_COMPRIMENTO = 1.0 + 1e-3
+
+
+def cotas_fora_do_comprimento(doc, larguras, horizontais=True):
+    """The dimensions that read another length than the one they span, on a sheet drawn to scale: a lone
+    dimension and an overall (a chain of one) read their length rounded to the millimetre, the most a shop
+    may be off when it cuts the overall; a link of a chain (two links or more end to end on one line) may
+    give up to a millimetre more so that its chain and the spans it shares with others add up, never more.
+    Without `horizontais` the horizontal dimensions are left out (a compressed span's elevation and plan
+    write true lengths over shorter spans)."""
+    vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip()) and
+            (horizontais or abs(c["u"][1]) > 1e-9)]
+    achados = []
+    for cadeia in cadeias_de_cotas(vaos):
+        limite = PERTO_DO_COMPRIMENTO if len(cadeia) == 1 else ELO_PERTO_DO_COMPRIMENTO
+        for c in cadeia:
+            comprimento = c["vao"][1] - c["vao"][0]
+            if abs(int(c["texto"]) - comprimento) > limite:
+                achados.append("%s %s over a span of %.2f (%.1f to %.1f)" % (
+                    "a lone dimension or an overall reads" if len(cadeia) == 1 else "a link reads",
+                    c["texto"], comprimento, c["vao"][0], c["vao"][1]))
+    return achados
+
+
+def cadeias_iguais_lidas_de_dois_modos(doc, larguras):
+    """The same run of parts measured twice: two chains of two links or more, on parallel lines, whose links
+    span the same lengths in the same order (to NA_LINHA; a view and another view of the same parts, wherever
+    they are drawn) read the same texts, link by link."""
+    vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip())]
+    cadeias = [c for c in cadeias_de_cotas(vaos) if len(c) >= 2]
+    achados = set()
+    for i, c in enumerate(cadeias):
+        for o in cadeias[i + 1:]:
+            if len(o) != len(c) or not paralelas(c[0], o[0]):
+                continue
+            if all(abs((a["vao"][1] - a["vao"][0]) - (b["vao"][1] - b["vao"][0])) < NA_LINHA for a, b in zip(c, o)):
+                um, outro = [a["texto"] for a in c], [b["texto"] for b in o]
+                if um != outro:
+                    achados.add("the chain of %s reads %s on the line at %.1f and %s on the line at %.1f" % (
+                        " ".join("%.2f" % (a["vao"][1] - a["vao"][0]) for a in c), " ".join(um), c[0]["linha"],
+                        " ".join(outro), o[0]["linha"]))
     return sorted(achados)
 
 
@@ -1455,13 +1510,21 @@ def confere(dxf, opcoes, atualizar, extras):
         # The connection sheets: no text over another. The connection and purlin sheets: each span one
         # number in every chain of its view.
         textos_da_ligacao = textos_sobrepostos_na_folha_de_ligacao(doc, opcoes["larguras"]) if ligacao else []
-        dois_numeros = vaos_lidos_de_dois_modos(doc, opcoes["larguras"]) if not extras.get("ac") else []
+        # Every sheet, one span one number: the same two places in any two measures of the sheet (views
+        # drawn in line), the same run of parts wherever it is measured again.
+        dois_numeros = vaos_lidos_de_dois_modos(doc, opcoes["larguras"]) + \
+            cadeias_iguais_lidas_de_dois_modos(doc, opcoes["larguras"])
+        # A sheet drawn to scale reads each length: a lone dimension or an overall to the half millimetre,
+        # a link to the millimetre. A purlin sheet writes true lengths over views drawn to other scales,
+        # and a compressed span's elevation over shorter spans.
+        fora_do_comprimento = [] if extras.get("terca") else cotas_fora_do_comprimento(
+            doc, opcoes["larguras"], not extras.get("ac") or abs(fator_de_comprimento(doc) - 1.0) < 1e-9)
         selo = textos_fora_das_celulas(doc, opcoes["larguras"], opcoes["larguras_romans"])
         fora_de_escala = cotas_fora_de_escala(doc)
         impressa = (doc.header.get("$DIMTXT", 2.5), doc.header.get("$DIMSCALE", 1.0))
         # The connection sheets; a purlin sheet writes true lengths over spans drawn to another scale, and
         # so does a composite-beam elevation of a compressed span: there the texts must add up.
-        cadeias = [] if extras.get("terca") else cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac"))
+        cadeias = cadeias_que_nao_fecham(doc, opcoes["larguras"], not extras.get("ac") and not extras.get("terca"))
         auditor = doc.audit()
         if auditor.has_errors:
             falhas.append("%s: ezdxf audit: %s" % (nome, [e.message for e in auditor.errors]))
@@ -1495,6 +1558,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: texts overlap on the connection sheet: %s" % (nome, falha))
     for falha in dois_numeros:
         falhas.append("%s: one span, two numbers: %s" % (nome, falha))
+    for falha in fora_do_comprimento:
+        falhas.append("%s: a dimension reads off its length: %s" % (nome, falha))
     for falha in titulos:
         falhas.append("%s: a title over a dimension: %s" % (nome, falha))
     for falha in selo:

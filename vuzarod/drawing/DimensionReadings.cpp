@@ -1,0 +1,455 @@
+#include "vuzarod/drawing/DimensionReadings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace pelvarn {
+
+namespace {
+
+// Points within this distance of each other along a direction are one place, and dimension lines
+// this near each other are one line (mm, well above the single-precision placement of the parts).
+constexpr double kNaLinha = 0.01;
+// Directions within this angle of each other are one (rad).
+constexpr double kMesmaDirecao = 1e-6;
+// A direction with no more x than this stands upright.
+constexpr double kAprumo = 1e-9;
+// The most a link of a chain may read off its own length, and the most a place read off a chain
+// from its first end may stray from where it is drawn (mm).
+constexpr double kFolgaDoElo = 1.0;
+constexpr double kDerivaDaCadeia = 1.0;
+// Lengths this near a bound are on it: the parts are placed in single precision (mm).
+constexpr double kTolerancia = 1e-3;
+// The most a lone dimension, an overall or a chain as a whole may read off its length (mm).
+constexpr double kArredondamento = 0.5;
+
+// Lengths within kNaLinha of each other are one length.
+int64_t ClassOf(double length) { return std::llround(length / kNaLinha); }
+
+// A chain of dimensions on one line, each beginning where the one before it ends (a lone
+// dimension is a chain of one), with the places of its nodes.
+struct Chain {
+  std::vector<uint32_t> dims;
+  std::vector<uint32_t> nodes;  // one more than dims
+  double length = 0.0;
+};
+
+struct Edge {
+  std::size_t from, to;
+  int64_t weight;  // place[to] <= place[from] + weight
+};
+
+// Lowers places until every edge holds: the greatest places no higher than the given ones that
+// satisfy them. False when they cannot all hold (the edges close a loop that gains).
+bool Relax(std::vector<int64_t>& place, const std::vector<Edge>& edges) {
+  for (std::size_t pass = 0; pass <= place.size(); ++pass) {
+    bool moved = false;
+    for (const Edge& e : edges) {
+      if (place[e.from] + e.weight < place[e.to]) {
+        place[e.to] = place[e.from] + e.weight;
+        moved = true;
+      }
+    }
+    if (!moved) return true;
+  }
+  return false;
+}
+
+// The running places a chain's readings give, from its first end, stay within kDerivaDaCadeia of
+// where they are drawn.
+bool WithinDrift(const std::vector<double>& lengths, const std::vector<int64_t>& readings) {
+  double drawn = 0.0, read = 0.0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    drawn += lengths[i];
+    read += static_cast<double>(readings[i]);
+    if (std::fabs(read - drawn) > kDerivaDaCadeia + kTolerancia) return false;
+  }
+  return true;
+}
+
+// The whole millimetres of a chain's links: each its length rounded, then as many links as the
+// chain needs to add up to its own length rounded go a millimetre up (or down). Whole runs of
+// equal links move together where that adds up exactly (the cheapest such choice, counting the
+// millimetres each link moves off its length), keeping the running places within kDerivaDaCadeia;
+// a length that reads a number elsewhere (`known`) keeps it. Where no such choice exists the links
+// move one by one along the chain, each where it brings the running place nearer to where it is
+// drawn. A link whose text was given (`given`, -1 for none) keeps it.
+std::vector<int64_t> Apportion(const std::vector<double>& lengths, const std::vector<int64_t>& given,
+                               const std::unordered_map<int64_t, int64_t>& known) {
+  std::vector<int64_t> readings(lengths.size());
+  int64_t sum = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) sum += readings[i] = given[i] >= 0 ? given[i] : std::llround(lengths[i]);
+  const double total = std::accumulate(lengths.begin(), lengths.end(), 0.0);
+  const int64_t missing = std::llround(total) - sum;
+  if (missing == 0) return readings;
+  const int64_t step = missing > 0 ? 1 : -1;
+  const std::size_t need = static_cast<std::size_t>(std::llabs(missing));
+  const auto free = [&](std::size_t i) {
+    const auto it = known.find(ClassOf(lengths[i]));
+    return it == known.end() || it->second == readings[i] + step;
+  };
+  const auto canMove = [&](std::size_t i) {
+    return given[i] < 0 && std::fabs(static_cast<double>(readings[i] + step) - lengths[i]) <= kFolgaDoElo + kTolerancia;
+  };
+  const auto moveCost = [&](std::size_t i) {
+    return std::fabs(static_cast<double>(readings[i] + step) - lengths[i]) -
+           std::fabs(static_cast<double>(readings[i]) - lengths[i]);
+  };
+
+  // One by one along the chain, among the links `may` lets move: a link moves where that brings
+  // the running place nearer to where it is drawn, or where the links left that may move are no
+  // more than the millimetres still missing.
+  const auto oneByOne = [&](auto may) {
+    std::vector<int64_t> moved = readings;
+    std::vector<std::size_t> movableAfter(lengths.size() + 1, 0);
+    for (std::size_t i = lengths.size(); i-- > 0;) movableAfter[i] = movableAfter[i + 1] + (may(i) ? 1 : 0);
+    double drift = 0.0;
+    std::size_t left = need;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+      const double stay = drift + static_cast<double>(readings[i]) - lengths[i];
+      const double move = stay + static_cast<double>(step);
+      if (left > 0 && may(i) && (left >= movableAfter[i] || std::fabs(move) < std::fabs(stay) - kTolerancia)) {
+        moved[i] += step;
+        --left;
+        drift = move;
+      } else {
+        drift = stay;
+      }
+    }
+    return moved;
+  };
+
+  // Links halfway between two whole millimetres read either as near: they make up the chain
+  // first, at no cost.
+  const auto half = [&](std::size_t i) { return canMove(i) && free(i) && moveCost(i) <= kTolerancia; };
+  std::size_t halves = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) halves += half(i) ? 1 : 0;
+  if (halves >= need) return oneByOne(half);
+
+  // The runs of equal links that may move: exactly `need` links out of whole runs, cheapest first.
+  std::map<int64_t, std::vector<std::size_t>> runs;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    if (canMove(i) && free(i)) runs[ClassOf(lengths[i])].push_back(i);
+  }
+  std::vector<const std::vector<std::size_t>*> groups;
+  for (const auto& [key, links] : runs) groups.push_back(&links);
+  constexpr double kSemEscolha = 1e300;
+  std::vector<double> cost(need + 1, kSemEscolha);
+  std::vector<std::vector<char>> taken(groups.size(), std::vector<char>(need + 1, 0));
+  cost[0] = 0.0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::size_t count = groups[g]->size();
+    const double groupCost = static_cast<double>(count) * moveCost(groups[g]->front());
+    for (std::size_t j = need; j >= count && count > 0; --j) {
+      if (cost[j - count] + groupCost < cost[j] - kTolerancia) {
+        cost[j] = cost[j - count] + groupCost;
+        taken[g][j] = 1;
+      }
+    }
+  }
+  if (cost[need] < kSemEscolha) {
+    std::vector<int64_t> moved = readings;
+    for (std::size_t g = groups.size(), j = need; g-- > 0;) {
+      if (!taken[g][j]) continue;
+      for (std::size_t i : *groups[g]) moved[i] += step;
+      j -= groups[g]->size();
+    }
+    if (WithinDrift(lengths, moved)) return moved;
+  }
+
+  // The lengths that read a number elsewhere move only where the others cannot make up the chain.
+  std::size_t movableFree = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) movableFree += canMove(i) && free(i);
+  const bool anyLength = movableFree < need;
+  return oneByOne([&](std::size_t i) { return canMove(i) && (anyLength || free(i)); });
+}
+
+}  // namespace
+
+void vxDimensionReadings::Clear() {
+  axisByAngle_.clear();
+  axes_.clear();
+  nodes_.clear();
+  dims_.clear();
+  changed_.clear();
+}
+
+double vxDimensionReadings::Reading(uint32_t id) const {
+  return id < dims_.size() ? static_cast<double>(dims_[id].reading) : 0.0;
+}
+
+uint32_t vxDimensionReadings::AxisOf(double ux, double uy) {
+  // Read from the left end (the lower end upright) whichever way the dimension was drawn.
+  if (ux < -kAprumo || (std::fabs(ux) <= kAprumo && uy < 0.0)) ux = -ux, uy = -uy;
+  const int64_t key = std::llround(std::atan2(uy, ux) / kMesmaDirecao);
+  const auto [it, added] = axisByAngle_.emplace(key, static_cast<uint32_t>(axes_.size()));
+  if (added) axes_.push_back({ux, uy, {}});
+  return it->second;
+}
+
+uint32_t vxDimensionReadings::NodeAt(uint32_t axis, double at) {
+  std::map<double, uint32_t>& nodes = axes_[axis].nodes;
+  auto it = nodes.lower_bound(at - kNaLinha);
+  if (it != nodes.end() && it->first <= at + kNaLinha) return it->second;
+  const uint32_t node = static_cast<uint32_t>(nodes_.size());
+  nodes_.push_back({at, {}, 0, false});
+  nodes.emplace(at, node);
+  return node;
+}
+
+bool vxDimensionReadings::MeetsEndToEnd(uint32_t id) const {
+  const Dim& d = dims_[id];
+  const auto meets = [&](uint32_t node, bool endingThere) {
+    return std::any_of(nodes_[node].dims.begin(), nodes_[node].dims.end(), [&](uint32_t o) {
+      const Dim& other = dims_[o];
+      return o != id && std::fabs(other.line - d.line) <= kNaLinha && (endingThere ? other.b : other.a) == node;
+    });
+  };
+  return meets(d.a, true) || meets(d.b, false);
+}
+
+void vxDimensionReadings::SetReading(uint32_t id, int64_t reading) {
+  if (dims_[id].reading == reading) return;
+  dims_[id].reading = reading;
+  changed_.push_back(id);
+}
+
+void vxDimensionReadings::Add(uint32_t id, const vxMeasuredSpan& span) { File(id, span, false, 0); }
+
+void vxDimensionReadings::AddGiven(uint32_t id, const vxMeasuredSpan& span, int64_t reading) {
+  File(id, span, true, reading);
+}
+
+void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool given, int64_t reading) {
+  changed_.clear();
+  if (dims_.size() <= id) dims_.resize(id + 1);
+  const uint32_t axis = AxisOf(span.ux, span.uy);
+  const double ux = axes_[axis].ux, uy = axes_[axis].uy;
+  double from = span.ax * ux + span.ay * uy, to = span.bx * ux + span.by * uy;
+  if (from > to) std::swap(from, to);
+  const double length = to - from;
+  const uint32_t a = NodeAt(axis, from), b = NodeAt(axis, to);
+  Dim& d = dims_[id];
+  d.axis = axis, d.a = a, d.b = b;
+  d.line = -span.lineX * uy + span.lineY * ux;
+  d.length = given ? static_cast<double>(reading) : length;  // a given text is the length it stands for
+  d.given = given;
+  const int64_t own = given ? reading : std::llround(d.length);
+  d.reading = own;
+  if (a == b) return;  // shorter than a place: no part of any chain
+  d.filed = true;
+  nodes_[a].dims.push_back(id);
+  nodes_[b].dims.push_back(id);
+
+  // A dimension that meets none end to end on its line reads its own length: it takes its places
+  // from what is there, unless both ends are placed apart by another number.
+  Node& na = nodes_[a];
+  Node& nb = nodes_[b];
+  const double between = static_cast<double>(nb.place - na.place);
+  const bool fits = !(na.placed && nb.placed) ||
+                    (given ? nb.place - na.place == own : std::fabs(between - d.length) <= kArredondamento + kTolerancia);
+  if (!MeetsEndToEnd(id) && fits) {
+    if (!na.placed && !nb.placed) na.place = std::llround(from), na.placed = true;
+    if (!nb.placed) nb.place = na.place + own, nb.placed = true;
+    if (!na.placed) na.place = nb.place - own, na.placed = true;
+    d.reading = nb.place - na.place;
+    return;
+  }
+  Solve(a);
+  changed_.erase(std::remove(changed_.begin(), changed_.end(), id), changed_.end());
+}
+
+// Reads every dimension of the group that meets `start` through shared places: the lone ones and
+// the chains, the longest first, give their nodes places (the first from the longest's first end,
+// each next from a placed node of its own by its readings); then the places are lowered until
+// every chain and every lone dimension reads its length rounded and every link is within
+// kFolgaDoElo of its own. Where two of them cannot both hold (a lone dimension between the places
+// of others that add up otherwise), the longer holds and the shorter is read apart, by its own
+// length: the longer measure is the one a shop cuts to.
+void vxDimensionReadings::Solve(uint32_t start) {
+  // The group: the places and dimensions reached from `start`.
+  std::vector<uint32_t> groupNodes{start}, groupDims;
+  std::unordered_set<uint32_t> seenNodes{start}, seenDims;
+  for (std::size_t k = 0; k < groupNodes.size(); ++k) {
+    for (uint32_t id : nodes_[groupNodes[k]].dims) {
+      if (!seenDims.insert(id).second) continue;
+      groupDims.push_back(id);
+      for (uint32_t n : {dims_[id].a, dims_[id].b}) {
+        if (seenNodes.insert(n).second) groupNodes.push_back(n);
+      }
+    }
+  }
+  std::sort(groupDims.begin(), groupDims.end());
+
+  // Its chains: the lines, then on each line the dimensions that begin (end) at a node.
+  std::vector<uint32_t> byLine = groupDims;
+  std::sort(byLine.begin(), byLine.end(), [&](uint32_t p, uint32_t q) { return dims_[p].line < dims_[q].line; });
+  std::unordered_map<uint32_t, int> lineOf;
+  int line = -1;
+  for (std::size_t k = 0; k < byLine.size(); ++k) {
+    if (k == 0 || dims_[byLine[k]].line - dims_[byLine[k - 1]].line > kNaLinha) ++line;
+    lineOf[byLine[k]] = line;
+  }
+  const auto key = [](int l, uint32_t node) { return (static_cast<uint64_t>(l) << 32) | node; };
+  std::unordered_map<uint64_t, std::vector<uint32_t>> beginsAt, endsAt;
+  for (uint32_t id : groupDims) {
+    beginsAt[key(lineOf[id], dims_[id].a)].push_back(id);
+    endsAt[key(lineOf[id], dims_[id].b)].push_back(id);
+  }
+  const auto single = [](const std::unordered_map<uint64_t, std::vector<uint32_t>>& m, uint64_t k) {
+    const auto it = m.find(k);
+    return it != m.end() && it->second.size() == 1 ? it->second.front() : UINT32_MAX;
+  };
+  std::vector<Chain> chains;
+  for (uint32_t id : groupDims) {
+    if (single(endsAt, key(lineOf[id], dims_[id].a)) != UINT32_MAX) continue;  // not the first of its chain
+    Chain c;
+    c.nodes.push_back(dims_[id].a);
+    for (uint32_t link = id; link != UINT32_MAX && c.dims.size() <= groupDims.size();
+         link = single(beginsAt, key(lineOf[link], dims_[link].b))) {
+      c.dims.push_back(link);
+      c.nodes.push_back(dims_[link].b);
+    }
+    for (uint32_t link : c.dims) c.length += dims_[link].length;
+    chains.push_back(std::move(c));
+  }
+  // The longest first: where two of them cannot both read their length, the longer does.
+  std::stable_sort(chains.begin(), chains.end(), [](const Chain& p, const Chain& q) { return p.length > q.length; });
+  // The chains whose links, each rounded, add up to the chain's length rounded place their nodes
+  // first (their readings are settled), the longest first; the others follow them, taking the
+  // places those settle.
+  const auto settled = [&](const Chain& c) {
+    int64_t sum = 0;
+    for (uint32_t id : c.dims) sum += std::llround(dims_[id].length);
+    return sum == std::llround(c.length);
+  };
+  std::vector<char> settles;
+  for (const Chain& c : chains) settles.push_back(settled(c) ? 1 : 0);
+  std::vector<std::size_t> order(chains.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_partition(order.begin(), order.end(), [&](std::size_t k) { return settles[k] != 0; });
+
+  std::unordered_map<uint32_t, std::size_t> local;
+  for (std::size_t k = 0; k < groupNodes.size(); ++k) local[groupNodes[k]] = k;
+  std::vector<int64_t> place(groupNodes.size(), 0);
+  std::vector<char> placed(groupNodes.size(), 0);
+
+  // A length given as a text anywhere in the group reads that text in every chain that can.
+  std::unordered_map<int64_t, int64_t> known;
+  for (const uint32_t id : groupDims) {
+    if (dims_[id].given) known.emplace(ClassOf(dims_[id].length), dims_[id].reading);
+  }
+  const double datum = chains.empty() ? 0.0 : nodes_[chains[order.front()].nodes.front()].at;
+  for (const std::size_t k : order) {
+    const Chain& c = chains[k];
+    std::vector<double> lengths;
+    std::vector<int64_t> given;
+    for (uint32_t id : c.dims) lengths.push_back(dims_[id].length), given.push_back(dims_[id].given ? dims_[id].reading : -1);
+    const std::vector<int64_t> readings = Apportion(lengths, given, known);
+    // A chain of measured links that adds up as each rounds places its nodes from the datum, each
+    // to its nearest millimetre: what is read off it stays nearest to where it is drawn.
+    if (c.dims.size() > 1 && settles[k] && std::none_of(given.begin(), given.end(), [](int64_t g) { return g >= 0; })) {
+      for (uint32_t n : c.nodes) {
+        if (!placed[local[n]]) place[local[n]] = std::llround(nodes_[n].at - datum), placed[local[n]] = 1;
+      }
+      continue;
+    }
+    std::size_t anchor = 0;
+    while (anchor < c.nodes.size() && !placed[local[c.nodes[anchor]]]) ++anchor;
+    if (anchor == c.nodes.size()) {
+      anchor = 0;
+      place[local[c.nodes[0]]] = std::llround(nodes_[c.nodes[0]].at - datum);
+      placed[local[c.nodes[0]]] = 1;
+    }
+    for (std::size_t i = anchor; i < readings.size(); ++i) {
+      const std::size_t next = local[c.nodes[i + 1]];
+      if (!placed[next]) place[next] = place[local[c.nodes[i]]] + readings[i], placed[next] = 1;
+    }
+    for (std::size_t i = anchor; i-- > 0;) {
+      const std::size_t here = local[c.nodes[i]];
+      if (!placed[here]) place[here] = place[local[c.nodes[i + 1]]] - readings[i], placed[here] = 1;
+    }
+  }
+
+  // Every link within kFolgaDoElo of its length; every chain, and every lone dimension, its length
+  // rounded between its ends.
+  std::vector<Edge> links;
+  for (const Chain& c : chains) {
+    if (c.dims.size() < 2) continue;
+    for (uint32_t id : c.dims) {
+      const Dim& d = dims_[id];
+      const std::size_t a = local[d.a], b = local[d.b];
+      links.push_back({a, b, static_cast<int64_t>(std::floor(d.length + kFolgaDoElo + kTolerancia))});
+      links.push_back({b, a, -static_cast<int64_t>(std::ceil(d.length - kFolgaDoElo - kTolerancia))});
+    }
+  }
+  // A length of a half millimetre reads either whole millimetre beside it.
+  const auto readsOwn = [&](const Chain& c, std::vector<Edge>& edges) {
+    const std::size_t a = local[c.nodes.front()], b = local[c.nodes.back()];
+    edges.push_back({a, b, static_cast<int64_t>(std::floor(c.length + kArredondamento + kTolerancia))});
+    edges.push_back({b, a, -static_cast<int64_t>(std::ceil(c.length - kArredondamento - kTolerancia))});
+  };
+  // A given text holds before all: the places round it read by it.
+  std::vector<std::pair<std::size_t, std::size_t>> givenAt;  // chain, link
+  for (std::size_t k = 0; k < chains.size(); ++k) {
+    for (std::size_t i = 0; i < chains[k].dims.size(); ++i) {
+      if (dims_[chains[k].dims[i]].given) givenAt.push_back({k, i});
+    }
+  }
+  const auto readsGiven = [&](uint32_t id, std::vector<Edge>& edges) {
+    const std::size_t a = local[dims_[id].a], b = local[dims_[id].b];
+    edges.push_back({a, b, dims_[id].reading});
+    edges.push_back({b, a, -dims_[id].reading});
+  };
+  std::vector<Edge> all = links;
+  for (const auto& [k, i] : givenAt) readsGiven(chains[k].dims[i], all);
+  for (const Chain& c : chains) readsOwn(c, all);
+  std::vector<char> apart(chains.size(), 0);
+  std::vector<int64_t> solved = place;
+  if (!Relax(solved, all)) {
+    // One by one, the longest first: a chain or lone dimension that cannot hold with those before
+    // it is read apart.
+    solved = place;
+    Relax(solved, links);
+    std::vector<Edge> held = links;
+    for (const auto& [k, i] : givenAt) {
+      std::vector<int64_t> tried = solved;
+      readsGiven(chains[k].dims[i], held);
+      if (Relax(tried, held)) {
+        solved = std::move(tried);
+      } else {
+        held.resize(held.size() - 2);
+      }
+    }
+    for (std::size_t k = 0; k < chains.size(); ++k) {
+      std::vector<int64_t> tried = solved;
+      readsOwn(chains[k], held);
+      if (Relax(tried, held)) {
+        solved = std::move(tried);
+      } else {
+        held.resize(held.size() - 2);
+        apart[k] = 1;
+      }
+    }
+  }
+
+  for (std::size_t k = 0; k < groupNodes.size(); ++k) {
+    nodes_[groupNodes[k]].place = solved[k];
+    nodes_[groupNodes[k]].placed = true;
+  }
+  for (std::size_t k = 0; k < chains.size(); ++k) {
+    for (uint32_t id : chains[k].dims) {
+      const Dim& d = dims_[id];
+      const bool lone = chains[k].dims.size() == 1;
+      if (d.given) continue;
+      SetReading(id, lone && apart[k] ? std::llround(d.length) : solved[local[d.b]] - solved[local[d.a]]);
+    }
+  }
+}
+
+}  // namespace pelvarn
