@@ -651,7 +651,6 @@ def fator_de_comprimento(doc):
 ESPACAMENTO_DO_ROTULO = re.compile(r"A C/(\d+(?:\.\d+)?) mm$")
 QUANTIDADE_DA_LISTA = re.compile(r"^LISTA DE MATERIAL - .*\((\d+)x\)$")
 DA_FACE_SUPERIOR = 1.0  # mm: a stud's foot stands on the top face drawn this near its level
-ACIMA_DA_FACE = 100.0   # mm: a top face drawn above the studs' foot, at most this far
 
 
 def studs_desenhados(doc):
@@ -693,15 +692,11 @@ def horizontais(doc):
 def face_sob_a_fileira(doc, y, xs):
     """The top face a row of studs stands on: the horizontal lines drawn at the row's foot level (a chord's
     or a flange's top) that reach under the row, joined where they meet, as the (start, end) of the stretch
-    under the row's middle stud; None when no line lies there. Where none is at the foot, the nearest
-    face over the middle stud within ACIMA_DA_FACE above it (a truss of "2L" chords of type 5 draws its
-    chord in elevation taller than its section, the studs standing inside it)."""
+    under the row's middle stud; None when no line lies there. A stud stands on the slab's face, the
+    member's top: a face drawn above its foot, over the row, is a member body the studs stand inside."""
     meio = xs[len(xs) // 2]
     todas = horizontais(doc)
     trechos = [(a, b) for h, a, b in todas if abs(h - y) < DA_FACE_SUPERIOR]
-    if not any(a - NA_LINHA <= meio <= b + NA_LINHA for a, b in trechos):
-        acima = sorted(h for h, a, b in todas if y < h < y + ACIMA_DA_FACE and a - NA_LINHA <= meio <= b + NA_LINHA)
-        trechos = [(a, b) for h, a, b in todas if acima and abs(h - acima[0]) < DA_FACE_SUPERIOR]
     trechos.sort()
     juntos = []
     for x1, x2 in trechos:
@@ -713,6 +708,24 @@ def face_sob_a_fileira(doc, y, xs):
         if x1 - NA_LINHA <= meio <= x2 + NA_LINHA:
             return x1, x2
     return None
+
+
+def corpo_sobre_o_pe(doc, y, x):
+    """The level of the nearest profile line (layer PERFIL) drawn over a stud at x above its foot y, within
+    the stud's height: the member's body reaching above the face the stud is welded on; None when none."""
+    # The stud's outlines over x, its shank's from the foot up, each next one from where the last ends.
+    contornos = [(min(v for _, v in c), max(v for _, v in c)) for c in
+                 (list(p.get_points("xy")) for p in doc.modelspace().query("LWPOLYLINE") if p.dxf.layer == "STUD-BOLT")
+                 if min(u for u, _ in c) <= x <= max(u for u, _ in c)]
+    topo = y
+    while any(abs(baixo - topo) < NA_LINHA for baixo, _ in contornos):
+        topo = max(alto for baixo, alto in contornos if abs(baixo - topo) < NA_LINHA)
+    altura = topo - y
+    acima = sorted(e.dxf.start.y for e in doc.modelspace().query("LINE")
+                   if e.dxf.layer == "PERFIL" and abs(e.dxf.start.y - e.dxf.end.y) < NA_LINHA
+                   and y + DA_FACE_SUPERIOR < e.dxf.start.y < y + altura
+                   and min(e.dxf.start.x, e.dxf.end.x) - NA_LINHA <= x <= max(e.dxf.start.x, e.dxf.end.x) + NA_LINHA)
+    return acima[0] if acima else None
 
 
 def studs_que_nao_conferem(doc):
@@ -764,6 +777,10 @@ def studs_que_nao_conferem(doc):
         if face is None:
             falhas.append("the row at y = %.1f stands on no top face drawn" % y)
             continue
+        dentro = corpo_sobre_o_pe(doc, y, xs[len(xs) // 2])
+        if dentro is not None:
+            falhas.append("the row at y = %.1f stands inside its member: a face of it is drawn %.1f above the studs' foot"
+                          % (y, dentro - y))
         inicio, fim = xs[0] - face[0], face[1] - xs[-1]
         if inicio < 0 or fim < 0 or inicio > s + DERIVA or fim > s + DERIVA or abs(inicio - fim) > s + DERIVA:
             falhas.append("the row at y = %.1f from %.1f to %.1f on a face from %.1f to %.1f: end gaps %.1f and %.1f, "
