@@ -204,8 +204,15 @@ class CZuzVuzarodmento : public CVuzarodmento {
     double mesa = 0.0;         // at the column's outer face: its flanges, a tube's or a box's wall
     double alma = 0.0;         // at the column's web, both sides
     double enrijecedor = 0.0;  // at the stiffeners "B"
+    double barra = 0.0;        // at the shear bar under the plate, both its faces
   };
-  void DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas);
+  // A shear bar welded under the base plate across its whole width B, on the plate's axis: its
+  // height h below the plate and its thickness tb (mm).
+  struct BarraDeCisalhamento {
+    double h = 0.0, tb = 0.0;
+  };
+  void DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas,
+                        const std::optional<BarraDeCisalhamento>& barra = std::nullopt);
   // The legs of the rigid and the fixed base's welds, read from the form as their verifications
   // read them.
   SoldasDaBase SoldasDaBaseRigida() const;

@@ -50,7 +50,8 @@ values (a copy in the output folder), as a user who typed them.
 A connection case is also run with --report-text: on a column base (types 21, 22, 23) every weld
 symbol reads, rounded up to the millimetre, the leg the report verifies for the weld its leader points
 to (the flanges', a tube's or a box's at the column's face, the web's between the column's lines, the
-stiffeners' on a stiffener), and every weld the report verifies has its symbol; on a tension splice
+stiffeners' on a stiffener, a shear bar's at the bar's top corner under the plate), and every weld the
+report verifies has its symbol; on a tension splice
 (type 36) the sheet has the member's weld symbol and each reads the member's verified leg (a weld
 checked on its effective throat 0.7 t stands for a leg t).
 
@@ -841,9 +842,9 @@ PERNA_DO_RELATORIO = re.compile(r"^\s*dw = (\d+(?:\.\d+)?) cm\s+Perna da solda (
 GARGANTA_DO_RELATORIO = re.compile(r"^\s*tef = (\d+(?:\.\d+)?) cm\s+Dimens\S+ efetiva da solda", re.M)
 GARGANTA_POR_PERNA = 0.7
 # Where a column base's weld stands, by the report's name of it: the web's, the stiffeners', the
-# shear bar's (drawn on no column base sheet) and every other (the flanges', a tube's, a box's all
-# round) at the column's outer face.
-LUGAR_DA_SOLDA = {"da alma": "alma", "dos enrijecedores": "enrijecedor", "da barra": None}
+# shear bar's under the plate and every other (the flanges', a tube's, a box's all round) at the
+# column's outer face.
+LUGAR_DA_SOLDA = {"da alma": "alma", "dos enrijecedores": "enrijecedor", "da barra": "barra"}
 BASES_DE_PILAR, EMENDAS_TRACIONADAS = (21, 22, 23), (36,)
 PERTO_DO_PILAR = 20.0  # mm: a column line ending this far above a weld's arrow stands on that weld's plate
 
@@ -885,14 +886,29 @@ def simbolos_de_solda(doc):
     return simbolos
 
 
+def pendurada_na_seta(doc, seta):
+    """Whether a weld arrow stands at a top corner of a plate outline (layer FAB-CHAPA) that hangs
+    below it, under another plate whose underside runs over the arrow: a bar welded under the base
+    plate."""
+    contornos = [list(p.get_points("xy")) for p in doc.modelspace().query("LWPOLYLINE") if p.dxf.layer == "FAB-CHAPA"]
+    pendurada = any(abs(max(y for _, y in c) - seta[1]) < NA_LINHA and min(y for _, y in c) < seta[1] - 1.0
+                    and any(math.dist(q, seta) < NA_LINHA for q in c) for c in contornos)
+    sob_a_placa = any(abs(min(y for _, y in c) - seta[1]) < NA_LINHA
+                      and min(x for x, _ in c) < seta[0] < max(x for x, _ in c) for c in contornos)
+    return pendurada and sob_a_placa
+
+
 def lugar_na_base(doc, seta):
-    """Where a column base's weld arrow points in the front elevation: "face" on a line of the
-    column (layer PERFIL) that ends just above it, "alma" between the column's lines there, else
+    """Where a column base's weld arrow points in the front elevation: "barra" on the top corner of
+    a bar hanging under the plate; "face" on a line of the column
+    (layer PERFIL) that ends just above it, "alma" between the column's lines there, else
     "enrijecedor" (a stiffener's edge, above the plate)."""
     pontas = []
     for e in doc.modelspace().query("LINE"):
         if e.dxf.layer == "PERFIL":
             pontas += [(e.dxf.start[0], e.dxf.start[1]), (e.dxf.end[0], e.dxf.end[1])]
+    if pendurada_na_seta(doc, seta):
+        return "barra"
     logo_acima = [x for x, y in pontas if 0.0 <= y - seta[1] <= PERTO_DO_PILAR and abs(x - seta[0]) <= UMA_VISTA]
     if any(abs(x - seta[0]) < NA_LINHA * 50 for x in logo_acima):
         return "face"
