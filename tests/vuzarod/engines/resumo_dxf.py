@@ -1163,29 +1163,29 @@ def bordas_da_chapa(doc, x, ys):
 
 
 def colunas_de_furos_sem_cota(doc):
-    """A shop drills a plate's hole column where a dimension puts it: every plate drawn in outline whose
-    holes stand in a vertical row (two or more circles on one x) has its row located in some view, a
-    horizontal dimension ending on the row's x, from an edge or another hole, whose line stands within
-    PERTO_DA_COLUNA of the row. The views of one plate (the elevation, the support section, its detail)
-    are told by the row's distances to the plate's two edges and its hole spacings."""
+    """A shop drills a plate's hole column where a dimension puts it, reading it in whichever view shows
+    the plate: every view of a plate drawn in outline whose holes stand in a vertical row (two or more
+    circles on one x) locates that row itself (the elevation, the general view, the support section, the
+    detail alike), a horizontal dimension ending on the row's x, from an edge or another hole, whose line
+    stands within PERTO_DA_COLUNA of the row."""
     cotas = []
     for cota in doc.modelspace().query("DIMENSION"):
         if cota.dxf.dimtype & 7 != 0 or abs(math.sin(math.radians(cota.dxf.get("angle", 0.0)))) > 1e-9:
             continue
         cotas.append(((cota.dxf.defpoint2[0], cota.dxf.defpoint3[0]), cota.dxf.defpoint[1]))
-    chapas = {}
+    falhas = []
     for x, ys in fileiras_de_furos(doc):
         bordas = bordas_da_chapa(doc, x, ys)
         if bordas is None:
             continue
-        chave = (tuple(sorted(round(b, 1) for b in bordas)), tuple(round(b - a, 1) for a, b in zip(ys, ys[1:])))
         cotada = any(any(abs(x - px) <= NO_DO_FURO for px in pontas) and
                      ys[0] - PERTO_DA_COLUNA <= y <= ys[-1] + PERTO_DA_COLUNA for pontas, y in cotas)
-        chapas.setdefault(chave, []).append((x, ys, cotada))
-    return ["the plate %.1f and %.1f from its edges, holes %s apart, locates its hole column in no view "
-            "(x = %s)" % (chave[0][0], chave[0][1], " ".join("%g" % v for v in chave[1]) or "-",
-                          " ".join("%.2f" % x for x, _, _ in vistas))
-            for chave, vistas in sorted(chapas.items()) if not any(c for _, _, c in vistas)]
+        if not cotada:
+            falhas.append("the plate %.1f and %.1f from its edges, holes %s apart, does not locate its hole column "
+                          "at x = %.2f (y %.1f to %.1f) in that view" % (
+                              min(bordas), max(bordas), " ".join("%g" % (b - a) for a, b in zip(ys, ys[1:])) or "-",
+                              x, ys[0], ys[-1]))
+    return falhas
 
 
 def vistas_de_ponta_fora_da_elevacao(doc):
