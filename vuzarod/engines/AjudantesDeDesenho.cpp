@@ -4,6 +4,7 @@
 // from the element, and between successive dimension lines).
 
 #include <string>
+#include <vector>
 
 #include "platform/text/NumberText.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -239,6 +240,19 @@ void CZuzVuzarodmento::DesenhaPeca(DetalheDePeca p) {
   dx.AddMText(lx, ly - kAfastamentoDoTexto, "L=" + Numero(L, "0.") + "mm", kAlturaNota, kCiano, kSuperiorDireito, 0.0,
               kEstiloPadrao);
   dx.AddMText(lx, ly - kLinhaDoAco, perfil.Aco, kAlturaNota, kCiano, kSuperiorDireito, 0.0, kEstiloPadrao);
+}
+
+void CZuzVuzarodmento::CotaColunasDaChapa(const CDChapa& chapa, double x, double y, double afastamento) {
+  const std::vector<double> colunas = chapa.PosicoesXDosFuros();
+  if (colunas.empty()) return;
+  const double meia = chapa.Largura / 2, base = y - chapa.Altura / 2;
+  std::vector<double> xs{x - meia};
+  for (double c : colunas) xs.push_back(x + c);
+  xs.push_back(x + meia);
+  // Right to left: the dimension line stands below the edge.
+  constexpr int kCotaHorizontal = 3;
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+    Desenho->AddDimension(afastamento, xs[i + 1], base, xs[i], base, kCorPorCamada, kCotaHorizontal, false, "", 1.0);
 }
 
 }  // namespace pelvarn

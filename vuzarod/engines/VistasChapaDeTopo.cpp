@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -67,15 +66,8 @@ void CZuzVuzarodmento::DesenhaFrenteDaChapaDeTopo(const VistasDaChapaDeTopo& v,
   // The plate's hole columns located across it in this view too: a chain under the plate from its
   // edge through each column to its other edge, halfway down to the "PILAR" leader when that stands
   // nearer than a dimension spacing.
-  const double meia = v.larguraDaChapa / 2, base = v.yPlaca - Chapa->Altura / 2;
-  const double folga = base + kRotuloDoPilar * L;
-  const double afastamento = folga > 0 && folga < 2 * E ? folga / 2 : E;
-  std::vector<double> xs{-meia};
-  for (double x : Chapa->PosicoesXDosFuros()) xs.push_back(x);
-  xs.push_back(meia);
-  if (xs.size() > 2)
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
-      f.Cota(afastamento, {xs[i + 1], base}, {xs[i], base}, kHorizontal);
+  const double folga = v.yPlaca - Chapa->Altura / 2 + kRotuloDoPilar * L;
+  CotaColunasDaChapa(*Chapa, 0, v.yPlaca, folga > 0 && folga < 2 * E ? folga / 2 : E);
 }
 
 void CZuzVuzarodmento::DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v,

@@ -240,6 +240,9 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)
   // and its title CHAPA "nome"; the "PARAFUSO" note only for a bolt diameter above 0.00001.
   void DesenhaChapa(double x, double y, CDChapa& chapa, const std::string& nome, int vista, double diametroParafuso);
+  // A plate drawn face on centred at (x, y) locates its hole columns across it: a chain of
+  // horizontal dimensions `afastamento` under its lower edge, from edge to edge through each column.
+  void CotaColunasDaChapa(const CDChapa& chapa, double x, double y, double afastamento);
   // A view title: titulo, linha2 and (when not empty) linha3, bottom-left corner at (x, y).
   void EscreveTitulo(double x, double y, const std::string& titulo, const std::string& linha2,
                      const std::string& linha3);
