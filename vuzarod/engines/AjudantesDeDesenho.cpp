@@ -3,6 +3,7 @@
 // out here once; E and C below are the model's two dimension distances (first dimension line
 // from the element, and between successive dimension lines).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,20 @@ void CZuzVuzarodmento::CotaColunasDaChapa(const CDChapa& chapa, double x, double
   constexpr int kCotaHorizontal = 3;
   for (std::size_t i = 0; i + 1 < xs.size(); ++i)
     Desenho->AddDimension(afastamento, xs[i + 1], base, xs[i], base, kCorPorCamada, kCotaHorizontal, false, "", 1.0);
+}
+
+void CZuzVuzarodmento::CotaFileirasDaChapa(const CDChapa& chapa, double xPontos, double y, double afastamento) {
+  const std::vector<double> fileiras = chapa.PosicoesDosFuros(CDChapa::kTodosOsDiametros);
+  if (fileiras.empty()) return;
+  const double meia = chapa.Altura / 2;
+  std::vector<double> ys{y - meia};
+  for (double f : fileiras) ys.push_back(y + f);
+  ys.push_back(y + meia);
+  std::sort(ys.begin(), ys.end());
+  // Upwards: the dimension line stands to the points' left.
+  constexpr int kCotaVertical = 2;
+  for (std::size_t i = 0; i + 1 < ys.size(); ++i)
+    Desenho->AddDimension(afastamento, xPontos, ys[i], xPontos, ys[i + 1], kCorPorCamada, kCotaVertical, false, "", 1.0);
 }
 
 }  // namespace pelvarn

@@ -243,6 +243,9 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // A plate drawn face on centred at (x, y) locates its hole columns across it: a chain of
   // horizontal dimensions `afastamento` under its lower edge, from edge to edge through each column.
   void CotaColunasDaChapa(const CDChapa& chapa, double x, double y, double afastamento);
+  // Its hole rows likewise: a chain of vertical dimensions from its lower edge through each row to its
+  // upper edge, on points at x = xPontos, `afastamento` to their left.
+  void CotaFileirasDaChapa(const CDChapa& chapa, double xPontos, double y, double afastamento);
   // A view title: titulo, linha2 and (when not empty) linha3, bottom-left corner at (x, y).
   void EscreveTitulo(double x, double y, const std::string& titulo, const std::string& linha2,
                      const std::string& linha3);
