@@ -246,7 +246,8 @@ void CZuzVuzarodmento::DesenhaPeca(DetalheDePeca p) {
 void CZuzVuzarodmento::CotaColunasDaChapa(const CDChapa& chapa, double x, double y, double afastamento) {
   const std::vector<double> colunas = chapa.PosicoesXDosFuros();
   if (colunas.empty()) return;
-  const double meia = chapa.Largura / 2, base = y - chapa.Altura / 2;
+  // Under the plate, or over it for a negative distance.
+  const double meia = chapa.Largura / 2, base = afastamento < 0 ? y + chapa.Altura / 2 : y - chapa.Altura / 2;
   std::vector<double> xs{x - meia};
   for (double c : colunas) xs.push_back(x + c);
   xs.push_back(x + meia);

@@ -241,10 +241,11 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // and its title CHAPA "nome"; the "PARAFUSO" note only for a bolt diameter above 0.00001.
   void DesenhaChapa(double x, double y, CDChapa& chapa, const std::string& nome, int vista, double diametroParafuso);
   // A plate drawn face on centred at (x, y) locates its hole columns across it: a chain of
-  // horizontal dimensions `afastamento` under its lower edge, from edge to edge through each column.
+  // horizontal dimensions `afastamento` under its lower edge (a negative one: over its upper edge),
+  // from edge to edge through each column.
   void CotaColunasDaChapa(const CDChapa& chapa, double x, double y, double afastamento);
   // Its hole rows likewise: a chain of vertical dimensions from its lower edge through each row to its
-  // upper edge, on points at x = xPontos, `afastamento` to their left.
+  // upper edge, on points at x = xPontos, `afastamento` to their left (a negative one: to their right).
   void CotaFileirasDaChapa(const CDChapa& chapa, double xPontos, double y, double afastamento);
   // A view title: titulo, linha2 and (when not empty) linha3, bottom-left corner at (x, y).
   void EscreveTitulo(double x, double y, const std::string& titulo, const std::string& linha2,
