@@ -980,6 +980,37 @@ def furos_por_vista(doc, distancia=600.0):
     return [contagem[r] for r in ordem]
 
 
+PERTO_DO_FURO = 1000.0  # mm: a dimension's end this near a hole, on its line, stands in the hole's view
+
+
+def furos_sem_cota(doc):
+    """A shop drills a hole where dimensions put it, in the view it reads: on a connection sheet every
+    hole circle (layer FAB-CHAPA) is located across and along, a horizontal dimension ending on its x
+    and a vertical one ending on its y, each end within PERTO_DO_FURO of it (from an edge or another
+    hole, in that view). The holes missing either, by view."""
+    horizontais, verticais = [], []
+    for cota in doc.modelspace().query("DIMENSION"):
+        if cota.dxf.dimtype & 7 not in (0, 1):
+            continue
+        p, q = cota.dxf.defpoint2, cota.dxf.defpoint3
+        if cota.dxf.dimtype & 7 == 0:
+            angulo = math.radians(cota.dxf.get("angle", 0.0))
+        else:
+            angulo = math.atan2(q.y - p.y, q.x - p.x)
+        if abs(math.sin(angulo)) < 1e-6:
+            horizontais += [(p.x, p.y), (q.x, q.y)]
+        elif abs(math.cos(angulo)) < 1e-6:
+            verticais += [(p.x, p.y), (q.x, q.y)]
+    faltam = []
+    for (x, y), _ in circulos_dos_furos(doc):
+        ao_longo = any(abs(px - x) <= NO_DO_FURO and math.dist((px, py), (x, y)) <= PERTO_DO_FURO for px, py in horizontais)
+        de_pe = any(abs(py - y) <= NO_DO_FURO and math.dist((px, py), (x, y)) <= PERTO_DO_FURO for px, py in verticais)
+        if not (ao_longo and de_pe):
+            faltam.append("(%.1f, %.1f) %s" % (x, y, "across and along" if not (ao_longo or de_pe)
+                                                else "across" if not ao_longo else "along"))
+    return faltam
+
+
 TRACO_DE_NO = "ACAD_ISO04W100"  # the dashed node lines of a truss
 TOLERANCIA_DO_NO = 1e-3           # mm, as the summary's points
 MEIA_LARGURA_DO_MONTANTE = 40.0   # mm: a vertical's lines stand this near its node line (a chord's end further)
