@@ -164,8 +164,11 @@ void CAcVuzarodmento::DesenhaLigacaoExtremidade(double x, double y, int tipo, do
   if (contorno == 1 && n > 0) {
     constexpr double kAfastamentoDaColuna = 75.0;
     const double xb = x + sentido * W;
+    // A view other than the detail ends on the layer it drew the holes on, as it always did.
+    const std::string camada = desenho.CurrentLayer();
     desenho.AddDimension(kAfastamentoDaColuna, xb, base, xh, base, kCorDasCotas, kCotaHorizontal, lado != 0, "",
                          EscalaCotas);
+    if (!detalhe) desenho.SetLayer(camada);
   }
 }
 

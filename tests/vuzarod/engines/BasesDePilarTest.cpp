@@ -291,10 +291,10 @@ TEST_F(BaseRigidaTest, EachWeldSymbolReadsTheLegVerifiedForThatWeld) {
     bool almaHabilitada, mesasHabilitadas;
     teste::SoldasDaBase soldas;
   };
-  const Caso casos[] = {{true, true, {"12", "6", "7"}},
-                        {true, false, {"6", "6", "7"}},
-                        {false, true, {"12", "12", "7"}},
-                        {false, false, {"12", "6", "7"}}};
+  const Caso casos[] = {{true, true, {"12", "6", "7", ""}},
+                        {true, false, {"6", "6", "7", ""}},
+                        {false, true, {"12", "12", "7", ""}},
+                        {false, false, {"12", "6", "7", ""}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.almaHabilitada << " " << c.mesasHabilitadas);
     alma->SetEnabled(c.almaHabilitada);
@@ -551,11 +551,11 @@ TEST_F(BaseEngastadaTest, EachWeldSymbolReadsTheLegVerifiedForThatWeld) {
     float bww, bwf;
     teste::SoldasDaBase soldas;
   };
-  const Caso casos[] = {{"W 250 x 73", 6, 8, {"8", "6", ""}},
-                        {"TUBO 219.1 x 8.18", 6, 8, {"8", "", ""}},
-                        {"BOX 203.2 x 101.6 x 6.4", 6, 8, {"6", "", ""}},
-                        {"CA 250 x 30", 6, 8, {"8", "8", ""}},
-                        {"W 250 x 73", 0.005f, 0, {"", "", ""}}};
+  const Caso casos[] = {{"W 250 x 73", 6, 8, {"8", "6", "", ""}},
+                        {"TUBO 219.1 x 8.18", 6, 8, {"8", "", "", ""}},
+                        {"BOX 203.2 x 101.6 x 6.4", 6, 8, {"6", "", "", ""}},
+                        {"CA 250 x 30", 6, 8, {"8", "8", "", ""}},
+                        {"W 250 x 73", 0.005f, 0, {"", "", "", ""}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.perfil << " " << c.bww << " " << c.bwf);
     Form().Find<vcl::TLabel>("lbl_perfil1")->SetCaption(c.perfil);
