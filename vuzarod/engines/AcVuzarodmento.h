@@ -439,6 +439,12 @@ double LarguraDaBarra(const BarraTrelica& b);       // extent across the truss p
 double CentroDaBarra(const BarraTrelica& b);        // reference face to axis
 double EspessuraDoBanzo(const BarraTrelica& b);     // tf from kind 9 on, else tw
 int OrientacaoDaSecao(int tipo, int rotacao);       // orientation code 0-3
+// The side view a member loaded in `perfil` is drawn with in the truss plane: its orientation code,
+// or, where that view of the member's family spans another width than the member's extent in the
+// plane (AlturaDaBarra: a pair of angles given a kind of single sections, whose code shows the pair
+// from above), the view turned a quarter that spans it. A member is drawn in the plane at the height
+// its section rules give it, the height the nodes, the cuts and the connectors on it are placed by.
+int VistaNoPlanoDaTrelica(const CDPerfil& perfil, const BarraTrelica& b);
 // The top chord's inner offset and web eccentricity; `familia` is TipoDoPerfil of its designation.
 double RecuoDoBanzoSup(const BarraTrelica& b, int familia);
 double DesvioDoBanzoSup(const BarraTrelica& b);
@@ -844,7 +850,7 @@ class CAcVuzarodmento : public CVuzarodmento {
   // the pieces of the order ("Quantidade" beams, marked "(Qx)" in its title), weights in that format.
   void DesenhaListaMaterial(bool principaisPrimeiro, const char* formatoDoPeso);
   // Loads the member part with a section of that family; PreparaBarra with the family the
-  // designation under `chave` is drawn with, and gives the view its orientation asks for.
+  // designation under `chave` is drawn with, and gives the view that draws it in the truss plane.
   void CarregaSecao(const BarraTrelica& b, int familia);
   int PreparaBarra(const BarraTrelica& b, const char* chave);
   void RotuloDaBarra(double x1, double y1, double x2, double y2, const char* chave);

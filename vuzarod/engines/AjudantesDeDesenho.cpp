@@ -3,7 +3,9 @@
 // out here once; E and C below are the model's two dimension distances (first dimension line
 // from the element, and between successive dimension lines).
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/text/NumberText.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -239,6 +241,34 @@ void CZuzVuzarodmento::DesenhaPeca(DetalheDePeca p) {
   dx.AddMText(lx, ly - kAfastamentoDoTexto, "L=" + Numero(L, "0.") + "mm", kAlturaNota, kCiano, kSuperiorDireito, 0.0,
               kEstiloPadrao);
   dx.AddMText(lx, ly - kLinhaDoAco, perfil.Aco, kAlturaNota, kCiano, kSuperiorDireito, 0.0, kEstiloPadrao);
+}
+
+void CZuzVuzarodmento::CotaColunasDaChapa(const CDChapa& chapa, double x, double y, double afastamento) {
+  const std::vector<double> colunas = chapa.PosicoesXDosFuros();
+  if (colunas.empty()) return;
+  // Under the plate, or over it for a negative distance.
+  const double meia = chapa.Largura / 2, base = afastamento < 0 ? y + chapa.Altura / 2 : y - chapa.Altura / 2;
+  std::vector<double> xs{x - meia};
+  for (double c : colunas) xs.push_back(x + c);
+  xs.push_back(x + meia);
+  // Right to left: the dimension line stands below the edge.
+  constexpr int kCotaHorizontal = 3;
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+    Desenho->AddDimension(afastamento, xs[i + 1], base, xs[i], base, kCorPorCamada, kCotaHorizontal, false, "", 1.0);
+}
+
+void CZuzVuzarodmento::CotaFileirasDaChapa(const CDChapa& chapa, double xPontos, double y, double afastamento) {
+  const std::vector<double> fileiras = chapa.PosicoesDosFuros(CDChapa::kTodosOsDiametros);
+  if (fileiras.empty()) return;
+  const double meia = chapa.Altura / 2;
+  std::vector<double> ys{y - meia};
+  for (double f : fileiras) ys.push_back(y + f);
+  ys.push_back(y + meia);
+  std::sort(ys.begin(), ys.end());
+  // Upwards: the dimension line stands to the points' left.
+  constexpr int kCotaVertical = 2;
+  for (std::size_t i = 0; i + 1 < ys.size(); ++i)
+    Desenho->AddDimension(afastamento, xPontos, ys[i], xPontos, ys[i + 1], kCorPorCamada, kCotaVertical, false, "", 1.0);
 }
 
 }  // namespace pelvarn

@@ -136,8 +136,7 @@ void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
   CDPerfil& membro = *PerfilA;
   CarregaMembro(membro, A.banzo.familia, banzo_sup.d, banzo_sup.bf, banzo_sup.tf, banzo_sup.tw, banzo_sup.B, 0.0);
   vxDbObject* m0 = desenho.LastObject();
-  membro.Desenha(x0, y0, x0 + Lt, y0, kComTopo, kComTopo, OrientacaoBarra(banzo_sup.tipo, banzo_sup.rotacao), 0,
-                 nullptr);
+  membro.Desenha(x0, y0, x0 + Lt, y0, kComTopo, kComTopo, VistaNoPlanoDaTrelica(membro, banzo_sup), 0, nullptr);
   vxDbObject* m1 = desenho.LastObject();
 
   // 3-4. Each chord end: a wide plate's notch, a supporting beam's copes, or whole at a column.

@@ -107,7 +107,7 @@ void CAcVuzarodmento::CarregaSecao(const BarraTrelica& b, int familia) {
 
 int CAcVuzarodmento::PreparaBarra(const BarraTrelica& b, const char* chave) {
   CarregaSecao(b, FamiliaDesenho(TipoDoPerfil(vcl::NameIndexOf(Parametros).Values(chave)), b.rotacao));
-  return OrientacaoBarra(b.tipo, b.rotacao);
+  return VistaNoPlanoDaTrelica(*PerfilA, b);
 }
 
 void CAcVuzarodmento::RotuloDaBarra(double x1, double y1, double x2, double y2, const char* chave) {

@@ -158,13 +158,17 @@ void CAcVuzarodmento::DesenhaLigacaoExtremidade(double x, double y, int tipo, do
     desenho.SetLayer("PERFIL");
     if (i == 0) MarcaDiametroFuro(xh, topo + alturaDoEixo, xh, topo + alturaDoEixo, Dh, grau, 1);
   }
-  // The hole column located across the plate: from its free edge, under the plate, inside the width's
-  // own dimension (the column's axis reaches the plate's bottom).
-  if (detalhe && contorno == 1 && n > 0) {
+  // The hole column located across the plate: from its free edge, under the plate (in the detail inside
+  // the width's own dimension, the column's axis reaching the plate's bottom), in every view that draws
+  // the plate's outline with its holes.
+  if (contorno == 1 && n > 0) {
     constexpr double kAfastamentoDaColuna = 75.0;
     const double xb = x + sentido * W;
+    // A view other than the detail ends on the layer it drew the holes on, as it always did.
+    const std::string camada = desenho.CurrentLayer();
     desenho.AddDimension(kAfastamentoDaColuna, xb, base, xh, base, kCorDasCotas, kCotaHorizontal, lado != 0, "",
                          EscalaCotas);
+    if (!detalhe) desenho.SetLayer(camada);
   }
 }
 

@@ -66,6 +66,10 @@ constexpr double kTopoDaNotaDaChamada = 12.5 + 25.0;  // a callout's note (botto
 constexpr double kFundoDoTitulo = 63.0501;  // a member title's last line (its steel) ends this far below its line
 constexpr double kQuintoDaAresta = 0.2;     // the stiffener weld's arrow along the edge
 constexpr double kSoldaDaAlma = 0.2;        // the web weld's arrow, x w from the axis
+constexpr double kCotaDaBarra = 0.5;        // the shear bar's thickness dimension, x E under it
+constexpr double kAbaixoDoConcreto = 1.0;   // the shear bar weld's elbow, x E under the concrete line
+constexpr const char* kCamadaDaChapa = "FAB-CHAPA";
+constexpr const char* kNomeDaBarra = "BARRA DE CISALHAMENTO";
 
 // The anchor bolts under the front elevation.
 constexpr double kTopoDoChumbador = 1.05;   // the bar's foundation top, x (tp + grout) below
@@ -147,7 +151,8 @@ bool CZuzVuzarodmento::BotaoMarcado(std::string_view nome) const {
 
 // ---- the sheet
 
-void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas) {
+void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas,
+                                        const std::optional<BarraDeCisalhamento>& barra) {
   CCvDXF& d = *Desenho;
   DesenhoDeLigacao f(d);
   const double E = f.E, CC = f.C;
@@ -234,6 +239,13 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
     f.Chamada(m, m + Ponto{E, CC}, marca);
   };
 
+  // The shear bar's outline, on the plate's layer: from the plate's underside down to yb, x0 ± meia.
+  auto barraDeCisalhamento = [&](double x0, double meia, double yb) {
+    d.SetLayer(kCamadaDaChapa);
+    d.AddRectangle(x0 - meia, yb, x0 + meia, -tp / 2, kCorPorCamadaDaBase);
+    d.SetLayer("0");
+  };
+
   // 3. Front elevation.
   {
     const std::optional<double> w = larguraDoPilar(0.0, girado ? 3 : 2);
@@ -273,6 +285,16 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
         }
       }
     }
+    // The shear bar seen end on, under the plate on its axis: its height and thickness, and its
+    // two fillets on the plate's underside.
+    if (barra) {
+      const double xb = barra->tb / 2, yb = -tp / 2 - barra->h;
+      barraDeCisalhamento(0.0, xb, yb);
+      f.Cota(E, {-xb, yb}, {-xb, -tp / 2}, kVertical);
+      f.Cota(kCotaDaBarra * E, {xb, yb}, {-xb, yb}, kHorizontal);
+      if (soldas.barra >= kMenorSolda)
+        f.Solda({xb, -tp / 2}, {xb + E, yg - kAbaixoDoConcreto * E}, false, kFileteDosDoisLados, soldas.barra);
+    }
   }
 
   // 4. Side elevation.
@@ -294,6 +316,14 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
     d.AddHatch(A - (H / 2 + kConcretoLado), yg, A + H / 2 + kConcretoLado, yg - kHachuraDoLado, kHachura,
                kCorPorCamadaDaBase);
     if (enrijecedorC != nullptr) rotuloDoEnrijecedor(A, *enrijecedorC, "CH-C");
+    // The shear bar along its length, the plate's whole width.
+    if (barra) {
+      const double yb = -tp / 2 - barra->h;
+      barraDeCisalhamento(A, B / 2, yb);
+      d.SetLayer("0");
+      const Ponto m{A + B / 4, yb};
+      f.Chamada(m, m + Ponto{E, -E}, kNomeDaBarra);
+    }
   }
 
   // 5. Plan.

@@ -205,6 +205,7 @@ void CZuzVuzarodmento::VuzarodChapaTopo() {
   viga.Desenha(0, Delta, 0, Delta + 1, 0, 0, 4, 0, &inclinada);
   placa(topo, {0, Delta}, 4, 1, 1, 0);
   topo.DesenhaContorno(0, Delta, 4);
+  CotaColunasDaChapa(topo, 0, Delta, cE);
   f.Chamada({bfp / 2, -0.6 * E}, {bfp / 2 + cE, -0.6 * E}, "PILAR");
   f.Cota(kCotaDoPerfil, {-bfp / 2, 0.55 * E}, {bfp / 2, 0.55 * E}, kHorizontal);
   const std::vector<double> alturas = topo.PosicoesDosFuros(CDChapa::kTodosOsDiametros);

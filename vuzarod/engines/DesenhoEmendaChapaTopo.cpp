@@ -190,6 +190,9 @@ void CZuzVuzarodmento::DesenhaFemvvct() {
   f.Cota(E, {xc, d / 2}, {xc, H / 2}, kVertical);
   f.Cota(E, {xF + bf / 2, -H / 2}, {xF, -H / 2}, kHorizontal);
   f.Cota(E, {xF, -H / 2}, {xF - bf / 2, -H / 2}, kHorizontal);
+  // The plate's holes located in its face view, beyond the beam's dimensions.
+  CotaColunasDaChapa(chapa, xF, 0, E + C);
+  CotaFileirasDaChapa(chapa, xc, 0, E + C);
   f.Chamada({xF + W / 2, H / 2}, {xF + W / 2 + E, H / 2 + E}, "CH. A");
   f.Solda({xF + tw / 2, 0}, {xF + W / 2 + E, -E}, false, kFileteEmVolta, aw);
 

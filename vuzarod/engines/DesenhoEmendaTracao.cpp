@@ -24,6 +24,7 @@ constexpr int kDetalheEmendaTracao = 4;  // TipoDetalhe of this drawing
 constexpr int kContornoDeNervura = 4;    // the rib: a polygon, mirrored on the face
 constexpr int kVerticesDaNervura = 6;
 constexpr double kVistasPorLado = 4.0;   // view spacing, times the larger plate side
+constexpr double kSobAChapa = 0.5;         // the end view's hole columns chain, x E under the plate
 constexpr double kPecaPorLado = 1.5;     // member piece length, times the larger plate side
 constexpr double kChamadaDaPeca = 0.8;   // the member's title along the piece, per piece length
 // The cells of the member's wall t, the plate's thickness tc and the typed fillet leg bw.
@@ -304,6 +305,11 @@ void CZuzVuzarodmento::DesenhaVistasFemt(double dx, double dy, double P, double 
     else nervura->Desenha(0.0f, static_cast<float>(yNervura), 1, 1, 1.0, 0.0);
   }
   f.Chamada({Lx / 2, 0}, {Lx / 2 + E, 0}, "CH. A");
+  // The plate's holes located in the end view too: its columns under it, clear of the loose plate's
+  // title below, its rows on its left beyond the profile's chains and the member's weld symbol.
+  CotaColunasDaChapa(chapa, 0, 0, kSobAChapa * E);
+  const double alemDasCadeias = !c.existem ? E : c.esquerdaSimples ? E + 3 * C : E + 2 * C;
+  CotaFileirasDaChapa(chapa, -Lx / 2, 0, alemDasCadeias);
 
   DesenhaChapa(0, -dy, chapa, "A", 0, D - kFolgaDoFuro);
 

@@ -129,6 +129,8 @@ void CZuzVuzarodmento::DesenhaFemuu() {
   const double yb = y2 - (d / 2 + tB);
   f.Cota(E + o, {0, yb}, {-Lf / 2, yb}, kHorizontal);
   f.Cota(E + o, {Lf / 2, yb}, {0, yb}, kHorizontal);
+  // The web plate's hole columns from its edges, a line beyond the flange plates' lengths.
+  CotaColunasDaChapa(A, 0, y2, (y2 - A.Altura / 2 - yb) + E + o + C);
   f.Chamada({-Lw / 2, y2 + kRotuloDaTalaA * Ww}, {-Lw / 2 - E, y2 + d / 2 + E}, "CH. A", kInferiorDireito);
   f.Chamada({-Lf / 2, y2 - tB - d / 2}, {-Lf / 2 - E, y2 - (d / 2 + E)}, "CH. B", kInferiorDireito);
 

@@ -144,6 +144,8 @@ void CZuzVuzarodmento::DesenhaFemvv() {
     const double yb = Y - HA / 2;
     f.Cota(E + ex, {0, yb}, {-WA / 2, yb}, kHorizontal);
     f.Cota(E + ex, {WA / 2, yb}, {0, yb}, kHorizontal);
+    // Its hole rows across the flange, from the plate's edges, on its right.
+    CotaFileirasDaChapa(A, WA / 2, Y, -E);
   }
   f.Chamada({WA, Y - bf / 2}, {WA, Y - bf / 2 - E}, "VIGA");
 

@@ -91,6 +91,9 @@ void CZuzVuzarodmento::DesenhaLfce() {
     f.Cota(c.offsetDasFileiras + f.E, {c.xDasFileiras, p1}, {-b / 2, d / 2}, kVertical);
     f.Cota(c.offsetDasFileiras + f.E, {c.xDasFileiras, p0}, {-b / 2, p1}, kVertical);
     f.Cota(c.offsetDasFileiras + f.E, {-b / 2, -d / 2}, {c.xDasFileiras, p0}, kVertical);
+  } else {
+    // The other layouts' rows, from the plate's edges.
+    CotaFileirasDaChapa(chapa, c.xDasFileiras, v.yPlaca, c.offsetDasFileiras + f.E);
   }
   DesenhaLadoDaChapaDeTopo(v, c);
   if (duasAlturas) {

@@ -112,6 +112,8 @@ void CZuzVuzarodmento::VuzarodNoParafusado() {
   gousset.Desenha(0.0f, 0.0f, 4, 1, 1.0, 0.0);
   f.Cota(f.E, {Lg / 2, Hg / 2}, {Lg / 2, -Hg / 2}, kVertical);
   f.Cota(f.E + hc, {-Lg / 2, Hg / 2}, {Lg / 2, Hg / 2}, kHorizontal);
+  // The chord's bolt row located along the gusset from its edges, over its length's dimension.
+  if (parafusado) CotaColunasDaChapa(gousset, 0, 0, -(f.E + hc + f.C));
 
   // The members, the last one drawn also along the chord, each on its line of holes as the form
   // tests them (diagonal 1 ex1 to the left of the node, diagonal 2 ex2 to the right, mirrored).

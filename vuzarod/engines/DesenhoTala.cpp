@@ -131,6 +131,10 @@ void CZuzVuzarodmento::VuzarodTala() {
       tala.Desenha(static_cast<float>(c.x), static_cast<float>(c.y), 4, 1, 1.0, 0.0);
       tala.DesenhaContorno(c.x, c.y, 4);
       f.Cota(cE, o + Ponto{xf, t.dv / 2}, o + Ponto{xf + t.Lt, t.dv / 2 - t.L1}, kVertical);
+      // Every hole of the cleat located from its edges: the columns under it, the rows at its welded
+      // edge (its free side holds its label).
+      CotaColunasDaChapa(tala, c.x, c.y, cE);
+      CotaFileirasDaChapa(tala, c.x - tala.Largura / 2, c.y, cE);
     } else {
       tala.Desenha(static_cast<float>(o.x + xf + t.Lt / 2), 0.0f, 4, 1, 1.0, 0.0);
     }

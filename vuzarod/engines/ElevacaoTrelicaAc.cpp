@@ -145,7 +145,7 @@ void CAcVuzarodmento::DesenhaElevacaoDaTrelica(double x0, double y0) {
 
   // 5: the top chord; the copes trim its own lines only.
   vxDbObject* primeiro = Desenho->LastObject();
-  PerfilA->Desenha(g.xL, y0, g.xR, y0, 1, 1, OrientacaoBarra(banzo_sup.tipo, banzo_sup.rotacao), 0, nullptr);
+  PerfilA->Desenha(g.xL, y0, g.xR, y0, 1, 1, VistaNoPlanoDaTrelica(*PerfilA, banzo_sup), 0, nullptr);
   vxDbObject* ultimo = Desenho->LastObject();
 
   // 6-8: each end's chord cut, then its connection.

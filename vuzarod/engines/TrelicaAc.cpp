@@ -104,6 +104,17 @@ int OrientacaoDaSecao(int tipo, int rotacao) {
   return r->orientacao[rotacao >= 0 && rotacao <= 2 ? rotacao : 3];
 }
 
+int VistaNoPlanoDaTrelica(const CDPerfil& perfil, const BarraTrelica& b) {
+  constexpr double kMesmaLargura = 0.01;  // mm
+  constexpr int kVistas = 4;
+  const int codigo = OrientacaoDaSecao(b.tipo, b.rotacao);
+  const double altura = AlturaDaBarra(b);
+  // The code first, then the two views a quarter turn from it.
+  for (int vista : {codigo, (codigo + kVistas - 1) % kVistas, (codigo + 1) % kVistas})
+    if (std::abs(perfil.LarguraDaVistaLateral(vista) - altura) < kMesmaLargura) return vista;
+  return codigo;
+}
+
 double RecuoDoBanzoSup(const BarraTrelica& b, int familia) {
   const RegraDaSecao* r = RegraDe(b.tipo);
   if (!r) return 0.0;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kFolgaDaSoldaDaMesa = 10.0;  // the flange weld's leader starts this far right of the face
 constexpr int kFuracaoEmPe = 33;               // the plate's holes, and the flag that stands it edge-on
+constexpr double kRotuloDoPilar = 0.55;        // the face view's "PILAR" leader, x L below the axis
 
 }  // namespace
 
@@ -57,11 +58,16 @@ void CZuzVuzarodmento::DesenhaFrenteDaChapaDeTopo(const VistasDaChapaDeTopo& v,
   viga.Desenha(0, c.yb, 0, c.yb + 1, 0, 0, 4, 0, &inclinada);
   Chapa->Desenha(0.0f, static_cast<float>(v.yPlaca), 4, 1, 1.0, 0.0);
   Chapa->DesenhaContorno(0, v.yPlaca, 4);
-  f.Chamada({bc / 2, -0.55 * L}, {bc / 2 + E, -0.55 * L}, "PILAR");
+  f.Chamada({bc / 2, -kRotuloDoPilar * L}, {bc / 2 + E, -kRotuloDoPilar * L}, "PILAR");
   f.Cota(kCotaDoPerfil, {-bc / 2, -0.8 * L}, {0, -0.8 * L}, kHorizontal);
   f.Cota(kCotaDoPerfil, {0, -0.8 * L}, {bc / 2, -0.8 * L}, kHorizontal);
   f.Chamada({v.larguraDaChapa / 2, v.yRotuloDaChapa}, {bc / 2 + E, v.yRotuloDaChapa + E}, "CH-A");
   DesenhaFurosDoGrupo(0, 0, 0);
+  // The plate's hole columns located across it in this view too: a chain under the plate from its
+  // edge through each column to its other edge, halfway down to the "PILAR" leader when that stands
+  // nearer than a dimension spacing.
+  const double folga = v.yPlaca - Chapa->Altura / 2 + kRotuloDoPilar * L;
+  CotaColunasDaChapa(*Chapa, 0, v.yPlaca, folga > 0 && folga < 2 * E ? folga / 2 : E);
 }
 
 void CZuzVuzarodmento::DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v,

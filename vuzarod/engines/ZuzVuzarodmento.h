@@ -204,8 +204,15 @@ class CZuzVuzarodmento : public CVuzarodmento {
     double mesa = 0.0;         // at the column's outer face: its flanges, a tube's or a box's wall
     double alma = 0.0;         // at the column's web, both sides
     double enrijecedor = 0.0;  // at the stiffeners "B"
+    double barra = 0.0;        // at the shear bar under the plate, both its faces
   };
-  void DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas);
+  // A shear bar welded under the base plate across its whole width B, on the plate's axis: its
+  // height h below the plate and its thickness tb (mm).
+  struct BarraDeCisalhamento {
+    double h = 0.0, tb = 0.0;
+  };
+  void DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas,
+                        const std::optional<BarraDeCisalhamento>& barra = std::nullopt);
   // The legs of the rigid and the fixed base's welds, read from the form as their verifications
   // read them.
   SoldasDaBase SoldasDaBaseRigida() const;
@@ -233,6 +240,13 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // The plate at (x, y) in the view with its label "CH. <t>", its bolt marks (not in view 2)
   // and its title CHAPA "nome"; the "PARAFUSO" note only for a bolt diameter above 0.00001.
   void DesenhaChapa(double x, double y, CDChapa& chapa, const std::string& nome, int vista, double diametroParafuso);
+  // A plate drawn face on centred at (x, y) locates its hole columns across it: a chain of
+  // horizontal dimensions `afastamento` under its lower edge (a negative one: over its upper edge),
+  // from edge to edge through each column.
+  void CotaColunasDaChapa(const CDChapa& chapa, double x, double y, double afastamento);
+  // Its hole rows likewise: a chain of vertical dimensions from its lower edge through each row to its
+  // upper edge, on points at x = xPontos, `afastamento` to their left (a negative one: to their right).
+  void CotaFileirasDaChapa(const CDChapa& chapa, double xPontos, double y, double afastamento);
   // A view title: titulo, linha2 and (when not empty) linha3, bottom-left corner at (x, y).
   void EscreveTitulo(double x, double y, const std::string& titulo, const std::string& linha2,
                      const std::string& linha3);

@@ -575,6 +575,11 @@ void CDPerfil::Desenha(double x1, double y1, double x2, double y2, int inicio, i
   DesenhaVistaLateral(inicio, fim, vista, L);
 }
 
+double CDPerfil::LarguraDaVistaLateral(int vista) const {
+  const VistaLateral v = VistaLateralDoPerfil(*this, vista);
+  return v.desenha ? v.W : 0.0;
+}
+
 void CDPerfil::DesenhaVistaLateral(int inicio, int fim, int vista, double L) {
   const VistaLateral v = VistaLateralDoPerfil(*this, vista);
   if (!v.desenha || DesenhoCorrente == nullptr) return;

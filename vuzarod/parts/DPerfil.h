@@ -62,6 +62,9 @@ class CDPerfil : public CDetBase {
   // The area of the outline the section view draws (mm2): its loops with their arcs, the hollow of
   // a closed section taken out; 0 for a family drawn without an outline.
   double AreaDaSecao() const;
+  // The width the side view `vista` (0 to 3) draws the member with, across its axis; 0 for a view
+  // the family is not drawn in.
+  double LarguraDaVistaLateral(int vista) const;
   void AdicionaFuro(double x1, double y1, double x2, double y2, double raio, double valor);
   void DesenhaFuros();
 

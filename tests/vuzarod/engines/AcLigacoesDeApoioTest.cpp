@@ -189,9 +189,10 @@ TEST_F(AcLigacoes, BeamEndPlate) {
     }
     const bool detalhe = c.vista == 3;
     const auto cotas = teste::ObjetosDoModelo<vxDbAlignedDimension>(e, "vxDbAlignedDimension", nullptr, antes);
-    // The detail's outline dimensions, and the hole column's from the free edge when there are holes.
+    // The detail's outline dimensions, and in every view the hole column's from the free edge when
+    // there are holes.
     const std::size_t daColuna = c.furos.empty() ? 0u : 1u;
-    EXPECT_EQ(cotas.size(), detalhe ? (c.tipo == 0 ? 2u : 4u) + daColuna : 0u);
+    EXPECT_EQ(cotas.size(), (detalhe ? (c.tipo == 0 ? 2u : 4u) : 0u) + daColuna);
     EXPECT_EQ(teste::TemTexto(e, "CH. 9.5 mm"), detalhe);
     EXPECT_EQ(e.Desenho->CurrentLayer(), c.camadaFinal);
   }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -116,19 +117,46 @@ TEST_F(BaseDePilarTest, AnchorSubtitleIsTheChosenAnchorBoltNeverThePrompt) {
 
 // The pinned base verifies the column's welds too: an I column's flanges bwf (cell 65) and web bww
 // (64); a box column's one weld all round, bww.
+// With a shear bar its two fillets, of the leg bw its verification sizes (cell 31), get their symbol
+// on the bar's top corner under the plate, and the bar is drawn there: h = 100 below the 25 mm plate,
+// tb = 25 across its axis, the plate's whole width B = 334 in the side elevation (at A = 4.5 H + 2 L
+// + 200 = 2660).
 TEST_F(BaseDePilarTest, PinnedBaseWeldSymbolsReadTheVerifiedLegs) {
   struct Caso {
     const char* perfil;
+    bool barra;
     teste::SoldasDaBase soldas;
   };
-  for (const Caso& c : {Caso{"W 250 x 73", {"10", "8", ""}}, Caso{"BOX 203.2 x 101.6 x 6.4", {"8", "", ""}}}) {
-    SCOPED_TRACE(c.perfil);
+  const Caso casos[] = {
+      {"W 250 x 73", false, {"10", "8", "", ""}},
+      {"BOX 203.2 x 101.6 x 6.4", false, {"8", "", "", ""}},
+      {"W 250 x 73", true, {"10", "8", "", "6"}},
+      {"BOX 203.2 x 101.6 x 6.4", true, {"8", "", "", "6"}},
+  };
+  vcl::TCheckBox* comBarra = Caixa("cbx_recorte", false);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.perfil) + (c.barra ? " with the shear bar" : ""));
     Form().Find<vcl::TLabel>("lbl_perfil1")->SetCaption(c.perfil);
-    Celulas({{64, 8}, {65, 10}});
+    comBarra->SetChecked(c.barra);
+    Celulas({{64, 8}, {65, 10}, {22, 100}, {24, 25}, {31, 6}});
     auto m = Motor(false);
     m->Vuzarodr();
     ASSERT_TRUE(m->Salvo);
     EXPECT_EQ(teste::SoldasDaBaseDesenhadas(*m, 25), c.soldas);
+    // The bar's outlines on the plate's layer: (x from, y from, x to, y to).
+    std::vector<std::array<double, 4>> barras;
+    for (const vxDbPolyline* p : teste::ObjetosDesenhados<vxDbPolyline>(*m, "vxDbPolyline", "FAB-CHAPA")) {
+      if (p->vertices.size() != 4) continue;
+      double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+      for (const auto& v : p->vertices) {
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+      }
+      if (y1 == -12.5 && y0 < y1) barras.push_back({x0, y0, x1, y1});  // hanging from the plate's underside
+    }
+    std::sort(barras.begin(), barras.end());
+    using Barras = std::vector<std::array<double, 4>>;
+    const Barras desenhadas = {{-12.5, -112.5, 12.5, -12.5}, {2660 - 167, -112.5, 2660 + 167, -12.5}};
+    EXPECT_EQ(barras, c.barra ? desenhadas : Barras{});
   }
 }
 
@@ -263,10 +291,10 @@ TEST_F(BaseRigidaTest, EachWeldSymbolReadsTheLegVerifiedForThatWeld) {
     bool almaHabilitada, mesasHabilitadas;
     teste::SoldasDaBase soldas;
   };
-  const Caso casos[] = {{true, true, {"12", "6", "7"}},
-                        {true, false, {"6", "6", "7"}},
-                        {false, true, {"12", "12", "7"}},
-                        {false, false, {"12", "6", "7"}}};
+  const Caso casos[] = {{true, true, {"12", "6", "7", ""}},
+                        {true, false, {"6", "6", "7", ""}},
+                        {false, true, {"12", "12", "7", ""}},
+                        {false, false, {"12", "6", "7", ""}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.almaHabilitada << " " << c.mesasHabilitadas);
     alma->SetEnabled(c.almaHabilitada);
@@ -523,11 +551,11 @@ TEST_F(BaseEngastadaTest, EachWeldSymbolReadsTheLegVerifiedForThatWeld) {
     float bww, bwf;
     teste::SoldasDaBase soldas;
   };
-  const Caso casos[] = {{"W 250 x 73", 6, 8, {"8", "6", ""}},
-                        {"TUBO 219.1 x 8.18", 6, 8, {"8", "", ""}},
-                        {"BOX 203.2 x 101.6 x 6.4", 6, 8, {"6", "", ""}},
-                        {"CA 250 x 30", 6, 8, {"8", "8", ""}},
-                        {"W 250 x 73", 0.005f, 0, {"", "", ""}}};
+  const Caso casos[] = {{"W 250 x 73", 6, 8, {"8", "6", "", ""}},
+                        {"TUBO 219.1 x 8.18", 6, 8, {"8", "", "", ""}},
+                        {"BOX 203.2 x 101.6 x 6.4", 6, 8, {"6", "", "", ""}},
+                        {"CA 250 x 30", 6, 8, {"8", "8", "", ""}},
+                        {"W 250 x 73", 0.005f, 0, {"", "", "", ""}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.perfil << " " << c.bww << " " << c.bwf);
     Form().Find<vcl::TLabel>("lbl_perfil1")->SetCaption(c.perfil);

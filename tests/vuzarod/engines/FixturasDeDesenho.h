@@ -78,10 +78,11 @@ std::vector<T*> ObjetosDesenhados(const CVuzarodmento& e, const char* classe, co
 // of the front elevation the flanges' symbol, its elbow two dimension steps above the plate's top
 // tp / 2, and the web's one step higher; the stiffeners' right of the column.
 struct SoldasDaBase {
-  std::string mesa, alma, enrijecedor;
+  std::string mesa, alma, enrijecedor, barra;
   bool operator==(const SoldasDaBase&) const = default;
   friend std::ostream& operator<<(std::ostream& o, const SoldasDaBase& s) {
-    return o << "mesa '" << s.mesa << "' alma '" << s.alma << "' enrijecedor '" << s.enrijecedor << "'";
+    return o << "mesa '" << s.mesa << "' alma '" << s.alma << "' enrijecedor '" << s.enrijecedor << "' barra '"
+             << s.barra << "'";
   }
 };
 inline SoldasDaBase SoldasDaBaseDesenhadas(const CVuzarodmento& e, double tp) {
@@ -91,7 +92,8 @@ inline SoldasDaBase SoldasDaBaseDesenhadas(const CVuzarodmento& e, double tp) {
   SoldasDaBase s;
   for (vxDbMText* t : ObjetosDoModelo<vxDbMText>(e, "vxDbMText", "DIM-1")) {
     if (t->contents == "TIP") continue;
-    if (t->insertionPoint.x > 0) s.enrijecedor = t->contents;
+    if (t->insertionPoint.y < -tp / 2) s.barra = t->contents;  // under the plate: the shear bar's
+    else if (t->insertionPoint.x > 0) s.enrijecedor = t->contents;
     else if (std::fabs(t->insertionPoint.y - yMesa) < 1e-3) s.mesa = t->contents;
     else if (std::fabs(t->insertionPoint.y - (yMesa + C)) < 1e-3) s.alma = t->contents;
     else s.mesa = s.alma = "? " + t->contents;

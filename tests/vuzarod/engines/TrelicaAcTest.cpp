@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FixturasDeDesenho.h"
+#include "platform/text/NumberText.h"
 #include "vuzarod/drawing/CvDXFModo.h"
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbDimension.h"
@@ -505,6 +506,47 @@ TEST_F(TrelicaNosApoios, BothEndSectionsDrawTheChordAtItsSize) {
   }
   EXPECT_FALSE(linhas[0].empty());
   EXPECT_EQ(linhas[0], linhas[1]);
+}
+
+// A chord is drawn in the elevation at the height its section rules give it: its outline runs from
+// the node line Ht/2 down to Ht/2 up, the top face the connectors stand on. A pair of angles given the
+// kind of a single section (5) drew its pair from above, 2·d + B tall, its studs inside it.
+TEST_F(TrelicaNosApoios, EveryChordStandsInTheElevationAtItsHeight) {
+  struct Caso {
+    const char* designacao;
+    int tipo, rotacao;
+    double d, bf, tf, tw, B;
+    double Ht;  // the height its kind and rotation give, worked by hand
+  };
+  const Caso casos[] = {
+      {"2L 50x4", 5, 0, 50, 40, 4, 4, 8, 50},          // the pair under a single section's kind: d
+      {"2L 50x4", 5, 2, 50, 40, 4, 4, 8, 50},
+      {"2L 76.2 x 6.35", 4, 0, 76.2, 76.2, 6.35, 6.35, 8, 76.2},
+      {"2L 76.2 x 6.35", 3, 0, 76.2, 76.2, 6.35, 6.35, 8, 76.2},
+      {"[ 150 x 50 x 3", 0, 0, 150, 50, 3, 3, 0, 150},
+      {"[ 150 x 50 x 3", 0, 1, 150, 50, 3, 3, 0, 50},  // lying: the quarter turn brings bf into the plane
+  };
+  constexpr double y0 = 1500;
+  for (const Caso& c : casos) {
+    CAcVuzarodmento e;
+    const auto n = [](double v) { return text::FormatFloat(v, "0.##"); };
+    Prepara(e, Separados({std::string("banzo_sup=") + c.designacao, "banzo_sup_tipo=" + std::to_string(c.tipo),
+                          "banzo_sup_rotacao=" + std::to_string(c.rotacao), "banzo_sup_d=" + n(c.d),
+                          "banzo_sup_bf=" + n(c.bf), "banzo_sup_tf=" + n(c.tf), "banzo_sup_tw=" + n(c.tw),
+                          "banzo_sup_B=" + n(c.B)}));
+    ASSERT_NEAR(e.Arranjo.banzo.altura, c.Ht, 1e-4) << c.designacao;
+    e.DesenhaElevacaoTrelica(0, y0);
+    // The chord's long lines: horizontal, over most of the truss, near its node line.
+    double baixo = 1e9, alto = -1e9;
+    for (const vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(e, "vxDbLine")) {
+      if ((l->layer != "PERFIL" && l->layer != "L-HIDDEN") || std::abs(l->start.y - l->end.y) > 1e-9) continue;
+      if (std::abs(l->end.x - l->start.x) < e.Arranjo.comprimento_trelica / 2 || std::abs(l->start.y - y0) > 200) continue;
+      baixo = std::min(baixo, l->start.y);
+      alto = std::max(alto, l->start.y);
+    }
+    EXPECT_NEAR(alto, y0 + c.Ht / 2, 1e-3) << c.designacao << " kind " << c.tipo << " rotation " << c.rotacao;
+    EXPECT_NEAR(baixo, y0 - c.Ht / 2, 1e-3) << c.designacao << " kind " << c.tipo << " rotation " << c.rotacao;
+  }
 }
 
 }  // namespace

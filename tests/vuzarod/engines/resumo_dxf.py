@@ -54,7 +54,8 @@ values (a copy in the output folder), as a user who typed them.
 A connection case is also run with --report-text: on a column base (types 21, 22, 23) every weld
 symbol reads, rounded up to the millimetre, the leg the report verifies for the weld its leader points
 to (the flanges', a tube's or a box's at the column's face, the web's between the column's lines, the
-stiffeners' on a stiffener), and every weld the report verifies has its symbol; on a tension splice
+stiffeners' on a stiffener, a shear bar's at the bar's top corner under the plate), and every weld the
+report verifies has its symbol; on a tension splice
 (type 36) the sheet has the member's weld symbol and each reads the member's verified leg (a weld
 checked on its effective throat 0.7 t stands for a leg t).
 
@@ -71,7 +72,11 @@ heights (to half a millimetre). Its bill weighs every piece it can be weighed by
 piece weighs 0 kg; a truss's verticals are drawn as long as the bill cuts them. Each elevation's stud row
 holds the bill's studs of one beam (less those abreast in the cross-section) at the spacing its label reads,
 every chain adds up to any dimension over its two ends (an overall or another chain's link) and a vertical
-chain to its height; no two texts' boxes overlap on any composite beam's sheet, truss or solid web. "inteira" draws the composite beam again with its det_config's "Limite" set to 0
+chain to its height; no two texts' boxes overlap on any composite beam's sheet, truss or solid web. On a connection sheet every hole circle is located in its own view, across and along, by dimensions
+ending on its centre's x and y (the sheets of FUROS_AINDA_SEM_COTA excepted, each held to that list); on
+a composite beam's sheet every view of a support plate drawn in outline locates its hole column, and
+each stud row stands on its member's top face, no face of the member drawn above the studs' foot.
+"inteira" draws the composite beam again with its det_config's "Limite" set to 0
 (the span at full length): both sheets must hold the same dimension texts.
 """
 import glob
@@ -706,7 +711,6 @@ def fator_de_comprimento(doc):
 ESPACAMENTO_DO_ROTULO = re.compile(r"A C/(\d+(?:\.\d+)?) mm$")
 QUANTIDADE_DA_LISTA = re.compile(r"^LISTA DE MATERIAL - .*\((\d+)x\)$")
 DA_FACE_SUPERIOR = 1.0  # mm: a stud's foot stands on the top face drawn this near its level
-ACIMA_DA_FACE = 100.0   # mm: a top face drawn above the studs' foot, at most this far
 
 
 def studs_desenhados(doc):
@@ -748,15 +752,11 @@ def horizontais(doc):
 def face_sob_a_fileira(doc, y, xs):
     """The top face a row of studs stands on: the horizontal lines drawn at the row's foot level (a chord's
     or a flange's top) that reach under the row, joined where they meet, as the (start, end) of the stretch
-    under the row's middle stud; None when no line lies there. Where none is at the foot, the nearest
-    face over the middle stud within ACIMA_DA_FACE above it (a truss of "2L" chords of type 5 draws its
-    chord in elevation taller than its section, the studs standing inside it)."""
+    under the row's middle stud; None when no line lies there. A stud stands on the slab's face, the
+    member's top: a face drawn above its foot, over the row, is a member body the studs stand inside."""
     meio = xs[len(xs) // 2]
     todas = horizontais(doc)
     trechos = [(a, b) for h, a, b in todas if abs(h - y) < DA_FACE_SUPERIOR]
-    if not any(a - NA_LINHA <= meio <= b + NA_LINHA for a, b in trechos):
-        acima = sorted(h for h, a, b in todas if y < h < y + ACIMA_DA_FACE and a - NA_LINHA <= meio <= b + NA_LINHA)
-        trechos = [(a, b) for h, a, b in todas if acima and abs(h - acima[0]) < DA_FACE_SUPERIOR]
     trechos.sort()
     juntos = []
     for x1, x2 in trechos:
@@ -768,6 +768,24 @@ def face_sob_a_fileira(doc, y, xs):
         if x1 - NA_LINHA <= meio <= x2 + NA_LINHA:
             return x1, x2
     return None
+
+
+def corpo_sobre_o_pe(doc, y, x):
+    """The level of the nearest profile line (layer PERFIL) drawn over a stud at x above its foot y, within
+    the stud's height: the member's body reaching above the face the stud is welded on; None when none."""
+    # The stud's outlines over x, its shank's from the foot up, each next one from where the last ends.
+    contornos = [(min(v for _, v in c), max(v for _, v in c)) for c in
+                 (list(p.get_points("xy")) for p in doc.modelspace().query("LWPOLYLINE") if p.dxf.layer == "STUD-BOLT")
+                 if min(u for u, _ in c) <= x <= max(u for u, _ in c)]
+    topo = y
+    while any(abs(baixo - topo) < NA_LINHA for baixo, _ in contornos):
+        topo = max(alto for baixo, alto in contornos if abs(baixo - topo) < NA_LINHA)
+    altura = topo - y
+    acima = sorted(e.dxf.start.y for e in doc.modelspace().query("LINE")
+                   if e.dxf.layer == "PERFIL" and abs(e.dxf.start.y - e.dxf.end.y) < NA_LINHA
+                   and y + DA_FACE_SUPERIOR < e.dxf.start.y < y + altura
+                   and min(e.dxf.start.x, e.dxf.end.x) - NA_LINHA <= x <= max(e.dxf.start.x, e.dxf.end.x) + NA_LINHA)
+    return acima[0] if acima else None
 
 
 def studs_que_nao_conferem(doc):
@@ -819,6 +837,10 @@ def studs_que_nao_conferem(doc):
         if face is None:
             falhas.append("the row at y = %.1f stands on no top face drawn" % y)
             continue
+        dentro = corpo_sobre_o_pe(doc, y, xs[len(xs) // 2])
+        if dentro is not None:
+            falhas.append("the row at y = %.1f stands inside its member: a face of it is drawn %.1f above the studs' foot"
+                          % (y, dentro - y))
         inicio, fim = xs[0] - face[0], face[1] - xs[-1]
         if inicio < 0 or fim < 0 or inicio > s + DERIVA or fim > s + DERIVA or abs(inicio - fim) > s + DERIVA:
             falhas.append("the row at y = %.1f from %.1f to %.1f on a face from %.1f to %.1f: end gaps %.1f and %.1f, "
@@ -879,9 +901,9 @@ PERNA_DO_RELATORIO = re.compile(r"^\s*dw = (\d+(?:\.\d+)?) cm\s+Perna da solda (
 GARGANTA_DO_RELATORIO = re.compile(r"^\s*tef = (\d+(?:\.\d+)?) cm\s+Dimens\S+ efetiva da solda", re.M)
 GARGANTA_POR_PERNA = 0.7
 # Where a column base's weld stands, by the report's name of it: the web's, the stiffeners', the
-# shear bar's (drawn on no column base sheet) and every other (the flanges', a tube's, a box's all
-# round) at the column's outer face.
-LUGAR_DA_SOLDA = {"da alma": "alma", "dos enrijecedores": "enrijecedor", "da barra": None}
+# shear bar's under the plate and every other (the flanges', a tube's, a box's all round) at the
+# column's outer face.
+LUGAR_DA_SOLDA = {"da alma": "alma", "dos enrijecedores": "enrijecedor", "da barra": "barra"}
 BASES_DE_PILAR, EMENDAS_TRACIONADAS = (21, 22, 23), (36,)
 PERTO_DO_PILAR = 20.0  # mm: a column line ending this far above a weld's arrow stands on that weld's plate
 
@@ -923,14 +945,29 @@ def simbolos_de_solda(doc):
     return simbolos
 
 
+def pendurada_na_seta(doc, seta):
+    """Whether a weld arrow stands at a top corner of a plate outline (layer FAB-CHAPA) that hangs
+    below it, under another plate whose underside runs over the arrow: a bar welded under the base
+    plate."""
+    contornos = [list(p.get_points("xy")) for p in doc.modelspace().query("LWPOLYLINE") if p.dxf.layer == "FAB-CHAPA"]
+    pendurada = any(abs(max(y for _, y in c) - seta[1]) < NA_LINHA and min(y for _, y in c) < seta[1] - 1.0
+                    and any(math.dist(q, seta) < NA_LINHA for q in c) for c in contornos)
+    sob_a_placa = any(abs(min(y for _, y in c) - seta[1]) < NA_LINHA
+                      and min(x for x, _ in c) < seta[0] < max(x for x, _ in c) for c in contornos)
+    return pendurada and sob_a_placa
+
+
 def lugar_na_base(doc, seta):
-    """Where a column base's weld arrow points in the front elevation: "face" on a line of the
-    column (layer PERFIL) that ends just above it, "alma" between the column's lines there, else
+    """Where a column base's weld arrow points in the front elevation: "barra" on the top corner of
+    a bar hanging under the plate; "face" on a line of the column
+    (layer PERFIL) that ends just above it, "alma" between the column's lines there, else
     "enrijecedor" (a stiffener's edge, above the plate)."""
     pontas = []
     for e in doc.modelspace().query("LINE"):
         if e.dxf.layer == "PERFIL":
             pontas += [(e.dxf.start[0], e.dxf.start[1]), (e.dxf.end[0], e.dxf.end[1])]
+    if pendurada_na_seta(doc, seta):
+        return "barra"
     logo_acima = [x for x, y in pontas if 0.0 <= y - seta[1] <= PERTO_DO_PILAR and abs(x - seta[0]) <= UMA_VISTA]
     if any(abs(x - seta[0]) < NA_LINHA * 50 for x in logo_acima):
         return "face"
@@ -1000,6 +1037,45 @@ def furos_por_vista(doc, distancia=600.0):
         contagem[raiz(i)] = contagem.get(raiz(i), 0) + 1
     ordem = sorted(contagem, key=lambda r: min(i for i in range(len(centros)) if raiz(i) == r))
     return [contagem[r] for r in ordem]
+
+
+PERTO_DO_FURO = 1000.0  # mm: a dimension's end this near a hole, on its line, stands in the hole's view
+
+
+def furos_sem_cota(doc):
+    """A shop drills a hole where dimensions put it, in the view it reads: on a connection sheet every
+    hole circle (layer FAB-CHAPA) is located across and along, a horizontal dimension ending on its x
+    and a vertical one ending on its y, each end within PERTO_DO_FURO of it (from an edge or another
+    hole, in that view). The holes missing either, by view."""
+    horizontais, verticais = [], []
+    for cota in doc.modelspace().query("DIMENSION"):
+        if cota.dxf.dimtype & 7 not in (0, 1):
+            continue
+        p, q = cota.dxf.defpoint2, cota.dxf.defpoint3
+        if cota.dxf.dimtype & 7 == 0:
+            angulo = math.radians(cota.dxf.get("angle", 0.0))
+        else:
+            angulo = math.atan2(q.y - p.y, q.x - p.x)
+        if abs(math.sin(angulo)) < 1e-6:
+            horizontais += [(p.x, p.y), (q.x, q.y)]
+        elif abs(math.cos(angulo)) < 1e-6:
+            verticais += [(p.x, p.y), (q.x, q.y)]
+    faltam = []
+    for (x, y), _ in circulos_dos_furos(doc):
+        ao_longo = any(abs(px - x) <= NO_DO_FURO and math.dist((px, py), (x, y)) <= PERTO_DO_FURO for px, py in horizontais)
+        de_pe = any(abs(py - y) <= NO_DO_FURO and math.dist((px, py), (x, y)) <= PERTO_DO_FURO for px, py in verticais)
+        if not (ao_longo and de_pe):
+            faltam.append("(%.1f, %.1f) %s" % (x, y, "across and along" if not (ao_longo or de_pe)
+                                                else "across" if not ao_longo else "along"))
+    return faltam
+
+
+# The connection sheets some of whose views still show holes no dimension of theirs locates (the
+# angle splices' detail of the angles, the long U splice's lone holes, the composite connection's flange
+# angles seen from above, the beam-to-beam single cleat's rows). Each is held to its list: a sheet that
+# comes to locate every hole fails until it is taken off, and every other sheet locates every hole.
+FUROS_AINDA_SEM_COTA = {"emcc_2LLM", "emcc_2L_dupla_tala", "emuu_laminado_junta_longa", "ligt_variante2_duas_linhas",
+                        "ligt_variante3_duas_linhas", "ligt_variante3_uma_linha", "tflig3_viga_viga_parafusada"}
 
 
 TRACO_DE_NO = "ACAD_ISO04W100"  # the dashed node lines of a truss
@@ -1185,29 +1261,29 @@ def bordas_da_chapa(doc, x, ys):
 
 
 def colunas_de_furos_sem_cota(doc):
-    """A shop drills a plate's hole column where a dimension puts it: every plate drawn in outline whose
-    holes stand in a vertical row (two or more circles on one x) has its row located in some view, a
-    horizontal dimension ending on the row's x, from an edge or another hole, whose line stands within
-    PERTO_DA_COLUNA of the row. The views of one plate (the elevation, the support section, its detail)
-    are told by the row's distances to the plate's two edges and its hole spacings."""
+    """A shop drills a plate's hole column where a dimension puts it, reading it in whichever view shows
+    the plate: every view of a plate drawn in outline whose holes stand in a vertical row (two or more
+    circles on one x) locates that row itself (the elevation, the general view, the support section, the
+    detail alike), a horizontal dimension ending on the row's x, from an edge or another hole, whose line
+    stands within PERTO_DA_COLUNA of the row."""
     cotas = []
     for cota in doc.modelspace().query("DIMENSION"):
         if cota.dxf.dimtype & 7 != 0 or abs(math.sin(math.radians(cota.dxf.get("angle", 0.0)))) > 1e-9:
             continue
         cotas.append(((cota.dxf.defpoint2[0], cota.dxf.defpoint3[0]), cota.dxf.defpoint[1]))
-    chapas = {}
+    falhas = []
     for x, ys in fileiras_de_furos(doc):
         bordas = bordas_da_chapa(doc, x, ys)
         if bordas is None:
             continue
-        chave = (tuple(sorted(round(b, 1) for b in bordas)), tuple(round(b - a, 1) for a, b in zip(ys, ys[1:])))
         cotada = any(any(abs(x - px) <= NO_DO_FURO for px in pontas) and
                      ys[0] - PERTO_DA_COLUNA <= y <= ys[-1] + PERTO_DA_COLUNA for pontas, y in cotas)
-        chapas.setdefault(chave, []).append((x, ys, cotada))
-    return ["the plate %.1f and %.1f from its edges, holes %s apart, locates its hole column in no view "
-            "(x = %s)" % (chave[0][0], chave[0][1], " ".join("%g" % v for v in chave[1]) or "-",
-                          " ".join("%.2f" % x for x, _, _ in vistas))
-            for chave, vistas in sorted(chapas.items()) if not any(c for _, _, c in vistas)]
+        if not cotada:
+            falhas.append("the plate %.1f and %.1f from its edges, holes %s apart, does not locate its hole column "
+                          "at x = %.2f (y %.1f to %.1f) in that view" % (
+                              min(bordas), max(bordas), " ".join("%g" % (b - a) for a, b in zip(ys, ys[1:])) or "-",
+                              x, ys[0], ys[-1]))
+    return falhas
 
 
 def vistas_de_ponta_fora_da_elevacao(doc):
@@ -1507,6 +1583,7 @@ def confere(dxf, opcoes, atualizar, extras):
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") else []
         ligacao = not extras.get("ac") and not extras.get("terca")
         titulos = titulos_sobre_cotas(doc, opcoes["larguras"]) if ligacao else []
+        sem_cota = furos_sem_cota(doc) if ligacao else []
         # The connection sheets: no text over another. The connection and purlin sheets: each span one
         # number in every chain of its view.
         textos_da_ligacao = textos_sobrepostos_na_folha_de_ligacao(doc, opcoes["larguras"]) if ligacao else []
@@ -1562,6 +1639,10 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: a dimension reads off its length: %s" % (nome, falha))
     for falha in titulos:
         falhas.append("%s: a title over a dimension: %s" % (nome, falha))
+    if nome in FUROS_AINDA_SEM_COTA and not sem_cota:
+        falhas.append("%s: every hole is located now: take the sheet off FUROS_AINDA_SEM_COTA" % nome)
+    elif nome not in FUROS_AINDA_SEM_COTA and sem_cota:
+        falhas.append("%s: holes no dimension of their view locates: %s" % (nome, " ".join(sem_cota)))
     for falha in selo:
         falhas.append("%s: a title-block text out of its cell: %s" % (nome, falha))
     for falha in comprimentos:
