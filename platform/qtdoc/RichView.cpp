@@ -114,23 +114,28 @@ TPrintJob TRVPrint::Job() const {
   job.marginBottomMm = marginBottom_;
   job.leftMarginPx = sourceLeftMargin_;
   job.rightMarginPx = sourceRightMargin_;
+  if (source_ && source_->Revision() == pagesRevision_) job.pages = pages_;
   return job;
 }
 
 int TRVPrint::FormatPages() {
-  pages_ = source_ ? std::max(DocumentPrinter().Paginate(Job()), 0) : 0;
+  pages_.reset();
+  if (source_) {
+    pages_ = DocumentPrinter().Paginate(Job());
+    pagesRevision_ = source_->Revision();
+  }
   if (OnPagesChanged) OnPagesChanged();
-  return pages_;
+  return PagesCount();
 }
 
 void TRVPrint::Clear() {
   AssignSource(nullptr);
-  pages_ = 0;
+  pages_.reset();
   if (OnPagesChanged) OnPagesChanged();
 }
 
 bool TRVPrint::Print(const std::string& title, int copies, bool collate) {
-  if (!source_ || pages_ <= 0) return false;
+  if (!source_ || PagesCount() <= 0) return false;
   return DocumentPrinter().Print(Job(), title, copies, collate);
 }
 
@@ -138,7 +143,7 @@ void TRVPrint::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == TOperation::opRemove && component == source_) {
     source_ = nullptr;
-    pages_ = 0;
+    pages_.reset();
   }
 }
 

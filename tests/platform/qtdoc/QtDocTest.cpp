@@ -360,7 +360,7 @@ TEST_F(QtdocLayout, PrintingToPdfThroughQPrinter) {
   QtDocumentPrinter printer(false);
   const fs::path viaService = folder_ / "servico.pdf";
   printer.SetOutputFile(QString::fromStdString(viaService.string()));
-  EXPECT_EQ(printer.Paginate(job), pages);
+  EXPECT_EQ(printer.Paginate(job)->Count(), pages);
   EXPECT_TRUE(printer.Print(job, "Pelvarn", 1, false));
   EXPECT_TRUE(fs::exists(viaService));
   const richdoc::Document empty;
