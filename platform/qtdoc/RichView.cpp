@@ -97,6 +97,7 @@ void TRVPrint::AssignSource(TRichView* source) {
     if (source_) RemoveFreeNotification(source_);
     source_ = source;
     if (source_) FreeNotification(source_);
+    pages_.reset();
   }
   sourceLeftMargin_ = source_ ? source_->LeftMargin() : 0;
   sourceRightMargin_ = source_ ? source_->RightMargin() : 0;

@@ -95,7 +95,8 @@ class TRVPrint : public vcl::TComponent {
   bool PreviewCorrection() const { return previewCorrection_; }
   void SetPreviewCorrection(bool correction) { previewCorrection_ = correction; }
 
-  // The view whose document is printed (null: none). Takes the view's margins as they are now.
+  // The view whose document is printed (null: none). Takes the view's margins as they are now;
+  // another view leaves the engine without pages.
   TRichView* Source() const { return source_; }
   void AssignSource(TRichView* source);
   // Lays out the pages of the source's document and keeps them; the page count (0 without a
