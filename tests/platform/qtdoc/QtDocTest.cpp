@@ -796,15 +796,15 @@ TEST_F(QtdocLayout, PaintedPagesAreTheJobsOwnWhileTheyFitIt) {
   const richdoc::Document other = SampleDocument(30);
   struct Caso {
     const char* name;
-    std::function<void(TPrintJob&, richdoc::Document&)> change;
+    std::function<void(TPrintJob&)> change;  // besides the lines written
     bool kept;
   };
   const Caso casos[] = {
-      {"lines written since", [](TPrintJob&, richdoc::Document& d) { d = SampleDocument(30); }, true},
-      {"other page margins", [](TPrintJob& j, richdoc::Document& d) { d = SampleDocument(30); j.marginTopMm = 60; }, false},
-      {"other text margins", [](TPrintJob& j, richdoc::Document& d) { d = SampleDocument(30); j.leftMarginPx = 40; }, false},
-      {"another document", [&](TPrintJob& j, richdoc::Document&) { j.document = &other; }, false},
-      {"pages counted only", [](TPrintJob& j, richdoc::Document& d) { d = SampleDocument(30); j.pages = CountedPages(1); }, false},
+      {"lines written since", [](TPrintJob&) {}, true},
+      {"other page margins", [](TPrintJob& j) { j.marginTopMm = 60; }, false},
+      {"other text margins", [](TPrintJob& j) { j.leftMarginPx = 40; }, false},
+      {"another document", [&](TPrintJob& j) { j.document = &other; }, false},
+      {"pages counted only", [](TPrintJob& j) { j.pages = CountedPages(1); }, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
@@ -814,11 +814,12 @@ TEST_F(QtdocLayout, PaintedPagesAreTheJobsOwnWhileTheyFitIt) {
     job.styles = &styles_;
     job.pages = LayOutPages(job);
     ASSERT_EQ(job.pages->Count(), 1);
-    c.change(job, document);
+    document = SampleDocument(30);
+    c.change(job);
     TPrintJob fresh = job;
     fresh.pages = nullptr;
     const int own = CountPages(fresh);
-    ASSERT_NE(own, 1) << "the change makes other pages";
+    ASSERT_GT(own, 1) << "the change makes other pages";
     const PreviewShown shown = PreviewPainted([&](QPrinter* printer) { PaintPages(job, *printer); });
     EXPECT_EQ(shown.pages, c.kept ? 1 : own);
   }
