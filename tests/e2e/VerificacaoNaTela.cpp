@@ -993,6 +993,15 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
   const std::string rotulo = Ler(tela / "preview.txt");
   if (std::regex_search(rotulo, m, std::regex(R"(de (\d+))"))) paginas = std::stoi(m[1]);
   EXPECT_GT(paginas, 0) << "the preview's page label: " << rotulo;
+  // "Página seguinte" shows the second page, another page of text, when there is one.
+  const std::string rotuloSeguinte = Ler(tela / "preview-2.txt");
+  EXPECT_EQ(rotuloSeguinte, "Página " + std::to_string(std::min(paginas, 2)) + " de " + std::to_string(paginas) + "\n");
+  const QImage seguinte(QString::fromStdString((tela / "preview-2.png").string()));
+  ASSERT_FALSE(seguinte.isNull()) << "no picture of the preview's next page";
+  EXPECT_GT(PixelsEscuros(seguinte, seguinte.rect()), kPixelsDeTexto) << "the preview's next page is blank";
+  if (paginas > 1) {
+    EXPECT_NE(seguinte, pagina) << "the preview shows the first page after \"Página seguinte\"";
+  }
 
   const fs::path pdf = tela / "relatorio.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << "Imprimir printed nothing";
