@@ -536,7 +536,7 @@ bool PaintPages(const TPrintJob& job, QPrinter& printer, const PictureImages& im
   std::map<const richdoc::Picture*, QImage> paper;
   if (!drawn) {
     // Paper never shows screen pixels in place of a print raster: every one decoded before the
-    // pages are laid out.
+    // pages are painted.
     paper = DecodePaperImages(*job.document);
     drawn = [&paper](const richdoc::Picture& picture) {
       const auto found = paper.find(&picture);

@@ -97,7 +97,10 @@ void TRVPrint::AssignSource(TRichView* source) {
     if (source_) RemoveFreeNotification(source_);
     source_ = source;
     if (source_) FreeNotification(source_);
-    pages_.reset();
+    if (pages_) {
+      pages_.reset();
+      if (OnPagesChanged) OnPagesChanged();
+    }
   }
   sourceLeftMargin_ = source_ ? source_->LeftMargin() : 0;
   sourceRightMargin_ = source_ ? source_->RightMargin() : 0;
