@@ -110,7 +110,9 @@ TEST(QtdocRichView, PreviewKeepsItsPageWithinThePages) {
   auto* view = new TRichView(&form);
   auto* print = new TRVPrint(&form);
   auto* preview = new TRVPrintPreview(&form);
+  auto* other = new TRichView(&form);
   view->AddNL("x", 0, 0);
+  other->AddNL("y", 0, 0);
   EXPECT_EQ(preview->PageNo(), 0);
   print->AssignSource(view);
   print->FormatPages();
@@ -127,6 +129,8 @@ TEST(QtdocRichView, PreviewKeepsItsPageWithinThePages) {
       {[&] { preview->First(); }, 1},
       {[&] { preview->Prev(); }, 1},
       {[&] { preview->SetPageNo(3); printer.SetPagesPerDocument(2); print->FormatPages(); }, 2},
+      {[&] { print->AssignSource(other); }, 0},
+      {[&] { print->FormatPages(); }, 1},
       {[&] { print->Clear(); }, 0},
       {[&] { preview->Next(); }, 0},
   };
