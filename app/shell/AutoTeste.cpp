@@ -478,13 +478,24 @@ void AutoTeste::RelatorioMostrado(qtview::FormView& vista) {
 }
 
 void AutoTeste::PreviewMostrado(qtview::FormView& vista) {
-  if (auto* pagina = PrimeiroVisivel<qtdoc::PreviewWidget>(vista)) {
-    pagina->grab().save(QString::fromStdString(modo_.pastaVerificar + "/preview.png"), "PNG");
+  // The page shown and its label as <base>.png and <base>.txt.
+  const auto gravarPagina = [this, &vista](const std::string& base) {
+    if (auto* pagina = PrimeiroVisivel<qtdoc::PreviewWidget>(vista)) {
+      pagina->grab().save(QString::fromStdString(modo_.pastaVerificar + "/" + base + ".png"), "PNG");
+    } else {
+      Falha("the preview shows no page");
+    }
+    if (auto* rotulo = vista.Form()->Find<vcl::TLabel>("lbl_np"))
+      EscreverArquivo(modo_.pastaVerificar + "/" + base + ".txt", rotulo->Caption() + '\n');
+  };
+  gravarPagina("preview");
+  // "Página seguinte": the next page, the first again when there is no other.
+  if (QWidget* seguinte = WidgetDoControle(vista, "BitBtn2")) {
+    Clicar(*seguinte);
+    gravarPagina("preview-2");
   } else {
-    Falha("the preview shows no page");
+    Falha("no button BitBtn2");
   }
-  if (auto* rotulo = vista.Form()->Find<vcl::TLabel>("lbl_np"))
-    EscreverArquivo(modo_.pastaVerificar + "/preview.txt", rotulo->Caption() + '\n');
   Passo("preview written");
   for (const char* botao : {"SpeedButton5", "SpeedButton2"}) {  // "Sair" of the preview, "Imprimir"
     QWidget* widget = WidgetDoControle(vista, botao);

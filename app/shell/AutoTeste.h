@@ -26,6 +26,8 @@
 //       relatorio-comandos.txt      the texts the report window's controls show, one a line
 //       preview.png                 the picture of the print preview
 //       preview.txt                 the preview's page label ("Página 1 de N")
+//       preview-2.png               the print preview after "Página seguinte"
+//       preview-2.txt               its page label then ("Página 2 de N", or 1 of 1)
 //       relatorio.pdf               the printed report
 //     Each step done is written to standard output as "pelvarn-self-test-step <step>". The preview
 //     is written once every picture on its pages shows its print raster; the times from the click

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -35,6 +36,9 @@ using richdoc::TextItem;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kA4WidthMm = 210.0;
 constexpr double kA4HeightMm = 297.0;
+
+// The name of the document's n-th picture place (from 1) among its resources.
+const QString kPictureName = QStringLiteral("richdoc-picture-");
 
 double MmToPixels(double mm) { return mm / kMillimetresPerInch * kScreenDpi; }
 
@@ -83,6 +87,8 @@ class Builder {
   }
 
   const std::vector<Unit>& Units() const { return units_; }
+  // The picture of each place, in the order of their names.
+  const std::vector<std::shared_ptr<const richdoc::Picture>>& Places() const { return places_; }
 
  private:
   double AvailableWidth() const {
@@ -158,7 +164,8 @@ class Builder {
       } else {
         const PictureItem& picture = std::get<PictureItem>(item);
         if (!picture.picture || picture.picture->IsEmpty()) continue;
-        const QString name = QStringLiteral("richdoc-picture-%1").arg(++pictures_);
+        places_.push_back(picture.picture);
+        const QString name = kPictureName + QString::number(places_.size());
         if (!options_.withoutPixels) {
           const QImage image = ImageOf(*picture.picture);
           if (image.isNull()) continue;
@@ -289,9 +296,9 @@ class Builder {
   LayoutOptions options_;
   QTextCursor cursor_;
   bool atEmptyBlock_ = true;
-  int pictures_ = 0;
   QTextFrame* lastFrame_ = nullptr;
   std::vector<Unit> units_;
+  std::vector<std::shared_ptr<const richdoc::Picture>> places_;
 };
 
 // Where a block or frame stands. A block's line that did not fit on a page was moved to the next
@@ -344,11 +351,10 @@ void KeepTogether(QTextDocument& document, const std::vector<Unit>& units, doubl
   }
 }
 
-}  // namespace
-
-std::unique_ptr<QTextDocument> BuildTextDocument(const richdoc::Document& document, const richdoc::StyleSheet& styles,
-                                                 const LayoutOptions& options) {
-  auto text = std::make_unique<QTextDocument>();
+// The document written into `text` and laid out; the picture of each place.
+std::vector<std::shared_ptr<const richdoc::Picture>> Build(QTextDocument* text, const richdoc::Document& document,
+                                                           const richdoc::StyleSheet& styles,
+                                                           const LayoutOptions& options) {
   text->setUndoRedoEnabled(false);
   text->setDocumentMargin(0);
   QFont base(QStringLiteral("Tahoma"));
@@ -366,22 +372,11 @@ std::unique_ptr<QTextDocument> BuildTextDocument(const richdoc::Document& docume
   Builder builder(*text, styles, options);
   builder.Build(document);
   if (options.pageHeight > 0 && options.textWidth > 0) KeepTogether(*text, builder.Units(), options.pageHeight);
-  return text;
+  return builder.Places();
 }
 
-PageGeometry PageOf(const TPrintJob& job) {
-  PageGeometry page;
-  page.paper = QSizeF(MmToPixels(kA4WidthMm), MmToPixels(kA4HeightMm));
-  page.marginLeft = MmToPixels(job.marginLeftMm);
-  page.marginTop = MmToPixels(job.marginTopMm);
-  page.text = QSizeF(std::max(page.paper.width() - page.marginLeft - MmToPixels(job.marginRightMm), 50.0),
-                     std::max(page.paper.height() - page.marginTop - MmToPixels(job.marginBottomMm), 50.0));
-  return page;
-}
-
-std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job, const PictureImages& images) {
-  static const richdoc::Document kEmpty;
-  static const richdoc::StyleSheet kPlain;
+// The job's page for the text laid out on it.
+LayoutOptions PaperOptions(const TPrintJob& job, const PictureImages& images) {
   const PageGeometry page = PageOf(job);
   LayoutOptions options;
   options.textWidth = page.text.width();
@@ -390,35 +385,28 @@ std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job, const Pic
   options.withoutPixels = !images;
   options.leftMargin = std::max(job.leftMarginPx, 0);
   options.rightMargin = std::max(job.rightMarginPx, 0);
-  return BuildTextDocument(job.document ? *job.document : kEmpty, job.styles ? *job.styles : kPlain, options);
+  return options;
 }
 
-int CountPages(const TPrintJob& job) {
-  if (!job.document || job.document->IsEmpty()) return 0;
-  return PaginatedDocument(job)->pageCount();
+const richdoc::Document& DocumentOf(const TPrintJob& job) {
+  static const richdoc::Document kEmpty;
+  return job.document ? *job.document : kEmpty;
 }
 
-bool PaintPages(const TPrintJob& job, QPrinter& printer, const PictureImages& images) {
-  if (!job.document || job.document->IsEmpty()) return false;
-  PictureImages drawn = images;
-  std::map<const richdoc::Picture*, QImage> paper;
-  if (!drawn) {
-    // Paper never shows screen pixels in place of a print raster: every one decoded before the
-    // pages are laid out.
-    paper = DecodePaperImages(*job.document);
-    drawn = [&paper](const richdoc::Picture& picture) {
-      const auto found = paper.find(&picture);
-      return found != paper.end() ? found->second : PaperImage(picture);
-    };
-  }
-  const std::unique_ptr<QTextDocument> text = PaginatedDocument(job, drawn);
+const richdoc::StyleSheet& StylesOf(const TPrintJob& job) {
+  static const richdoc::StyleSheet kPlain;
+  return job.styles ? *job.styles : kPlain;
+}
+
+// Paints the pages of the text, laid out on the job's pages, on the printer: one sheet a page.
+bool DrawPages(QTextDocument& text, const TPrintJob& job, QPrinter& printer) {
   const PageGeometry page = PageOf(job);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   // Pictures go into a PDF without loss (Qt would compress them as JPEG).
   painter.setRenderHint(QPainter::LosslessImageRendering);
   const double scale = printer.resolution() / kScreenDpi;
-  const int pages = text->pageCount();
+  const int pages = text.pageCount();
   for (int p = 0; p < pages; ++p) {
     if (p > 0 && !printer.newPage()) {
       painter.end();
@@ -433,10 +421,134 @@ bool PaintPages(const TPrintJob& job, QPrinter& printer, const PictureImages& im
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = visible;
     context.palette.setColor(QPalette::Text, Qt::black);
-    text->documentLayout()->draw(&painter, context);
+    text.documentLayout()->draw(&painter, context);
     painter.restore();
   }
   return painter.end();
+}
+
+// A text whose pictures are drawn from the images the painting under way hands it, one for each
+// place: laid out once, it is painted at every zoom of a preview, with screen or print rasters,
+// and on paper.
+class PaintedText : public QTextDocument {
+ public:
+  // The image of place n is (*images)[n - 1]; null outside a painting.
+  const std::vector<QImage>* images = nullptr;
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QString text = name.toString();
+    if (type == QTextDocument::ImageResource && images != nullptr && text.startsWith(kPictureName)) {
+      bool number = false;
+      const qsizetype place = text.mid(kPictureName.size()).toLongLong(&number);
+      if (number && place >= 1 && place <= static_cast<qsizetype>(images->size()))
+        return images->at(static_cast<std::size_t>(place - 1));
+    }
+    return QTextDocument::loadResource(type, name);
+  }
+};
+
+// A job laid out on its pages, without pixels: each picture takes its place by its size.
+class LaidOutPages final : public TPages {
+ public:
+  explicit LaidOutPages(const TPrintJob& job)
+      : document_(job.document),
+        styles_(job.styles),
+        marginsMm_{job.marginLeftMm, job.marginRightMm, job.marginTopMm, job.marginBottomMm},
+        marginsPx_{job.leftMarginPx, job.rightMarginPx},
+        text_(std::make_unique<PaintedText>()) {
+    places_ = Build(text_.get(), DocumentOf(job), StylesOf(job), PaperOptions(job, {}));
+  }
+
+  int Count() const override { return text_->pageCount(); }
+
+  // Laid out from the job's document in its styles on its page.
+  bool MadeFor(const TPrintJob& job) const {
+    return job.document == document_ && job.styles == styles_ &&
+           marginsMm_ == std::array{job.marginLeftMm, job.marginRightMm, job.marginTopMm, job.marginBottomMm} &&
+           marginsPx_ == std::array{job.leftMarginPx, job.rightMarginPx};
+  }
+
+  // The image of each place; empty when some picture has none (a picture without an image is left
+  // out, and what follows it moves up: those pages are laid out anew).
+  std::vector<QImage> Images(const PictureImages& images) const {
+    std::vector<QImage> shown;
+    shown.reserve(places_.size());
+    for (const auto& picture : places_) {
+      shown.push_back(images(*picture));
+      if (shown.back().isNull()) return {};
+    }
+    return shown;
+  }
+
+  bool Draw(const std::vector<QImage>& images, const TPrintJob& job, QPrinter& printer) const {
+    text_->images = &images;
+    const bool drawn = DrawPages(*text_, job, printer);
+    text_->images = nullptr;
+    return drawn;
+  }
+
+  bool HasPictures() const { return !places_.empty(); }
+
+ private:
+  const richdoc::Document* document_;
+  const richdoc::StyleSheet* styles_;
+  std::array<int, 4> marginsMm_;
+  std::array<int, 2> marginsPx_;
+  // The pictures are kept with the pages: the document may change or go while they are shown.
+  std::vector<std::shared_ptr<const richdoc::Picture>> places_;
+  std::unique_ptr<PaintedText> text_;
+};
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> BuildTextDocument(const richdoc::Document& document, const richdoc::StyleSheet& styles,
+                                                 const LayoutOptions& options) {
+  auto text = std::make_unique<QTextDocument>();
+  Build(text.get(), document, styles, options);
+  return text;
+}
+
+PageGeometry PageOf(const TPrintJob& job) {
+  PageGeometry page;
+  page.paper = QSizeF(MmToPixels(kA4WidthMm), MmToPixels(kA4HeightMm));
+  page.marginLeft = MmToPixels(job.marginLeftMm);
+  page.marginTop = MmToPixels(job.marginTopMm);
+  page.text = QSizeF(std::max(page.paper.width() - page.marginLeft - MmToPixels(job.marginRightMm), 50.0),
+                     std::max(page.paper.height() - page.marginTop - MmToPixels(job.marginBottomMm), 50.0));
+  return page;
+}
+
+std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job, const PictureImages& images) {
+  return BuildTextDocument(DocumentOf(job), StylesOf(job), PaperOptions(job, images));
+}
+
+int CountPages(const TPrintJob& job) { return LayOutPages(job)->Count(); }
+
+std::shared_ptr<const TPages> LayOutPages(const TPrintJob& job) {
+  if (!job.document || job.document->IsEmpty()) return CountedPages(0);
+  return std::make_shared<LaidOutPages>(job);
+}
+
+bool PaintPages(const TPrintJob& job, QPrinter& printer, const PictureImages& images) {
+  if (!job.document || job.document->IsEmpty()) return false;
+  PictureImages drawn = images;
+  std::map<const richdoc::Picture*, QImage> paper;
+  if (!drawn) {
+    // Paper never shows screen pixels in place of a print raster: every one decoded before the
+    // pages are painted.
+    paper = DecodePaperImages(*job.document);
+    drawn = [&paper](const richdoc::Picture& picture) {
+      const auto found = paper.find(&picture);
+      return found != paper.end() ? found->second : PaperImage(picture);
+    };
+  }
+  // The pages the engine laid out for this job, else the job laid out now.
+  auto pages = std::dynamic_pointer_cast<const LaidOutPages>(job.pages);
+  if (!pages || !pages->MadeFor(job)) pages = std::make_shared<LaidOutPages>(job);
+  const std::vector<QImage> shown = pages->Images(drawn);
+  if (shown.empty() && pages->HasPictures()) return DrawPages(*PaginatedDocument(job, drawn), job, printer);
+  return pages->Draw(shown, job, printer);
 }
 
 bool PrintToPdf(const TPrintJob& job, const QString& fileName, const QString& title) {

@@ -75,11 +75,17 @@ std::unique_ptr<QTextDocument> PaginatedDocument(const TPrintJob& job, const Pic
 // Pages of a job; 0 for an empty document. No picture is decoded: each takes its place by its size.
 int CountPages(const TPrintJob& job);
 
+// The job laid out on its pages as CountPages lays it out, kept to be painted (by PaintPages, as
+// the job's pages) as often as asked, each time with the pictures' images of that painting.
+std::shared_ptr<const TPages> LayOutPages(const TPrintJob& job);
+
 // Paints every page of the job on the printer (or a preview of one), one sheet per page, with a
 // new page between sheets. The printer's page must be the whole sheet (full-page mode). False
 // when the printer could not be painted on.
-// The pictures are drawn from `images` (a preview's, at its zoom); without them, from their paper
-// images, every print raster decoded first.
+// The pages are the job's own when LayOutPages made them for this job, else the job is laid out
+// now. The pictures are drawn from `images` (a preview's, at its zoom); without them, from their
+// paper images, every print raster decoded first. A picture whose image is null is left out, and
+// the pages are then laid out anew around the pictures that have one.
 bool PaintPages(const TPrintJob& job, QPrinter& printer, const PictureImages& images = {});
 
 // Writes the job as a PDF file through QPrinter; false when the file could not be written.

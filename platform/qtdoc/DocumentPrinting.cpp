@@ -4,10 +4,21 @@ namespace pelvarn::qtdoc {
 
 namespace {
 
+class Counted : public TPages {
+ public:
+  explicit Counted(int count) : count_(count) {}
+  int Count() const override { return count_; }
+
+ private:
+  int count_;
+};
+
 // Without a printer: a document fills one page, and nothing reaches paper.
 class NoPrinter : public TDocumentPrinter {
  public:
-  int Paginate(const TPrintJob& job) override { return job.document && !job.document->IsEmpty() ? 1 : 0; }
+  std::shared_ptr<const TPages> Paginate(const TPrintJob& job) override {
+    return CountedPages(job.document && !job.document->IsEmpty() ? 1 : 0);
+  }
   bool Print(const TPrintJob&, const std::string&, int, bool) override { return false; }
 };
 
@@ -19,6 +30,8 @@ NoPrinter& DefaultPrinter() {
 TDocumentPrinter* installed = nullptr;
 
 }  // namespace
+
+std::shared_ptr<const TPages> CountedPages(int count) { return std::make_shared<Counted>(count); }
 
 TDocumentPrinter& DocumentPrinter() { return installed ? *installed : DefaultPrinter(); }
 
@@ -32,9 +45,9 @@ ScriptedDocumentPrinter::~ScriptedDocumentPrinter() {
   if (installed_ && &DocumentPrinter() == this) SetDocumentPrinter(nullptr);
 }
 
-int ScriptedDocumentPrinter::Paginate(const TPrintJob& job) {
+std::shared_ptr<const TPages> ScriptedDocumentPrinter::Paginate(const TPrintJob& job) {
   ++paginateCalls_;
-  return job.document && !job.document->IsEmpty() ? pages_ : 0;
+  return CountedPages(job.document && !job.document->IsEmpty() ? pages_ : 0);
 }
 
 bool ScriptedDocumentPrinter::Print(const TPrintJob& job, const std::string& title, int copies, bool collate) {

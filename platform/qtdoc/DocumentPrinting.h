@@ -2,11 +2,12 @@
 // Printing of report documents, as a service.
 //
 // Laying out pages needs fonts and a printer, which the component model does not have: the
-// print engine of a report window (TRVPrint) asks the process-wide TDocumentPrinter how many
-// pages a document makes and hands it the pages to print. The Qt build installs the printer of
-// platform/qtdoc (QtDocumentPrinter); tests install a ScriptedDocumentPrinter. Without one, a
-// document makes one page when it holds anything and printing prints nothing.
+// print engine of a report window (TRVPrint) asks the process-wide TDocumentPrinter to lay a
+// document out on pages, keeps those pages, and hands them to it to print. The Qt build installs
+// the printer of platform/qtdoc (QtDocumentPrinter); tests install a ScriptedDocumentPrinter.
+// Without one, a document makes one page when it holds anything and printing prints nothing.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,18 @@
 #include "platform/richdoc/Styles.h"
 
 namespace pelvarn::qtdoc {
+
+// A document laid out on pages by a document printer. The print engine keeps the pages it laid
+// out last, and its preview and its printout paint those: the document is laid out once for all
+// of them.
+class TPages {
+ public:
+  virtual ~TPages() = default;
+  virtual int Count() const = 0;
+};
+
+// Pages known by their count alone (a printer that lays nothing out).
+std::shared_ptr<const TPages> CountedPages(int count);
 
 // One document laid out on pages.
 struct TPrintJob {
@@ -30,13 +43,17 @@ struct TPrintJob {
   // The folder of the document's files, where a PDF of it is proposed; empty: none (the print
   // dialog proposes its own).
   std::string fileFolder;
+  // The pages the print engine laid this document out on (null: not laid out since it was last
+  // formatted). A printer paints them when they are its own and made for this job, else lays the
+  // job out anew.
+  std::shared_ptr<const TPages> pages;
 };
 
 class TDocumentPrinter {
  public:
   virtual ~TDocumentPrinter() = default;
-  // The number of pages the job makes; 0 for an empty document.
-  virtual int Paginate(const TPrintJob& job) = 0;
+  // The job laid out on pages (none for an empty document), never null.
+  virtual std::shared_ptr<const TPages> Paginate(const TPrintJob& job) = 0;
   // Prints the job's pages under the print-job title; false when nothing was printed.
   virtual bool Print(const TPrintJob& job, const std::string& title, int copies, bool collate) = 0;
 };
@@ -66,7 +83,7 @@ class ScriptedDocumentPrinter : public TDocumentPrinter {
   const std::vector<PrintRecord>& Printed() const { return printed_; }
   int PaginateCalls() const { return paginateCalls_; }
 
-  int Paginate(const TPrintJob& job) override;
+  std::shared_ptr<const TPages> Paginate(const TPrintJob& job) override;
   bool Print(const TPrintJob& job, const std::string& title, int copies, bool collate) override;
 
  private:

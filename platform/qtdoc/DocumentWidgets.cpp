@@ -63,8 +63,19 @@ void RichViewWidget::Refresh() {
     shownRevision_ = control_->Revision();
     shownStyles_ = &control_->Styles();
     built_ = true;
+    ApplyMargins();
+    return;
   }
-  ApplyMargins();
+  ApplyMarginsSoon();
+}
+
+void RichViewWidget::ApplyMarginsSoon() {
+  if (marginsPending_) return;
+  marginsPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    marginsPending_ = false;
+    ApplyMargins();
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -40,17 +40,21 @@ class RichViewWidget : public QTextEdit {
   ~RichViewWidget() override;
 
   TRichView* Control() const { return control_; }
-  // Lays out the control's document again when it was formatted since, and applies the margins.
+  // Lays out the control's document again when it was formatted since, with its margins; else
+  // applies the margins once the events under way are handled: margins a window sets and sets
+  // back in one go (the report window's, while its print engine takes them) lay nothing out.
   void Refresh();
   void Forget() { control_ = nullptr; }
 
  private:
   void ApplyMargins();
+  void ApplyMarginsSoon();
 
   TRichView* control_;
   std::unique_ptr<QTextDocument> text_;
   unsigned shownRevision_ = 0;
   bool built_ = false;
+  bool marginsPending_ = false;
   const richdoc::StyleSheet* shownStyles_ = nullptr;
 };
 

@@ -29,7 +29,7 @@ QtDocumentPrinter::~QtDocumentPrinter() {
   if (installed_ && &DocumentPrinter() == this) SetDocumentPrinter(nullptr);
 }
 
-int QtDocumentPrinter::Paginate(const TPrintJob& job) { return CountPages(job); }
+std::shared_ptr<const TPages> QtDocumentPrinter::Paginate(const TPrintJob& job) { return LayOutPages(job); }
 
 bool QtDocumentPrinter::Print(const TPrintJob& job, const std::string& title, int copies, bool collate) {
   if (!job.document || job.document->IsEmpty()) return false;

@@ -1,7 +1,7 @@
 #pragma once
-// The document printer on Qt Print Support: pages laid out as DocumentLayout.h lays them out,
-// printed on the system's default printer (a print dialog chooses one when there is none), or
-// written as a PDF file when an output file is set.
+// The document printer on Qt Print Support: pages laid out as DocumentLayout.h lays them out
+// (LayOutPages), printed on the system's default printer (a print dialog chooses one when there
+// is none), or written as a PDF file when an output file is set.
 
 #include <QString>
 
@@ -20,7 +20,7 @@ class QtDocumentPrinter : public TDocumentPrinter {
   void SetOutputFile(const QString& fileName) { outputFile_ = fileName; }
   const QString& OutputFile() const { return outputFile_; }
 
-  int Paginate(const TPrintJob& job) override;
+  std::shared_ptr<const TPages> Paginate(const TPrintJob& job) override;
   bool Print(const TPrintJob& job, const std::string& title, int copies, bool collate) override;
 
  private:

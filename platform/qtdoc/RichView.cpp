@@ -97,6 +97,10 @@ void TRVPrint::AssignSource(TRichView* source) {
     if (source_) RemoveFreeNotification(source_);
     source_ = source;
     if (source_) FreeNotification(source_);
+    if (pages_) {
+      pages_.reset();
+      if (OnPagesChanged) OnPagesChanged();
+    }
   }
   sourceLeftMargin_ = source_ ? source_->LeftMargin() : 0;
   sourceRightMargin_ = source_ ? source_->RightMargin() : 0;
@@ -115,23 +119,28 @@ TPrintJob TRVPrint::Job() const {
   job.leftMarginPx = sourceLeftMargin_;
   job.rightMarginPx = sourceRightMargin_;
   job.fileFolder = fileFolder_;
+  if (source_ && source_->Revision() == pagesRevision_) job.pages = pages_;
   return job;
 }
 
 int TRVPrint::FormatPages() {
-  pages_ = source_ ? std::max(DocumentPrinter().Paginate(Job()), 0) : 0;
+  pages_.reset();
+  if (source_) {
+    pages_ = DocumentPrinter().Paginate(Job());
+    pagesRevision_ = source_->Revision();
+  }
   if (OnPagesChanged) OnPagesChanged();
-  return pages_;
+  return PagesCount();
 }
 
 void TRVPrint::Clear() {
   AssignSource(nullptr);
-  pages_ = 0;
+  pages_.reset();
   if (OnPagesChanged) OnPagesChanged();
 }
 
 bool TRVPrint::Print(const std::string& title, int copies, bool collate) {
-  if (!source_ || pages_ <= 0) return false;
+  if (!source_ || PagesCount() <= 0) return false;
   return DocumentPrinter().Print(Job(), title, copies, collate);
 }
 
@@ -139,7 +148,7 @@ void TRVPrint::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == TOperation::opRemove && component == source_) {
     source_ = nullptr;
-    pages_ = 0;
+    pages_.reset();
   }
 }
 

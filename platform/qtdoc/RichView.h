@@ -16,6 +16,7 @@
 // document is usually written whole and then formatted), its margins with Appearance; a
 // TRVPrintPreview reports its page and zoom with Position and its engine with Appearance.
 
+#include <memory>
 #include <string>
 
 #include "platform/qtdoc/DocumentPrinting.h"
@@ -94,13 +95,14 @@ class TRVPrint : public vcl::TComponent {
   bool PreviewCorrection() const { return previewCorrection_; }
   void SetPreviewCorrection(bool correction) { previewCorrection_ = correction; }
 
-  // The view whose document is printed (null: none). Takes the view's margins as they are now.
+  // The view whose document is printed (null: none). Takes the view's margins as they are now;
+  // another view leaves the engine without pages.
   TRichView* Source() const { return source_; }
   void AssignSource(TRichView* source);
-  // Lays out the pages of the source's document; the page count (0 without a source or for an
-  // empty document).
+  // Lays out the pages of the source's document and keeps them; the page count (0 without a
+  // source or for an empty document).
   int FormatPages();
-  int PagesCount() const { return pages_; }
+  int PagesCount() const { return pages_ ? pages_->Count() : 0; }
   // Forgets the source and the pages.
   void Clear();
   // Prints the pages laid out by FormatPages; false when nothing was printed.
@@ -108,7 +110,8 @@ class TRVPrint : public vcl::TComponent {
   // The folder where a PDF of the printed document is proposed (TPrintJob::fileFolder).
   void SetFileFolder(std::string folder) { fileFolder_ = std::move(folder); }
 
-  // What the printer and the preview lay out.
+  // What the printer and the preview paint: the source's document with the pages FormatPages laid
+  // it out on, while the source has not been formatted or cleared since.
   TPrintJob Job() const;
 
   // Called after FormatPages and Clear (the preview that shows this engine listens).
@@ -126,8 +129,9 @@ class TRVPrint : public vcl::TComponent {
   TRichView* source_ = nullptr;
   int sourceLeftMargin_ = 0;
   int sourceRightMargin_ = 0;
-  int pages_ = 0;
   std::string fileFolder_;
+  std::shared_ptr<const TPages> pages_;
+  unsigned pagesRevision_ = 0;  // the source's revision the pages were laid out from
 };
 
 class TRVPrintPreview : public vcl::TWinControl {

@@ -929,16 +929,28 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
   const std::string passos = RodaNaTela(e, "VERIFY");
   EsperarPassos(passos,
                 {"form written", "click Verificar", "summary written", "report written", "preview written", "printed"});
-  // The preview's times from the click, for the benchmark's record (a shared machine's figure, not
-  // a limit): its first page, and its pages once every print raster is on them.
+  // The preview's times from the click, as the program stamps them, for the benchmark's record (a
+  // shared machine's figure, not a limit): its first page, and its pages once every print raster
+  // is on them. Both are stamped before the preview is written, the first page no later than the
+  // print rasters: the pages show at once from the screen rasters.
+  std::map<std::string, double> tempos;
+  const std::size_t previewEscrito = passos.find("pelvarn-self-test-step preview written");
   for (const char* tempo : {"preview-first-page", "preview-print-rasters"}) {
     std::smatch m;
     if (std::regex_search(passos, m, std::regex(std::string("pelvarn-self-test-time ") + tempo + " ([0-9.]+)\n"))) {
       std::printf("%s %s ms\n", tempo, m[1].str().c_str());
       ::testing::Test::RecordProperty(tempo, m[1].str());
+      tempos[tempo] = std::stod(m[1].str());
+      EXPECT_LT(static_cast<std::size_t>(m.position(0)), previewEscrito)
+          << tempo << " stamped after the preview was written";
     } else {
       ADD_FAILURE() << "no time of " << tempo << ": the preview's pages were not painted";
     }
+  }
+  if (tempos.size() == 2) {
+    EXPECT_GT(tempos["preview-first-page"], 0.0);
+    EXPECT_LE(tempos["preview-first-page"], tempos["preview-print-rasters"])
+        << "the first page waited for the print rasters";
   }
 
   // The pictures beside the inputs and the connection's sketch came out on the form; among them
@@ -981,6 +993,15 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
   const std::string rotulo = Ler(tela / "preview.txt");
   if (std::regex_search(rotulo, m, std::regex(R"(de (\d+))"))) paginas = std::stoi(m[1]);
   EXPECT_GT(paginas, 0) << "the preview's page label: " << rotulo;
+  // "Página seguinte" shows the second page, another page of text, when there is one.
+  const std::string rotuloSeguinte = Ler(tela / "preview-2.txt");
+  EXPECT_EQ(rotuloSeguinte, "Página " + std::to_string(std::min(paginas, 2)) + " de " + std::to_string(paginas) + "\n");
+  const QImage seguinte(QString::fromStdString((tela / "preview-2.png").string()));
+  ASSERT_FALSE(seguinte.isNull()) << "no picture of the preview's next page";
+  EXPECT_GT(PixelsEscuros(seguinte, seguinte.rect()), kPixelsDeTexto) << "the preview's next page is blank";
+  if (paginas > 1) {
+    EXPECT_NE(seguinte, pagina) << "the preview shows the first page after \"Página seguinte\"";
+  }
 
   const fs::path pdf = tela / "relatorio.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << "Imprimir printed nothing";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QPrintPreviewWidget>
@@ -98,8 +99,17 @@ TEST_F(ReportQt, ReportWindowShowsItsDocumentAndItsPreview) {
   imagem.save(QString::fromStdString((programa_ / "relatorio.png").string()));  // to look at
   EXPECT_GT(DarkPixels(imagem), 1000);
 
+  // The print engine takes the report's margins through the view (its right margin set to the
+  // left one and back): the report's screen text is not laid out again for that.
+  view->document()->pageCount();  // the screen text laid out whole first
+  QApplication::processEvents();
+  int relaidOut = 0;
+  QObject::connect(view->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                   [&relaidOut] { ++relaidOut; });
   frtf_->SpeedButton3->Click();  // preview
   QApplication::processEvents();
+  EXPECT_EQ(relaidOut, 0) << "the report's screen text was laid out again for the preview";
+  EXPECT_EQ(view->lineWrapColumnOrWidth(), 20 + 630);
   const int paginas = frtf_->rvp->PagesCount();
   EXPECT_GT(paginas, 1) << "thirty checks fill more than one page";
   EXPECT_EQ(frtf_->lbl_np->Caption(), "Página 1 de " + std::to_string(paginas));

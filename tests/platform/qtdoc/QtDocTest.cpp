@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPrintPreviewWidget>
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -360,7 +362,7 @@ TEST_F(QtdocLayout, PrintingToPdfThroughQPrinter) {
   QtDocumentPrinter printer(false);
   const fs::path viaService = folder_ / "servico.pdf";
   printer.SetOutputFile(QString::fromStdString(viaService.string()));
-  EXPECT_EQ(printer.Paginate(job), pages);
+  EXPECT_EQ(printer.Paginate(job)->Count(), pages);
   EXPECT_TRUE(printer.Print(job, "Pelvarn", 1, false));
   EXPECT_TRUE(fs::exists(viaService));
   const richdoc::Document empty;
@@ -667,6 +669,160 @@ TEST_F(QtdocLayout, PreviewShowsScreenRastersFirstThenThePrintRasters) {
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x) differing += decoded.pixel(x, y) != expected.pixel(x, y);
   EXPECT_EQ(differing, 0) << "pixels of the preview's pages that differ from the print rasters decoded by Qt";
+}
+
+// What a print preview at 100 % shows of the pages `paint` paints on its printer.
+struct PreviewShown {
+  QImage grab;
+  int pages = 0;
+};
+PreviewShown PreviewPainted(const std::function<void(QPrinter*)>& paint) {
+  QPrinter paper(QPrinter::HighResolution);
+  paper.setPageSize(QPageSize(QPageSize::A4));
+  paper.setFullPage(true);
+  QPrintPreviewWidget preview(&paper);
+  preview.resize(900, 1300);
+  preview.show();
+  QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, paint);
+  preview.setZoomFactor(1.0);
+  preview.updatePreview();
+  QApplication::processEvents();
+  return {preview.grab().toImage(), preview.pageCount()};
+}
+
+// The pages of a job as a document built with its pictures' pixels shows them, painted page by
+// page: the reference for pages kept without pixels and painted with images handed in later.
+void PaintBuiltWithPixels(const TPrintJob& job, const PictureImages& images, QPrinter& printer) {
+  const std::unique_ptr<QTextDocument> text = PaginatedDocument(job, images);
+  const PageGeometry page = PageOf(job);
+  QPainter painter(&printer);
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  const double scale = printer.resolution() / kScreenDpi;
+  for (int p = 0; p < text->pageCount(); ++p) {
+    if (p > 0) printer.newPage();
+    painter.save();
+    painter.scale(scale, scale);
+    painter.translate(page.marginLeft, page.marginTop);
+    painter.setClipRect(QRectF(QPointF(0, 0), page.text));
+    painter.translate(0, -p * page.text.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, p * page.text.height(), page.text.width(), page.text.height());
+    context.palette.setColor(QPalette::Text, Qt::black);
+    text->documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height() + 1;
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  return differing;
+}
+
+// Six pictures of their own colours, in paragraphs, in a box and in a table cell.
+richdoc::Document DocumentOfPictures() {
+  richdoc::Document document;
+  for (int i = 0; i < 6; ++i) {
+    const auto picture = richdoc::Picture::FromImage(PrintPattern(120, 40, i), "figura" + std::to_string(i));
+    if (i == 2) {
+      richdoc::Table table(1, 2);
+      table.SetCellText(0, 0, "célula", 0, 0);
+      table.Cell(0, 1).paragraphs.push_back(
+          richdoc::Paragraph{0, {richdoc::PictureItem{picture, richdoc::VerticalAlign::Middle}}});
+      document.AddTable(table);
+    } else {
+      document.AddParagraph("Figura " + std::to_string(i), i == 4 ? 1 : 0, 0);
+      document.AddPicture(picture, 0, richdoc::VerticalAlign::Middle);
+    }
+  }
+  return document;
+}
+
+// Pages laid out once without pixels and painted with the images each painting hands in (screen
+// rasters first, print rasters when they arrive, paper's at last): every picture shows the image
+// of its own place, as in the document built with those pixels, pixel for pixel.
+TEST_F(QtdocLayout, KeptPagesShowEachPictureInItsPlace) {
+  const richdoc::Document document = DocumentOfPictures();
+  TPrintJob job;
+  job.document = &document;
+  job.styles = &styles_;
+  job.leftMarginPx = job.rightMarginPx = 20;
+  job.pages = LayOutPages(job);
+  const struct {
+    const char* name;
+    PictureImages images;
+  } paintings[] = {
+      {"as they are", [](const richdoc::Picture& picture) { return PaperImage(picture); }},
+      {"other images later", [](const richdoc::Picture& picture) { return PaperImage(picture).mirrored(true, true); }},
+  };
+  for (const auto& painting : paintings) {
+    SCOPED_TRACE(painting.name);
+    const PreviewShown kept = PreviewPainted([&](QPrinter* printer) { PaintPages(job, *printer, painting.images); });
+    const PreviewShown built =
+        PreviewPainted([&](QPrinter* printer) { PaintBuiltWithPixels(job, painting.images, *printer); });
+    EXPECT_GT(PatternPixels(built.grab), 6 * 1000) << "the reference shows the pictures";
+    EXPECT_EQ(kept.pages, built.pages);
+    EXPECT_EQ(DifferingPixels(kept.grab, built.grab), 0);
+  }
+}
+
+// A picture that has no image is left out, and the pages are laid out around the others: as the
+// document without it, not a placeholder in its place.
+TEST_F(QtdocLayout, KeptPagesLeaveOutAPictureWithoutImage) {
+  const richdoc::Document document = DocumentOfPictures();
+  const std::vector<std::shared_ptr<const richdoc::Picture>> pictures = PicturesInOrder(document);
+  ASSERT_EQ(pictures.size(), 6u);
+  const richdoc::Picture* missing = pictures[1].get();
+  const PictureImages images = [missing](const richdoc::Picture& picture) {
+    return &picture == missing ? QImage() : PaperImage(picture);
+  };
+  TPrintJob job;
+  job.document = &document;
+  job.styles = &styles_;
+  job.pages = LayOutPages(job);
+  const PreviewShown kept = PreviewPainted([&](QPrinter* printer) { PaintPages(job, *printer, images); });
+  const PreviewShown built = PreviewPainted([&](QPrinter* printer) { PaintBuiltWithPixels(job, images, *printer); });
+  EXPECT_GT(PatternPixels(built.grab), 5 * 1000) << "the reference shows the other pictures";
+  EXPECT_EQ(DifferingPixels(kept.grab, built.grab), 0) << "the picture's place is not left out";
+}
+
+// The pages painted are those the job carries while they were laid out for it: a line written to
+// the document since is not on them (the engine counted its pages without it, and the preview's
+// label says so); pages of other margins, of another document or of a printer that lays nothing
+// out are laid out anew for the job.
+TEST_F(QtdocLayout, PaintedPagesAreTheJobsOwnWhileTheyFitIt) {
+  const richdoc::Document other = SampleDocument(30);
+  struct Caso {
+    const char* name;
+    std::function<void(TPrintJob&)> change;  // besides the lines written
+    bool kept;
+  };
+  const Caso casos[] = {
+      {"lines written since", [](TPrintJob&) {}, true},
+      {"other page margins", [](TPrintJob& j) { j.marginTopMm = 60; }, false},
+      {"other text margins", [](TPrintJob& j) { j.leftMarginPx = 40; }, false},
+      {"another document", [&](TPrintJob& j) { j.document = &other; }, false},
+      {"pages counted only", [](TPrintJob& j) { j.pages = CountedPages(1); }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    richdoc::Document document = SampleDocument(1);
+    TPrintJob job;
+    job.document = &document;
+    job.styles = &styles_;
+    job.pages = LayOutPages(job);
+    ASSERT_EQ(job.pages->Count(), 1);
+    document = SampleDocument(30);
+    c.change(job);
+    TPrintJob fresh = job;
+    fresh.pages = nullptr;
+    const int own = CountPages(fresh);
+    ASSERT_GT(own, 1) << "the change makes other pages";
+    const PreviewShown shown = PreviewPainted([&](QPrinter* printer) { PaintPages(job, *printer); });
+    EXPECT_EQ(shown.pages, c.kept ? 1 : own);
+  }
 }
 
 // Pages painted again as their print rasters arrive stay where the person scrolled to.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 
 #include "platform/qtdoc/RichView.h"
@@ -54,6 +56,53 @@ TEST(QtdocRichView, PrintEngineLaysOutItsSourceThroughThePrinter) {
   EXPECT_EQ(print->PagesCount(), 0);
 }
 
+// The engine's job carries the pages it laid out while its source is as it was then: the preview
+// and the printout paint those pages rather than lay the document out again, and a source
+// formatted or cleared since, or another source, is laid out anew.
+TEST(QtdocRichView, TheJobCarriesThePagesLaidOutUntilTheSourceChanges) {
+  ScriptedDocumentPrinter printer;
+  printer.SetPagesPerDocument(4);
+  vcl::TForm form(nullptr);
+  auto* view = new TRichView(&form);
+  auto* other = new TRichView(&form);
+  auto* print = new TRVPrint(&form);
+  view->AddNL("linha", 0, 0);
+  other->AddNL("outra", 0, 0);
+  struct Caso {
+    const char* name;
+    std::function<void()> after;  // what happens after the pages were laid out
+    bool kept;
+  };
+  const Caso casos[] = {
+      {"nothing", [] {}, true},
+      {"a line written, not formatted", [&] { view->AddNL("mais", 0, 0); }, true},
+      {"the source formatted again", [&] { view->Format(); }, false},
+      {"the source cleared", [&] { view->Clear(); }, false},
+      {"another source formatted as often",
+       [&] {
+         while (other->Revision() < view->Revision()) other->Format();
+         print->AssignSource(other);
+       },
+       false},
+      {"the engine cleared", [&] { print->Clear(); }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    view->AddNL("linha", 0, 0);
+    view->Format();
+    print->AssignSource(view);
+    ASSERT_EQ(print->FormatPages(), 4);
+    const std::shared_ptr<const TPages> laidOut = print->Job().pages;
+    ASSERT_NE(laidOut, nullptr);
+    EXPECT_EQ(laidOut->Count(), 4);
+    c.after();
+    EXPECT_EQ(print->Job().pages == laidOut, c.kept);
+    if (!c.kept) {
+      EXPECT_EQ(print->Job().pages, nullptr);
+    }
+  }
+}
+
 TEST(QtdocRichView, PreviewKeepsItsPageWithinThePages) {
   ScriptedDocumentPrinter printer;
   printer.SetPagesPerDocument(3);
@@ -61,7 +110,9 @@ TEST(QtdocRichView, PreviewKeepsItsPageWithinThePages) {
   auto* view = new TRichView(&form);
   auto* print = new TRVPrint(&form);
   auto* preview = new TRVPrintPreview(&form);
+  auto* other = new TRichView(&form);
   view->AddNL("x", 0, 0);
+  other->AddNL("y", 0, 0);
   EXPECT_EQ(preview->PageNo(), 0);
   print->AssignSource(view);
   print->FormatPages();
@@ -78,6 +129,8 @@ TEST(QtdocRichView, PreviewKeepsItsPageWithinThePages) {
       {[&] { preview->First(); }, 1},
       {[&] { preview->Prev(); }, 1},
       {[&] { preview->SetPageNo(3); printer.SetPagesPerDocument(2); print->FormatPages(); }, 2},
+      {[&] { print->AssignSource(other); }, 0},
+      {[&] { print->FormatPages(); }, 1},
       {[&] { print->Clear(); }, 0},
       {[&] { preview->Next(); }, 0},
   };
