@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/checks/ForcasLocalizadas.h"
 #include "app/core/Numeros.h"
 #include "connections/tubular/Abacos.h"
 #include "connections/tubular/Resistencia.h"
@@ -328,29 +329,29 @@ CasoC VerificarCasoC(const Entradas& e, checks::ProgressoCalculo& p) {
   c.beta = e.diagonalCaixa ? beta : c.eta;
   c.kn = FatorKnDoBanzo(e, c.n, c.beta);
   const double s = Sen(e.theta1);
-  // Chord face at a width ratio β, and the side walls (β = 1).
+  // Chord face at a width ratio β with its kn, and the side walls (β = 1).
   // kn takes the whole face resistance (EN 1993-1-8:2005, Table 7.11), ×π/4 for a round diagonal.
-  auto face = [&](double b) {
-    return static_cast<float>(FatorDiagonal(e) * c.kn.kn * e.fy0 * e.t0 * e.t0 / ((1.0 - b) * s) *
+  auto face = [&](double b, float kn) {
+    return static_cast<float>(FatorDiagonal(e) * kn * e.fy0 * e.t0 * e.t0 / ((1.0 - b) * s) *
                               (2.0 * c.eta / s + 4.0 * calc::sqrt(1.0 - b)));
-  };
-  auto lateral = [&] {
-    return static_cast<float>(FatorDiagonal(e) * e.fy0 * e.t0 / s * (2.0 * e.h1 / s + 10.0 * e.t0));
   };
   if (c.beta <= kBetaFace) {
     p.Marcar(7016);
     c.ramo = RamoAxial::Face;
-    c.N1Rd = face(c.beta);
+    c.N1Rd = face(c.beta, c.kn.kn);
   } else if (IgualMilesimo(c.beta, 1.0)) {
     p.Marcar(7017);
     c.ramo = RamoAxial::Lateral;
-    c.N1Rd = lateral();
+    c.lateral = VerificarParedeLateral(e, c.n);
+    c.N1Rd = c.lateral.N;
   } else if (c.beta < 1.0f) {
     p.Marcar(7018);
-    // Between β = 0.85 and 1.0 the resistance runs straight from the face value at 0.85 to the
-    // side-wall value.
-    const float Nface = face(kBetaFace);
-    const float Nside = lateral();
+    // Between β = 0.85 and 1.0 the resistance runs straight from the face value at 0.85 (its kn
+    // at 0.85) to the side walls' value at 1.0 (EN 1993-1-8:2005, Table 7.11).
+    c.Nface085 = face(kBetaFace, FatorKnDoBanzo(e, c.n, static_cast<float>(kBetaFace)).kn);
+    c.lateral = VerificarParedeLateral(e, c.n);
+    const float Nface = c.Nface085;
+    const float Nside = c.lateral.N;
     constexpr float kX1 = 0.85f, kX2 = 1.0f;
     c.N1Rd = Nface + (Nside - Nface) / (kX2 - kX1) * (c.beta - kX1);
     p.Marcar(7019);
@@ -396,6 +397,26 @@ CasoC VerificarCasoC(const Entradas& e, checks::ProgressoCalculo& p) {
   c.r = Interacao(e.N1, c.N1Rd, e.M1, c.Mip);
   p.Marcar(7029);
   return c;
+}
+
+ParedeLateral VerificarParedeLateral(const Entradas& e, float n) {
+  constexpr double kEsbeltezParede = 3.46;
+  constexpr double kParedesNaEsbeltez = 2.0;
+  constexpr float kBetaLateral = 1.0f;
+  ParedeLateral r;
+  const double s = Sen(e.theta1);
+  r.kn = FatorKnDoBanzo(e, n, kBetaLateral);
+  r.fb = e.fy0;
+  if (e.N1 < 0) {
+    // λ = 3.46·(h0/t0 − 2)·√(1/sin θ1)/(π·√(E/fy0)), fb = χ·fy0
+    r.lambda = static_cast<float>(kEsbeltezParede * (double(e.h0) / e.t0 - kParedesNaEsbeltez) *
+                                  calc::sqrt(1.0 / s) / (kPi * calc::sqrt(double(e.E) / e.fy0)));
+    r.chi = static_cast<float>(checks::forcas::FatorChi(r.lambda));
+    r.fb = static_cast<float>(double(r.chi) * e.fy0);
+  }
+  // N = kn·fb·t0/sin θ1·(2·h1/sin θ1 + 10·t0)
+  r.N = static_cast<float>(FatorDiagonal(e) * r.kn.kn * r.fb * e.t0 / s * (2.0 * e.h1 / s + 10.0 * e.t0));
+  return r;
 }
 
 SoldaMembro VerificarSoldaDiagonal(const Entradas& e, checks::ProgressoCalculo& p) {

@@ -84,6 +84,17 @@ struct CasoB {
 };
 CasoB VerificarCasoB(const Entradas& e, checks::ProgressoCalculo& p);
 
+// The chord's side walls under a brace as wide as the chord (β = 1; EN 1993-1-8:2005, Table 7.11):
+// N = kn·fb·t0/sin θ1·(2·h1/sin θ1 + 10·t0), ×π/4 for a round diagonal, kn at β = 1; a pulled
+// diagonal takes fb = fy0, a pushed one the wall's buckling stress fb = χ·fy0, χ by NBR 8800:2008,
+// 5.3.3 at λ = 3.46·(h0/t0 − 2)·√(1/sin θ1)/(π·√(E/fy0)).
+struct ParedeLateral {
+  float lambda = 0, chi = 1.0f, fb = 0;  // λ and χ only for a pushed diagonal
+  Kn kn;
+  float N = 0;
+};
+ParedeLateral VerificarParedeLateral(const Entradas& e, float n);
+
 // How the axial resistance of case C is formed.
 enum class RamoAxial { Face, Lateral, Interpolado, LarguraEfetiva };
 
@@ -97,6 +108,8 @@ struct CasoC {
   bool foraDoCampo = false;  // β > 1.001
   RamoAxial ramo = RamoAxial::Face;
   float N1Rd = 0, beffAxial = 0;
+  ParedeLateral lateral;  // the side walls, from β > 0.85
+  float Nface085 = 0;     // the chord face at β = 0.85, kn at 0.85, between 0.85 and 1
   float bep = 0, Nv = 0;
   float nLinha = 0;  // chord utilisation of the bending check
   Kn knFlexao;       // 1.0 in tension, else min(1.0, 1.3 + 0.4·n'/β)

@@ -87,10 +87,32 @@ double LerCe(Tipo tipo, float gLinha, double x, double q, checks::ProgressoCalcu
 
 }  // namespace
 
-SoldaCircular VerificarSoldaCircular(const Braco& b, bool perpendicular, float t0, float fw) {
+double ContornoNoBanzo(double d, double d0, double theta) {
+  // The brace's wall at angle φ around its axis meets the chord's surface at the distance
+  // s(φ) = (√(r0² − r² sin²φ) − r·cos φ·cos θ)/sin θ along the axis; the curve's element is
+  // √(r² + s'(φ)²)·dφ, integrated by Simpson's rule over the whole turn.
+  constexpr int kPassos = 360;  // even
+  const double r = 0.5 * d, r0 = 0.5 * d0;
+  const double sen = calc::sin(theta), cosTheta = calc::cos(theta);
+  const double passo = 2.0 * kPi / kPassos;
+  auto elemento = [&](double phi) {
+    const double sp = std::sin(phi), cp = std::cos(phi);
+    const double raiz = std::sqrt(std::max(r0 * r0 - r * r * sp * sp, 0.0));
+    const double ds = (raiz > 0 ? -r * r * sp * cp / raiz : 0.0) + r * sp * cosTheta;
+    return std::sqrt(r * r + ds * ds / (sen * sen));
+  };
+  double soma = elemento(0.0) + elemento(2.0 * kPi);
+  for (int k = 1; k < kPassos; ++k) soma += (k % 2 ? 4.0 : 2.0) * elemento(k * passo);
+  return soma * passo / 3.0;
+}
+
+SoldaCircular VerificarSoldaCircular(const Braco& b, bool perpendicular, float d0, float t0, float fw) {
   SoldaCircular s;
   const double sen = calc::sin(double(b.theta));
-  s.Ls = static_cast<float>(2.0 * kPi * (b.d / calc::cos(kMeioPi - b.theta)) * 0.5);
+  // π·d/sin θ, never more than the weld there is around the brace's footprint on the chord: a
+  // narrow brace at a low angle sits on a nearly flat face, an ellipse of axes d and d/sin θ.
+  s.Ls = static_cast<float>(
+      std::min(2.0 * kPi * (b.d / calc::cos(kMeioPi - b.theta)) * 0.5, ContornoNoBanzo(b.d, d0, b.theta)));
   s.T = static_cast<float>(std::fabs(perpendicular ? double(b.N) : b.N * sen));
   s.V = perpendicular ? 0.0f : static_cast<float>(std::fabs(b.N * calc::cos(double(b.theta))));
   s.Rn = static_cast<float>(kNormal * b.t * s.Ls * b.fu * kUmSobre18);
@@ -244,7 +266,7 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
     if (!m.ativo) continue;
     p.Marcar(kCodigosSolda[i]);
     const bool perpendicular = i == 3 || (i == 2 && IgualMilesimo(m.theta, kMeioPi));
-    r.soldas[i] = VerificarSoldaCircular(m, perpendicular, e.t0, e.fw);
+    r.soldas[i] = VerificarSoldaCircular(m, perpendicular, e.d0, e.t0, e.fw);
   }
   p.Marcar(9065);
   return r;

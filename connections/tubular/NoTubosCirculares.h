@@ -72,7 +72,12 @@ struct Resultado {
 
 Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& p);
 
-// The weld of a brace at its angle (the montante and a diagonal at 90° take no parallel force).
-SoldaCircular VerificarSoldaCircular(const Braco& b, bool perpendicular, float t0, float fw);
+// The length of the curve along which a round brace of diameter d, at the angle θ (radians) to a
+// round chord of diameter d0 (d <= d0), meets the chord's surface, axes crossing.
+double ContornoNoBanzo(double d, double d0, double theta);
+
+// The weld of a brace at its angle (the montante and a diagonal at 90° take no parallel force) on
+// a chord of diameter d0: Ls = π·d/sin θ, at most ContornoNoBanzo.
+SoldaCircular VerificarSoldaCircular(const Braco& b, bool perpendicular, float d0, float t0, float fw);
 
 }  // namespace pelvarn::tubular::tubos_circulares

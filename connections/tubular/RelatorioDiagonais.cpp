@@ -56,7 +56,7 @@ std::string Figura(int numero) { return "tubNOVA_" + std::to_string(numero) + ".
 struct Prelude {
   No no;
   float fu[4]{};
-  float Ag0 = 0, fw = 0, NSdop = 0, MSdop = 0;
+  float Ag0 = 0, fw = 0, NSd0 = 0, NSdop = 0, MSdop = 0;
   float M[4]{};  // in-plane moments of the braces 1..3
 };
 
@@ -99,6 +99,7 @@ Prelude LerEntradas(Tflignt& f) {
   pr.M[1] = checks::MomentoInterno(v.Real(23), u);
   pr.M[2] = checks::MomentoInterno(v.Real(21), u);
   pr.M[3] = checks::MomentoInterno(v.Real(24), u);
+  pr.NSd0 = checks::ForcaInterna(v.Real(11), u);
   pr.NSdop = checks::ForcaInterna(v.Real(25), u);
   pr.MSdop = checks::MomentoInterno(v.Real(27), u);
   no.g1 = checks::ComprimentoInterno(v.Real(30));
@@ -196,6 +197,23 @@ bool PlastificacaoAfastadaRelatorio(EscritaNo& w, Caso caso, const Plastificacao
   w.Marca(true);
   w.Vazia();
   return true;
+}
+
+// The box chord's axial force in each gap against its resistance under the gap's shear.
+void BanzoNoAfastamentoRelatorio(EscritaNo& w, const BanzoAfastado& r) {
+  w.Titulo2Nivel2("Resistência do banzo no afastamento");
+  w.Vazia();
+  for (int k = 1; k <= r.afastamentos; ++k) {
+    const BanzoNoAfastamento& g = r.gap[k];
+    if (r.afastamentos > 1) w.Linha("Afastamento g" + std::to_string(k) + ":");
+    w.Valor("Av = ", w.Area(g.Av));
+    w.FiguraValor("tubNOVA_140a.bmp", " = ", w.Forca(g.Vpl));
+    w.Valor("VSd = ", w.Forca(g.VSd), "Esforço cortante no afastamento");
+    w.FiguraValor("tubNOVA_140b.bmp", " = ", w.Forca(g.NRd));
+    w.Valor("N0,gap,Sd = ", w.Forca(g.NSd), "Força normal do banzo no afastamento");
+    w.Razao("tubNOVA_140c.bmp", g.razao);
+    w.Vazia();
+  }
 }
 
 void PlastificacaoSobrepostaRelatorio(EscritaNo& w, const PlastificacaoSobreposta& r, const No& no) {
@@ -409,6 +427,10 @@ bool Tflignt::VerificaNoDiagonais(char letra) {
         caso == Caso::A ? VerificarPlastificacaoQuadrados(no, v, t) : VerificarPlastificacaoRetangulares(no, t);
     if (!PlastificacaoAfastadaRelatorio(w, caso, r, no, p)) return false;
     for (int i = 1; i <= 3; ++i) N[i] = r.membros[i].N;
+    // A box chord with a rectangular member (EN 1993-1-8:2005, Table 7.10); a square node within
+    // its limits is governed by the chord face (Table 7.12).
+    if (caso == Caso::C && !no.banzo.circular)
+      BanzoNoAfastamentoRelatorio(w, VerificarBanzoNoAfastamento(no, r, pr.Ag0, pr.NSd0, pr.NSdop));
   } else {
     const PlastificacaoSobreposta r = VerificarPlastificacaoSobreposta(no, v.Ov);
     PlastificacaoSobrepostaRelatorio(w, r, no);

@@ -155,6 +155,18 @@ void EscreverCasoB(EscritaNo& w, const Entradas& e, const CasoB& b) {
   w.Razao("tubNOVA_20.bmp", b.r);
 }
 
+// The side walls at β = 1: a pushed diagonal's wall buckling stress and the chord's kn there.
+void ParedeLateralDoBanzo(EscritaNo& w, const Entradas& e, const ParedeLateral& l) {
+  if (e.N1 < 0) {
+    w.FiguraValor("tubNOVA_42a.bmp", " = ", w.Numero(l.lambda), "Esbeltez da parede lateral do banzo");
+    w.Valor("χ = ", w.Numero(l.chi));
+  }
+  w.FiguraValor("tubNOVA_42b.bmp", " = ", w.Tensao(l.fb), "Tensão de flambagem da parede lateral");
+  w.Valor("kn = ", w.Numero(l.kn.kn));
+  if (!l.kn.passou) w.Formulario().RelatorioFalha();
+  w.FiguraValor("tubNOVA_42.bmp", " = ", w.Forca(l.N), "Resistência das paredes laterais do banzo");
+}
+
 void EscreverCasoC(EscritaNo& w, const Entradas& e, const CasoC& c) {
   w.Titulo1("Verificação dos espaçamentos");
   w.Itens(c.espacamentos);
@@ -163,8 +175,12 @@ void EscreverCasoC(EscritaNo& w, const Entradas& e, const CasoC& c) {
   if (c.foraDoCampo) return ForaDoCampo(w);
   switch (c.ramo) {
     case RamoAxial::Face: w.FiguraValor("tubNOVA_41.bmp", " = ", w.Forca(c.N1Rd)); break;
-    case RamoAxial::Lateral: w.FiguraValor("tubNOVA_42.bmp", " = ", w.Forca(c.N1Rd)); break;
-    case RamoAxial::Interpolado: w.FiguraValor("tubNOVA_43.bmp", " = ", w.Forca(c.N1Rd)); break;
+    case RamoAxial::Lateral: ParedeLateralDoBanzo(w, e, c.lateral); break;
+    case RamoAxial::Interpolado:
+      w.Valor("Nface,0.85 = ", w.Forca(c.Nface085), "Resistência da face do banzo em β = 0.85");
+      ParedeLateralDoBanzo(w, e, c.lateral);
+      w.FiguraValor("tubNOVA_43.bmp", " = ", w.Forca(c.N1Rd));
+      break;
     case RamoAxial::LarguraEfetiva:
       w.FiguraValor("tubNOVA_17.bmp", " = ", w.Comprimento(c.beffAxial), kLarguraEfetivaDiagonal);
       w.FiguraValor("tubNOVA_45.bmp", " = ", w.Forca(c.N1Rd));

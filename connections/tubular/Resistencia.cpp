@@ -1,6 +1,7 @@
 #include "connections/tubular/Resistencia.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "connections/tubular/NoDiagonalBanzo.h"
@@ -140,6 +141,30 @@ std::array<CorteMembro, 4> VerificarCorte(const No& no) {
                                  (2.0 * m.h / senTheta + m.b + r[i].bep));
     // β = b/b0 ≤ 1 − 1/γ = 1 − 2·t0/b0
     r[i].aplicavel = double(m.b) / b0.b <= 1.0 - 2.0 * double(b0.t) / b0.b;
+  }
+  return r;
+}
+
+BanzoAfastado VerificarBanzoNoAfastamento(const No& no, const PlastificacaoAfastada& p, float A0, float N0,
+                                          float N0p) {
+  const Membro& b0 = no.banzo;
+  BanzoAfastado r;
+  r.afastamentos = ComMontante(no) ? 2 : 1;
+  auto cortante = [&](int i) {
+    return std::fabs(double(MembroDoNo(no, i).NSd) * calc::sin(double(AnguloDoBraco(no, i))));
+  };
+  for (int k = 1; k <= r.afastamentos; ++k) {
+    BanzoNoAfastamento& g = r.gap[k];
+    // the shear area of the brace beside the gap: diagonal k
+    g.Av = p.membros[k].Av;
+    g.Vpl = static_cast<float>(double(b0.fy) * g.Av / std::numbers::sqrt3);
+    g.VSd = static_cast<float>(ComMontante(no) ? cortante(k) : std::max(cortante(1), cortante(2)));
+    const double v = double(g.VSd) / g.Vpl;
+    // N0,gap,Rd = (A0 − Av)·fy0 + Av·fy0·√(1 − (VSd/Vpl)²)
+    const double alma = v < 1.0 ? calc::sqrt(1.0 - v * v) : 0.0;
+    g.NRd = static_cast<float>((double(A0) - g.Av) * b0.fy + double(g.Av) * b0.fy * alma);
+    g.NSd = std::max(std::fabs(N0), std::fabs(N0p));
+    g.razao = static_cast<float>(double(g.NSd) / g.NRd);
   }
   return r;
 }

@@ -69,6 +69,23 @@ PlastificacaoAfastada VerificarPlastificacaoQuadrados(const No& no, const Valida
 // effective width (at most the brace's width); chord face and brace ×π/4 for a circular brace.
 PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const TensaoBanzo& t);
 
+// The chord's axial resistance in the gap of a box chord under the shear that crosses it
+// (EN 1993-1-8:2005, Table 7.10, chord shear): for each brace's gap, with its shear area Av,
+// Vpl = fy0·Av/√3, VSd = |NSd·sin θ| of the diagonals beside it (the larger of the two in a node
+// without montante) and N0,gap,Rd = (A0 − Av)·fy0 + Av·fy0·√(1 − (VSd/Vpl)²); a shear above Vpl leaves
+// the gap no resistance. The chord's force in the gap lies between its forces on the two sides:
+// N0,gap,Sd = max(|N0|, |N0p|).
+struct BanzoNoAfastamento {
+  float Av = 0, Vpl = 0, VSd = 0, NRd = 0, NSd = 0;
+  float razao = 0;  // NSd/NRd
+};
+struct BanzoAfastado {
+  int afastamentos = 0;                     // 1, or 2 with a montante
+  std::array<BanzoNoAfastamento, 3> gap{};  // gaps 1, 2 (index 0 unused)
+};
+BanzoAfastado VerificarBanzoNoAfastamento(const No& no, const PlastificacaoAfastada& p, float A0, float N0,
+                                          float N0p);
+
 // Overlap nodes: each diagonal bears with effective widths on the chord face (be) and on the
 // other diagonal (beov), each at most the diagonal's width:
 // be = 10/(b0/t0)·fy0·t0·b/(fy·t), beov = 10/(bj/tj)·fyj·tj·b/(fy·t);

@@ -147,6 +147,43 @@ TEST_F(Progresso, DiagonalBanzoCasoCFaixasDeBeta) {
   EXPECT_TRUE(diagonal_banzo::VerificarCasoC(e, p).foraDoCampo);
 }
 
+// Case C, a pushed diagonal at β close to 1 on the chord BOX 15.2 x 10.2 x 0.592 (diagonal h1 8.89,
+// 45°): the side walls buckle at fb = χ·fy0 with λ = 3.46·(15.2/0.592 − 2)·√(1/sin 45°)/(π·√(2e6/3450))
+// = 1.2879, χ = 0.658^λ² = 0.49945, fb = 1723.1; N = kn·fb·t0/sin θ·(2·h1/sin θ + 10·t0) = 44815 kgf
+// (89727 with fy0). Rows:
+//   β = 1, N1 = −60000: 60000/44815 = 1.339, refused (0.669 passed with fy0);
+//   β = 1 with N0p = −60000: n = −0.51454, kn = 1 − 0.3·0.51454 − 0.3·0.51454² = 0.76622: N = 34338;
+//   β = 9.4/10.2 = 0.92157, N1 = −50000: face at 0.85 = 3450·0.592²/(0.15·sin θ)·(2·0.87157/sin θ
+//   + 4·√0.15) = 45762, N = 45762 + (44815 − 45762)/0.15·0.07157 = 45310 (below the brace's
+//   53763): 1.1035, refused (the brace's 53763 gave 0.930 while the walls took fy0);
+//   a pulled diagonal at β = 1 keeps fb = fy0: 89727.
+TEST_F(Progresso, DiagonalBanzoCasoCParedeLateralFlambada) {
+  struct Caso {
+    float b1, N1, N0p;
+    diagonal_banzo::RamoAxial ramo;
+    double N1Rd, r;
+  } casos[] = {
+      {10.2f, -60000, 0, diagonal_banzo::RamoAxial::Lateral, 44815, 1.3388},
+      {10.2f, -60000, -60000, diagonal_banzo::RamoAxial::Lateral, 34338, 1.7473},
+      {9.4f, -50000, 0, diagonal_banzo::RamoAxial::Interpolado, 45310, 1.1035},
+      {10.2f, 60000, 0, diagonal_banzo::RamoAxial::Lateral, 89727, 0.66870},
+  };
+  for (const Caso& k : casos) {
+    diagonal_banzo::Entradas e = Caixas();
+    e.h0 = 15.2f;
+    e.b0 = 10.2f;
+    e.h1 = 8.89f;
+    e.b1 = k.b1;
+    e.N1 = k.N1;
+    e.N0p = k.N0p;
+    const diagonal_banzo::CasoC c = diagonal_banzo::VerificarCasoC(e, p);
+    const std::string rotulo = "b1 " + std::to_string(k.b1) + " N1 " + std::to_string(k.N1);
+    EXPECT_EQ(c.ramo, k.ramo) << rotulo;
+    ExpectQuatroDigitos(c.N1Rd, k.N1Rd, ("N1,Rd " + rotulo).c_str());
+    ExpectQuatroDigitos(c.r, k.r, ("r " + rotulo).c_str());
+  }
+}
+
 // The item of a limits section written under the given progress code.
 const Item* ItemDoCodigo(const std::vector<Item>& itens, int codigo) {
   for (const Item& i : itens) {

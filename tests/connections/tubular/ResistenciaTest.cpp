@@ -158,6 +158,42 @@ TEST(Resistencia, PlastificacaoComMembroRetangular) {
   EXPECT_EQ(p.membros[1].Av, 40.0f);
 }
 
+// The box chord in the gap (EN 1993-1-8:2005, Table 7.10): NoBase's diagonals 15 x 10 x 0.5 on the chord
+// 20 x 20 x 1 (A0 76 cm², fy0 3500), g 2 cm: Av = 47.947 cm², Vpl = 3500·47.947/√3 = 96888 kgf.
+//   N1 = 80000, N2 = −80000 at 45°: VSd = 56569, N0,gap,Rd = (76 − 47.947)·3500 + 47.947·3500·
+//   √(1 − (56569/96888)²) = 234427; the chord at −250000 on one side and −150000 on the other takes
+//   250000: 1.0664, refused, while each brace stands at 80000/84000 = 0.952 of its least mode;
+//   N2 = −150000: VSd = 106066 > Vpl, the walls carry nothing: (76 − 47.947)·3500 = 98185;
+//   with a montante each gap takes its own diagonal's shear: gap 1 234427, gap 2 98185.
+TEST(Resistencia, BanzoNoAfastamentoSobCortante) {
+  struct Caso {
+    TipoNo tipo;
+    float N2;
+    int afastamentos;
+    double NRd1, razao1, NRd2;
+  } casos[] = {
+      {TipoNo::DiagonalDiagonalGap, -80000, 1, 234427, 1.0664, 0},
+      {TipoNo::DiagonalDiagonalGap, -150000, 1, 98185, 2.5462, 0},
+      {TipoNo::DiagonalMontanteDiagonal, -150000, 2, 234427, 1.0664, 98185},
+  };
+  for (const Caso& c : casos) {
+    No no = NoBase();
+    no.tipo = c.tipo;
+    no.diagonal1.h = no.diagonal2.h = 15;
+    no.diagonal1.NSd = 80000;
+    no.diagonal2.NSd = c.N2;
+    const PlastificacaoAfastada p = VerificarPlastificacaoRetangulares(no, TensaoBanzo{});
+    EXPECT_LT(80000 / p.membros[1].N, 1.0f);
+    const BanzoAfastado b = VerificarBanzoNoAfastamento(no, p, 76, -250000, -150000);
+    ASSERT_EQ(b.afastamentos, c.afastamentos) << c.N2;
+    teste::ExpectQuatroDigitos(b.gap[1].Vpl, 96888, "Vpl");
+    teste::ExpectQuatroDigitos(b.gap[1].NRd, c.NRd1, "N0,gap,Rd 1");
+    teste::ExpectQuatroDigitos(b.gap[1].razao, c.razao1, "razao 1");
+    EXPECT_EQ(b.gap[1].NSd, 250000.0f);
+    if (c.afastamentos == 2) teste::ExpectQuatroDigitos(b.gap[2].NRd, c.NRd2, "N0,gap,Rd 2");
+  }
+}
+
 TEST(Resistencia, CorteNaFaceDoBanzo) {
   // b0 20, t0 1, fy0 2500 kgf/cm², h1 = b1 = 10: bep1 = 10/20·10 = 5 cm.
   // θ 90°: Nv1 = 2500·1/√3·(20 + 10 + 5) = 50520 kgf;

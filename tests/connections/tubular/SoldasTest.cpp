@@ -94,14 +94,46 @@ TEST(Soldas, ResultanteNaSoldaContraFRdw) {
   // The montante has no parallel force: its R is T.
   EXPECT_EQ(ResultanteNaSolda(3000.0f, 0.0f), 3000.0f);
 
-  // The round node's weld likewise (gap_tubos, diagonal 1): d 8.89, t 0.511 at 45°, t0 0.66, fw 4850,
-  // NSd 8000 kgf: Ls = π·8.89/sin 45° = 39.497, Rw = 0.75·0.511·39.497·4850/1.65 = 44497, R = 8000: 0.17979.
+  // The round node's weld likewise (gap_tubos, diagonal 1): d 8.89, t 0.511 at 45° on d0 16.8, t0 0.66,
+  // fw 4850, NSd 8000 kgf: π·8.89/sin 45° = 39.497 is more than the footprint's 34.612, which is taken:
+  // Rw = 0.75·0.511·34.612·4850/1.65 = 38991, R = 8000: 0.20518.
   tubos_circulares::Braco b;
   b.ativo = true, b.d = 8.89f, b.t = 0.511f, b.theta = 45 * kGrau, b.fu = 4500, b.N = 8000;
-  const tubos_circulares::SoldaCircular c = tubos_circulares::VerificarSoldaCircular(b, false, 0.66f, 4850);
-  teste::ExpectQuatroDigitos(c.Rw, 44497, "Rw");
+  const tubos_circulares::SoldaCircular c = tubos_circulares::VerificarSoldaCircular(b, false, 16.8f, 0.66f, 4850);
+  teste::ExpectQuatroDigitos(c.Ls, 34.612, "Ls circular");
+  teste::ExpectQuatroDigitos(c.Rw, 38991, "Rw");
   teste::ExpectQuatroDigitos(c.R, 8000, "R circular");
-  teste::ExpectQuatroDigitos(c.R / c.Rw, 0.17979, "R/Rw");
+  teste::ExpectQuatroDigitos(c.R / c.Rw, 0.20518, "R/Rw");
+}
+
+// The curve a round brace draws on a round chord, against closed forms: on a nearly flat chord an
+// ellipse of semi-axes d/2 and d/(2·sin θ) (Ramanujan: π·[3(a + b) − √((3a + b)(a + 3b))]), a
+// circle π·d at 90°, and two equal tubes at 90° half of each of two ellipses of semi-axes r and r·√2.
+TEST(SoldaCircular, ContornoDoBracoNoBanzo) {
+  struct Caso {
+    double d, d0, grausTheta, contorno, tolerancia;
+  } casos[] = {
+      {10, 1e6, 30, 48.442, 1e-4},   // a = 5, b = 10
+      {10, 1e4, 90, 31.416, 1e-4},   // π·10
+      {10, 10, 90, 38.202, 2e-3},    // a = 5, b = 7.0711: the saddle's ends converge slowly
+  };
+  for (const Caso& c : casos) {
+    EXPECT_NEAR(tubos_circulares::ContornoNoBanzo(c.d, c.d0, c.grausTheta * kGrau) / c.contorno, 1.0, c.tolerancia)
+        << c.d << " on " << c.d0 << " at " << c.grausTheta;
+  }
+}
+
+// A narrow diagonal at 30° on a wide chord: d 8.89, t 0.511 on d0 40, t0 0.66, fw 4850, NSd 55000 kgf.
+// π·d/sin θ = 55.858 credited Rw = 0.75·0.511·55.858·4850/1.65 = 62925 (0.874, passed); the
+// footprint is 43.175 long: Rw = 48637, 55000/48637 = 1.131, refused.
+TEST(SoldaCircular, DiagonalEstreitaRecusadaPeloContorno) {
+  tubos_circulares::Braco b;
+  b.ativo = true, b.d = 8.89f, b.t = 0.511f, b.theta = 30 * kGrau, b.fu = 4500, b.N = 55000;
+  const tubos_circulares::SoldaCircular c = tubos_circulares::VerificarSoldaCircular(b, false, 40.0f, 0.66f, 4850);
+  teste::ExpectQuatroDigitos(c.Ls, 43.175, "Ls");
+  teste::ExpectQuatroDigitos(c.Rw, 48637, "Rw");
+  teste::ExpectQuatroDigitos(c.R / c.Rw, 1.1308, "R/Rw");
+  EXPECT_GT(c.R, c.Rw);
 }
 
 }  // namespace
