@@ -53,6 +53,24 @@ fs::path AmbienteFormulario::Projeto(const std::string& nome) {
 
 int AmbienteFormulario::Verificar(Tfpai& formulario) { return formulario.Verificar(0); }
 
+void AmbienteFormulario::VerificarGeometria(Tfpai& formulario, const char* pergunta, const char* recusa,
+                                            const char* controle) {
+  servicos.ClearLog();
+  if (pergunta != nullptr) servicos.QueueAnswer(vcl::mrNo, pergunta);
+  const int resultado = Verificar(formulario);
+  if (recusa != nullptr) {
+    EXPECT_EQ(resultado, kVerificacaoRecusada);
+    ASSERT_EQ(servicos.Log().size(), 1u);
+    EXPECT_FALSE(servicos.Log()[0].question);
+    EXPECT_EQ(servicos.Log()[0].text, recusa);
+    ASSERT_NE(formulario.ControleAviso(), nullptr);
+    EXPECT_EQ(formulario.ControleAviso()->Name(), controle);
+    return;
+  }
+  for (const auto& e : servicos.Log()) EXPECT_TRUE(e.question || e.text.find(" mm") == std::string::npos) << e.text;
+  EXPECT_EQ(resultado, pergunta != nullptr ? kVerificacaoRecusada : kVerificacaoConcluida);
+}
+
 void AmbienteFormulario::Digitar(Tfpai& formulario, int n, const std::string& texto) {
   vcl::TEdit* entrada = formulario.Entrada(n);
   vcl::UserFocus(*entrada);

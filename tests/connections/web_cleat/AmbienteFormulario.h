@@ -38,6 +38,10 @@ class AmbienteFormulario : public ::testing::Test {
   // "Verificar" without showing the summary and the report (the settings keep view_res and
   // view_rel off for it): the driver's result code.
   int Verificar(Tfpai& formulario);
+  // "Verificar" on geometry the consistency test may refuse: with `recusa` the run stops before
+  // any question with that one message and the control `controle` marked; otherwise it ends (or,
+  // with `pergunta`, stops at that question answered "Não") and no message names a length.
+  void VerificarGeometria(Tfpai& formulario, const char* pergunta, const char* recusa, const char* controle);
 
   // Types a text into an input as a person does: the input gets the focus, its text is replaced.
   static void Digitar(Tfpai& formulario, int n, const std::string& texto);

@@ -343,20 +343,7 @@ TEST_F(WebCleatTflig3Form, HolesNoShopCanDrillAreRefusedNamingTheirInputs) {
     PreencherValido(*f);
     if (c.duasLinhas) vcl::UserClick(*f->cbx_2l);
     for (const auto& [n, texto] : c.entradas) f->Entrada(n)->SetText(texto);
-    servicos.ClearLog();
-    if (c.pergunta != nullptr) servicos.QueueAnswer(vcl::mrNo, c.pergunta);
-    const int resultado = Verificar(*f);
-    if (c.recusa != nullptr) {
-      EXPECT_EQ(resultado, kVerificacaoRecusada);
-      ASSERT_EQ(servicos.Log().size(), 1u);
-      EXPECT_FALSE(servicos.Log()[0].question);
-      EXPECT_EQ(servicos.Log()[0].text, c.recusa);
-      ASSERT_NE(f->ControleAviso(), nullptr);
-      EXPECT_EQ(f->ControleAviso()->Name(), c.controle);
-      continue;
-    }
-    for (const auto& e : servicos.Log()) EXPECT_TRUE(e.question || e.text.find(" mm") == std::string::npos) << e.text;
-    EXPECT_EQ(resultado, c.pergunta != nullptr ? kVerificacaoRecusada : kVerificacaoConcluida);
+    VerificarGeometria(*f, c.pergunta, c.recusa, c.controle);
   }
 }
 
