@@ -339,6 +339,44 @@ TEST_F(BaseRigidaTest, HoleLayoutsByAnchorCountAndStiffening) {
   }
 }
 
+// The stiffeners stand against the column where the verification places it, its depth along H
+// (x) and its width along B (y): an I d x bf, two channels toe to toe B x d, four angles D x B, two
+// channels side by side 2·bf x d upright and d x 2·bf turned. "B" runs along x beside the column,
+// its inner face on the column's side (y = width/2), its top corners xEnrig beyond the column's
+// faces (x = depth/2 + xEnrig); "C" continues the column's face along y (its outer face at
+// x = depth/2) from the plate's edge to "B" (y0 = width/2 + ten).
+TEST_F(BaseRigidaTest, StiffenersStandAgainstTheColumnAsTheVerificationPlacesIt) {
+  struct Caso {
+    const char* perfil;
+    float d, bf, tf, tw, B, t;
+    bool girado;
+    double profundidade, largura;  // mm, along H and along B
+  };
+  const Caso casos[] = {
+      {"W 310 x 38.7", 310, 165, 9.65f, 5.84f, 0, 0, false, 310, 165},
+      {"[] 250 x 22.8", 254, 66, 11.1f, 6.1f, 200, 0, false, 200, 254},
+      {"LL 102 x 9.5", 102, 102, 9.53f, 9.53f, 204, 300, false, 300, 204},
+      {"CA 250 x 22.8", 254, 66, 11.1f, 6.1f, 0, 0, false, 132, 254},
+      {"CA 250 x 22.8", 254, 66, 11.1f, 6.1f, 0, 0, true, 254, 132},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.perfil << (c.girado ? " girado" : ""));
+    Form().Find<vcl::TLabel>("lbl_perfil2")->SetCaption(c.perfil);
+    static_cast<vcl::TRadioButton*>(Form().FindComponent("rb_p2"))->SetChecked(c.girado);
+    Celulas({{23, c.d}, {25, c.bf}, {24, c.tf}, {26, c.tw}, {18, c.B}, {51, c.t}});
+    auto m = Motor(false);
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    ASSERT_EQ(m->Chapa->Filhas.size(), 2u);
+    const double ten = 16, xEnrig = m->Desenho->config.xEnrig;
+    const CDChapa &b = *m->Chapa->Filhas[0], &cc = *m->Chapa->Filhas[1];
+    EXPECT_DOUBLE_EQ(b.DistY - ten / 2, c.largura / 2);
+    EXPECT_DOUBLE_EQ(b.Vertices[2].x, c.profundidade / 2 + xEnrig);
+    EXPECT_DOUBLE_EQ(cc.DistX + ten / 2, c.profundidade / 2);
+    EXPECT_DOUBLE_EQ(-cc.Vertices[3].x, c.largura / 2 + ten);
+  }
+}
+
 // Zeros everywhere draw a degenerate sheet, never a fault nor a value that is not finite; a count
 // that is no number reads 4, a large one 10.
 TEST_F(BaseRigidaTest, DegenerateInputsDrawAFiniteSheet) {
