@@ -231,6 +231,51 @@ TEST_F(BaseDePilarTest, SettingOutTurnsOnlyACAColumn) {
   EXPECT_NEAR(hig, hi, 1e-6);
 }
 
+// The gable aligns the long sides' columns with the corner columns: a long side's column stands with
+// its depth across the side (along x), a short side's with its width along x, and the long side's
+// column stands off its grid line by half the difference so that their outer faces (Oitao 1) or inner
+// faces (Oitao 2) are in line; a CA column turned or upright alike.
+TEST_F(BaseDePilarTest, SettingOutGableAlignsTheLongSidesColumnsWithTheCornerColumns) {
+  struct Caso {
+    const char* perfil;
+    bool girado;
+  };
+  Rotulo("lbl_w", "W 310 x 38.7");
+  Rotulo("lbl_ca", "CA 250 x 22.8");
+  for (const Caso& c : {Caso{"lbl_w", false}, Caso{"lbl_ca", false}, Caso{"lbl_ca", true}}) {
+    for (const int oitao : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.perfil << (c.girado ? " girado" : "") << " oitao " << oitao);
+      static_cast<vcl::TRadioButton*>(Form().FindComponent("rb_p2"))->SetChecked(c.girado);
+      auto m = Motor(true, {"A=20000", "B=30000", "A_Mod=2", "B_Mod=1", "A_Mod_0=10000", "A_Mod_1=10000",
+                            "B_Mod_0=30000", "Oitao=" + std::to_string(oitao)});
+      if (std::string(c.perfil) == "lbl_w") {
+        m->PreenchePilarDaBase(c.perfil, 310, 165, 9.65, 5.84);
+      } else {
+        m->PreenchePilarDaBase(c.perfil, 254, 66, 11.1, 6.1);
+      }
+      m->PreencheChapaDaBase(500, 400, 25);
+      m->DesenhaLocacao(0, 0);
+      // The faces in x of the columns on the left grid line: the corner's at y = 0, the long side's at
+      // y = 10000.
+      double canto[2] = {1e9, -1e9}, lado[2] = {1e9, -1e9};
+      for (vxDbPolyline* p : teste::ObjetosDoModelo<vxDbPolyline>(*m, "vxDbPolyline", "PERFIL")) {
+        vxPoint3 minimo, maximo;
+        ASSERT_TRUE(p->GetExtents(minimo, maximo));
+        if (maximo.x > 15000) continue;
+        double* faces = std::fabs((minimo.y + maximo.y) / 2) < 1000 ? canto
+                        : std::fabs((minimo.y + maximo.y) / 2 - 10000) < 1000 ? lado : nullptr;
+        if (faces == nullptr) continue;
+        faces[0] = std::min(faces[0], minimo.x);
+        faces[1] = std::max(faces[1], maximo.x);
+      }
+      ASSERT_LT(canto[0], canto[1]);
+      ASSERT_LT(lado[0], lado[1]);
+      EXPECT_NE(canto[1] - canto[0], lado[1] - lado[0]);  // the column is deeper than wide, or wider
+      EXPECT_NEAR(lado[oitao - 1], canto[oitao - 1], 1e-3);
+    }
+  }
+}
+
 // A rigid-base form: W 250 x 73 column (d 254, bf 254, tf 14.2, tw 8.64), plate 454 x 429 x 32,
 // anchors of 25 mm, a 50, c 37.5, s 100, g 80, Af1 30, stiffeners 100 high and 16 thick.
 class BaseRigidaTest : public BaseDePilarTest {
