@@ -54,9 +54,10 @@ stiffeners' on a stiffener), and every weld the report verifies has its symbol; 
 (type 36) the sheet has the member's weld symbol and each reads the member's verified leg (a weld
 checked on its effective throat 0.7 t stands for a leg t).
 
-A rigid column base (type 22) draws its column in the plan as the verification places it, its depth along
-the plate's H and its width along B by the column's kind (read from the project), centred on the plate,
-the stiffeners "B" on the column's sides and "C" in the planes of its faces.
+A rigid or fixed column base (types 22, 23; a tube column aside) draws its column in the plan as the
+verification places it, its depth along the plate's H and its width along B by the column's kind (read from
+the project), centred on the plate; a rigid base's stiffeners "B" on the column's sides and "C" in the planes
+of its faces.
 
 A composite-beam sheet ("ac:") with a truss elevation is also read for its web: every web member's
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
@@ -928,19 +929,28 @@ def tipo_do_projeto(caminho):
     return int(achado.group(1)) if achado else 0
 
 
-BASE_RIGIDA = 22
-# The rigid base's column on its plate as the verification places it: its depth along H and its width
+BASE_RIGIDA, BASE_ENGASTADA = 22, 23
+# A column base's column on its plate as the verification places it: its depth along H and its width
 # along B, each a key of the project times the profiles side by side along it, by the designation's
 # first word (and, for "CA", rb_p1: upright its two flanges along H). Every other column, the I and the
-# BOX among them, stands d (Edit23) deep and bf (Edit25) wide.
+# BOX among them, stands d deep and bf wide. The rigid base: d Edit23, bf Edit25, B Edit18, D Edit51,
+# the plate H Edit20 x B Edit22; the fixed base: d Edit10, bf Edit12, the plate Edit14 x Edit15.
 PEGADAS_DA_COLUNA = {
-    ("[]", None): (("Edit18", 1), ("Edit23", 1)),   # B, the pair's outer distance, deep; d wide
-    ("LL", None): (("Edit51", 1), ("Edit18", 1)),   # D, between the pairs, deep; B wide
-    ("LLLM", None): (("Edit51", 1), ("Edit18", 1)),
-    ("CA", True): (("Edit25", 2), ("Edit23", 1)),   # 2·bf deep, d wide
-    ("CA", False): (("Edit23", 1), ("Edit25", 2)),  # turned: d deep, 2·bf wide
+    BASE_RIGIDA: {
+        ("[]", None): (("Edit18", 1), ("Edit23", 1)),   # B, the pair's outer distance, deep; d wide
+        ("LL", None): (("Edit51", 1), ("Edit18", 1)),   # D, between the pairs, deep; B wide
+        ("LLLM", None): (("Edit51", 1), ("Edit18", 1)),
+        ("CA", True): (("Edit25", 2), ("Edit23", 1)),   # 2·bf deep, d wide
+        ("CA", False): (("Edit23", 1), ("Edit25", 2)),  # turned: d deep, 2·bf wide
+        None: (("Edit23", 1), ("Edit25", 1)),
+    },
+    BASE_ENGASTADA: {
+        ("CA", True): (("Edit12", 2), ("Edit10", 1)),
+        ("CA", False): (("Edit10", 1), ("Edit12", 2)),
+        None: (("Edit10", 1), ("Edit12", 1)),
+    },
 }
-PEGADA_DO_PERFIL = (("Edit23", 1), ("Edit25", 1))
+PLACA_DA_BASE = {BASE_RIGIDA: ("Edit20", "Edit22"), BASE_ENGASTADA: ("Edit14", "Edit15")}
 NA_FACE = 0.5  # mm: a part this near a face stands on it
 
 
@@ -950,11 +960,12 @@ def chaves_do_projeto(caminho):
         return dict(l.split("=", 1) for l in f.read().splitlines() if "=" in l and not l.startswith(";"))
 
 
-def pegada_da_coluna(chaves):
-    """The rigid base's column depth along H and width along B (mm) as the verification places it."""
+def pegada_da_coluna(chaves, tipo):
+    """A column base's column depth along H and width along B (mm) as the verification places it."""
     palavra = chaves.get("p_coluna", "").split(" ")[0]
     em_pe = chaves.get("rb_p1", "1") == "1"
-    lados = PEGADAS_DA_COLUNA.get((palavra, em_pe if palavra == "CA" else None), PEGADA_DO_PERFIL)
+    pegadas = PEGADAS_DA_COLUNA[tipo]
+    lados = pegadas.get((palavra, em_pe if palavra == "CA" else None), pegadas[None])
     return tuple(float(chaves.get(chave, "0") or 0) * vezes for chave, vezes in lados)
 
 
@@ -969,13 +980,13 @@ def retangulos(doc, camada):
     return caixas
 
 
-def pilar_fora_do_lugar(doc, chaves):
-    """The rigid base's plan draws the column as the verification places it, its depth along the
-    plate's H (x) and its width along B (y), centred on the plate, with the stiffeners against it:
-    "B" along x on the column's sides (their inner faces at width/2), "C" along y in the planes of
-    the column's faces (their outer faces at depth/2)."""
-    H, B = float(chaves["Edit20"]), float(chaves["Edit22"])
-    profundidade, largura = pegada_da_coluna(chaves)
+def pilar_fora_do_lugar(doc, chaves, tipo):
+    """A column base's plan draws the column as the verification places it, its depth along the
+    plate's H (x) and its width along B (y), centred on the plate, with the stiffeners of a rigid base
+    against it: "B" along x on the column's sides (their inner faces at width/2), "C" along y in the
+    planes of the column's faces (their outer faces at depth/2)."""
+    H, B = (float(chaves[chave]) for chave in PLACA_DA_BASE[tipo])
+    profundidade, largura = pegada_da_coluna(chaves, tipo)
     contornos = doc.modelspace().query('LWPOLYLINE[layer=="PERFIL"]')
     dentro = lambda caixa, pontos: all(caixa[0] - NA_FACE <= x <= caixa[2] + NA_FACE and
                                        caixa[1] - NA_FACE <= y <= caixa[3] + NA_FACE for x, y in pontos)
@@ -1535,7 +1546,10 @@ def confere(dxf, opcoes, atualizar, extras):
         tipo = extras.get("tipo", 0)
         soldas_fora = soldas_que_nao_conferem(doc, extras["relatorio"], tipo) \
             if extras.get("relatorio") and tipo in BASES_DE_PILAR + EMENDAS_TRACIONADAS else []
-        pilar_fora = pilar_fora_do_lugar(doc, chaves_do_projeto(extras["projeto"])) if tipo == BASE_RIGIDA else []
+        chaves = chaves_do_projeto(extras["projeto"]) if tipo in PLACA_DA_BASE else {}
+        # A tube stands on a disc or is drawn at the size its designation names: its place is its centre.
+        pilar_fora = pilar_fora_do_lugar(doc, chaves, tipo) \
+            if tipo in PLACA_DA_BASE and not chaves.get("p_coluna", "").startswith("TUBO") else []
         # The composite beams' sheets, solid web and truss: no text over another.
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") else []
         ligacao = not extras.get("ac") and not extras.get("terca")
