@@ -951,7 +951,7 @@ PEGADAS_DA_COLUNA = {
     },
 }
 PLACA_DA_BASE = {BASE_RIGIDA: ("Edit20", "Edit22"), BASE_ENGASTADA: ("Edit14", "Edit15")}
-NA_FACE = 0.5  # mm: a part this near a face stands on it
+NA_FACE = 0.5  # mm: an outline or a stiffener this near a face stands on it
 
 
 def chaves_do_projeto(caminho):
