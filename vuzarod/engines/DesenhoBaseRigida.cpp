@@ -59,7 +59,10 @@ void CZuzVuzarodmento::VuzarodBaseRigida() {
   TipoDetalhe = 2;
   PreenchePilarDaBase("lbl_perfil2", Valor(23), Valor(25), Valor(24), Valor(26), Valor(18), Valor(51));
   const CDPerfil& pilar = *Perfil;
-  double ex = 0.0, ey = 0.0;  // the column section's extents along x and y
+  // The column as the verification places it and the plan draws it: its depth ex along x (the
+  // plate's H), its width ey along y (B). The stiffeners stand against it and the anchors beside
+  // the web inside its flanges.
+  double ex = 0.0, ey = 0.0;
   pilar.PontosExtremos(GetEnabledControlChecked(FormChamador, "rb_p2"), &ex, &ey);
 
   const double H = Valor(20), B = Valor(22), tp = Valor(21);

@@ -106,10 +106,10 @@ void CZuzVuzarodmento::DesenhaLocacao(double x, double y) {
   }
   cota(kCotaTotal, x + B, y, x, y, kHorizontal);
 
-  // The long sides' columns stand off the grid line by half the difference of the section's
-  // extents when the gable aligns them.
-  double L = oitao == 1 ? (e2 - e1) / 2 : oitao == 2 ? (e1 - e2) / 2 : 0.0;
-  if (ca && GetEnabledControlChecked(FormChamador, "rb_p1")) L = -L;
+  // A long side's column stands with its depth e1 across the side, a short side's with its width
+  // e2 along x: when the gable aligns them the long sides' columns stand off the grid line by half
+  // the difference, their outer faces (1) or their inner faces (2) in line with the corner column's.
+  const double L = oitao == 1 ? (e1 - e2) / 2 : oitao == 2 ? (e2 - e1) / 2 : 0.0;
 
   auto pilarNoNo = [&](double px, double py, double cx, double cy, bool ladoCurto) {
     chapa.Desenha(static_cast<float>(px), static_cast<float>(py), 4, 0, cx, cy);

@@ -729,12 +729,15 @@ void CDPerfil::DesenhaFuros() {
 }
 
 void CDPerfil::PontosExtremos(bool troca, double* primeiro, double* segundo) const {
-  double a = bf, b = d;
+  // The section view draws these along the member's direction and across it: an I or a box its d
+  // from flange to flange, two channels toe to toe their outer distance B, four angles the distance
+  // t between the pairs, two channels side by side their two flanges.
+  double a = d, b = bf;
   if (Tipo == 1) {
-    a = d, b = B;
+    a = B, b = d;
   } else if (Tipo == 6 || Tipo == 27) {
     if (!QuatroCantoneiras) throw std::runtime_error("Não Implementado");
-    a = B, b = t;
+    a = t, b = B;
   } else if (Tipo == 14) {
     a = 2 * bf, b = d;
   }

@@ -68,8 +68,11 @@ class CDPerfil : public CDetBase {
   void AdicionaFuro(double x1, double y1, double x2, double y2, double raio, double valor);
   void DesenhaFuros();
 
-  // The two extents of the section (by default bf then d), exchanged when `troca`; families 6 and
-  // 27 without four angles raise std::runtime_error("Não Implementado") and write nothing.
+  // The two extents of the section as its view 4 draws it along the member's direction and across
+  // it, a column's depth along its base plate's H and its width along B: d then bf by default,
+  // B then d for two channels toe to toe (family 1), t then B for four angles (6 and 27), 2·bf then
+  // d for two channels side by side (14); exchanged when `troca` (the turned position). Families 6
+  // and 27 without four angles raise std::runtime_error("Não Implementado") and write nothing.
   void PontosExtremos(bool troca, double* primeiro, double* segundo) const;
   double EspessuraAlma() const { return tw; }
   double EspessuraPrincipal() const;

@@ -259,6 +259,51 @@ TEST_F(BaseDePilarTest, SettingOutTurnsOnlyACAColumn) {
   EXPECT_NEAR(hig, hi, 1e-6);
 }
 
+// The gable aligns the long sides' columns with the corner columns: a long side's column stands with
+// its depth across the side (along x), a short side's with its width along x, and the long side's
+// column stands off its grid line by half the difference so that their outer faces (Oitao 1) or inner
+// faces (Oitao 2) are in line; a CA column turned or upright alike.
+TEST_F(BaseDePilarTest, SettingOutGableAlignsTheLongSidesColumnsWithTheCornerColumns) {
+  struct Caso {
+    const char* perfil;
+    bool girado;
+  };
+  Rotulo("lbl_w", "W 310 x 38.7");
+  Rotulo("lbl_ca", "CA 250 x 22.8");
+  for (const Caso& c : {Caso{"lbl_w", false}, Caso{"lbl_ca", false}, Caso{"lbl_ca", true}}) {
+    for (const int oitao : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.perfil << (c.girado ? " girado" : "") << " oitao " << oitao);
+      static_cast<vcl::TRadioButton*>(Form().FindComponent("rb_p2"))->SetChecked(c.girado);
+      auto m = Motor(true, {"A=20000", "B=30000", "A_Mod=2", "B_Mod=1", "A_Mod_0=10000", "A_Mod_1=10000",
+                            "B_Mod_0=30000", "Oitao=" + std::to_string(oitao)});
+      if (std::string(c.perfil) == "lbl_w") {
+        m->PreenchePilarDaBase(c.perfil, 310, 165, 9.65, 5.84);
+      } else {
+        m->PreenchePilarDaBase(c.perfil, 254, 66, 11.1, 6.1);
+      }
+      m->PreencheChapaDaBase(500, 400, 25);
+      m->DesenhaLocacao(0, 0);
+      // The faces in x of the columns on the left grid line: the corner's at y = 0, the long side's at
+      // y = 10000.
+      double canto[2] = {1e9, -1e9}, lado[2] = {1e9, -1e9};
+      for (vxDbPolyline* p : teste::ObjetosDoModelo<vxDbPolyline>(*m, "vxDbPolyline", "PERFIL")) {
+        vxPoint3 minimo, maximo;
+        ASSERT_TRUE(p->GetExtents(minimo, maximo));
+        if (maximo.x > 15000) continue;
+        double* faces = std::fabs((minimo.y + maximo.y) / 2) < 1000 ? canto
+                        : std::fabs((minimo.y + maximo.y) / 2 - 10000) < 1000 ? lado : nullptr;
+        if (faces == nullptr) continue;
+        faces[0] = std::min(faces[0], minimo.x);
+        faces[1] = std::max(faces[1], maximo.x);
+      }
+      ASSERT_LT(canto[0], canto[1]);
+      ASSERT_LT(lado[0], lado[1]);
+      EXPECT_NE(canto[1] - canto[0], lado[1] - lado[0]);  // the column is deeper than wide, or wider
+      EXPECT_NEAR(lado[oitao - 1], canto[oitao - 1], 1e-3);
+    }
+  }
+}
+
 // A rigid-base form: W 250 x 73 column (d 254, bf 254, tf 14.2, tw 8.64), plate 454 x 429 x 32,
 // anchors of 25 mm, a 50, c 37.5, s 100, g 80, Af1 30, stiffeners 100 high and 16 thick.
 class BaseRigidaTest : public BaseDePilarTest {
@@ -364,6 +409,44 @@ TEST_F(BaseRigidaTest, HoleLayoutsByAnchorCountAndStiffening) {
     EXPECT_EQ(teste::TemTexto(*m, "CHAPA \"C\""), !c.naoEstendida);
     EXPECT_TRUE(teste::TemTexto(*m, "CHAPA \"B\""));
     EXPECT_TRUE(teste::TemTexto(*m, "TIP"));  // the weld symbols
+  }
+}
+
+// The stiffeners stand against the column where the verification places it, its depth along H
+// (x) and its width along B (y): an I d x bf, two channels toe to toe B x d, four angles D x B, two
+// channels side by side 2·bf x d upright and d x 2·bf turned. "B" runs along x beside the column,
+// its inner face on the column's side (y = width/2), its top corners xEnrig beyond the column's
+// faces (x = depth/2 + xEnrig); "C" continues the column's face along y (its outer face at
+// x = depth/2) from the plate's edge to "B" (y0 = width/2 + ten).
+TEST_F(BaseRigidaTest, StiffenersStandAgainstTheColumnAsTheVerificationPlacesIt) {
+  struct Caso {
+    const char* perfil;
+    float d, bf, tf, tw, B, t;
+    bool girado;
+    double profundidade, largura;  // mm, along H and along B
+  };
+  const Caso casos[] = {
+      {"W 310 x 38.7", 310, 165, 9.65f, 5.84f, 0, 0, false, 310, 165},
+      {"[] 250 x 22.8", 254, 66, 11.1f, 6.1f, 200, 0, false, 200, 254},
+      {"LL 102 x 9.5", 102, 102, 9.53f, 9.53f, 204, 300, false, 300, 204},
+      {"CA 250 x 22.8", 254, 66, 11.1f, 6.1f, 0, 0, false, 132, 254},
+      {"CA 250 x 22.8", 254, 66, 11.1f, 6.1f, 0, 0, true, 254, 132},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.perfil << (c.girado ? " girado" : ""));
+    Form().Find<vcl::TLabel>("lbl_perfil2")->SetCaption(c.perfil);
+    static_cast<vcl::TRadioButton*>(Form().FindComponent("rb_p2"))->SetChecked(c.girado);
+    Celulas({{23, c.d}, {25, c.bf}, {24, c.tf}, {26, c.tw}, {18, c.B}, {51, c.t}});
+    auto m = Motor(false);
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    ASSERT_EQ(m->Chapa->Filhas.size(), 2u);
+    const double ten = 16, xEnrig = m->Desenho->config.xEnrig;
+    const CDChapa &b = *m->Chapa->Filhas[0], &cc = *m->Chapa->Filhas[1];
+    EXPECT_DOUBLE_EQ(b.DistY - ten / 2, c.largura / 2);
+    EXPECT_DOUBLE_EQ(b.Vertices[2].x, c.profundidade / 2 + xEnrig);
+    EXPECT_DOUBLE_EQ(cc.DistX + ten / 2, c.profundidade / 2);
+    EXPECT_DOUBLE_EQ(-cc.Vertices[3].x, c.largura / 2 + ten);
   }
 }
 

@@ -59,6 +59,11 @@ report verifies has its symbol; on a tension splice
 (type 36) the sheet has the member's weld symbol and each reads the member's verified leg (a weld
 checked on its effective throat 0.7 t stands for a leg t).
 
+A rigid or fixed column base (types 22, 23; a tube column aside) draws its column in the plan as the
+verification places it, its depth along the plate's H and its width along B by the column's kind (read from
+the project), centred on the plate; a rigid base's stiffeners "B" on the column's sides and "C" in the planes
+of its faces.
+
 A composite-beam sheet ("ac:") with a truss elevation is also read for its web: every web member's
 end node lies on a drawn chord, and the outermost top nodes are the top chord's drawn ends. A
 composite-beam sheet's chains are checked for their sum alone (a compressed span is drawn shorter
@@ -1016,6 +1021,99 @@ def tipo_do_projeto(caminho):
     return int(achado.group(1)) if achado else 0
 
 
+BASE_RIGIDA, BASE_ENGASTADA = 22, 23
+# A column base's column on its plate as the verification places it: its depth along H and its width
+# along B, each a key of the project times the profiles side by side along it, by the designation's
+# first word (and, for "CA", rb_p1: upright its two flanges along H). Every other column, the I and the
+# BOX among them, stands d deep and bf wide. The rigid base: d Edit23, bf Edit25, B Edit18, D Edit51,
+# the plate H Edit20 x B Edit22; the fixed base: d Edit10, bf Edit12, the plate Edit14 x Edit15.
+PEGADAS_DA_COLUNA = {
+    BASE_RIGIDA: {
+        ("[]", None): (("Edit18", 1), ("Edit23", 1)),   # B, the pair's outer distance, deep; d wide
+        ("LL", None): (("Edit51", 1), ("Edit18", 1)),   # D, between the pairs, deep; B wide
+        ("LLLM", None): (("Edit51", 1), ("Edit18", 1)),
+        ("CA", True): (("Edit25", 2), ("Edit23", 1)),   # 2·bf deep, d wide
+        ("CA", False): (("Edit23", 1), ("Edit25", 2)),  # turned: d deep, 2·bf wide
+        None: (("Edit23", 1), ("Edit25", 1)),
+    },
+    BASE_ENGASTADA: {
+        ("CA", True): (("Edit12", 2), ("Edit10", 1)),
+        ("CA", False): (("Edit10", 1), ("Edit12", 2)),
+        None: (("Edit10", 1), ("Edit12", 1)),
+    },
+}
+PLACA_DA_BASE = {BASE_RIGIDA: ("Edit20", "Edit22"), BASE_ENGASTADA: ("Edit14", "Edit15")}
+NA_FACE = 0.5  # mm: an outline or a stiffener this near a face stands on it
+
+
+def chaves_do_projeto(caminho):
+    """The keys of a project file and their values, as text."""
+    with open(caminho, encoding="cp1252", errors="replace") as f:
+        return dict(l.split("=", 1) for l in f.read().splitlines() if "=" in l and not l.startswith(";"))
+
+
+def pegada_da_coluna(chaves, tipo):
+    """A column base's column depth along H and width along B (mm) as the verification places it."""
+    palavra = chaves.get("p_coluna", "").split(" ")[0]
+    em_pe = chaves.get("rb_p1", "1") == "1"
+    pegadas = PEGADAS_DA_COLUNA[tipo]
+    lados = pegadas.get((palavra, em_pe if palavra == "CA" else None), pegadas[None])
+    return tuple(float(chaves.get(chave, "0") or 0) * vezes for chave, vezes in lados)
+
+
+def retangulos(doc, camada):
+    """The closed four-point polylines of a layer as boxes (x0, y0, x1, y1)."""
+    caixas = []
+    for e in doc.modelspace().query('LWPOLYLINE[layer=="%s"]' % camada):
+        pontos = [(p[0], p[1]) for p in e.get_points()]
+        if len(pontos) == 4:
+            xs, ys = [x for x, _ in pontos], [y for _, y in pontos]
+            caixas.append((min(xs), min(ys), max(xs), max(ys)))
+    return caixas
+
+
+def pilar_fora_do_lugar(doc, chaves, tipo):
+    """A column base's plan draws the column as the verification places it, its depth along the
+    plate's H (x) and its width along B (y), centred on the plate, with the stiffeners of a rigid base
+    against it: "B" along x on the column's sides (their inner faces at width/2), "C" along y in the
+    planes of the column's faces (their outer faces at depth/2)."""
+    H, B = (float(chaves[chave]) for chave in PLACA_DA_BASE[tipo])
+    profundidade, largura = pegada_da_coluna(chaves, tipo)
+    contornos = doc.modelspace().query('LWPOLYLINE[layer=="PERFIL"]')
+    dentro = lambda caixa, pontos: all(caixa[0] - NA_FACE <= x <= caixa[2] + NA_FACE and
+                                       caixa[1] - NA_FACE <= y <= caixa[3] + NA_FACE for x, y in pontos)
+    for placa in retangulos(doc, "FAB-CHAPA"):
+        if abs(placa[2] - placa[0] - H) > NA_FACE or abs(placa[3] - placa[1] - B) > NA_FACE:
+            continue
+        pontos = [(p[0], p[1]) for e in contornos for p in e.get_points()
+                  if dentro(placa, [(q[0], q[1]) for q in e.get_points()])]
+        if not pontos:
+            continue  # the loose plate "A", without its column
+        xc, yc = (placa[0] + placa[2]) / 2, (placa[1] + placa[3]) / 2
+        xs, ys = [x for x, _ in pontos], [y for _, y in pontos]
+        achados = []
+        if any(abs(a - b) > NA_FACE for a, b in ((min(xs), xc - profundidade / 2), (max(xs), xc + profundidade / 2),
+                                                  (min(ys), yc - largura / 2), (max(ys), yc + largura / 2))):
+            achados.append("the plan draws the column %.1f x %.1f along (H, B) from (%.1f, %.1f), the verification "
+                           "places it %g x %g on the plate's centre" % (
+                               max(xs) - min(xs), max(ys) - min(ys), min(xs) - xc, min(ys) - yc, profundidade, largura))
+        for e in retangulos(doc, "FAB-CHAPA"):
+            if e == placa or not dentro(placa, [(e[0], e[1]), (e[2], e[3])]):
+                continue
+            if abs(e[2] - e[0] - H) <= NA_FACE:  # "B", along x over the whole plate
+                face = min(abs(e[1] - yc), abs(e[3] - yc))
+                if abs(face - largura / 2) > NA_FACE:
+                    achados.append("a stiffener \"B\" stands %.1f from the column's axis, the column's side at %g" % (
+                        face, largura / 2))
+            else:  # "C", along y from the plate's edge
+                face = max(abs(e[0] - xc), abs(e[2] - xc))
+                if abs(face - profundidade / 2) > NA_FACE:
+                    achados.append("a stiffener \"C\" has its outer face %.1f from the column's axis, the column's "
+                                   "face at %g" % (face, profundidade / 2))
+        return achados
+    return ["no plan of the plate %g x %g with the column on it" % (H, B)]
+
+
 def furos_por_vista(doc, distancia=600.0):
     """The hole circles of the sheet grouped into views: circles less than `distancia` apart stand
     in one view. The counts in the order of each view's first circle."""
@@ -1579,6 +1677,10 @@ def confere(dxf, opcoes, atualizar, extras):
         tipo = extras.get("tipo", 0)
         soldas_fora = soldas_que_nao_conferem(doc, extras["relatorio"], tipo) \
             if extras.get("relatorio") and tipo in BASES_DE_PILAR + EMENDAS_TRACIONADAS else []
+        chaves = chaves_do_projeto(extras["projeto"]) if tipo in PLACA_DA_BASE else {}
+        # A tube stands on a disc or is drawn at the size its designation names: its place is its centre.
+        pilar_fora = pilar_fora_do_lugar(doc, chaves, tipo) \
+            if tipo in PLACA_DA_BASE and not chaves.get("p_coluna", "").startswith("TUBO") else []
         # The composite beams' sheets, solid web and truss: no text over another.
         textos_uns_sobre_outros = textos_sobrepostos(doc, opcoes["larguras"]) if extras.get("ac") else []
         ligacao = not extras.get("ac") and not extras.get("terca")
@@ -1626,6 +1728,8 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: one length, two numbers: %s" % (nome, falha))
     for falha in soldas_fora:
         falhas.append("%s: a weld symbol and the report disagree: %s" % (nome, falha))
+    for falha in pilar_fora:
+        falhas.append("%s: the column is not where the verification places it: %s" % (nome, falha))
     for par in textos_uns_sobre_outros:
         falhas.append("%s: texts overlap: %s" % (nome, par))
     if fora_de_escala:
@@ -1755,6 +1859,7 @@ def corrida(args):
             if os.path.exists(relatorio):
                 os.remove(relatorio)
             extras["tipo"] = tipo_do_projeto(arquivo)
+            extras["projeto"] = arquivo
             comando = [opcoes["--batch"], arquivo, "--dxf", dxf, "--report-text", relatorio]
         for r in respostas.split():
             comando += ["--answer", r]

@@ -85,6 +85,47 @@ TEST_F(PartsTest, PlacementMovesPointsButNotRadii) {
 
 void FazW(CDPerfil& p) { p.Tipo = 39, p.d = 200, p.bf = 100, p.tf = 10, p.tw = 6; }
 
+// A column's extents as its section view draws it: the first along the direction the section is
+// drawn towards (a base plate's H), the second across it (B), the turned position exchanging them;
+// the base drawings lay their stiffeners and anchors against the column from these. An I or a box
+// stands d from flange to flange, two channels toe to toe their outer distance B, four angles the
+// distance t between the pairs, two channels side by side their two flanges 2·bf.
+TEST_F(PartsTest, ColumnExtentsAreWhatItsSectionDrawsAlongAndAcrossItsDirection) {
+  struct Caso {
+    const char* nome;
+    int tipo;
+    double d, bf, tf, tw, B, t;
+    double aoLongo, atraves;  // mm
+  };
+  const Caso casos[] = {
+      {"W", 39, 310, 165, 9.65, 5.84, 0, 0, 310, 165},
+      {"BOX", 17, 300, 200, 10, 10, 0, 0, 300, 200},
+      {"[]", 1, 254, 66, 11.1, 6.1, 200, 0, 200, 254},
+      {"LL", 6, 102, 102, 9.53, 9.53, 204, 300, 300, 204},
+      {"CA", 14, 254, 66, 11.1, 6.1, 0, 0, 132, 254},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CDPerfil p;
+    p.Tipo = c.tipo, p.d = c.d, p.bf = c.bf, p.tf = c.tf, p.tw = c.tw, p.B = c.B, p.t = c.t;
+    p.QuatroCantoneiras = true;
+    double a = 0, b = 0;
+    p.PontosExtremos(false, &a, &b);
+    EXPECT_DOUBLE_EQ(a, c.aoLongo);
+    EXPECT_DOUBLE_EQ(b, c.atraves);
+    for (const bool girado : {false, true}) {
+      SCOPED_TRACE(girado);
+      p.PontosExtremos(girado, &a, &b);
+      vxDbObject* antes = dxf.LastObject();
+      p.Desenha(0, 0, girado ? 0 : 1, girado ? 1 : 0, 0, 0, 4, 0, nullptr);
+      double x = 0, y = 0;
+      ASSERT_TRUE(dxf.GetExtents(antes, nullptr, x, y, "PERFIL"));
+      EXPECT_NEAR(x, a, 1e-3);
+      EXPECT_NEAR(y, b, 1e-3);
+    }
+  }
+}
+
 TEST_F(PartsTest, WShapeSideViewLinesEndLineAndBreakMark) {
   CDPerfil p;
   FazW(p);
@@ -214,16 +255,8 @@ TEST(CDPerfilTest, CentroidsExtentsAndCompletion) {
   EXPECT_EQ(cantoneira.CentroDeGravidade(), 0.0);
 
   double a = 0, b = 0;
-  CDPerfil w;
-  FazW(w);
-  w.PontosExtremos(false, &a, &b);
-  EXPECT_EQ(std::make_pair(a, b), std::make_pair(100.0, 200.0));
-  w.PontosExtremos(true, &a, &b);
-  EXPECT_EQ(std::make_pair(a, b), std::make_pair(200.0, 100.0));
   CDPerfil ca;
   ca.Tipo = 14, ca.bf = 50, ca.d = 120, ca.B = 3, ca.t = 4;
-  ca.PontosExtremos(false, &a, &b);
-  EXPECT_EQ(std::make_pair(a, b), std::make_pair(100.0, 120.0));
   ca.CompletaDimensoes();
   EXPECT_EQ(ca.B, 0.0);
   EXPECT_EQ(ca.t, 0.0);
