@@ -301,6 +301,13 @@ ConectoresMomentoNegativo CalcularConectoresMomentoNegativo(const Entradas& e, c
   return c;
 }
 
+AlturaStud VerificarAlturaStud(const Entradas& e) {
+  AlturaStud a;
+  a.minimo = kAlturaStudPorDiametro * e.dc;
+  a.passou = e.hcs >= a.minimo;
+  return a;
+}
+
 ChapaExtremidade VerificarChapaExtremidade(const Entradas& e) {
   ChapaExtremidade c;
   c.limite = static_cast<float>(0.4 * e.dbw);

@@ -207,6 +207,15 @@ struct FatoresStud {
 };
 FatoresStud FatoresGrupoPosicaoStud(const Entradas& e);
 
+// NBR 8800:2008, Anexo O: a stud's length after installation, hcs, at least 4 times its diameter
+// dc (both cm). The limit is formed in single precision as the two inputs are.
+inline constexpr float kAlturaStudPorDiametro = 4.0f;
+struct AlturaStud {
+  float minimo = 0;     // 4·dc, cm
+  bool passou = false;  // hcs ≥ 4·dc; equality passes
+};
+AlturaStud VerificarAlturaStud(const Entradas& e);
+
 // Resistance of one shear connector of the record's kind: characteristic QRk and design
 // QRd = QRk/γcs (NBR 8800:2008, O.4.2.1.1 stud, O.4.2.1.2 channels; the perforated plate by the
 // same factor).

@@ -458,6 +458,7 @@ class RelatorioMisto {
       case kalvora::kConectorStudBolt:
         Valor("dc = ", Comprimento(e.dc), "    Diâmetro do conector");
         Valor("hc = ", Comprimento(e.hcs), "    Altura do conector");
+        Desfecho(VerificarAlturaStud(e).passou, "ligmista_hcs_maiorIgual_4dc.bmp", "ligmista_hcs_menor_4dc.bmp");
         Valor("fuc = ", Tensao(e.fucs), "    Tensão de ruptura do aço dos conectores");
         Valor("Rg = ", Numero(q.Rg), "    Coeficiente de atuação de grupos de conectores");
         Valor("Rp = ", Numero(q.Rp), "    Coeficiente de posição do conector");

@@ -193,6 +193,29 @@ Entradas ComStud() {
   return e;
 }
 
+TEST(CompositeConector, AlturaDoStudPeloDiametro) {
+  // hcs ≥ 4·dc, read from the record in mm: a 19 mm stud needs 76 mm, equality passing.
+  struct Caso {
+    float dMm, hMm;
+    bool passou;
+  } const casos[] = {
+      {19.0f, 76.0f, true},   // 4·1.9 = 7.6 cm exactly
+      {19.0f, 75.0f, false},  // 7.5 < 7.6
+      {19.0f, 70.0f, false},
+      {22.0f, 88.0f, true},   // 4·2.2 = 8.8 cm exactly
+      {22.0f, 87.9f, false},
+      {19.0f, 100.0f, true},
+  };
+  for (const Caso& c : casos) {
+    kalvora::EST_conector conector = ConectorPadrao();
+    conector.c_D = c.dMm, conector.c_H = c.hMm;
+    const Entradas e = LerEntradas({}, VigaPadrao(), conector, {}, {.variante = 1, .unidadeForca = "kgf", .unidadeComprimento = "cm"});
+    const AlturaStud a = VerificarAlturaStud(e);
+    EXPECT_EQ(a.passou, c.passou) << c.dMm << " " << c.hMm;
+    EXPECT_FLOAT_EQ(a.minimo, 0.4f * c.dMm) << c.dMm;
+  }
+}
+
 TEST(CompositeConector, ResistenciaPorTipo) {
   // Ec = 238000 kgf/cm², fck = 250 kgf/cm², √(fck·Ec) = 7714.
   // Stud: Acs = π·1.9²/4 = 2.835 cm²; Q1 = 0.5·2.835·√(0.01·238000·250)·10 = 10940 kgf;

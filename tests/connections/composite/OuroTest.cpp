@@ -44,6 +44,9 @@ const CasoOuro kCasos[] = {
     // (of the default 1 MPa steel) is far below Fsd: the compression check fails.
     {"ligt_variante1_stud", "ligt_variante1_stud"},
     {"ligt_variante1_aprovada", "ligt_variante1_aprovada", lote::kSaidaAprovada},
+    // The approved case with studs 70 x 19: hcs = 7 cm < 4·1.9 = 7.6 cm refuses it, every other
+    // check passing as before.
+    {"ligt_variante1_stud_curto", "ligt_variante1_stud_curto"},
     // Plate 25 mm > 0.4·20 mm; stiffeners 2·0.8·(30 − 3 − 3) = 38.4 cm² < 1.5·30 = 45 cm²;
     // twenty bars of 20 mm CA 60: Asl = 62.83 cm², Fsd = 6000·62.83/1.15 = 327800 kgf; the
     // connectors counted by QRd, N = ⌈62.83·6000/8748⌉ = 44, carry it, FRd,cs = 44·8748 = 384900
