@@ -51,6 +51,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/ProgramaEmTeste.h"
@@ -931,8 +932,9 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
                 {"form written", "click Verificar", "summary written", "report written", "preview written", "printed"});
   // The preview's times from the click, as the program stamps them, for the benchmark's record (a
   // shared machine's figure, not a limit): its first page, and its pages once every print raster
-  // is on them. Both are stamped before the preview is written, the first page no later than the
-  // print rasters: the pages show at once from the screen rasters.
+  // is on them. The first page is stamped before the preview is written, and no later than the
+  // print rasters: the pages show at once from the screen rasters, while the print rasters are
+  // decoded beside them and may come after the grab on a slow (instrumented) build.
   std::map<std::string, double> tempos;
   const std::size_t previewEscrito = passos.find("pelvarn-self-test-step preview written");
   for (const char* tempo : {"preview-first-page", "preview-print-rasters"}) {
@@ -941,8 +943,9 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
       std::printf("%s %s ms\n", tempo, m[1].str().c_str());
       ::testing::Test::RecordProperty(tempo, m[1].str());
       tempos[tempo] = std::stod(m[1].str());
-      EXPECT_LT(static_cast<std::size_t>(m.position(0)), previewEscrito)
-          << tempo << " stamped after the preview was written";
+      if (std::string_view(tempo) == "preview-first-page")
+        EXPECT_LT(static_cast<std::size_t>(m.position(0)), previewEscrito)
+            << tempo << " stamped after the preview was written";
     } else {
       ADD_FAILURE() << "no time of " << tempo << ": the preview's pages were not painted";
     }

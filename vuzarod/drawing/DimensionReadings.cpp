@@ -28,6 +28,17 @@ constexpr double kTolerancia = 1e-3;
 // The most a lone dimension, an overall or a chain as a whole may read off its length (mm).
 constexpr double kArredondamento = 0.5;
 
+// Beyond this no drawing has a point (mm, a thousand kilometres): a span that reaches past it (or
+// has no finite end) is no part of any chain and reads its own length, held within this bound, so
+// that no sum of readings leaves the integers.
+constexpr double kMaiorCoordenada = 1e12;
+
+int64_t LeituraLimitada(double length) {
+  if (std::fabs(length) < kMaiorCoordenada) return std::llround(length);
+  if (std::isnan(length)) return 0;
+  return static_cast<int64_t>(std::copysign(kMaiorCoordenada, length));
+}
+
 // Lengths within kNaLinha of each other are one length.
 int64_t ClassOf(double length) { return std::llround(length / kNaLinha); }
 
@@ -228,6 +239,16 @@ void vxDimensionReadings::AddGiven(uint32_t id, const vxMeasuredSpan& span, int6
 void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool given, int64_t reading) {
   changed_.clear();
   if (dims_.size() <= id) dims_.resize(id + 1);
+  const auto dentro = [](double x) { return std::fabs(x) < kMaiorCoordenada; };
+  if (!(dentro(span.ax) && dentro(span.ay) && dentro(span.bx) && dentro(span.by) && dentro(span.lineX) &&
+        dentro(span.lineY) && std::isfinite(span.ux) && std::isfinite(span.uy) && (!given || dentro(static_cast<double>(reading))))) {
+    Dim& d = dims_[id];
+    d = Dim{};
+    d.given = given;
+    d.length = given ? static_cast<double>(reading) : std::hypot(span.bx - span.ax, span.by - span.ay);
+    d.reading = LeituraLimitada(d.length);
+    return;
+  }
   const uint32_t axis = AxisOf(span.ux, span.uy);
   const double ux = axes_[axis].ux, uy = axes_[axis].uy;
   double from = span.ax * ux + span.ay * uy, to = span.bx * ux + span.by * uy;

@@ -232,7 +232,7 @@ TEST(Resistencia, DiagonalCircularNoBanzoDeCaixa) {
   teste::ExpectQuatroDigitos(a.membros[2].N, 69654, "N2 caixa");
 
   no.diagonal2.h = 15;
-  const PlastificacaoMembro& c = VerificarPlastificacaoRetangulares(no, TensaoBanzo{}).membros[1];
+  const PlastificacaoMembro c = VerificarPlastificacaoRetangulares(no, TensaoBanzo{}).membros[1];
   teste::ExpectQuatroDigitos(c.Nface, 61544, "Nface circular");
   teste::ExpectQuatroDigitos(c.Nshear, 114310, "Nshear sem π/4");
   teste::ExpectQuatroDigitos(c.Nbrace, 52229, "Nbrace circular");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,22 @@ TEST_F(DimensionReadings, EachSpanReadsOneNumberAndEveryChainAddsUp) {
       SCOPED_TRACE(std::string(c.nome) + (reversed ? ", drawn in reverse order" : ""));
       EXPECT_EQ(Draw(c.vaos, reversed), c.lidos);
     }
+  }
+}
+
+// A span drawn where no drawing has a point (a project's absurd input reaching the sheet: an
+// ordinary length at some 10^19 mm) joins no chain, reads its own length and leaves the chains
+// beside it as they read. Before, its places overflowed the integers they are held in.
+TEST_F(DimensionReadings, ASpanBeyondAnyDrawingJoinsNoChain) {
+  for (const double longe : {-1e19, 1e19, -1e13}) {
+    SCOPED_TRACE(longe);
+    const std::vector<std::string> lidos = Draw({{kH, 0, 0, 100, ""},
+                                                 {kH, 0, 100, 150.4, ""},
+                                                 {kH, 0, longe, longe + 8192, ""},
+                                                 {kH, 0, longe + 8192, longe + 16384, ""},
+                                                 {kV, longe, longe, longe + 8192, ""}},
+                                                false);
+    EXPECT_EQ(lidos, (std::vector<std::string>{"100", "50", "8192", "8192", "8192"}));
   }
 }
 
