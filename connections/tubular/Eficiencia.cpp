@@ -45,6 +45,13 @@ Interacao VerificarInteracao(float NSd, float N, float MSd, float Mip) {
   return r;
 }
 
+float ForcaNaFaceKT(float Ni, float thetai, float N3, float theta3) {
+  const double diagonal = std::fabs(double(Ni) * calc::sin(double(thetai)));
+  const bool mesmoSinal = (Ni < 0 && N3 < 0) || (Ni > 0 && N3 > 0);
+  const double montante = mesmoSinal ? std::fabs(double(N3) * calc::sin(double(theta3))) : 0.0;
+  return static_cast<float>((diagonal + montante) / calc::sin(double(thetai)));
+}
+
 Eficiencia VerificarEficienciaAfastada(const No& no, int i, float kn) {
   const double q = (double(no.diagonal1.b) + no.diagonal2.b) / (2.0 * MembroDoNo(no, i).b);
   const double x = double(no.banzo.b) / no.banzo.t;

@@ -16,6 +16,13 @@ struct Interacao {
 };
 Interacao VerificarInteracao(float NSd, float N, float MSd, float Mip);
 
+// A node with a montante between the diagonals is checked as the K nodes of each diagonal with the
+// montante (EN 1993-1-8:2005, Tables 7.2 and 7.13, KT joints): a diagonal and the montante pulled or
+// pushed alike load one chord face together, Ni·sin θi + N3·sin θ3 ≤ Ni,Rd·sin θi. The force on the
+// face of diagonal i, kgf, written along it: (|Ni·sin θi| + |N3·sin θ3| when of the same sign)/sin θi;
+// the montante keeps its own force against its own face.
+float ForcaNaFaceKT(float Ni, float thetai, float N3, float theta3);
+
 // A chart value (Ce or Ck), the efficiency and the member's force against the node's resistance
 // Ef·A·fy (ForcaEficiencia.h); a chart without a reading at the node's ratios gives no efficiency:
 // "Fora do ábaco." and the fail mark.

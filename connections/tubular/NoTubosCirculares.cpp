@@ -6,6 +6,7 @@
 
 #include "app/core/Numeros.h"
 #include "connections/tubular/Abacos.h"
+#include "connections/tubular/Eficiencia.h"
 #include "connections/tubular/Espacamentos.h"
 #include "connections/tubular/Soldas.h"
 #include "platform/sys/CalcMath.h"
@@ -30,6 +31,7 @@ constexpr double kExcentricidadeMin = -0.55, kExcentricidadeMax = 0.25;
 constexpr double kFaceA = 1.8, kFaceB = 10.2;
 constexpr double kKg1 = 0.024, kKgExpoente = 1.2, kKgG = 0.5, kKgC = 1.33, kGamaExpoente = 0.2;
 constexpr double kMomento = 4.85;
+constexpr double kBracosKT = 3.0;  // two diagonals and the montante
 // Welds: base metal and weld metal.
 constexpr double kNormal = 0.83, kParalela = 0.75, kSolda = 0.75;
 constexpr double kUmSobre18 = 0.5555555555555556, kUmSobre165 = 0.6060606060606061;
@@ -222,6 +224,11 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
   // diagonal keeps the smaller of that and its own diameter's value.
   const bool umaComprimida = b[1].ativo && b[2].ativo && ((b[1].N < 0) != (b[2].N < 0));
   const float dComprimida = b[1].N < 0 ? b[1].d : b[2].d;
+  // With a montante each diagonal and the montante form a K node whose face is written with the mean
+  // diameter of the three braces, βm = (d1 + d2 + d3)/(3·d0) (EN 1993-1-8:2005, Table 7.2, KT joints):
+  // each diagonal keeps the smaller of that and its own value, the montante its own.
+  const bool kt = e.tipo == Tipo::DiagonalMontanteDiagonal && b[3].ativo;
+  const double betaMedio = (double(b[1].d) + b[2].d + b[3].d) / (kBracosKT * e.d0);
   for (int i = 1; i <= 3; ++i) {
     const Braco& m = b[i];
     if (!m.ativo) continue;
@@ -230,18 +237,22 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
     const double betaI = double(m.d) / e.d0;
     const double betaFace = i < 3 && umaComprimida ? std::min(double(m.d), double(dComprimida)) / e.d0 : betaI;
     p.Marcar(kCodigosN[i]);
-    r.NRd[i] = static_cast<float>((kFaceA + kFaceB * betaFace) * fyt2 * r.kg * r.kn.kn / sen);
+    r.NRd[i] = static_cast<float>((kFaceA + kFaceB * (kt && i < 3 ? std::min(betaFace, betaMedio) : betaFace)) * fyt2 *
+                                  r.kg * r.kn.kn / sen);
     p.Marcar(kCodigosNv[i]);
     r.Nv[i] = static_cast<float>(double(e.fy0) / std::numbers::sqrt3 * e.t0 * kPi * m.d * (1.0 + sen) / (2.0 * sen * sen));
     p.Marcar(kCodigosM[i]);
     r.Mip[i] = static_cast<float>(kMomento * fyt2 * gama * betaI * m.d * r.kn.kn / sen);
   }
+  // In the KT node a diagonal's axial term takes the force of its pair with the montante on the chord face.
   for (int i = 1; i <= 3; ++i) {
     const Braco& m = b[i];
     if (!m.ativo) continue;
     p.Marcar(kCodigosR[i]);
     const double razaoM = std::fabs(double(m.M)) / r.Mip[i];
-    r.r[i] = static_cast<float>(razaoM * razaoM + std::fabs(double(m.N)) / r.NRd[i]);
+    const double N = kt && i < 3 ? ForcaNaFaceKT(m.N, m.theta, b[3].N, static_cast<float>(kMeioPi))
+                                 : std::fabs(double(m.N));
+    r.r[i] = static_cast<float>(razaoM * razaoM + N / r.NRd[i]);
   }
 
   const double Ce = LerCe(e.tipo, r.gLinha, double(b[1].d) / e.d0, d0t0, p);

@@ -336,7 +336,8 @@ bool FlexaoRelatorio(EscritaNo& w, Caso caso, const Flexao& fl, const No& no) {
 }
 
 // Interaction and efficiency of each brace; false when the overlap lies outside the charts.
-bool InteracaoEficiencia(EscritaNo& w, Caso caso, const No& no, const Prelude& pr, const float (&N)[4],
+bool InteracaoEficiencia(EscritaNo& w, Caso caso, const No& no, const Prelude& pr, const float (&NSd)[4],
+                         const float (&N)[4],
                          const Flexao& fl, const TensaoBanzo& t, float Ov, const CodigosCaso& c,
                          checks::ProgressoCalculo& p) {
   const int bracos = caso == Caso::A || caso == Caso::C ? NumeroBracos(no) : 2;
@@ -350,7 +351,7 @@ bool InteracaoEficiencia(EscritaNo& w, Caso caso, const No& no, const Prelude& p
     } else {
       w.Titulo2Nivel2(kNomeBraco[i]);
     }
-    const Interacao r = VerificarInteracao(MembroDoNo(no, i).NSd, N[i], pr.M[i], fl.membros[i].Mip);
+    const Interacao r = VerificarInteracao(NSd[i], N[i], pr.M[i], fl.membros[i].Mip);
     w.Razao(kInteracao[i], r.razao);
   }
   w.Vazia();
@@ -422,11 +423,18 @@ bool Tflignt::VerificaNoDiagonais(char letra) {
   w.Titulo2Nivel2("Resistência plastificação");
   w.Vazia();
   float N[4]{};
+  float NSd[4] = {0.0f, no.diagonal1.NSd, no.diagonal2.NSd, no.montante.NSd};
   if (caso == Caso::A || caso == Caso::C) {
     const PlastificacaoAfastada r =
         caso == Caso::A ? VerificarPlastificacaoQuadrados(no, v, t) : VerificarPlastificacaoRetangulares(no, t);
     if (!PlastificacaoAfastadaRelatorio(w, caso, r, no, p)) return false;
     for (int i = 1; i <= 3; ++i) N[i] = r.membros[i].N;
+    // With a montante the chord face bears each diagonal with the montante pulled or pushed as it.
+    if (ComMontante(no)) {
+      for (int i = 1; i <= 2; ++i)
+        if (r.membros[i].modo == ModoPlastificacao::FaceBanzo)
+          NSd[i] = ForcaNaFaceKT(NSd[i], AnguloDoBraco(no, i), no.montante.NSd, AnguloDoBraco(no, 3));
+    }
     // A box chord with a rectangular member (EN 1993-1-8:2005, Table 7.10); a square node within
     // its limits is governed by the chord face (Table 7.12).
     if (caso == Caso::C && !no.banzo.circular)
@@ -440,7 +448,7 @@ bool Tflignt::VerificaNoDiagonais(char letra) {
   Corte(w, caso, no, c->corte, p);
   const Flexao fl = VerificarFlexao(no, caso, v, t);
   if (!FlexaoRelatorio(w, caso, fl, no)) return false;
-  if (!InteracaoEficiencia(w, caso, no, pr, N, fl, t, v.Ov, *c, p)) return false;
+  if (!InteracaoEficiencia(w, caso, no, pr, NSd, N, fl, t, v.Ov, *c, p)) return false;
 
   const std::vector<SoldaMembro> soldas = VerificarSoldas(no, pr.fu, pr.fw);
   w.AbrirSoldas(p, 1500);

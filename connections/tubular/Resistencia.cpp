@@ -34,6 +34,21 @@ float AfastamentoDoBraco(const No& no, int i) {
   return 0.0f;
 }
 
+// The braces' widths on the chord face over their count: (b1 + b2)/2 of a K node, and with a montante
+// the smaller of that and (b1 + b2 + b3)/3 for a diagonal (EN 1993-1-8:2005, Table 7.13, KT joints);
+// with the depths, (b1 + b2 + h1 + h2)/4 and (b1 + b2 + b3 + h1 + h2 + h3)/6. The montante keeps the K
+// node's value against its own force.
+double LarguraMediaNaFace(const No& no, int i, bool comAlturas) {
+  const Membro& d1 = no.diagonal1;
+  const Membro& d2 = no.diagonal2;
+  const Membro& m = no.montante;
+  const double k = comAlturas ? (double(d1.b) + d2.b + d1.h + d2.h) / 4.0 : (double(d1.b) + d2.b) / 2.0;
+  if (!ComMontante(no) || i == 3) return k;
+  const double kt = comAlturas ? (double(d1.b) + d2.b + m.b + d1.h + d2.h + m.h) / 6.0
+                               : (double(d1.b) + d2.b + m.b) / 3.0;
+  return std::min(k, kt);
+}
+
 }  // namespace
 
 float ModuloPlasticoMembro(const Membro& m) {
@@ -82,8 +97,8 @@ PlastificacaoAfastada VerificarPlastificacaoQuadrados(const No& no, const Valida
     }
     // N = 8.9·√γ·fy0·t0²·(b1 + b2)·kn/(2·b0·sin θ), ×π/4 for a circular brace
     const double N = FatorBracoCircular(MembroDoNo(no, i)) * kFace * calc::sqrt(double(r.gamma)) * b0.fy *
-                     double(b0.t) * b0.t * (double(no.diagonal1.b) + no.diagonal2.b) * t.kn[i].kn /
-                     (2.0 * b0.b * calc::sin(double(AnguloDoBraco(no, i))));
+                     double(b0.t) * b0.t * LarguraMediaNaFace(no, i, false) * t.kn[i].kn /
+                     (b0.b * calc::sin(double(AnguloDoBraco(no, i))));
     r.membros[i].N = static_cast<float>(N);
   }
   return r;
@@ -96,7 +111,6 @@ PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const Ten
   const bool diagonaisCaixa = d1.caixa && d2.caixa;
   PlastificacaoAfastada r;
   r.gamma = EsbeltezBanzo(b0);
-  const double larguras = double(d1.b) + d2.b + d1.h + d2.h;
   for (int i = 1; i <= NumeroDeBracos(no); ++i) {
     const Membro& m = MembroDoNo(no, i);
     const double senTheta = calc::sin(double(AnguloDoBraco(no, i)));
@@ -108,7 +122,7 @@ PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const Ten
                                              : 2.0 * b0.h * b0.t);
     const double circular = FatorBracoCircular(m);
     p.Nface = static_cast<float>(circular * kFace * calc::sqrt(double(r.gamma)) * b0.fy * double(b0.t) * b0.t *
-                                 larguras / (4.0 * b0.b) * t.kn[i].kn / senTheta);
+                                 LarguraMediaNaFace(no, i, true) / b0.b * t.kn[i].kn / senTheta);
     p.Nshear = static_cast<float>(double(b0.fy) * p.Av / (std::numbers::sqrt3 * senTheta));
     // be = 10/(b0/t0)·fy0·t0·b/(fy·t), at most the brace's width
     const double be =

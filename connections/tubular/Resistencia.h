@@ -61,12 +61,15 @@ struct PlastificacaoAfastada {
 double FatorBracoCircular(const Membro& m);
 
 // Square and circular members: N = 8.9·√γ·fy0·t0²·(b1 + b2)·kn/(2·b0·sin θ), ×π/4 for a circular
-// brace; a brace with β > 1 is refused and the braces after it are not computed.
+// brace; a brace with β > 1 is refused and the braces after it are not computed. With a montante
+// a diagonal's (b1 + b2)/2 is at most (b1 + b2 + b3)/3 (EN 1993-1-8:2005, Table 7.13, KT joints).
 PlastificacaoAfastada VerificarPlastificacaoQuadrados(const No& no, const Validade& v,
                                                       const TensaoBanzo& t);
 
 // Nodes with a rectangular member: each brace the least of chord face, chord shear and brace with
-// effective width (at most the brace's width); chord face and brace ×π/4 for a circular brace.
+// effective width (at most the brace's width); chord face and brace ×π/4 for a circular brace. The
+// chord face takes (b1 + b2 + h1 + h2)/(4·b0), with a montante a diagonal's at most (b1 + b2 + b3 + h1 + h2 + h3)/(6·b0)
+// (EN 1993-1-8:2005, Table 7.13, KT joints).
 PlastificacaoAfastada VerificarPlastificacaoRetangulares(const No& no, const TensaoBanzo& t);
 
 // The chord's axial resistance in the gap of a box chord under the shear that crosses it

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 
 #include "connections/tubular/Eficiencia.h"
 #include "connections/tubular/Resistencia.h"
@@ -24,6 +25,22 @@ No NoSobreposto(float t0) {
   no.diagonal2 = no.diagonal1;
   no.theta1 = no.theta2 = 90 * kGrau;
   return no;
+}
+
+// A diagonal of a node with a montante bears on the chord face with the montante when both pull or
+// both push (EN 1993-1-8:2005, Tables 7.2 and 7.13, KT joints): (|Ni·sin θi| + |N3|)/sin θi, a montante
+// at 90°. Diagonal at 45°, N3 = ∓500: 1000 + 500·√2 = 1707 kgf when of the diagonal's sign, its own
+// 1000 otherwise or with the montante unloaded.
+TEST(Eficiencia, ForcaNaFaceDoNoComMontante) {
+  struct Caso {
+    float Ni, N3;
+    double esperado;
+  };
+  const Caso casos[] = {{-1000, -500, 1707.1}, {1000, 500, 1707.1}, {-1000, 500, 1000}, {1000, 0, 1000}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE("Ni " + std::to_string(c.Ni) + ", N3 " + std::to_string(c.N3));
+    teste::ExpectQuatroDigitos(ForcaNaFaceKT(c.Ni, 45 * kGrau, c.N3, 90 * kGrau), c.esperado, "face");
+  }
 }
 
 TEST(Eficiencia, PlastificacaoSobrepostaPorFaixa) {

@@ -352,6 +352,38 @@ TEST_F(Progresso, TubosCircularesFaceDoBanzoPelaDiagonalComprimida) {
   ExpectQuatroDigitos(antes.NRd[2], 2.911e4, "N2, diagonal 2 comprimida");
 }
 
+// The round node with a montante is checked as the K nodes of each diagonal with the montante
+// (EN 1993-1-8:2005, Table 7.2, KT joints). The gap node above with a montante 60 x 4 at 90°, g1 = g2 = 3,
+// diagonal 2 pushing with 20000 kgf: a diagonal's face is written with βm = (8.89 + 10.2 + 6)/(3·16.8)
+// = 0.4978 where below its own, N1 = N2 = (1.8 + 10.2·0.4978)·3450·0.4356·1.900·0.9019/0.7071 = 2.505e4
+// (its own diameter gave N2 = 2.911e4); the montante keeps its own, N3 = (1.8 + 10.2·0.3571)·… = 1.402e4.
+// Pushed as diagonal 2, the montante's 6000 kgf joins it on the face: (20000·0.7071 + 6000)/0.7071
+// = 28485 kgf, r2 = 28485/25048 = 1.137, refused, where its own force against its own diameter gave
+// 20000/29110 = 0.687; the pulled diagonal 1 keeps its own, 8000/25048 = 0.3194. A montante pulling
+// joins diagonal 1 instead, (8000 + 6000·√2)/25048 = 0.6581, and leaves diagonal 2 its own force,
+// 20000/25048 = 0.7984. The montante keeps its own force on its own face, 6000/14017 = 0.4280.
+TEST_F(Progresso, TubosCircularesComMontantePelosParesDeBracos) {
+  struct Caso {
+    float N3;
+    double r1, r2;
+  };
+  const Caso casos[] = {{-6000, 0.3194, 1.137}, {6000, 0.6581, 0.7984}};
+  for (const Caso& c : casos) {
+    tubos_circulares::Entradas e = TubosComAfastamento();
+    e.tipo = tubos_circulares::Tipo::DiagonalMontanteDiagonal;
+    e.g2 = 3;
+    e.bracos[2].N = -20000;
+    e.bracos[3] = {true, 6.0f, 0.4f, 90 * kGrau, 3450, 4500, c.N3, 0};
+    const tubos_circulares::Resultado r = tubos_circulares::VerificarTubosCirculares(e, p);
+    ExpectQuatroDigitos(r.NRd[1], 2.505e4, "N1");
+    ExpectQuatroDigitos(r.NRd[2], 2.505e4, "N2");
+    ExpectQuatroDigitos(r.NRd[3], 1.402e4, "N3");
+    ExpectQuatroDigitos(r.r[2], c.r2, "r2");
+    ExpectQuatroDigitos(r.r[1], c.r1, "r1");
+    ExpectQuatroDigitos(r.r[3], 0.4280, "r3");
+  }
+}
+
 // A chord steel of fy 0 (a project file can hold one; the form refuses it before the check runs):
 // the chord stress ratio n = σ0p/fy0 divides by zero, and the verification ends with the code of
 // that step, 2-9021, as the last words of its message. The check returns nothing, so none of its

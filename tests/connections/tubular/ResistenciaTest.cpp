@@ -76,6 +76,35 @@ No NoBase() {
   return no;
 }
 
+// A node with a montante is checked as the K nodes of each diagonal with the montante (EN 1993-1-8:2005,
+// Table 7.13, KT joints): a diagonal's chord face takes the braces' mean width (b1 + b2 + b3)/3, or
+// (b1 + b2 + b3 + h1 + h2 + h3)/6 with a rectangular member, where it is below the K node's. A montante
+// 5 x 5: (10 + 10 + 5)/3 = 8.333 against 10, N1 = 69650·0.8333 = 58040 kgf in both formulas, where the
+// montante left out gave 69650; a montante as wide as the diagonals gives the K node's value. The
+// montante keeps its own face value against its own force, 49250 kgf.
+TEST(Resistencia, FaceDoBanzoComMontantePelaLarguraMedia) {
+  struct Caso {
+    float montante;
+    double N1;
+  };
+  const Caso casos[] = {{10, 69650}, {5, 58040}};
+  for (const Caso& c : casos) {
+    No no = NoBase();
+    no.tipo = TipoNo::DiagonalMontanteDiagonal;
+    no.montante = {c.montante, c.montante, 0.5f, 3500, -1000, true};
+    Validade v;
+    v.beta1 = v.beta2 = 0.5f;
+    v.beta3 = c.montante / 20;
+    const TensaoBanzo t;
+    const PlastificacaoAfastada q = VerificarPlastificacaoQuadrados(no, v, t);
+    teste::ExpectQuatroDigitos(q.membros[1].N, c.N1, "N1 quadrados");
+    teste::ExpectQuatroDigitos(q.membros[2].N, c.N1, "N2 quadrados");
+    teste::ExpectQuatroDigitos(q.membros[3].N, 49250, "N3 quadrados");
+    const PlastificacaoAfastada r = VerificarPlastificacaoRetangulares(no, t);
+    teste::ExpectQuatroDigitos(r.membros[1].Nface, c.N1, "N1 face, retangulares");
+  }
+}
+
 TEST(Resistencia, PlastificacaoMembrosQuadrados) {
   No no = NoBase();
   no.tipo = TipoNo::DiagonalMontanteDiagonal;
