@@ -32,6 +32,14 @@ constexpr double kFaceA = 1.8, kFaceB = 10.2;
 constexpr double kKg1 = 0.024, kKgExpoente = 1.2, kKgG = 0.5, kKgC = 1.33, kGamaExpoente = 0.2;
 constexpr double kMomento = 4.85;
 constexpr double kBracosKT = 3.0;  // two diagonals and the montante
+
+// The gap factor of a K node of round tubes, kg = γ^0.2·(1 + 0.024·γ^1.2/(1 + e^(0.5·g' − 1.33)))
+// (EN 1993-1-8:2005, Table 7.2), g' = g/t0.
+float FatorDoAfastamento(float gamma, float gLinha) {
+  return static_cast<float>(calc::pow(double(gamma), kGamaExpoente) *
+                            (1.0 + kKg1 * calc::pow(double(gamma), kKgExpoente) /
+                                       (1.0 + calc::exp(kKgG * gLinha - kKgC))));
+}
 // Welds: base metal and weld metal.
 constexpr double kNormal = 0.83, kParalela = 0.75, kSolda = 0.75;
 constexpr double kUmSobre18 = 0.5555555555555556, kUmSobre165 = 0.6060606060606061;
@@ -209,9 +217,16 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
   p.Marcar(9024);
   r.beta = static_cast<float>(double(b[1].d) / e.d0);
   p.Marcar(9025);
-  r.kg = static_cast<float>(calc::pow(double(r.gamma), kGamaExpoente) *
-                            (1.0 + kKg1 * calc::pow(double(r.gamma), kKgExpoente) /
-                                       (1.0 + calc::exp(kKgG * r.gLinha - kKgC))));
+  r.kg = FatorDoAfastamento(r.gamma, r.gLinha);
+  // With a montante each diagonal's K pair with it has its own gap: diagonal 1 with g1, diagonal 2
+  // with g2 (EN 1993-1-8:2005, Table 7.2, KT joints); the montante, in both pairs, takes the smaller
+  // factor (the wider gap). kg falls as the gap grows.
+  const bool comMontante = e.tipo == Tipo::DiagonalMontanteDiagonal && b[3].ativo;
+  if (comMontante) {
+    r.gLinha2 = static_cast<float>(double(e.g2) / e.t0);
+    r.kg2 = FatorDoAfastamento(r.gamma, r.gLinha2);
+  }
+  const float kgDoBraco[] = {0.0f, r.kg, comMontante ? r.kg2 : r.kg, comMontante ? std::min(r.kg, r.kg2) : r.kg};
 
   const double fyt2 = double(e.fy0) * e.t0 * e.t0;
   const double gama = calc::sqrt(double(r.gamma));
@@ -227,7 +242,7 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
   // With a montante each diagonal and the montante form a K node whose face is written with the mean
   // diameter of the three braces, βm = (d1 + d2 + d3)/(3·d0) (EN 1993-1-8:2005, Table 7.2, KT joints):
   // each diagonal keeps the smaller of that and its own value, the montante its own.
-  const bool kt = e.tipo == Tipo::DiagonalMontanteDiagonal && b[3].ativo;
+  const bool kt = comMontante;
   const double betaMedio = (double(b[1].d) + b[2].d + b[3].d) / (kBracosKT * e.d0);
   for (int i = 1; i <= 3; ++i) {
     const Braco& m = b[i];
@@ -238,7 +253,7 @@ Resultado VerificarTubosCirculares(const Entradas& e, checks::ProgressoCalculo& 
     const double betaFace = i < 3 && umaComprimida ? std::min(double(m.d), double(dComprimida)) / e.d0 : betaI;
     p.Marcar(kCodigosN[i]);
     r.NRd[i] = static_cast<float>((kFaceA + kFaceB * (kt && i < 3 ? std::min(betaFace, betaMedio) : betaFace)) * fyt2 *
-                                  r.kg * r.kn.kn / sen);
+                                  kgDoBraco[i] * r.kn.kn / sen);
     p.Marcar(kCodigosNv[i]);
     r.Nv[i] = static_cast<float>(double(e.fy0) / std::numbers::sqrt3 * e.t0 * kPi * m.d * (1.0 + sen) / (2.0 * sen * sen));
     p.Marcar(kCodigosM[i]);

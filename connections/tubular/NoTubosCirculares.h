@@ -63,6 +63,7 @@ struct Resultado {
   float Wo = 0, sigma0p = 0, n = 0;
   diagonal_banzo::Kn kn;
   float gamma = 0, beta = 0, gLinha = 0, kg = 0;
+  float gLinha2 = 0, kg2 = 0;  // with a montante: the gap g2 of diagonal 2's pair with it
   std::array<float, 4> NRd{}, Nv{}, Mip{}, r{};
   diagonal_banzo::Eficiencia eficiencia;  // Ce read once; ef of diagonal 1
   std::array<float, 4> ef{};

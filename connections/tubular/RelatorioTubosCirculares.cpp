@@ -123,6 +123,10 @@ void Resistencia(EscritaNo& w, const Entradas& e, const Resultado& r) {
   w.FiguraValor("tubos_45a.bmp", " = ", w.Numero(r.beta));
   w.FiguraValor("tubos_46.bmp", " = ", w.Numero(r.gLinha));
   w.FiguraValor("tubos_47.bmp", " = ", w.Numero(r.kg));
+  if (e.tipo == Tipo::DiagonalMontanteDiagonal && e.bracos[3].ativo) {
+    w.FiguraValor("tubos_46m.bmp", " = ", w.Numero(r.gLinha2));
+    w.FiguraValor("tubos_47m.bmp", " = ", w.Numero(r.kg2));
+  }
 
   w.Vazia();
   w.Titulo2Nivel2("Resistência plastificação");

@@ -384,6 +384,26 @@ TEST_F(Progresso, TubosCircularesComMontantePelosParesDeBracos) {
   }
 }
 
+// Each diagonal's K pair with the montante has its own gap: with g2 = 6 cm beside g1 = 3 cm,
+// g'2 = 6/0.66 = 9.091, kg2 = 1.663·(1 + 0.024·21.14/(1 + e^3.2155)) = 1.696 against kg = 1.900
+// (γ = 12.73), so diagonal 2 keeps 2.505e4·1.696/1.900 = 2.236e4 kgf, the montante (in both pairs)
+// 1.402e4·0.8925 = 1.251e4, diagonal 1 its 2.505e4; the pushed pair's r2 = 1.137·2.505/2.236 = 1.274.
+// Before, every brace took g1's kg.
+TEST_F(Progresso, TubosCircularesComMontanteCadaParPeloSeuAfastamento) {
+  tubos_circulares::Entradas e = TubosComAfastamento();
+  e.tipo = tubos_circulares::Tipo::DiagonalMontanteDiagonal;
+  e.g2 = 6;
+  e.bracos[2].N = -20000;
+  e.bracos[3] = {true, 6.0f, 0.4f, 90 * kGrau, 3450, 4500, -6000, 0};
+  const tubos_circulares::Resultado r = tubos_circulares::VerificarTubosCirculares(e, p);
+  ExpectQuatroDigitos(r.kg, 1.900, "kg");
+  ExpectQuatroDigitos(r.kg2, 1.696, "kg2");
+  ExpectQuatroDigitos(r.NRd[1], 2.505e4, "N1");
+  ExpectQuatroDigitos(r.NRd[2], 2.236e4, "N2");
+  ExpectQuatroDigitos(r.NRd[3], 1.251e4, "N3");
+  ExpectQuatroDigitos(r.r[2], 1.274, "r2");
+}
+
 // A chord steel of fy 0 (a project file can hold one; the form refuses it before the check runs):
 // the chord stress ratio n = σ0p/fy0 divides by zero, and the verification ends with the code of
 // that step, 2-9021, as the last words of its message. The check returns nothing, so none of its
