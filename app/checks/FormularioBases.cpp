@@ -76,8 +76,6 @@ namespace {
 // A length within 0.05 mm of its limit stands on it: the float of a typed or converted value.
 constexpr float kToleranciaMm = 0.05f;
 
-std::string Mm(float v) { return FormatarNumero(v, "0.##") + " mm"; }
-
 }  // namespace
 
 bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B, int avisoH, int avisoB,
@@ -90,8 +88,8 @@ bool ValidarPilarNaPlaca(Tfpai& formulario, float d, float H, float bf, float B,
   for (const Lado& l : {Lado{nomeD, "H", d, H, avisoH}, Lado{nomeBf, "B", bf, B, avisoB}}) {
     if (l.lado <= 0.0f || l.medida <= l.lado + kToleranciaMm) continue;
     RecusarEntrada(formulario,
-                   "O pilar não cabe na placa de base: " + std::string(l.pilar) + " = " + Mm(l.medida) + " excede " +
-                       std::string(l.placa) + " = " + Mm(l.lado) + ". Aumente " + std::string(l.placa) +
+                   "O pilar não cabe na placa de base: " + std::string(l.pilar) + " = " + TextoMm(l.medida) + " excede " +
+                       std::string(l.placa) + " = " + TextoMm(l.lado) + ". Aumente " + std::string(l.placa) +
                        " ou escolha outro perfil!",
                    l.aviso);
     return false;
@@ -110,9 +108,9 @@ bool ValidarChumbadorNoBalanco(Tfpai& formulario, float a, float b, float H, flo
   const float balanco = (H - d) / 2.0f;
   if (H <= 0.0f || a + b <= balanco + kToleranciaMm) return true;
   RecusarEntrada(formulario,
-                 "A soma de a e b (" + Mm(a + b) + ") excede o balanço da placa de base além do pilar, (H − " +
+                 "A soma de a e b (" + TextoMm(a + b) + ") excede o balanço da placa de base além do pilar, (H − " +
                      std::string(nomeD) + ")/2 = " +
-                     Mm(balanco) + ": " + std::string(consequencia) + ". Reveja a, b ou H!",
+                     TextoMm(balanco) + ": " + std::string(consequencia) + ". Reveja a, b ou H!",
                  aviso);
   return false;
 }

@@ -20,30 +20,23 @@ bool FurosCabemNaChapa(const FuracaoNaChapa& f) {
 }
 
 std::string MensagemFurosNaoCabem(const FuracaoNaChapa& f) {
-  auto mm = [](float v) { return FormatarNumero(v, "0.##") + " mm"; };
-  return "Os furos não cabem na chapa " + std::string(f.chapa) + ": largura " + mm(f.largura) + ", gabarito " +
-         mm(f.gabarito) + " entre os furos externos de " + mm(DiametroFuroPadraoMm(f.db)) +
+  return "Os furos não cabem na chapa " + std::string(f.chapa) + ": largura " + TextoMm(f.largura) + ", gabarito " +
+         TextoMm(f.gabarito) + " entre os furos externos de " + TextoMm(DiametroFuroPadraoMm(f.db)) +
          ". Aumente a largura da chapa ou reduza o gabarito.";
 }
-
-namespace {
-
-std::string Mm(float v) { return FormatarNumero(v, "0.##") + " mm"; }
-
-}  // namespace
 
 std::optional<std::string> FurosSobrepostos(std::string_view nome, float espacamento, float db) {
   const float dh = DiametroFuroPadraoMm(db);
   if (!(espacamento <= dh)) return std::nullopt;
-  return "Os furos se sobrepõem: " + std::string(nome) + " = " + Mm(espacamento) + " não passa do diâmetro do furo (" +
-         Mm(dh) + "). Aumente " + std::string(nome) + "!";
+  return "Os furos se sobrepõem: " + std::string(nome) + " = " + TextoMm(espacamento) + " não passa do diâmetro do furo (" +
+         TextoMm(dh) + "). Aumente " + std::string(nome) + "!";
 }
 
 std::optional<std::string> FuroForaDaBorda(std::string_view parte, std::string_view nome, float borda, float db) {
   const float raio = DiametroFuroPadraoMm(db) / 2.0f;
   if (!(borda <= raio)) return std::nullopt;
-  return "O furo sai " + std::string(parte) + ": " + std::string(nome) + " = " + Mm(borda) +
-         " não passa do raio do furo (" + Mm(raio) + "). Aumente " + std::string(nome) + "!";
+  return "O furo sai " + std::string(parte) + ": " + std::string(nome) + " = " + TextoMm(borda) +
+         " não passa do raio do furo (" + TextoMm(raio) + "). Aumente " + std::string(nome) + "!";
 }
 
 bool FuracaoDada(const FuracaoNaChapa& f) { return f.largura > 0.0f && f.db > 0.0f; }

@@ -14,7 +14,7 @@ namespace {
 constexpr double kEspacamentoMinimoDiametros = 2.7;     // NBR 8800:2008, 6.3.9
 constexpr double kEspacamentoPreferidoDiametros = 3.0;  // NBR 8800:2008, 6.3.9, "de preferência"
 
-std::string Mm(double v) { return FormatarNumero(static_cast<float>(v), "0.##") + " mm"; }
+std::string Mm(double v) { return TextoMm(static_cast<float>(v)); }
 
 std::string Nome(const FuroNoGousset& f) { return "o furo " + std::to_string(f.numero) + " " + f.fila; }
 

@@ -185,6 +185,8 @@ char32_t FiltrarTecla(char32_t tecla) {
   return 0;
 }
 
+std::string TextoMm(float mm) { return FormatarNumero(mm, "0.##") + " mm"; }
+
 std::string FormatarNumero(float valor, std::string_view formato) {
   if (formato.empty()) formato = "0.0#";
   if (valor == 0.0f) return "0";

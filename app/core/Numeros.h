@@ -52,6 +52,8 @@ double ArredondarAlgarismos(double valor, int algarismos);
 // A value as report text: "0" for exactly 0, "#.##E-0" below 0.00001 in magnitude, otherwise the
 // value in the picture format (an empty format is "0.0#").
 std::string FormatarNumero(float valor, std::string_view formato);
+// A length in millimetres as the refusal messages write it: "20.55 mm" (two decimals at most).
+std::string TextoMm(float mm);
 
 // True when the value lies in [inferior, superior), all three compared in thousandths truncated
 // toward zero; bounds given in the wrong order are exchanged first.

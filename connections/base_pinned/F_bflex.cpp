@@ -345,11 +345,10 @@ bool Tfbflex::ValidarDados() {
   const float entreChumbadores = kMmPorCm * DistanciaEntreChumbadores(e);
   const float pedida = entreChumbadores + 2.0f * v.Real(en::c);
   if (v.Real(en::B) > 0.0f && pedida > v.Real(en::B) + kToleranciaMm) {
-    auto mm = [](float x) { return FormatarNumero(x, "0.##") + " mm"; };
     checks::RecusarEntrada(*this,
-                           "Os chumbadores não cabem na placa de base: afastados " + mm(entreChumbadores) +
-                               " pelo pilar e por s, com c de cada borda pedem B = " + mm(pedida) + ", maior que B = " +
-                               mm(v.Real(en::B)) + ". Reveja s, c ou B!",
+                           "Os chumbadores não cabem na placa de base: afastados " + TextoMm(entreChumbadores) +
+                               " pelo pilar e por s, com c de cada borda pedem B = " + TextoMm(pedida) + ", maior que B = " +
+                               TextoMm(v.Real(en::B)) + ". Reveja s, c ou B!",
                            en::s);
     return false;
   }

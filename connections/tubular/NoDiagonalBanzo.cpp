@@ -27,7 +27,7 @@ constexpr double kUmSobre112 = 0.8928571428571428;  // Wo = W/1.12
 // Case A limits.
 constexpr double kDiametroEspessuraMax = 50.0;
 constexpr double kRazaoDiametrosMin = 0.2, kRazaoDiametrosMax = 1.0;
-// Round chord and round diagonal, NBR 8800:2008, annex R.
+// Round chord and round diagonal (EN 1993-1-8:2005, Table 7.2).
 constexpr double kFaceA = 2.8, kFaceBeta = 14.2;
 constexpr double kMomentoA = 4.85;
 constexpr double kExpoenteGamaN = 0.2, kExpoenteGamaM = 0.5;

@@ -27,7 +27,7 @@ constexpr double kGrausParaRadianos = kPi / 180.0;
 constexpr double kDiametroEspessuraMax = 50.0;
 constexpr double kRazaoMin = 0.2, kRazaoMax = 1.0;
 constexpr double kExcentricidadeMin = -0.55, kExcentricidadeMax = 0.25;
-// Round chord, round braces, NBR 8800:2008 annex R: plastification, gap factor and bending.
+// Round chord, round braces (EN 1993-1-8:2005, Table 7.2): plastification, gap factor and bending.
 constexpr double kFaceA = 1.8, kFaceB = 10.2;
 constexpr double kKg1 = 0.024, kKgExpoente = 1.2, kKgG = 0.5, kKgC = 1.33, kGamaExpoente = 0.2;
 constexpr double kMomento = 4.85;

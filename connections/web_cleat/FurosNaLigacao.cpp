@@ -12,7 +12,6 @@ namespace pelvarn::web_cleat {
 
 namespace {
 
-std::string Mm(float v) { return FormatarNumero(v, "0.##") + " mm"; }
 std::string Num(float v) { return FormatarNumero(v, "0.##"); }
 
 // One rule: the geometry it refuses, and what it says then.
@@ -52,8 +51,8 @@ Regra AbaixoDaAlma(const FurosDaLigacao& f, const VigaDaLigacao& v, float dh) {
   const float alcance = f.L1 + Fileiras(f) + dh / 2.0f, alma = v.d - v.tf;
   return {!v.recorteInferior && alcance > alma,
           "A última fila de parafusos passa da alma da viga: L1 + (n − 1)·s + raio do furo = " + Num(f.L1) + " + " +
-              Num(std::trunc(f.n) - 1.0f) + "·" + Num(f.s) + " + " + Num(dh / 2.0f) + " = " + Mm(alcance) +
-              " excede d − tf = " + Mm(alma) + ". Reveja L1, n ou s!",
+              Num(std::trunc(f.n) - 1.0f) + "·" + Num(f.s) + " + " + Num(dh / 2.0f) + " = " + TextoMm(alcance) +
+              " excede d − tf = " + TextoMm(alma) + ". Reveja L1, n ou s!",
           "L1"};
 }
 
@@ -81,13 +80,13 @@ std::optional<RecusaDeFuros> RecusaFurosDaTala(const FurosDaLigacao& f, const Ta
       ForaDaBorda("da tala", "e1", f.e1, f.db),
       ForaDaBorda("da tala", "e2", f.e2, f.db),
       {tala.ht > 0.0f && naAltura > tala.ht,
-       "Os furos não cabem na altura da tala: e2 + (n − 1)·s + raio do furo = " + Mm(naAltura) + " excede ht = " +
-           Mm(tala.ht) + ". Aumente ht ou reveja n, s e e2!",
+       "Os furos não cabem na altura da tala: e2 + (n − 1)·s + raio do furo = " + TextoMm(naAltura) + " excede ht = " +
+           TextoMm(tala.ht) + ". Aumente ht ou reveja n, s e e2!",
        "ht"},
       {tala.Lt > 0.0f && linhaInterna - r < tala.e,
        "Os furos ficam fora da viga: a linha de furos mais próxima do apoio está a Lt − e1" +
-           std::string(duasLinhas ? " − g" : "") + " = " + Mm(linhaInterna) +
-           " da face do apoio, e o furo (raio " + Mm(r) + ") passa da extremidade da viga, a e = " + Mm(tala.e) +
+           std::string(duasLinhas ? " − g" : "") + " = " + TextoMm(linhaInterna) +
+           " da face do apoio, e o furo (raio " + TextoMm(r) + ") passa da extremidade da viga, a e = " + TextoMm(tala.e) +
            ". Aumente Lt ou reduza e1" + std::string(duasLinhas ? " ou g" : "") + "!",
        "Lt"},
       AbaixoDaAlma(f, viga, dh),
@@ -107,11 +106,11 @@ std::optional<RecusaDeFuros> RecusaFurosDasCantoneiras(const FurosDaLigacao& f, 
       ForaDaBorda("da cantoneira", "e2", f.e2, f.db),
       {c.b > 0.0f && doCanto < c.t,
        "O furo encosta na outra aba da cantoneira: d − e1 − raio do furo = " + Num(c.b) + " − " + Num(f.e1) + " − " +
-           Num(r) + " = " + Mm(doCanto) + ", menos que t = " + Mm(c.t) + ". Reduza e1 ou escolha outra cantoneira!",
+           Num(r) + " = " + TextoMm(doCanto) + ", menos que t = " + TextoMm(c.t) + ". Reduza e1 ou escolha outra cantoneira!",
        "e1"},
       {furosNaViga && c.b > 0.0f && doCanto < c.e,
-       "Os furos da aba na alma da viga ficam fora da viga: d − e1 − raio do furo = " + Mm(doCanto) +
-           " da face do apoio, antes da extremidade da viga, a e = " + Mm(c.e) +
+       "Os furos da aba na alma da viga ficam fora da viga: d − e1 − raio do furo = " + TextoMm(doCanto) +
+           " da face do apoio, antes da extremidade da viga, a e = " + TextoMm(c.e) +
            ". Reduza e1 ou e, ou escolha outra cantoneira!",
        "e1"},
       Onde(furosNaViga, AbaixoDaAlma(f, viga, dh)),

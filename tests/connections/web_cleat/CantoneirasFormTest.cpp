@@ -28,7 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using WebCleatCantoneirasForm = teste::AmbienteFormulario;
+class WebCleatCantoneirasForm : public teste::AmbienteFormulario {
+ protected:
+  // The double cleats' form of a beam on a beam (Tflig5vv) or on a column (Tflig5).
+  std::unique_ptr<TfligCantoneiras> AbrirCantoneiras(bool vigaViga) {
+    if (vigaViga) return Abrir<Tflig5vv>();
+    return Abrir<Tflig5>();
+  }
+};
 
 bool Contem(const std::vector<std::string>& linhas, const std::string& texto) {
   return std::any_of(linhas.begin(), linhas.end(),
@@ -141,11 +148,7 @@ TEST_F(WebCleatCantoneirasForm, BeamToBeamCopeFollowsTheDepths) {
 TEST_F(WebCleatCantoneirasForm, CompletionOfBoltsAndGauges) {
   for (int forma = 0; forma < 2; ++forma) {
     SCOPED_TRACE(forma == 0 ? "Tflig5" : "Tflig5vv");
-    std::unique_ptr<TfligCantoneiras> f;
-    if (forma == 0)
-      f = Abrir<Tflig5>();
-    else
-      f = Abrir<Tflig5vv>();
+    std::unique_ptr<TfligCantoneiras> f = AbrirCantoneiras(forma == 1);
     Digitar(*f, 61, "60");
     EXPECT_EQ(f->Entrada(61)->Text(), "60");
     // A new bolt diameter: L1 back to 75, e2 and s from the factors of the settings.
@@ -204,11 +207,7 @@ TEST_F(WebCleatCantoneirasForm, ValidationAsksAboutEachRuleAndNoStopsTheVerifica
   };
   for (const CasoRecusa& c : casos) {
     SCOPED_TRACE(c.nome);
-    std::unique_ptr<TfligCantoneiras> f;
-    if (c.vigaViga)
-      f = Abrir<Tflig5vv>();
-    else
-      f = Abrir<Tflig5>();
+    std::unique_ptr<TfligCantoneiras> f = AbrirCantoneiras(c.vigaViga);
     PreencherValido(*f);
     if (c.alma) vcl::UserClick(*static_cast<Tflig5&>(*f).cbx_alma);
     for (const auto& [n, texto] : c.entradas) f->Entrada(n)->SetText(texto);
@@ -275,11 +274,7 @@ TEST_F(WebCleatCantoneirasForm, HolesNoShopCanDrillAreRefusedNamingTheirInputs) 
   };
   for (const CasoFuros& c : casos) {
     SCOPED_TRACE(c.nome);
-    std::unique_ptr<TfligCantoneiras> f;
-    if (c.vigaViga)
-      f = Abrir<Tflig5vv>();
-    else
-      f = Abrir<Tflig5>();
+    std::unique_ptr<TfligCantoneiras> f = AbrirCantoneiras(c.vigaViga);
     PreencherValido(*f);
     if (c.soldada) vcl::UserClick(*f->cbx_soldada);
     for (const auto& [n, texto] : c.entradas) f->Entrada(n)->SetText(texto);
@@ -474,11 +469,7 @@ TEST_F(WebCleatCantoneirasForm, FrictionChecksOfEveryBoltGroupHaveAGate) {
   for (const CasoAtrito& c : casos) {
     SCOPED_TRACE(c.nome);
     EscreverConfiguracoes({c.ila ? "ila=1" : "ila=0"});
-    std::unique_ptr<TfligCantoneiras> f;
-    if (c.vigaViga)
-      f = Abrir<Tflig5vv>();
-    else
-      f = Abrir<Tflig5>();
+    std::unique_ptr<TfligCantoneiras> f = AbrirCantoneiras(c.vigaViga);
     PreencherValido(*f);
     f->textoParafuso = c.parafuso;
     f->Label36->SetCaption(c.parafuso);
@@ -525,11 +516,7 @@ TEST_F(WebCleatCantoneirasForm, ASingleBoltPerLegEndsAtCode31) {
   };
   for (const Caso& c : {Caso{false, "Código do erro 50-31"}, Caso{true, "Código do erro 51-31"}}) {
     SCOPED_TRACE(c.codigo);
-    std::unique_ptr<TfligCantoneiras> f;
-    if (c.vigaViga)
-      f = Abrir<Tflig5vv>();
-    else
-      f = Abrir<Tflig5>();
+    std::unique_ptr<TfligCantoneiras> f = AbrirCantoneiras(c.vigaViga);
     PreencherValido(*f);
     f->Entrada(18)->SetText("1");
     f->Entrada(61)->SetText("75");
