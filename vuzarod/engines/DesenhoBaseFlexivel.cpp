@@ -1,9 +1,12 @@
 // The pinned column base (form fbflex): a column on a rectangular base plate held by two anchor
 // bolts on the plate's axis, c from its edges; the column's welds on the plate; an optional shear
-// bar welded under the plate. Lengths in mm of the form.
+// bar welded under the plate beside the anchors. Lengths in mm of the form.
 
 #include <algorithm>
 #include <optional>
+#include <string>
+
+#include "app/core/Numeros.h"
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
@@ -20,6 +23,23 @@ constexpr int kCelulaDaSoldaDaAlma = 64, kCelulaDaSoldaDasMesas = 65;  // the fi
 // The shear bar ("Barra de cisalhamento"): its height h, thickness tb and fillet leg bw.
 constexpr int kCelulaDaAlturaDaBarra = 22, kCelulaDaEspessuraDaBarra = 24, kCelulaDaSoldaDaBarra = 31;
 constexpr const char* kComBarra = "cbx_recorte";
+
+// The shear bar crosses the plate's whole width B, its faces square to x, and resists the shear
+// along x: moved along x it takes the same forces, so it stands beside the anchors on the plate's
+// axis x = 0 rather than through them. Its near face stands dh/2 + bw from the anchors' axis, the
+// toe of its fillet on the plate's underside at the anchor hole's edge and not inside it (dh the
+// hole drilled, bw the fillet's leg, 0 without a weld): its axis at x_b = dh/2 + bw + tb/2, on the
+// +x side. FalhaNoDesenho when its far face x_b + tb/2 passes the plate's edge H/2.
+double EixoDaBarraDeCisalhamento(double dh, double bw, double tb, double H) {
+  const double xb = dh / 2 + bw + tb / 2;
+  if (xb + tb / 2 > H / 2) {
+    const double necessario = 2 * (xb + tb / 2);  // the plate's H the bar needs, its axis on the anchors'
+    throw FalhaNoDesenho("A barra de cisalhamento não cabe na chapa de base ao lado dos chumbadores: H " +
+                         TextoMm(static_cast<float>(H)) + ", espaço necessário 2·(dh/2 + bw + tb) = " +
+                         TextoMm(static_cast<float>(necessario)));
+  }
+  return xb;
+}
 }  // namespace
 
 CZuzVuzarodmento::SoldasDaBase CZuzVuzarodmento::SoldasDaBaseFlexivel() const {
@@ -44,14 +64,19 @@ void CZuzVuzarodmento::VuzarodBaseFlexivel() {
   PreencheChapaDaBase(H, B, tp);
   PreencheChumbadorDaBase(kCelulaDaAncoragemNbr, kCelulaDoDiametro);
   const double db = Chumbador->Diametro, L = Chumbador->Ancoragem, c = Valor(12);
-  Chapa->AdicionaFurosEspelhadosY(0.0, B / 2 - c, db + kFolgaDoFuro, 0.0);
+  const double dh = db + kFolgaDoFuro;
+  Chapa->AdicionaFurosEspelhadosY(0.0, B / 2 - c, dh, 0.0);
 
   const double A = 4.5 * H + 2 * L + kMargemDasVistas, V = 2.5 * H + 1.5 * L, C = 1.5 * std::max(H, B);
+  const SoldasDaBase soldas = SoldasDaBaseFlexivel();
   std::optional<BarraDeCisalhamento> barra;
-  if (GetControlChecked(FormChamador, kComBarra))
-    barra = BarraDeCisalhamento{.h = Positivo(Valor(kCelulaDaAlturaDaBarra), "h"),
-                                .tb = Positivo(Valor(kCelulaDaEspessuraDaBarra), "tb")};
-  DesenhaBasePilar(A, V, C, SoldasDaBaseFlexivel(), barra);
+  if (GetControlChecked(FormChamador, kComBarra)) {
+    const double h = Positivo(Valor(kCelulaDaAlturaDaBarra), "h");
+    const double tb = Positivo(Valor(kCelulaDaEspessuraDaBarra), "tb");
+    const double bw = soldas.barra >= SoldasDaBase::kMenorPerna ? soldas.barra : 0.0;
+    barra = BarraDeCisalhamento{.h = h, .tb = tb, .x = EixoDaBarraDeCisalhamento(dh, bw, tb, H)};
+  }
+  DesenhaBasePilar(A, V, C, soldas, barra);
   Salvo = Salva();
 }
 
