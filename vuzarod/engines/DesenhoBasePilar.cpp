@@ -168,6 +168,7 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
   const CDChapa* enrijecedorB = !chapa.Filhas.empty() ? chapa.Filhas[0].get() : nullptr;
   const CDChapa* enrijecedorC = chapa.Filhas.size() > 1 ? chapa.Filhas[1].get() : nullptr;
   const double yg = -tp / 2 - grout;  // the grout's underside, the top of the concrete
+  const double yDaSoldaDaBarra = yg - kAbaixoDoConcreto * E;  // the shear bar weld's elbow
 
   // 1. The sheet's title.
   EscreveTitulo(-0.25 * A, 0.5 * V, "DET. DA BASE DOS PILARES", "ESC.: 1:10", "");
@@ -297,7 +298,7 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
       f.Cota(kCotaDaBarra * E, {x0, yb}, {0.0, yb}, kHorizontal);
       f.Cota(kCotaDaBarra * E, {x1, yb}, {x0, yb}, kHorizontal);
       if (soldas.barra >= kMenorSolda)
-        f.Solda({x1, -tp / 2}, {x1 + E, yg - kAbaixoDoConcreto * E}, false, kFileteDosDoisLados, soldas.barra);
+        f.Solda({x1, -tp / 2}, {x1 + E, yDaSoldaDaBarra}, false, kFileteDosDoisLados, soldas.barra);
     }
   }
 
@@ -380,7 +381,10 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
   {
     const std::vector<double> xs = chapa.PosicoesXDosFuros();
     const double yTopo = -kTopoDoChumbador * (tp + grout);
-    const double yChamada = (B / 2 - tp / 2 - L) / 2;
+    // Beside a shear bar the anchors' callout stands below the bar and its weld symbol, clear of the
+    // weld's leader.
+    double yChamada = (B / 2 - tp / 2 - L) / 2;
+    if (barra) yChamada = std::min(yChamada, std::min(-tp / 2 - barra->h, yDaSoldaDaBarra) - CC);
     for (std::size_t i = 0; i < xs.size(); ++i) {
       const double x = xs[i];
       const bool ultimo = i + 1 == xs.size();
