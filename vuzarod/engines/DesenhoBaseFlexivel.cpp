@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/core/Numeros.h"
-
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/LeitorDoFormulario.h"
@@ -33,7 +32,7 @@ constexpr const char* kComBarra = "cbx_recorte";
 double EixoDaBarraDeCisalhamento(double dh, double bw, double tb, double H) {
   const double xb = dh / 2 + bw + tb / 2;
   if (xb + tb / 2 > H / 2) {
-    const double necessario = 2 * (xb + tb / 2);  // the plate's H the bar needs, its axis on the anchors'
+    const double necessario = 2 * (xb + tb / 2);  // the H that holds the bar, the anchors' axis at its middle
     throw FalhaNoDesenho("A barra de cisalhamento não cabe na chapa de base ao lado dos chumbadores: H " +
                          TextoMm(static_cast<float>(H)) + ", espaço necessário 2·(dh/2 + bw + tb) = " +
                          TextoMm(static_cast<float>(necessario)));

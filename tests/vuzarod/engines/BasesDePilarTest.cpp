@@ -1,6 +1,6 @@
 // The column-base sheet and the setting-out plan drawn from small pinned-, fixed- and rigid-base
-// forms: what the sheet leaves out for the pinned base (welds, stiffener pieces), holes outside
-// the plate, degenerate inputs, the fixed base's hole layouts (end rows, internal rows, the circle
+// forms: what the sheet leaves out for the pinned base (welds, stiffener pieces), its shear bar
+// beside the anchors and refused beyond the plate, holes outside the plate, degenerate inputs, the fixed base's hole layouts (end rows, internal rows, the circle
 // under a tube), its welds and least sheet sizes, the rigid base's hole layouts and stiffeners,
 // the setting-out plan only for the setting-out tool's engine, its grid and columns by module
 // counts, and the module count bounded.
@@ -50,7 +50,8 @@ Furos Juntos(Furos a, const Furos& b) {
 using Retangulo = std::array<double, 4>;
 Retangulo Extensao(const vxDbPolyline& p) {
   Retangulo r{1e9, 1e9, -1e9, -1e9};
-  for (const auto& v : p.vertices) r = {std::min(r[0], v.x), std::min(r[1], v.y), std::max(r[2], v.x), std::max(r[3], v.y)};
+  for (const auto& v : p.vertices)
+    r = {std::min(r[0], v.x), std::min(r[1], v.y), std::max(r[2], v.x), std::max(r[3], v.y)};
   return r;
 }
 
@@ -156,7 +157,7 @@ TEST_F(BaseDePilarTest, PinnedBaseWeldSymbolsReadTheVerifiedLegs) {
     std::vector<Retangulo> barras;
     for (const vxDbPolyline* p : teste::ObjetosDesenhados<vxDbPolyline>(*m, "vxDbPolyline", "FAB-CHAPA")) {
       const Retangulo r = Extensao(*p);
-      if (p->vertices.size() == 4 && r[3] == -12.5 && r[1] < r[3]) barras.push_back(r);  // hanging from the plate's underside
+      if (p->vertices.size() == 4 && r[3] == -12.5 && r[1] < r[3]) barras.push_back(r);  // under the plate
     }
     std::sort(barras.begin(), barras.end());
     using Barras = std::vector<Retangulo>;
@@ -193,7 +194,8 @@ TEST_F(BaseDePilarTest, ShearBarStandsBesideTheAnchorsItsFilletsClearOfTheirHole
     m->Vuzarodr();
     ASSERT_TRUE(m->Salvo);
     const double H = c.H, V = 2.5 * H + 1.5 * L;
-    auto naChapa = [&](double x) { return std::fabs(x) <= H / 2 + 1e-6; };  // not the side elevation nor a loose piece
+    // Within the plate's H about x = 0: not the side elevation nor the plate "A" drawn loose.
+    auto naChapa = [&](double x) { return std::fabs(x) <= H / 2 + 1e-6; };
 
     // The front elevation.
     std::vector<Retangulo> barras, furos;
