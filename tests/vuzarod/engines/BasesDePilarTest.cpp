@@ -1,7 +1,8 @@
 // The column-base sheet and the setting-out plan drawn from small pinned-, fixed- and rigid-base
 // forms: what the sheet leaves out for the pinned base (welds, stiffener pieces), its shear bar
-// beside the anchors and refused beyond the plate, holes outside the plate, degenerate inputs, the fixed base's hole layouts (end rows, internal rows, the circle
-// under a tube), its welds and least sheet sizes, the rigid base's hole layouts and stiffeners,
+// beside the anchors and refused beyond the plate, holes outside the plate, degenerate inputs, the
+// fixed base's hole layouts (end rows, internal rows, the circle under a tube), its welds and least
+// sheet sizes, the rigid base's hole layouts and stiffeners,
 // the setting-out plan only for the setting-out tool's engine, its grid and columns by module
 // counts, and the module count bounded.
 
