@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "FixturasDeDesenho.h"
+#include "vuzarod/drawing/Blocks.h"
 #include "vuzarod/drawing/DbCurves.h"
 #include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -130,8 +131,9 @@ TEST_F(BaseDePilarTest, AnchorSubtitleIsTheChosenAnchorBoltNeverThePrompt) {
 // (64); a box column's one weld all round, bww.
 // With a shear bar its two fillets, of the leg bw its verification sizes (cell 31), get their symbol
 // on the bar's top corner under the plate, and the bar is drawn there: h = 100 below the 25 mm plate,
-// tb = 25 thick beside the anchors (from dh/2 + bw = 21.5/2 + 6 = 16.75 to 41.75), the plate's whole
-// width B = 334 in the side elevation (at A = 4.5 H + 2 L + 200 = 2660).
+// tb = 25 thick beside the anchors (its near face bw = 6 beyond the edge of the levelling nut drawn
+// for the 20 mm anchor, 0.944 x 20 + 6 = 24.89, set out at 25 mm), the plate's whole width B = 334 in the side elevation (at
+// A = 4.5 H + 2 L + 200 = 2660).
 TEST_F(BaseDePilarTest, PinnedBaseWeldSymbolsReadTheVerifiedLegs) {
   struct Caso {
     const char* perfil;
@@ -162,29 +164,36 @@ TEST_F(BaseDePilarTest, PinnedBaseWeldSymbolsReadTheVerifiedLegs) {
     }
     std::sort(barras.begin(), barras.end());
     using Barras = std::vector<Retangulo>;
-    const Barras desenhadas = {{16.75, -112.5, 41.75, -12.5}, {2660 - 167, -112.5, 2660 + 167, -12.5}};
-    EXPECT_EQ(barras, c.barra ? desenhadas : Barras{});
+    const double face = 25;
+    const Barras desenhadas = {{face, -112.5, face + 25, -12.5}, {2660 - 167, -112.5, 2660 + 167, -12.5}};
+    const Barras esperadas = c.barra ? desenhadas : Barras{};
+    ASSERT_EQ(barras.size(), esperadas.size());
+    for (std::size_t i = 0; i < barras.size(); ++i)
+      for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(barras[i][k], esperadas[i][k], 1e-9);
   }
 }
 
-// The shear bar stands beside the two anchors on the plate's axis x = 0, never through them: its near
-// face stands bw (the fillet's leg, none below the smallest weld 0.01) from the anchor hole's edge,
-// so the fillet's toe reaches the hole and does not enter it, tb thick on the +x side. Read from the
-// drawn model: in the front elevation the bar's section, the holes through the plate and the anchor's
-// axis, and under the bar the dimension from that axis to its near face; in the plan the bar's two
-// hidden faces across the plate's width B = 334 and the hole circles (the plan at y = -V,
-// V = 2.5 H + 1.5 L). The last plate is as long as the bar needs: its far face on the plate's edge.
+// The shear bar stands beside the two anchors on the plate's axis x = 0, never through them: under
+// the plate each anchor has its hole and its levelling nut in the grout, and the bar's near face
+// stands bw (the fillet's leg, none below the smallest weld 0.01) beyond the edge of the wider, the
+// nut, so the fillet's toe reaches it and does not enter it, tb thick on the +x side; the near face
+// is set out at the next whole millimetre. Read from the
+// drawn model: in the front elevation the bar's section, the holes through the plate, the nut drawn
+// under it and the anchor's axis, and under the bar the dimension from that axis to its near face;
+// in the plan the bar's two hidden faces across the plate's width B = 334 and the hole circles clear
+// of it (the plan at y = -V, V = 2.5 H + 1.5 L). The last plate is as long as the bar needs: its far
+// face on the plate's edge (the near face 0.944 x 20 + 6 = 24.89 set out at 25, H = 2 (25 + 25)).
 TEST_F(BaseDePilarTest, ShearBarStandsBesideTheAnchorsItsFilletsClearOfTheirHoles) {
   struct Caso {
     float tb, bw, db, H;
-    double folga;  // mm, from the hole's edge to the bar's near face
+    double folga;  // mm, the least from the nut's edge to the bar's near face
   };
   const Caso casos[] = {
       {25, 6, 20, 284, 6},
       {19, 0, 24, 300, 0},
       {12.5f, 0.005f, 16, 200, 0},
       {32, 12.5f, 31.75f, 400, 12.5},
-      {25, 6, 20, 83.5f, 6},  // 2 (21.5/2 + 6 + 25)
+      {25, 6, 20, 100, 6},
   };
   Caixa("cbx_recorte", true);
   const double tp = 25, h = 100, B = 334, L = 591, yb = -tp / 2 - h;
@@ -211,10 +220,17 @@ TEST_F(BaseDePilarTest, ShearBarStandsBesideTheAnchorsItsFilletsClearOfTheirHole
     const Retangulo& barra = barras[0];
     EXPECT_DOUBLE_EQ(barra[1], yb);
     EXPECT_NEAR(barra[2] - barra[0], c.tb, 1e-6);
-    for (const Retangulo& furo : furos) {
-      EXPECT_GE(barra[0], furo[2]);
-      EXPECT_NEAR(barra[0] - furo[2], c.folga, 1e-6);
-    }
+    for (const Retangulo& furo : furos) EXPECT_GE(barra[0] - furo[2], c.folga);
+    // The levelling nut under the plate, in the grout: the edge of what the anchor layer draws there.
+    const double grout = 30, yg = -tp / 2 - grout;
+    double porca = -1e9;
+    for (const vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(*m, "vxDbLine", "CHU-CHUMBADOR"))
+      if (naChapa(l->start.x) && l->start.y > yg && l->start.y < -tp / 2 && l->end.y > yg && l->end.y < -tp / 2)
+        porca = std::max({porca, l->start.x, l->end.x});
+    ASSERT_GT(porca, c.db / 2);
+    EXPECT_GE(barra[0] - porca, c.folga);
+    EXPECT_LT(barra[0] - porca, c.folga + 1);
+    EXPECT_EQ(barra[0], std::round(barra[0]));
     std::vector<double> eixos;  // the anchors' axes down from the plate's underside
     for (const vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(*m, "vxDbLine", "EIXO"))
       if (l->start.x == l->end.x && l->start.y == -tp / 2 && naChapa(l->start.x)) eixos.push_back(l->start.x);
@@ -242,14 +258,13 @@ TEST_F(BaseDePilarTest, ShearBarStandsBesideTheAnchorsItsFilletsClearOfTheirHole
       if (!naChapa(k->centre.x) || std::fabs(k->centre.y + V) > B / 2) continue;
       ++noPlano;
       const double borda = k->centre.x + k->radius;
-      EXPECT_GE(barra[0] - borda, -1e-3);  // the plan is placed in single precision
-      EXPECT_NEAR(barra[0] - borda, c.folga, 1e-3);
+      EXPECT_GE(barra[0] - borda, c.folga - 1e-3);  // the plan is placed in single precision
     }
     EXPECT_EQ(noPlano, 2u);
   }
 }
 
-// A bar that does not fit on the plate beside the anchors (its far face dh/2 + bw + tb from their
+// A bar that does not fit on the plate beside the anchors (its far face nut + bw + tb from their
 // axis beyond H/2) ends the drawing with its message and writes nothing: a plate a tenth of a
 // millimetre too short, and a plate the bar would fit without its fillets.
 TEST_F(BaseDePilarTest, ShearBarBeyondThePlateEndsTheDrawing) {
@@ -258,12 +273,12 @@ TEST_F(BaseDePilarTest, ShearBarBeyondThePlateEndsTheDrawing) {
     const char* mensagem;
   };
   const Caso casos[] = {
-      {6, 83.4f,
-       "A barra de cisalhamento não cabe na chapa de base ao lado dos chumbadores: H 83.4 mm, espaço necessário "
-       "2·(dh/2 + bw + tb) = 83.5 mm"},
-      {20, 100,
-       "A barra de cisalhamento não cabe na chapa de base ao lado dos chumbadores: H 100 mm, espaço necessário "
-       "2·(dh/2 + bw + tb) = 111.5 mm"},
+      {6, 99.9f,
+       "A barra de cisalhamento não cabe na chapa de base ao lado dos chumbadores e de suas porcas: H 99.9 mm, "
+       "espaço necessário 100 mm"},
+      {20, 120,
+       "A barra de cisalhamento não cabe na chapa de base ao lado dos chumbadores e de suas porcas: H 120 mm, "
+       "espaço necessário 128 mm"},
   };
   Caixa("cbx_recorte", true);
   for (const Caso& c : casos) {
