@@ -34,6 +34,9 @@ void CreateSymbolBlocks(vxDraftingTarget& drafting);
 // built-in logo block. True when the company logo was loaded.
 bool LoadLogoBlock(vxDraftingTarget& drafting, const std::string& path);
 
+// Half the width the anchor-bolt nut symbol is drawn across, in its size s (the bolt's diameter).
+constexpr double kAnchorNutHalfWidth = 0.9444448222230709;
+
 // The anchor-bolt nut symbol of size s centred at (x, y) on layer "CHU-CHUMBADOR".
 void AddAnchorBoltSymbol(vxDraftingTarget& drafting, double x, double y, double size);
 

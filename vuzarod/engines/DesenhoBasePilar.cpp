@@ -66,9 +66,10 @@ constexpr double kTopoDaNotaDaChamada = 12.5 + 25.0;  // a callout's note (botto
 constexpr double kFundoDoTitulo = 63.0501;  // a member title's last line (its steel) ends this far below its line
 constexpr double kQuintoDaAresta = 0.2;     // the stiffener weld's arrow along the edge
 constexpr double kSoldaDaAlma = 0.2;        // the web weld's arrow, x w from the axis
-constexpr double kCotaDaBarra = 0.5;        // the shear bar's thickness dimension, x E under it
+constexpr double kCotaDaBarra = 0.5;        // the shear bar's place and thickness chain, x E under it
 constexpr double kAbaixoDoConcreto = 1.0;   // the shear bar weld's elbow, x E under the concrete line
 constexpr const char* kCamadaDaChapa = "FAB-CHAPA";
+constexpr const char* kCamadaOculta = "L-HIDDEN";  // edges hidden under the plate
 constexpr const char* kNomeDaBarra = "BARRA DE CISALHAMENTO";
 
 // The anchor bolts under the front elevation.
@@ -80,7 +81,7 @@ constexpr double kPorcaInferior = 25.0;     // a straight bar's nut above its lo
 constexpr double kLocacaoAcima = 5000.0;    // the setting-out plan above twice V
 
 constexpr int kFlagsDaPlacaFlexivel = 14, kFlagsDaPlaca = 12;  // dimension chains of the plan
-constexpr double kMenorSolda = 0.01;  // a smaller weld leg draws no symbol
+constexpr double kMenorSolda = CZuzVuzarodmento::SoldasDaBase::kMenorPerna;
 constexpr int kComFilhas = 1;
 constexpr int kSemFlags = 0;
 constexpr int kChumbadoresPadrao = 4;
@@ -167,6 +168,7 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
   const CDChapa* enrijecedorB = !chapa.Filhas.empty() ? chapa.Filhas[0].get() : nullptr;
   const CDChapa* enrijecedorC = chapa.Filhas.size() > 1 ? chapa.Filhas[1].get() : nullptr;
   const double yg = -tp / 2 - grout;  // the grout's underside, the top of the concrete
+  const double yDaSoldaDaBarra = yg - kAbaixoDoConcreto * E;  // the shear bar weld's elbow
 
   // 1. The sheet's title.
   EscreveTitulo(-0.25 * A, 0.5 * V, "DET. DA BASE DOS PILARES", "ESC.: 1:10", "");
@@ -239,10 +241,11 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
     f.Chamada(m, m + Ponto{E, CC}, marca);
   };
 
-  // The shear bar's outline, on the plate's layer: from the plate's underside down to yb, x0 ± meia.
-  auto barraDeCisalhamento = [&](double x0, double meia, double yb) {
+  // The shear bar's outline, on the plate's layer: from the plate's underside down to yb, from x0
+  // to x1.
+  auto barraDeCisalhamento = [&](double x0, double x1, double yb) {
     d.SetLayer(kCamadaDaChapa);
-    d.AddRectangle(x0 - meia, yb, x0 + meia, -tp / 2, kCorPorCamadaDaBase);
+    d.AddRectangle(x0, yb, x1, -tp / 2, kCorPorCamadaDaBase);
     d.SetLayer("0");
   };
 
@@ -285,15 +288,17 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
         }
       }
     }
-    // The shear bar seen end on, under the plate on its axis: its height and thickness, and its
-    // two fillets on the plate's underside.
+    // The shear bar seen end on, under the plate beside the anchor at x = 0: its height, and under
+    // it one chain from the anchor's axis to its near face (where the shop welds it) and across its
+    // thickness; its two fillets on the plate's underside.
     if (barra) {
-      const double xb = barra->tb / 2, yb = -tp / 2 - barra->h;
-      barraDeCisalhamento(0.0, xb, yb);
-      f.Cota(E, {-xb, yb}, {-xb, -tp / 2}, kVertical);
-      f.Cota(kCotaDaBarra * E, {xb, yb}, {-xb, yb}, kHorizontal);
+      const double x0 = barra->x - barra->tb / 2, x1 = barra->x + barra->tb / 2, yb = -tp / 2 - barra->h;
+      barraDeCisalhamento(x0, x1, yb);
+      f.Cota(E, {x0, yb}, {x0, -tp / 2}, kVertical);
+      f.Cota(kCotaDaBarra * E, {x0, yb}, {0.0, yb}, kHorizontal);
+      f.Cota(kCotaDaBarra * E, {x1, yb}, {x0, yb}, kHorizontal);
       if (soldas.barra >= kMenorSolda)
-        f.Solda({xb, -tp / 2}, {xb + E, yg - kAbaixoDoConcreto * E}, false, kFileteDosDoisLados, soldas.barra);
+        f.Solda({x1, -tp / 2}, {x1 + E, yDaSoldaDaBarra}, false, kFileteDosDoisLados, soldas.barra);
     }
   }
 
@@ -319,7 +324,7 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
     // The shear bar along its length, the plate's whole width.
     if (barra) {
       const double yb = -tp / 2 - barra->h;
-      barraDeCisalhamento(A, B / 2, yb);
+      barraDeCisalhamento(A - B / 2, A + B / 2, yb);
       d.SetLayer("0");
       const Ponto m{A + B / 4, yb};
       f.Chamada(m, m + Ponto{E, -E}, kNomeDaBarra);
@@ -335,6 +340,14 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
     d.SetLayer("0");
     f.Chamada({H / 2, B / 2 - V}, {H / 2 + kLinhaDoRotulo, B / 2 + kLinhaDoRotulo - V}, "CH-A");
     pilar.Desenha(0.0, -V, girado ? 0.0 : 1.0, girado ? 1.0 - V : -V, 0, 0, 4, kSemFlags, nullptr);
+    // The shear bar under the plate, hidden: its two faces across the plate's width, beside the
+    // anchors' holes.
+    if (barra) {
+      d.SetLayer(kCamadaOculta);
+      for (const double x : {barra->x - barra->tb / 2, barra->x + barra->tb / 2})
+        f.Linha({x, -B / 2 - V}, {x, B / 2 - V});
+      d.SetLayer("0");
+    }
   }
 
   // 6. Loose pieces: the base plate "A", the stiffeners "B" and "C".
@@ -368,7 +381,10 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
   {
     const std::vector<double> xs = chapa.PosicoesXDosFuros();
     const double yTopo = -kTopoDoChumbador * (tp + grout);
-    const double yChamada = (B / 2 - tp / 2 - L) / 2;
+    // Beside a shear bar the anchors' callout stands below the bar and its weld symbol, clear of the
+    // weld's leader.
+    double yChamada = (B / 2 - tp / 2 - L) / 2;
+    if (barra) yChamada = std::min(yChamada, std::min(-tp / 2 - barra->h, yDaSoldaDaBarra) - CC);
     for (std::size_t i = 0; i < xs.size(); ++i) {
       const double x = xs[i];
       const bool ultimo = i + 1 == xs.size();

@@ -201,15 +201,17 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // symbol is drawn only for a leg of 0.01 or more, each at its own weld (SoldasDaBase: the legs
   // the verification takes for that weld). With Locacao, the setting-out plan too.
   struct SoldasDaBase {
+    static constexpr double kMenorPerna = 0.01;  // a smaller leg draws no symbol
     double mesa = 0.0;         // at the column's outer face: its flanges, a tube's or a box's wall
     double alma = 0.0;         // at the column's web, both sides
     double enrijecedor = 0.0;  // at the stiffeners "B"
     double barra = 0.0;        // at the shear bar under the plate, both its faces
   };
-  // A shear bar welded under the base plate across its whole width B, on the plate's axis: its
-  // height h below the plate and its thickness tb (mm).
+  // A shear bar welded under the base plate across its whole width B, its faces square to x: its
+  // height h below the plate, its thickness tb and its axis at x (mm), beside the anchors' axis
+  // x = 0.
   struct BarraDeCisalhamento {
-    double h = 0.0, tb = 0.0;
+    double h = 0.0, tb = 0.0, x = 0.0;
   };
   void DesenhaBasePilar(double A, double V, double C, const SoldasDaBase& soldas,
                         const std::optional<BarraDeCisalhamento>& barra = std::nullopt);

@@ -1,7 +1,8 @@
 // The column-base sheet and the setting-out plan drawn from small pinned-, fixed- and rigid-base
-// forms: what the sheet leaves out for the pinned base (welds, stiffener pieces), holes outside
-// the plate, degenerate inputs, the fixed base's hole layouts (end rows, internal rows, the circle
-// under a tube), its welds and least sheet sizes, the rigid base's hole layouts and stiffeners,
+// forms: what the sheet leaves out for the pinned base (welds, stiffener pieces), its shear bar
+// beside the anchors and refused beyond the plate, holes outside the plate, degenerate inputs, the
+// fixed base's hole layouts (end rows, internal rows, the circle under a tube), its welds and least
+// sheet sizes, the rigid base's hole layouts and stiffeners,
 // the setting-out plan only for the setting-out tool's engine, its grid and columns by module
 // counts, and the module count bounded.
 
@@ -19,7 +20,9 @@
 #include <vector>
 
 #include "FixturasDeDesenho.h"
+#include "vuzarod/drawing/Blocks.h"
 #include "vuzarod/drawing/DbCurves.h"
+#include "vuzarod/drawing/DbDimension.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -43,6 +46,15 @@ Furos FurosDaChapa(const CDChapa& chapa) {
 Furos Juntos(Furos a, const Furos& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+// A drawn outline's extent: x from, y from, x to, y to.
+using Retangulo = std::array<double, 4>;
+Retangulo Extensao(const vxDbPolyline& p) {
+  Retangulo r{1e9, 1e9, -1e9, -1e9};
+  for (const auto& v : p.vertices)
+    r = {std::min(r[0], v.x), std::min(r[1], v.y), std::max(r[2], v.x), std::max(r[3], v.y)};
+  return r;
 }
 
 // No number of the written file is "nan" or "inf".
@@ -119,8 +131,9 @@ TEST_F(BaseDePilarTest, AnchorSubtitleIsTheChosenAnchorBoltNeverThePrompt) {
 // (64); a box column's one weld all round, bww.
 // With a shear bar its two fillets, of the leg bw its verification sizes (cell 31), get their symbol
 // on the bar's top corner under the plate, and the bar is drawn there: h = 100 below the 25 mm plate,
-// tb = 25 across its axis, the plate's whole width B = 334 in the side elevation (at A = 4.5 H + 2 L
-// + 200 = 2660).
+// tb = 25 thick beside the anchors (its near face bw = 6 beyond the edge of the levelling nut drawn
+// for the 20 mm anchor, 0.944 x 20 + 6 = 24.89, set out at 25 mm), the plate's whole width B = 334 in the side elevation (at
+// A = 4.5 H + 2 L + 200 = 2660).
 TEST_F(BaseDePilarTest, PinnedBaseWeldSymbolsReadTheVerifiedLegs) {
   struct Caso {
     const char* perfil;
@@ -143,20 +156,144 @@ TEST_F(BaseDePilarTest, PinnedBaseWeldSymbolsReadTheVerifiedLegs) {
     m->Vuzarodr();
     ASSERT_TRUE(m->Salvo);
     EXPECT_EQ(teste::SoldasDaBaseDesenhadas(*m, 25), c.soldas);
-    // The bar's outlines on the plate's layer: (x from, y from, x to, y to).
-    std::vector<std::array<double, 4>> barras;
+    // The bar's outlines on the plate's layer.
+    std::vector<Retangulo> barras;
     for (const vxDbPolyline* p : teste::ObjetosDesenhados<vxDbPolyline>(*m, "vxDbPolyline", "FAB-CHAPA")) {
-      if (p->vertices.size() != 4) continue;
-      double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-      for (const auto& v : p->vertices) {
-        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
-      }
-      if (y1 == -12.5 && y0 < y1) barras.push_back({x0, y0, x1, y1});  // hanging from the plate's underside
+      const Retangulo r = Extensao(*p);
+      if (p->vertices.size() == 4 && r[3] == -12.5 && r[1] < r[3]) barras.push_back(r);  // under the plate
     }
     std::sort(barras.begin(), barras.end());
-    using Barras = std::vector<std::array<double, 4>>;
-    const Barras desenhadas = {{-12.5, -112.5, 12.5, -12.5}, {2660 - 167, -112.5, 2660 + 167, -12.5}};
-    EXPECT_EQ(barras, c.barra ? desenhadas : Barras{});
+    using Barras = std::vector<Retangulo>;
+    const double face = 25;
+    const Barras desenhadas = {{face, -112.5, face + 25, -12.5}, {2660 - 167, -112.5, 2660 + 167, -12.5}};
+    const Barras esperadas = c.barra ? desenhadas : Barras{};
+    ASSERT_EQ(barras.size(), esperadas.size());
+    for (std::size_t i = 0; i < barras.size(); ++i)
+      for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(barras[i][k], esperadas[i][k], 1e-9);
+  }
+}
+
+// The shear bar stands beside the two anchors on the plate's axis x = 0, never through them: under
+// the plate each anchor has its hole and its levelling nut in the grout, and the bar's near face
+// stands bw (the fillet's leg, none below the smallest weld 0.01) beyond the edge of the wider, the
+// nut, so the fillet's toe reaches it and does not enter it, tb thick on the +x side; the near face
+// is set out at the next whole millimetre. Read from the
+// drawn model: in the front elevation the bar's section, the holes through the plate, the nut drawn
+// under it and the anchor's axis, and under the bar the dimension from that axis to its near face;
+// in the plan the bar's two hidden faces across the plate's width B = 334 and the hole circles clear
+// of it (the plan at y = -V, V = 2.5 H + 1.5 L). The last plate is as long as the bar needs: its far
+// face on the plate's edge (the near face 0.944 x 20 + 6 = 24.89 set out at 25, H = 2 (25 + 25)).
+TEST_F(BaseDePilarTest, ShearBarStandsBesideTheAnchorsItsFilletsClearOfTheirHoles) {
+  struct Caso {
+    float tb, bw, db, H;
+    double folga;  // mm, the least from the nut's edge to the bar's near face
+  };
+  const Caso casos[] = {
+      {25, 6, 20, 284, 6},
+      {19, 0, 24, 300, 0},
+      {12.5f, 0.005f, 16, 200, 0},
+      {32, 12.5f, 31.75f, 400, 12.5},
+      {25, 6, 20, 100, 6},
+  };
+  Caixa("cbx_recorte", true);
+  const double tp = 25, h = 100, B = 334, L = 591, yb = -tp / 2 - h;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "tb " << c.tb << " bw " << c.bw << " db " << c.db << " H " << c.H);
+    Celulas({{22, static_cast<float>(h)}, {24, c.tb}, {31, c.bw}, {13, c.db}, {6, c.H}});
+    auto m = Motor(false);
+    m->Vuzarodr();
+    ASSERT_TRUE(m->Salvo);
+    const double H = c.H, V = 2.5 * H + 1.5 * L;
+    // Within the plate's H about x = 0: not the side elevation nor the plate "A" drawn loose.
+    auto naChapa = [&](double x) { return std::fabs(x) <= H / 2 + 1e-6; };
+
+    // The front elevation.
+    std::vector<Retangulo> barras, furos;
+    for (const vxDbPolyline* p : teste::ObjetosDesenhados<vxDbPolyline>(*m, "vxDbPolyline", "FAB-CHAPA")) {
+      const Retangulo r = Extensao(*p);
+      if (!naChapa(r[0]) || !naChapa(r[2])) continue;
+      if (r[3] == -tp / 2 && r[1] < r[3]) barras.push_back(r);
+      else if (r[1] == -tp / 2 && r[3] == tp / 2 && r[2] - r[0] < H) furos.push_back(r);
+    }
+    ASSERT_EQ(barras.size(), 1u);
+    ASSERT_EQ(furos.size(), 2u);  // both anchors, one behind the other
+    const Retangulo& barra = barras[0];
+    EXPECT_DOUBLE_EQ(barra[1], yb);
+    EXPECT_NEAR(barra[2] - barra[0], c.tb, 1e-6);
+    for (const Retangulo& furo : furos) EXPECT_GE(barra[0] - furo[2], c.folga);
+    // The levelling nut under the plate, in the grout: the edge of what the anchor layer draws there.
+    const double grout = 30, yg = -tp / 2 - grout;
+    double porca = -1e9;
+    for (const vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(*m, "vxDbLine", "CHU-CHUMBADOR"))
+      if (naChapa(l->start.x) && l->start.y > yg && l->start.y < -tp / 2 && l->end.y > yg && l->end.y < -tp / 2)
+        porca = std::max({porca, l->start.x, l->end.x});
+    ASSERT_GT(porca, c.db / 2);
+    EXPECT_GE(barra[0] - porca, c.folga);
+    EXPECT_LT(barra[0] - porca, c.folga + 1);
+    EXPECT_EQ(barra[0], std::round(barra[0]));
+    std::vector<double> eixos;  // the anchors' axes down from the plate's underside
+    for (const vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(*m, "vxDbLine", "EIXO"))
+      if (l->start.x == l->end.x && l->start.y == -tp / 2 && naChapa(l->start.x)) eixos.push_back(l->start.x);
+    ASSERT_EQ(eixos, std::vector<double>{0.0});
+    EXPECT_LT(eixos[0], barra[0]);
+    std::vector<std::string> locacao;  // the dimensions from the anchor's axis to the bar's near face
+    for (const vxDbDimension* d : teste::ObjetosDesenhados<vxDbDimension>(*m, "vxDbAlignedDimension")) {
+      const vxPoint3 &p = d->points[3], &q = d->points[4];
+      if (p.y != yb || q.y != yb) continue;
+      if (std::min(p.x, q.x) == eixos[0] && std::max(p.x, q.x) == barra[0]) locacao.push_back(d->textOverride);
+    }
+    EXPECT_EQ(locacao, std::vector<std::string>{std::to_string(std::lround(barra[0]))});
+
+    // The plan: the bar's faces hidden under the plate, the holes beside it.
+    std::vector<double> faces;
+    for (const vxDbLine* l : teste::ObjetosDesenhados<vxDbLine>(*m, "vxDbLine", "L-HIDDEN")) {
+      if (l->start.x != l->end.x || !naChapa(l->start.x)) continue;
+      const double y0 = std::min(l->start.y, l->end.y), y1 = std::max(l->start.y, l->end.y);
+      if (std::fabs(y0 - (-V - B / 2)) < 1e-6 && std::fabs(y1 - (-V + B / 2)) < 1e-6) faces.push_back(l->start.x);
+    }
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ(faces, (std::vector<double>{barra[0], barra[2]}));
+    std::size_t noPlano = 0;
+    for (const vxDbCircle* k : teste::ObjetosDesenhados<vxDbCircle>(*m, "vxDbCircle", "FAB-CHAPA")) {
+      if (!naChapa(k->centre.x) || std::fabs(k->centre.y + V) > B / 2) continue;
+      ++noPlano;
+      const double borda = k->centre.x + k->radius;
+      EXPECT_GE(barra[0] - borda, c.folga - 1e-3);  // the plan is placed in single precision
+    }
+    EXPECT_EQ(noPlano, 2u);
+  }
+}
+
+// A bar that does not fit on the plate beside the anchors (its far face nut + bw + tb from their
+// axis beyond H/2) ends the drawing with its message and writes nothing: a plate a tenth of a
+// millimetre too short, and a plate the bar would fit without its fillets.
+TEST_F(BaseDePilarTest, ShearBarBeyondThePlateEndsTheDrawing) {
+  struct Caso {
+    float bw, H;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {6, 99.9f,
+       "A barra de cisalhamento não cabe na chapa de base ao lado dos chumbadores e de suas porcas: H 99.9 mm, "
+       "espaço necessário 100 mm"},
+      {20, 120,
+       "A barra de cisalhamento não cabe na chapa de base ao lado dos chumbadores e de suas porcas: H 120 mm, "
+       "espaço necessário 128 mm"},
+  };
+  Caixa("cbx_recorte", true);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.H);
+    Celulas({{22, 100}, {24, 25}, {31, c.bw}, {6, c.H}});
+    auto m = Motor(false);
+    fs::remove(m->Nome);
+    try {
+      m->Vuzarodr();
+      ADD_FAILURE() << "the drawing went on";
+    } catch (const FalhaNoDesenho& e) {
+      EXPECT_STREQ(e.what(), c.mensagem);
+    }
+    EXPECT_FALSE(m->Salvo);
+    EXPECT_FALSE(fs::exists(m->Nome));
   }
 }
 
