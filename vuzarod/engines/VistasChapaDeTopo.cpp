@@ -106,9 +106,12 @@ void CZuzVuzarodmento::DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v,
   f.Cota(kCotaDoPerfil, {xs - dc / 2, 0}, {xs + dc / 2, 0}, kHorizontal);
   DesenhaFurosDoGrupo(1, xs, 0);
   f.Cota(kCotaDoPerfil, A + girado(d / 2, -0.8 * L), A + girado(-d / 2, -0.8 * L), kAlinhada);
-  const Ponto rotulo = A + girado(d / 2, -v.rotuloDaViga * L);
-  f.Chamada(rotulo, rotulo + Ponto{0, E}, kBrancos9);
-  f.Titulo(rotulo + Ponto{C, E}, "VIGA APOIADA", viga.Designacao, viga.Aco);
+  // A beam that rises from the plate (alpha above square) takes its title under its lower flange:
+  // above it stands the flange weld's symbol, and the beam climbs through a title set to the right.
+  const double lado = v.alfa > std::numbers::pi / 2 + kToleranciaDoAngulo ? -1.0 : 1.0;
+  const Ponto rotulo = A + girado(lado * d / 2, -v.rotuloDaViga * L);
+  f.Chamada(rotulo, rotulo + Ponto{0, lado * E}, kBrancos9);
+  f.Titulo(rotulo + Ponto{C, lado * E}, "VIGA APOIADA", viga.Designacao, viga.Aco);
   f.Chamada({xs - dc / 2, 0.2 * L}, {xs - dc / 2 - E, 0.2 * L}, kBrancos8, kInferiorDireito);
   f.Titulo({xs - dc / 2 - E, 0.2 * L}, "PILAR", pilar.Designacao, pilar.Aco, false);
 }
