@@ -229,8 +229,12 @@ void CZuzVuzarodmento::DesenhaLvps() {
     if (!desenhada[static_cast<int>(s.parte)]) continue;
     const double lado = s.parte == ParteSoldada::Enrijecedor && !superior ? -1.0 : 1.0;
     const Ponto p{xs + s.xPorDc * dc + s.xPorTfc * tfc, lado * s.yPorD1 * d1};
-    f.Solda(p, p + Ponto{s.dxPorC * C + s.dxPorE * E, lado * (s.dyPorC * C + s.dyPorE * E)}, s.aEsquerda,
-            kFileteDosDoisLados, Valor(s.celula));
+    Ponto ate = p + Ponto{s.dxPorC * C + s.dxPorE * E, lado * (s.dyPorC * C + s.dyPorE * E)};
+    // Under a beam that rises from the column (alpha above square) its angle's text stands on the
+    // bisector below the beam, where a flange weld's leader would run at 45 degrees: the leader
+    // drops under the angle's arc instead, a third of its run across.
+    if (VigaSobe(s.parte == ParteSoldada::Viga1 ? alfa1 : alfa2) && s.yPorD1 < 0.0) ate = p + Ponto{(ate.x - p.x) / 3, ate.y - p.y - E};
+    f.Solda(p, ate, s.aEsquerda, kFileteDosDoisLados, Valor(s.celula));
   }
 
   // ---- top view

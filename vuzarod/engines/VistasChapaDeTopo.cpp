@@ -106,9 +106,8 @@ void CZuzVuzarodmento::DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v,
   f.Cota(kCotaDoPerfil, {xs - dc / 2, 0}, {xs + dc / 2, 0}, kHorizontal);
   DesenhaFurosDoGrupo(1, xs, 0);
   f.Cota(kCotaDoPerfil, A + girado(d / 2, -0.8 * L), A + girado(-d / 2, -0.8 * L), kAlinhada);
-  // A beam that rises from the plate (alpha above square) takes its title under its lower flange:
-  // above it stands the flange weld's symbol, and the beam climbs through a title set to the right.
-  const double lado = v.alfa > std::numbers::pi / 2 + kToleranciaDoAngulo ? -1.0 : 1.0;
+  // A rising beam's title under its lower flange: above the upper one stands the flange weld's symbol.
+  const double lado = VigaSobe(v.alfa) ? -1.0 : 1.0;
   const Ponto rotulo = A + girado(lado * d / 2, -v.rotuloDaViga * L);
   f.Chamada(rotulo, rotulo + Ponto{0, lado * E}, kBrancos9);
   f.Titulo(rotulo + Ponto{C, lado * E}, "VIGA APOIADA", viga.Designacao, viga.Aco);
