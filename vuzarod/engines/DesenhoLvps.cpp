@@ -31,6 +31,7 @@ constexpr double kUnidadeMinima = 300.0;  // the sheet unit is twice the deepest
 constexpr double kAlturaIgual = 0.0001;   // cut heights closer than this are equal
 constexpr double kLonge = 10000.0;        // the far sides of the trimming rectangles
 constexpr double kTituloDaViga2 = 0.8, kRotuloDaViga2 = 0.4;  // beam 2's title and label along it, x U
+constexpr double kAtravesSobOAngulo = 1.0 / 3.0;  // a flange weld's leader under a rising beam's angle: its run across
 
 // The part a weld joins: beam 1 is always there, beam 2 and the stiffeners only when drawn.
 enum class ParteSoldada { Viga1, Viga2, Enrijecedor };
@@ -227,7 +228,8 @@ void CZuzVuzarodmento::DesenhaLvps() {
     // of the leader, its steel line (longer than the title) would run across the leader's rise.
     // Under a rising beam the leader drops below the lower flange, which falls towards the column
     // across the title's run (C and the title's line) by that run times tan(alpha - 90 degrees).
-    const double queda = VigaSobe(alfa2) ? E + (C + kLinhaDoTitulo) * std::tan(alfa2 - std::numbers::pi / 2) : E;
+    const double queda =
+        VigaSobe(alfa2) ? E + (C + kLinhaDoTitulo) * std::tan(alfa2 - std::numbers::pi / 2) : E;
     f.Chamada(titulo, titulo + Ponto{0, lado * queda}, kBrancos9);
     f.Titulo(titulo + Ponto{C, lado * queda}, "VIGA APOIADA 2", viga2.Designacao, viga2.Aco);
     const Ponto rotulo = B + Girado(lado * d2 / 2, -aoRotulo * U, -alfa2);
@@ -243,8 +245,9 @@ void CZuzVuzarodmento::DesenhaLvps() {
     Ponto ate = p + Ponto{s.dxPorC * C + s.dxPorE * E, lado * (s.dyPorC * C + s.dyPorE * E)};
     // Under a beam that rises from the column (alpha above square) its angle's text stands on the
     // bisector below the beam, where a flange weld's leader would run at 45 degrees: the leader
-    // drops under the angle's arc instead, a third of its run across.
-    if (VigaSobe(s.parte == ParteSoldada::Viga1 ? alfa1 : alfa2) && s.yPorD1 < 0.0) ate = p + Ponto{(ate.x - p.x) / 3, ate.y - p.y - E};
+    // drops E further, under the angle's arc, and runs across a part of its run only.
+    const bool vigaSobe = VigaSobe(s.parte == ParteSoldada::Viga1 ? alfa1 : alfa2);
+    if (vigaSobe && s.yPorD1 < 0.0) ate = p + Ponto{kAtravesSobOAngulo * (ate.x - p.x), ate.y - p.y - E};
     f.Solda(p, ate, s.aEsquerda, kFileteDosDoisLados, Valor(s.celula));
   }
 
