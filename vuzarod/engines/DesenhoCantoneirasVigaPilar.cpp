@@ -182,13 +182,19 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaPilar() {
   if (alma) {
     f.Cota(R, o + Ponto{bfv / 2, dv / 2}, o + Ponto{xc, yT}, kVertical);
     f.Cota((bfp - twv - 2 * b) / 2 + cE, o + Ponto{bfv / 2, yT}, o + Ponto{xc, yT - Lc}, kVertical);
+  } else if (VigaSobe(alfa)) {
+    // Under a rising beam the angle's text stands on the column's near side: the column's title
+    // goes to its far side, reading towards the column.
+    f.Chamada(o + Ponto{-dp / 2, -0.7 * B}, o + Ponto{-dp / 2 - cE, -0.7 * B}, kBrancos8, kInferiorDireito);
+    f.Titulo(o + Ponto{-dp / 2 - cE, -0.7 * B}, "PILAR", pilar.Designacao, pilar.Aco, false);
   } else {
     f.Chamada(o + Ponto{dp / 2, -0.7 * B}, o + Ponto{dp / 2 + cE, -0.7 * B}, kBrancos8);
     f.Titulo(o + Ponto{dp / 2 + cE, -0.7 * B}, "PILAR", pilar.Designacao, pilar.Aco);
   }
-  const Ponto v = extremo + rot(dv / 2, -0.6 * B);
-  f.Chamada(v, v + Ponto{0, cE}, kBrancos9);
-  f.Titulo(v + Ponto{cC, cE}, "VIGA APOIADA", viga.Designacao, viga.Aco);
+  const double lado = VigaSobe(alfa) ? -1.0 : 1.0;
+  const Ponto v = extremo + rot(lado * dv / 2, -0.6 * B);
+  f.Chamada(v, v + Ponto{0, lado * cE}, kBrancos9);
+  f.Titulo(v + Ponto{cC, lado * cE}, "VIGA APOIADA", viga.Designacao, viga.Aco);
   if (!parafusada) {
     if (alma)
       f.Solda(o + Ponto{(twp + b) / 2, yT - Lc}, o + Ponto{bfp / 2 + cE, -dv / 2 - cC}, false, kFileteDosDoisLados, w);

@@ -87,11 +87,16 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaViga() {
   f.Cota(cE + cC, {bfv / 2, fundo}, {-bfv / 2, fundo}, kHorizontal);
   f.Cota(cE, {bfv / 2, fundo}, {0, fundo}, kHorizontal);
   f.Cota(cE, {0, fundo}, {-bfv / 2, fundo}, kHorizontal);
-  f.Cota(cC, {0, yT - Lc}, {-(u - e1), yT - Lc}, kHorizontal);
-  f.Cota(cC, {u - e1, yT - Lc}, {0, yT - Lc}, kHorizontal);
+  // The hole columns' chain, cC under the angles' foot; where its texts (set above its line) would
+  // stand on the supported beam's leader at yl, it goes under the beam's bottom flange instead.
+  const double yl = fundo + 3 * viga.EspessuraPrincipal();
+  const double pe = yT - Lc;
+  double cadeia = pe - cC;
+  if (cadeia <= yl && yl < cadeia + cC / 2) cadeia = fundo - cC / 2;
+  f.Cota(pe - cadeia, {0, pe}, {-(u - e1), pe}, kHorizontal);
+  f.Cota(pe - cadeia, {u - e1, pe}, {0, pe}, kHorizontal);
   f.Chamada({-0.6 * L, da / 2}, {-0.6 * L, da / 2 + cE}, kBrancos10, kMeioEsquerdo);
   f.Titulo({-0.6 * L + cC, da / 2 + cE}, "VIGA DE APOIO", apoio.Designacao, apoio.Aco);
-  const double yl = fundo + 3 * viga.EspessuraPrincipal();
   f.Chamada({twv / 2, yl}, {bfv, yl}, "", kMeioEsquerdo);
   Desenho->SetLayer("0");
   f.Linha({bfv, yl}, {bfv, -da / 2 - cE});

@@ -240,11 +240,14 @@ void CZuzVuzarodmento::VuzarodChapaTopo() {
   f.Titulo(o1 + Ponto{dp / 2 + cE, -0.55 * E}, "PILAR", pilar.Designacao, pilar.Aco);
   const Ponto extremo = o1 + Ponto{xb, Delta};
   f.Cota(kCotaDoPerfil, extremo + rot(dv / 2, -E / 2), extremo + rot(-dv / 2, -E / 2), kAlinhada);
-  const Ponto v = extremo + rot(dv / 2, -0.6 * E);
-  f.Chamada(v, v + Ponto{0, cE}, kBrancos9);
-  f.Titulo(v + Ponto{cC, cE}, "VIGA APOIADA", viga.Designacao, viga.Aco);
-  const Ponto z = extremo + rot(-dv / 2, -0.3 * E);
-  f.Chamada(z, z + Ponto{0, -cE}, "VIGA");
+  // The title over the beam and its label under it; a rising beam the other way round, its title
+  // under its lower flange (the beam climbs away from it) and its label over the upper one.
+  const double lado = VigaSobe(alfa) ? -1.0 : 1.0;
+  const Ponto v = extremo + rot(lado * dv / 2, -0.6 * E);
+  f.Chamada(v, v + Ponto{0, lado * cE}, kBrancos9);
+  f.Titulo(v + Ponto{cC, lado * cE}, "VIGA APOIADA", viga.Designacao, viga.Aco);
+  const Ponto z = extremo + rot(-lado * dv / 2, -0.3 * E);
+  f.Chamada(z, z + Ponto{0, -lado * cE}, "VIGA");
   if (enrijecedores) {
     placa(*enrijecedor, o1 + Ponto{-beta, (dv - ts) / 2}, 2, 1, 1, 0);
     placa(*enrijecedor, o1 + Ponto{-beta, (dv + ts) / 2 - l}, 2, 1, 1, 0);

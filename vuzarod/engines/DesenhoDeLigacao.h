@@ -58,6 +58,10 @@ inline double AnguloDaViga(double graus, bool edicao2008) {
   return std::min(graus, kMaximo) * kGrausParaRadianos;
 }
 
+// A beam that rises from its support: its angle alpha (rad) above square by more than the tolerance.
+// Its title goes under its lower flange, where the beam climbs away from a title set to the right.
+inline bool VigaSobe(double alfa) { return alfa > std::numbers::pi / 2 + kToleranciaDoAngulo; }
+
 // A hole count from the value block: its whole part, none below 1, bounded.
 inline int NumeroDeFuros(double valor) {
   if (!(valor >= 1.0)) return 0;

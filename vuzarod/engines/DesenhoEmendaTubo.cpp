@@ -88,6 +88,8 @@ void CZuzVuzarodmento::DesenhaFemtc() {
   const double xl = -W / 2 + e + (nb - 1) * s;
   f.Cota(f.C, {xl, H / 2}, {xl, H / 2 - ea}, kVertical);
   f.Cota(f.C, {xl, -H / 2 + eb}, {xl, -H / 2}, kVertical);
+  // The rows between, g apart: the chain ea, g, ..., eb locates every row and closes on H.
+  for (int k = 1; k < nl; ++k) f.Cota(f.C, {xl, H / 2 - ea - (k - 1) * g}, {xl, H / 2 - ea - k * g}, kVertical);
 
   // The plate, shown up to a quarter of its width and cut there by a break line.
   chapa.Desenha(0.0f, 0.0f, 4, 1, 1.0, 0.0);

@@ -30,6 +30,8 @@ constexpr int kAberta = 0, kFechada = 1, kInterrompida = 2;  // member ends
 constexpr double kUnidadeMinima = 300.0;  // the sheet unit is twice the deepest member, at least this
 constexpr double kAlturaIgual = 0.0001;   // cut heights closer than this are equal
 constexpr double kLonge = 10000.0;        // the far sides of the trimming rectangles
+constexpr double kTituloDaViga2 = 0.8, kRotuloDaViga2 = 0.4;  // beam 2's title and label along it, x U
+constexpr double kAtravesSobOAngulo = 1.0 / 3.0;  // a flange weld's leader under a rising beam's angle: its run across
 
 // The part a weld joins: beam 1 is always there, beam 2 and the stiffeners only when drawn.
 enum class ParteSoldada { Viga1, Viga2, Enrijecedor };
@@ -183,11 +185,14 @@ void CZuzVuzarodmento::DesenhaLvps() {
       Desenho->AddAngularDimension(E, V.x, V.y, V.x, V.y - k, V.x + U * u1.x, V.y + U * u1.y, kCiano);
     }
     f.Cota(kCotaDoPerfil, A + Girado(d1 / 2, -U / 2, alfa1), A + Girado(-d1 / 2, -U / 2, alfa1), kAlinhada);
-    const Ponto titulo = A + Girado(d1 / 2, -0.6 * U, alfa1);
-    f.Chamada(titulo, titulo + Ponto{0, E}, kBrancos9);
-    f.Titulo(titulo + Ponto{C, E}, duasVigas ? "VIGA APOIADA 1" : "VIGA APOIADA", viga1.Designacao, viga1.Aco);
-    const Ponto rotulo = A + Girado(-d1 / 2, -0.7 * U, alfa1);
-    f.Chamada(rotulo, rotulo + Ponto{0, -E}, duasVigas ? "VIGA 1" : "VIGA");
+    // The title over the beam and its label under it; a rising beam the other way round, its title
+    // under its lower flange (the beam climbs away from it) and its label over the upper one.
+    const double lado = VigaSobe(alfa1) ? -1.0 : 1.0;
+    const Ponto titulo = A + Girado(lado * d1 / 2, -0.6 * U, alfa1);
+    f.Chamada(titulo, titulo + Ponto{0, lado * E}, kBrancos9);
+    f.Titulo(titulo + Ponto{C, lado * E}, duasVigas ? "VIGA APOIADA 1" : "VIGA APOIADA", viga1.Designacao, viga1.Aco);
+    const Ponto rotulo = A + Girado(-lado * d1 / 2, -0.7 * U, alfa1);
+    f.Chamada(rotulo, rotulo + Ponto{0, -lado * E}, duasVigas ? "VIGA 1" : "VIGA");
   }
   // Both stiffeners' outer faces lie on the reference beam's flanges: dR/sin(alphaR) apart.
   const double faceInferior = -(2 * dR / std::sin(alfaR) - dR) / 2;
@@ -214,13 +219,21 @@ void CZuzVuzarodmento::DesenhaLvps() {
       Desenho->AddAngularDimension(E, V.x, V.y, V.x + U * u2.x, V.y + U * u2.y, V.x, V.y - k, kCiano);
     }
     f.Cota(kCotaDoPerfil, B + Girado(d2 / 2, -U / 2, -alfa2), B + Girado(-d2 / 2, -U / 2, -alfa2), kAlinhada);
-    const Ponto titulo = B + Girado(-d2 / 2, -0.8 * U, -alfa2);
+    // As beam 1's: a rising beam's title under it, its label over it, as far out as the title (nearer
+    // the column stands the flange weld's symbol).
+    const double lado = VigaSobe(alfa2) ? -1.0 : 1.0;
+    const double aoRotulo = VigaSobe(alfa2) ? kTituloDaViga2 : kRotuloDaViga2;
+    const Ponto titulo = B + Girado(-lado * d2 / 2, -kTituloDaViga2 * U, -alfa2);
     // The title reads from its leader towards the column, as the first beam's does: set to the left
     // of the leader, its steel line (longer than the title) would run across the leader's rise.
-    f.Chamada(titulo, titulo + Ponto{0, E}, kBrancos9);
-    f.Titulo(titulo + Ponto{C, E}, "VIGA APOIADA 2", viga2.Designacao, viga2.Aco);
-    const Ponto rotulo = B + Girado(d2 / 2, -0.4 * U, -alfa2);
-    f.Chamada(rotulo, rotulo + Ponto{0, -E}, "VIGA 2", kInferiorDireito);
+    // Under a rising beam the leader drops below the lower flange, which falls towards the column
+    // across the title's run (C and the title's line) by that run times tan(alpha - 90 degrees).
+    const double queda =
+        VigaSobe(alfa2) ? E + (C + kLinhaDoTitulo) * std::tan(alfa2 - std::numbers::pi / 2) : E;
+    f.Chamada(titulo, titulo + Ponto{0, lado * queda}, kBrancos9);
+    f.Titulo(titulo + Ponto{C, lado * queda}, "VIGA APOIADA 2", viga2.Designacao, viga2.Aco);
+    const Ponto rotulo = B + Girado(lado * d2 / 2, -aoRotulo * U, -alfa2);
+    f.Chamada(rotulo, rotulo + Ponto{0, -lado * E}, "VIGA 2", kInferiorDireito);
   }
 
   // ---- the weld symbols of the parts drawn: none for an absent beam or stiffener
@@ -229,8 +242,13 @@ void CZuzVuzarodmento::DesenhaLvps() {
     if (!desenhada[static_cast<int>(s.parte)]) continue;
     const double lado = s.parte == ParteSoldada::Enrijecedor && !superior ? -1.0 : 1.0;
     const Ponto p{xs + s.xPorDc * dc + s.xPorTfc * tfc, lado * s.yPorD1 * d1};
-    f.Solda(p, p + Ponto{s.dxPorC * C + s.dxPorE * E, lado * (s.dyPorC * C + s.dyPorE * E)}, s.aEsquerda,
-            kFileteDosDoisLados, Valor(s.celula));
+    Ponto ate = p + Ponto{s.dxPorC * C + s.dxPorE * E, lado * (s.dyPorC * C + s.dyPorE * E)};
+    // Under a beam that rises from the column (alpha above square) its angle's text stands on the
+    // bisector below the beam, where a flange weld's leader would run at 45 degrees: the leader
+    // drops E further, under the angle's arc, and runs across a part of its run only.
+    const bool vigaSobe = VigaSobe(s.parte == ParteSoldada::Viga1 ? alfa1 : alfa2);
+    if (vigaSobe && s.yPorD1 < 0.0) ate = p + Ponto{kAtravesSobOAngulo * (ate.x - p.x), ate.y - p.y - E};
+    f.Solda(p, ate, s.aEsquerda, kFileteDosDoisLados, Valor(s.celula));
   }
 
   // ---- top view

@@ -106,9 +106,11 @@ void CZuzVuzarodmento::DesenhaLadoDaChapaDeTopo(const VistasDaChapaDeTopo& v,
   f.Cota(kCotaDoPerfil, {xs - dc / 2, 0}, {xs + dc / 2, 0}, kHorizontal);
   DesenhaFurosDoGrupo(1, xs, 0);
   f.Cota(kCotaDoPerfil, A + girado(d / 2, -0.8 * L), A + girado(-d / 2, -0.8 * L), kAlinhada);
-  const Ponto rotulo = A + girado(d / 2, -v.rotuloDaViga * L);
-  f.Chamada(rotulo, rotulo + Ponto{0, E}, kBrancos9);
-  f.Titulo(rotulo + Ponto{C, E}, "VIGA APOIADA", viga.Designacao, viga.Aco);
+  // A rising beam's title under its lower flange: above the upper one stands the flange weld's symbol.
+  const double lado = VigaSobe(v.alfa) ? -1.0 : 1.0;
+  const Ponto rotulo = A + girado(lado * d / 2, -v.rotuloDaViga * L);
+  f.Chamada(rotulo, rotulo + Ponto{0, lado * E}, kBrancos9);
+  f.Titulo(rotulo + Ponto{C, lado * E}, "VIGA APOIADA", viga.Designacao, viga.Aco);
   f.Chamada({xs - dc / 2, 0.2 * L}, {xs - dc / 2 - E, 0.2 * L}, kBrancos8, kInferiorDireito);
   f.Titulo({xs - dc / 2 - E, 0.2 * L}, "PILAR", pilar.Designacao, pilar.Aco, false);
 }

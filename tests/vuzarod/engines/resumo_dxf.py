@@ -49,7 +49,7 @@ holes the verification measures, worked by hand from the bolts); "soldas=S,..." 
 no symbol of any sheet reads 0); "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
 hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores for blanks); "erro=TEXT" (underscores for blanks) a text the standard error must hold;
 "muda=KEY:VALUE,..." the project (or a composite beam's parameter list) is run with those keys of its file set to those
-values (a copy in the output folder), as a user who typed them.
+values (underscores for blanks: "p_viga:W_410_x_46.1"; a copy in the output folder), as a user who typed them.
 
 A connection case is also run with --report-text: on a column base (types 21, 22, 23) every weld
 symbol reads, rounded up to the millimetre, the leg the report verifies for the weld its leader points
@@ -1825,7 +1825,7 @@ def corrida(args):
             elif chave == "cotas":
                 extras[chave] = [(t, float(v)) for t, v in (par.split(":") for par in valor.split(","))]
             elif chave == "muda":
-                extras[chave] = dict(par.split(":", 1) for par in valor.split(","))
+                extras[chave] = {k: v.replace("_", " ") for k, v in (par.split(":", 1) for par in valor.split(","))}
             else:
                 extras[chave] = valor.replace("_", " ")
         extras["ac"] = projeto.startswith("ac:")
