@@ -128,16 +128,17 @@ void CZuzVuzarodmento::DesenhaFemuu() {
   // The web plate's hole rows from the flanges' faces, a chain beyond the member's left end; a long
   // plate's beyond its right end as well, each dimension mirrored (its points reversed, so that its line
   // stands to their right).
-  auto cotaDaAlma = [&](double offset, Ponto p, Ponto q, bool direita) {
-    if (direita) f.Cota(offset, {-q.x, q.y}, {-p.x, p.y}, kVertical);
-    else f.Cota(offset, p, q, kVertical);
+  auto fileirasDaAlma = [&](bool direita) {
+    auto cota = [&](double offset, Ponto p, Ponto q) {
+      if (direita) f.Cota(offset, {-q.x, q.y}, {-p.x, p.y}, kVertical);
+      else f.Cota(offset, p, q, kVertical);
+    };
+    cota(E, {-Lw / 2, y2 + swv / 2}, {-P, y2 + d / 2});
+    cota(E + P - Lw / 2, {-Lw / 2, y2 - swv / 2}, {-Lw / 2, y2 + swv / 2});
+    cota(E, {-P, y2 - d / 2}, {-Lw / 2, y2 - swv / 2});
   };
-  for (bool direita : {false, true}) {
-    if (direita && !TalaLonga(Lw)) break;
-    cotaDaAlma(E, {-Lw / 2, y2 + swv / 2}, {-P, y2 + d / 2}, direita);
-    cotaDaAlma(E + P - Lw / 2, {-Lw / 2, y2 - swv / 2}, {-Lw / 2, y2 + swv / 2}, direita);
-    cotaDaAlma(E, {-P, y2 - d / 2}, {-Lw / 2, y2 - swv / 2}, direita);
-  }
+  fileirasDaAlma(false);
+  if (TalaLonga(Lw)) fileirasDaAlma(true);
   f.Cota(E + C, {-P, y2 - d / 2}, {-P, y2 + d / 2}, kVertical);
   const double yb = y2 - (d / 2 + tB);
   f.Cota(E + o, {0, yb}, {-Lf / 2, yb}, kHorizontal);
