@@ -25,7 +25,9 @@ constexpr double kAfastamentoDaTalaInterna = 3.0;  // tf, plate "C" in from the 
 constexpr double kRotuloDaTalaDaMesa = 0.4;        // of HA, the leaders of "A" in the section
 constexpr double kRotuloDaTalaDaAlma = 0.25;       // of HB, the leader of "B" in the section
 
-// The view layout from the larger of d and bf.
+// The view layout from m, the larger of d and bf, or 0.4 of the longer plate where that is more: a
+// long plate's ends, the row chains beyond them and the beam's leader then stand on the beam pieces.
+constexpr double kModuloPorTala = 0.4;
 constexpr double kModulo = 1.5;        // M per m
 constexpr double kMeiaViga = 1.5;      // L per M
 constexpr double kColunaDaSecao = 3.5;  // X per M
@@ -92,7 +94,7 @@ void CZuzVuzarodmento::DesenhaFemvv() {
       for (int j = 0; j < k; ++j) C->AdicionaFurosEspelhadosX(gm1 / 2 + i * gm, HC / 2 - (em2 + j * sm2), dh, tA + tf);
   }
 
-  const double m = d > bf ? d : bf;
+  const double m = std::max({d, bf, kModuloPorTala * std::max(WA, WB)});
   const double M = kModulo * m, L = kMeiaViga * M, X = kColunaDaSecao * M, Y = kLinhaDaPlanta * M;
   DesenhoDeLigacao f(*Desenho);
   const double E = f.E, Cc = f.C;
