@@ -45,8 +45,9 @@ Arranjo ArranjoDaFamilia(int codigo) {
 // Registered hole marks of the section: through the vertical leg, through the upper leg.
 constexpr int kFuroNaAbaVertical = 2, kFuroNaAbaSuperior = 1;
 
-// The view layout from m = 3 d + 100.
-constexpr double kModuloPorAba = 3.0, kModuloMinimo = 100.0;
+// The view layout from m = 3 d + 100, or from 0.6 W for a plate W long that would not fit it: the
+// member pieces, the member's title beyond the plates and the plate details side by side then clear it.
+constexpr double kModuloPorAba = 3.0, kModuloMinimo = 100.0, kModuloPorTala = 0.6;
 constexpr double kColunaDasElevacoes = 4.5;  // of m
 constexpr double kLinhaDaElevacaoInferior = -3.5;  // of m
 constexpr double kMeiaPeca = 1.5;            // L per m
@@ -98,7 +99,7 @@ void CZuzVuzarodmento::DesenhaFemCC() {
     if (Y != nullptr) Y->AdicionaFurosEspelhadosX(xi, 0, diametroDoFuro, t);
   }
 
-  const double m = kModuloPorAba * std::max(d, perfil.bf) + kModuloMinimo;
+  const double m = std::max(kModuloPorAba * std::max(d, perfil.bf) + kModuloMinimo, kModuloPorTala * W);
   const double L = kMeiaPeca * m;
   const double yv = d / 2 - (2 * t + ev);
   const double hCH = CH.Altura, tCH = CH.Espessura();
@@ -194,6 +195,7 @@ void CZuzVuzarodmento::DesenhaFemCC() {
     p.DesenhaContorno(x0, y, 4);
   };
   const double xc = x0 - W / 2;  // the vertical dimensions stand at the plates' left end
+  const double xd = x0 + W / 2;  // and a long plate's at its right end as well
   // The heights of a plate's hole rows between two outer heights, as a dimension chain.
   auto cadeiaDasLinhas = [&](const CDChapa& p, double y0, double baixo, double alto) {
     std::vector<double> alturas = p.PosicoesDosFuros(CDChapa::kTodosOsDiametros);
@@ -201,16 +203,18 @@ void CZuzVuzarodmento::DesenhaFemCC() {
     for (double& h : alturas) h += y0;
     alturas.insert(alturas.begin(), y0 + baixo);
     alturas.push_back(y0 + alto);
-    CotaCadeiaVertical(xc, alturas, E);
+    CotaCadeiaVerticalNasPontas(xc, xd, alturas, E);
   };
-  // The single angle, and the vertical legs of the pair LL in the lower elevation.
+  // A vertical leg seen face on with CH over it, the plate p of the upper legs (tDoLado thick) edge
+  // on over the leg's top: the single angle, and the pairs' vertical legs in the lower elevation. CH's
+  // hole row located across from the leg's edges, its holes along between them.
   auto abaVertical = [&](CDChapa& p, double y0, double tDoLado, int direcaoDaSegunda, bool total) {
     face(CH, y0 + yv);
     tala(p, y0 + (d + tDoLado) / 2, 2, 1, 1);
     if (dt) tala(p, y0 + (d - tDoLado) / 2 - t, 2, 8, direcaoDaSegunda);
-    CotaCadeiaVertical(xc, {y0 - d / 2, y0 + yv, y0 + d / 2}, E);
+    CotaCadeiaVerticalNasPontas(xc, xd, {y0 - d / 2, y0 + yv, y0 + d / 2}, E);
     if (total) f.Cota(E + C, {xc, y0 - d / 2}, {xc, y0 + d / 2}, kVertical);
-    CotaFurosPelaJunta(CH, x0, y0 + d / 2 + tCH, E, E + C, false, OrdemPelaJunta::DaJuntaPorUltimo);
+    CotaFurosPelaJunta(CH, x0, y0 + d / 2 + tDoLado, E, E + C, false, OrdemPelaJunta::DaJuntaPorUltimo);
   };
 
   // Upper elevation.
@@ -256,15 +260,13 @@ void CZuzVuzarodmento::DesenhaFemCC() {
   } else if (arranjo == Arranjo::ParLL) {
     abaVertical(*X, y3, tCH, -1, true);
   } else if (arranjo == Arranjo::Par2L) {
-    face(CH, y3 + yv);
-    tala(*X, y3 + (d + tX) / 2, 2, 1, 1);
-    if (dt) tala(*X, y3 + (d - tX) / 2 - perfil.EspessuraPrincipal(), 2, 8, -1);
+    abaVertical(*X, y3, tX, -1, true);
   }
 
   // Plate details.
-  if (X != nullptr) DesenhaChapa(kColunaDosDetalhes * m, 0, *X, "A", 0, phi);
-  DesenhaChapa(kColunaDosDetalhes * m, kLinhaDaElevacaoInferior * m, CH, "B", 0, phi);
-  if (Y != nullptr) DesenhaChapa(kColunaDoDetalheC * m, 0, *Y, "C", 0, phi);
+  if (X != nullptr) DesenhaTala(kColunaDosDetalhes * m, 0, *X, "A", phi);
+  DesenhaTala(kColunaDosDetalhes * m, kLinhaDaElevacaoInferior * m, CH, "B", phi);
+  if (Y != nullptr) DesenhaTala(kColunaDoDetalheC * m, 0, *Y, "C", phi);
 
   Salvo = Salva();
 }

@@ -96,7 +96,10 @@ void CZuzVuzarodmento::DesenhaFemuu() {
     f.Cota(fora + E, {gm / 2 + (i - 1) * sm, yf}, {gm / 2 + i * sm, yf}, kHorizontal);
   }
   const double Lmax = Lw >= Lf ? Lw : Lf;
+  // The flange plate's hole row from the flange's edge, at the plate's left end (a long plate's at
+  // both ends).
   f.Cota(E, {-Lmax / 2, -bf / 2}, {-Lf / 2, 0}, kVertical);
+  if (TalaLonga(Lf)) f.Cota(E, {Lf / 2, 0}, {Lmax / 2, -bf / 2}, kVertical);
   f.Cota(kCotaDaMesa, {Lmax + kFolgaDasVistas, -bf / 2}, {Lmax + kFolgaDasVistas, bf / 2}, kVertical);
   const double xr = kRotuloDoPerfil * Lw;
   f.Chamada({xr, -bf / 2}, {xr, -(bf / 2 + E)}, kBrancos10);
@@ -122,9 +125,20 @@ void CZuzVuzarodmento::DesenhaFemuu() {
     f.Cota(E, {-gm / 2 - i * sm, yt}, {-gm / 2 - (i - 1) * sm, yt}, kHorizontal);
     f.Cota(E, {gm / 2 + (i - 1) * sm, yt}, {gm / 2 + i * sm, yt}, kHorizontal);
   }
-  f.Cota(E, {-Lw / 2, y2 + swv / 2}, {-P, y2 + d / 2}, kVertical);
-  f.Cota(E + P - Lw / 2, {-Lw / 2, y2 - swv / 2}, {-Lw / 2, y2 + swv / 2}, kVertical);
-  f.Cota(E, {-P, y2 - d / 2}, {-Lw / 2, y2 - swv / 2}, kVertical);
+  // The web plate's hole rows from the flanges' faces, a chain beyond the member's left end; a long
+  // plate's beyond its right end as well, each dimension mirrored (its points reversed, so that its line
+  // stands to their right).
+  auto fileirasDaAlma = [&](bool direita) {
+    auto cota = [&](double offset, Ponto p, Ponto q) {
+      if (direita) f.Cota(offset, {-q.x, q.y}, {-p.x, p.y}, kVertical);
+      else f.Cota(offset, p, q, kVertical);
+    };
+    cota(E, {-Lw / 2, y2 + swv / 2}, {-P, y2 + d / 2});
+    cota(E + P - Lw / 2, {-Lw / 2, y2 - swv / 2}, {-Lw / 2, y2 + swv / 2});
+    cota(E, {-P, y2 - d / 2}, {-Lw / 2, y2 - swv / 2});
+  };
+  fileirasDaAlma(false);
+  if (TalaLonga(Lw)) fileirasDaAlma(true);
   f.Cota(E + C, {-P, y2 - d / 2}, {-P, y2 + d / 2}, kVertical);
   const double yb = y2 - (d / 2 + tB);
   f.Cota(E + o, {0, yb}, {-Lf / 2, yb}, kHorizontal);
@@ -136,8 +150,8 @@ void CZuzVuzarodmento::DesenhaFemuu() {
 
   // Plate details.
   const double yd = -(2 * S2 + kAfastamentoDosDetalhes);
-  DesenhaChapa(0, yd, A, "A", 0, Valor(14));
-  DesenhaChapa(S1, yd, B, "B", 0, Valor(15));
+  DesenhaTala(0, yd, A, "A", Valor(14));
+  DesenhaTala(S1, yd, B, "B", Valor(15));
 
   // Exploded cross-section.
   const double xB = (tB + d) / 2 + kAfastamentoDasTalas, yA = (tA + bf) / 2 + kAfastamentoDasTalas;

@@ -25,7 +25,9 @@ constexpr double kAfastamentoDaTalaInterna = 3.0;  // tf, plate "C" in from the 
 constexpr double kRotuloDaTalaDaMesa = 0.4;        // of HA, the leaders of "A" in the section
 constexpr double kRotuloDaTalaDaAlma = 0.25;       // of HB, the leader of "B" in the section
 
-// The view layout from the larger of d and bf.
+// The view layout from m, the larger of d and bf, or 0.4 of the longer plate where that is more: a
+// long plate's ends, the row chains beyond them and the beam's leader then stand on the beam pieces.
+constexpr double kModuloPorTala = 0.4;
 constexpr double kModulo = 1.5;        // M per m
 constexpr double kMeiaViga = 1.5;      // L per M
 constexpr double kColunaDaSecao = 3.5;  // X per M
@@ -92,7 +94,7 @@ void CZuzVuzarodmento::DesenhaFemvv() {
       for (int j = 0; j < k; ++j) C->AdicionaFurosEspelhadosX(gm1 / 2 + i * gm, HC / 2 - (em2 + j * sm2), dh, tA + tf);
   }
 
-  const double m = d > bf ? d : bf;
+  const double m = std::max({d, bf, kModuloPorTala * std::max(WA, WB)});
   const double M = kModulo * m, L = kMeiaViga * M, X = kColunaDaSecao * M, Y = kLinhaDaPlanta * M;
   DesenhoDeLigacao f(*Desenho);
   const double E = f.E, Cc = f.C;
@@ -115,20 +117,26 @@ void CZuzVuzarodmento::DesenhaFemvv() {
     f.Cota(E + Cc + ex, {xB, HB / 2}, {xB, d / 2}, kVertical);
     f.Cota(E + Cc + ex, {xB, -d / 2}, {xB, -HB / 2}, kVertical);
     f.Cota(E + Cc + ex, {xB, -HB / 2}, {xB, HB / 2}, kVertical);
-    f.Cota(E, {xB, q.back()}, {xB, HB / 2}, kVertical);
-    f.Cota(E, {xB, -HB / 2}, {xB, q.front()}, kVertical);
-    CotaCadeiaVertical(xB, q, E);
+    // Its hole rows from its edges at its left end, a long plate's at its right end as well.
+    std::vector<double> alturas{-HB / 2};
+    alturas.insert(alturas.end(), q.begin(), q.end());
+    alturas.push_back(HB / 2);
+    CotaCadeiaVerticalNasPontas(xB, -xB, alturas, E);
   }
   CotaFurosPelaJunta(A, 0, d / 2 + tA, E, E, false, OrdemPelaJunta::DaJuntaPrimeiro);
   const double yB = -(d / 2 + tA);
   f.Cota(E, {WA / 2, yB}, {0, yB}, kHorizontal);
   f.Cota(E, {0, yB}, {-WA / 2, yB}, kHorizontal);
+  // The web plate's hole columns from its edges, a line beyond the flange plate's.
+  CotaColunasDaChapa(B, 0, 0, (-HB / 2 - yB) + E + Cc);
   if (interna) {
     A.Desenha(0, static_cast<float>(-d / 2 + tm + tA / 2), 2, 4, 1, 0);
     A.Desenha(0, static_cast<float>(d / 2 - tm - tA / 2), 2, 4, -1, 0);
     f.Chamada({WA / 2, -d / 2 + tm + tA}, {WA / 2 + E, -d / 2 + tm + tA + Cc}, "CH-C");
   }
-  f.Chamada({WB / 2, 0}, {WB / 2 + E, 0}, "CH-B");
+  // On a hole row: a long plate's row chain at its right end passes the leader between two of its texts.
+  const double yCHB = q.empty() ? 0.0 : q[q.size() / 2];
+  f.Chamada({WB / 2, yCHB}, {WB / 2 + E, yCHB}, "CH-B");
   f.Chamada({WA / 2, d / 2 + tA}, {WA / 2 + E, d / 2 + tA + E}, "CH-A");
 
   // Plan.
@@ -146,8 +154,12 @@ void CZuzVuzarodmento::DesenhaFemvv() {
     f.Cota(E + ex, {WA / 2, yb}, {0, yb}, kHorizontal);
     // Its hole rows across the flange, from the plate's edges, on its right.
     CotaFileirasDaChapa(A, WA / 2, Y, -E);
+    // A long plate's at its left edge as well, beyond the flange's half widths.
+    if (TalaLonga(WA)) CotaFileirasDaChapa(A, -WA / 2, Y, E + Cc);
   }
-  f.Chamada({WA, Y - bf / 2}, {WA, Y - bf / 2 - E}, "VIGA");
+  // On the beam beyond the plate, midway to the piece's end (a long plate's end stands near it).
+  const double xViga = (WA / 2 + L) / 2;
+  f.Chamada({xViga, Y - bf / 2}, {xViga, Y - bf / 2 - E}, "VIGA");
 
   // Cross-section.
   viga.Desenha(X, 0, X, 1, 0, 0, 4, 0, nullptr);
@@ -178,9 +190,9 @@ void CZuzVuzarodmento::DesenhaFemvv() {
   f.Cota(E, {X, yt}, {X + HA / 2, yt}, kHorizontal);
 
   // Plate details.
-  DesenhaChapa(X, Y, B, "B", 0, db);
-  DesenhaChapa(2 * X, 0, A, "A", 0, db);
-  if (C != nullptr) DesenhaChapa(2 * X, Y, *C, "C", 0, db);
+  DesenhaTala(X, Y, B, "B", db);
+  DesenhaTala(2 * X, 0, A, "A", db);
+  if (C != nullptr) DesenhaTala(2 * X, Y, *C, "C", db);
 
   Salvo = Salva();
 }

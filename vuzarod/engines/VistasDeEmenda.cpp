@@ -10,6 +10,14 @@
 
 namespace pelvarn {
 
+namespace {
+
+// mm: a cover plate longer than this along the member locates its hole rows at both of its ends, so
+// that every hole is read from a dimension of its row at its own end of the plate.
+constexpr double kTalaLonga = 1000.0;
+
+}  // namespace
+
 void CZuzVuzarodmento::PreencheTala(CDChapa& tala, double W, double H, double t, const std::string& aco) {
   tala.Aco = CortaTexto(aco, kCampoDaChapa);
   tala.Parafuso = CortaTexto(Rotulo("Label36"), kCampoDaChapa);
@@ -52,6 +60,21 @@ void CZuzVuzarodmento::CotaFurosPelaJunta(const CDChapa& tala, double xJunta, do
 void CZuzVuzarodmento::CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset) {
   DesenhoDeLigacao f(*Desenho);
   for (std::size_t i = 1; i < alturas.size(); ++i) f.Cota(offset, {x, alturas[i - 1]}, {x, alturas[i]}, kVertical);
+}
+
+bool CZuzVuzarodmento::TalaLonga(double comprimento) { return comprimento > kTalaLonga; }
+
+void CZuzVuzarodmento::CotaCadeiaVerticalNasPontas(double xEsquerda, double xDireita,
+                                                   const std::vector<double>& alturas, double offset) {
+  CotaCadeiaVertical(xEsquerda, alturas, offset);
+  if (TalaLonga(xDireita - xEsquerda)) CotaCadeiaVertical(xDireita, alturas, -offset);
+}
+
+void CZuzVuzarodmento::DesenhaTala(double x, double y, CDChapa& tala, const std::string& nome,
+                                   double diametroParafuso) {
+  DesenhaChapa(x, y, tala, nome, 0, diametroParafuso);
+  // Half the usual distance: the dimension line stands between the plate's edge and its bolt marks' leader.
+  if (TalaLonga(tala.Largura)) CotaFileirasDaChapa(tala, x + tala.Largura / 2, y, -Desenho->config.dCotaElem / 2);
 }
 
 }  // namespace pelvarn

@@ -185,6 +185,16 @@ class CZuzVuzarodmento : public CVuzarodmento {
                           bool espelhadas, OrdemPelaJunta ordem);
   // A chain of vertical dimensions at x through the heights given, in order, at one offset.
   void CotaCadeiaVertical(double x, const std::vector<double>& alturas, double offset);
+  // Whether a cover plate `comprimento` long along the member locates its hole rows at both of its
+  // ends: from one end alone its far holes would stand far from any dimension of their row.
+  static bool TalaLonga(double comprimento);
+  // A plate's hole rows as CotaCadeiaVertical's chain at its left end xEsquerda, `offset` to the left;
+  // a long plate's again at its right end xDireita, `offset` to the right.
+  void CotaCadeiaVerticalNasPontas(double xEsquerda, double xDireita, const std::vector<double>& alturas,
+                                   double offset);
+  // DesenhaChapa's detail of a cover plate centred at (x, y) in the view 0, its rows located at its
+  // left edge; a long plate's also at its right edge, beside its bolt marks.
+  void DesenhaTala(double x, double y, CDChapa& tala, const std::string& nome, double diametroParafuso);
 
   // ---- column bases: pinned (fbflex), fixed (fbeng) and rigid with stiffeners (fbrig); the
   // sheet, the setting-out plan and the form readers serve every column base
