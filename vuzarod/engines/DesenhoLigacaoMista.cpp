@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
@@ -90,6 +91,28 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
     }
   };
 
+  // The holes of a view located across and along: a horizontal chain through the positions xs at
+  // height y, its line cE below it (above it when `acima`), and a vertical one through the heights
+  // ys at x, its line cE left of it (right of it when `aDireita`).
+  auto CadeiaHorizontal = [&](double y, std::vector<double> xs, bool acima) {
+    std::sort(xs.begin(), xs.end());
+    if (!acima) std::reverse(xs.begin(), xs.end());  // right to left: the line below
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) f.Cota(cE, {xs[i], y}, {xs[i + 1], y}, kHorizontal);
+  };
+  auto CadeiaVertical = [&](double x, std::vector<double> ys, bool aDireita) {
+    std::sort(ys.begin(), ys.end());
+    if (aDireita) std::reverse(ys.begin(), ys.end());  // downwards: the line to the right
+    CotaCadeiaVertical(x, ys, cE);
+  };
+  // The bottom-flange angle seen face on under the beam in the view along it (centred at P): its
+  // holes at +-x from the beam's flange edges, their row at y from the beam's bottom face (the
+  // angle's heel) and from the angle's toe.
+  auto CotaFurosDaCantoneiraDaMesa = [&](double P, double x, double y) {
+    const double base = -(dv / 2 + dfa);
+    CadeiaHorizontal(base, {P - bfv / 2, P - x, P + x, P + bfv / 2}, false);
+    CadeiaVertical(P + bfv / 2, {-dv / 2, y, base}, true);
+  };
+
   // The end plate.
   CDChapa& chapa = *Chapa;
   chapa.Tipo = kContornoRetangular;
@@ -166,6 +189,7 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
       f.Linha({P + r, 2 * tfv - dv / 2}, {P + r, -(dv / 2 + dfa)});
       f.Linha({P - r, 2 * tfv - dv / 2}, {P - r, -(dv / 2 + dfa)});
       DesenhaFurosDoGrupo(kSegundaVista, P, 0);
+      CotaFurosDaCantoneiraDaMesa(P, r, -(dv / 2 + e3));
       pecaB = {P, -P / 2};
     }
     // The loose piece is dimensioned as the plate it is cut from (layout 0: a rectangle about its
@@ -205,10 +229,21 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
     const bool cantoneirasNaAlma = V == 4;
     const double Lw = (nw / 2 - 1) * s2 + 2 * e2;
     const double dwa = cantoneiraDeAlma.d;
-    auto furosDaAlma = [&](int grupo, double tw) {
+    // Each web angle's holes e1 from its toe, their rows from its ends; located across over the
+    // beams' top (the angles' toes and the holes either side of the web tw of the view centred at
+    // xc) and along at the toe on the left, clear of the flange angle's chain on the right.
+    auto furosDaAlma = [&](int grupo, double xc, double tw) {
       const double r = tw / 2 + dwa - e1, q = Lw / 2 - e2;
-      for (int k = 0; 2 * k < nw; ++k)
+      std::vector<double> fileiras{Lw / 2};
+      for (int k = 0; 2 * k < nw; ++k) {
         for (double x : {r, -r}) RegistraFuro(grupo, x, q - k * s2, kFuroVisto, phiW, kFuroDeFrente, "PERFIL");
+        fileiras.push_back(q - k * s2);
+      }
+      if (nw <= 0) return;  // no bolt chosen: no hole to locate
+      fileiras.push_back(-Lw / 2);
+      const double ponta = tw / 2 + dwa;
+      CadeiaHorizontal(dv / 2, {xc - ponta, xc - r, xc + r, xc + ponta}, true);
+      CadeiaVertical(xc - ponta, fileiras, false);
     };
     if (cantoneirasNaAlma) {
       Positivo(dwa, "a aba da cantoneira da alma");
@@ -216,7 +251,7 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
                                nullptr);
       cantoneiraDeAlma.Desenha(-(twp + dwa) / 2, Lw / 2, -(twp + dwa) / 2, -Lw / 2, kFechada, kFechada,
                                kVistaDeFrente, 0, nullptr);
-      furosDaAlma(kPrimeiraVista, twp);
+      furosDaAlma(kPrimeiraVista, 0, twp);
     }
     DesenhaFurosDoGrupo(kPrimeiraVista, 0, 0);
 
@@ -226,12 +261,13 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
     cantoneiraDaMesa->Desenha(P - bfv / 2, ya, P + bfv / 2, ya, kFechada, kFechada, kVistaDeFrente, 0, nullptr);
     for (double x : {bfv / 2 - e6, -(bfv / 2 - e6)})
       RegistraFuro(kSegundaVista, x, -dv / 2 - e4, kFuroVisto, phiF, kFuroDeFrente, "PERFIL");
+    CotaFurosDaCantoneiraDaMesa(P, bfv / 2 - e6, -dv / 2 - e4);
     if (cantoneirasNaAlma) {
       cantoneiraDeAlma.Desenha(P + (twv + dwa) / 2, -Lw / 2, P + (twv + dwa) / 2, Lw / 2, kFechada, kFechada,
                                kVistaDeFrente, 0, nullptr);
       cantoneiraDeAlma.Desenha(P - (twv + dwa) / 2, Lw / 2, P - (twv + dwa) / 2, -Lw / 2, kFechada, kFechada,
                                kVistaDeFrente, 0, nullptr);
-      furosDaAlma(kSegundaVista, twv);
+      furosDaAlma(kSegundaVista, P, twv);
     }
     DesenhaFurosDoGrupo(kSegundaVista, P, 0);
   }

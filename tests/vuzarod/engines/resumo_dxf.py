@@ -1169,11 +1169,9 @@ def furos_sem_cota(doc):
 
 
 # The connection sheets some of whose views still show holes no dimension of theirs locates (the
-# angle splices' detail of the angles, the long U splice's lone holes, the composite connection's flange
-# angles seen from above, the beam-to-beam single cleat's rows). Each is held to its list: a sheet that
-# comes to locate every hole fails until it is taken off, and every other sheet locates every hole.
-FUROS_AINDA_SEM_COTA = {"emcc_2LLM", "emcc_2L_dupla_tala", "emuu_laminado_junta_longa", "ligt_variante2_duas_linhas",
-                        "ligt_variante3_duas_linhas", "ligt_variante3_uma_linha", "tflig3_viga_viga_parafusada"}
+# angle splices' detail of the angles, the long U splice's lone holes). Each is held to its list: a sheet
+# that comes to locate every hole fails until it is taken off, and every other sheet locates every hole.
+FUROS_AINDA_SEM_COTA = {"emcc_2LLM", "emcc_2L_dupla_tala", "emuu_laminado_junta_longa"}
 
 
 TRACO_DE_NO = "ACAD_ISO04W100"  # the dashed node lines of a truss
