@@ -11,7 +11,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/core/Perfis.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/DimensoesDoDesenho.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
@@ -30,6 +32,8 @@ constexpr int kPrimeiroLayout = 0;
 constexpr double kFuroVisto = 1.0;                // the length of a hole seen face-on
 constexpr double kAfastamentoDasPecas = 300.0;    // the pieces below the first view
 constexpr double kAfastamentoDaSegundaVista = 100.0;
+// The form's section code of a bottom-flange angle whose legs it sets out apart (e5 and e3).
+constexpr int kCodigoCantoneiraAbasDesiguais = 27;
 
 // The variant: the number of the checked one of rb2..rb5 (a later one wins), else 1.
 int Variante(const CZuzVuzarodmento& m) {
@@ -66,6 +70,11 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
   const int nw = ParafusosDaAlma(TextoEscolhido("cb_np"));
   const int V = Variante(*this);
   const bool duasLinhas = Marcado("cbx_recortei");
+  // The bottom-flange angle's leg under the beam's flange is set out from the heel by e5 (then g3
+  // between the lines, the rest to the toe) with two lines of bolts, and with one line on an angle
+  // of code 27, whose other leg e3 sets out; with one line on another angle e3 sets out both legs.
+  const bool codigo27 = TipoSecao(Rotulo("lbl_perfil2")) == kCodigoCantoneiraAbasDesiguais;
+  const double eMesa = duasLinhas || codigo27 ? e5 : e3;
   PreenchePerfil(viga, Rotulo("lb1"), AcoDoElemento("Viga"), Valor(35), Valor(36), Valor(37), Valor(38));
   PreenchePerfil(apoio, Rotulo("lb2"), AcoDoElemento("Pilar"), Valor(39), Valor(40), Valor(41), Valor(42));
   PreenchePerfil(cantoneiraDeAlma, Rotulo("lbl_perfil1"), {}, Valor(22), 0.0, 0.0, Valor(23));
@@ -80,14 +89,51 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
   const double yf = (tfv - dv - tfa) / 2;     // mid-height of the beam flange and the angle leg
 
   // The bottom-flange angles beside a support of width b (the column's depth, the supporting
-  // beam's web) and the bolts through the beam flange and each angle, one or two lines a side.
+  // beam's web) and the bolts through the beam flange and each angle, one or two lines a side,
+  // eMesa and g3 from the heel. Both sides' lines located along the beam by one chain from toe to
+  // toe through the heels (the support's faces), its line cE under the angles, every extension
+  // line from its own point: a heel at the angle's foot, the holes and a toe at the flange leg's
+  // lower face.
   auto DesenhaCantoneirasDaMesa = [&](double b, const char* camada) {
     cantoneiraDaMesa->Desenha((b + dfa) / 2, ya, (b + dfa) / 2 + 1, ya, kFechada, kFechada, kVistaDeTopo, 0, nullptr);
     cantoneiraDaMesa->Desenha(-(b + dfa) / 2, ya, -(b + dfa) / 2, ya - 1, kFechada, kFechada, kVistaDeTopo, 0, nullptr);
-    for (int linha = 0; linha < (duasLinhas ? 2 : 1); ++linha) {
-      const double x = b / 2 + e3 + linha * g3;
-      for (double xf : {x, -x}) RegistraFuro(kPrimeiraVista, xf, yf, tfv + tfa, phiF, kFuroEmY, camada);
+    const double pe = -(dv / 2 + dfa), face = -(dv / 2 + tfa);
+    std::vector<Ponto> cadeia;
+    for (int lado : {1, -1}) {
+      cadeia.push_back({lado * b / 2, pe});
+      for (int linha = 0; linha < (duasLinhas ? 2 : 1); ++linha) {
+        const double x = lado * (b / 2 + eMesa + linha * g3);
+        RegistraFuro(kPrimeiraVista, x, yf, tfv + tfa, phiF, kFuroEmY, camada);
+        cadeia.push_back({x, face});
+      }
+      cadeia.push_back({lado * (b / 2 + dfa), face});
     }
+    // Right to left, each link's line below its lower point, all of them at pe - cE.
+    std::sort(cadeia.begin(), cadeia.end(), [](Ponto p, Ponto q) { return p.x > q.x; });
+    for (std::size_t i = 0; i + 1 < cadeia.size(); ++i)
+      f.Cota(cE + std::min(cadeia[i].y, cadeia[i + 1].y) - pe, cadeia[i], cadeia[i + 1], kHorizontal);
+  };
+
+  // The holes of a view located across and along: a horizontal chain through the positions xs at
+  // height y, its line cE below it (above it when `acima`), and a vertical one through the heights
+  // ys at x, its line cE left of it (right of it when `aDireita`).
+  auto CadeiaHorizontal = [&](double y, std::vector<double> xs, bool acima) {
+    std::sort(xs.begin(), xs.end());
+    if (!acima) std::reverse(xs.begin(), xs.end());  // right to left: the line below
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) f.Cota(cE, {xs[i], y}, {xs[i + 1], y}, kHorizontal);
+  };
+  auto CadeiaVertical = [&](double x, std::vector<double> ys, bool aDireita) {
+    std::sort(ys.begin(), ys.end());
+    if (aDireita) std::reverse(ys.begin(), ys.end());  // downwards: the line to the right
+    CotaCadeiaVertical(x, ys, cE);
+  };
+  // The bottom-flange angle seen face on under the beam in the view along it (centred at P): its
+  // holes at +-x from the beam's flange edges, their row at y from the beam's bottom face (the
+  // angle's heel) and from the angle's toe.
+  auto CotaFurosDaCantoneiraDaMesa = [&](double P, double x, double y) {
+    const double base = -(dv / 2 + dfa);
+    CadeiaHorizontal(base, {P - bfv / 2, P - x, P + x, P + bfv / 2}, false);
+    CadeiaVertical(P + bfv / 2, {-dv / 2, y, base}, true);
   };
 
   // The end plate.
@@ -140,14 +186,6 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
       // The bottom-flange angles: bolts through the beam flange and the angle, and through the
       // column flange and the angle.
       DesenhaCantoneirasDaMesa(dp, "FAB-CHAPA");
-      const double yc = -(dv / 2 + tfa);
-      f.Cota(cE, {dp / 2 + e3, yc}, {dp / 2, -(dv / 2 + dfa)}, kHorizontal);
-      if (duasLinhas) {
-        f.Cota(cE, {-(dp / 2 + e5), yc}, {-(dp / 2 + e5 + g3), yc}, kHorizontal);
-        f.Cota(cE, {-(dp / 2 + e5 + g3), yc}, {-(dp / 2 + dfa), yc}, kHorizontal);
-      } else {
-        f.Cota(cE, {dp / 2 + dfa, -dv / 2}, {dp / 2 + e3, yc}, kHorizontal);
-      }
       for (double x : {(dp - tfp + tfa) / 2, -(dp - tfp + tfa) / 2})
         RegistraFuro(kPrimeiraVista, x, -(dv / 2 + e3), tfp + tfa, phiF, kFuroEmX, "FAB-CHAPA");
       DesenhaFurosDoGrupo(kPrimeiraVista, 0, 0);
@@ -166,6 +204,7 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
       f.Linha({P + r, 2 * tfv - dv / 2}, {P + r, -(dv / 2 + dfa)});
       f.Linha({P - r, 2 * tfv - dv / 2}, {P - r, -(dv / 2 + dfa)});
       DesenhaFurosDoGrupo(kSegundaVista, P, 0);
+      CotaFurosDaCantoneiraDaMesa(P, r, -(dv / 2 + e3));
       pecaB = {P, -P / 2};
     }
     // The loose piece is dimensioned as the plate it is cut from (layout 0: a rectangle about its
@@ -205,10 +244,21 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
     const bool cantoneirasNaAlma = V == 4;
     const double Lw = (nw / 2 - 1) * s2 + 2 * e2;
     const double dwa = cantoneiraDeAlma.d;
-    auto furosDaAlma = [&](int grupo, double tw) {
+    // Each web angle's holes e1 from its toe, their rows from its ends; located across over the
+    // beams' top (the angles' toes and the holes either side of the web tw of the view centred at
+    // xc) and along at the toe on the left, clear of the flange angle's chain on the right.
+    auto furosDaAlma = [&](int grupo, double xc, double tw) {
       const double r = tw / 2 + dwa - e1, q = Lw / 2 - e2;
-      for (int k = 0; 2 * k < nw; ++k)
+      std::vector<double> fileiras{Lw / 2};
+      for (int k = 0; 2 * k < nw; ++k) {
         for (double x : {r, -r}) RegistraFuro(grupo, x, q - k * s2, kFuroVisto, phiW, kFuroDeFrente, "PERFIL");
+        fileiras.push_back(q - k * s2);
+      }
+      if (nw <= 0) return;  // no bolt chosen: no hole to locate
+      fileiras.push_back(-Lw / 2);
+      const double ponta = tw / 2 + dwa;
+      CadeiaHorizontal(dv / 2, {xc - ponta, xc - r, xc + r, xc + ponta}, true);
+      CadeiaVertical(xc - ponta, fileiras, false);
     };
     if (cantoneirasNaAlma) {
       Positivo(dwa, "a aba da cantoneira da alma");
@@ -216,7 +266,7 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
                                nullptr);
       cantoneiraDeAlma.Desenha(-(twp + dwa) / 2, Lw / 2, -(twp + dwa) / 2, -Lw / 2, kFechada, kFechada,
                                kVistaDeFrente, 0, nullptr);
-      furosDaAlma(kPrimeiraVista, twp);
+      furosDaAlma(kPrimeiraVista, 0, twp);
     }
     DesenhaFurosDoGrupo(kPrimeiraVista, 0, 0);
 
@@ -226,12 +276,13 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
     cantoneiraDaMesa->Desenha(P - bfv / 2, ya, P + bfv / 2, ya, kFechada, kFechada, kVistaDeFrente, 0, nullptr);
     for (double x : {bfv / 2 - e6, -(bfv / 2 - e6)})
       RegistraFuro(kSegundaVista, x, -dv / 2 - e4, kFuroVisto, phiF, kFuroDeFrente, "PERFIL");
+    CotaFurosDaCantoneiraDaMesa(P, bfv / 2 - e6, -dv / 2 - e4);
     if (cantoneirasNaAlma) {
       cantoneiraDeAlma.Desenha(P + (twv + dwa) / 2, -Lw / 2, P + (twv + dwa) / 2, Lw / 2, kFechada, kFechada,
                                kVistaDeFrente, 0, nullptr);
       cantoneiraDeAlma.Desenha(P - (twv + dwa) / 2, Lw / 2, P - (twv + dwa) / 2, -Lw / 2, kFechada, kFechada,
                                kVistaDeFrente, 0, nullptr);
-      furosDaAlma(kSegundaVista, twv);
+      furosDaAlma(kSegundaVista, P, twv);
     }
     DesenhaFurosDoGrupo(kSegundaVista, P, 0);
   }

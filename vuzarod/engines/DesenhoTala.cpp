@@ -268,8 +268,9 @@ void CZuzVuzarodmento::VuzarodTala() {
       tala.Desenha(static_cast<float>(c.x), static_cast<float>(c.y), 4, 1, 1.0, 0.0);
       f.Cota(cE, o + Ponto{xf + t.Lt, topo}, o + Ponto{xf + t.Lt, topo - t.L1}, kVertical);
       f.Cota(cE, o + Ponto{t.twa / 2, topo - (t.L1 - t.e2)}, o + Ponto{-t.bfa / 2, topo}, kVertical);
-      f.Cota((t.twa + t.bfa) / 2 + cE, o + Ponto{t.twa / 2, topo - (t.L1 - t.e2 + t.ht)},
-             o + Ponto{t.twa / 2, topo - (t.L1 - t.e2)}, kVertical);
+      // Every row located along the cleat: a chain from its lower edge through each row to its upper
+      // edge, in line with the cleat's top below the supporting beam's top.
+      CotaFileirasDaChapa(tala, o.x + t.twa / 2, c.y, (t.twa + t.bfa) / 2 + cE);
     } else {
       tala.Desenha(static_cast<float>(c.x), static_cast<float>(c.y), 4, 1, 1.0, 0.0);
     }

@@ -78,7 +78,7 @@ piece weighs 0 kg; a truss's verticals are drawn as long as the bill cuts them. 
 holds the bill's studs of one beam (less those abreast in the cross-section) at the spacing its label reads,
 every chain adds up to any dimension over its two ends (an overall or another chain's link) and a vertical
 chain to its height; no two texts' boxes overlap on any composite beam's sheet, truss or solid web. On a connection sheet every hole circle is located in its own view, across and along, by dimensions
-ending on its centre's x and y (the sheets of FUROS_AINDA_SEM_COTA excepted, each held to that list); on
+ending on its centre's x and y; on
 a composite beam's sheet every view of a support plate drawn in outline locates its hole column, and
 each stud row stands on its member's top face, no face of the member drawn above the studs' foot.
 "inteira" draws the composite beam again with its det_config's "Limite" set to 0
@@ -1168,14 +1168,6 @@ def furos_sem_cota(doc):
     return faltam
 
 
-# The connection sheets some of whose views still show holes no dimension of theirs locates (the
-# composite connection's flange angles seen from above, the beam-to-beam single cleat's rows). Each is
-# held to its list: a sheet that comes to locate every hole fails until it is taken off, and every other
-# sheet locates every hole.
-FUROS_AINDA_SEM_COTA = {"ligt_variante2_duas_linhas", "ligt_variante3_duas_linhas", "ligt_variante3_uma_linha",
-                        "tflig3_viga_viga_parafusada"}
-
-
 TRACO_DE_NO = "ACAD_ISO04W100"  # the dashed node lines of a truss
 TOLERANCIA_DO_NO = 1e-3           # mm, as the summary's points
 MEIA_LARGURA_DO_MONTANTE = 40.0   # mm: a vertical's lines stand this near its node line (a chord's end further)
@@ -1743,9 +1735,7 @@ def confere(dxf, opcoes, atualizar, extras):
         falhas.append("%s: a dimension reads off its length: %s" % (nome, falha))
     for falha in titulos:
         falhas.append("%s: a title over a dimension: %s" % (nome, falha))
-    if nome in FUROS_AINDA_SEM_COTA and not sem_cota:
-        falhas.append("%s: every hole is located now: take the sheet off FUROS_AINDA_SEM_COTA" % nome)
-    elif nome not in FUROS_AINDA_SEM_COTA and sem_cota:
+    if sem_cota:
         falhas.append("%s: holes no dimension of their view locates: %s" % (nome, " ".join(sem_cota)))
     for falha in selo:
         falhas.append("%s: a title-block text out of its cell: %s" % (nome, falha))
