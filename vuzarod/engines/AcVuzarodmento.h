@@ -188,8 +188,8 @@ std::string TituloDaTrelica(std::string_view nome, float quantidade, double vaoM
 // another code ends the drawing (ErroDeConversao naming the key).
 int FamiliaDoApoio(int32_t codigo, std::string_view chave);
 // The horizontal dimensions along the top chord's axis y of a truss drawn from x0 over Lt, its
-// supports' reference points rE before its left end and rD past its right end, chord depth H: the
-// span between the supports, the right end offset, the chain of 2q half panels of the drawn truss
+// supports' axes rE before its left end and rD past its right end, chord depth H: the span between
+// the supports' axes, the right end offset, the chain of 2q half panels of the drawn truss
 // from its right end leftwards to its left end (the panels of its web) and the left end offset.
 std::vector<CotaLinear> CotasDaElevacaoSuperior(double x0, double y, double Lt, double rE, double rD, double H,
                                                 double q);
