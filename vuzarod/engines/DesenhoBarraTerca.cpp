@@ -39,7 +39,7 @@ std::string Inteiro(double v) { return std::isfinite(v) ? text::FormatFloat(v, "
 // A link of a chain drawn out of scale reads the difference of the whole-millimetre places of its two
 // ends (de, ate: mm from the chain's start), not its own length rounded: the links of a chain then add up
 // to its overall, which reads its length rounded, and each stays within a millimetre of its length
-// (three links of 2356.67 read 2357, 2357 and 2356 under an overall of 7070).
+// (three links of 2356.67 in a row read 2357, 2356 and 2357, as their ends fall).
 std::string Trecho(double de, double ate) { return Inteiro(std::fabs(std::round(ate) - std::round(de))); }
 
 }  // namespace
