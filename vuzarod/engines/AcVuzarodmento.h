@@ -621,6 +621,12 @@ class CAcVuzarodmento : public CVuzarodmento {
   // o beyond that line and lengths along the span drawn times s, from the view's origin X0.
   static double EixoDaVigaApoiada(double X0, double A, double o, double s);
   void DesenhaVigasApoiadas(double x, double y);
+  // How far above the line y that DesenhaVigasApoiadas draws them at the supported beams' labels reach.
+  double AlcanceDosRotulosDasVigasApoiadas() const;
+  // The height of the connectors on the beam's top (0 for a kind the drawing does not know).
+  double AlturaDoConector() const;
+  // The lowest chain line of the bottom chord in the elevation of a truss drawn from (x0, y0).
+  double CadeiaMaisBaixaDoBanzoInferior(double x0, double y0) const;
 
   // Scales of the dimensions: main and detail.
   static constexpr int kEscalaCotas = 10;
