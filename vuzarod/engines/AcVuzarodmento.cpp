@@ -403,7 +403,8 @@ void CAcVuzarodmento::DesenhaTrelica() {
   // under the upper elevation's lowest chain, whatever the chords' sizes
   constexpr double kVigasAcimaDaTrelica = 4000.0, kRotulosSobACadeia = 50.0;
   const double sobACadeia = CadeiaMaisBaixaDoBanzoInferior(0.0, origens[0]) - kRotulosSobACadeia;
-  DesenhaVigasApoiadas(0.0, std::min(altura_trelica + kVigasAcimaDaTrelica, sobACadeia - AlcanceDosRotulosDasVigasApoiadas()));
+  DesenhaVigasApoiadas(0.0,
+                       std::min(altura_trelica + kVigasAcimaDaTrelica, sobACadeia - AlcanceDosRotulosDasVigasApoiadas()));
 }
 
 void CAcVuzarodmento::DefineEscala() {

@@ -90,8 +90,9 @@ constexpr double kMargemDaCaixa = 80.0;                      // the detail box a
 constexpr double kAlturaDoRotulo = 30.0, kAlturaDoPilar = 50.0, kAlturaDoTitulo = 70.0;
 constexpr double kTituloAcima = 450.0;
 // The detail callout "DET. 01" of each end: its arrow this far above the truss's top, its elbow and
-// shoulder this far, that far back from the end. A supporting column's caption stands under the shoulder, this clear of it, so that
-// neither the callout's note nor its shoulder runs over the caption whatever the column's size.
+// shoulder this far, that far back from the end. A supporting column's caption stands under the
+// shoulder, this clear of it, so that neither the callout's note nor its shoulder runs over the caption
+// whatever the column's size.
 constexpr double kSetaDaChamada = 80.0, kOmbroDaChamada = 180.0, kRecuoDaChamada = 100.0;
 constexpr double kPilarSobOOmbro = 25.0;
 constexpr int kFurosPorDiametro = 4;                         // a wide plate's notch: 4 hole diameters + 20

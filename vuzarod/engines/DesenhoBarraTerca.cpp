@@ -88,8 +88,8 @@ void CTercaVuzarod::DesenhaTerca() {
     // The gauge lines' places up the depth from the bottom face, in mm.
     const double furoDeBaixo = (d - c.D + kk) / 2, furoDeCima = furoDeBaixo + c.D;
     auto cota = [&](double offset, double de, double ate) {
-      dx.AddDimension(offset, XIniBarra, YBarra + (de - d / 2) * ss, XIniBarra, YBarra + (ate - d / 2) * ss, kPorCamada, 2,
-                      false, Trecho(de, ate), kEscalaDasCotas);
+      dx.AddDimension(offset, XIniBarra, YBarra + (de - d / 2) * ss, XIniBarra, YBarra + (ate - d / 2) * ss,
+                      kPorCamada, 2, false, Trecho(de, ate), kEscalaDasCotas);
     };
     cota(E, 0.0, furoDeBaixo);
     cota(E, furoDeBaixo, furoDeCima);
@@ -241,7 +241,8 @@ void CTercaVuzarod::DesenhaCotas(double sx, double ss) {
     constexpr double kMedida = 1e-9;  // mm
     const bool medida = std::fabs(cota.Comprimento - std::fabs(cota.X2 - cota.X1)) < kMedida;
     dx.AddDimension(cota.Nivel * c.dCotaCota + c.dCotaElem, XIniBarra + cota.X1 * sx, y, XIniBarra + cota.X2 * sx, y,
-                    kPorCamada, 3, false, medida ? Trecho(cota.X1, cota.X2) : Inteiro(cota.Comprimento), kEscalaDasCotas);
+                    kPorCamada, 3, false, medida ? Trecho(cota.X1, cota.X2) : Inteiro(cota.Comprimento),
+                    kEscalaDasCotas);
   }
 }
 
