@@ -49,6 +49,10 @@ bool PointInPolygon(double x, double y, const vxPoint2* points, int count);
 // has loaded.
 double DimensionTextWidth(const std::string& shown, double height);
 
+// How far a leader's note, `width` wide, reaches from the leader's elbow along its shoulder, by the
+// attachment AddLeader places it with (0 for an attachment that sets the note at the arrow's tip).
+double LeaderNoteReach(int attachment, double width);
+
 // Whether text `t` at `box` keeps at least half its gap clear of the boxes of the texts drawn but
 // the one numbered `self` and, set beside its span over [from, to] along its dimension line (from
 // the line's first end), stands over no span of theirs. Through `index` (filed with `drawn`) only

@@ -81,6 +81,12 @@ constexpr int kFileteDuplo = 3;
 
 }  // namespace
 
+double LeaderNoteReach(int attachment, double width) {
+  const LeaderPlacement* placement = PlacementOf(attachment);
+  if (placement == nullptr) return 0.0;
+  return placement->shoulderDirection * placement->textDx + width;
+}
+
 std::string CCvDXFBase::NextLeaderBlockName() {
   // The object count names the leader as before, but objects removed from the model could make
   // a count repeat: the number never goes below the last one used and skips names in use.

@@ -399,9 +399,12 @@ void CAcVuzarodmento::DesenhaTrelica() {
   DesenhaDetalheDaVigaDeApoio(0.0, kElevacaoInferior);
   // --- cross-section
   DesenhaCorteTrelica(0.0, kElevacaoInferior);
-  // --- supported beams, above the truss (they read the drawn length the detail leaves)
-  constexpr double kVigasAcimaDaTrelica = 4000.0;
-  DesenhaVigasApoiadas(0.0, altura_trelica + kVigasAcimaDaTrelica);
+  // --- supported beams, above the truss (they read the drawn length the detail leaves), their labels
+  // under the upper elevation's lowest chain, whatever the chords' sizes
+  constexpr double kVigasAcimaDaTrelica = 4000.0, kRotulosSobACadeia = 50.0;
+  const double sobACadeia = CadeiaMaisBaixaDoBanzoInferior(0.0, origens[0]) - kRotulosSobACadeia;
+  DesenhaVigasApoiadas(0.0,
+                       std::min(altura_trelica + kVigasAcimaDaTrelica, sobACadeia - AlcanceDosRotulosDasVigasApoiadas()));
 }
 
 void CAcVuzarodmento::DefineEscala() {

@@ -188,8 +188,8 @@ std::string TituloDaTrelica(std::string_view nome, float quantidade, double vaoM
 // another code ends the drawing (ErroDeConversao naming the key).
 int FamiliaDoApoio(int32_t codigo, std::string_view chave);
 // The horizontal dimensions along the top chord's axis y of a truss drawn from x0 over Lt, its
-// supports' reference points rE before its left end and rD past its right end, chord depth H: the
-// span between the supports, the right end offset, the chain of 2q half panels of the drawn truss
+// supports' axes rE before its left end and rD past its right end, chord depth H: the span between
+// the supports' axes, the right end offset, the chain of 2q half panels of the drawn truss
 // from its right end leftwards to its left end (the panels of its web) and the left end offset.
 std::vector<CotaLinear> CotasDaElevacaoSuperior(double x0, double y, double Lt, double rE, double rD, double H,
                                                 double q);
@@ -621,6 +621,12 @@ class CAcVuzarodmento : public CVuzarodmento {
   // o beyond that line and lengths along the span drawn times s, from the view's origin X0.
   static double EixoDaVigaApoiada(double X0, double A, double o, double s);
   void DesenhaVigasApoiadas(double x, double y);
+  // How far above the line y that DesenhaVigasApoiadas draws them at the supported beams' labels reach.
+  double AlcanceDosRotulosDasVigasApoiadas() const;
+  // The height of the connectors on the beam's top (0 for a kind the drawing does not know).
+  double AlturaDoConector() const;
+  // The lowest chain line of the bottom chord in the elevation of a truss drawn from (x0, y0).
+  double CadeiaMaisBaixaDoBanzoInferior(double x0, double y0) const;
 
   // Scales of the dimensions: main and detail.
   static constexpr int kEscalaCotas = 10;

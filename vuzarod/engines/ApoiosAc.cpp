@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/text/NumberText.h"
+#include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 #include "vuzarod/parts/DetBase.h"
 
@@ -167,8 +168,25 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
   // The view's dimensions (past the web's face or the flange's half, then the chain's offset and its
   // texts) stand clear of the bolt label beside the beam's end, on either side.
   const double alcanceDaVista = a.tws / 2.0 + a.bfc / 2.0 + kAfastamentoDasCadeias + kTextoDaCadeia;
-  const double faceEsquerda = std::min(x - d - kVistaDoApoio, InicioDoRotuloDosParafusosEsquerdo(g) - alcanceDaVista);
-  const double faceDireita = std::max(x + Lv + d + kVistaDeTopoSeparada, FimDoRotuloDosParafusosDireito(g) + alcanceDaVista);
+  // At a column web the plate runs from the web towards the beam, its thickness label past its free edge:
+  // the view stands so far off that the label ends short of the bolt label too (from the view's axis).
+  const double w = p == 0 || p == 1 ? a.bfc / 2.0 + K : a.bfc + K;
+  const std::string espessura = "CH " + text::FloatToStr(ponta.ts) + " mm";
+  const std::string rotuloDaEspessura = direito ? espessura + "   " : espessura;
+  const int anexoDaEspessura = direito ? kAnexoInferiorDireito : kAnexoInferiorEsquerdo;
+  double alcanceDaEspessura = 0.0;
+  if (a.imagem1 == kApoioAlmaDePilar) {
+    vxDbMText medida;
+    medida.height = kAlturaDaEspessura;
+    alcanceDaEspessura = a.tws / 2.0 + w + kAlcanceDoRotuloNaAlma +
+                         LeaderNoteReach(anexoDaEspessura, medida.DrawnWidth(rotuloDaEspessura)) + kTextoDaCadeia;
+  }
+  const double faceEsquerda =
+      std::min({x - d - kVistaDoApoio, InicioDoRotuloDosParafusosEsquerdo(g) - alcanceDaVista,
+                InicioDoRotuloDosParafusosEsquerdo(g) - alcanceDaEspessura + a.bfc / 2.0});
+  const double faceDireita =
+      std::max({x + Lv + d + kVistaDeTopoSeparada, FimDoRotuloDosParafusosDireito(g) + alcanceDaVista,
+                FimDoRotuloDosParafusosDireito(g) + alcanceDaEspessura - g.bf / 2.0});
   const double xS = direito ? faceDireita + g.bf / 2.0 : faceEsquerda - a.bfc / 2.0;
   const double sentido = direito ? -1.0 : 1.0;  // from the supporting member towards the beam
   const double xFace = direito ? faceDireita : faceEsquerda;
@@ -214,8 +232,6 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
   }
 
   // The plate beside the supporting member, as the support kind shows it.
-  const double w = p == 0 || p == 1 ? a.bfc / 2.0 + K : a.bfc + K;
-  const std::string espessura = "CH " + text::FloatToStr(ponta.ts) + " mm";
   CCvDXFEditor& desenho = *Desenho;
   const auto linha = [&desenho](double x1, double y1, double x2, double y2) {
     desenho.AddLine(x1, y1, x2, y2, kCorDaChapa, "BYLAYER");
@@ -253,8 +269,7 @@ void CAcVuzarodmento::DesenhaApoioChapa(const GeometriaDaElevacao& g, const Pont
       cota(xExtremos, y + a.bw / 2.0, xMeio, meioDaChapa, kCotaVertical, direito);
       cota(xMeio, meioDaChapa, xExtremos, y - a.bw / 2.0, kCotaVertical, direito);
       desenho.AddLeader(xw, meioDaChapa, xw + sentido * kAlcanceDoRotuloNaAlma, meioDaChapa, kPorCamada,
-                        direito ? espessura + "   " : espessura, kAlturaDaEspessura, kCorDoTexto,
-                        direito ? kAnexoInferiorDireito : kAnexoInferiorEsquerdo);
+                        rotuloDaEspessura, kAlturaDaEspessura, kCorDoTexto, anexoDaEspessura);
       break;
     }
     case kApoioMesaDePilar: {

@@ -88,7 +88,13 @@ constexpr double kSecaoMinimaDaTrelica = 200.0;              // a supporting tru
 constexpr double kAlemDoApoio = 100.0;                       // a supporting truss in elevation runs past
 constexpr double kMargemDaCaixa = 80.0;                      // the detail box around the support
 constexpr double kAlturaDoRotulo = 30.0, kAlturaDoPilar = 50.0, kAlturaDoTitulo = 70.0;
-constexpr double kTituloAcima = 450.0, kPilarAcima = 200.0;
+constexpr double kTituloAcima = 450.0;
+// The detail callout "DET. 01" of each end: its arrow this far above the truss's top, its elbow and
+// shoulder this far, that far back from the end. A supporting column's caption stands under the
+// shoulder, this clear of it, so that neither the callout's note nor its shoulder runs over the caption
+// whatever the column's size.
+constexpr double kSetaDaChamada = 80.0, kOmbroDaChamada = 180.0, kRecuoDaChamada = 100.0;
+constexpr double kPilarSobOOmbro = 25.0;
 constexpr int kFurosPorDiametro = 4;                         // a wide plate's notch: 4 hole diameters + 20
 
 }  // namespace
@@ -181,7 +187,8 @@ void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
     EscreveRotulo(x1, ytop, x2, ytop, l.designacao, vcl::NameIndexOf(Parametros).Values("aco"), kAlturaDoRotulo, l.lado, kCorCiano);
   };
   const auto pilar = [&](const Lado& l, double x) {
-    desenho.AddMText(x, ytop + kPilarAcima, "PILAR DE APOIO", kAlturaDoPilar, kCorAmarela, l.anexo, 0, "STANDARD");
+    const double y = y0 + H + kOmbroDaChamada - kPilarSobOOmbro - kAlturaDoPilar;
+    desenho.AddMText(x, y, "PILAR DE APOIO", kAlturaDoPilar, kCorAmarela, l.anexo, 0, "STANDARD");
   };
   for (const Lado* l : {&esquerdo, &direito}) {
     const DadosApoio& a = l->a;
@@ -248,8 +255,8 @@ void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
     desenho.AddLine(xb, ya, xb, yb, kCorDaCaixa, "ACAD_ISO04W100");
     desenho.AddLine(xb, yb, xa, yb, kCorDaCaixa, "ACAD_ISO04W100");
     desenho.AddLine(xa, yb, xa, ya, kCorDaCaixa, "ACAD_ISO04W100");
-    desenho.AddLeader(xe, y0 + H + 80, xe - s * 100, y0 + H + 180, kCorCiano, "DET. 01", kAlturaDoRotulo, kCorCiano,
-                      l->anexo);
+    desenho.AddLeader(xe, y0 + H + kSetaDaChamada, xe - s * kRecuoDaChamada, y0 + H + kOmbroDaChamada, kCorCiano,
+                      "DET. 01", kAlturaDoRotulo, kCorCiano, l->anexo);
   }
 
   // 9-10. Each end connection: the angle pair with its holes, or the plate.
@@ -290,9 +297,12 @@ void CAcVuzarodmento::DesenhaApoiosTrelica(double x0, double y0) {
   desenho.AddMText(x0, y0 + 2 * H + kTituloAcima, ac::TituloDaTrelica(A.nome, static_cast<float>(A.quantidade), vao),
                    kAlturaDoTitulo, kCorAmarela, 7, 0, "STANDARD");
 
-  // 13. The span between the supports, the end offsets and the half panels.
+  // 13. The span between the supports' axes, each end's gap to its axis and the half panels. The axis
+  // stands the end's gap (what the drawn truss loses there, its end label) before the truss's end: at a
+  // beam's or a column's web that is the connection's offset, at a column's flange half the column's
+  // depth past the flange the connection bears on.
   for (const ac::CotaLinear& c :
-       ac::CotasDaElevacaoSuperior(x0, y0, Lt, esquerdo.a.recuo, direito.a.recuo, H, q_modulos)) {
+       ac::CotasDaElevacaoSuperior(x0, y0, Lt, esquerdo.a.folga, direito.a.folga, H, q_modulos)) {
     desenho.AddDimension(c.afastamento, c.x1, c.y1, c.x2, c.y2, kCor, c.tipo, c.troca, "", EscalaCotas);
   }
 }

@@ -15,6 +15,7 @@ namespace pelvarn {
 namespace {
 
 constexpr int kCorDoRotulo = 255, kCorDoTextoDoRotulo = 2, kAnexoDoRotulo = 9;
+constexpr double kCadeiaExternaDoBanzoInferior = 300.0;  // the bottom chord's outer chain below it
 constexpr double kAlturaDoRotulo = 30.0;
 constexpr int kCorDoNo = 5;
 constexpr const char* kTracejadoDoNo = "ACAD_ISO04W100";
@@ -208,6 +209,10 @@ void CAcVuzarodmento::DesenhaMontantes(double x0, double y0) {
                 g.Yb + g.L / 2.0 - kDescidaDoRotulo, "mont");
 }
 
+double CAcVuzarodmento::CadeiaMaisBaixaDoBanzoInferior(double x0, double y0) const {
+  return Painel(x0, y0).Yc - kCadeiaExternaDoBanzoInferior;
+}
+
 void CAcVuzarodmento::DesenhaBanzos(double x0, double y0) {
   const PainelDaTrelica g = Painel(x0, y0);
   const double h = g.h;
@@ -218,7 +223,7 @@ void CAcVuzarodmento::DesenhaBanzos(double x0, double y0) {
   PerfilA->Desenha(xs, g.Yc, xe, g.Yc, 1, 1, vista, 0, nullptr);
 
   const double escala = EscalaCotas;
-  constexpr double kCadeiaExterna = 300.0, kCadeiaDosPaineis = 150.0;
+  constexpr double kCadeiaExterna = kCadeiaExternaDoBanzoInferior, kCadeiaDosPaineis = 150.0;
   const auto cota = [&](double afastamento, double x1, double y1, double x2, double y2) {
     Desenho->AddDimension(afastamento, x1, y1, x2, y2, 256, kCotaHorizontal, true, "", escala);
   };

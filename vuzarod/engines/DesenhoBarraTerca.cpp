@@ -36,6 +36,12 @@ constexpr double kAlturaDaPosicao = 2.25, kNotaMFX = 27.1, kNotaMFY = 2.0, kAltu
 
 std::string Inteiro(double v) { return std::isfinite(v) ? text::FormatFloat(v, "0.") : std::string("0"); }
 
+// A link of a chain drawn out of scale reads the difference of the whole-millimetre places of its two
+// ends (de, ate: mm from the chain's start), not its own length rounded: the links of a chain then add up
+// to its overall, which reads its length rounded, and each stays within a millimetre of its length
+// (three links of 2356.67 in a row read 2357, 2356 and 2357, as their ends fall).
+std::string Trecho(double de, double ate) { return Inteiro(std::fabs(std::round(ate) - std::round(de))); }
+
 }  // namespace
 
 void CTercaVuzarod::DesenhaTerca() {
@@ -79,14 +85,16 @@ void CTercaVuzarod::DesenhaTerca() {
     dx.SetLayer("0");
     const double kk = mesaMaior ? perfil.t + 1 : 0.0;
     const double E = c.dCotaElem;
-    auto cota = [&](double offset, double ya, double yb, double valor) {
-      dx.AddDimension(offset, XIniBarra, ya, XIniBarra, yb, kPorCamada, 2, false, Inteiro(valor), kEscalaDasCotas);
+    // The gauge lines' places up the depth from the bottom face, in mm.
+    const double furoDeBaixo = (d - c.D + kk) / 2, furoDeCima = furoDeBaixo + c.D;
+    auto cota = [&](double offset, double de, double ate) {
+      dx.AddDimension(offset, XIniBarra, YBarra + (de - d / 2) * ss, XIniBarra, YBarra + (ate - d / 2) * ss,
+                      kPorCamada, 2, false, Trecho(de, ate), kEscalaDasCotas);
     };
-    const double baixo = YBarra - d * ss / 2, alto = YBarra + d * ss / 2;
-    cota(E, baixo, YBarra - c.D * ss / 2, (d - c.D + kk) / 2);
-    cota(E, YBarra - c.D * ss / 2, YBarra + c.D * ss / 2, c.D);
-    cota(E, YBarra + c.D * ss / 2, alto, (d - c.D - kk) / 2);
-    cota(E + c.dCotaCota, baixo, alto, d);
+    cota(E, 0.0, furoDeBaixo);
+    cota(E, furoDeBaixo, furoDeCima);
+    cota(E, furoDeCima, d);
+    cota(E + c.dCotaCota, 0.0, d);
   }
 
   // The hole lines, in fabrication order.
@@ -229,8 +237,12 @@ void CTercaVuzarod::DesenhaCotas(double sx, double ss) {
   const double y = YBarra - PerfilC->d * ss / 2;
   for (const auto& registro : Lista2) {
     const auto& cota = static_cast<const CotaTerca&>(*registro);
+    // A measured dimension reads its places; one filed with a length of its own, that length.
+    constexpr double kMedida = 1e-9;  // mm
+    const bool medida = std::fabs(cota.Comprimento - std::fabs(cota.X2 - cota.X1)) < kMedida;
     dx.AddDimension(cota.Nivel * c.dCotaCota + c.dCotaElem, XIniBarra + cota.X1 * sx, y, XIniBarra + cota.X2 * sx, y,
-                    kPorCamada, 3, false, Inteiro(cota.Comprimento), kEscalaDasCotas);
+                    kPorCamada, 3, false, medida ? Trecho(cota.X1, cota.X2) : Inteiro(cota.Comprimento),
+                    kEscalaDasCotas);
   }
 }
 

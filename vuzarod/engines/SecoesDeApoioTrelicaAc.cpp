@@ -59,7 +59,9 @@ constexpr int kCor = 256, kCorAmarela = 2, kCorCiano = 4;
 constexpr int kVertical = 2, kHorizontal = 3;
 constexpr int kComTopo = 1, kVistaDeLado = 2, kVistaDeDetalhe = 3, kVistaDeCorte = 4, kVistaPendurada = 5;
 constexpr int kTextoAbaixoEsquerda = 7, kTextoAbaixoCentro = 8;
-constexpr double kDetalheAbaixo = 3000.0;  // the details below the elevation (mm)
+// The support details below the elevation (mm), the truss's depth further: the plan under the elevation
+// moves down with the depth, and an angle pair's detail and a plate's alike stay clear of it.
+constexpr double kDetalheAbaixo = 3000.0;
 constexpr double kCotas = 100.0;
 constexpr double kAlturaDaChapa = 28.0, kAlcanceDaChapa = 50.0, kQuedaDaChapa = 220.0;
 
@@ -73,6 +75,7 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
   const double Ht = b.altura, Bt = b.largura, At = b.alma;
   const double XE = x0 + A.comprimento_trelica;
   const double ytop = y0 + Ht / 2;
+  const double yDetalhe = y0 - kDetalheAbaixo - altura_trelica;
   const bool parafusada = vcl::NameIndexOf(Configuracao).Values("parafusada") == "1";
   const bool unica = !A.apoios_distintos;
   const double escala = EscalaCotas;
@@ -118,7 +121,7 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
       // The chord cut across at the section, drawn by its own family at its own size, whichever end.
       banzoEmCorte(xa + b.desvio);
       const int ladoDoDetalhe = unica ? 2 : lado;
-      DesenhaDetalheApoio(xDetalhe, y0 - kDetalheAbaixo - altura_trelica, a.ab_parafuso, a.af_parafuso, a.cant_aba,
+      DesenhaDetalheApoio(xDetalhe, yDetalhe, a.ab_parafuso, a.af_parafuso, a.cant_aba,
                           a.cant_esp, a.raio_parafuso, n, vcl::NameIndexOf(Parametros).Values(prefixo + "medida_cantoneira"),
                           ladoDoDetalhe, ac::RealInteiro(Parametros, prefixo + "tipo_parafuso"));
       CarregaParDeCantoneiras(PerfilAuxiliar, a.familia_cantoneira, a.cant_aba, a.cant_esp, At);
@@ -173,7 +176,6 @@ void CAcVuzarodmento::DesenhaSecoesDeApoioTrelica(double x0, double y0) {
 
       // The plate detail below the section.
       const double xd = esquerdo ? x0 - a.recuo + a.tw / 2 : XE + a.recuo - a.tw / 2;
-      const double yDetalhe = y0 - kDetalheAbaixo;
       DesenhaLigacaoExtremidade(xd, yDetalhe, sp, a.bfc, a.ab_parafuso, a.af_parafuso, l, a.raio_parafuso, n, lado,
                                 a.bw, a.tfc, 1, kVistaDeDetalhe, 0, 0, 0, 0, 0, a.sp_esp,
                                 a.parafuso_a325 ? 1 : 0);

@@ -35,19 +35,29 @@ constexpr std::array<const char*, 3> kFamiliasDaVigaApoiada = {"PS", "W", "VS"};
 
 double CAcVuzarodmento::EixoDaVigaApoiada(double X0, double A, double o, double s) { return X0 + (A - o) * s; }
 
+double CAcVuzarodmento::AlturaDoConector() const {
+  const vcl::TStrings& P = Parametros;
+  const float tipoDeConector = ac::Real(P, "Conec->tipo");
+  const auto eh = [tipoDeConector](TipoDeConector tipo) { return tipoDeConector == static_cast<float>(tipo); };
+  if (eh(kConectorULaminado) || eh(kConectorUFormado)) return ac::Real(P, "Conec->d");
+  if (eh(kConectorStudBolt)) return ac::Real(P, "Conec->H");
+  return 0.0;
+}
+
+double CAcVuzarodmento::AlcanceDosRotulosDasVigasApoiadas() const {
+  // Each label's leader ends over the connectors; its designation stands over the leader's line, its
+  // top within two text heights of it.
+  constexpr double kLinhasDoRotulo = 2.0;
+  return ac::Real(Parametros, "Edit8->altura") / 2.0 + AlturaDoConector() + kRotuloAcimaDoConector +
+         kLinhasDoRotulo * kAlturaDoRotulo;
+}
+
 void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
   const vcl::TStrings& P = Parametros;
   const double X0 = x, Y0 = y;
   const double Yd = Y0 - kDescidaDaElevacao;
 
-  double hcon = 0.0;  // a connector kind the drawing does not know has no height
-  const float tipoDeConector = ac::Real(P, "Conec->tipo");
-  const auto eh = [tipoDeConector](TipoDeConector tipo) { return tipoDeConector == static_cast<float>(tipo); };
-  if (eh(kConectorULaminado) || eh(kConectorUFormado)) {
-    hcon = ac::Real(P, "Conec->d");
-  } else if (eh(kConectorStudBolt)) {
-    hcon = ac::Real(P, "Conec->H");
-  }
+  const double hcon = AlturaDoConector();
 
   // The plan's chain: the beam's ends and the supported beams' hole columns or bolt lines, each
   // drawn where it is and known at its true place (a connection's width is drawn at true size,

@@ -124,6 +124,25 @@ TEST_F(CvDXFLeaders, NotePlacementByAttachment) {
   }
 }
 
+// A view laid out beside a leader keeps clear of its note by LeaderNoteReach: the note's far end, as the
+// leader sets it, that far from the elbow (the note's side by its attachment); no reach at the arrow's tip.
+TEST_F(CvDXFLeaders, NoteReachIsWhereTheNoteEnds) {
+  const struct {
+    int attachment;
+    double sentido;  // +1 the note runs right of its insertion point, -1 left of it, 0 no shoulder
+  } casos[] = {{4, 1}, {7, 1}, {6, -1}, {9, -1}, {5, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.attachment);
+    CCvDXFBase drawing;
+    drawing.AddLeader(1000, 1000, 1200, 1300, 256, "CH 9.5 mm", 28, 4, c.attachment);
+    const Leader leader = LastLeader(drawing);
+    ASSERT_NE(leader.text, nullptr);
+    const double w = leader.text->DrawnWidth("CH 9.5 mm");
+    const double fimDaNota = leader.text->insertionPoint.x + c.sentido * w;  // in the block, elbow at x 200
+    EXPECT_NEAR(LeaderNoteReach(c.attachment, w), c.sentido == 0 ? 0.0 : c.sentido * (fimDaNota - 200), 1e-9);
+  }
+}
+
 TEST_F(CvDXFLeaders, EmptyNoteGivesArrowAndLineOnly) {
   for (const int attachment : {4, 5, 7, 9}) {
     SCOPED_TRACE(attachment);

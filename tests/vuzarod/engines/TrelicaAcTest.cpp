@@ -159,10 +159,10 @@ TEST(ApoiosTrelica, SpanDimensionsRunBetweenEachEndsOwnSupport) {
       // Separate supports of different offsets: the left end keeps its own offset.
       {"apart", 6000 - 70, 20, 50, 3, 5980, -20, 6},
       {"half panels", 6000 - 70, 20, 50, 2.5, 5980, -20, 5},
-      // A plate at a beam web (offset 12.65, its gap as much) and angles at a column flange (no
-      // offset, a gap of 157.35): the half panels are those of the drawn truss, its web's panels,
-      // not of the span less both offsets.
-      {"apart, gaps other than the offsets", 6000 - 12.65 - 157.35, 12.65, 0, 3, 5830, -12.65, 6},
+      // A plate at a beam web (its axis 12.65 before the end) and angles at a column flange (its axis
+      // 157.35 past the end, half the column's depth beyond the flange): the span reads 6000 between
+      // the axes, the half panels are those of the drawn truss, its web's panels.
+      {"apart, a column flange's axis past its face", 6000 - 12.65 - 157.35, 12.65, 157.35, 3, 5987.35, -12.65, 6},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

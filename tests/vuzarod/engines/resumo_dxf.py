@@ -48,8 +48,9 @@ their first circle; "diametros=D,..." the diameters the hole circles are drawn w
 holes the verification measures, worked by hand from the bolts); "soldas=S,..." the sizes the weld symbols read (the legs the verification checks, rounded up to the millimetre;
 no symbol of any sheet reads 0); "cotas=TEXT:SPAN,..." dimensions that read TEXT over a span of SPAN mm (worked by
 hand from the inputs); "textos=TEXT;..." texts the sheet must hold (underscores for blanks); "erro=TEXT" (underscores for blanks) a text the standard error must hold;
-"muda=KEY:VALUE,..." the project (or a composite beam's parameter list) is run with those keys of its file set to those
-values (underscores for blanks: "p_viga:W_410_x_46.1"; a copy in the output folder), as a user who typed them.
+"muda=KEY:VALUE,..." the project (a purlin series' list, a composite beam's parameter list) is run with those keys of
+its file set to those values (underscores for blanks: "p_viga:W_410_x_46.1"; a copy in the output folder), as a user
+who typed them.
 
 A connection case is also run with --report-text: on a column base (types 21, 22, 23) every weld
 symbol reads, rounded up to the millimetre, the leg the report verifies for the weld its leader points
@@ -1823,28 +1824,27 @@ def corrida(args):
         dxf = os.path.join(opcoes["--out"], nome + ".dxf")
         for antigo in [dxf] * os.path.exists(dxf) + glob.glob(os.path.join(opcoes["--out"], nome + "-*.dxf")):
             os.remove(antigo)
-        if serie:
-            comando = [opcoes["--batch"], "--terca", os.path.join(opcoes["--tests"], projeto[len("terca:"):]),
-                       "--dxf", dxf]
-        elif projeto.startswith("ac:"):
-            parametros, configuracao = projeto[len("ac:"):].split(";")
-            parametros = os.path.join(opcoes["--tests"], parametros)
-            if "muda" in extras:
-                try:
-                    parametros = projeto_mudado(parametros, extras["muda"], os.path.join(opcoes["--out"], nome + ".txt"))
-                except ValueError as erro:
-                    falhas.append("%s: %s" % (nome, erro))
-                    continue
-            comando = [opcoes["--batch"], "--ac", parametros,
-                       "--det-config", os.path.join(opcoes["--tests"], configuracao), "--dxf", dxf]
-        else:
-            arquivo = os.path.join(opcoes["--tests"], projeto)
-            if "muda" in extras:
-                try:
-                    arquivo = projeto_mudado(arquivo, extras["muda"], os.path.join(opcoes["--out"], nome + ".kxn"))
-                except ValueError as erro:
-                    falhas.append("%s: %s" % (nome, erro))
-                    continue
+
+        def como_digitado(caminho, extensao):
+            """The project file at `caminho` under --tests, or its copy with the case's keys changed."""
+            caminho = os.path.join(opcoes["--tests"], caminho)
+            if "muda" not in extras:
+                return caminho
+            return projeto_mudado(caminho, extras["muda"], os.path.join(opcoes["--out"], nome + extensao))
+
+        try:
+            if serie:
+                comando = [opcoes["--batch"], "--terca", como_digitado(projeto[len("terca:"):], ".txt"), "--dxf", dxf]
+            elif projeto.startswith("ac:"):
+                parametros, configuracao = projeto[len("ac:"):].split(";")
+                comando = [opcoes["--batch"], "--ac", como_digitado(parametros, ".txt"),
+                           "--det-config", os.path.join(opcoes["--tests"], configuracao), "--dxf", dxf]
+            else:
+                arquivo = como_digitado(projeto, ".kxn")
+        except ValueError as erro:
+            falhas.append("%s: %s" % (nome, erro))
+            continue
+        if not serie and not projeto.startswith("ac:"):
             relatorio = os.path.join(opcoes["--out"], nome + ".relatorio.txt")
             if os.path.exists(relatorio):
                 os.remove(relatorio)
