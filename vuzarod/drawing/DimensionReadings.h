@@ -60,7 +60,8 @@ class vxDimensionReadings {
   };
   struct Axis {
     double ux = 1.0, uy = 0.0;
-    std::map<double, uint32_t> nodes;  // by place along the direction
+    std::map<double, uint32_t> nodes;         // by place along the direction
+    std::multimap<double, uint32_t> lengths;  // the measured dimensions, by length
   };
 
   uint32_t AxisOf(double ux, double uy);
@@ -68,7 +69,10 @@ class vxDimensionReadings {
   // Files the dimension and gives its places, or reads again the group it joins.
   void File(uint32_t id, const vxMeasuredSpan& span, bool given, int64_t reading);
   bool MeetsEndToEnd(uint32_t id) const;
-  void Solve(uint32_t node);
+  // Reads the group of dimensions that meets `node` through shared places (`again`: a group read
+  // before, its dimensions as they were); returns its dimensions.
+  std::vector<uint32_t> Solve(uint32_t node, bool again = false);
+  void ReadAgainWhereLengthsDiffer(uint32_t id, std::vector<uint32_t> group);
   void SetReading(uint32_t id, int64_t reading);
 
   std::map<int64_t, uint32_t> axisByAngle_;
