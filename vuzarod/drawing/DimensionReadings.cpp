@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 #include <unordered_set>
@@ -196,6 +197,7 @@ void Pin(std::vector<Edge>& edges, std::size_t a, std::size_t b, int64_t reading
 struct Elsewhere {
   double length = 0.0;
   int64_t reading = 0;
+  uint32_t count = 1;  // the dimensions that read it
 };
 
 // How far a group's readings are from one number a length: the lengths (with the rest of the sheet)
@@ -208,7 +210,7 @@ struct Score {
 
 // Equal lengths read one number across the sheet: a run of equal panels that reads 995 in one place
 // and 996 in another is read by a shop as parts of two sizes. The places given already keep every
-// rule (the edges `held`); each chain's sum (`sums`) keeps the number it reads, and so does a length
+// rule (the edges `rules`); each chain's sum (`sums`) keeps the number it reads, and so does a length
 // of the group that reads one number in it. Then, the longest first, each length that reads two
 // numbers (here or with the rest of the sheet, `elsewhere`, whose readings this group cannot move)
 // takes the number most of its dimensions read (the nearer to its length on a tie) where the rules
@@ -216,7 +218,7 @@ struct Score {
 // the split links of the chains move to links of lengths of their own. Where no number can stand
 // for a length, it keeps what it reads: the longer lengths, settled first, hold theirs. Returns the
 // score of the places it leaves.
-Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> held, const std::vector<Measure>& measures,
+Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> rules, const std::vector<Measure>& measures,
                             const std::vector<Measure>& sums, const std::vector<Elsewhere>& elsewhere) {
   // The measures of the group, then those of the rest of the sheet, the longest first.
   const std::size_t inside = measures.size();
@@ -252,26 +254,26 @@ Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> held,
   };
   Score score = scoreOf(place);
   if (score.split == 0) return score;
-  const auto pinAt = [&](std::vector<Edge>& edges, const std::vector<std::size_t>& run, auto number) {
-    for (std::size_t m : run) {
-      if (m < inside) Pin(edges, measures[m].a, measures[m].b, number(m));
-    }
-  };
-  const auto asNow = [&](std::size_t m) { return reading(m); };
-  for (const Measure& s : sums) Pin(held, s.a, s.b, place[s.b] - place[s.a]);
+  for (const Measure& s : sums) Pin(rules, s.a, s.b, place[s.b] - place[s.a]);
   // A lone dimension of a length of its own reads as it does: it is nothing's split link.
   const auto loneOfItsOwn = [&](const std::vector<std::size_t>& run) {
     return std::count_if(run.begin(), run.end(), [&](std::size_t m) { return m < inside; }) == 1 &&
            std::any_of(run.begin(), run.end(), [&](std::size_t m) { return m < inside && measures[m].lone; });
   };
-  for (const auto& run : lengths) {
-    if (readsOneAt(place, run, true) && (run.size() > 1 || loneOfItsOwn(run))) pinAt(held, run, asNow);
+  // The number each length of the group is held to read (none: free).
+  constexpr int64_t kLivre = std::numeric_limits<int64_t>::min();
+  std::vector<int64_t> held(lengths.size(), kLivre);
+  for (std::size_t r = 0; r < lengths.size(); ++r) {
+    const auto& run = lengths[r];
+    const auto first = std::find_if(run.begin(), run.end(), [&](std::size_t m) { return m < inside; });
+    if (readsOneAt(place, run, true) && (run.size() > 1 || loneOfItsOwn(run))) held[r] = reading(*first);
   }
-  for (const auto& run : lengths) {
+  for (std::size_t r = 0; r < lengths.size(); ++r) {
+    const auto& run = lengths[r];
     if (readsOneAt(place, run, false)) continue;
     // The numbers it reads, the most read first, then the nearest to its length.
     std::map<int64_t, std::size_t> counts;
-    for (std::size_t m : run) ++counts[reading(m)];
+    for (std::size_t m : run) counts[reading(m)] += m < inside ? 1 : elsewhere[m - inside].count;
     std::vector<std::pair<int64_t, std::size_t>> numbers(counts.begin(), counts.end());
     const double length = lengthOf(run.front());
     std::stable_sort(numbers.begin(), numbers.end(), [&](const auto& p, const auto& q) {
@@ -279,14 +281,20 @@ Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> held,
       return std::fabs(static_cast<double>(p.first) - length) < std::fabs(static_cast<double>(q.first) - length);
     });
     for (const auto& [number, count] : numbers) {
-      std::vector<Edge> tried = held;
-      pinAt(tried, run, [n = number](std::size_t) { return n; });
+      std::vector<Edge> tried = rules;
+      for (std::size_t q = 0; q < lengths.size(); ++q) {
+        const int64_t n = q == r ? number : held[q];
+        if (n == kLivre) continue;
+        for (std::size_t m : lengths[q]) {
+          if (m < inside) Pin(tried, measures[m].a, measures[m].b, n);
+        }
+      }
       std::vector<int64_t> moved = place;
       if (!Relax(moved, tried)) continue;
       const Score better = scoreOf(moved);
       if (!(better < score)) continue;
       place = std::move(moved);
-      held = std::move(tried);
+      held[r] = number;
       score = better;
       break;
     }
@@ -297,6 +305,7 @@ Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> held,
 }  // namespace
 
 void vxDimensionReadings::Clear() {
+  readAgain_.clear();
   axisByAngle_.clear();
   axes_.clear();
   nodes_.clear();
@@ -313,7 +322,7 @@ uint32_t vxDimensionReadings::AxisOf(double ux, double uy) {
   if (ux < -kAprumo || (std::fabs(ux) <= kAprumo && uy < 0.0)) ux = -ux, uy = -uy;
   const int64_t key = std::llround(std::atan2(uy, ux) / kMesmaDirecao);
   const auto [it, added] = axisByAngle_.emplace(key, static_cast<uint32_t>(axes_.size()));
-  if (added) axes_.push_back({ux, uy, {}, {}});
+  if (added) axes_.push_back({ux, uy, {}, {}, {}});
   return it->second;
 }
 
@@ -338,9 +347,21 @@ bool vxDimensionReadings::MeetsEndToEnd(uint32_t id) const {
   return meets(d.a, true) || meets(d.b, false);
 }
 
+void vxDimensionReadings::Count(const Dim& d, int delta) {
+  if (!d.filed || d.given) return;
+  std::map<int64_t, uint32_t>& counts = axes_[d.axis].readings[ClassOf(d.length)];
+  if ((counts[d.reading] += static_cast<uint32_t>(delta)) == 0) counts.erase(d.reading);
+}
+
+void vxDimensionReadings::Reread(uint32_t id, int64_t reading) {
+  Count(dims_[id], -1);
+  dims_[id].reading = reading;
+  Count(dims_[id], 1);
+}
+
 void vxDimensionReadings::SetReading(uint32_t id, int64_t reading) {
   if (dims_[id].reading == reading) return;
-  dims_[id].reading = reading;
+  Reread(id, reading);
   changed_.push_back(id);
 }
 
@@ -379,6 +400,7 @@ void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool giv
   if (a == b) return;  // shorter than a place: no part of any chain
   d.filed = true;
   if (!given) axes_[axis].lengths.emplace(length, id);
+  Count(d, 1);
   nodes_[a].dims.push_back(id);
   nodes_[b].dims.push_back(id);
 
@@ -393,7 +415,7 @@ void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool giv
     if (!na.placed && !nb.placed) na.place = std::llround(from), na.placed = true;
     if (!nb.placed) nb.place = na.place + own, nb.placed = true;
     if (!na.placed) na.place = nb.place - own, na.placed = true;
-    d.reading = nb.place - na.place;
+    Reread(id, nb.place - na.place);
     ReadAgainWhereLengthsDiffer(id, {id});
     return;
   }
@@ -407,14 +429,25 @@ void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool giv
 void vxDimensionReadings::ReadAgainWhereLengthsDiffer(uint32_t id, std::vector<uint32_t> group) {
   std::vector<uint32_t> moved = changed_;
   moved.push_back(id);
-  std::unordered_set<uint32_t> read(group.begin(), group.end());
+  std::unordered_set<uint32_t> read;  // the dimensions of the groups read (the filed one's first)
   for (const uint32_t m : moved) {
     const Dim& d = dims_[m];
     if (!d.filed || d.given) continue;
-    const std::multimap<double, uint32_t>& lengths = axes_[d.axis].lengths;
-    for (auto it = lengths.lower_bound(d.length - kNaLinha); it != lengths.end() && it->first <= d.length + kNaLinha; ++it) {
+    const Axis& axis = axes_[d.axis];
+    const int64_t length = ClassOf(d.length);
+    const bool others = std::any_of(axis.readings.lower_bound(length - 1), axis.readings.upper_bound(length + 1),
+                                    [&](const auto& counts) {
+                                      return std::any_of(counts.second.begin(), counts.second.end(),
+                                                         [&](const auto& c) { return c.first != d.reading; });
+                                    });
+    if (!others) continue;
+    if (read.empty()) read.insert(group.begin(), group.end());
+    for (auto it = axis.lengths.lower_bound(d.length - kNaLinha); it != axis.lengths.end() && it->first <= d.length + kNaLinha; ++it) {
       const uint32_t o = it->second;
-      if (read.count(o) || dims_[o].reading == dims_[m].reading) continue;
+      // A link read off its length rounded is a chain's split: the one its group may move.
+      if (dims_[o].reading == dims_[m].reading || dims_[o].reading == std::llround(dims_[o].length) || read.count(o)) continue;
+      // Once for each number the length reads elsewhere: a split the rules hold there stays.
+      if (!readAgain_.emplace(o, dims_[m].reading).second) continue;
       const std::vector<uint32_t> other = Solve(dims_[o].a, true);
       read.insert(other.begin(), other.end());
     }
@@ -610,33 +643,65 @@ std::vector<uint32_t> vxDimensionReadings::Solve(uint32_t start, bool again) {
     }
   }
 
-  // The measured dimensions read between their places (a lone one read apart reads its own length).
-  std::vector<Measure> measures, sums;
-  for (std::size_t k = 0; k < chains.size(); ++k) {
-    const Chain& c = chains[k];
-    if (apart[k]) continue;
-    const bool lone = c.dims.size() == 1;
-    if (!lone) sums.push_back({local[c.nodes.front()], local[c.nodes.back()], c.length, false});
-    for (uint32_t id : c.dims) {
-      if (!dims_[id].given) measures.push_back({local[dims_[id].a], local[dims_[id].b], dims_[id].length, lone});
-    }
-  }
-  // The lengths of the group measured along this direction on the rest of the sheet, as they read.
-  std::vector<Elsewhere> elsewhere;
-  std::unordered_set<uint32_t> seenElsewhere;
-  const std::multimap<double, uint32_t>& lengths = axes_[dims_[groupDims.front()].axis].lengths;
-  for (const Measure& m : measures) {
-    for (auto it = lengths.lower_bound(m.length - kNaLinha); it != lengths.end() && it->first <= m.length + kNaLinha; ++it) {
-      if (!seenDims.count(it->second) && seenElsewhere.insert(it->second).second) {
-        elsewhere.push_back({dims_[it->second].length, dims_[it->second].reading});
+  // Where every measured dimension of the group reads its length rounded, and every dimension of its
+  // lengths on the sheet reads the same, each length reads one number already.
+  const Axis& onAxis = axes_[dims_[groupDims.front()].axis];
+  const auto readsRounded = [&](const Chain& c) {
+    return std::all_of(c.dims.begin(), c.dims.end(), [&](uint32_t id) {
+      const Dim& d = dims_[id];
+      const int64_t reading = solved[local[d.b]] - solved[local[d.a]];
+      if (d.given) return true;
+      if (reading != std::llround(d.length)) return false;
+      for (int64_t k = ClassOf(d.length) - 1; k <= ClassOf(d.length) + 1; ++k) {
+        const auto it = onAxis.readings.find(k);
+        if (it == onAxis.readings.end()) continue;
+        if (std::any_of(it->second.begin(), it->second.end(), [&](const auto& n) { return n.first != reading; })) return false;
+      }
+      return true;
+    });
+  };
+  bool rounded = kept.empty();
+  for (std::size_t k = 0; k < chains.size() && rounded; ++k) rounded = apart[k] || readsRounded(chains[k]);
+  if (!rounded) {
+    // The measured dimensions read between their places (a lone one read apart reads its own length).
+    std::vector<Measure> measures, sums;
+    for (std::size_t k = 0; k < chains.size(); ++k) {
+      const Chain& c = chains[k];
+      if (apart[k]) continue;
+      const bool lone = c.dims.size() == 1;
+      if (!lone) sums.push_back({local[c.nodes.front()], local[c.nodes.back()], c.length, false});
+      for (uint32_t id : c.dims) {
+        if (!dims_[id].given) measures.push_back({local[dims_[id].a], local[dims_[id].b], dims_[id].length, lone});
       }
     }
-  }
-  if (kept.empty()) {
-    ReadEqualLengthsAlike(solved, std::move(holding), measures, sums, elsewhere);
-  } else {
-    const Score fresh = ReadEqualLengthsAlike(solved, holding, measures, sums, elsewhere);
-    if (!(fresh < ReadEqualLengthsAlike(kept, std::move(holding), measures, sums, elsewhere))) solved = std::move(kept);
+    // The lengths of the group measured along this direction on the rest of the sheet, as they read: the
+    // sheet's counts of each length's readings less the group's own.
+    std::map<int64_t, std::pair<double, std::map<int64_t, int64_t>>> classes;  // a length of the group, its readings
+    for (const Measure& m : measures) {
+      for (int64_t k = ClassOf(m.length) - 1; k <= ClassOf(m.length) + 1; ++k) {
+        const auto it = onAxis.readings.find(k);
+        if (it == onAxis.readings.end() || classes.count(k)) continue;
+        auto& [length, counts] = classes[k];
+        length = m.length;
+        for (const auto& [number, count] : it->second) counts[number] += count;
+      }
+    }
+    for (const uint32_t id : groupDims) {
+      const auto it = classes.find(ClassOf(dims_[id].length));
+      if (it != classes.end() && !dims_[id].given) --it->second.second[dims_[id].reading];
+    }
+    std::vector<Elsewhere> elsewhere;
+    for (const auto& [k, sheet] : classes) {
+      for (const auto& [number, count] : sheet.second) {
+        if (count > 0) elsewhere.push_back({sheet.first, number, static_cast<uint32_t>(count)});
+      }
+    }
+    if (kept.empty()) {
+      ReadEqualLengthsAlike(solved, std::move(holding), measures, sums, elsewhere);
+    } else {
+      const Score fresh = ReadEqualLengthsAlike(solved, holding, measures, sums, elsewhere);
+      if (!(fresh < ReadEqualLengthsAlike(kept, std::move(holding), measures, sums, elsewhere))) solved = std::move(kept);
+    }
   }
 
   for (std::size_t k = 0; k < groupNodes.size(); ++k) {
