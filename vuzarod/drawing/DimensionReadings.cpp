@@ -280,23 +280,40 @@ Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> rules
       if (p.second != q.second) return p.second > q.second;
       return std::fabs(static_cast<double>(p.first) - length) < std::fabs(static_cast<double>(q.first) - length);
     });
-    for (const auto& [number, count] : numbers) {
+    // Run r read as `number`, and run `other` (none: lengths.size()) as `otherNumber`; kept where it
+    // reads better.
+    const auto attempt = [&](int64_t number, std::size_t other, int64_t otherNumber) {
       std::vector<Edge> tried = rules;
       for (std::size_t q = 0; q < lengths.size(); ++q) {
-        const int64_t n = q == r ? number : held[q];
+        const int64_t n = q == r ? number : q == other ? otherNumber : held[q];
         if (n == kLivre) continue;
         for (std::size_t m : lengths[q]) {
           if (m < inside) Pin(tried, measures[m].a, measures[m].b, n);
         }
       }
       std::vector<int64_t> moved = place;
-      if (!Relax(moved, tried)) continue;
+      if (!Relax(moved, tried)) return false;
       const Score better = scoreOf(moved);
-      if (!(better < score)) continue;
+      if (!(better < score)) return false;
       place = std::move(moved);
       held[r] = number;
+      if (other < lengths.size()) held[other] = otherNumber;
       score = better;
-      break;
+      return true;
+    };
+    const auto direct = [&] {
+      return std::any_of(numbers.begin(), numbers.end(), [&](const auto& n) { return attempt(n.first, lengths.size(), 0); });
+    };
+    if (direct()) continue;
+    // Else another length of the group alone, reading one number, may read the next one: two end gaps
+    // of 11.2 both 12 so that twelve panels of 998.13 read 998, not ten 998 and two 999.
+    for (std::size_t q = 0; q < lengths.size(); ++q) {
+      const auto& other = lengths[q];
+      if (q == r || held[q] == kLivre || std::any_of(other.begin(), other.end(), [&](std::size_t m) { return m >= inside; })) continue;
+      const bool done = std::any_of(numbers.begin(), numbers.end(), [&](const auto& n) {
+        return attempt(n.first, q, held[q] + 1) || attempt(n.first, q, held[q] - 1);
+      });
+      if (done) break;
     }
   }
   return score;
