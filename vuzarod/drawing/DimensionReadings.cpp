@@ -366,7 +366,7 @@ bool vxDimensionReadings::MeetsEndToEnd(uint32_t id) const {
 
 void vxDimensionReadings::Count(const Dim& d, int delta) {
   if (!d.filed || d.given) return;
-  std::map<int64_t, uint32_t>& counts = axes_[d.axis].readings[ClassOf(d.length)];
+  std::map<int64_t, uint32_t>& counts = axes_[d.axis].readings[d.lengthClass];
   if ((counts[d.reading] += static_cast<uint32_t>(delta)) == 0) counts.erase(d.reading);
 }
 
@@ -416,6 +416,7 @@ void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool giv
   d.reading = own;
   if (a == b) return;  // shorter than a place: no part of any chain
   d.filed = true;
+  d.lengthClass = ClassOf(d.length);
   if (!given) axes_[axis].lengths.emplace(length, id);
   Count(d, 1);
   nodes_[a].dims.push_back(id);
@@ -444,15 +445,15 @@ void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool giv
 // group is read again, its split links moving off the length where its rules let them (once each, so
 // that no two groups read each other back and forth).
 void vxDimensionReadings::ReadAgainWhereLengthsDiffer(uint32_t id, std::vector<uint32_t> group) {
-  std::vector<uint32_t> moved = changed_;
-  moved.push_back(id);
   std::unordered_set<uint32_t> read;  // the dimensions of the groups read (the filed one's first)
-  for (const uint32_t m : moved) {
+  // The readings this filing moved, and its own (reading a group again adds to changed_).
+  const std::size_t moved = changed_.size();
+  for (std::size_t k = 0; k <= moved; ++k) {
+    const uint32_t m = k < moved ? changed_[k] : id;
     const Dim& d = dims_[m];
     if (!d.filed || d.given) continue;
     const Axis& axis = axes_[d.axis];
-    const int64_t length = ClassOf(d.length);
-    const bool others = std::any_of(axis.readings.lower_bound(length - 1), axis.readings.upper_bound(length + 1),
+    const bool others = std::any_of(axis.readings.lower_bound(d.lengthClass - 1), axis.readings.upper_bound(d.lengthClass + 1),
                                     [&](const auto& counts) {
                                       return std::any_of(counts.second.begin(), counts.second.end(),
                                                          [&](const auto& c) { return c.first != d.reading; });
@@ -660,26 +661,34 @@ std::vector<uint32_t> vxDimensionReadings::Solve(uint32_t start, bool again) {
     }
   }
 
-  // Where every measured dimension of the group reads its length rounded, and every dimension of its
-  // lengths on the sheet reads the same, each length reads one number already.
-  const Axis& onAxis = axes_[dims_[groupDims.front()].axis];
-  const auto readsRounded = [&](const Chain& c) {
-    return std::all_of(c.dims.begin(), c.dims.end(), [&](uint32_t id) {
-      const Dim& d = dims_[id];
-      const int64_t reading = solved[local[d.b]] - solved[local[d.a]];
-      if (d.given) return true;
-      if (reading != std::llround(d.length)) return false;
-      for (int64_t k = ClassOf(d.length) - 1; k <= ClassOf(d.length) + 1; ++k) {
-        const auto it = onAxis.readings.find(k);
-        if (it == onAxis.readings.end()) continue;
-        if (std::any_of(it->second.begin(), it->second.end(), [&](const auto& n) { return n.first != reading; })) return false;
+  // The places and readings as solved; where every length of the group reads one number on the whole
+  // sheet, there is nothing to read alike.
+  const auto store = [&] {
+    for (std::size_t k = 0; k < groupNodes.size(); ++k) {
+      nodes_[groupNodes[k]].place = solved[k];
+      nodes_[groupNodes[k]].placed = true;
+    }
+    for (std::size_t k = 0; k < chains.size(); ++k) {
+      for (uint32_t id : chains[k].dims) {
+        const Dim& d = dims_[id];
+        const bool lone = chains[k].dims.size() == 1;
+        if (d.given) continue;
+        SetReading(id, lone && apart[k] ? std::llround(d.length) : solved[local[d.b]] - solved[local[d.a]]);
       }
-      return true;
-    });
+    }
   };
-  bool rounded = kept.empty();
-  for (std::size_t k = 0; k < chains.size() && rounded; ++k) rounded = apart[k] || readsRounded(chains[k]);
-  if (!rounded) {
+  store();
+  const Axis& onAxis = axes_[dims_[groupDims.front()].axis];
+  const auto readsOne = [&](uint32_t id) {
+    const Dim& d = dims_[id];
+    if (d.given) return true;
+    const auto end = onAxis.readings.upper_bound(d.lengthClass + 1);
+    for (auto it = onAxis.readings.lower_bound(d.lengthClass - 1); it != end; ++it) {
+      if (it->second.size() > 1 || it->second.begin()->first != d.reading) return false;
+    }
+    return true;
+  };
+  if (!kept.empty() || !std::all_of(groupDims.begin(), groupDims.end(), readsOne)) {
     // The measured dimensions read between their places (a lone one read apart reads its own length).
     std::vector<Measure> measures, sums;
     for (std::size_t k = 0; k < chains.size(); ++k) {
@@ -719,19 +728,7 @@ std::vector<uint32_t> vxDimensionReadings::Solve(uint32_t start, bool again) {
       const Score fresh = ReadEqualLengthsAlike(solved, holding, measures, sums, elsewhere);
       if (!(fresh < ReadEqualLengthsAlike(kept, std::move(holding), measures, sums, elsewhere))) solved = std::move(kept);
     }
-  }
-
-  for (std::size_t k = 0; k < groupNodes.size(); ++k) {
-    nodes_[groupNodes[k]].place = solved[k];
-    nodes_[groupNodes[k]].placed = true;
-  }
-  for (std::size_t k = 0; k < chains.size(); ++k) {
-    for (uint32_t id : chains[k].dims) {
-      const Dim& d = dims_[id];
-      const bool lone = chains[k].dims.size() == 1;
-      if (d.given) continue;
-      SetReading(id, lone && apart[k] ? std::llround(d.length) : solved[local[d.b]] - solved[local[d.a]]);
-    }
+    store();
   }
   return groupDims;
 }

@@ -62,6 +62,7 @@ class vxDimensionReadings {
     uint32_t axis = 0, a = 0, b = 0;  // nodes, a before b
     double line = 0.0;                // across the direction
     double length = 0.0;
+    int64_t lengthClass = 0;  // the length in steps of the places' tolerance
     int64_t reading = 0;
   };
   struct Axis {

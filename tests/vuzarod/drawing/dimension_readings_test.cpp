@@ -164,6 +164,22 @@ TEST_F(DimensionReadings, EachSpanReadsOneNumberAndEveryChainAddsUp) {
        {{kH, 0, 0, 128.5, ""}, {kH, 0, 128.5, 176.5, ""}, {kH, 0, 176.5, 305, ""}, {kH, 50, 0, 305, ""},
         {kH, 0, 1000, 1048, ""}},
        {"129", "48", "128", "305", "48"}},
+      // A plate with stiffeners in two views drawn in line: edges of 33, end pitches of 47.5 in one
+      // view and 80.5 in the other about the 362 between the two bolt rows. Each chain alone reads
+      // 33 48 362 47 33 and 33 81 362 80 33: the 362 both share holds and each view splits its
+      // pitches. The 362 reading 363 in both (a millimetre over) lets every pitch read one number.
+      {"two lengths read one number where a shared span takes the millimetre in both views",
+       {{kV, 0, -261.5, -228.5, ""},
+        {kV, 0, -228.5, -181, ""},
+        {kV, 0, -181, 181, ""},
+        {kV, 0, 181, 228.5, ""},
+        {kV, 0, 228.5, 261.5, ""},
+        {kV, 300, -294.5, -261.5, ""},
+        {kV, 300, -261.5, -181, ""},
+        {kV, 300, -181, 181, ""},
+        {kV, 300, 181, 261.5, ""},
+        {kV, 300, 261.5, 294.5, ""}},
+       {"33", "47", "363", "47", "33", "33", "80", "363", "80", "33"}},
       // A compressed span: a link given as "2000" drawn 1000 long between measured end pieces of 5.75
       // and 7.35, the overall given as "2013". The pieces read 6 and 7, adding up to the overall, as
       // they would on the span drawn at full length (next case).
