@@ -186,6 +186,7 @@ struct Measure {
   std::size_t a = 0, b = 0;
   double length = 0.0;
   bool lone = false;  // no link of a chain
+  std::size_t chain = 0;
 };
 
 void Pin(std::vector<Edge>& edges, std::size_t a, std::size_t b, int64_t reading) {
@@ -305,11 +306,21 @@ Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> rules
       return std::any_of(numbers.begin(), numbers.end(), [&](const auto& n) { return attempt(n.first, lengths.size(), 0); });
     };
     if (direct()) continue;
-    // Else another length of the group alone, reading one number, may read the next one: two end gaps
-    // of 11.2 both 12 so that twelve panels of 998.13 read 998, not ten 998 and two 999.
+    // Else another length of its chains, reading one number in the group alone, may read the next one:
+    // two end gaps of 11.2 both 12 so that twelve panels of 998.13 read 998, not ten 998 and two 999.
+    std::vector<std::size_t> itsChains;
+    for (std::size_t m : run) {
+      if (m < inside) itsChains.push_back(measures[m].chain);
+    }
+    const auto inItsChains = [&](std::size_t m) {
+      return std::find(itsChains.begin(), itsChains.end(), measures[m].chain) != itsChains.end();
+    };
     for (std::size_t q = 0; q < lengths.size(); ++q) {
       const auto& other = lengths[q];
-      if (q == r || held[q] == kLivre || std::any_of(other.begin(), other.end(), [&](std::size_t m) { return m >= inside; })) continue;
+      if (q == r || held[q] == kLivre || std::any_of(other.begin(), other.end(), [&](std::size_t m) { return m >= inside; }) ||
+          std::none_of(other.begin(), other.end(), inItsChains)) {
+        continue;
+      }
       const bool done = std::any_of(numbers.begin(), numbers.end(), [&](const auto& n) {
         return attempt(n.first, q, held[q] + 1) || attempt(n.first, q, held[q] - 1);
       });
@@ -695,9 +706,9 @@ std::vector<uint32_t> vxDimensionReadings::Solve(uint32_t start, bool again) {
       const Chain& c = chains[k];
       if (apart[k]) continue;
       const bool lone = c.dims.size() == 1;
-      if (!lone) sums.push_back({local[c.nodes.front()], local[c.nodes.back()], c.length, false});
+      if (!lone) sums.push_back({local[c.nodes.front()], local[c.nodes.back()], c.length, false, k});
       for (uint32_t id : c.dims) {
-        if (!dims_[id].given) measures.push_back({local[dims_[id].a], local[dims_[id].b], dims_[id].length, lone});
+        if (!dims_[id].given) measures.push_back({local[dims_[id].a], local[dims_[id].b], dims_[id].length, lone, k});
       }
     }
     // The lengths of the group measured along this direction on the rest of the sheet, as they read: the
