@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 #include <unordered_set>
@@ -180,9 +181,159 @@ std::vector<int64_t> Apportion(const std::vector<double>& lengths, const std::ve
   return oneByOne([&](std::size_t i) { return canMove(i) && (anyLength || free(i)); });
 }
 
+// A dimension of a group read between two of its places, `a` before `b` (indices of the group).
+struct Measure {
+  std::size_t a = 0, b = 0;
+  double length = 0.0;
+  bool lone = false;  // no link of a chain
+  std::size_t chain = 0;
+};
+
+void Pin(std::vector<Edge>& edges, std::size_t a, std::size_t b, int64_t reading) {
+  edges.push_back({a, b, reading});
+  edges.push_back({b, a, -reading});
+}
+
+// A length measured along the same direction outside the group, and the number it reads there.
+struct Elsewhere {
+  double length = 0.0;
+  int64_t reading = 0;
+  uint32_t count = 1;  // the dimensions that read it
+};
+
+// How far a group's readings are from one number a length: the lengths (with the rest of the sheet)
+// that read two numbers or more, then the millimetres its dimensions read off their lengths.
+struct Score {
+  std::size_t split = 0;
+  double off = 0.0;
+  bool operator<(const Score& o) const { return split != o.split ? split < o.split : off < o.off - kTolerancia; }
+};
+
+// Equal lengths read one number across the sheet: a run of equal panels that reads 995 in one place
+// and 996 in another is read by a shop as parts of two sizes. The places given already keep every
+// rule (the edges `rules`); each chain's sum (`sums`) keeps the number it reads, and so does a length
+// of the group that reads one number in it. Then, the longest first, each length that reads two
+// numbers (here or with the rest of the sheet, `elsewhere`, whose readings this group cannot move)
+// takes the number most of its dimensions read (the nearer to its length on a tie) where the rules
+// still hold with it and fewer lengths read two numbers for it (or as many, nearer their lengths):
+// the split links of the chains move to links of lengths of their own. Where no number can stand
+// for a length, it keeps what it reads: the longer lengths, settled first, hold theirs. Returns the
+// score of the places it leaves.
+Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> rules, const std::vector<Measure>& measures,
+                            const std::vector<Measure>& sums, const std::vector<Elsewhere>& elsewhere) {
+  // The measures of the group, then those of the rest of the sheet, the longest first.
+  const std::size_t inside = measures.size();
+  const auto lengthOf = [&](std::size_t k) { return k < inside ? measures[k].length : elsewhere[k - inside].length; };
+  const auto readingAt = [&](const std::vector<int64_t>& at, std::size_t k) {
+    return k < inside ? at[measures[k].b] - at[measures[k].a] : elsewhere[k - inside].reading;
+  };
+  const auto reading = [&](std::size_t k) { return readingAt(place, k); };
+  std::vector<std::size_t> byLength(inside + elsewhere.size());
+  std::iota(byLength.begin(), byLength.end(), 0);
+  std::sort(byLength.begin(), byLength.end(), [&](std::size_t p, std::size_t q) { return lengthOf(p) > lengthOf(q); });
+  // The lengths: measures within kNaLinha of the one before them, each with a measure of the group.
+  std::vector<std::vector<std::size_t>> lengths;
+  for (std::size_t k = 0, end = 0; k < byLength.size(); k = end) {
+    for (end = k + 1; end < byLength.size() && lengthOf(byLength[end - 1]) - lengthOf(byLength[end]) <= kNaLinha;) ++end;
+    std::vector<std::size_t> run(byLength.begin() + static_cast<std::ptrdiff_t>(k), byLength.begin() + static_cast<std::ptrdiff_t>(end));
+    if (std::any_of(run.begin(), run.end(), [&](std::size_t m) { return m < inside; })) lengths.push_back(std::move(run));
+  }
+  const auto readsOneAt = [&](const std::vector<int64_t>& at, const std::vector<std::size_t>& run, bool here) {
+    std::size_t first = run.size();
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      if (here && run[k] >= inside) continue;
+      if (first == run.size()) first = k;
+      if (readingAt(at, run[k]) != readingAt(at, run[first])) return false;
+    }
+    return true;
+  };
+  const auto scoreOf = [&](const std::vector<int64_t>& at) {
+    Score score;
+    for (const auto& run : lengths) score.split += readsOneAt(at, run, false) ? 0 : 1;
+    for (std::size_t m = 0; m < inside; ++m) score.off += std::fabs(static_cast<double>(readingAt(at, m)) - measures[m].length);
+    return score;
+  };
+  Score score = scoreOf(place);
+  if (score.split == 0) return score;
+  for (const Measure& s : sums) Pin(rules, s.a, s.b, place[s.b] - place[s.a]);
+  // A lone dimension of a length of its own reads as it does: it is nothing's split link.
+  const auto loneOfItsOwn = [&](const std::vector<std::size_t>& run) {
+    return std::count_if(run.begin(), run.end(), [&](std::size_t m) { return m < inside; }) == 1 &&
+           std::any_of(run.begin(), run.end(), [&](std::size_t m) { return m < inside && measures[m].lone; });
+  };
+  // The number each length of the group is held to read (none: free).
+  constexpr int64_t kLivre = std::numeric_limits<int64_t>::min();
+  std::vector<int64_t> held(lengths.size(), kLivre);
+  for (std::size_t r = 0; r < lengths.size(); ++r) {
+    const auto& run = lengths[r];
+    const auto first = std::find_if(run.begin(), run.end(), [&](std::size_t m) { return m < inside; });
+    if (readsOneAt(place, run, true) && (run.size() > 1 || loneOfItsOwn(run))) held[r] = reading(*first);
+  }
+  for (std::size_t r = 0; r < lengths.size(); ++r) {
+    const auto& run = lengths[r];
+    if (readsOneAt(place, run, false)) continue;
+    // The numbers it reads, the most read first, then the nearest to its length.
+    std::map<int64_t, std::size_t> counts;
+    for (std::size_t m : run) counts[reading(m)] += m < inside ? 1 : elsewhere[m - inside].count;
+    std::vector<std::pair<int64_t, std::size_t>> numbers(counts.begin(), counts.end());
+    const double length = lengthOf(run.front());
+    std::stable_sort(numbers.begin(), numbers.end(), [&](const auto& p, const auto& q) {
+      if (p.second != q.second) return p.second > q.second;
+      return std::fabs(static_cast<double>(p.first) - length) < std::fabs(static_cast<double>(q.first) - length);
+    });
+    // Run r read as `number`, and run `other` (none: lengths.size()) as `otherNumber`; kept where it
+    // reads better.
+    const auto attempt = [&](int64_t number, std::size_t other, int64_t otherNumber) {
+      std::vector<Edge> tried = rules;
+      for (std::size_t q = 0; q < lengths.size(); ++q) {
+        const int64_t n = q == r ? number : q == other ? otherNumber : held[q];
+        if (n == kLivre) continue;
+        for (std::size_t m : lengths[q]) {
+          if (m < inside) Pin(tried, measures[m].a, measures[m].b, n);
+        }
+      }
+      std::vector<int64_t> moved = place;
+      if (!Relax(moved, tried)) return false;
+      const Score better = scoreOf(moved);
+      if (!(better < score)) return false;
+      place = std::move(moved);
+      held[r] = number;
+      if (other < lengths.size()) held[other] = otherNumber;
+      score = better;
+      return true;
+    };
+    const auto direct = [&] {
+      return std::any_of(numbers.begin(), numbers.end(), [&](const auto& n) { return attempt(n.first, lengths.size(), 0); });
+    };
+    if (direct()) continue;
+    // Else another length of its chains, reading one number in the group alone, may read the next one:
+    // two end gaps of 11.2 both 12 so that twelve panels of 998.13 read 998, not ten 998 and two 999.
+    std::vector<std::size_t> itsChains;
+    for (std::size_t m : run) {
+      if (m < inside) itsChains.push_back(measures[m].chain);
+    }
+    const auto inItsChains = [&](std::size_t m) {
+      return std::find(itsChains.begin(), itsChains.end(), measures[m].chain) != itsChains.end();
+    };
+    for (std::size_t q = 0; q < lengths.size(); ++q) {
+      const auto& other = lengths[q];
+      if (q == r || held[q] == kLivre || std::any_of(other.begin(), other.end(), [&](std::size_t m) { return m >= inside; }) ||
+          std::none_of(other.begin(), other.end(), inItsChains)) {
+        continue;
+      }
+      const bool done = std::any_of(numbers.begin(), numbers.end(), [&](const auto& n) {
+        return attempt(n.first, q, held[q] + 1) || attempt(n.first, q, held[q] - 1);
+      });
+      if (done) break;
+    }
+  }
+  return score;
+}
+
 }  // namespace
 
 void vxDimensionReadings::Clear() {
+  readAgain_.clear();
   axisByAngle_.clear();
   axes_.clear();
   nodes_.clear();
@@ -199,7 +350,7 @@ uint32_t vxDimensionReadings::AxisOf(double ux, double uy) {
   if (ux < -kAprumo || (std::fabs(ux) <= kAprumo && uy < 0.0)) ux = -ux, uy = -uy;
   const int64_t key = std::llround(std::atan2(uy, ux) / kMesmaDirecao);
   const auto [it, added] = axisByAngle_.emplace(key, static_cast<uint32_t>(axes_.size()));
-  if (added) axes_.push_back({ux, uy, {}});
+  if (added) axes_.push_back({ux, uy, {}, {}, {}});
   return it->second;
 }
 
@@ -224,9 +375,21 @@ bool vxDimensionReadings::MeetsEndToEnd(uint32_t id) const {
   return meets(d.a, true) || meets(d.b, false);
 }
 
+void vxDimensionReadings::Count(const Dim& d, int delta) {
+  if (!d.filed || d.given) return;
+  std::map<int64_t, uint32_t>& counts = axes_[d.axis].readings[d.lengthClass];
+  if ((counts[d.reading] += static_cast<uint32_t>(delta)) == 0) counts.erase(d.reading);
+}
+
+void vxDimensionReadings::Reread(uint32_t id, int64_t reading) {
+  Count(dims_[id], -1);
+  dims_[id].reading = reading;
+  Count(dims_[id], 1);
+}
+
 void vxDimensionReadings::SetReading(uint32_t id, int64_t reading) {
   if (dims_[id].reading == reading) return;
-  dims_[id].reading = reading;
+  Reread(id, reading);
   changed_.push_back(id);
 }
 
@@ -264,6 +427,9 @@ void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool giv
   d.reading = own;
   if (a == b) return;  // shorter than a place: no part of any chain
   d.filed = true;
+  d.lengthClass = ClassOf(d.length);
+  if (!given) axes_[axis].lengths.emplace(length, id);
+  Count(d, 1);
   nodes_[a].dims.push_back(id);
   nodes_[b].dims.push_back(id);
 
@@ -278,11 +444,43 @@ void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool giv
     if (!na.placed && !nb.placed) na.place = std::llround(from), na.placed = true;
     if (!nb.placed) nb.place = na.place + own, nb.placed = true;
     if (!na.placed) na.place = nb.place - own, na.placed = true;
-    d.reading = nb.place - na.place;
+    Reread(id, nb.place - na.place);
+    ReadAgainWhereLengthsDiffer(id, {id});
     return;
   }
-  Solve(a);
+  ReadAgainWhereLengthsDiffer(id, Solve(a));
   changed_.erase(std::remove(changed_.begin(), changed_.end(), id), changed_.end());
+}
+
+// A length this filing read otherwise than the same length reads in another group of the sheet: that
+// group is read again, its split links moving off the length where its rules let them (once each, so
+// that no two groups read each other back and forth).
+void vxDimensionReadings::ReadAgainWhereLengthsDiffer(uint32_t id, std::vector<uint32_t> group) {
+  std::unordered_set<uint32_t> read;  // the dimensions of the groups read (the filed one's first)
+  // The readings this filing moved, and its own (reading a group again adds to changed_).
+  const std::size_t moved = changed_.size();
+  for (std::size_t k = 0; k <= moved; ++k) {
+    const uint32_t m = k < moved ? changed_[k] : id;
+    const Dim& d = dims_[m];
+    if (!d.filed || d.given) continue;
+    const Axis& axis = axes_[d.axis];
+    const bool others = std::any_of(axis.readings.lower_bound(d.lengthClass - 1), axis.readings.upper_bound(d.lengthClass + 1),
+                                    [&](const auto& counts) {
+                                      return std::any_of(counts.second.begin(), counts.second.end(),
+                                                         [&](const auto& c) { return c.first != d.reading; });
+                                    });
+    if (!others) continue;
+    if (read.empty()) read.insert(group.begin(), group.end());
+    for (auto it = axis.lengths.lower_bound(d.length - kNaLinha); it != axis.lengths.end() && it->first <= d.length + kNaLinha; ++it) {
+      const uint32_t o = it->second;
+      // A link read off its length rounded is a chain's split: the one its group may move.
+      if (dims_[o].reading == dims_[m].reading || dims_[o].reading == std::llround(dims_[o].length) || read.count(o)) continue;
+      // Once for each number the length reads elsewhere: a split the rules hold there stays.
+      if (!readAgain_.emplace(o, dims_[m].reading).second) continue;
+      const std::vector<uint32_t> other = Solve(dims_[o].a, true);
+      read.insert(other.begin(), other.end());
+    }
+  }
 }
 
 // Reads every dimension of the group that meets `start` through shared places: the lone ones and
@@ -292,7 +490,7 @@ void vxDimensionReadings::File(uint32_t id, const vxMeasuredSpan& span, bool giv
 // kFolgaDoElo of its own. Where two of them cannot both hold (a lone dimension between the places
 // of others that add up otherwise), the longer holds and the shorter is read apart, by its own
 // length: the longer measure is the one a shop cuts to.
-void vxDimensionReadings::Solve(uint32_t start) {
+std::vector<uint32_t> vxDimensionReadings::Solve(uint32_t start, bool again) {
   // The group: the places and dimensions reached from `start`.
   std::vector<uint32_t> groupNodes{start}, groupDims;
   std::unordered_set<uint32_t> seenNodes{start}, seenDims;
@@ -432,7 +630,10 @@ void vxDimensionReadings::Solve(uint32_t start) {
   for (const Chain& c : chains) readsOwn(c, all);
   std::vector<char> apart(chains.size(), 0);
   std::vector<int64_t> solved = place;
-  if (!Relax(solved, all)) {
+  std::vector<Edge> holding;
+  if (Relax(solved, all)) {
+    holding = std::move(all);
+  } else {
     // One by one, the longest first: a chain or lone dimension that cannot hold with those before
     // it is read apart.
     solved = place;
@@ -457,20 +658,90 @@ void vxDimensionReadings::Solve(uint32_t start) {
         apart[k] = 1;
       }
     }
+    holding = std::move(held);
   }
 
-  for (std::size_t k = 0; k < groupNodes.size(); ++k) {
-    nodes_[groupNodes[k]].place = solved[k];
-    nodes_[groupNodes[k]].placed = true;
-  }
-  for (std::size_t k = 0; k < chains.size(); ++k) {
-    for (uint32_t id : chains[k].dims) {
-      const Dim& d = dims_[id];
-      const bool lone = chains[k].dims.size() == 1;
-      if (d.given) continue;
-      SetReading(id, lone && apart[k] ? std::llround(d.length) : solved[local[d.b]] - solved[local[d.a]]);
+  // Read again, a group may keep the places it has where they hold every rule still (it grows by none
+  // but lone dimensions that fit them): the better read of the two stands, the places it had on a tie.
+  std::vector<int64_t> kept;
+  if (again && std::all_of(groupNodes.begin(), groupNodes.end(), [&](uint32_t n) { return nodes_[n].placed; })) {
+    kept.resize(groupNodes.size());
+    for (std::size_t k = 0; k < groupNodes.size(); ++k) kept[k] = nodes_[groupNodes[k]].place;
+    if (!std::all_of(holding.begin(), holding.end(), [&](const Edge& e) { return kept[e.to] <= kept[e.from] + e.weight; })) {
+      kept.clear();
     }
   }
+
+  // The places and readings as solved; where every length of the group reads one number on the whole
+  // sheet, there is nothing to read alike.
+  const auto store = [&] {
+    for (std::size_t k = 0; k < groupNodes.size(); ++k) {
+      nodes_[groupNodes[k]].place = solved[k];
+      nodes_[groupNodes[k]].placed = true;
+    }
+    for (std::size_t k = 0; k < chains.size(); ++k) {
+      for (uint32_t id : chains[k].dims) {
+        const Dim& d = dims_[id];
+        const bool lone = chains[k].dims.size() == 1;
+        if (d.given) continue;
+        SetReading(id, lone && apart[k] ? std::llround(d.length) : solved[local[d.b]] - solved[local[d.a]]);
+      }
+    }
+  };
+  store();
+  const Axis& onAxis = axes_[dims_[groupDims.front()].axis];
+  const auto readsOne = [&](uint32_t id) {
+    const Dim& d = dims_[id];
+    if (d.given) return true;
+    const auto end = onAxis.readings.upper_bound(d.lengthClass + 1);
+    for (auto it = onAxis.readings.lower_bound(d.lengthClass - 1); it != end; ++it) {
+      if (it->second.size() > 1 || it->second.begin()->first != d.reading) return false;
+    }
+    return true;
+  };
+  if (!kept.empty() || !std::all_of(groupDims.begin(), groupDims.end(), readsOne)) {
+    // The measured dimensions read between their places (a lone one read apart reads its own length).
+    std::vector<Measure> measures, sums;
+    for (std::size_t k = 0; k < chains.size(); ++k) {
+      const Chain& c = chains[k];
+      if (apart[k]) continue;
+      const bool lone = c.dims.size() == 1;
+      if (!lone) sums.push_back({local[c.nodes.front()], local[c.nodes.back()], c.length, false, k});
+      for (uint32_t id : c.dims) {
+        if (!dims_[id].given) measures.push_back({local[dims_[id].a], local[dims_[id].b], dims_[id].length, lone, k});
+      }
+    }
+    // The lengths of the group measured along this direction on the rest of the sheet, as they read: the
+    // sheet's counts of each length's readings less the group's own.
+    std::map<int64_t, std::pair<double, std::map<int64_t, int64_t>>> classes;  // a length of the group, its readings
+    for (const Measure& m : measures) {
+      for (int64_t k = ClassOf(m.length) - 1; k <= ClassOf(m.length) + 1; ++k) {
+        const auto it = onAxis.readings.find(k);
+        if (it == onAxis.readings.end() || classes.count(k)) continue;
+        auto& [length, counts] = classes[k];
+        length = m.length;
+        for (const auto& [number, count] : it->second) counts[number] += count;
+      }
+    }
+    for (const uint32_t id : groupDims) {
+      const auto it = classes.find(ClassOf(dims_[id].length));
+      if (it != classes.end() && !dims_[id].given) --it->second.second[dims_[id].reading];
+    }
+    std::vector<Elsewhere> elsewhere;
+    for (const auto& [k, sheet] : classes) {
+      for (const auto& [number, count] : sheet.second) {
+        if (count > 0) elsewhere.push_back({sheet.first, number, static_cast<uint32_t>(count)});
+      }
+    }
+    if (kept.empty()) {
+      ReadEqualLengthsAlike(solved, std::move(holding), measures, sums, elsewhere);
+    } else {
+      const Score fresh = ReadEqualLengthsAlike(solved, holding, measures, sums, elsewhere);
+      if (!(fresh < ReadEqualLengthsAlike(kept, std::move(holding), measures, sums, elsewhere))) solved = std::move(kept);
+    }
+    store();
+  }
+  return groupDims;
 }
 
 }  // namespace pelvarn

@@ -10,13 +10,19 @@
 //     so two chains (or a chain and an overall, in one view or in another drawn in line with it)
 //     that meet the same two points read the same sum between them;
 //   - equal links of a chain read one number where the chain can still add up so, and the same
-//     run of links read the same texts wherever it is drawn.
+//     run of links read the same texts wherever it is drawn;
+//   - one length reads one number on the whole drawing where the rules above let it: the split
+//     links of the chains (those read a millimetre off so that their chains add up) go to links of
+//     lengths of their own. Where they cannot, as many lengths reading two numbers either way, the
+//     reading nearer the lengths stands.
 // Each direction of the drawing (horizontal, vertical, each angle of the aligned dimensions) has
 // its own places. A dimension is filed as it is drawn; the ones its filing changes are re-read.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace pelvarn {
@@ -56,11 +62,15 @@ class vxDimensionReadings {
     uint32_t axis = 0, a = 0, b = 0;  // nodes, a before b
     double line = 0.0;                // across the direction
     double length = 0.0;
+    int64_t lengthClass = 0;  // the length in steps of the places' tolerance
     int64_t reading = 0;
   };
   struct Axis {
     double ux = 1.0, uy = 0.0;
-    std::map<double, uint32_t> nodes;  // by place along the direction
+    std::map<double, uint32_t> nodes;         // by place along the direction
+    std::multimap<double, uint32_t> lengths;  // the measured dimensions, by length
+    // By length (in steps of the places' tolerance), how many measured dimensions read each number.
+    std::map<int64_t, std::map<int64_t, uint32_t>> readings;
   };
 
   uint32_t AxisOf(double ux, double uy);
@@ -68,14 +78,21 @@ class vxDimensionReadings {
   // Files the dimension and gives its places, or reads again the group it joins.
   void File(uint32_t id, const vxMeasuredSpan& span, bool given, int64_t reading);
   bool MeetsEndToEnd(uint32_t id) const;
-  void Solve(uint32_t node);
+  // Reads the group of dimensions that meets `node` through shared places (`again`: a group read
+  // before, its dimensions as they were); returns its dimensions.
+  std::vector<uint32_t> Solve(uint32_t node, bool again = false);
+  void ReadAgainWhereLengthsDiffer(uint32_t id, std::vector<uint32_t> group);
   void SetReading(uint32_t id, int64_t reading);
+  // Counts (delta 1) or uncounts (-1) what a measured dimension reads; Reread changes it, counted.
+  void Count(const Dim& d, int delta);
+  void Reread(uint32_t id, int64_t reading);
 
   std::map<int64_t, uint32_t> axisByAngle_;
   std::vector<Axis> axes_;
   std::vector<Node> nodes_;
   std::vector<Dim> dims_;
   std::vector<uint32_t> changed_;
+  std::set<std::pair<uint32_t, int64_t>> readAgain_;  // a dimension, a number its length read elsewhere
 };
 
 }  // namespace pelvarn

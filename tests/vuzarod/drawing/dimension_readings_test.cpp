@@ -129,6 +129,57 @@ TEST_F(DimensionReadings, EachSpanReadsOneNumberAndEveryChainAddsUp) {
         {kV, 40, 0, 126.5, ""},
         {kV, 40, 276.5, 403, ""}},
        {"127", "75", "75", "126", "127", "126"}},
+      // A truss chord: end gaps of 60.5 beside five panels of 995.8 (5100), an end gap also
+      // dimensioned alone. Read chain by chain, the lone gap rounds to 61, the chain's gap over the
+      // same two points must read it too, and a panel takes the millimetre back: 61 996 996 996 996
+      // 995 60, a run of equal panels a shop reads as unequal. Read as one, the gap reads 60 (half a
+      // millimetre either way) and every panel 996.
+      {"equal panels read one number though a span they share reads a half millimetre",
+       {{kH, 100, 0, 60.5, ""},
+        {kH, 0, 0, 60.5, ""},
+        {kH, 0, 60.5, 1056.3, ""},
+        {kH, 0, 1056.3, 2052.1, ""},
+        {kH, 0, 2052.1, 3047.9, ""},
+        {kH, 0, 3047.9, 4043.7, ""},
+        {kH, 0, 4043.7, 5039.5, ""},
+        {kH, 0, 5039.5, 5100, ""},
+        {kH, 50, 0, 5100, ""}},
+       {"60", "60", "996", "996", "996", "996", "996", "60", "5100"}},
+      // End panels of 910.6 beside a middle of 6857.2, 1.8 in from the overall of 8697.2 (its gap
+      // dimensioned). Placed from the overall's end, the panels read 911 and 910; the middle can take
+      // the millimetre (6858, 0.8 over) and both panels read 910.
+      {"end panels of one length read one number",
+       {{kH, 0, 1.8, 912.4, ""}, {kH, 0, 912.4, 7769.6, ""}, {kH, 0, 7769.6, 8680.2, ""}, {kH, 50, 0, 8697.2, ""},
+        {kH, 40, 0, 1.8, ""}},
+       {"910", "6858", "910", "8697", "2"}},
+      // Edges of 128.5 beside a web of 48 (305): alone, the edges read one number and the web takes
+      // the millimetre (128 49 128, as 37.4 66 37.4 above). With a 48 read elsewhere on the sheet
+      // (drawn before the chain or after it) the web reading 49 would split the 48s as the edges
+      // are split now: as many lengths read two numbers either way, and the chain keeps the reading
+      // nearer its lengths.
+      {"a split that only moves to another length stays",
+       {{kH, 0, 0, 128.5, ""}, {kH, 0, 128.5, 176.5, ""}, {kH, 0, 176.5, 305, ""}, {kH, 50, 0, 305, ""}},
+       {"128", "49", "128", "305"}},
+      {"a split that only moves to another length stays: the other length drawn",
+       {{kH, 0, 0, 128.5, ""}, {kH, 0, 128.5, 176.5, ""}, {kH, 0, 176.5, 305, ""}, {kH, 50, 0, 305, ""},
+        {kH, 0, 1000, 1048, ""}},
+       {"129", "48", "128", "305", "48"}},
+      // A plate with stiffeners in two views drawn in line: edges of 33, end pitches of 47.5 in one
+      // view and 80.5 in the other about the 362 between the two bolt rows. Each chain alone reads
+      // 33 48 362 47 33 and 33 81 362 80 33: the 362 both share holds and each view splits its
+      // pitches. The 362 reading 363 in both (a millimetre over) lets every pitch read one number.
+      {"two lengths read one number where a shared span takes the millimetre in both views",
+       {{kV, 0, -261.5, -228.5, ""},
+        {kV, 0, -228.5, -181, ""},
+        {kV, 0, -181, 181, ""},
+        {kV, 0, 181, 228.5, ""},
+        {kV, 0, 228.5, 261.5, ""},
+        {kV, 300, -294.5, -261.5, ""},
+        {kV, 300, -261.5, -181, ""},
+        {kV, 300, -181, 181, ""},
+        {kV, 300, 181, 261.5, ""},
+        {kV, 300, 261.5, 294.5, ""}},
+       {"33", "47", "363", "47", "33", "33", "80", "363", "80", "33"}},
       // A compressed span: a link given as "2000" drawn 1000 long between measured end pieces of 5.75
       // and 7.35, the overall given as "2013". The pieces read 6 and 7, adding up to the overall, as
       // they would on the span drawn at full length (next case).

@@ -32,8 +32,10 @@ sheet (its own, a loose piece's "CHAPA ...") stands over a dimension's text. On 
 text overlaps another (every text of the model space, TEXT and MTEXT, those of its leaders, titles and
 weld symbols, and the dimensions' texts, boxes measured with the stroke font) and no leader's line runs
 through a text other than its own note. On every sheet a span that two parallel measures both measure
-(nodes at the same two places, in one view or in views drawn in line) reads one number in both, and two
-chains of the same run of lengths read the same texts. On a sheet drawn to scale (not a purlin sheet; a
+(nodes at the same two places, in one view or in views drawn in line) reads one number in both, two
+chains of the same run of lengths read the same texts, and no chain reads two runs of its equal links each
+as two numbers where moving one odd link's millimetre to the other's would read both as one (each link
+within a millimetre of its length, every measure of the nodes between them able to follow). On a sheet drawn to scale (not a purlin sheet; a
 compressed composite beam's horizontal dimensions left out) a lone dimension or an overall reads its length
 rounded (within half a millimetre) and no link of a chain reads more than a millimetre off its own length. Every text of a title block (its labels and
 the values typed into it, --romans ROMANS.cv_fonte measuring its romans texts) stands inside the cell
@@ -546,6 +548,102 @@ def cadeias_iguais_lidas_de_dois_modos(doc, larguras):
                     achados.add("the chain of %s reads %s on the line at %.1f and %s on the line at %.1f" % (
                         " ".join("%.2f" % (a["vao"][1] - a["vao"][0]) for a in c), " ".join(um), c[0]["linha"],
                         " ".join(outro), o[0]["linha"]))
+    return sorted(achados)
+
+
+def acompanha(medida, d, deslocados, fixos):
+    """Whether a chain of dimensions (`medida`, its links) can read the places `deslocados` moved by d mm (the
+    nodes of another chain between the links its millimetre moves between): its nodes there move together,
+    with the nodes beside them that only it has (those not `fixos`), and the two links that bound them take
+    +d and -d, each still within a millimetre of its length. A measure whose first or last node would move
+    reads another overall: it cannot."""
+    nos = [medida[0]["vao"][0]] + [o["vao"][1] for o in medida]
+    perto = lambda x, conjunto: any(abs(x - y) < NA_LINHA for y in conjunto)
+    movem = [k for k, x in enumerate(nos) if perto(x, deslocados)]
+    if not movem:
+        return True
+    livre = lambda k: not perto(nos[k], fixos)
+    i0, i1 = movem[0], movem[-1]
+    if any(not perto(nos[k], deslocados) and not livre(k) for k in range(i0, i1 + 1)):
+        return False
+    cabe = lambda k, passo: abs(int(medida[k]["texto"]) + passo - (medida[k]["vao"][1] - medida[k]["vao"][0])) \
+        <= ELO_PERTO_DO_COMPRIMENTO
+    while i0 > 0 and not cabe(i0 - 1, d):
+        if not livre(i0 - 1):
+            return False
+        i0 -= 1
+    while i1 < len(nos) - 1 and not cabe(i1, -d):
+        if not livre(i1 + 1):
+            return False
+        i1 += 1
+    return 0 < i0 and i1 < len(nos) - 1
+
+
+def elos_iguais_lidos_de_dois_modos(doc, larguras, horizontais=True):
+    """The runs of equal links of one chain that read two numbers where the sheet could read each run as one:
+    two runs of equal lengths (to NA_LINHA) in one chain, one link of each reading the odd number (the one
+    fewer of its links read, either where as many read each) and those odd by opposite millimetres, as
+    61 996 995 996 996 996 60 over gaps of 60.21 and panels of 995.92. The odd links taking their runs'
+    numbers leave the sum as it is and move the nodes between them a millimetre; where each link still
+    reads within a millimetre of its length (and, with `horizontais`, the running sum within
+    DERIVA_DA_CADEIA of its place) and every other measure of those nodes can read them moved (acompanha),
+    the chain could read 60 996 996 996 996 996 60. Without `horizontais` the horizontal dimensions are left
+    out (a compressed span)."""
+    vaos = [c for c in vaos_de_cota(doc, larguras) if INTEIRO.match(c["texto"].strip()) and
+            (horizontais or abs(c["u"][1]) > 1e-9)]
+    medidas = cadeias_de_cotas(vaos)
+    nos_de = [[m[0]["vao"][0]] + [o["vao"][1] for o in m] for m in medidas]
+    achados = set()
+    for n, cadeia in enumerate(medidas):
+        if len(cadeia) < 4:
+            continue
+        comprimentos = [o["vao"][1] - o["vao"][0] for o in cadeia]
+        textos = [int(o["texto"]) for o in cadeia]
+        corridas = []  # the links of each length
+        for i in sorted(range(len(cadeia)), key=lambda k: comprimentos[k]):
+            if corridas and abs(comprimentos[i] - comprimentos[corridas[-1][-1]]) < NA_LINHA:
+                corridas[-1].append(i)
+            else:
+                corridas.append([i])
+        impares = []  # (the run, its link that reads the odd number, the millimetres it takes to read the run's)
+        for r, elos in enumerate(corridas):
+            lidos = sorted({textos[i] for i in elos})
+            if len(lidos) != 2 or lidos[1] - lidos[0] != 1:
+                continue
+            for poucos in lidos:  # both, where as many links read each
+                elo = [i for i in elos if textos[i] == poucos]
+                if len(elo) == 1 and len(elo) <= len(elos) - len(elo):
+                    impares.append((r, elo[0], (lidos[1] if poucos == lidos[0] else lidos[0]) - poucos))
+        for k, (ra, a, da) in enumerate(impares):
+            for rb, b, db in impares[k + 1:]:
+                if ra == rb or da != -db:
+                    continue
+                lidos = list(textos)
+                lidos[a] += da
+                lidos[b] += db
+                if any(abs(t - c) > ELO_PERTO_DO_COMPRIMENTO for t, c in zip(lidos, comprimentos)):
+                    continue
+                soma, desenhada, perto = 0, 0.0, True
+                for t, c in zip(lidos, comprimentos):
+                    soma, desenhada = soma + t, desenhada + c
+                    perto = perto and abs(soma - desenhada) <= DERIVA_DA_CADEIA
+                if not perto:
+                    continue
+                primeiro, ultimo = min(a, b), max(a, b)
+                deslocados = nos_de[n][primeiro + 1:ultimo + 1]
+                d = lidos[primeiro] - textos[primeiro]
+                seguem = True
+                for m, outra in enumerate(medidas):
+                    if m == n or not paralelas(cadeia[0], outra[0]) or mesma_linha_de_cota(cadeia[0], outra[0]):
+                        continue
+                    fixos = [x for o, nos in enumerate(nos_de) if o != m for x in nos
+                             if not any(abs(x - y) < NA_LINHA for y in deslocados)]
+                    if not acompanha(outra, d, deslocados, fixos):
+                        seguem = False
+                        break
+                if seguem:
+                    achados.add("the chain %s on the line at %.1f could read %s" % (
+                        " ".join(map(str, textos)), cadeia[0]["linha"], " ".join(map(str, lidos))))
     return sorted(achados)
 
 
@@ -1685,7 +1783,9 @@ def confere(dxf, opcoes, atualizar, extras):
         # Every sheet, one span one number: the same two places in any two measures of the sheet (views
         # drawn in line), the same run of parts wherever it is measured again.
         dois_numeros = vaos_lidos_de_dois_modos(doc, opcoes["larguras"]) + \
-            cadeias_iguais_lidas_de_dois_modos(doc, opcoes["larguras"])
+            cadeias_iguais_lidas_de_dois_modos(doc, opcoes["larguras"]) + \
+            elos_iguais_lidos_de_dois_modos(doc, opcoes["larguras"], not extras.get("ac") or
+                                            abs(fator_de_comprimento(doc) - 1.0) < 1e-9)
         # A sheet drawn to scale reads each length: a lone dimension or an overall to the half millimetre,
         # a link to the millimetre. A purlin sheet writes true lengths over views drawn to other scales,
         # and a compressed span's elevation over shorter spans.
