@@ -428,11 +428,13 @@ class TempoDoPreview : public QObject {
   }
 
  private:
-  // Once the paint under way is done.
+  // Once the paint under way is done; the preview then holds the property of that name, so the
+  // step that grabs the pages waits for the first page's time to be written before its own.
   void Escrever(const char* oQue) {
     QTimer::singleShot(0, this, [this, oQue] {
       std::printf("pelvarn-self-test-time %s %.1f\n", oQue, static_cast<double>(desdeOClique_.nsecsElapsed()) / 1e6);
       std::fflush(stdout);
+      if (preview_) preview_->setProperty(oQue, true);
     });
   }
 
@@ -463,12 +465,15 @@ void AutoTeste::RelatorioMostrado(qtview::FormView& vista) {
     if (auto* pagina = PrimeiroVisivel<qtdoc::PreviewWidget>(*alvo)) new TempoDoPreview(*pagina, desdeOClique);
     QTimer::singleShot(kEsperaJanelaMs, this, [this, alvo] {
       if (!alvo || !alvo->Form()) return;
-      // The preview is written once every picture shows its print raster.
+      // The preview is written once every picture shows its print raster and its first page has
+      // been painted (its time written).
       Esperar(
           "the print rasters of the preview",
           [alvo]() -> QWidget* {
             auto* pagina = alvo ? PrimeiroVisivel<qtdoc::PreviewWidget>(*alvo) : nullptr;
-            return pagina == nullptr || !pagina->PrintRastersPending() ? alvo.data() : nullptr;
+            if (pagina == nullptr) return alvo.data();
+            return !pagina->PrintRastersPending() && pagina->property("preview-first-page").toBool() ? alvo.data()
+                                                                                                     : nullptr;
           },
           [this, alvo](QWidget&) {
             if (alvo && alvo->Form()) PreviewMostrado(*alvo);

@@ -932,9 +932,9 @@ TEST(VerificacaoNaTela, SummaryReportPreviewAndPrintShowTheReport) {
                 {"form written", "click Verificar", "summary written", "report written", "preview written", "printed"});
   // The preview's times from the click, as the program stamps them, for the benchmark's record (a
   // shared machine's figure, not a limit): its first page, and its pages once every print raster
-  // is on them. The first page is stamped before the preview is written, and no later than the
-  // print rasters: the pages show at once from the screen rasters, while the print rasters are
-  // decoded beside them and may come after the grab on a slow (instrumented) build.
+  // is on them. The first page is stamped before the preview is written (the self-test waits for
+  // that time before it grabs the pages), and no later than the print rasters: the pages show at
+  // once from the screen rasters, while the print rasters are decoded beside them.
   std::map<std::string, double> tempos;
   const std::size_t previewEscrito = passos.find("pelvarn-self-test-step preview written");
   for (const char* tempo : {"preview-first-page", "preview-print-rasters"}) {
