@@ -291,9 +291,9 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
       pecaB = {abaixo, -abaixo / 2};
     } else {
       // The bottom-flange angles: bolts through the beam flange and the angle, and through the
-      // column flange and the angle.
-      // The column runs on below the sheet's view: the chain crosses it under the angles.
-      DesenhaCantoneirasDaMesa(dp, 0.0, "FAB-CHAPA");
+      // column flange and the angle. The column runs on down the view: the chain crosses it under
+      // the angles (no bottom lower than the beam's).
+      DesenhaCantoneirasDaMesa(dp, -dv / 2, "FAB-CHAPA");
       for (double x : {(dp - tfp + tfa) / 2, -(dp - tfp + tfa) / 2})
         RegistraFuro(kPrimeiraVista, x, yApoio, tfp + tfa, phiF, kFuroEmX, "FAB-CHAPA");
       DesenhaFurosDoGrupo(kPrimeiraVista, 0, 0);
