@@ -164,14 +164,11 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
   const double yf = (tfv - dv - tfa) / 2;   // mid-height of the beam flange and the angle leg
   const double yApoio = -(dv / 2 + e3);     // the support leg's holes, e3 under the heel
   if (V > 1) {
-    // Both legs' set-outs as the form's completion makes them: e5, g3, e6 (two lines) or e5, e6
-    // (one line, code 27) along d, e3 and e4 along La; with one line on another angle e3 and e4
-    // set out both legs alike.
-    if (duasLinhas) {
-      MarcacaoFechaNaAba({{"e5", e5}, {"g3", g3}, {"e6", e6}}, dfa, "da aba sob a viga");
-    } else if (codigo27) {
-      MarcacaoFechaNaAba({{"e5", e5}, {"e6", e6}}, dfa, "da aba sob a viga");
-    }
+    // Both legs' set-outs as the form's completion makes them: e5, g3, e6 (two lines) along d, e3
+    // and e4 along La; with one line on another angle e3 and e4 set out both legs alike. With one
+    // line on an angle of code 27 the form keeps e5 and e6 (d - e5) closed itself and gives no
+    // input to mend them, so only what the user types is held to its leg.
+    if (duasLinhas) MarcacaoFechaNaAba({{"e5", e5}, {"g3", g3}, {"e6", e6}}, dfa, "da aba sob a viga");
     MarcacaoFechaNaAba({{"e3", e3}, {"e4", e4}}, La, duasLinhas || codigo27 ? "da aba no apoio" : "das abas");
   }
 
