@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "vuzarod/engines/DesenhoDeLigacao.h"
+#include "vuzarod/engines/FamiliasDePerfil.h"
 #include "vuzarod/engines/ZuzVuzarodmento.h"
 
 namespace pelvarn {
@@ -46,7 +47,7 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaPilar() {
   PreenchePerfil(viga, Rotulo("lbl_perfil1"), AcoDaLinha(0), Valor(10), Valor(13), Valor(11), Valor(12));
   PreenchePerfil(pilar, Rotulo("lbl_perfil2"), AcoDaLinha(1), Valor(14), Valor(27), Valor(15), Valor(26));
   const std::string designacaoDaCantoneira = Rotulo("Label56");
-  cantoneira.Tipo = TipoDoPerfil(designacaoDaCantoneira);
+  cantoneira.Tipo = FamiliaDeCantoneira(TipoDoPerfil(designacaoDaCantoneira));
   cantoneira.Designacao = CortaTexto(designacaoDaCantoneira, kCampoDoPerfil);
   cantoneira.Aco = CortaTexto(AcoDaLinha(2), kCampoDoPerfil);
   cantoneira.d = b;

@@ -34,7 +34,7 @@ void CZuzVuzarodmento::VuzarodCantoneirasVigaViga() {
   PreenchePerfil(apoio, Rotulo("lbl_perfil2"), AcoDaLinha(1), Valor(26), Valor(28), Valor(27), Valor(44));
   PreenchePerfil(viga, Rotulo("lbl_perfil1"), AcoDaLinha(0), Valor(10), Valor(13), Valor(11), Valor(12));
   const double b = Valor(17), t = Valor(16);
-  PreenchePerfil(cantoneira, Rotulo("Label70"), AcoDaLinha(2), b, 0.0, 0.0, t);
+  PreencheCantoneira(cantoneira, Rotulo("Label70"), AcoDaLinha(2), b, t);
   const double db = Valor(19), e = Valor(23);
   const double da = apoio.d, bfa = apoio.bf, twa = apoio.tw;
   const double dv = viga.d, bfv = viga.bf, twv = viga.tw;

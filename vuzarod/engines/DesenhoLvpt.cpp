@@ -63,7 +63,7 @@ void CZuzVuzarodmento::DesenhaLvpt() {
   const double dc = Positivo(pilar.d, "a altura do pilar"), bfc = pilar.bf, tfc = pilar.EspessuraPrincipal();
   const double Ab = std::max(std::trunc(d), kUnidadeMinima);
   PreenchePerfil(perfilT, Rotulo("lbl_perfil2"), AcoDaLinha(2), Valor(12), Valor(13), Valor(14), Valor(15));
-  PreenchePerfil(cantoneira, Rotulo("Label125"), AcoDaLinha(3), Valor(48), 0.0, 0.0, Valor(49));
+  PreencheCantoneira(cantoneira, Rotulo("Label125"), AcoDaLinha(3), Valor(48), Valor(49));
   const double dT = Positivo(perfilT.d, "a altura do perfil T"), bfT = Positivo(perfilT.bf, "a largura do perfil T");
   const double tfT = perfilT.tf, twT = perfilT.tw;
   const double a = Positivo(cantoneira.d, "a aba da cantoneira"), ta = cantoneira.tw;

@@ -42,6 +42,10 @@ inline bool DaFamilia(int tipo, std::initializer_list<int> familias) {
   return false;
 }
 
+// A single angle's family: the one its designation names, or the plain angle when it names none
+// (an angle the family table does not know, no designation yet), never the table's default channel.
+inline int FamiliaDeCantoneira(int tipo) { return DaFamilia(tipo, {kL, kLLM}) ? tipo : kL; }
+
 // The I profiles, rolled and welded.
 inline bool PerfilI(int tipo) { return DaFamilia(tipo, {kILAM, kWHP, kPS, kCS, kVS}); }
 

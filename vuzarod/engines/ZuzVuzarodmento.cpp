@@ -212,6 +212,15 @@ void CZuzVuzarodmento::PreenchePerfil(CDPerfil& perfil, const std::string& desig
   perfil.CompletaDimensoes();
 }
 
+void CZuzVuzarodmento::PreencheCantoneira(CDPerfil& perfil, const std::string& designacao, const std::string& aco,
+                                          double aba, double t) {
+  PreenchePerfil(perfil, designacao, aco, aba, 0.0, 0.0, t);
+  const int familia = FamiliaDeCantoneira(perfil.Tipo);
+  if (familia == perfil.Tipo) return;
+  perfil.Tipo = familia;
+  perfil.CompletaDimensoes();
+}
+
 void CZuzVuzarodmento::TuboComoNomeado(CDPerfil& perfil, const std::string& designacao) {
   if (perfil.Tipo != kTUBO) return;
   const auto tubo = TuboDaDesignacao(designacao);

@@ -383,6 +383,10 @@ class CZuzVuzarodmento : public CVuzarodmento {
   // A profile part filled from a designation label, a steel and d, bf, tf, tw.
   void PreenchePerfil(CDPerfil& perfil, const std::string& designacao, const std::string& aco, double d, double bf,
                       double tf, double tw);
+  // A cleat's single angle filled from its designation label: leg `aba`, thickness t, drawn as an
+  // angle whatever the label names (FamiliaDeCantoneira).
+  void PreencheCantoneira(CDPerfil& perfil, const std::string& designacao, const std::string& aco, double aba,
+                          double t);
   // A tube drawn as its designation names it ("TUBO 168.3 x 7.1": diameter and nominal wall)
   // instead of the value block's rounded diameter and design wall; other profiles are left as
   // they are, and so is a tube whose designation names no size.
