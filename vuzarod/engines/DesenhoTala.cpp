@@ -158,7 +158,7 @@ void CZuzVuzarodmento::VuzarodTala() {
       f.Chamada(o + Ponto{xf + t.Lt, yC}, o + Ponto{xf + t.Lt + cC, yC}, "CH-A");
       if (!t.parafusada) {
         f.Solda(o + Ponto{t.dp / 2, 0}, o + Ponto{t.dp / 2 - cE, -cE}, true, kFileteNoLado, t.w2);
-        const double xs = t.bfp / 2 + cE;
+        const double xs = t.bfp / 2 + cE;  // the weld symbol's elbow over the beam's top
         f.Solda(o + Ponto{t.dp / 2 + t.e, t.ht / 2}, o + Ponto{xs, topoDaViga(xs) + cE}, false, kFileteEmVolta, t.w1);
       } else if (!t.alma) {
         f.Solda(o + Ponto{t.dp / 2, yT - t.ht}, o + Ponto{t.dp / 2 + cE, yT - t.ht - cC}, false, kFileteDosDoisLados,
@@ -171,7 +171,7 @@ void CZuzVuzarodmento::VuzarodTala() {
       f.Cota(cE, o + Ponto{xd, t.dv / 2}, o + Ponto{xd, t.ht / 2}, kVertical);
       f.Cota(cE, o + Ponto{xd, t.ht / 2}, o + Ponto{xd, -t.ht / 2}, kVertical);
       f.Cota(cE, o + Ponto{xf, L / 2}, o + Ponto{xd, t.ht / 2}, kHorizontal);
-      const double xs = t.bfp / 2 + cE;
+      const double xs = t.bfp / 2 + cE;  // the weld symbol's elbow over the beam's top
       f.Solda(o + Ponto{(t.twp + t.Lt) / 2, t.ht / 2}, o + Ponto{xs, topoDaViga(xs) + cE}, false, kFileteEmVolta,
               t.w1);
     }
