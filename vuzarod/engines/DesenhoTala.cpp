@@ -86,11 +86,12 @@ void CZuzVuzarodmento::VuzarodTala() {
     const double yT = t.dv / 2 - (t.L1 - t.e2);
     const double yC = t.parafusada ? yT - t.ht / 2 : 0.0;
     const std::string pilar = apoio.Designacao, acoPilar = apoio.Aco;
-    // The beam's top in the elevation at x (from the column's axis) beyond the beam's end: dv/2, its
-    // top at the end, or over a rising beam its upper flange, climbed (x - xb) tan(alpha - 90).
-    auto topoDaViga = [&](double x) {
-      return t.dv / 2 + (VigaSobe(t.alfa) ? std::max(0.0, -(x - xb) * ca / sa) : 0.0);
-    };
+    // The beam's flanges in the elevation at x (from the column's axis): the upper (lado 1) or the
+    // lower (lado -1), Delta +- U at the beam's end, sloping with the beam by tan(alpha - 90).
+    auto mesaDaViga = [&](double x, double lado) { return Delta + lado * U - (x - xb) * ca / sa; };
+    // The beam's top at x beyond its end: its top at the end, dv/2, or a rising beam's upper flange
+    // where it has climbed above it.
+    auto topoDaViga = [&](double x) { return std::max(t.dv / 2, mesaDaViga(x, 1.0)); };
 
     EscreveTitulo(-X / 4, Y / 2, "DETALHE DE APOIO DA VIGA", "DET. DE LIGAÇÃO", "ESC.: 1:10");
 
@@ -167,7 +168,10 @@ void CZuzVuzarodmento::VuzarodTala() {
       }
     } else {
       const double xd = xf + t.Lt;
-      f.Chamada(o + Ponto{xf + t.Lt / 2, -t.ht / 2}, o + Ponto{W2 / 2 + cE, -(t.dv / 2 + cE)}, "CH-A");
+      // The cleat's label under the beam's lower flange, where the flange stands at the label: a
+      // rising beam's flange climbs there clear of its angle's arc, a falling one's drops below.
+      const double xa = W2 / 2 + cE;
+      f.Chamada(o + Ponto{xf + t.Lt / 2, -t.ht / 2}, o + Ponto{xa, mesaDaViga(xa, -1.0) - cE}, "CH-A");
       f.Cota(cE, o + Ponto{xd, t.dv / 2}, o + Ponto{xd, t.ht / 2}, kVertical);
       f.Cota(cE, o + Ponto{xd, t.ht / 2}, o + Ponto{xd, -t.ht / 2}, kVertical);
       f.Cota(cE, o + Ponto{xf, L / 2}, o + Ponto{xd, t.ht / 2}, kHorizontal);
