@@ -58,10 +58,12 @@ constexpr double kCotaDoPilar = 0.35;       // its width dimension at 0.35 C
 constexpr double kRotuloDoPilar = 0.3;      // its label at 0.3 C
 constexpr double kLinhaDoRotulo = 70.0;
 constexpr double kCotaDaLargura = 25.0;
+// The concrete-top note's leader beyond the plate's edge, and the concrete line on past the note's
+// leader (on the far side past the plate's edge), in the front and side elevations.
 constexpr double kNotaDoConcretoFrente = 160.0, kNotaDoConcretoLado = 190.0, kSubidaDaNota = 150.0;
-constexpr double kConcretoEsquerdaFrente = 180.0, kConcretoDireitaFrente = 150.0, kConcretoLado = 200.0;
+constexpr double kAlemDaNotaFrente = 20.0, kAlemDaNotaLado = 10.0;
+constexpr double kConcretoDireitaFrente = 150.0, kConcretoLado = 200.0;
 constexpr double kHachuraDoLado = 20.0;
-constexpr double kAlemDaNota = 20.0;  // the concrete line runs on this far past the note's arrow
 constexpr double kTopoDaNotaDaChamada = 12.5 + 25.0;  // a callout's note (bottom left) rises this far above its elbow
 constexpr double kFundoDoTitulo = 63.0501;  // a member title's last line (its steel) ends this far below its line
 constexpr double kQuintoDaAresta = 0.2;     // the stiffener weld's arrow along the edge
@@ -88,6 +90,11 @@ constexpr int kChumbadoresPadrao = 4;
 
 std::string Inteiro(double v) { return text::FormatFloat(v, "0."); }
 std::string Chapa2(double v) { return text::FormatFloat(v, "0.##"); }
+
+// A run along x, from inicio to fim.
+struct Trecho {
+  double inicio = 0.0, fim = 0.0;
+};
 
 Ponto MeioDaAresta(const CDChapa& chapa, double fracao) {
   if (chapa.Vertices.size() < 3) return {};
@@ -241,6 +248,23 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
     f.Chamada(m, m + Ponto{E, CC}, marca);
   };
 
+  // The grout's edges and the concrete top under an elevation centred at x0 whose plate is `largura`
+  // across (H in the front elevation, B in the side one). The note's leader stands `nota` beyond the
+  // plate's edge, and at least one dimension spacing beyond the plate edge's dimension line, clear of
+  // the texts of the grout and plate-thickness dimensions (lifted off their short spans); the
+  // concrete line runs from `alem` past the note to `direita` past the plate's far edge. Returns the
+  // line's ends.
+  auto topoDoConcreto = [&](double x0, double largura, double nota, double alem, double direita) -> Trecho {
+    const double meia = largura / 2;
+    d.AddLine(x0 - meia, -tp / 2, x0 - (meia + grout), yg, kCiano, "BYLAYER");
+    d.AddLine(x0 + meia, -tp / 2, x0 + meia + grout, yg, kCiano, "BYLAYER");
+    const double xNota = x0 - (meia + std::max(nota, E + CC));
+    f.Chamada({xNota, yg}, {xNota, yg + kSubidaDaNota}, "TOPO DO \\PCONCRETO", kAcimaAEsquerda);
+    const Trecho linha{xNota - alem, x0 + meia + direita};
+    f.Linha({linha.inicio, yg}, {linha.fim, yg});
+    return linha;
+  };
+
   // The shear bar's outline, on the plate's layer: from the plate's underside down to yb, from x0
   // to x1.
   auto barraDeCisalhamento = [&](double x0, double x1, double yb) {
@@ -254,14 +278,7 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
     const std::optional<double> w = larguraDoPilar(0.0, girado ? 3 : 2);
     chapa.Desenha(0.0f, 0.0f, 2, kComFilhas, 1.0, 0.0);
     d.SetLayer("0");
-    d.AddLine(-H / 2, -tp / 2, -(H / 2 + grout), yg, kCiano, "BYLAYER");
-    d.AddLine(H / 2, -tp / 2, H / 2 + grout, yg, kCiano, "BYLAYER");
-    // The note's leader stands one dimension spacing beyond the plate edge's dimension line, clear of
-    // the texts of the grout and plate-thickness dimensions (lifted off their short spans), and the
-    // concrete line runs on past it.
-    const double xNota = -(H / 2 + std::max(kNotaDoConcretoFrente, E + CC));
-    f.Chamada({xNota, yg}, {xNota, yg + kSubidaDaNota}, "TOPO DO \\PCONCRETO", kAcimaAEsquerda);
-    f.Linha({std::min(-(H / 2 + kConcretoEsquerdaFrente), xNota - kAlemDaNota), yg}, {H / 2 + kConcretoDireitaFrente, yg});
+    topoDoConcreto(0.0, H, kNotaDoConcretoFrente, kAlemDaNotaFrente, kConcretoDireitaFrente);
     if (w) {
       f.Cota(kCotaDaLargura, {-*w / 2, kCotaDoPilar * C}, {*w / 2, kCotaDoPilar * C}, kHorizontal);
       // The column's title stands clear above the stiffener's callout "CH-B", which rises to its right.
@@ -313,13 +330,8 @@ void CZuzVuzarodmento::DesenhaBasePilar(double A, double V, double C, const Sold
       cotasDaPlaca(A, A - B / 2, *w);
     }
     d.SetLayer("0");
-    d.AddLine(A - B / 2, -tp / 2, A - (B / 2 + grout), yg, kCiano, "BYLAYER");
-    d.AddLine(A + B / 2, -tp / 2, A + B / 2 + grout, yg, kCiano, "BYLAYER");
-    f.Chamada({A - (H / 2 + kNotaDoConcretoLado), yg}, {A - (H / 2 + kNotaDoConcretoLado), yg + kSubidaDaNota},
-              "TOPO DO \\PCONCRETO", kAcimaAEsquerda);
-    f.Linha({A - (H / 2 + kConcretoLado), yg}, {A + H / 2 + kConcretoLado, yg});
-    d.AddHatch(A - (H / 2 + kConcretoLado), yg, A + H / 2 + kConcretoLado, yg - kHachuraDoLado, kHachura,
-               kCorPorCamadaDaBase);
+    const Trecho concreto = topoDoConcreto(A, B, kNotaDoConcretoLado, kAlemDaNotaLado, kConcretoLado);
+    d.AddHatch(concreto.inicio, yg, concreto.fim, yg - kHachuraDoLado, kHachura, kCorPorCamadaDaBase);
     if (enrijecedorC != nullptr) rotuloDoEnrijecedor(A, *enrijecedorC, "CH-C");
     // The shear bar along its length, the plate's whole width.
     if (barra) {

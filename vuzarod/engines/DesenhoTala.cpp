@@ -86,6 +86,12 @@ void CZuzVuzarodmento::VuzarodTala() {
     const double yT = t.dv / 2 - (t.L1 - t.e2);
     const double yC = t.parafusada ? yT - t.ht / 2 : 0.0;
     const std::string pilar = apoio.Designacao, acoPilar = apoio.Aco;
+    // The beam's flanges in the elevation at x (from the column's axis): the upper (lado 1) or the
+    // lower (lado -1), Delta +- U at the beam's end, sloping with the beam by tan(alpha - 90).
+    auto mesaDaViga = [&](double x, double lado) { return Delta + lado * U - (x - xb) * ca / sa; };
+    // The beam's top at x beyond its end: its top at the end, dv/2, or a rising beam's upper flange
+    // where it has climbed above it.
+    auto topoDaViga = [&](double x) { return std::max(t.dv / 2, mesaDaViga(x, 1.0)); };
 
     EscreveTitulo(-X / 4, Y / 2, "DETALHE DE APOIO DA VIGA", "DET. DE LIGAÇÃO", "ESC.: 1:10");
 
@@ -143,27 +149,34 @@ void CZuzVuzarodmento::VuzarodTala() {
     f.Cota(kCotaDoPerfil, o + Ponto{-W2 / 2, -0.4 * L}, o + Ponto{W2 / 2, -0.4 * L}, kHorizontal);
     const Ponto extremo = o + Ponto{xb, Delta};
     f.Cota(kCotaDoPerfil, extremo + rot(t.dv / 2, -0.4 * L), extremo + rot(-t.dv / 2, -0.4 * L), kAlinhada);
-    const Ponto v = extremo + rot(t.dv / 2, -0.38 * L);
-    f.Chamada(v, v + Ponto{0, cE}, kBrancos9);
-    f.Titulo(v + Ponto{cC, cE}, "VIGA APOIADA", viga.Designacao, viga.Aco);
+    // The beam's title over its upper flange; a rising beam's under its lower one, where the beam
+    // climbs away from the title set to the right.
+    const double lado = VigaSobe(t.alfa) ? -1.0 : 1.0;
+    const Ponto v = extremo + rot(lado * t.dv / 2, -0.38 * L);
+    f.Chamada(v, v + Ponto{0, lado * cE}, kBrancos9);
+    f.Titulo(v + Ponto{cC, lado * cE}, "VIGA APOIADA", viga.Designacao, viga.Aco);
     if (!t.alma || t.parafusada) {
-      f.Chamada(o + Ponto{xf + t.Lt, 0}, o + Ponto{xf + t.Lt + cC, 0}, "CH-A");
+      f.Chamada(o + Ponto{xf + t.Lt, yC}, o + Ponto{xf + t.Lt + cC, yC}, "CH-A");
       if (!t.parafusada) {
         f.Solda(o + Ponto{t.dp / 2, 0}, o + Ponto{t.dp / 2 - cE, -cE}, true, kFileteNoLado, t.w2);
-        f.Solda(o + Ponto{t.dp / 2 + t.e, t.ht / 2}, o + Ponto{t.bfp / 2 + cE, t.dv / 2 + cE}, false, kFileteEmVolta,
-                t.w1);
+        const double xs = t.bfp / 2 + cE;  // the weld symbol's elbow over the beam's top
+        f.Solda(o + Ponto{t.dp / 2 + t.e, t.ht / 2}, o + Ponto{xs, topoDaViga(xs) + cE}, false, kFileteEmVolta, t.w1);
       } else if (!t.alma) {
         f.Solda(o + Ponto{t.dp / 2, yT - t.ht}, o + Ponto{t.dp / 2 + cE, yT - t.ht - cC}, false, kFileteDosDoisLados,
                 t.w2);
-        f.Cota(t.L1 - t.e2 + cE, o + Ponto{xf, yT}, o + Ponto{xf + t.Lt, yT}, kHorizontal);
+        f.Cota(topoDaViga(xf + t.Lt) - yT + cE, o + Ponto{xf, yT}, o + Ponto{xf + t.Lt, yT}, kHorizontal);
       }
     } else {
       const double xd = xf + t.Lt;
-      f.Chamada(o + Ponto{xf + t.Lt / 2, -t.ht / 2}, o + Ponto{W2 / 2 + cE, -(t.dv / 2 + cE)}, "CH-A");
+      // The cleat's label under the beam's lower flange, where the flange stands at the label: a
+      // rising beam's flange climbs there clear of its angle's arc, a falling one's drops below.
+      const double xa = W2 / 2 + cE;
+      f.Chamada(o + Ponto{xf + t.Lt / 2, -t.ht / 2}, o + Ponto{xa, mesaDaViga(xa, -1.0) - cE}, "CH-A");
       f.Cota(cE, o + Ponto{xd, t.dv / 2}, o + Ponto{xd, t.ht / 2}, kVertical);
       f.Cota(cE, o + Ponto{xd, t.ht / 2}, o + Ponto{xd, -t.ht / 2}, kVertical);
       f.Cota(cE, o + Ponto{xf, L / 2}, o + Ponto{xd, t.ht / 2}, kHorizontal);
-      f.Solda(o + Ponto{(t.twp + t.Lt) / 2, t.ht / 2}, o + Ponto{t.bfp / 2 + cE, t.dv / 2 + cE}, false, kFileteEmVolta,
+      const double xs = t.bfp / 2 + cE;  // the weld symbol's elbow over the beam's top
+      f.Solda(o + Ponto{(t.twp + t.Lt) / 2, t.ht / 2}, o + Ponto{xs, topoDaViga(xs) + cE}, false, kFileteEmVolta,
               t.w1);
     }
 

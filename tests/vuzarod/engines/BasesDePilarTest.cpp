@@ -89,7 +89,10 @@ class BaseDePilarTest : public teste::EnsaioDeLigacao, protected teste::Formular
     m->Valores = &valores;
     m->Locacao = locacao;
     for (const std::string& p : parametros) m->Parametros.Add(p);
-    m->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / "ligacoes-base.dxf").string();
+    // One file per test: the driver runs the tests side by side, and a test that checks a drawing
+    // writes nothing must not see another's sheet.
+    const std::string teste = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    m->Nome = (fs::path(PELVARN_TEST_OUTPUT_DIR) / ("ligacoes-base-" + teste + ".dxf")).string();
     return m;
   }
 
