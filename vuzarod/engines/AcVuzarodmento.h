@@ -774,6 +774,16 @@ class CAcVuzarodmento : public CVuzarodmento {
     // longest edge a shop saws to, is as long as the axis between them; 0 where the stops leave
     // nothing of the web.
     double DiagonalCortada() const;
+    // Nothing of the web stands left of xAlmaE or right of xAlmaD: the end connections' room.
+    double xAlmaE = 0.0, xAlmaD = 0.0;
+    // The node-to-node axis of the diagonal j along the truss (0 the first, from the top node at x0
+    // down), {x1, y1, x2, y2}: the even ones down from a top node, the odd ones up to the next.
+    std::array<double, 4> Diagonal(int j) const;
+    // The diagonal j as it is drawn, cut and billed (mm), its section `largura` wide about its axis:
+    // the longest of its two outer edges between the web's levels and its ends xAlmaE and xAlmaD.
+    // An end diagonal whose edges run past an end is cut there, square to the chords, and comes out
+    // shorter than DiagonalCortada(); 0 where nothing of it stays.
+    double DiagonalCortada(int j, double largura) const;
   };
   PainelDaTrelica Painel(double x0, double y0) const;
   // The same panels over the truss's true length (the span not compressed), as the bill reads them.
@@ -859,6 +869,8 @@ class CAcVuzarodmento : public CVuzarodmento {
   // designation under `chave` is drawn with, and gives the view that draws it in the truss plane.
   void CarregaSecao(const BarraTrelica& b, int familia);
   int PreparaBarra(const BarraTrelica& b, const char* chave);
+  // The width the diagonal's section is drawn in the truss's elevation (mm).
+  double LarguraDaDiagonalNaElevacao();
   void RotuloDaBarra(double x1, double y1, double x2, double y2, const char* chave);
   void RecortaNosBanzos(vxDbObject* depois, vxDbObject* ate, const PainelDaTrelica& g);
   void DesenhaElevacaoDaTrelica(double x0, double y0);
