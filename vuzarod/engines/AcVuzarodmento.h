@@ -548,6 +548,9 @@ class CAcVuzarodmento : public CVuzarodmento {
                      double altura, int lado, int cor);
   void EscreveRotuloDuplo(double x1, double y1, double x2, double y2, const std::string& texto1,
                           const std::string& texto2, const std::string& texto3, double altura, int lado, int cor);
+  // How far from its leader's end a label EscreveRotulo writes reaches, left on side (lado) 0, right on
+  // any other: the leader's note or the second line, whichever is longer, as the stroke font draws them.
+  static double AlcanceDoRotulo(const std::string& texto1, const std::string& texto2, double altura, int lado);
   void LinhaEixo(double x1, double y1, double x2, double y2);
   void DesenhaFolga(double x, double y, double t, double r);
   void CotasSeguidas(double xh, double yTop, double xEdge, double yFirst, double yEnd, double s, int n, int swap);
@@ -620,6 +623,22 @@ class CAcVuzarodmento : public CVuzarodmento {
   // The axis of a supported beam at A from the left support's reference line, the beam's left end
   // o beyond that line and lengths along the span drawn times s, from the view's origin X0.
   static double EixoDaVigaApoiada(double X0, double A, double o, double s);
+  // Where each supported beam's title or label ends (it stands left of that x, its `larguras` wide), by
+  // the beams' axes: at its axis, or `folga` past the end of the text left of it when that would reach it.
+  static std::vector<double> FinsDosTextosDasVigasApoiadas(const std::vector<double>& eixos,
+                                                          const std::vector<double>& larguras, double folga);
+  // Where each supported beam's label goes, by the beams' axes and how far each label reaches left and
+  // right of its leader's end: at its axis on the left (lado 0); when that would run it into the label
+  // left of it, on the right (lado 1) of its axis or `folga` past that label's end, whichever is further,
+  // its leader slanting away from its own note.
+  struct LugarDoRotulo {
+    double x = 0.0;
+    int lado = 0;
+  };
+  static std::vector<LugarDoRotulo> LugaresDosRotulosDasVigasApoiadas(const std::vector<double>& eixos,
+                                                                      const std::vector<double>& aEsquerda,
+                                                                      const std::vector<double>& aDireita,
+                                                                      double folga);
   void DesenhaVigasApoiadas(double x, double y);
   // How far above the line y that DesenhaVigasApoiadas draws them at the supported beams' labels reach.
   double AlcanceDosRotulosDasVigasApoiadas() const;
