@@ -248,7 +248,9 @@ void CAcVuzarodmento::MaterialDasBarrasDaTrelica() {
   if (diagonais > apartadas) {
     linha("Diagonal", diagonais - apartadas, "diag", c, c / kMetro * pesoPorMetro("diag") * (2.0 * q - apartadas));
   }
-  for (const DiagonaisDaPonta& d : pontas) linha("Diagonal", d.quant, "diag", d.compr, d.soma / kMetro * pesoPorMetro("diag"));
+  for (const DiagonaisDaPonta& d : pontas) {
+    linha("Diagonal", d.quant, "diag", d.compr, d.soma / kMetro * pesoPorMetro("diag"));
+  }
   const std::string modelo = vcl::NameIndexOf(P).Values("Modelo");
   if (TrelicaComMontantes()) {
     // A vertical as it is drawn and dimensioned, between the levels the web stops at.

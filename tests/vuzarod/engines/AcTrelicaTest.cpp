@@ -257,7 +257,9 @@ TEST(AcDiagonalCortada, AnEndDiagonalIsCutWhereTheWebEnds) {
       // lower one from 13 h + 51.60 at the lower stop to 14 h - 77.3, 298.05 x 951.20 / 426.95.
       {13, 20, 664.03},
   };
-  for (const Caso& c : casos) EXPECT_NEAR(g.DiagonalCortada(c.j, c.largura), c.esperado, 0.02) << c.j << " " << c.largura;
+  for (const Caso& c : casos) {
+    EXPECT_NEAR(g.DiagonalCortada(c.j, c.largura), c.esperado, 0.02) << c.j << " " << c.largura;
+  }
   // Nothing of a diagonal wholly past an end stays.
   g.xAlmaE = 500;
   EXPECT_DOUBLE_EQ(g.DiagonalCortada(0, 40), 0.0);

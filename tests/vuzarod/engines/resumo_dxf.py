@@ -1532,7 +1532,8 @@ def diagonais_que_nao_conferem(doc):
             if not arestas:
                 falhas.append("the diagonal from (%.1f, %.1f) is not drawn" % (a.x, a.y))
                 continue
-            linha = next((i for i, (compr, _) in enumerate(cortes) if abs(max(arestas) - compr) <= ARREDONDAMENTO), None)
+            linha = next((i for i, (compr, _) in enumerate(cortes)
+                          if abs(max(arestas) - compr) <= ARREDONDAMENTO), None)
             if linha is None:
                 falhas.append("the diagonal from (%.1f, %.1f) is drawn %.2f long, the bill cuts diagonals %s" % (
                     a.x, a.y, max(arestas), " ".join("%g" % compr for compr, _ in cortes)))
@@ -1540,8 +1541,8 @@ def diagonais_que_nao_conferem(doc):
                 desenhadas[linha] += 1
         for (compr, quant), n in zip(cortes, desenhadas):
             if n * vigas != quant:
-                falhas.append("the elevation at y %.1f draws %d diagonals %g long (%d for %d beams), the bill lists %g" % (
-                    yt, n, compr, n * vigas, vigas, quant))
+                falhas.append("the elevation at y %.1f draws %d diagonals %g long (%d for %d beams), "
+                              "the bill lists %g" % (yt, n, compr, n * vigas, vigas, quant))
     return falhas
 
 
