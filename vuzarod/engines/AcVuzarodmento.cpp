@@ -14,6 +14,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/NumberText.h"
+#include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/parts/DChapa.h"
 
@@ -500,6 +501,24 @@ void CAcVuzarodmento::LeParametros() {
 
 // ---- small drawing services ----
 
+namespace {
+
+// A label's second and third lines, from the leader's end: their ends left or their starts right of it,
+// and below it.
+constexpr double kRecuoEsquerdo = 100.0, kRecuoDireito = 79.0;
+constexpr double kPrimeiraLinha = 25.0, kSegundaLinha = 75.0;
+constexpr int kAnexoDaNotaEsquerda = 9, kAnexoDaNotaDireita = 7;
+
+}  // namespace
+
+double CAcVuzarodmento::AlcanceDoRotulo(const std::string& texto1, const std::string& texto2, double altura, int lado) {
+  vxDbMText medida;
+  medida.height = altura;
+  const bool esquerda = lado == 0;
+  return std::max(LeaderNoteReach(esquerda ? kAnexoDaNotaEsquerda : kAnexoDaNotaDireita, medida.DrawnWidth(texto1)),
+                  (esquerda ? kRecuoEsquerdo : kRecuoDireito) + medida.DrawnWidth(texto2));
+}
+
 void CAcVuzarodmento::EscreveRotulo(double x1, double y1, double x2, double y2, const std::string& texto1,
                                     const std::string& texto2, double altura, int lado, int cor) {
   EscreveRotuloDuplo(x1, y1, x2, y2, texto1, texto2, {}, altura, lado, cor);
@@ -508,10 +527,8 @@ void CAcVuzarodmento::EscreveRotulo(double x1, double y1, double x2, double y2, 
 void CAcVuzarodmento::EscreveRotuloDuplo(double x1, double y1, double x2, double y2, const std::string& texto1,
                                          const std::string& texto2, const std::string& texto3, double altura,
                                          int lado, int cor) {
-  constexpr double kRecuoEsquerdo = 100.0, kRecuoDireito = 79.0;  // from the leader's end
-  constexpr double kPrimeiraLinha = 25.0, kSegundaLinha = 75.0;   // below it
   const bool esquerda = lado == 0;
-  Desenho->AddLeader(x1, y1, x2, y2, 256, texto1, altura, cor, esquerda ? 9 : 7);
+  Desenho->AddLeader(x1, y1, x2, y2, 256, texto1, altura, cor, esquerda ? kAnexoDaNotaEsquerda : kAnexoDaNotaDireita);
   const double x = esquerda ? x2 - kRecuoEsquerdo : x2 + kRecuoDireito;
   const int anexo = esquerda ? 6 : 4;
   Desenho->AddMText(x, y2 - kPrimeiraLinha, texto2, altura, cor, anexo, 0.0, "STANDARD");

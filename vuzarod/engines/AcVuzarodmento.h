@@ -548,6 +548,9 @@ class CAcVuzarodmento : public CVuzarodmento {
                      double altura, int lado, int cor);
   void EscreveRotuloDuplo(double x1, double y1, double x2, double y2, const std::string& texto1,
                           const std::string& texto2, const std::string& texto3, double altura, int lado, int cor);
+  // How far from its leader's end a label EscreveRotulo writes reaches, left on side (lado) 0, right on
+  // any other: the leader's note or the second line, whichever is longer, as the stroke font draws them.
+  static double AlcanceDoRotulo(const std::string& texto1, const std::string& texto2, double altura, int lado);
   void LinhaEixo(double x1, double y1, double x2, double y2);
   void DesenhaFolga(double x, double y, double t, double r);
   void CotasSeguidas(double xh, double yTop, double xEdge, double yFirst, double yEnd, double s, int n, int swap);
@@ -620,6 +623,22 @@ class CAcVuzarodmento : public CVuzarodmento {
   // The axis of a supported beam at A from the left support's reference line, the beam's left end
   // o beyond that line and lengths along the span drawn times s, from the view's origin X0.
   static double EixoDaVigaApoiada(double X0, double A, double o, double s);
+  // Where each supported beam's title or label ends (it stands left of that x, its `larguras` wide), by
+  // the beams' axes: at its axis, or `folga` past the end of the text left of it when that would reach it.
+  static std::vector<double> FinsDosTextosDasVigasApoiadas(const std::vector<double>& eixos,
+                                                          const std::vector<double>& larguras, double folga);
+  // Where each supported beam's label goes, by the beams' axes and how far each label reaches left and
+  // right of its leader's end: at its axis on the left (lado 0); when that would run it into the label
+  // left of it, on the right (lado 1) of its axis or `folga` past that label's end, whichever is further,
+  // its leader slanting away from its own note.
+  struct LugarDoRotulo {
+    double x = 0.0;
+    int lado = 0;
+  };
+  static std::vector<LugarDoRotulo> LugaresDosRotulosDasVigasApoiadas(const std::vector<double>& eixos,
+                                                                      const std::vector<double>& aEsquerda,
+                                                                      const std::vector<double>& aDireita,
+                                                                      double folga);
   void DesenhaVigasApoiadas(double x, double y);
   // How far above the line y that DesenhaVigasApoiadas draws them at the supported beams' labels reach.
   double AlcanceDosRotulosDasVigasApoiadas() const;
@@ -774,6 +793,16 @@ class CAcVuzarodmento : public CVuzarodmento {
     // longest edge a shop saws to, is as long as the axis between them; 0 where the stops leave
     // nothing of the web.
     double DiagonalCortada() const;
+    // Nothing of the web stands left of xAlmaE or right of xAlmaD: the end connections' room.
+    double xAlmaE = 0.0, xAlmaD = 0.0;
+    // The node-to-node axis of the diagonal j along the truss (0 the first, from the top node at x0
+    // down), {x1, y1, x2, y2}: the even ones down from a top node, the odd ones up to the next.
+    std::array<double, 4> Diagonal(int j) const;
+    // The diagonal j as it is drawn, cut and billed (mm), its section `largura` wide about its axis:
+    // the longest of its two outer edges between the web's levels and its ends xAlmaE and xAlmaD.
+    // An end diagonal whose edges run past an end is cut there, square to the chords, and comes out
+    // shorter than DiagonalCortada(); 0 where nothing of it stays.
+    double DiagonalCortada(int j, double largura) const;
   };
   PainelDaTrelica Painel(double x0, double y0) const;
   // The same panels over the truss's true length (the span not compressed), as the bill reads them.
@@ -859,6 +888,8 @@ class CAcVuzarodmento : public CVuzarodmento {
   // designation under `chave` is drawn with, and gives the view that draws it in the truss plane.
   void CarregaSecao(const BarraTrelica& b, int familia);
   int PreparaBarra(const BarraTrelica& b, const char* chave);
+  // The width the diagonal's section is drawn in the truss's elevation (mm).
+  double LarguraDaDiagonalNaElevacao();
   void RotuloDaBarra(double x1, double y1, double x2, double y2, const char* chave);
   void RecortaNosBanzos(vxDbObject* depois, vxDbObject* ate, const PainelDaTrelica& g);
   void DesenhaElevacaoDaTrelica(double x0, double y0);

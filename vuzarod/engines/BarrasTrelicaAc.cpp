@@ -78,6 +78,9 @@ CAcVuzarodmento::PainelDaTrelica PainelDe(const CAcVuzarodmento& e, double x0, d
   // The web stops 100 below the top chord's lower face and 100 above the bottom chord's upper face.
   g.yAlma1 = g.Yb + g.cb + kFolgaDaAlma;
   g.yAlma2 = y0 - g.Ht / 2.0 - kFolgaDaAlma;
+  // And 100 inside either end, the right one taken from the span's end.
+  g.xAlmaE = x0 + kFolgaDaAlma;
+  g.xAlmaD = x0 + S - kFolgaDaAlma;
   // A truss no deeper than its chords and the two stops has no web to draw, bill or cut.
   if (!(g.yAlma2 > g.yAlma1)) throw ac::ErroDeConversao::TrelicaSemAlma(g.L, g.yAlma2 - g.yAlma1, kFolgaDaAlma);
   return g;
@@ -92,6 +95,44 @@ double CAcVuzarodmento::PainelDaTrelica::DiagonalCortada() const {
   // node-to-node diagonal scaled by the share of its height the web keeps.
   const double entreNos = Yt - Yb;
   return std::hypot(h, entreNos) * alma / entreNos;
+}
+
+std::array<double, 4> CAcVuzarodmento::PainelDaTrelica::Diagonal(int j) const {
+  const bool descendo = j % 2 == 0;
+  const double xa = x0 + j * h, xb = x0 + (j + 1) * h;
+  return descendo ? std::array<double, 4>{xa, Yt, xb, Yb} : std::array<double, 4>{xa, Yb, xb, Yt};
+}
+
+double CAcVuzarodmento::PainelDaTrelica::DiagonalCortada(int j, double largura) const {
+  // Each outer edge between the web's levels is as long as the axis between them; the ends cut off
+  // what of it stands past xAlmaE or xAlmaD.
+  const double entreNiveis = DiagonalCortada();
+  if (!(entreNiveis > 0.0)) return 0.0;  // then Yt > Yb: every edge crosses both levels
+  const auto [x1, y1, x2, y2] = Diagonal(j);
+  const double dx = x2 - x1, dy = y2 - y1, eixo = std::hypot(dx, dy);
+  double maior = 0.0;
+  for (const double lado : {-largura / 2.0, largura / 2.0}) {
+    // The edge: the axis moved `lado` square to it; where it crosses each level.
+    const double ox = -dy / eixo * lado, oy = dx / eixo * lado;
+    const auto xNoNivel = [&](double y) { return x1 + ox + (y - y1 - oy) / dy * dx; };
+    const double xa = xNoNivel(yAlma1), xb = xNoNivel(yAlma2);
+    // The share of the edge, from its end at yAlma1 (0) to its end at yAlma2 (1), between the ends.
+    double de = 0.0, ate = 1.0;
+    if (xa == xb) {
+      if (xa < xAlmaE || xa > xAlmaD) ate = 0.0;
+    } else {
+      const double uE = (xAlmaE - xa) / (xb - xa), uD = (xAlmaD - xa) / (xb - xa);
+      de = std::max(de, std::min(uE, uD));
+      ate = std::min(ate, std::max(uE, uD));
+    }
+    maior = std::max(maior, std::max(0.0, ate - de) * entreNiveis);
+  }
+  return maior;
+}
+
+double CAcVuzarodmento::LarguraDaDiagonalNaElevacao() {
+  const int vista = PreparaBarra(diag, "diag");
+  return PerfilA->LarguraDaVistaLateral(vista);
 }
 
 CAcVuzarodmento::PainelDaTrelica CAcVuzarodmento::Painel(double x0, double y0) const {
@@ -128,8 +169,8 @@ void CAcVuzarodmento::DesenhaDiagonais(double x0, double y0) {
   const double h = g.h;
   const int vista = PreparaBarra(diag, "diag");
   // Down from a top node to the next bottom node, then up to the next top node.
-  const auto descendo = [&](int k) { return std::array<double, 4>{x0 + 2 * k * h, g.Yt, x0 + (2 * k + 1) * h, g.Yb}; };
-  const auto subindo = [&](int k) { return std::array<double, 4>{x0 + (2 * k + 1) * h, g.Yb, x0 + (2 * k + 2) * h, g.Yt}; };
+  const auto descendo = [&g](int k) { return g.Diagonal(2 * k); };
+  const auto subindo = [&g](int k) { return g.Diagonal(2 * k + 1); };
 
   vxDbObject* depois = Desenho->LastObject();
   for (int k = 0; k < g.n; ++k) {
@@ -142,10 +183,10 @@ void CAcVuzarodmento::DesenhaDiagonais(double x0, double y0) {
   }
   vxDbObject* ate = Desenho->LastObject();
   RecortaNosBanzos(depois, ate, g);
-  // Nothing of the web stands past 100 inside either end (the right edge from the span's end).
-  Desenho->TrimInRectangle(depois, ate, x0 - kAlemDaPonta, g.Yb - g.cb - kAlemDoBanzo, x0 + kFolgaDaAlma,
+  // Nothing of the web stands past its ends, xAlmaE and xAlmaD.
+  Desenho->TrimInRectangle(depois, ate, x0 - kAlemDaPonta, g.Yb - g.cb - kAlemDoBanzo, g.xAlmaE,
                            g.Yt + g.ct + kAlemDoBanzo);
-  Desenho->TrimInRectangle(depois, ate, x0 + g.S - kFolgaDaAlma, g.Yb - g.cb - kAlemDoBanzo, x0 + g.S + kAlemDaPonta,
+  Desenho->TrimInRectangle(depois, ate, g.xAlmaD, g.Yb - g.cb - kAlemDoBanzo, x0 + g.S + kAlemDaPonta,
                            g.Yt + g.ct + kAlemDoBanzo);
 
   for (int k = 0; k < g.n; ++k) {

@@ -224,8 +224,33 @@ void CAcVuzarodmento::MaterialDasBarrasDaTrelica() {
   linha("Banzo Superior", 1, "banzo_sup", g.comprimento, g.comprimento / kMetro * pesoPorMetro("banzo_sup"));
   const double comprInferior = ac::BanzoInferior(g.comprimento, q, ProlongamentoBanzoInferior()).comprimento;
   linha("Banzo Inferior", 1, "banzo_inf", comprInferior, comprInferior / kMetro * pesoPorMetro("banzo_inf"));
+  // An end diagonal the web's end cuts shorter is cut and billed as drawn, on a line of its own; one
+  // of which nothing stays is neither.
   const auto diagonais = static_cast<int32_t>(std::trunc(2.0 * q));
-  linha("Diagonal", diagonais, "diag", c, c / kMetro * pesoPorMetro("diag") * 2.0 * q);
+  const double largura = LarguraDaDiagonalNaElevacao();
+  struct DiagonaisDaPonta {
+    double compr = 0.0, soma = 0.0;  // mm: the first's length, all of theirs
+    int32_t quant = 0;
+  };
+  std::vector<DiagonaisDaPonta> pontas;  // one per length to the millimetre the bill prints
+  int32_t apartadas = 0;
+  for (int j = 0; j < diagonais; ++j) {
+    const double cj = g.DiagonalCortada(j, largura);
+    if (std::round(cj) == std::round(c)) continue;
+    ++apartadas;
+    if (!(cj > 0.0)) continue;
+    auto mesma = std::find_if(pontas.begin(), pontas.end(),
+                              [cj](const DiagonaisDaPonta& d) { return std::round(d.compr) == std::round(cj); });
+    if (mesma == pontas.end()) mesma = pontas.insert(pontas.end(), DiagonaisDaPonta{cj, 0.0, 0});
+    mesma->soma += cj;
+    ++mesma->quant;
+  }
+  if (diagonais > apartadas) {
+    linha("Diagonal", diagonais - apartadas, "diag", c, c / kMetro * pesoPorMetro("diag") * (2.0 * q - apartadas));
+  }
+  for (const DiagonaisDaPonta& d : pontas) {
+    linha("Diagonal", d.quant, "diag", d.compr, d.soma / kMetro * pesoPorMetro("diag"));
+  }
   const std::string modelo = vcl::NameIndexOf(P).Values("Modelo");
   if (TrelicaComMontantes()) {
     // A vertical as it is drawn and dimensioned, between the levels the web stops at.

@@ -3,8 +3,12 @@
 // the elevation and the plan, the positions it adds to the elevation's dimension chain, and the
 // plan's own chain of dimensions between the connections.
 
+#include <algorithm>
 #include <array>
+#include <numeric>
+#include <vector>
 
+#include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 #include "vuzarod/engines/DesenhoDeLigacao.h"
 #include "vuzarod/engines/FamiliasDePerfil.h"
@@ -23,6 +27,8 @@ constexpr int kPorCamada = 256, kCotaVertical = 2, kCotaHorizontal = 3;
 constexpr int kCorDoContorno = 1, kCorDaChapa = 2, kCorDoRotulo = 4, kCorDoTitulo = 2, kCorDoEixo = 5;
 constexpr int kCorDoFuro = 1;
 constexpr double kAlturaDoRotulo = 38.0, kAlturaDoTitulo = 50.0;
+constexpr double kFolgaEntreTextos = 50.0;  // between two titles or two labels side by side
+constexpr const char* kTituloDaVigaApoiada = "VIGA QUE SE APOIA    ";
 constexpr int kAnexoInferiorDireito = 9;
 
 // The connections of a supported beam ("Cant").
@@ -32,6 +38,49 @@ enum LigacaoDaVigaApoiada : int { kParDeCantoneiras = 0, kChapaDeTopo = 1, kChap
 constexpr std::array<const char*, 3> kFamiliasDaVigaApoiada = {"PS", "W", "VS"};
 
 }  // namespace
+
+namespace {
+
+// The beams' indices left to right.
+std::vector<std::size_t> DaEsquerdaParaADireita(const std::vector<double>& eixos) {
+  std::vector<std::size_t> ordem(eixos.size());
+  std::iota(ordem.begin(), ordem.end(), std::size_t{0});
+  std::stable_sort(ordem.begin(), ordem.end(), [&eixos](std::size_t a, std::size_t b) { return eixos[a] < eixos[b]; });
+  return ordem;
+}
+
+}  // namespace
+
+std::vector<double> CAcVuzarodmento::FinsDosTextosDasVigasApoiadas(const std::vector<double>& eixos,
+                                                                    const std::vector<double>& larguras, double folga) {
+  // Left to right: each text ends at its beam's axis unless that would run it into the one before.
+  const std::vector<std::size_t> ordem = DaEsquerdaParaADireita(eixos);
+  std::vector<double> fins(eixos.size());
+  for (std::size_t k = 0; k < ordem.size(); ++k) {
+    const std::size_t i = ordem[k];
+    fins[i] = k == 0 ? eixos[i] : std::max(eixos[i], fins[ordem[k - 1]] + folga + larguras[i]);
+  }
+  return fins;
+}
+
+std::vector<CAcVuzarodmento::LugarDoRotulo> CAcVuzarodmento::LugaresDosRotulosDasVigasApoiadas(
+    const std::vector<double>& eixos, const std::vector<double>& aEsquerda, const std::vector<double>& aDireita,
+    double folga) {
+  std::vector<LugarDoRotulo> lugares(eixos.size());
+  bool primeiro = true;
+  double fim = 0.0;  // where the label left of the next one ends
+  for (const std::size_t i : DaEsquerdaParaADireita(eixos)) {
+    if (primeiro || eixos[i] - aEsquerda[i] >= fim + folga) {
+      lugares[i] = {eixos[i], 0};
+      fim = eixos[i];
+    } else {
+      lugares[i] = {std::max(eixos[i], fim + folga), 1};
+      fim = lugares[i].x + aDireita[i];
+    }
+    primeiro = false;
+  }
+  return lugares;
+}
 
 double CAcVuzarodmento::EixoDaVigaApoiada(double X0, double A, double o, double s) { return X0 + (A - o) * s; }
 
@@ -66,6 +115,22 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
   const int N = ac::InteiroEstrito(P, "Vg_Quantidade");
   const double s = Escala, ds = EscalaCotas;
   int kUltima = -1;
+  // The titles and the labels, each ending at its beam's axis, set clear of each other however close
+  // the beams are drawn (a label's leader then slants from its beam to its note).
+  std::vector<double> eixos, titulos, rotulosAEsquerda, rotulosADireita;
+  vxDbMText medida;
+  medida.height = kAlturaDoTitulo;
+  for (int i = 0; i < N; ++i) {
+    const std::string v = "Vg_" + std::to_string(i);
+    eixos.push_back(EixoDaVigaApoiada(X0, ac::Real(P, v + "Aft"), DeslocamentoEsquerdo, s));
+    titulos.push_back(medida.DrawnWidth(kTituloDaVigaApoiada));
+    const std::string perfil = vcl::NameIndexOf(P).Values(v + "NDPerfil"), aco = vcl::NameIndexOf(P).Values("aco");
+    rotulosAEsquerda.push_back(AlcanceDoRotulo(perfil, aco, kAlturaDoRotulo, 0));
+    rotulosADireita.push_back(AlcanceDoRotulo(perfil, aco, kAlturaDoRotulo, 1));
+  }
+  const std::vector<double> finsDosTitulos = FinsDosTextosDasVigasApoiadas(eixos, titulos, kFolgaEntreTextos);
+  const std::vector<LugarDoRotulo> lugaresDosRotulos =
+      LugaresDosRotulosDasVigasApoiadas(eixos, rotulosAEsquerda, rotulosADireita, kFolgaEntreTextos);
   double aba = 0.0, espessura = 0.0;  // the last angle looked up
 
   for (int i = 0; i < N; ++i) {
@@ -103,13 +168,15 @@ void CAcVuzarodmento::DesenhaVigasApoiadas(double x, double y) {
     const double yc = rente ? Y0 + d / 2.0 - bw / 2.0 : Y0;
     viga.Desenha(xv, yc, xv, yc, 1, 1, 4, 0, nullptr);
     const double yAcima = Y0 + d / 2.0 + hcon;
-    EscreveRotulo(xv, rente ? Y0 + d / 2.0 : Y0 + bw / 2.0, xv, yAcima + kRotuloAcimaDoConector,
-                  vcl::NameIndexOf(P).Values(v + "NDPerfil"), vcl::NameIndexOf(P).Values("aco"), kAlturaDoRotulo, 0, kCorDoRotulo);
+    const LugarDoRotulo& rotulo = lugaresDosRotulos[static_cast<std::size_t>(i)];
+    EscreveRotulo(xv, rente ? Y0 + d / 2.0 : Y0 + bw / 2.0, rotulo.x, yAcima + kRotuloAcimaDoConector,
+                  vcl::NameIndexOf(P).Values(v + "NDPerfil"), vcl::NameIndexOf(P).Values("aco"), kAlturaDoRotulo,
+                  rotulo.lado, kCorDoRotulo);
     // Over a solid web the title stands above the connectors; over a truss the sections stand just under
     // the upper elevation's chains, and the title goes under its section.
     const double yTitulo = Solida() ? yAcima + kTituloAcimaDoConector : yc - bw / 2.0 - kTituloAbaixoDaSecao - kAlturaDoTitulo;
-    Desenho->AddMText(xv, yTitulo, "VIGA QUE SE APOIA    ", kAlturaDoTitulo, kCorDoTitulo, kAnexoInferiorDireito, 0.0,
-                      "STANDARD");
+    Desenho->AddMText(finsDosTitulos[static_cast<std::size_t>(i)], yTitulo, kTituloDaVigaApoiada, kAlturaDoTitulo,
+                      kCorDoTitulo, kAnexoInferiorDireito, 0.0, "STANDARD");
 
     // ---- the connection ----
     const auto cota = [&](double afastamento, double x1, double y1, double x2, double y2, int tipo, bool troca) {

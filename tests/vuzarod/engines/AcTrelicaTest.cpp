@@ -230,6 +230,41 @@ TEST(AcDiagonalCortada, TheShareOfTheNodeToNodeDiagonalTheWebKeeps) {
   }
 }
 
+TEST(AcDiagonalCortada, AnEndDiagonalIsCutWhereTheWebEnds) {
+  // The worked truss of the drawing cases: half panel 426.95, node lines 850 apart, the web between
+  // 125 under the top one and 125 over the bottom one (671.44 of each diagonal), 100 inside the left
+  // end and 77.3 inside the right one, an L 40 drawn 20 either side of its axis (22.38 across).
+  CAcVuzarodmento::PainelDaTrelica g;
+  g.n = 7;
+  g.h = 426.95;
+  g.Yt = 850;
+  g.Yb = 0;
+  g.yAlma1 = 125;
+  g.yAlma2 = 725;
+  g.xAlmaE = 100;
+  g.xAlmaD = 14 * 426.95 - 77.3;
+  const double inteira = 951.2 * 600 / 850;
+  struct Caso {
+    int j;
+    double largura, esperado;
+  };
+  const Caso casos[] = {
+      // The first: its lower edge from x 100 to 364.17 + 22.38 at the lower stop, 286.55 x 951.20 / 426.95.
+      {0, 40, 638.40},
+      // The last: its upper edge crosses the right end, its lower one stays whole.
+      {13, 40, inteira}, {1, 40, inteira}, {6, 40, inteira},
+      // A section so narrow (L 20, 11.19 across) that both edges of the last one cross the right end: the
+      // lower one from 13 h + 51.60 at the lower stop to 14 h - 77.3, 298.05 x 951.20 / 426.95.
+      {13, 20, 664.03},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_NEAR(g.DiagonalCortada(c.j, c.largura), c.esperado, 0.02) << c.j << " " << c.largura;
+  }
+  // Nothing of a diagonal wholly past an end stays.
+  g.xAlmaE = 500;
+  EXPECT_DOUBLE_EQ(g.DiagonalCortada(0, 40), 0.0);
+}
+
 TEST(AcBanzoInferior, CutToTheWholeMillimetreCentredOnItsNodes) {
   // The bottom chord runs m past its end nodes, half a panel inside the truss's ends: (q - 1) Lt/q + 2 m,
   // cut to the millimetre the bill lists and every chain over it reads, its middle the truss's middle.

@@ -376,6 +376,39 @@ TEST(AcVigasApoiadas, AxisOfASupportedBeam) {
   EXPECT_DOUBLE_EQ(CAcVuzarodmento::EixoDaVigaApoiada(0, 3000, 100, 0.5), 1450.0);
 }
 
+TEST(AcVigasApoiadas, TitlesAndLabelsOfCloseBeamsStandClearOfEachOther) {
+  // Titles 690 wide, 50 apart at the least: beams 2000 apart keep theirs at their axes; beams drawn
+  // 660 apart (three over a 14 m span compressed to 5 m) each 80 past the end of the one left of it,
+  // whatever order the beams are typed in.
+  struct Caso {
+    std::vector<double> eixos, fins;
+  };
+  const Caso casos[] = {
+      {{1000, 3000, 5000}, {1000, 3000, 5000}},
+      {{1000, 1660, 2320}, {1000, 1740, 2480}},
+      {{2320, 1000, 1660}, {2480, 1000, 1740}},
+      {{1000, 1000}, {1000, 1740}},
+      {{}, {}},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(CAcVuzarodmento::FinsDosTextosDasVigasApoiadas(c.eixos, std::vector<double>(c.eixos.size(), 690), 50),
+              c.fins);
+  }
+  // Labels reaching 400 left and 300 right of their leader's end: one that would run into the label
+  // left of it goes on the right, at its axis when that is clear (its leader upright), else 50 past
+  // that label's end (its leader slanting away from its note); the next one on the left again when
+  // it clears the last.
+  const std::vector<double> esquerda(4, 400), direita(4, 300);
+  const auto lugares =
+      CAcVuzarodmento::LugaresDosRotulosDasVigasApoiadas({1000, 1200, 1400, 2500}, esquerda, direita, 50);
+  const std::vector<std::pair<double, int>> esperados = {{1000, 0}, {1200, 1}, {1550, 1}, {2500, 0}};
+  ASSERT_EQ(lugares.size(), esperados.size());
+  for (std::size_t i = 0; i < lugares.size(); ++i) {
+    EXPECT_DOUBLE_EQ(lugares[i].x, esperados[i].first) << i;
+    EXPECT_EQ(lugares[i].lado, esperados[i].second) << i;
+  }
+}
+
 class AcVigasApoiadasTest : public AcApoiosTest {
  protected:
   // A beam of kind k resting at A = 3000 on the composite beam (d 400), its left end 100 beyond

@@ -1589,24 +1589,32 @@ PARALELA = 1e-6                  # the sine of the angle below which two lines r
 
 
 def diagonais_que_nao_conferem(doc):
-    """A truss's diagonals are cut as drawn: in each elevation (the dashed PERFIL lines with one end on a
-    top chord's node line, a dashed horizontal REGUA80 line; at least two, the detail's single diagonal
-    being no elevation) the longest solid PERFIL line of each sloping node line (parallel to it, within
-    MEIA_LARGURA_DA_DIAGONAL of it and within its ends) is as long as the bill line "Diagonal" lists."""
-    comprimentos = [l.get("COMPR.(mm)") for l in linhas_da_lista(doc) if l.get("DESCRICAO") == "Diagonal"]
-    if not comprimentos:
+    """A truss's diagonals are cut as drawn and bought as billed: in each elevation (the dashed PERFIL lines
+    running down from a top chord's node line, a dashed horizontal REGUA80 line; at least two, the detail's
+    single diagonal being no elevation) the longest solid PERFIL line of each sloping node line (parallel to
+    it, within MEIA_LARGURA_DA_DIAGONAL of it and within its ends) is as long as one of the bill's
+    "Diagonal" lines lists (an end diagonal the web's end cuts shorter on a line of its own), and each line
+    counts, over the quantity of "LISTA DE MATERIAL - mark (Qx)", the elevation's diagonals of its length."""
+    linhas_ = [l for l in linhas_da_lista(doc) if l.get("DESCRICAO") == "Diagonal"]
+    if not linhas_:
         return []
-    compr = float(comprimentos[0])
+    cortes = [(float(l.get("COMPR.(mm)")), float(l.get("QUANT.", "0"))) for l in linhas_]
+    textos = [t.plain_text().strip() for t in doc.modelspace().query("MTEXT")]
+    quantidade = [int(m.group(1)) for t in textos for m in [QUANTIDADE_DA_LISTA.match(t)] if m]
+    vigas = quantidade[0] if len(quantidade) == 1 else 1
     eixos = sorted({round(a.y, 3) for a, b in linhas(doc, "REGUA80", True) if abs(a.y - b.y) < TOLERANCIA_DO_NO})
     tracejadas = [(a, b) for a, b in linhas(doc, "PERFIL", True)
                   if abs(a.x - b.x) > TOLERANCIA_DO_NO and abs(a.y - b.y) > TOLERANCIA_DO_NO]
     cheias = list(linhas(doc, "PERFIL", False))
     falhas = []
     for yt in eixos:
-        alma = [(a, b) for a, b in tracejadas if (abs(a.y - yt) < TOLERANCIA_DO_NO) != (abs(b.y - yt) < TOLERANCIA_DO_NO)]
+        # The node lines with one end on this line and the other below it: an elevation's top chord.
+        alma = [(a, b) if abs(a.y - yt) < TOLERANCIA_DO_NO else (b, a) for a, b in tracejadas
+                if (abs(a.y - yt) < TOLERANCIA_DO_NO) != (abs(b.y - yt) < TOLERANCIA_DO_NO) and min(a.y, b.y) < yt]
         if len(alma) < 2:
             continue
-        for a, b in alma:
+        desenhadas = [0] * len(cortes)
+        for a, b in sorted(alma, key=lambda ab: min(ab[0].x, ab[1].x)):
             comprimento = math.hypot(b.x - a.x, b.y - a.y)
             ux, uy = (b.x - a.x) / comprimento, (b.y - a.y) / comprimento
             arestas = []
@@ -1620,10 +1628,19 @@ def diagonais_que_nao_conferem(doc):
                         max(ao_longo) < comprimento + MEIA_LARGURA_DA_DIAGONAL:
                     arestas.append(lado)
             if not arestas:
-                falhas.append("the diagonal at (%.1f, %.1f) is not drawn" % (a.x, a.y))
-            elif abs(max(arestas) - compr) > ARREDONDAMENTO:
-                falhas.append("the diagonal at (%.1f, %.1f) is drawn %.2f long, the bill cuts it %s" % (
-                    a.x, a.y, max(arestas), comprimentos[0]))
+                falhas.append("the diagonal from (%.1f, %.1f) is not drawn" % (a.x, a.y))
+                continue
+            linha = next((i for i, (compr, _) in enumerate(cortes)
+                          if abs(max(arestas) - compr) <= ARREDONDAMENTO), None)
+            if linha is None:
+                falhas.append("the diagonal from (%.1f, %.1f) is drawn %.2f long, the bill cuts diagonals %s" % (
+                    a.x, a.y, max(arestas), " ".join("%g" % compr for compr, _ in cortes)))
+            else:
+                desenhadas[linha] += 1
+        for (compr, quant), n in zip(cortes, desenhadas):
+            if n * vigas != quant:
+                falhas.append("the elevation at y %.1f draws %d diagonals %g long (%d for %d beams), "
+                              "the bill lists %g" % (yt, n, compr, n * vigas, vigas, quant))
     return falhas
 
 
