@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "vuzarod/drawing/DbText.h"
 #include "vuzarod/engines/AcVuzarodmento.h"
 
 namespace pelvarn {
@@ -198,9 +199,18 @@ void CAcVuzarodmento::DesenhaDiagonais(double x0, double y0) {
     Desenho->AddLine(s[0], s[1], s[2], s[3], kCorDoNo, kTracejadoDoNo);
   }
 
+  // The label on the ascending diagonal of the second panel, its note to the left; in short panels
+  // the note would reach into the end connections' room left of xAlmaE, so it goes on the first
+  // diagonal further in whose note ends clear of it.
   constexpr double kAfastamentoDoRotulo = 200.0, kSubidaDoRotulo = 50.0;
-  RotuloDaBarra(x0 + 1.5 * h, g.Yb + g.L / 2.0, x0 + 1.5 * h - kAfastamentoDoRotulo,
-                g.Yb + g.L / 2.0 + kSubidaDoRotulo, "diag");
+  vxDbMText medida;
+  medida.height = kAlturaDoRotulo;
+  const double alcance =
+      kAfastamentoDoRotulo + LeaderNoteReach(kAnexoDoRotulo, medida.DrawnWidth(vcl::NameIndexOf(Parametros).Values("diag")));
+  double meiosPaineis = 1.5;  // half panels from x0 to the labelled diagonal's middle
+  while (x0 + meiosPaineis * h - alcance < g.xAlmaE && meiosPaineis + 2.0 < 2.0 * g.n) meiosPaineis += 2.0;
+  const double xr = x0 + meiosPaineis * h;
+  RotuloDaBarra(xr, g.Yb + g.L / 2.0, xr - kAfastamentoDoRotulo, g.Yb + g.L / 2.0 + kSubidaDoRotulo, "diag");
 
   // The length a diagonal is cut to, along a descending one near the middle of the span, clear of
   // the labels near the first panels and of the verticals' and the depth's dimensions at the right
