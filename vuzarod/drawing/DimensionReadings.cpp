@@ -56,26 +56,37 @@ struct Edge {
   int64_t weight;  // place[to] <= place[from] + weight
 };
 
+// Relaxing passes before a relaxation first looks for a loop that gains (most settle in a pass or
+// two); it looks again each time its passes double, so that a long relaxation of a large group
+// spends little on looking.
+constexpr std::size_t kPassadasSemLimite = 4;
+
 // Lowers places until every edge holds: the greatest places no higher than the given ones that
 // satisfy them. False when they cannot all hold (the edges close a loop that gains). Where they can,
 // each place ends on a path of edges from another place, and falls by no more than the edges of that
 // path were broken at first: a place that falls further than every edge was broken at first lies
 // on a loop that gains, found so in a few passes instead of one pass for each place.
 bool Relax(std::vector<int64_t>& place, const std::vector<Edge>& edges) {
-  int64_t broken = 0;
-  for (const Edge& e : edges) broken += std::max<int64_t>(0, place[e.to] - place[e.from] - e.weight);
-  if (broken == 0) return true;
   const std::vector<int64_t> start = place;
+  int64_t broken = -1;  // how far the edges were broken at first, once the passes run long
   for (std::size_t pass = 0; pass <= place.size(); ++pass) {
     bool moved = false;
     for (const Edge& e : edges) {
       if (place[e.from] + e.weight < place[e.to]) {
         place[e.to] = place[e.from] + e.weight;
-        if (start[e.to] - place[e.to] > broken) return false;
         moved = true;
       }
     }
     if (!moved) return true;
+    const std::size_t passes = pass + 1;
+    if (passes < kPassadasSemLimite || (passes & pass) != 0) continue;  // not yet, or not a power of two
+    if (broken < 0) {
+      broken = 0;
+      for (const Edge& e : edges) broken += std::max<int64_t>(0, start[e.to] - start[e.from] - e.weight);
+    }
+    for (std::size_t k = 0; k < place.size(); ++k) {
+      if (start[k] - place[k] > broken) return false;
+    }
   }
   return false;
 }
