@@ -56,9 +56,19 @@ struct Edge {
   int64_t weight;  // place[to] <= place[from] + weight
 };
 
+// Relaxing passes before a relaxation first looks for a loop that gains (most settle in a pass or
+// two); it looks again each time its passes double, so that a long relaxation of a large group
+// spends little on looking.
+constexpr std::size_t kPassadasSemLimite = 4;
+
 // Lowers places until every edge holds: the greatest places no higher than the given ones that
-// satisfy them. False when they cannot all hold (the edges close a loop that gains).
+// satisfy them. False when they cannot all hold (the edges close a loop that gains). Where they can,
+// each place ends on a path of edges from another place, and falls by no more than the edges of that
+// path were broken at first: a place that falls further than every edge was broken at first lies
+// on a loop that gains, found so in a few passes instead of one pass for each place.
 bool Relax(std::vector<int64_t>& place, const std::vector<Edge>& edges) {
+  const std::vector<int64_t> start = place;
+  int64_t broken = -1;  // how far the edges were broken at first, once the passes run long
   for (std::size_t pass = 0; pass <= place.size(); ++pass) {
     bool moved = false;
     for (const Edge& e : edges) {
@@ -68,6 +78,15 @@ bool Relax(std::vector<int64_t>& place, const std::vector<Edge>& edges) {
       }
     }
     if (!moved) return true;
+    const std::size_t passes = pass + 1;
+    if (passes < kPassadasSemLimite || (passes & pass) != 0) continue;  // not yet, or not a power of two
+    if (broken < 0) {
+      broken = 0;
+      for (const Edge& e : edges) broken += std::max<int64_t>(0, start[e.to] - start[e.from] - e.weight);
+    }
+    for (std::size_t k = 0; k < place.size(); ++k) {
+      if (start[k] - place[k] > broken) return false;
+    }
   }
   return false;
 }
@@ -194,6 +213,34 @@ void Pin(std::vector<Edge>& edges, std::size_t a, std::size_t b, int64_t reading
   edges.push_back({b, a, -reading});
 }
 
+// Places tied by fixed spans (each reading one number between its two places), grouped with the
+// span from a group's first place to each of its places: a span that ties two places already tied
+// otherwise either reads the same or cannot stand with the others.
+class Spans {
+ public:
+  explicit Spans(std::size_t places) : first_(places), from_(places, 0) { std::iota(first_.begin(), first_.end(), 0); }
+  // Ties place b to read `span` after place a; false where they are tied by another span already.
+  bool Join(std::size_t a, std::size_t b, int64_t span) {
+    const std::size_t ra = Root(a), rb = Root(b);
+    if (ra == rb) return from_[b] - from_[a] == span;
+    first_[rb] = ra;
+    from_[rb] = from_[a] + span - from_[b];
+    return true;
+  }
+
+ private:
+  std::size_t Root(std::size_t k) {
+    if (first_[k] == k) return k;
+    const std::size_t up = first_[k];
+    const std::size_t root = Root(up);
+    from_[k] += from_[up];
+    first_[k] = root;
+    return root;
+  }
+  std::vector<std::size_t> first_;  // a place tied to it nearer its group's first place
+  std::vector<int64_t> from_;       // the span from that place to it
+};
+
 // A length measured along the same direction outside the group, and the number it reads there.
 struct Elsewhere {
   double length = 0.0;
@@ -285,11 +332,16 @@ Score ReadEqualLengthsAlike(std::vector<int64_t>& place, std::vector<Edge> rules
     // reads better.
     const auto attempt = [&](int64_t number, std::size_t other, int64_t otherNumber) {
       std::vector<Edge> tried = rules;
+      Spans fixed(place.size());
+      for (const Measure& s : sums) fixed.Join(s.a, s.b, place[s.b] - place[s.a]);
       for (std::size_t q = 0; q < lengths.size(); ++q) {
         const int64_t n = q == r ? number : q == other ? otherNumber : held[q];
         if (n == kLivre) continue;
         for (std::size_t m : lengths[q]) {
-          if (m < inside) Pin(tried, measures[m].a, measures[m].b, n);
+          if (m >= inside) continue;
+          // The fixed spans alone read two numbers between two places: no need to lower any place.
+          if (!fixed.Join(measures[m].a, measures[m].b, n)) return false;
+          Pin(tried, measures[m].a, measures[m].b, n);
         }
       }
       std::vector<int64_t> moved = place;
@@ -492,14 +544,18 @@ void vxDimensionReadings::ReadAgainWhereLengthsDiffer(uint32_t id, std::vector<u
 // length: the longer measure is the one a shop cuts to.
 std::vector<uint32_t> vxDimensionReadings::Solve(uint32_t start, bool again) {
   // The group: the places and dimensions reached from `start`.
+  // Indexed by the sheet's own node and dimension numbers: a group reaches most of its direction,
+  // and a flat table is read far faster than a hashed one.
   std::vector<uint32_t> groupNodes{start}, groupDims;
-  std::unordered_set<uint32_t> seenNodes{start}, seenDims;
+  std::vector<char> seenNodes(nodes_.size(), 0), seenDims(dims_.size(), 0);
+  seenNodes[start] = 1;
   for (std::size_t k = 0; k < groupNodes.size(); ++k) {
     for (uint32_t id : nodes_[groupNodes[k]].dims) {
-      if (!seenDims.insert(id).second) continue;
+      if (seenDims[id]) continue;
+      seenDims[id] = 1;
       groupDims.push_back(id);
       for (uint32_t n : {dims_[id].a, dims_[id].b}) {
-        if (seenNodes.insert(n).second) groupNodes.push_back(n);
+        if (!seenNodes[n]) seenNodes[n] = 1, groupNodes.push_back(n);
       }
     }
   }
@@ -508,21 +564,27 @@ std::vector<uint32_t> vxDimensionReadings::Solve(uint32_t start, bool again) {
   // Its chains: the lines, then on each line the dimensions that begin (end) at a node.
   std::vector<uint32_t> byLine = groupDims;
   std::sort(byLine.begin(), byLine.end(), [&](uint32_t p, uint32_t q) { return dims_[p].line < dims_[q].line; });
-  std::unordered_map<uint32_t, int> lineOf;
+  std::vector<int> lineOf(dims_.size(), 0);
   int line = -1;
   for (std::size_t k = 0; k < byLine.size(); ++k) {
     if (k == 0 || dims_[byLine[k]].line - dims_[byLine[k - 1]].line > kNaLinha) ++line;
     lineOf[byLine[k]] = line;
   }
   const auto key = [](int l, uint32_t node) { return (static_cast<uint64_t>(l) << 32) | node; };
-  std::unordered_map<uint64_t, std::vector<uint32_t>> beginsAt, endsAt;
+  // By (line, node), sorted: the dimensions that begin (end) there.
+  using AtNode = std::vector<std::pair<uint64_t, uint32_t>>;
+  AtNode beginsAt, endsAt;
+  beginsAt.reserve(groupDims.size()), endsAt.reserve(groupDims.size());
   for (uint32_t id : groupDims) {
-    beginsAt[key(lineOf[id], dims_[id].a)].push_back(id);
-    endsAt[key(lineOf[id], dims_[id].b)].push_back(id);
+    beginsAt.emplace_back(key(lineOf[id], dims_[id].a), id);
+    endsAt.emplace_back(key(lineOf[id], dims_[id].b), id);
   }
-  const auto single = [](const std::unordered_map<uint64_t, std::vector<uint32_t>>& m, uint64_t k) {
-    const auto it = m.find(k);
-    return it != m.end() && it->second.size() == 1 ? it->second.front() : UINT32_MAX;
+  std::sort(beginsAt.begin(), beginsAt.end());
+  std::sort(endsAt.begin(), endsAt.end());
+  const auto single = [](const AtNode& m, uint64_t k) {
+    const auto it = std::lower_bound(m.begin(), m.end(), std::pair<uint64_t, uint32_t>{k, 0});
+    if (it == m.end() || it->first != k) return UINT32_MAX;
+    return std::next(it) == m.end() || std::next(it)->first != k ? it->second : UINT32_MAX;
   };
   std::vector<Chain> chains;
   for (uint32_t id : groupDims) {
@@ -553,7 +615,7 @@ std::vector<uint32_t> vxDimensionReadings::Solve(uint32_t start, bool again) {
   std::iota(order.begin(), order.end(), 0);
   std::stable_partition(order.begin(), order.end(), [&](std::size_t k) { return settles[k] != 0; });
 
-  std::unordered_map<uint32_t, std::size_t> local;
+  std::vector<std::size_t> local(nodes_.size(), 0);
   for (std::size_t k = 0; k < groupNodes.size(); ++k) local[groupNodes[k]] = k;
   std::vector<int64_t> place(groupNodes.size(), 0);
   std::vector<char> placed(groupNodes.size(), 0);

@@ -63,6 +63,18 @@ TEST_F(DimensionReadings, EachSpanReadsOneNumberAndEveryChainAddsUp) {
     std::vector<Vao> vaos;
     std::vector<std::string> lidos;
   };
+  // End panels beside a middle span, and the middle's own chain in line with them.
+  const std::vector<Vao> pontas{{kH, 0, 0, 10.6, ""}, {kH, 0, 10.6, 110.6, ""}, {kH, 0, 110.6, 121.2, ""}};
+  std::vector<Vao> pontasEMeio = pontas;
+  pontasEMeio.insert(pontasEMeio.end(),
+                     {{kH, 50, 10.6, 43.9, ""}, {kH, 50, 43.9, 77.3, ""}, {kH, 50, 77.3, 110.6, ""}});
+  // A chord of four panels between two end gaps, its overall, and the panels' span alone below with
+  // the text given or none.
+  const auto corda = [](const std::string& vao) {
+    return std::vector<Vao>{{kH, 0, 0, 2.65, ""},         {kH, 0, 2.65, 102.525, ""},   {kH, 0, 102.525, 202.4, ""},
+                            {kH, 0, 202.4, 302.275, ""},  {kH, 0, 302.275, 402.15, ""}, {kH, 0, 402.15, 403.65, ""},
+                            {kH, 50, 0, 403.65, ""},      {kH, -50, 2.65, 402.15, vao}};
+  };
   const Caso casos[] = {
       // Rounded each, 290.7 and 222.7 read 291 and 223; from a datum of the drawing they could read
       // 290 and 222, a plate cut a millimetre short.
@@ -180,6 +192,23 @@ TEST_F(DimensionReadings, EachSpanReadsOneNumberAndEveryChainAddsUp) {
         {kV, 300, 181, 261.5, ""},
         {kV, 300, 261.5, 294.5, ""}},
        {"33", "47", "363", "47", "33", "33", "80", "363", "80", "33"}},
+      // End panels of 10.6 beside a middle span of 100 (121.2, 121): alone, the middle takes the
+      // millimetre (11 99 11, 1 mm under). A chain of the middle's own (33.3 33.4 33.3) in line with it
+      // holds the span at 100: the end panels cannot both read one number, and one gives the millimetre.
+      {"end panels of one length beside a middle a chain in line holds", pontas, {"11", "99", "11"}},
+      {"end panels of one length beside a middle a chain in line holds: the middle's chain drawn",
+       pontasEMeio,
+       {"10", "100", "11", "33", "34", "33"}},
+      // A chord: end gaps of 2.65 and 1.5 beside four panels of 99.875 (403.65, 404), the panels' span
+      // of 399.5 dimensioned alone below. Measured, the span reads either whole millimetre beside its
+      // half, so it reads 400 and every panel 100, the 1.5 gap 1. Given as "399", it holds the panels
+      // to 399: one of them reads 99.
+      {"equal panels read one number where the span over them is a half millimetre",
+       corda(""),
+       {"3", "100", "100", "100", "100", "1", "404", "400"}},
+      {"equal panels read one number where the span over them is a half millimetre: the span given",
+       corda("399"),
+       {"3", "100", "100", "100", "99", "2", "404", "399"}},
       // A compressed span: a link given as "2000" drawn 1000 long between measured end pieces of 5.75
       // and 7.35, the overall given as "2013". The pieces read 6 and 7, adding up to the overall, as
       // they would on the span drawn at full length (next case).
