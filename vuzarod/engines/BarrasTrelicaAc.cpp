@@ -109,8 +109,9 @@ double CAcVuzarodmento::PainelDaTrelica::DiagonalCortada(int j, double largura) 
   // what of it stands past xAlmaE or xAlmaD.
   const double entreNiveis = DiagonalCortada();
   if (!(entreNiveis > 0.0)) return 0.0;  // then Yt > Yb: every edge crosses both levels
-  const auto [x1, y1, x2, y2] = Diagonal(j);
-  const double dx = x2 - x1, dy = y2 - y1, eixo = std::hypot(dx, dy);
+  const std::array<double, 4> diagonal = Diagonal(j);
+  const double x1 = diagonal[0], y1 = diagonal[1], dx = diagonal[2] - x1, dy = diagonal[3] - y1;
+  const double eixo = std::hypot(dx, dy);
   double maior = 0.0;
   for (const double lado : {-largura / 2.0, largura / 2.0}) {
     // The edge: the axis moved `lado` square to it; where it crosses each level.
