@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/Numeros.h"
@@ -34,9 +35,9 @@ constexpr int kPrimeiroLayout = 0;
 constexpr double kFuroVisto = 1.0;                // the length of a hole seen face-on
 constexpr double kAfastamentoDasPecas = 300.0;    // the pieces below the first view
 constexpr double kAfastamentoDaSegundaVista = 100.0;
-// The form's section code of a bottom-flange angle whose legs it sets out apart (e5 and e3): an
-// angle of unequal legs, d (Edit17) under the beam's flange and B (Edit18) on the support.
-constexpr int kCodigoCantoneiraAbasDesiguais = 27;
+// The shape word of a bottom-flange angle whose legs the form sets out apart (e5 and e3): an angle
+// of unequal legs, d (Edit17) under the beam's flange and B (Edit18) on the support.
+constexpr std::string_view kCantoneiraAbasDesiguais = "LLMD";
 // The distances set out along a leg add up to it within the half millimetre the sheet's dimensions
 // are read to, mm.
 constexpr double kFolgaDaMarcacao = 0.5;
@@ -139,7 +140,7 @@ void CZuzVuzarodmento::VuzarodLigacaoMista() {
   // The bottom-flange angle's leg under the beam's flange is set out from the heel by e5 (then g3
   // between the lines, the rest to the toe) with two lines of bolts, and with one line on an angle
   // of code 27, whose other leg e3 sets out; with one line on another angle e3 sets out both legs.
-  const bool codigo27 = TipoSecao(Rotulo("lbl_perfil2")) == kCodigoCantoneiraAbasDesiguais;
+  const bool codigo27 = SecaoEntre(TipoSecaoAtual(Rotulo("lbl_perfil2")), {kCantoneiraAbasDesiguais});
   const double eMesa = duasLinhas || codigo27 ? e5 : e3;
   PreenchePerfil(viga, Rotulo("lb1"), AcoDoElemento("Viga"), Valor(35), Valor(36), Valor(37), Valor(38));
   PreenchePerfil(apoio, Rotulo("lb2"), AcoDoElemento("Pilar"), Valor(39), Valor(40), Valor(41), Valor(42));
